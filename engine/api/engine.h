@@ -1,0 +1,45 @@
+// The engine behind the exported functions: dictionaries, the translation driver and working
+// memory, all in one object, so that tests can make engines of their own with their own host.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/platform/platform.h"
+
+namespace talmo {
+
+enum class OpenVariant { main_only, with_user, with_third, with_user_and_third };
+enum class CloseVariant { one, two, three };
+
+class Engine {
+public:
+    explicit Engine(std::unique_ptr<platform::Host> host);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // 1 on success, 0 on failure (after one error box when an error caused it).
+    int open_dictionaries(OpenVariant variant, const char* directory);
+    int close_dictionaries(CloseVariant variant);
+
+    // The English text in working memory, or the constant empty text on any failure.
+    const char* translate(const char* source, int max_length, int check, char mode);
+
+    std::uint32_t mark() const;
+    void release(std::uint32_t mark);  // ignored when outside working memory or above its top
+
+    // "3.0.0 040400", or the empty text after an error.
+    const char* version();
+
+    platform::Host& host();
+
+    // The engine that the exported functions own, made on first use.
+    static Engine& process_engine();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace talmo

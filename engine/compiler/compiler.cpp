@@ -1,0 +1,722 @@
+#include "engine/compiler/compiler.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/compiler/constants.h"
+
+namespace talmo::compiler {
+namespace {
+
+using namespace notation;
+
+bool is_head_op(std::uint32_t op) {
+    switch (op) {
+        case op_match:
+        case op_eq_int:
+        case op_ne_int:
+        case op_eq_text:
+        case op_ne_text:
+        case op_eq_real:
+        case op_ne_real:
+        case op_eq_term:
+        case op_ne_term:
+        case op_compare:
+        case op_move:
+        case op_arith:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Length in words of the instruction at code[pc].
+std::uint32_t instruction_length(const std::vector<std::uint32_t>& code, std::size_t pc,
+                                 const std::vector<CompiledRelation>& relations) {
+    switch (code[pc]) {
+        case op_head_end:
+        case op_exit:
+        case op_commit:
+        case op_fail:
+            return 1;
+        case op_match:
+            return 4 + code[pc + 2];
+        case op_eq_int:
+        case op_ne_int:
+        case op_eq_text:
+        case op_ne_text:
+        case op_eq_real:
+        case op_ne_real:
+        case op_move:
+        case op_not_begin:
+        case op_collect_begin:
+        case op_collect_add:
+        case op_collect_end:
+            return 3;
+        case op_eq_term:
+        case op_ne_term:
+            return 4;
+        case op_compare:
+        case op_arith:
+            return 5;
+        case op_build:
+            return 4 + code[pc + 3];
+        case op_call:
+            return 2 + relations[code[pc + 1]].types.size();
+        case op_native:
+            return 3 + relations[code[pc + 1]].types.size();
+        case op_mark:
+        case op_cut:
+        case op_abort:
+        case op_not_end:
+        case op_fact_remove_kind:
+        case op_fact_clear:
+            return 2;
+        case op_fact_read:
+        case op_fact_remove:
+        case op_fact_add:
+            return 3 + fact_kind_info(static_cast<FactKind>(code[pc + 1])).arity;
+        default:
+            return 1;
+    }
+}
+
+struct RelationVariant {
+    std::uint32_t description_id;
+    bool both_given;  // the variant in which the Both arguments are given
+};
+
+class ProgramCompiler {
+public:
+    ProgramCompiler(const Description& description, const Options& options, std::vector<std::string>& errors)
+        : d_(description), options_(options), errors_(errors) {}
+
+    CompiledProgram run();
+
+private:
+    friend class RuleCompiler;
+
+    std::uint32_t variant_id(std::uint32_t relation, bool both_given) const {
+        return variant_index_.at({relation, both_given});
+    }
+    bool has_both(const RelationDecl& relation) const {
+        return std::find(relation.flows.begin(), relation.flows.end(), Flow::both) != relation.flows.end();
+    }
+    std::uint32_t native_index(const std::string& symbol) {
+        auto found = std::find(program_.natives.begin(), program_.natives.end(), symbol);
+        if (found != program_.natives.end()) return static_cast<std::uint32_t>(found - program_.natives.begin());
+        program_.natives.push_back(symbol);
+        return static_cast<std::uint32_t>(program_.natives.size() - 1);
+    }
+    bool is_unwritten(const RelationDecl& relation) const {
+        return options_.unwritten.count(relation.name) > 0 ||
+               options_.unwritten.count(relation.module + "::" + relation.name) > 0;
+    }
+    std::string relative(const std::string& file) const {
+        if (!options_.root.empty() && file.rfind(options_.root, 0) == 0) {
+            std::string rest = file.substr(options_.root.size());
+            while (!rest.empty() && rest.front() == '/') rest.erase(rest.begin());
+            return rest;
+        }
+        return file;
+    }
+
+    const Description& d_;
+    const Options& options_;
+    std::vector<std::string>& errors_;
+    CompiledProgram program_;
+    ConstantArea constants_;
+    std::vector<RelationVariant> variants_;
+    std::map<std::pair<std::uint32_t, bool>, std::uint32_t> variant_index_;
+};
+
+// Compiles one rule of one relation variant: mode analysis, checks, and code.
+class RuleCompiler {
+public:
+    RuleCompiler(ProgramCompiler& program, const RelationDecl& relation, const RuleDecl& rule, bool both_given)
+        : p_(program), d_(program.d_), relation_(relation), rule_(rule) {
+        for (std::size_t i = 0; i < relation.types.size(); ++i) {
+            Flow flow = relation.flows[i];
+            bool given = flow == Flow::in || (flow == Flow::both && both_given);
+            given_.push_back(given);
+            std::uint32_t var = variable_of(rule.arguments[i]);
+            slot_of_[var] = static_cast<std::uint32_t>(i);
+            argument_vars_.push_back(var);
+            if (given) bound_.insert(var);
+        }
+        next_slot_ = static_cast<std::uint32_t>(relation.types.size());
+    }
+
+    // Appends the rule's code to the program; returns the frame slots it needs.
+    std::uint32_t compile(std::vector<std::uint32_t>& code) {
+        check_singletons();
+        std::vector<std::uint32_t> head, body;
+        bool in_head = true;
+        bool can_succeed = true;
+        for (std::uint32_t s : rule_.steps) {
+            if (d_.steps[s].kind == StepKind::fail) can_succeed = false;
+            std::vector<std::uint32_t> out;
+            step(s, out);
+            if (in_head && only_head_ops(out)) {
+                head.insert(head.end(), out.begin(), out.end());
+            } else {
+                in_head = false;
+                body.insert(body.end(), out.begin(), out.end());
+            }
+        }
+        if (can_succeed) {
+            for (std::size_t i = 0; i < given_.size(); ++i) {
+                if (!given_[i] && !bound_.count(argument_vars_[i])) {
+                    error("output " + std::to_string(i + 1) + " is left unset");
+                }
+            }
+        }
+        code.insert(code.end(), head.begin(), head.end());
+        code.push_back(op_head_end);
+        code.insert(code.end(), body.begin(), body.end());
+        code.push_back(op_exit);
+        return next_slot_;
+    }
+
+private:
+    using Out = std::vector<std::uint32_t>;
+
+    void error(const std::string& why) {
+        p_.errors_.push_back(p_.relative(rule_.file) + ":" + std::to_string(rule_.line) + ": relation " +
+                             relation_.name + ", rule \"" + rule_.name + "\": " + why);
+    }
+
+    const TermNode& term(std::uint32_t t) const { return d_.terms[t]; }
+    std::uint32_t arg(const TermNode& node, std::uint32_t i) const { return d_.term_args[node.first_arg + i]; }
+    std::uint32_t variable_of(std::uint32_t t) const { return static_cast<std::uint32_t>(term(t).number); }
+
+    bool only_head_ops(const Out& out) const {
+        for (std::size_t pc = 0; pc < out.size(); pc += instruction_length(out, pc, p_.program_.relations)) {
+            if (!is_head_op(out[pc])) return false;
+        }
+        return true;
+    }
+
+    void count_variables(std::uint32_t t, std::map<std::uint32_t, int>& counts) const {
+        const TermNode& node = term(t);
+        if (node.kind == TermKind::variable) ++counts[variable_of(t)];
+        if (node.kind == TermKind::compound || node.kind == TermKind::arithmetic) {
+            for (std::uint32_t i = 0; i < node.arity; ++i) count_variables(arg(node, i), counts);
+        }
+    }
+    void count_in_step(std::uint32_t s, std::map<std::uint32_t, int>& counts) const {
+        const StepNode& node = d_.steps[s];
+        for (std::uint32_t i = 0; i < node.arity; ++i) count_variables(d_.step_terms[node.first_arg + i], counts);
+        for (std::uint32_t i = 0; i < node.child_count; ++i) count_in_step(d_.step_children[node.first_child + i], counts);
+    }
+    void check_singletons() {
+        std::map<std::uint32_t, int> counts;
+        for (std::uint32_t s : rule_.steps) count_in_step(s, counts);
+        for (auto [var, count] : counts) {
+            bool is_argument = std::find(argument_vars_.begin(), argument_vars_.end(), var) != argument_vars_.end();
+            if (count == 1 && !is_argument) {
+                error("a variable of type " + std::string(type_info(d_.variables[var].type).name) +
+                      " is used only once (write _ where nothing reads it)");
+            }
+        }
+    }
+
+    bool ground(std::uint32_t t) const {
+        const TermNode& node = term(t);
+        switch (node.kind) {
+            case TermKind::anonymous:
+                return false;
+            case TermKind::variable:
+                return bound_.count(variable_of(t)) > 0;
+            case TermKind::compound:
+            case TermKind::arithmetic:
+                for (std::uint32_t i = 0; i < node.arity; ++i) {
+                    if (!ground(arg(node, i))) return false;
+                }
+                return true;
+            default:
+                return true;
+        }
+    }
+
+    bool constant(std::uint32_t t) const {
+        const TermNode& node = term(t);
+        switch (node.kind) {
+            case TermKind::anonymous:
+            case TermKind::variable:
+            case TermKind::arithmetic:
+                return false;
+            case TermKind::compound:
+                for (std::uint32_t i = 0; i < node.arity; ++i) {
+                    if (!constant(arg(node, i))) return false;
+                }
+                return true;
+            default:
+                return true;
+        }
+    }
+
+    std::uint32_t literal(Value value) { return literal_bit | p_.constants_.literal(value); }
+
+    // The constant value of a constant term.
+    Value constant_value(std::uint32_t t) {
+        const TermNode& node = term(t);
+        switch (node.kind) {
+            case TermKind::text: {
+                std::optional<std::string> big5 = to_big5(node.text);
+                if (!big5) {
+                    error("the literal \"" + node.text + "\" holds a character that BIG5 cannot hold");
+                    return empty_text_value;
+                }
+                return p_.constants_.text(*big5);
+            }
+            case TermKind::integer:
+            case TermKind::character:
+                return static_cast<Value>(static_cast<std::int32_t>(node.number));
+            case TermKind::real:
+                return p_.constants_.real(node.real);
+            case TermKind::compound: {
+                if (node.alternative == alt_nil && type_info(node.type).is_list) return nil_value;
+                std::vector<std::uint32_t> block{node.alternative};
+                for (std::uint32_t i = 0; i < node.arity; ++i) block.push_back(constant_value(arg(node, i)));
+                return p_.constants_.block(block);
+            }
+            default:
+                return 0;
+        }
+    }
+
+    std::uint32_t temp() { return next_slot_++; }
+
+    std::uint32_t slot_for(std::uint32_t var) {
+        auto found = slot_of_.find(var);
+        if (found != slot_of_.end()) return found->second;
+        std::uint32_t slot = temp();
+        slot_of_[var] = slot;
+        return slot;
+    }
+
+    bool is_argument(std::uint32_t var) const {
+        return std::find(argument_vars_.begin(), argument_vars_.end(), var) != argument_vars_.end();
+    }
+
+    // An operand that holds the value of a ground term, building it if need be.
+    std::uint32_t value(std::uint32_t t, Out& out) {
+        const TermNode& node = term(t);
+        if (node.kind == TermKind::anonymous) {
+            error("_ stands where a value must be known");
+            return literal(0);
+        }
+        if (node.kind == TermKind::variable) {
+            if (!bound_.count(variable_of(t))) error("a variable is used before it is known");
+            return slot_for(variable_of(t));
+        }
+        if (constant(t)) return literal(constant_value(t));
+        if (node.kind == TermKind::arithmetic) {
+            std::uint32_t a = value(arg(node, 0), out);
+            std::uint32_t b = value(arg(node, 1), out);
+            std::uint32_t dst = temp();
+            out.insert(out.end(), {op_arith, node.alternative, dst, a, b});
+            return dst;
+        }
+        std::vector<std::uint32_t> args;
+        for (std::uint32_t i = 0; i < node.arity; ++i) args.push_back(value(arg(node, i), out));
+        std::uint32_t dst = temp();
+        out.insert(out.end(), {op_build, dst, node.alternative, node.arity});
+        out.insert(out.end(), args.begin(), args.end());
+        return dst;
+    }
+
+    void equality(TypeId type, std::uint32_t a, std::uint32_t b, bool equal, Out& out) {
+        switch (type_info(type).kind) {
+            case Kind::integer:
+            case Kind::character:
+                out.insert(out.end(), {equal ? op_eq_int : op_ne_int, a, b});
+                break;
+            case Kind::text:
+                out.insert(out.end(), {equal ? op_eq_text : op_ne_text, a, b});
+                break;
+            case Kind::real:
+                out.insert(out.end(), {equal ? op_eq_real : op_ne_real, a, b});
+                break;
+            case Kind::compound:
+                out.insert(out.end(), {equal ? op_eq_term : op_ne_term, type, a, b});
+                break;
+        }
+    }
+
+    // Binds a variable to the value in src.
+    void bind(std::uint32_t var, std::uint32_t src, Out& out) {
+        bound_.insert(var);
+        auto found = slot_of_.find(var);
+        bool src_is_slot = (src & literal_bit) == 0;
+        if (found == slot_of_.end() && src_is_slot && !is_argument(var)) {
+            slot_of_[var] = src;  // the variable simply names the slot that holds its value
+            return;
+        }
+        out.insert(out.end(), {op_move, slot_for(var), src});
+    }
+
+    // Matches the value in src against a pattern, binding its unknown variables.
+    void match(std::uint32_t t, std::uint32_t src, Out& out) {
+        const TermNode& node = term(t);
+        if (node.kind == TermKind::anonymous) return;
+        if (node.kind == TermKind::variable && !bound_.count(variable_of(t))) {
+            bind(variable_of(t), src, out);
+            return;
+        }
+        if (node.kind == TermKind::arithmetic && !ground(t)) {
+            error("an arithmetic expression holds a value that is not yet known");
+            return;
+        }
+        if (node.kind == TermKind::compound && node.arity == 0) {
+            out.insert(out.end(), {op_match, node.alternative, 0, src});
+            return;
+        }
+        if (node.kind != TermKind::compound || constant(t)) {
+            equality(node.type, src, value(t, out), true, out);
+            return;
+        }
+        // A compound with unknown or variable parts: take it apart.
+        std::vector<std::uint32_t> dst(node.arity);
+        std::vector<bool> direct(node.arity, false);
+        for (std::uint32_t i = 0; i < node.arity; ++i) {
+            const TermNode& part = term(arg(node, i));
+            if (part.kind == TermKind::anonymous) {
+                dst[i] = discard;
+                direct[i] = true;
+            } else if (part.kind == TermKind::variable && !bound_.count(variable_of(arg(node, i))) &&
+                       !is_argument(variable_of(arg(node, i))) && !slot_of_.count(variable_of(arg(node, i)))) {
+                std::uint32_t var = variable_of(arg(node, i));
+                dst[i] = slot_for(var);
+                direct[i] = true;
+            } else {
+                dst[i] = temp();
+            }
+        }
+        out.insert(out.end(), {op_match, node.alternative, node.arity, src});
+        out.insert(out.end(), dst.begin(), dst.end());
+        for (std::uint32_t i = 0; i < node.arity; ++i) {
+            if (direct[i]) {
+                if (dst[i] != discard) bound_.insert(variable_of(arg(node, i)));
+            } else {
+                match(arg(node, i), dst[i], out);
+            }
+        }
+    }
+
+    bool simple(std::uint32_t t) const {
+        TermKind kind = term(t).kind;
+        return kind == TermKind::variable || kind == TermKind::text || kind == TermKind::integer ||
+               kind == TermKind::character || kind == TermKind::real;
+    }
+
+    void step_equal(const StepNode& node, Out& out) {
+        std::uint32_t a = d_.step_terms[node.first_arg];
+        std::uint32_t b = d_.step_terms[node.first_arg + 1];
+        bool ga = ground(a), gb = ground(b);
+        if (ga && gb) {
+            if (simple(a) || !simple(b)) {
+                match(b, value(a, out), out);
+            } else {
+                match(a, value(b, out), out);
+            }
+        } else if (ga) {
+            match(b, value(a, out), out);
+        } else if (gb) {
+            match(a, value(b, out), out);
+        } else {
+            error("neither side of == is known");
+        }
+    }
+
+    void step_call(const StepNode& node, Out& out) {
+        const RelationDecl& callee = d_.relations[node.target];
+        if (!callee.defined && !p_.is_unwritten(callee)) {
+            error("calls " + callee.name + ", which has no rules");
+        }
+        bool both_given = true;
+        for (std::uint32_t i = 0; i < node.arity; ++i) {
+            if (callee.flows[i] == Flow::both && !ground(d_.step_terms[node.first_arg + i])) both_given = false;
+        }
+        std::uint32_t id = p_.variant_id(node.target, !callee.native && p_.has_both(callee) && both_given);
+        std::vector<std::uint32_t> operands(node.arity);
+        std::uint32_t given_mask = 0;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> after;  // (pattern, temp) to match after the call
+        std::vector<std::uint32_t> bound_here;
+        for (std::uint32_t i = 0; i < node.arity; ++i) {
+            std::uint32_t t = d_.step_terms[node.first_arg + i];
+            Flow flow = callee.flows[i];
+            bool given = flow == Flow::in || (flow == Flow::both && (callee.native ? ground(t) : both_given));
+            if (given) {
+                if (!ground(t)) {
+                    error("input " + std::to_string(i + 1) + " of " + callee.name + " is not yet known");
+                    operands[i] = literal(0);
+                    continue;
+                }
+                operands[i] = value(t, out);
+                given_mask |= 1u << i;
+                continue;
+            }
+            const TermNode& part = term(t);
+            if (part.kind == TermKind::anonymous) {
+                operands[i] = discard;
+            } else if (part.kind == TermKind::variable && !bound_.count(variable_of(t)) &&
+                       std::find(bound_here.begin(), bound_here.end(), variable_of(t)) == bound_here.end()) {
+                operands[i] = slot_for(variable_of(t));
+                bound_here.push_back(variable_of(t));
+            } else {
+                operands[i] = temp();
+                after.emplace_back(t, operands[i]);
+            }
+        }
+        if (callee.native) {
+            out.insert(out.end(), {op_native, id, given_mask});
+        } else {
+            out.insert(out.end(), {op_call, id});
+        }
+        out.insert(out.end(), operands.begin(), operands.end());
+        for (std::uint32_t var : bound_here) bound_.insert(var);
+        for (auto [pattern, slot] : after) match(pattern, slot, out);
+    }
+
+    void step_fact(const StepNode& node, Out& out) {
+        const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(node.target));
+        if (node.kind == StepKind::fact_add_last || node.kind == StepKind::fact_add_first) {
+            std::vector<std::uint32_t> operands;
+            for (std::uint32_t i = 0; i < node.arity; ++i) {
+                std::uint32_t t = d_.step_terms[node.first_arg + i];
+                if (!ground(t)) {
+                    error("argument " + std::to_string(i + 1) + " of the " + std::string(info.name) +
+                          " fact to add is not known");
+                    operands.push_back(literal(0));
+                } else {
+                    operands.push_back(value(t, out));
+                }
+            }
+            out.insert(out.end(), {op_fact_add, node.target, node.kind == StepKind::fact_add_first ? 1u : 0u});
+            out.insert(out.end(), operands.begin(), operands.end());
+            return;
+        }
+        std::vector<std::uint32_t> operands(node.arity);
+        std::uint32_t given_mask = 0;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> after;
+        std::vector<std::uint32_t> bound_here;
+        for (std::uint32_t i = 0; i < node.arity; ++i) {
+            std::uint32_t t = d_.step_terms[node.first_arg + i];
+            const TermNode& part = term(t);
+            if (ground(t)) {
+                operands[i] = value(t, out);
+                given_mask |= 1u << i;
+            } else if (part.kind == TermKind::anonymous) {
+                operands[i] = discard;
+            } else if (part.kind == TermKind::variable &&
+                       std::find(bound_here.begin(), bound_here.end(), variable_of(t)) == bound_here.end()) {
+                operands[i] = slot_for(variable_of(t));
+                bound_here.push_back(variable_of(t));
+            } else {
+                operands[i] = temp();
+                after.emplace_back(t, operands[i]);
+            }
+        }
+        out.insert(out.end(), {node.kind == StepKind::fact_remove ? op_fact_remove : op_fact_read, node.target, given_mask});
+        out.insert(out.end(), operands.begin(), operands.end());
+        for (std::uint32_t var : bound_here) bound_.insert(var);
+        for (auto [pattern, slot] : after) match(pattern, slot, out);
+    }
+
+    void children(const StepNode& node, Out& out) {
+        for (std::uint32_t i = 0; i < node.child_count; ++i) step(d_.step_children[node.first_child + i], out);
+    }
+
+    void step(std::uint32_t s, Out& out) {
+        const StepNode& node = d_.steps[s];
+        switch (node.kind) {
+            case StepKind::call:
+                step_call(node, out);
+                break;
+            case StepKind::equal:
+                step_equal(node, out);
+                break;
+            case StepKind::not_equal:
+            case StepKind::compare: {
+                std::uint32_t a = d_.step_terms[node.first_arg];
+                std::uint32_t b = d_.step_terms[node.first_arg + 1];
+                if (!ground(a) || !ground(b)) {
+                    error(std::string(node.kind == StepKind::compare ? "a comparison" : "!=") +
+                          " needs both sides known");
+                    break;
+                }
+                TypeId type = term(a).kind == TermKind::anonymous ? term(b).type : term(a).type;
+                std::uint32_t va = value(a, out);
+                std::uint32_t vb = value(b, out);
+                if (node.kind == StepKind::not_equal) {
+                    equality(type, va, vb, false, out);
+                } else {
+                    std::uint32_t kind = type == t_real ? 1u : 0u;
+                    out.insert(out.end(), {op_compare, kind, node.target, va, vb});
+                }
+                break;
+            }
+            case StepKind::conjunction:
+                children(node, out);
+                break;
+            case StepKind::once: {
+                std::uint32_t slot = temp();
+                out.insert(out.end(), {op_mark, slot});
+                children(node, out);
+                out.insert(out.end(), {op_cut, slot});
+                break;
+            }
+            case StepKind::negation: {
+                std::uint32_t slot = temp();
+                std::size_t begin = out.size();
+                out.insert(out.end(), {op_not_begin, slot, 0});
+                auto saved = bound_;
+                children(node, out);
+                bound_ = saved;
+                out.insert(out.end(), {op_not_end, slot});
+                out[begin + 2] = static_cast<std::uint32_t>(out.size() - begin);
+                break;
+            }
+            case StepKind::collect: {
+                std::uint32_t item = d_.step_terms[node.first_arg];
+                std::uint32_t result = d_.step_terms[node.first_arg + 1];
+                std::uint32_t slot = temp();
+                std::size_t begin = out.size();
+                out.insert(out.end(), {op_collect_begin, slot, 0});
+                auto saved = bound_;
+                children(node, out);
+                TypeId item_type = type_info(term(result).type).is_list ? type_info(term(result).type).element
+                                                                        : term(item).type;
+                if (!ground(item)) {
+                    error("the item to collect is not known after the collected steps");
+                    bound_ = saved;
+                    break;
+                }
+                std::uint32_t v = value(item, out);
+                out.insert(out.end(), {op_collect_add, item_type, v});
+                bound_ = saved;
+                out[begin + 2] = static_cast<std::uint32_t>(out.size() - begin);
+                std::uint32_t list_type = term(result).kind == TermKind::anonymous ? t_strlist : term(result).type;
+                std::uint32_t dst = temp();
+                out.insert(out.end(), {op_collect_end, list_type, dst});
+                match(result, dst, out);
+                break;
+            }
+            case StepKind::commit:
+                out.push_back(op_commit);
+                break;
+            case StepKind::fail:
+                out.push_back(op_fail);
+                break;
+            case StepKind::take_mark: {
+                std::uint32_t t = d_.step_terms[node.first_arg];
+                if (ground(t)) {
+                    error("take_mark needs a new variable");
+                    break;
+                }
+                std::uint32_t var = variable_of(t);
+                std::uint32_t slot = slot_for(var);
+                bound_.insert(var);
+                out.insert(out.end(), {op_mark, slot});
+                break;
+            }
+            case StepKind::cut_to:
+            case StepKind::abort_to: {
+                std::uint32_t t = d_.step_terms[node.first_arg];
+                if (!ground(t)) {
+                    error("the mark to cut to is not known");
+                    break;
+                }
+                std::uint32_t v = value(t, out);
+                out.insert(out.end(), {node.kind == StepKind::cut_to ? op_cut : op_abort, v});
+                break;
+            }
+            case StepKind::fact_read:
+            case StepKind::fact_add_last:
+            case StepKind::fact_add_first:
+            case StepKind::fact_remove:
+                step_fact(node, out);
+                break;
+            case StepKind::fact_remove_kind:
+                out.insert(out.end(), {op_fact_remove_kind, node.target});
+                break;
+            case StepKind::fact_clear_section:
+                out.insert(out.end(), {op_fact_clear, node.target});
+                break;
+        }
+    }
+
+    ProgramCompiler& p_;
+    const Description& d_;
+    const RelationDecl& relation_;
+    const RuleDecl& rule_;
+    std::vector<bool> given_;
+    std::vector<std::uint32_t> argument_vars_;
+    std::unordered_map<std::uint32_t, std::uint32_t> slot_of_;
+    std::set<std::uint32_t> bound_;
+    std::uint32_t next_slot_ = 0;
+};
+
+CompiledProgram ProgramCompiler::run() {
+    program_.code.push_back(op_fail);  // offset 0 is never a rule: a return address of 0 ends a query
+    // Every relation gets its program index before any code refers to it.
+    for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+        const RelationDecl& relation = d_.relations[r];
+        std::vector<bool> flows = {false};
+        if (has_both(relation) && !relation.native) flows.push_back(true);
+        for (bool both_given : flows) {
+            variant_index_[{r, both_given}] = static_cast<std::uint32_t>(variants_.size());
+            variants_.push_back({r, both_given});
+            CompiledRelation compiled;
+            compiled.name = relation.name + (both_given ? "/in" : "");
+            compiled.module = relation.module;
+            compiled.types = relation.types;
+            compiled.native = relation.native;
+            for (std::size_t i = 0; i < relation.flows.size(); ++i) {
+                if (relation.flows[i] == Flow::in || (relation.flows[i] == Flow::both && both_given)) {
+                    compiled.given_mask |= 1u << i;
+                }
+            }
+            if (relation.native) compiled.native_symbol = "talmo::natives::" + relation.module + "::" + relation.name;
+            program_.relations.push_back(std::move(compiled));
+        }
+    }
+    for (std::uint32_t v = 0; v < variants_.size(); ++v) {
+        const RelationDecl& relation = d_.relations[variants_[v].description_id];
+        CompiledRelation& compiled = program_.relations[v];
+        compiled.first_rule = static_cast<std::uint32_t>(program_.rules.size());
+        if (relation.native) {
+            native_index(compiled.native_symbol);
+            continue;
+        }
+        for (const RuleDecl& rule : relation.rules) {
+            CompiledRule info{v, static_cast<std::uint32_t>(program_.code.size()), rule.name, relative(rule.file),
+                              rule.line};
+            RuleCompiler compiler(*this, relation, rule, variants_[v].both_given);
+            std::uint32_t slots = compiler.compile(program_.code);
+            program_.relations[v].frame_slots = std::max(program_.relations[v].frame_slots, slots);
+            program_.rules.push_back(std::move(info));
+        }
+        program_.relations[v].rule_count = static_cast<std::uint32_t>(program_.rules.size()) - compiled.first_rule;
+        program_.relations[v].frame_slots = std::max<std::uint32_t>(program_.relations[v].frame_slots,
+                                                                    program_.relations[v].types.size());
+    }
+    program_.constants = constants_.words();
+    program_.literals = constants_.literals();
+    return std::move(program_);
+}
+
+}  // namespace
+
+CompiledProgram compile(const notation::Description& description, const Options& options,
+                        std::vector<std::string>& errors) {
+    ProgramCompiler compiler(description, options, errors);
+    return compiler.run();
+}
+
+}  // namespace talmo::compiler

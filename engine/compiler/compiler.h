@@ -1,0 +1,63 @@
+// talmo-rules: checks the description that the rules built of themselves and turns it into the
+// program, as one C++ file of constants.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/machine/program.h"
+#include "engine/notation/description.h"
+
+namespace talmo::compiler {
+
+struct CompiledRelation {
+    std::string name;    // with "/in" for the variant of a two-flow relation whose Both arguments are given
+    std::string module;
+    std::vector<TypeId> types;
+    std::uint32_t given_mask = 0;
+    std::uint32_t frame_slots = 0;
+    std::uint32_t first_rule = 0;
+    std::uint32_t rule_count = 0;
+    bool native = false;
+    std::string native_symbol;  // talmo::natives::<module>::<name>
+};
+
+struct CompiledRule {
+    std::uint32_t relation;
+    std::uint32_t head;
+    std::string name;
+    std::string file;
+    std::uint32_t line;
+};
+
+struct CompiledProgram {
+    std::vector<std::uint32_t> constants;
+    std::vector<Value> literals;
+    std::vector<std::uint32_t> code;
+    std::vector<CompiledRelation> relations;
+    std::vector<CompiledRule> rules;
+    std::vector<std::string> natives;  // symbols, in native index order
+};
+
+struct Options {
+    std::set<std::string> unwritten;  // relations declared and not yet written: calls fail
+    std::string root;                 // file names are written relative to this folder
+};
+
+// Checks and compiles; every refusal goes to errors as "file:line: relation R, rule "N": why".
+CompiledProgram compile(const notation::Description& description, const Options& options,
+                        std::vector<std::string>& errors);
+
+void emit_cpp(const CompiledProgram& program, const std::string& symbol, std::ostream& out);
+
+// One line per rule in execution order: relation, module, position, rule name, file:line.
+void list_rules(const CompiledProgram& program, std::ostream& out);
+
+// The whole command line of a rule generator: `emit FILE [--symbol NAME] [--unwritten FILE]
+// [--root DIR]` or `list`. define_rules adds every rule group in order.
+int run_generator(int argc, char** argv, void (*define_rules)());
+
+}  // namespace talmo::compiler

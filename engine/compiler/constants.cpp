@@ -1,0 +1,56 @@
+#include "engine/compiler/constants.h"
+
+#include <cstring>
+
+#include "tools/common/codepage.h"
+
+namespace talmo::compiler {
+
+Value ConstantArea::text(const std::string& bytes) {
+    if (bytes.empty()) return empty_text_value;
+    auto found = texts_.find(bytes);
+    if (found != texts_.end()) return found->second;
+    Value handle = constant_handle(static_cast<std::uint32_t>(words_.size() * 4));
+    std::size_t words = (bytes.size() + 1 + 3) / 4;
+    std::vector<std::uint32_t> packed(words, 0);
+    std::memcpy(packed.data(), bytes.data(), bytes.size());
+    words_.insert(words_.end(), packed.begin(), packed.end());
+    texts_.emplace(bytes, handle);
+    return handle;
+}
+
+Value ConstantArea::block(const std::vector<std::uint32_t>& words) {
+    auto found = blocks_.find(words);
+    if (found != blocks_.end()) return found->second;
+    Value handle = constant_handle(static_cast<std::uint32_t>(words_.size() * 4));
+    words_.insert(words_.end(), words.begin(), words.end());
+    blocks_.emplace(words, handle);
+    return handle;
+}
+
+Value ConstantArea::real(double value) {
+    std::uint32_t halves[2];
+    std::memcpy(halves, &value, sizeof value);
+    return block({halves[0], halves[1]});
+}
+
+std::uint32_t ConstantArea::literal(Value value) {
+    auto found = literal_index_.find(value);
+    if (found != literal_index_.end()) return found->second;
+    literals_.push_back(value);
+    auto index = static_cast<std::uint32_t>(literals_.size() - 1);
+    literal_index_.emplace(value, index);
+    return index;
+}
+
+}  // namespace talmo::compiler
+
+namespace talmo::compiler {
+
+std::optional<std::string> to_big5(std::string_view utf8) {
+    codepage::Big5Conversion converted = codepage::utf8_to_big5(utf8);
+    if (!converted.ok()) return std::nullopt;
+    return std::move(converted.bytes);
+}
+
+}  // namespace talmo::compiler

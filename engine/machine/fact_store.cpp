@@ -1,0 +1,439 @@
+#include "engine/machine/fact_store.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <string_view>
+#include <vector>
+
+#include "engine/machine/error.h"
+#include "engine/machine/terms.h"
+
+namespace talmo {
+namespace {
+
+constexpr std::uint32_t none = 0xFFFFFFFFu;
+
+// A removed fact's node goes back to the pool with its buffer; only unusually large buffers are
+// given back to the general heap.
+constexpr std::size_t kept_blob_words = 1024;
+
+struct Node {
+    std::uint32_t prev = none;  // in the kind's chain; next also links the free nodes
+    std::uint32_t next = none;
+    std::uint32_t word_prev = none;  // in the chain of facts with the same first argument
+    std::uint32_t word_next = none;
+    std::uint32_t chain = none;
+    FactKind kind{};
+    std::vector<std::uint32_t> blob;  // the arguments one after another, in stored form
+};
+
+struct KindChain {
+    std::uint32_t head = none;
+    std::uint32_t tail = none;
+    std::uint32_t count = 0;
+    std::uint32_t first_cursor = none;  // the open cursors of the kind
+};
+
+// The facts of one kind whose first argument is one text. Free records are linked through head.
+struct WordChain {
+    std::uint32_t head = none;
+    std::uint32_t tail = none;
+    std::uint32_t hash = 0;
+    FactKind kind{};
+};
+
+struct Cursor {
+    FactKind kind{};
+    bool by_word = false;
+    std::uint32_t given_mask = 0;
+    std::array<Value, max_fact_arity> given{};
+    // The next fact of the kind's chain, as a walk over the whole chain would have it; the
+    // enumeration is over when it reaches the end.
+    std::uint32_t kind_next = none;
+    // For a read that gives the first argument: the next fact of the word's chain.
+    std::uint32_t word_next = none;
+    std::uint32_t word_hash = 0;
+    std::uint32_t prev_open = none;  // next_open also links the free slots
+    std::uint32_t next_open = none;
+};
+
+std::uint32_t hash_word(FactKind kind, std::string_view bytes) {
+    std::uint32_t hash = 2166136261u ^ (static_cast<std::uint32_t>(kind) * 0x9E3779B1u);
+    for (char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 16777619u;
+    }
+    hash ^= hash >> 15;
+    hash *= 0x2C1B3C6Du;
+    hash ^= hash >> 12;
+    return hash;
+}
+
+// The first argument of a word-indexed fact, a text stored at the front of its blob.
+std::string_view stored_word(const std::vector<std::uint32_t>& blob) {
+    return {reinterpret_cast<const char*>(blob.data() + 1), blob[0]};
+}
+
+bool is_word_indexed(FactKind kind) {
+    const FactKindInfo& info = fact_kind_info(kind);
+    return info.arity > 0 && info.args[0] == t_text;
+}
+
+}  // namespace
+
+struct FactStore::Impl {
+    explicit Impl(Heap& heap) : heap(heap) {}
+
+    Heap& heap;
+    std::vector<Node> nodes;
+    std::uint32_t free_nodes = none;
+    std::array<KindChain, fact_kind_count> kinds{};
+    std::vector<WordChain> chains;
+    std::uint32_t free_chains = none;
+    std::vector<std::uint32_t> table;  // open addressing over chain records
+    std::uint32_t table_used = 0;
+    std::vector<Cursor> cursors;
+    std::uint32_t free_cursors = none;
+    std::size_t open_count = 0;
+
+    // --- storage pools -----------------------------------------------------------------------
+
+    std::uint32_t acquire_node() {
+        if (free_nodes == none) {
+            nodes.emplace_back();
+            return static_cast<std::uint32_t>(nodes.size() - 1);
+        }
+        std::uint32_t id = free_nodes;
+        free_nodes = nodes[id].next;
+        return id;
+    }
+
+    void release_node(std::uint32_t id) {
+        Node& node = nodes[id];
+        node.blob.clear();
+        if (node.blob.capacity() > kept_blob_words) node.blob.shrink_to_fit();
+        node.prev = node.word_prev = node.word_next = node.chain = none;
+        node.next = free_nodes;
+        free_nodes = id;
+    }
+
+    // --- the word index ----------------------------------------------------------------------
+
+    std::uint32_t find_chain(FactKind kind, std::uint32_t hash, std::string_view word) const {
+        if (table.empty()) return none;
+        std::uint32_t mask = static_cast<std::uint32_t>(table.size()) - 1;
+        for (std::uint32_t i = hash & mask; table[i] != none; i = (i + 1) & mask) {
+            const WordChain& chain = chains[table[i]];
+            if (chain.hash == hash && chain.kind == kind && stored_word(nodes[chain.head].blob) == word) {
+                return table[i];
+            }
+        }
+        return none;
+    }
+
+    void place(std::uint32_t chain) {
+        std::uint32_t mask = static_cast<std::uint32_t>(table.size()) - 1;
+        std::uint32_t i = chains[chain].hash & mask;
+        while (table[i] != none) i = (i + 1) & mask;
+        table[i] = chain;
+    }
+
+    // Makes room for one more chain, so that inserting it cannot fail.
+    void reserve_table() {
+        if ((table_used + 1) * 2 <= table.size()) return;
+        std::vector<std::uint32_t> old(std::max<std::size_t>(64, table.size() * 2), none);
+        old.swap(table);
+        for (std::uint32_t chain : old) {
+            if (chain != none) place(chain);
+        }
+    }
+
+    std::uint32_t new_chain(FactKind kind, std::uint32_t hash, std::uint32_t node) {
+        reserve_table();
+        std::uint32_t id;
+        if (free_chains == none) {
+            chains.emplace_back();
+            id = static_cast<std::uint32_t>(chains.size() - 1);
+        } else {
+            id = free_chains;
+            free_chains = chains[id].head;
+        }
+        chains[id] = {node, node, hash, kind};
+        place(id);
+        ++table_used;
+        return id;
+    }
+
+    void erase_chain(std::uint32_t id) {
+        std::uint32_t mask = static_cast<std::uint32_t>(table.size()) - 1;
+        std::uint32_t hole = chains[id].hash & mask;
+        while (table[hole] != id) hole = (hole + 1) & mask;
+        // Backward shift: pull up every later entry of the run whose home is not between the
+        // hole and its place, so that no lookup meets the hole before its entry.
+        for (std::uint32_t i = (hole + 1) & mask; table[i] != none; i = (i + 1) & mask) {
+            std::uint32_t home = chains[table[i]].hash & mask;
+            bool stays = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
+            if (stays) continue;
+            table[hole] = table[i];
+            hole = i;
+        }
+        table[hole] = none;
+        --table_used;
+        chains[id].head = free_chains;
+        free_chains = id;
+    }
+
+    // --- chains ------------------------------------------------------------------------------
+
+    void add(FactKind kind, std::span<const Value> args, bool at_front) {
+        const FactKindInfo& info = fact_kind_info(kind);
+        try {
+            std::uint32_t id = acquire_node();
+            try {
+                Node& node = nodes[id];
+                node.kind = kind;
+                for (int i = 0; i < info.arity; ++i) StoredTerm::append(heap, info.args[i], args[i], node.blob);
+                if (is_word_indexed(kind)) link_word(id, at_front);
+            } catch (...) {
+                release_node(id);
+                throw;
+            }
+            link_kind(id, at_front);
+        } catch (const std::bad_alloc&) {
+            raise_error(error::storage_full);
+        }
+    }
+
+    void link_word(std::uint32_t id, bool at_front) {
+        Node& node = nodes[id];
+        std::string_view word = stored_word(node.blob);
+        std::uint32_t hash = hash_word(node.kind, word);
+        std::uint32_t chain_id = find_chain(node.kind, hash, word);
+        if (chain_id == none) {
+            node.chain = new_chain(node.kind, hash, id);
+            return;
+        }
+        node.chain = chain_id;
+        WordChain& chain = chains[chain_id];
+        if (at_front) {
+            node.word_next = chain.head;
+            nodes[chain.head].word_prev = id;
+            chain.head = id;
+        } else {
+            node.word_prev = chain.tail;
+            nodes[chain.tail].word_next = id;
+            chain.tail = id;
+        }
+    }
+
+    void link_kind(std::uint32_t id, bool at_front) {
+        Node& node = nodes[id];
+        KindChain& kind = kinds[node.kind];
+        if (kind.head == none) {
+            kind.head = kind.tail = id;
+        } else if (at_front) {
+            node.next = kind.head;
+            nodes[kind.head].prev = id;
+            kind.head = id;
+        } else {
+            node.prev = kind.tail;
+            nodes[kind.tail].next = id;
+            kind.tail = id;
+        }
+        ++kind.count;
+        if (!at_front) reach_from_word_cursors(id);
+    }
+
+    // A fact added at the end is reached by every enumeration whose walk of the kind is not
+    // over. A by-word enumeration that has run out of its word's facts finds it through here.
+    void reach_from_word_cursors(std::uint32_t id) {
+        const Node& node = nodes[id];
+        if (node.chain == none) return;
+        std::uint32_t hash = chains[node.chain].hash;
+        std::string_view word;
+        for (std::uint32_t c = kinds[node.kind].first_cursor; c != none; c = cursors[c].next_open) {
+            Cursor& cursor = cursors[c];
+            if (!cursor.by_word || cursor.word_next != none || cursor.kind_next == none) continue;
+            if (cursor.word_hash != hash) continue;
+            if (word.data() == nullptr) word = stored_word(node.blob);
+            if (heap.text_view(cursor.given[0]) == word) cursor.word_next = id;
+        }
+    }
+
+    void unlink(std::uint32_t id) {
+        Node& node = nodes[id];
+        KindChain& kind = kinds[node.kind];
+        (node.prev == none ? kind.head : nodes[node.prev].next) = node.next;
+        (node.next == none ? kind.tail : nodes[node.next].prev) = node.prev;
+        --kind.count;
+        if (node.chain != none) {
+            WordChain& chain = chains[node.chain];
+            (node.word_prev == none ? chain.head : nodes[node.word_prev].word_next) = node.word_next;
+            (node.word_next == none ? chain.tail : nodes[node.word_next].word_prev) = node.word_prev;
+            if (chain.head == none) erase_chain(node.chain);
+        }
+        release_node(id);
+    }
+
+    // Every enumeration that would visit the fact next moves on to the one after it.
+    void remove(std::uint32_t id) {
+        const Node& node = nodes[id];
+        for (std::uint32_t c = kinds[node.kind].first_cursor; c != none; c = cursors[c].next_open) {
+            Cursor& cursor = cursors[c];
+            if (cursor.kind_next == id) cursor.kind_next = node.next;
+            if (cursor.word_next == id) cursor.word_next = node.word_next;
+        }
+        unlink(id);
+    }
+
+    void remove_kind(FactKind kind) {
+        for (std::uint32_t c = kinds[kind].first_cursor; c != none; c = cursors[c].next_open) {
+            cursors[c].kind_next = none;
+            cursors[c].word_next = none;
+        }
+        while (kinds[kind].head != none) unlink(kinds[kind].head);
+    }
+
+    // --- enumerations ------------------------------------------------------------------------
+
+    bool matches(const Cursor& cursor, const Node& node) const {
+        const FactKindInfo& info = fact_kind_info(cursor.kind);
+        std::uint32_t mask = cursor.given_mask;
+        std::size_t at = 0;
+        for (int i = 0; mask >> i != 0; ++i) {
+            bool given = (mask >> i & 1) != 0;
+            if (!given) {
+                StoredTerm::skip(info.args[i], node.blob, at);
+            } else if (!StoredTerm::equals(heap, info.args[i], cursor.given[i], node.blob, at)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::uint32_t next_match(Cursor& cursor) {
+        if (!cursor.by_word) {
+            while (cursor.kind_next != none) {
+                std::uint32_t id = cursor.kind_next;
+                cursor.kind_next = nodes[id].next;
+                if (matches(cursor, nodes[id])) return id;
+            }
+            return none;
+        }
+        while (cursor.word_next != none) {
+            std::uint32_t id = cursor.word_next;
+            const Node& node = nodes[id];
+            cursor.word_next = node.word_next;
+            cursor.kind_next = node.next;
+            if (matches(cursor, node)) return id;
+        }
+        // A walk over the whole chain would have run to its end.
+        cursor.kind_next = none;
+        return none;
+    }
+};
+
+FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap)) {}
+
+FactStore::~FactStore() = default;
+
+void FactStore::add_last(FactKind kind, std::span<const Value> args) { impl_->add(kind, args, false); }
+
+void FactStore::add_first(FactKind kind, std::span<const Value> args) { impl_->add(kind, args, true); }
+
+FactStore::CursorId FactStore::open(FactKind kind, std::uint32_t given_mask, std::span<const Value> given) {
+    Impl& store = *impl_;
+    CursorId id;
+    if (store.free_cursors == none) {
+        try {
+            store.cursors.emplace_back();
+        } catch (const std::bad_alloc&) {
+            raise_error(error::storage_full);
+        }
+        id = static_cast<CursorId>(store.cursors.size() - 1);
+    } else {
+        id = store.free_cursors;
+        store.free_cursors = store.cursors[id].next_open;
+    }
+    const FactKindInfo& info = fact_kind_info(kind);
+    Cursor& cursor = store.cursors[id];
+    cursor.kind = kind;
+    cursor.given_mask = given_mask & ((1u << info.arity) - 1);
+    for (int i = 0; i < info.arity; ++i) {
+        cursor.given[i] = (cursor.given_mask >> i & 1) != 0 ? given[i] : 0;
+    }
+    KindChain& chain = store.kinds[kind];
+    cursor.kind_next = chain.head;
+    cursor.by_word = is_word_indexed(kind) && (cursor.given_mask & 1) != 0;
+    cursor.word_next = none;
+    if (cursor.by_word) {
+        // The word chain holds exactly the facts whose first argument equals the given one.
+        cursor.given_mask &= ~1u;
+        std::string_view word = store.heap.text_view(cursor.given[0]);
+        cursor.word_hash = hash_word(kind, word);
+        std::uint32_t found = store.find_chain(kind, cursor.word_hash, word);
+        if (found != none) cursor.word_next = store.chains[found].head;
+    }
+    cursor.prev_open = none;
+    cursor.next_open = chain.first_cursor;
+    if (chain.first_cursor != none) store.cursors[chain.first_cursor].prev_open = id;
+    chain.first_cursor = id;
+    ++store.open_count;
+    return id;
+}
+
+bool FactStore::next(CursorId id, std::span<Value> args, bool remove) {
+    Impl& store = *impl_;
+    Cursor& cursor = store.cursors[id];
+    std::uint32_t found = store.next_match(cursor);
+    if (found == none) return false;
+
+    const FactKindInfo& info = fact_kind_info(cursor.kind);
+    const Node& node = store.nodes[found];
+    bool first_given = cursor.by_word;
+    std::size_t at = 0;
+    for (int i = 0; i < info.arity; ++i) {
+        bool given = (cursor.given_mask >> i & 1) != 0 || (i == 0 && first_given);
+        if (given) {
+            args[i] = cursor.given[i];
+            StoredTerm::skip(info.args[i], node.blob, at);
+        } else {
+            args[i] = StoredTerm::rebuild(store.heap.memory(), info.args[i], node.blob, at);
+        }
+    }
+    // The outputs are copies, so they outlive the fact.
+    if (remove) store.remove(found);
+    return true;
+}
+
+bool FactStore::at_end(CursorId id) const { return impl_->cursors[id].kind_next == none; }
+
+void FactStore::close(CursorId id) {
+    Impl& store = *impl_;
+    Cursor& cursor = store.cursors[id];
+    KindChain& chain = store.kinds[cursor.kind];
+    (cursor.prev_open == none ? chain.first_cursor : store.cursors[cursor.prev_open].next_open) =
+        cursor.next_open;
+    if (cursor.next_open != none) store.cursors[cursor.next_open].prev_open = cursor.prev_open;
+    cursor.prev_open = none;
+    cursor.next_open = store.free_cursors;
+    store.free_cursors = id;
+    --store.open_count;
+}
+
+std::size_t FactStore::open_cursors() const { return impl_->open_count; }
+
+void FactStore::remove_kind(FactKind kind) { impl_->remove_kind(kind); }
+
+void FactStore::clear_section(Section section) {
+    for (int kind = 0; kind < fact_kind_count; ++kind) {
+        if (fact_kind_info(static_cast<FactKind>(kind)).section == section) {
+            impl_->remove_kind(static_cast<FactKind>(kind));
+        }
+    }
+}
+
+std::size_t FactStore::count(FactKind kind) const { return impl_->kinds[kind].count; }
+
+}  // namespace talmo

@@ -1,0 +1,55 @@
+// The fact store: for every fact kind one ordered chain of facts, kept outside working memory.
+//
+// An enumeration is a cursor that points past the fact it yielded last. A fact added at the end
+// is reached when, at that moment, the cursor is not at the end; a fact added at the front is
+// never reached by a running enumeration; a fact removed while a cursor points at it is skipped.
+// Facts whose first argument is a text are also chained by that text, so that a read that gives
+// the word visits only that word's facts, with exactly the answers and order of a full walk.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/machine/heap.h"
+#include "engine/model/fact_kinds.h"
+
+namespace talmo {
+
+class FactStore {
+public:
+    using CursorId = std::uint32_t;
+
+    explicit FactStore(Heap& heap);
+    ~FactStore();
+    FactStore(const FactStore&) = delete;
+    FactStore& operator=(const FactStore&) = delete;
+
+    // args holds one value per argument of the kind, in the heap; the fact keeps a copy.
+    void add_last(FactKind kind, std::span<const Value> args);
+    void add_first(FactKind kind, std::span<const Value> args);
+
+    // Opens an enumeration over the facts of kind whose arguments equal the given ones: bit i of
+    // given_mask says that argument i is given, its value in given[i]. The given values must stay
+    // valid while the cursor is open.
+    CursorId open(FactKind kind, std::uint32_t given_mask, std::span<const Value> given);
+    // The next matching fact: its arguments are copied into working memory and written to
+    // args (every argument, given ones too). With remove, the fact is also taken out of the store.
+    // False when no further fact matches; the cursor stays open until closed.
+    bool next(CursorId cursor, std::span<Value> args, bool remove);
+    // True when the cursor can yield nothing more without further additions (used to avoid
+    // leaving a choice point after the last answer is known).
+    bool at_end(CursorId cursor) const;
+    void close(CursorId cursor);
+    std::size_t open_cursors() const;
+
+    void remove_kind(FactKind kind);
+    void clear_section(Section section);
+    std::size_t count(FactKind kind) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace talmo

@@ -1,0 +1,551 @@
+#include "engine/machine/machine.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/machine/error.h"
+#include "engine/machine/terms.h"
+#include "engine/machine/trace.h"
+#include "engine/model/fact_kinds.h"
+#include "engine/notation/description.h"
+
+namespace talmo {
+
+std::int32_t Program::find(std::string_view name) const {
+    for (std::uint32_t i = 0; i < relation_count; ++i) {
+        if (name == relations[i].name) return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}
+
+Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
+    : program_(program),
+      heap_(heap),
+      facts_(facts),
+      frames_(new Value[frame_capacity]),
+      cps_(new ChoicePoint[choice_point_capacity]) {
+    heap_.set_constants(reinterpret_cast<const std::byte*>(program.constants));
+    collection_.reserve(4096);
+    if (Trace::enabled) trace_ = std::make_unique<Trace>(program);
+}
+
+Machine::~Machine() = default;
+
+std::uint32_t Machine::frame_end(std::uint32_t frame) const {
+    return frame + frame_header + program_.relations[frames_[frame + 3]].frame_slots;
+}
+
+void Machine::push(ChoicePoint cp) {
+    if (cp_top_ >= choice_point_capacity) raise_error(error::stack_full);
+    cps_[cp_top_++] = cp;
+}
+
+void Machine::release(const ChoicePoint& cp) {
+    if (cp.kind == fact) {
+        facts_.close(cp.aux);
+    } else if (cp.kind == gather) {
+        collection_.resize(cp.aux);
+    }
+}
+
+void Machine::cut_to(std::uint32_t height) {
+    if (height >= cp_top_) return;
+    while (last_resource_ > height) {
+        const ChoicePoint& cp = cps_[last_resource_ - 1];
+        release(cp);
+        last_resource_ = cp.prev_resource;
+    }
+    cp_top_ = height;
+}
+
+// After a cut, frames above the current one are garbage unless a choice point still needs them.
+void Machine::trim_frames() {
+    std::uint32_t keep = frame_end(fp_);
+    if (cp_top_ > 0) keep = std::max(keep, cps_[cp_top_ - 1].frame_top);
+    frame_top_ = std::min(frame_top_, keep);
+}
+
+// One pure instruction (a test, a match, a move or integer arithmetic) on the slots f. Gives the
+// pc of the next instruction, or 0 when the test fails.
+std::uint32_t Machine::pure_step(std::uint32_t pc, Value* f) {
+    const std::uint32_t* code = program_.code;
+    auto value = [&](std::uint32_t op) -> Value {
+        return (op & literal_bit) ? program_.literals[op & ~literal_bit] : f[op];
+    };
+    {
+        switch (code[pc]) {
+            case op_match: {
+                Value alt = code[pc + 1];
+                std::uint32_t arity = code[pc + 2];
+                const Value* w = heap_.words(value(code[pc + 3]));
+                if (w[0] != alt) return 0;
+                for (std::uint32_t i = 0; i < arity; ++i) {
+                    std::uint32_t dst = code[pc + 4 + i];
+                    if (dst != discard) f[dst] = w[1 + i];
+                }
+                return pc + 4 + arity;
+            }
+            case op_eq_int:
+                if (value(code[pc + 1]) != value(code[pc + 2])) return 0;
+                return pc + 3;
+            case op_ne_int:
+                if (value(code[pc + 1]) == value(code[pc + 2])) return 0;
+                return pc + 3;
+            case op_eq_text: {
+                Value a = value(code[pc + 1]), b = value(code[pc + 2]);
+                if (a != b && std::strcmp(heap_.text(a), heap_.text(b)) != 0) return 0;
+                return pc + 3;
+            }
+            case op_ne_text: {
+                Value a = value(code[pc + 1]), b = value(code[pc + 2]);
+                if (a == b || std::strcmp(heap_.text(a), heap_.text(b)) == 0) return 0;
+                return pc + 3;
+            }
+            case op_eq_real:
+                if (!(heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2])))) return 0;
+                return pc + 3;
+            case op_ne_real:
+                if (heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2]))) return 0;
+                return pc + 3;
+            case op_eq_term:
+                if (!terms_equal(heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3])))
+                    return 0;
+                return pc + 4;
+            case op_ne_term:
+                if (terms_equal(heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3])))
+                    return 0;
+                return pc + 4;
+            case op_compare: {
+                bool holds;
+                Value a = value(code[pc + 3]), b = value(code[pc + 4]);
+                auto op = static_cast<notation::CompareOp>(code[pc + 2]);
+                if (code[pc + 1] == 1) {
+                    double x = heap_.real(a), y = heap_.real(b);
+                    holds = op == notation::CompareOp::less         ? x < y
+                            : op == notation::CompareOp::less_equal ? x <= y
+                            : op == notation::CompareOp::greater    ? x > y
+                                                                    : x >= y;
+                } else {
+                    auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
+                    holds = op == notation::CompareOp::less         ? x < y
+                            : op == notation::CompareOp::less_equal ? x <= y
+                            : op == notation::CompareOp::greater    ? x > y
+                                                                    : x >= y;
+                }
+                if (!holds) return 0;
+                return pc + 5;
+            }
+            case op_move:
+                f[code[pc + 1]] = value(code[pc + 2]);
+                return pc + 3;
+            case op_arith: {
+                auto op = static_cast<notation::ArithOp>(code[pc + 1]);
+                Value a = value(code[pc + 3]), b = value(code[pc + 4]);
+                Value result;
+                switch (op) {
+                    case notation::ArithOp::add:
+                        result = a + b;
+                        break;
+                    case notation::ArithOp::sub:
+                        result = a - b;
+                        break;
+                    case notation::ArithOp::mul:
+                        result = a * b;
+                        break;
+                    default: {
+                        auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
+                        if (y == 0 || (x == INT32_MIN && y == -1)) return 0;
+                        result = static_cast<Value>(op == notation::ArithOp::div ? x / y : x % y);
+                    }
+                }
+                f[code[pc + 2]] = result;
+                return pc + 5;
+            }
+            default:
+                return 0;
+        }
+    }
+}
+
+// Runs a rule head: pure tests on the inputs in the frame at base. Gives the pc after HEAD_END,
+// or 0 when the head does not match.
+std::uint32_t Machine::run_head(std::uint32_t pc, std::uint32_t base) {
+    Value* f = frames_.get() + base + frame_header;
+    while (program_.code[pc] != op_head_end) {
+        pc = pure_step(pc, f);
+        if (pc == 0) return 0;
+    }
+    return pc + 1;
+}
+
+std::uint32_t Machine::depth_of(std::uint32_t frame) const {
+    std::uint32_t depth = 0;
+    while (frames_[frame + 1] != 0) {
+        frame = frames_[frame];
+        ++depth;
+    }
+    return depth;
+}
+
+// The first rule in [first, end) whose head matches the inputs of the current frame, tried in a
+// scratch frame above the stack so that the current rule's slots stay as they are.
+std::uint32_t Machine::probe(std::uint32_t first, std::uint32_t end) {
+    if (first >= end) return end;
+    const RelationInfo& relation = program_.relations[frames_[fp_ + 3]];
+    std::uint32_t scratch = frame_top_;
+    if (scratch + frame_header + relation.frame_slots >= frame_capacity) raise_error(error::stack_full);
+    std::memcpy(&frames_[scratch + frame_header], &frames_[fp_ + frame_header], relation.arity * sizeof(Value));
+    for (std::uint32_t r = first; r < end; ++r) {
+        if (run_head(program_.rules[r].head, scratch) != 0) return r;
+    }
+    return end;
+}
+
+// Enters the first matching rule in [first, end) of the current frame's relation, leaving a
+// choice point only when a later rule also matches.
+bool Machine::select_rule(std::uint32_t first, std::uint32_t end) {
+    for (std::uint32_t r = first; r < end; ++r) {
+        std::uint32_t body = run_head(program_.rules[r].head, fp_);
+        if (body == 0) continue;
+        std::uint32_t next = probe(r + 1, end);
+        if (next < end) push({retry, fp_, 0, heap_.memory().top(), frame_top_, next, 0});
+        frames_[fp_ + 4] = r;
+        pc_ = body;
+        return true;
+    }
+    return false;
+}
+
+void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
+    const RelationInfo& relation = program_.relations[relation_id];
+    std::uint32_t frame = frame_top_;
+    std::uint32_t end = frame + frame_header + relation.frame_slots;
+    if (end >= frame_capacity) raise_error(error::stack_full);
+    Value* f = &frames_[frame];
+    f[0] = fp_;
+    f[1] = pc;
+    f[2] = cp_top_;
+    f[3] = relation_id;
+    f[4] = 0;
+    const std::uint32_t* args = program_.code + pc + 2;
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        if (relation.given_mask & (1u << i)) f[frame_header + i] = operand(args[i]);
+    }
+    ++calls_;
+    fp_ = frame;
+    frame_top_ = end;
+    if constexpr (Trace::enabled) trace_->call(*this, heap_, frames_.get() + frame, depth_of(frame));
+}
+
+void Machine::exit_relation() {
+    std::uint32_t callee = fp_;
+    std::uint32_t caller = frames_[callee];
+    std::uint32_t ret = frames_[callee + 1];
+    const RelationInfo& relation = program_.relations[frames_[callee + 3]];
+    if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
+    const Value* results = &frames_[callee + frame_header];
+    if (ret == 0) {
+        for (std::uint32_t i = 0; i < relation.arity; ++i) {
+            if (!(relation.given_mask & (1u << i))) query_args_[i] = results[i];
+        }
+    } else {
+        const std::uint32_t* args = program_.code + ret + 2;
+        Value* out = &frames_[caller + frame_header];
+        for (std::uint32_t i = 0; i < relation.arity; ++i) {
+            if (!(relation.given_mask & (1u << i)) && args[i] != discard) out[args[i]] = results[i];
+        }
+    }
+    std::uint32_t keep = callee;
+    if (cp_top_ > 0) keep = std::max(keep, cps_[cp_top_ - 1].frame_top);
+    frame_top_ = keep;
+    fp_ = caller;
+    pc_ = ret + 2 + relation.arity;
+}
+
+void Machine::fact_step(std::uint32_t pc) {
+    const std::uint32_t* code = program_.code;
+    auto kind = static_cast<FactKind>(code[pc + 1]);
+    std::uint32_t mask = code[pc + 2];
+    const FactKindInfo& info = fact_kind_info(kind);
+    Value given[max_fact_arity];
+    for (std::uint32_t i = 0; i < info.arity; ++i) {
+        given[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
+    }
+    FactStore::CursorId cursor = facts_.open(kind, mask, std::span<const Value>(given, info.arity));
+    ChoicePoint cp{fact, fp_, pc, heap_.memory().top(), frame_top_, cursor, 0};
+    if (!fact_next(cp)) {
+        facts_.close(cursor);
+        pc_ = 0;
+        return;
+    }
+    if (facts_.at_end(cursor)) {
+        facts_.close(cursor);
+    } else {
+        cp.prev_resource = last_resource_;
+        push(cp);
+        last_resource_ = cp_top_;
+    }
+    pc_ = pc + 3 + info.arity;
+}
+
+// The next fact of a fact choice point, written to the slots of the instruction at cp.pc.
+bool Machine::fact_next(ChoicePoint& cp) {
+    const std::uint32_t* code = program_.code;
+    auto kind = static_cast<FactKind>(code[cp.pc + 1]);
+    std::uint32_t mask = code[cp.pc + 2];
+    bool remove = code[cp.pc] == op_fact_remove;
+    const FactKindInfo& info = fact_kind_info(kind);
+    Value args[max_fact_arity];
+    if (!facts_.next(cp.aux, std::span<Value>(args, info.arity), remove)) return false;
+    for (std::uint32_t i = 0; i < info.arity; ++i) {
+        if (!(mask & (1u << i))) set(code[cp.pc + 3 + i], args[i]);
+    }
+    return true;
+}
+
+bool Machine::backtrack() {
+    for (;;) {
+        ChoicePoint& cp = cps_[cp_top_ - 1];
+        heap_.memory().set_top(cp.memory_top);
+        frame_top_ = cp.frame_top;
+        fp_ = cp.frame;
+        switch (cp.kind) {
+            case stop:
+                return false;
+            case retry: {
+                --cp_top_;
+                const RelationInfo& relation = program_.relations[frames_[fp_ + 3]];
+                if (select_rule(cp.aux, relation.first_rule + relation.rule_count)) return true;
+                break;
+            }
+            case resume:
+                --cp_top_;
+                pc_ = cp.pc;
+                return true;
+            case fact: {
+                std::uint32_t pc = cp.pc;
+                std::uint32_t arity = fact_kind_info(static_cast<FactKind>(program_.code[pc + 1])).arity;
+                bool found = fact_next(cp);
+                if (!found || facts_.at_end(cp.aux)) {
+                    facts_.close(cp.aux);
+                    last_resource_ = cp.prev_resource;
+                    --cp_top_;
+                }
+                if (found) {
+                    pc_ = pc + 3 + arity;
+                    return true;
+                }
+                break;
+            }
+            case gather: {
+                std::size_t at = cp.aux;
+                std::vector<Value> items;
+                TypeId type = static_cast<TypeId>(program_.code[cp.pc + 1]);
+                TypeId element = type_info(type).element;
+                std::span<const std::uint32_t> stored(collection_);
+                while (at < collection_.size()) items.push_back(StoredTerm::rebuild(heap_.memory(), element, stored, at));
+                collection_.resize(cp.aux);
+                last_resource_ = cp.prev_resource;
+                --cp_top_;
+                collected_ = build_list(heap_.memory(), items);
+                pc_ = cp.pc;
+                return true;
+            }
+        }
+    }
+}
+
+bool Machine::execute() {
+    const std::uint32_t* code = program_.code;
+    for (;;) {
+        std::uint32_t pc = pc_;
+        switch (code[pc]) {
+            case op_head_end:
+                pc_ = pc + 1;
+                break;
+            case op_match:
+            case op_eq_int:
+            case op_ne_int:
+            case op_eq_text:
+            case op_ne_text:
+            case op_eq_real:
+            case op_ne_real:
+            case op_eq_term:
+            case op_ne_term:
+            case op_compare:
+            case op_move:
+            case op_arith: {
+                // The pure tests share the head's interpreter: run this one instruction there.
+                std::uint32_t next = pure_step(pc, frames_.get() + fp_ + frame_header);
+                if (next == 0) goto failure;
+                pc_ = next;
+                break;
+            }
+            case op_build: {
+                std::uint32_t arity = code[pc + 3];
+                Value term = heap_.memory().new_compound(code[pc + 2], static_cast<int>(arity));
+                Value* w = heap_.memory().words(term);
+                for (std::uint32_t i = 0; i < arity; ++i) w[1 + i] = operand(code[pc + 4 + i]);
+                slot(code[pc + 1]) = term;
+                pc_ = pc + 4 + arity;
+                break;
+            }
+            case op_call: {
+                std::uint32_t relation_id = code[pc + 1];
+                const RelationInfo& relation = program_.relations[relation_id];
+                call_relation(relation_id, pc);
+                if (!select_rule(relation.first_rule, relation.first_rule + relation.rule_count)) goto failure;
+                break;
+            }
+            case op_native: {
+                const RelationInfo& relation = program_.relations[code[pc + 1]];
+                std::uint32_t mask = code[pc + 2];
+                Value args[16];
+                for (std::uint32_t i = 0; i < relation.arity; ++i) {
+                    args[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
+                }
+                ++calls_;
+                if (!program_.natives[relation.native](*this, args, mask)) goto failure;
+                for (std::uint32_t i = 0; i < relation.arity; ++i) {
+                    if (!(mask & (1u << i))) set(code[pc + 3 + i], args[i]);
+                }
+                pc_ = pc + 3 + relation.arity;
+                break;
+            }
+            case op_exit:
+                if (frames_[fp_ + 1] == 0) {
+                    exit_relation();
+                    return true;
+                }
+                exit_relation();
+                break;
+            case op_commit:
+                cut_to(frames_[fp_ + 2]);
+                trim_frames();
+                pc_ = pc + 1;
+                break;
+            case op_fail:
+                goto failure;
+            case op_mark:
+                slot(code[pc + 1]) = cp_top_;
+                pc_ = pc + 2;
+                break;
+            case op_cut:
+                cut_to(operand(code[pc + 1]));
+                trim_frames();
+                pc_ = pc + 2;
+                break;
+            case op_abort:
+                cut_to(std::max(operand(code[pc + 1]), query_stop_));
+                goto failure;
+            case op_not_begin:
+                slot(code[pc + 1]) = cp_top_;
+                push({resume, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_, 0, 0});
+                pc_ = pc + 3;
+                break;
+            case op_not_end:
+                cut_to(slot(code[pc + 1]));
+                goto failure;
+            case op_collect_begin:
+                slot(code[pc + 1]) = cp_top_;
+                push({gather, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_,
+                      static_cast<std::uint32_t>(collection_.size()), last_resource_});
+                last_resource_ = cp_top_;
+                pc_ = pc + 3;
+                break;
+            case op_collect_add:
+                StoredTerm::append(heap_, static_cast<TypeId>(code[pc + 1]), operand(code[pc + 2]), collection_);
+                goto failure;
+            case op_collect_end:
+                slot(code[pc + 2]) = collected_;
+                pc_ = pc + 3;
+                break;
+            case op_fact_read:
+            case op_fact_remove:
+                fact_step(pc);
+                if (pc_ == 0) goto failure;
+                break;
+            case op_fact_add: {
+                auto kind = static_cast<FactKind>(code[pc + 1]);
+                std::uint32_t arity = fact_kind_info(kind).arity;
+                Value args[max_fact_arity];
+                for (std::uint32_t i = 0; i < arity; ++i) args[i] = operand(code[pc + 3 + i]);
+                if (code[pc + 2]) {
+                    facts_.add_first(kind, std::span<const Value>(args, arity));
+                } else {
+                    facts_.add_last(kind, std::span<const Value>(args, arity));
+                }
+                pc_ = pc + 3 + arity;
+                break;
+            }
+            case op_fact_remove_kind:
+                facts_.remove_kind(static_cast<FactKind>(code[pc + 1]));
+                pc_ = pc + 2;
+                break;
+            case op_fact_clear:
+                facts_.clear_section(static_cast<Section>(code[pc + 1]));
+                pc_ = pc + 2;
+                break;
+            default:
+                goto failure;
+        }
+        continue;
+    failure:
+        if (!backtrack()) return false;
+    }
+}
+
+bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
+    if (relation_id < 0 || static_cast<std::uint32_t>(relation_id) >= program_.relation_count) return false;
+    const RelationInfo& relation = program_.relations[relation_id];
+    // Everything the caller may see again afterwards.
+    std::uint32_t saved_cp = cp_top_, saved_frame_top = frame_top_, saved_fp = fp_, saved_pc = pc_;
+    std::uint32_t saved_stop = query_stop_, saved_memory = heap_.memory().top();
+    std::span<Value> saved_args = query_args_;
+    auto restore = [&] {
+        cut_to(saved_cp);
+        frame_top_ = saved_frame_top;
+        fp_ = saved_fp;
+        pc_ = saved_pc;
+        query_stop_ = saved_stop;
+        query_args_ = saved_args;
+    };
+    try {
+        push({stop, fp_, 0, saved_memory, frame_top_, 0, 0});
+        query_stop_ = cp_top_;
+        query_args_ = args;
+        // A query frame: its return address 0 ends the run.
+        std::uint32_t frame = frame_top_;
+        std::uint32_t end = frame + frame_header + relation.frame_slots;
+        if (end >= frame_capacity) raise_error(error::stack_full);
+        Value* f = &frames_[frame];
+        f[0] = fp_;
+        f[1] = 0;
+        f[2] = cp_top_;
+        f[3] = static_cast<Value>(relation_id);
+        f[4] = 0;
+        for (std::uint32_t i = 0; i < relation.arity; ++i) {
+            if (relation.given_mask & (1u << i)) f[frame_header + i] = args[i];
+        }
+        fp_ = frame;
+        frame_top_ = end;
+        ++calls_;
+        bool solved;
+        if (relation.native >= 0) {
+            solved = program_.natives[relation.native](*this, args.data(), relation.given_mask);
+            if (!solved) heap_.memory().set_top(saved_memory);
+        } else {
+            if constexpr (Trace::enabled) trace_->call(*this, heap_, f, 0);
+            solved = select_rule(relation.first_rule, relation.first_rule + relation.rule_count) || backtrack();
+            if (solved) solved = execute();
+        }
+        restore();
+        return solved;
+    } catch (const EngineError&) {
+        restore();
+        heap_.memory().set_top(saved_memory);
+        throw;
+    }
+}
+
+}  // namespace talmo

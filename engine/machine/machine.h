@@ -1,0 +1,109 @@
+// The machine: runs the compiled program on its own stacks of frames and choice points, off the
+// host's stack, so that a runaway recursion is error 1010 and never a crash.
+//
+// Values are fully known or not there at all, so there is no unification and no trail: a slot is
+// written once on the way forward and written again when execution comes back to that point.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/machine/fact_store.h"
+#include "engine/machine/heap.h"
+#include "engine/machine/program.h"
+
+namespace talmo {
+
+class Trace;
+
+class Machine {
+public:
+    static constexpr std::uint32_t frame_capacity = 4u << 20;        // words
+    static constexpr std::uint32_t choice_point_capacity = 1u << 19;
+
+    Machine(const Program& program, Heap& heap, FactStore& facts);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    // Runs a relation for its first solution. args holds one value per argument: the given ones
+    // on entry, the produced ones on success. Choice points it leaves are discarded; on failure
+    // working memory is as it was. An EngineError leaves the machine as it was at the call, with
+    // working memory released to that point, and passes on.
+    bool run(std::int32_t relation, std::span<Value> args);
+
+    // The relation named so, or an EngineError-free -1.
+    std::int32_t find(std::string_view name) const { return program_.find(name); }
+
+    const Program& program() const { return program_; }
+    Heap& heap() { return heap_; }
+    WorkingMemory& memory() { return heap_.memory(); }
+    FactStore& facts() { return facts_; }
+
+    // What native relations may need from the engine that owns the machine.
+    void* owner = nullptr;
+
+    // Statistics, for tests and benchmarks.
+    std::uint64_t calls() const { return calls_; }
+    std::uint32_t choice_points() const { return cp_top_; }
+    std::uint32_t frame_top() const { return frame_top_; }
+
+private:
+    enum Kind : std::uint32_t { stop, retry, resume, fact, gather };
+
+    struct ChoicePoint {
+        Kind kind;
+        std::uint32_t frame;
+        std::uint32_t pc;
+        std::uint32_t memory_top;
+        std::uint32_t frame_top;
+        std::uint32_t aux;            // retry: next rule; fact: cursor; gather: start of its collection
+        std::uint32_t prev_resource;  // the next older choice point that holds a cursor or a collection
+    };
+
+    bool execute();
+    bool backtrack();  // false when it reached the stop of the running query
+    bool select_rule(std::uint32_t first, std::uint32_t end);
+    std::uint32_t run_head(std::uint32_t pc, std::uint32_t base);
+    std::uint32_t pure_step(std::uint32_t pc, Value* f);
+    std::uint32_t depth_of(std::uint32_t frame) const;
+    std::uint32_t probe(std::uint32_t first, std::uint32_t end);
+    void push(ChoicePoint cp);
+    void cut_to(std::uint32_t height);
+    void release(const ChoicePoint& cp);
+    std::uint32_t frame_end(std::uint32_t frame) const;
+    void trim_frames();
+    void call_relation(std::uint32_t relation, std::uint32_t pc);
+    void exit_relation();
+    void fact_step(std::uint32_t pc);
+    bool fact_next(ChoicePoint& cp);
+
+    Value operand(std::uint32_t op) const {
+        return (op & literal_bit) ? program_.literals[op & ~literal_bit] : frames_[fp_ + frame_header + op];
+    }
+    Value& slot(std::uint32_t s) { return frames_[fp_ + frame_header + s]; }
+    void set(std::uint32_t s, Value v) {
+        if (s != discard) frames_[fp_ + frame_header + s] = v;
+    }
+
+    const Program& program_;
+    Heap& heap_;
+    FactStore& facts_;
+    std::unique_ptr<Value[]> frames_;
+    std::unique_ptr<ChoicePoint[]> cps_;
+    std::uint32_t frame_top_ = 0;
+    std::uint32_t cp_top_ = 0;
+    std::uint32_t fp_ = 0;
+    std::uint32_t pc_ = 0;
+    std::uint32_t last_resource_ = 0;  // 1 + index of the newest resource choice point, 0 for none
+    std::uint32_t query_stop_ = 0;     // height of the running query's stop point
+    std::span<Value> query_args_;
+    Value collected_ = 0;
+    std::vector<std::uint32_t> collection_;
+    std::uint64_t calls_ = 0;
+    std::unique_ptr<Trace> trace_;
+};
+
+}  // namespace talmo

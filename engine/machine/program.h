@@ -1,0 +1,104 @@
+// The compiled program: constant data that talmo-rules generates and the machine runs.
+//
+// Code is an array of 32-bit words. An instruction is its opcode followed by its operands. A
+// value operand with the top bit clear names a frame slot; with the top bit set, it indexes the
+// literal table (integers, chars and constant handles). A slot operand names a frame slot; the
+// slot `discard` throws an output away.
+//
+// A rule is a head and a body. The head is a run of pure tests on the inputs that ends with
+// HEAD_END: the machine runs it before it decides whether a choice point is needed, so a rule
+// whose head fails costs no choice point.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/model/types.h"
+#include "engine/model/value.h"
+
+namespace talmo {
+
+class Machine;
+
+// A relation written in C++: args holds every argument, the given ones filled in (bit i of given
+// set for argument i); it writes the produced ones and says whether it succeeded.
+using NativeFn = bool (*)(Machine& machine, Value* args, std::uint32_t given);
+
+inline constexpr std::uint32_t literal_bit = 0x80000000u;
+inline constexpr std::uint32_t discard = 0xFFFFFFFFu;
+inline constexpr std::uint32_t frame_header = 5;  // caller, return pc, cut barrier, relation, rule
+
+enum Op : std::uint32_t {
+    op_head_end,      //
+    op_match,         // alt, arity, src(V), dst(S) x arity
+    op_eq_int,        // a(V), b(V)          integers and chars
+    op_ne_int,        // a(V), b(V)
+    op_eq_text,       // a(V), b(V)
+    op_ne_text,       // a(V), b(V)
+    op_eq_real,       // a(V), b(V)
+    op_ne_real,       // a(V), b(V)
+    op_eq_term,       // type, a(V), b(V)
+    op_ne_term,       // type, a(V), b(V)
+    op_compare,       // kind (0 int, 1 real), CompareOp, a(V), b(V)
+    op_move,          // dst(S), src(V)
+    op_build,         // dst(S), alt, arity, arg(V) x arity
+    op_arith,         // ArithOp, dst(S), a(V), b(V)
+    op_call,          // relation, arg x arity: V for given arguments, S for produced ones
+    op_native,        // relation, given mask, arg x arity
+    op_exit,          //
+    op_commit,        //
+    op_fail,          //
+    op_mark,          // dst(S)
+    op_cut,           // mark(V)
+    op_abort,         // mark(V)
+    op_not_begin,     // slot(S), pc after the negation
+    op_not_end,       // slot(S)
+    op_collect_begin, // slot(S), pc of the matching op_collect_end
+    op_collect_add,   // type, value(V)
+    op_collect_end,   // type, dst(S)
+    op_fact_read,     // kind, given mask, arg x arity: V for given arguments, S for produced ones
+    op_fact_remove,   // kind, given mask, arg x arity
+    op_fact_add,      // kind, at front (0/1), arg(V) x arity
+    op_fact_remove_kind,  // kind
+    op_fact_clear,        // section
+    op_count
+};
+
+struct RelationInfo {
+    const char* name;
+    const char* module;
+    std::uint32_t arity;
+    std::uint32_t given_mask;    // bit i: argument i is given at every call
+    std::uint32_t frame_slots;   // slots of the largest rule
+    std::uint32_t first_rule;
+    std::uint32_t rule_count;
+    std::int32_t native;         // index into natives, or -1
+    const TypeId* types;         // arity entries
+};
+
+struct RuleInfo {
+    std::uint32_t relation;
+    std::uint32_t head;  // code offset of the head; the body follows its HEAD_END
+    const char* name;
+    const char* file;
+    std::uint32_t line;
+};
+
+struct Program {
+    const std::uint32_t* constants;  // the constant area, beginning with constant_area_header
+    std::uint32_t constant_words;
+    const Value* literals;
+    const std::uint32_t* code;
+    std::uint32_t code_words;
+    const RelationInfo* relations;
+    std::uint32_t relation_count;
+    const RuleInfo* rules;
+    std::uint32_t rule_count;
+    const NativeFn* natives;
+    std::uint32_t native_count;
+
+    // The relation of that name (and flow, for a relation with two: "name/io"), or -1.
+    std::int32_t find(std::string_view name) const;
+};
+
+}  // namespace talmo

@@ -1,0 +1,519 @@
+#include "engine/machine/terms.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/machine/error.h"
+
+// Stored form of a term, in 32-bit words:
+//   integer, char    the value
+//   real             the double's 8 bytes in two words
+//   text             the byte length n, then the bytes, zero-padded to whole words (no NUL)
+//   compound         at the outermost level: the number of words that follow, then the body.
+//                    A body is the alternative number and the arguments in order; a list's body
+//                    is the element count and the elements in order. Nested terms are bodies.
+// The leading size makes skipping a stored argument take constant time, which matching the
+// arguments of a fact relies on.
+
+namespace talmo {
+namespace {
+
+// The pending levels of a walk: one frame per compound or list being walked. The first levels
+// live inline, so that walking an ordinary shallow term allocates nothing.
+template <class Frame>
+class WorkStack {
+public:
+    bool empty() const { return size_ == 0; }
+    Frame& top() { return size_ <= inline_.size() ? inline_[size_ - 1] : spill_.back(); }
+    void push(const Frame& frame) {
+        if (size_ >= static_cast<std::size_t>(max_term_depth)) raise_error(error::stack_full);
+        if (size_ < inline_.size()) {
+            inline_[size_] = frame;
+        } else {
+            spill_.push_back(frame);
+        }
+        ++size_;
+    }
+    void pop() {
+        if (size_ > inline_.size()) spill_.pop_back();
+        --size_;
+    }
+
+private:
+    std::array<Frame, 16> inline_{};
+    std::vector<Frame> spill_;
+    std::size_t size_ = 0;
+};
+
+std::uint32_t text_words(std::uint32_t bytes) { return (bytes + 3) / 4; }
+
+double stored_real(std::span<const std::uint32_t> words, std::size_t at) {
+    double value;
+    std::memcpy(&value, &words[at], sizeof value);
+    return value;
+}
+
+// A stored text holds no NUL, so the comparison stops at the end of the shorter text.
+bool same_text(const char* text, const std::uint32_t* stored, std::uint32_t length) {
+    const auto* bytes = reinterpret_cast<const char*>(stored);
+    for (std::uint32_t i = 0; i < length; ++i) {
+        if (text[i] != bytes[i]) return false;
+    }
+    return text[length] == '\0';
+}
+
+const Alternative& alternative_of(TypeId type, Value number) {
+    return type_info(type).alternatives[number - 1];
+}
+
+// --- walking a term in the heap, in written order ------------------------------------------
+
+struct HeapFrame {
+    TypeId type;
+    Value node;                      // the compound, or the list cell still to visit
+    const Alternative* alternative;  // null for a list
+    std::uint8_t next;
+};
+
+// Calls the visitor for every part of a term in the order in which it is written:
+//   leaf(type, value)                  an integer, char, real or text
+//   open_compound(number, alternative) before the arguments
+//   open_list(first_cell)              before the elements
+//   separator()                        between two arguments or elements
+//   close(alternative)                 after the arguments (or, with null, the elements)
+template <class Visitor>
+void walk_heap(const Heap& heap, TypeId type, Value value, Visitor& visitor) {
+    WorkStack<HeapFrame> stack;
+    auto enter = [&](TypeId part_type, Value part) {
+        const TypeInfo& info = type_info(part_type);
+        if (info.kind != Kind::compound) {
+            visitor.leaf(part_type, part);
+        } else if (info.is_list) {
+            visitor.open_list(part);
+            stack.push({part_type, part, nullptr, 0});
+        } else {
+            Value number = heap.alternative(part);
+            const Alternative& alternative = alternative_of(part_type, number);
+            visitor.open_compound(number, alternative);
+            stack.push({part_type, part, &alternative, 0});
+        }
+    };
+    enter(type, value);
+    while (!stack.empty()) {
+        HeapFrame& frame = stack.top();
+        if (frame.alternative == nullptr) {
+            if (heap.alternative(frame.node) != alt_cons) {
+                visitor.close(nullptr);
+                stack.pop();
+                continue;
+            }
+            if (frame.next != 0) visitor.separator();
+            frame.next = 1;
+            Value head = heap.argument(frame.node, 0);
+            frame.node = heap.argument(frame.node, 1);
+            enter(type_info(frame.type).element, head);
+        } else {
+            if (frame.next == frame.alternative->arity) {
+                visitor.close(frame.alternative);
+                stack.pop();
+                continue;
+            }
+            if (frame.next != 0) visitor.separator();
+            int index = frame.next++;
+            enter(frame.alternative->args[index], heap.argument(frame.node, index));
+        }
+    }
+}
+
+class Encoder {
+public:
+    Encoder(const Heap& heap, std::vector<std::uint32_t>& out) : heap_(heap), out_(out) {}
+
+    void leaf(TypeId type, Value value) {
+        switch (type_info(type).kind) {
+            case Kind::integer:
+            case Kind::character:
+                out_.push_back(value);
+                break;
+            case Kind::real: {
+                std::uint32_t halves[2];
+                double real = heap_.real(value);
+                std::memcpy(halves, &real, sizeof real);
+                out_.insert(out_.end(), halves, halves + 2);
+                break;
+            }
+            case Kind::text: {
+                std::string_view bytes = heap_.text_view(value);
+                auto length = static_cast<std::uint32_t>(bytes.size());
+                out_.push_back(length);
+                std::size_t at = out_.size();
+                out_.resize(at + text_words(length), 0);
+                if (length != 0) std::memcpy(&out_[at], bytes.data(), length);
+                break;
+            }
+            case Kind::compound:
+                break;
+        }
+    }
+    void open_compound(Value number, const Alternative&) { out_.push_back(number); }
+    void open_list(Value first_cell) {
+        std::uint32_t count = 0;
+        for (Value cell = first_cell; heap_.alternative(cell) == alt_cons; cell = heap_.argument(cell, 1)) {
+            ++count;
+        }
+        out_.push_back(count);
+    }
+    void separator() {}
+    void close(const Alternative*) {}
+
+private:
+    const Heap& heap_;
+    std::vector<std::uint32_t>& out_;
+};
+
+class Printer {
+public:
+    Printer(const Heap& heap, std::string& out) : heap_(heap), out_(out) {}
+
+    void leaf(TypeId type, Value value) {
+        switch (type_info(type).kind) {
+            case Kind::integer:
+                out_ += std::to_string(static_cast<std::int32_t>(value));
+                break;
+            case Kind::character:
+                quoted(std::string_view(reinterpret_cast<const char*>(&value), 1), '\'');
+                break;
+            case Kind::real: {
+                char digits[32];
+                std::snprintf(digits, sizeof digits, "%.10g", heap_.real(value));
+                out_ += digits;
+                break;
+            }
+            case Kind::text:
+                quoted(heap_.text_view(value), '"');
+                break;
+            case Kind::compound:
+                break;
+        }
+    }
+    void open_compound(Value, const Alternative& alternative) {
+        out_ += alternative.name;
+        if (alternative.arity != 0) out_ += '(';
+    }
+    void open_list(Value) { out_ += '['; }
+    void separator() { out_ += ','; }
+    void close(const Alternative* alternative) {
+        if (alternative == nullptr) {
+            out_ += ']';
+        } else if (alternative->arity != 0) {
+            out_ += ')';
+        }
+    }
+
+private:
+    void quoted(std::string_view bytes, char quote) {
+        out_ += quote;
+        for (char byte : bytes) {
+            if (byte == quote || byte == '\\') out_ += '\\';
+            out_ += byte;
+        }
+        out_ += quote;
+    }
+
+    const Heap& heap_;
+    std::string& out_;
+};
+
+// --- comparing two terms in the heap -----------------------------------------------------------
+
+struct PairFrame {
+    TypeId type;
+    Value left;  // the compounds, or the list cells still to compare
+    Value right;
+    const Alternative* alternative;  // null for a list
+    std::uint8_t next;
+};
+
+bool simple_equal(const Heap& heap, Kind kind, Value a, Value b) {
+    switch (kind) {
+        case Kind::integer:
+        case Kind::character:
+            return a == b;
+        case Kind::real:
+            return heap.real(a) == heap.real(b);
+        case Kind::text:
+            return std::strcmp(heap.text(a), heap.text(b)) == 0;
+        case Kind::compound:
+            break;
+    }
+    return false;
+}
+
+// --- a stored term against a term in the heap --------------------------------------------------
+
+struct StoredFrame {
+    TypeId type;
+    Value node;                      // the compound, or the list cell still to compare or fill
+    const Alternative* alternative;  // null for a list
+    std::uint32_t next;
+    std::uint32_t count;  // arguments or elements
+};
+
+}  // namespace
+
+bool terms_equal(const Heap& heap, TypeId type, Value a, Value b) {
+    if (a == b) return true;
+    const TypeInfo& info = type_info(type);
+    if (info.kind != Kind::compound) return simple_equal(heap, info.kind, a, b);
+
+    WorkStack<PairFrame> stack;
+    // False when the two parts differ at their top; otherwise their arguments are still to come.
+    auto enter = [&](TypeId part_type, Value left, Value right) {
+        if (left == right) return true;
+        const TypeInfo& part = type_info(part_type);
+        if (part.kind != Kind::compound) return simple_equal(heap, part.kind, left, right);
+        Value number = heap.alternative(left);
+        if (number != heap.alternative(right)) return false;
+        if (part.is_list) {
+            if (number == alt_cons) stack.push({part_type, left, right, nullptr, 0});
+        } else {
+            const Alternative& alternative = alternative_of(part_type, number);
+            if (alternative.arity != 0) stack.push({part_type, left, right, &alternative, 0});
+        }
+        return true;
+    };
+    if (!enter(type, a, b)) return false;
+    while (!stack.empty()) {
+        PairFrame& frame = stack.top();
+        TypeId part_type;
+        Value left, right;
+        if (frame.alternative == nullptr) {
+            // A shared tail is equal to itself; cells of different alternatives end the lists
+            // at different lengths.
+            if (frame.left == frame.right) {
+                stack.pop();
+                continue;
+            }
+            Value number = heap.alternative(frame.left);
+            if (number != heap.alternative(frame.right)) return false;
+            if (number != alt_cons) {
+                stack.pop();
+                continue;
+            }
+            part_type = type_info(frame.type).element;
+            left = heap.argument(frame.left, 0);
+            right = heap.argument(frame.right, 0);
+            frame.left = heap.argument(frame.left, 1);
+            frame.right = heap.argument(frame.right, 1);
+        } else {
+            if (frame.next == frame.alternative->arity) {
+                stack.pop();
+                continue;
+            }
+            int index = frame.next++;
+            part_type = frame.alternative->args[index];
+            left = heap.argument(frame.left, index);
+            right = heap.argument(frame.right, index);
+        }
+        if (!enter(part_type, left, right)) return false;
+    }
+    return true;
+}
+
+void StoredTerm::append(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out) {
+    Encoder encoder(heap, out);
+    if (type_info(type).kind != Kind::compound) {
+        encoder.leaf(type, value);
+        return;
+    }
+    std::size_t size_at = out.size();
+    out.push_back(0);
+    walk_heap(heap, type, value, encoder);
+    out[size_at] = static_cast<std::uint32_t>(out.size() - size_at - 1);
+}
+
+Value StoredTerm::rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,
+                          std::size_t& at) {
+    WorkStack<StoredFrame> stack;
+    // Builds the part at words[at]; a compound is allocated here and its arguments are filled
+    // in later from the stack.
+    auto build = [&](TypeId part_type) -> Value {
+        const TypeInfo& info = type_info(part_type);
+        switch (info.kind) {
+            case Kind::integer:
+            case Kind::character:
+                return words[at++];
+            case Kind::real: {
+                Value real = memory.allocate(sizeof(double));
+                std::memcpy(memory.base() + real, &words[at], sizeof(double));
+                at += 2;
+                return real;
+            }
+            case Kind::text: {
+                std::uint32_t length = words[at++];
+                Value text = memory.allocate(length + 1);
+                std::byte* bytes = memory.base() + text;
+                if (length != 0) std::memcpy(bytes, &words[at], length);
+                bytes[length] = std::byte{0};
+                at += text_words(length);
+                return text;
+            }
+            case Kind::compound:
+                break;
+        }
+        if (info.is_list) {
+            std::uint32_t count = words[at++];
+            if (count == 0) return nil_value;
+            // The cells are laid out together; each one's tail is the next.
+            Value first = memory.allocate(12 * count);
+            Value* cell = memory.words(first);
+            for (std::uint32_t i = 0; i < count; ++i, cell += 3) {
+                cell[0] = alt_cons;
+                cell[1] = 0;
+                cell[2] = i + 1 < count ? first + 12 * (i + 1) : nil_value;
+            }
+            stack.push({part_type, first, nullptr, 0, count});
+            return first;
+        }
+        Value number = words[at++];
+        const Alternative& alternative = alternative_of(part_type, number);
+        Value block = memory.new_compound(number, alternative.arity);
+        if (alternative.arity != 0) stack.push({part_type, block, &alternative, 0, alternative.arity});
+        return block;
+    };
+
+    if (type_info(type).kind != Kind::compound) return build(type);
+    ++at;  // the size
+    Value result = build(type);
+    while (!stack.empty()) {
+        StoredFrame& frame = stack.top();
+        if (frame.next == frame.count) {
+            stack.pop();
+            continue;
+        }
+        std::uint32_t index = frame.next++;
+        TypeId part_type;
+        std::uint32_t slot;
+        if (frame.alternative == nullptr) {
+            part_type = type_info(frame.type).element;
+            slot = frame.node + 12 * index + 4;
+        } else {
+            part_type = frame.alternative->args[index];
+            slot = frame.node + 4 * (index + 1);
+        }
+        Value part = build(part_type);
+        memory.words(slot)[0] = part;
+    }
+    return result;
+}
+
+bool StoredTerm::equals(const Heap& heap, TypeId type, Value value, std::span<const std::uint32_t> words,
+                        std::size_t& at) {
+    WorkStack<StoredFrame> stack;
+    // Compares the part at words[at] with part, advancing at past what it compared.
+    auto compare = [&](TypeId part_type, Value part) {
+        const TypeInfo& info = type_info(part_type);
+        switch (info.kind) {
+            case Kind::integer:
+            case Kind::character:
+                return words[at++] == part;
+            case Kind::real: {
+                double stored = stored_real(words, at);
+                at += 2;
+                return stored == heap.real(part);
+            }
+            case Kind::text: {
+                std::uint32_t length = words[at++];
+                const char* bytes = heap.text(part);
+                bool same = same_text(bytes, &words[at], length);
+                at += text_words(length);
+                return same;
+            }
+            case Kind::compound:
+                break;
+        }
+        if (info.is_list) {
+            std::uint32_t count = words[at++];
+            if (count == 0) return heap.alternative(part) == alt_nil;
+            stack.push({part_type, part, nullptr, 0, count});
+            return true;
+        }
+        Value number = words[at++];
+        if (heap.alternative(part) != number) return false;
+        const Alternative& alternative = alternative_of(part_type, number);
+        if (alternative.arity != 0) stack.push({part_type, part, &alternative, 0, alternative.arity});
+        return true;
+    };
+
+    if (type_info(type).kind != Kind::compound) return compare(type, value);
+    std::size_t end = at + 1 + words[at];
+    ++at;
+    bool same = compare(type, value);
+    while (same && !stack.empty()) {
+        StoredFrame& frame = stack.top();
+        if (frame.next == frame.count) {
+            if (frame.alternative == nullptr && heap.alternative(frame.node) != alt_nil) same = false;
+            stack.pop();
+            continue;
+        }
+        std::uint32_t index = frame.next++;
+        TypeId part_type;
+        Value part;
+        if (frame.alternative == nullptr) {
+            if (heap.alternative(frame.node) != alt_cons) {
+                same = false;
+                break;
+            }
+            part_type = type_info(frame.type).element;
+            part = heap.argument(frame.node, 0);
+            frame.node = heap.argument(frame.node, 1);
+        } else {
+            part_type = frame.alternative->args[index];
+            part = heap.argument(frame.node, static_cast<int>(index));
+        }
+        same = compare(part_type, part);
+    }
+    at = end;
+    return same;
+}
+
+void StoredTerm::skip(TypeId type, std::span<const std::uint32_t> words, std::size_t& at) {
+    switch (type_info(type).kind) {
+        case Kind::integer:
+        case Kind::character:
+            at += 1;
+            break;
+        case Kind::real:
+            at += 2;
+            break;
+        case Kind::text:
+            at += 1 + text_words(words[at]);
+            break;
+        case Kind::compound:
+            at += 1 + words[at];
+            break;
+    }
+}
+
+Value build_list(WorkingMemory& memory, std::span<const Value> elements, Value tail) {
+    if (elements.empty()) return tail;
+    auto count = static_cast<std::uint32_t>(elements.size());
+    Value first = memory.allocate(12 * count);
+    Value* cell = memory.words(first);
+    for (std::uint32_t i = 0; i < count; ++i, cell += 3) {
+        cell[0] = alt_cons;
+        cell[1] = elements[i];
+        cell[2] = i + 1 < count ? first + 12 * (i + 1) : tail;
+    }
+    return first;
+}
+
+std::string format_term(const Heap& heap, TypeId type, Value value) {
+    std::string out;
+    Printer printer(heap, out);
+    walk_heap(heap, type, value, printer);
+    return out;
+}
+
+}  // namespace talmo

@@ -1,0 +1,43 @@
+// Walks over terms of a known type: equality, copying, printing, list building. Every walk keeps
+// its own bounded work stack: a term nested deeper than the machine allows is error 1010, never a
+// crash of the host's stack.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/machine/heap.h"
+#include "engine/model/types.h"
+
+namespace talmo {
+
+inline constexpr int max_term_depth = 100'000;
+
+// Equality of two values of one type: same alternative and equal arguments in order; texts byte
+// by byte; reals as doubles.
+bool terms_equal(const Heap& heap, TypeId type, Value a, Value b);
+
+// A term in a form that lives outside working memory (facts, collected solutions): one flat
+// buffer of words with texts inlined, independent of where the term came from.
+class StoredTerm {
+public:
+    static void append(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out);
+    // Builds the term that starts at words[at] in working memory; advances at past it.
+    static Value rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words, std::size_t& at);
+    // Compares the stored term at words[at] with a value; advances at past the stored term.
+    static bool equals(const Heap& heap, TypeId type, Value value, std::span<const std::uint32_t> words, std::size_t& at);
+    // Skips the stored term at words[at].
+    static void skip(TypeId type, std::span<const std::uint32_t> words, std::size_t& at);
+};
+
+// Builds a list from values already in the heap, ending in tail (the empty list by default).
+Value build_list(WorkingMemory& memory, std::span<const Value> elements, Value tail = nil_value);
+
+// Prints a term readably, in the engine's own bytes (BIG5 texts as they are):
+// phrase(noun("書"),function("subject")), [single("我"),single("是")], 42, 'a', 2.5
+std::string format_term(const Heap& heap, TypeId type, Value value);
+
+}  // namespace talmo

@@ -1,0 +1,65 @@
+// Working memory: the one region in which every value of a call is built. Building moves the top
+// up; only failure, an error trap and the host's release move it down again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "engine/model/value.h"
+
+namespace talmo {
+
+class WorkingMemory {
+public:
+    static constexpr std::uint32_t region_size = 10'485'760;
+    static constexpr std::uint32_t commit_step = 65'536;
+
+    WorkingMemory();
+    ~WorkingMemory();
+    WorkingMemory(const WorkingMemory&) = delete;
+    WorkingMemory& operator=(const WorkingMemory&) = delete;
+
+    // A new block at the old top; the top moves up by bytes rounded up to 4. Error 1001 when the
+    // new top would reach the limit or the system cannot commit the memory.
+    std::uint32_t allocate(std::uint32_t bytes) {
+        std::uint32_t old_top = top_;
+        std::uint64_t new_top = (std::uint64_t{old_top} + bytes + 3) & ~std::uint64_t{3};
+        if (new_top > committed_) grow(new_top);
+        top_ = static_cast<std::uint32_t>(new_top);
+        return old_top;
+    }
+
+    std::uint32_t top() const { return top_; }
+    void set_top(std::uint32_t mark) { top_ = mark; }
+    // A mark the host hands back is honoured only when it lies inside what is in use.
+    bool is_valid_mark(std::uint32_t mark) const { return mark <= top_ && mark % 4 == 0; }
+
+    std::byte* base() { return base_; }
+    const std::byte* base() const { return base_; }
+
+    // Convenience builders.
+    Value new_text(std::string_view bytes) {
+        std::uint32_t at = allocate(static_cast<std::uint32_t>(bytes.size()) + 1);
+        std::memcpy(base_ + at, bytes.data(), bytes.size());
+        base_[at + bytes.size()] = std::byte{0};
+        return at;
+    }
+    // A compound block of 1 + arity words; the caller fills the arguments.
+    Value new_compound(Value alternative, int arity) {
+        std::uint32_t at = allocate(4u * (1u + static_cast<std::uint32_t>(arity)));
+        words(at)[0] = alternative;
+        return at;
+    }
+    Value* words(std::uint32_t offset) { return reinterpret_cast<Value*>(base_ + offset); }
+
+private:
+    void grow(std::uint64_t needed_top);
+
+    std::byte* base_ = nullptr;
+    std::uint32_t top_ = 0;
+    std::uint32_t committed_ = 0;
+};
+
+}  // namespace talmo

@@ -1,0 +1,41 @@
+// What the engine asks of the operating system, behind one small interface, so that tests can
+// supply their own clock, Escape key and error box.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+namespace talmo::platform {
+
+struct TimeOfDay {
+    int hour = 0;        // 0-23, local time
+    int minute = 0;
+    int second = 0;
+    int hundredths = 0;  // milliseconds / 10
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+    virtual TimeOfDay clock_time() = 0;
+    // Non-zero when Escape is down now or was pressed since the previous query; the query
+    // clears the record of a press.
+    virtual int key_escape_state() = 0;
+    // A task-modal box with a warning icon and one OK button; returns when dismissed.
+    virtual void show_error_box(std::string_view caption, std::string_view text) = 0;
+};
+
+// The host of the machine the library runs on: on POSIX the box goes to standard error and
+// Escape is never down.
+std::unique_ptr<Host> system_host();
+
+// Address space for working memory: reserved once, committed in steps.
+// reserve gives nullptr when the space cannot be had. commit returns 0 on success, otherwise
+// the system's error number; out_of_memory tells whether that number means exhausted memory.
+void* reserve_region(std::size_t bytes);
+unsigned long commit_region(void* start, std::size_t bytes);
+bool is_out_of_memory(unsigned long system_error);
+void release_region(void* start, std::size_t bytes);
+
+}  // namespace talmo::platform

@@ -1,0 +1,69 @@
+// POSIX: working memory from mmap, the error box on standard error, no keyboard.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/platform/platform.h"
+
+namespace talmo::platform {
+namespace {
+
+class PosixHost final : public Host {
+public:
+    TimeOfDay clock_time() override {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::tm local{};
+        localtime_r(&now.tv_sec, &local);
+        return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_nsec / 10'000'000)};
+    }
+
+    // A terminal has no asynchronous key state to read.
+    int key_escape_state() override { return 0; }
+
+    // Written in one call so that the caption and the text stay together when others write too:
+    //   Error
+    //   Error : Talmo
+    //   Error: 1001
+    void show_error_box(std::string_view caption, std::string_view text) override {
+        std::fprintf(stderr, "%.*s\n%.*s\n", static_cast<int>(caption.size()), caption.data(),
+                     static_cast<int>(text.size()), text.data());
+        std::fflush(stderr);
+    }
+};
+
+std::uintptr_t page_size() {
+    static const auto size = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    return size;
+}
+
+}  // namespace
+
+std::unique_ptr<Host> system_host() { return std::make_unique<PosixHost>(); }
+
+void* reserve_region(std::size_t bytes) {
+    void* start = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    return start == MAP_FAILED ? nullptr : start;
+}
+
+// Commit steps need not fall on page boundaries (a step may be a shortfall plus 64 KB), but
+// mprotect wants an aligned start. The page below an unaligned start is committed already, so
+// beginning at its boundary changes nothing there.
+unsigned long commit_region(void* start, std::size_t bytes) {
+    auto first = reinterpret_cast<std::uintptr_t>(start);
+    std::uintptr_t aligned = first & ~(page_size() - 1);
+    if (mprotect(reinterpret_cast<void*>(aligned), bytes + (first - aligned), PROT_READ | PROT_WRITE) != 0) {
+        return static_cast<unsigned long>(errno);
+    }
+    return 0;
+}
+
+bool is_out_of_memory(unsigned long system_error) { return system_error == ENOMEM; }
+
+void release_region(void* start, std::size_t bytes) { munmap(start, bytes); }
+
+}  // namespace talmo::platform

@@ -1,0 +1,48 @@
+// Windows: working memory from VirtualAlloc, the real message box, Escape and the local clock.
+#include <windows.h>
+
+#include <string>
+
+#include "engine/platform/platform.h"
+
+namespace talmo::platform {
+namespace {
+
+class WindowsHost final : public Host {
+public:
+    TimeOfDay clock_time() override {
+        SYSTEMTIME now;
+        GetLocalTime(&now);
+        return {now.wHour, now.wMinute, now.wSecond, now.wMilliseconds / 10};
+    }
+
+    // The high bit says the key is down, the low bit that it went down since the last query.
+    int key_escape_state() override { return GetAsyncKeyState(VK_ESCAPE) & 0x8001; }
+
+    void show_error_box(std::string_view caption, std::string_view text) override {
+        const std::string caption_z(caption);
+        const std::string text_z(text);
+        MessageBoxA(nullptr, text_z.c_str(), caption_z.c_str(), MB_TASKMODAL | MB_ICONEXCLAMATION | MB_OK);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Host> system_host() { return std::make_unique<WindowsHost>(); }
+
+void* reserve_region(std::size_t bytes) { return VirtualAlloc(nullptr, bytes, MEM_RESERVE, PAGE_NOACCESS); }
+
+unsigned long commit_region(void* start, std::size_t bytes) {
+    if (VirtualAlloc(start, bytes, MEM_COMMIT, PAGE_READWRITE) == nullptr) return GetLastError();
+    return 0;
+}
+
+// ERROR_NOT_ENOUGH_MEMORY, ERROR_OUTOFMEMORY, ERROR_COMMITMENT_LIMIT.
+bool is_out_of_memory(unsigned long system_error) {
+    return system_error == ERROR_NOT_ENOUGH_MEMORY || system_error == ERROR_OUTOFMEMORY ||
+           system_error == ERROR_COMMITMENT_LIMIT;
+}
+
+void release_region(void* start, std::size_t) { VirtualFree(start, 0, MEM_RELEASE); }
+
+}  // namespace talmo::platform

@@ -1,0 +1,104 @@
+// Byte primitives on engine texts: BIG5 Chinese and English alike.
+//
+// A text is a run of bytes with no NUL inside. The primitives count, cut, search and compare
+// bytes, unsigned, and know nothing of two-byte characters: `find_byte` may find the trail byte
+// of 許 (B3 5C) when asked for "\", and `lower_text` may turn a trail byte "A" into "a".
+// Where that is wrong, the character-aware helpers at the end of this header step over whole
+// BIG5 characters instead.
+//
+// Nothing here touches working memory: results are positions, lengths, split points (offsets
+// into the input, so that a rest can share its text) and std::string values for the caller to
+// copy.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talmo::text {
+
+// Byte classes. No byte above 0x7F is a letter or a digit.
+constexpr bool is_digit(unsigned char b) { return b >= '0' && b <= '9'; }
+constexpr bool is_upper(unsigned char b) { return b >= 'A' && b <= 'Z'; }
+constexpr bool is_lower(unsigned char b) { return b >= 'a' && b <= 'z'; }
+constexpr bool is_letter(unsigned char b) { return is_upper(b) || is_lower(b); }
+constexpr bool is_blank(unsigned char b) { return b == 0x09 || b == 0x20; }
+constexpr bool is_line(unsigned char b) { return (b >= 0x0A && b <= 0x0D) || b == 0x1A; }
+constexpr bool is_underscore(unsigned char b) { return b == '_'; }
+constexpr bool is_word_byte(unsigned char b) { return is_letter(b) || is_digit(b) || is_underscore(b); }
+
+// Case maps of the ASCII letters; every other byte, BIG5 bytes included, stays as it is.
+constexpr unsigned char lower_byte(unsigned char b) { return is_upper(b) ? b + ('a' - 'A') : b; }
+constexpr unsigned char upper_byte(unsigned char b) { return is_lower(b) ? b - ('a' - 'A') : b; }
+
+// Texts hold no NUL byte, so lengths fit the engine's 32-bit integers.
+constexpr std::int32_t text_length(std::string_view text) { return static_cast<std::int32_t>(text.size()); }
+
+// Joining, and the two splits of a known whole: the rest after a known front begins at
+// front.size(), the front before a known back ends at whole.size() - back.size().
+std::string join_texts(std::string_view front, std::string_view back);
+bool starts_with_bytes(std::string_view whole, std::string_view front);
+bool ends_with_bytes(std::string_view whole, std::string_view back);
+bool is_join(std::string_view front, std::string_view back, std::string_view whole);
+
+// The first byte; none for the empty text. The rest begins at offset 1.
+std::optional<unsigned char> first_byte(std::string_view text);
+
+// The split point after the first n bytes, or none when the text is shorter. n is taken as an
+// unsigned number, so a negative n never fits.
+std::optional<std::size_t> first_bytes(std::int32_t n, std::string_view text);
+
+// A token found by `first_token`: where it begins (after skipped blanks and line bytes) and how
+// many bytes it has. The rest of the text begins at end().
+struct Token {
+    std::size_t start = 0;
+    std::size_t length = 0;
+
+    std::size_t end() const { return start + length; }
+    std::string_view in(std::string_view text) const { return text.substr(start, length); }
+    std::string_view rest_of(std::string_view text) const { return text.substr(end()); }
+    friend bool operator==(const Token&, const Token&) = default;
+};
+
+// The first token: a number ("3.5" of "3.5kg", "0x1F" of "0x1Fz"), a run of letters, digits and
+// underscores that begins with a letter or underscore, or any other single byte ("-" of "-5",
+// the lead byte of a BIG5 character). None when only blanks and line bytes remain.
+std::optional<Token> first_token(std::string_view text);
+
+// 1-based position of the first occurrence, byte by byte. Byte 0 never occurs. An empty part
+// occurs at position 1.
+std::optional<std::int32_t> find_byte(std::string_view text, unsigned char byte);
+std::optional<std::int32_t> find_text(std::string_view text, std::string_view part);
+
+constexpr std::int32_t byte_code(unsigned char b) { return b; }
+// A one-byte text; byte 0 gives the empty text, since a text holds no NUL.
+std::string byte_text(unsigned char b);
+
+std::string lower_text(std::string_view text);
+
+// ---- BIG5 characters ----------------------------------------------------------------------
+// A lead byte takes the next byte with it; every other byte, and a lead byte at the very end, is
+// a character of its own.
+
+constexpr bool is_lead_byte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+
+// Bytes in the character that begins at offset: 2, 1, or 0 at the end of the text.
+std::size_t char_length_at(std::string_view text, std::size_t offset);
+
+// Whether a character begins at offset (the end of the text counts as a boundary).
+bool is_char_boundary(std::string_view text, std::size_t offset);
+
+// 許外 gives {許, 外}, each a view into the text.
+std::vector<std::string_view> split_chars(std::string_view text);
+
+// Searches and tests that match whole characters only: "\" is not found in 許 (B3 5C), and
+// 外 (A5 7E) does not end with "~".
+std::optional<std::int32_t> find_byte_chars(std::string_view text, unsigned char byte);
+std::optional<std::int32_t> find_text_chars(std::string_view text, std::string_view part);
+bool starts_with_chars(std::string_view whole, std::string_view front);
+bool ends_with_chars(std::string_view whole, std::string_view back);
+
+}  // namespace talmo::text

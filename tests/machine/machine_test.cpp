@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/machine/error.h"
+#include "engine/machine/machine.h"
+#include "engine/machine/terms.h"
+#include "tools/common/codepage.h"
+
+namespace talmo {
+extern const Program machine_test_program;
+
+namespace {
+
+class MachineTest : public ::testing::Test {
+protected:
+    MachineTest() : heap(memory, nullptr), facts(heap), machine(machine_test_program, heap, facts) {}
+
+    // Runs a relation with the given integer or text inputs and returns its outputs.
+    bool run(const char* name, std::vector<Value>& args) {
+        std::int32_t relation = machine.find(name);
+        EXPECT_GE(relation, 0) << name;
+        return machine.run(relation, args);
+    }
+
+    std::vector<std::string> texts(Value list) {
+        std::vector<std::string> out;
+        while (heap.alternative(list) == alt_cons) {
+            out.emplace_back(heap.text(heap.argument(list, 0)));
+            list = heap.argument(list, 1);
+        }
+        return out;
+    }
+
+    std::string text_output(const char* name) {
+        std::vector<Value> args(1);
+        if (!run(name, args)) return "<failed>";
+        return heap.text(args[0]);
+    }
+
+    // Rules hold their Chinese in BIG5.
+    Value big5(const char* utf8) { return memory.new_text(codepage::utf8_to_big5(utf8).bytes); }
+
+    void add_noun(const char* word, const char* english) {
+        Value args[] = {big5(word), memory.new_text(english)};
+        facts.add_last(f_is_noun, args);
+    }
+
+    WorkingMemory memory;
+    Heap heap;
+    FactStore facts;
+    Machine machine;
+};
+
+TEST_F(MachineTest, CommitsAndBacktracking) {
+    EXPECT_EQ(text_output("first_colour"), "red");
+    EXPECT_EQ(text_output("committed_then_failed"), "<failed>");
+    EXPECT_EQ(text_output("once_keeps_later_rules"), "second rule");
+    EXPECT_EQ(text_output("aborted"), "aborted");
+}
+
+TEST_F(MachineTest, CollectingAndNegation) {
+    std::vector<Value> args(1);
+    ASSERT_TRUE(run("all_colours", args));
+    EXPECT_EQ(texts(args[0]), (std::vector<std::string>{"red", "green", "blue"}));
+    ASSERT_TRUE(run("colours_but_green", args));
+    EXPECT_EQ(texts(args[0]), (std::vector<std::string>{"red", "blue"}));
+}
+
+TEST_F(MachineTest, HeadsThatFailLeaveNoChoicePoint) {
+    struct Case {
+        int n;
+        const char* kind;
+    } cases[] = {{1, "one"}, {2, "two"}, {5, "small"}, {12, "large"}};
+    std::uint32_t baseline = 0;
+    for (const Case& c : cases) {
+        std::vector<Value> args{static_cast<Value>(c.n), 0, 0};
+        ASSERT_TRUE(run("classify_and_count", args)) << c.n;
+        EXPECT_EQ(heap.text(args[1]), std::string(c.kind));
+        if (c.n == 1) baseline = args[2];
+        EXPECT_EQ(args[2], baseline) << "choice points left after classifying " << c.n;
+    }
+}
+
+TEST_F(MachineTest, PatternsTakeTermsApart) {
+    // [multi([[single(我)|_]|_]), single(是)]
+    Value wo = memory.new_text("wo");
+    Value single_wo = memory.new_compound(1, 1);
+    memory.words(single_wo)[1] = wo;
+    Value inner = build_list(memory, std::vector<Value>{single_wo});
+    Value alternatives = build_list(memory, std::vector<Value>{inner});
+    Value multi = memory.new_compound(2, 1);
+    memory.words(multi)[1] = alternatives;
+    Value words = build_list(memory, std::vector<Value>{multi});
+    std::vector<Value> args{words, 0, 0};
+    ASSERT_TRUE(run("first_word", args));
+    EXPECT_EQ(heap.text(args[1]), std::string("wo"));
+    EXPECT_EQ(heap.alternative(args[2]), alt_nil);
+}
+
+TEST_F(MachineTest, FactsInRules) {
+    add_noun("書", "book");
+    add_noun("書", "letter");
+    add_noun("筆", "brush");
+    std::vector<Value> args(1);
+    ASSERT_TRUE(run("nouns_of_book", args));
+    EXPECT_EQ(texts(args[0]), (std::vector<std::string>{"book", "letter"}));
+
+    // Added while the cursor stood before "letter": reached.
+    ASSERT_TRUE(run("nouns_while_adding", args));
+    EXPECT_EQ(texts(args[0]), (std::vector<std::string>{"book"}));
+    ASSERT_TRUE(run("nouns_of_book", args));
+    EXPECT_EQ(texts(args[0]), (std::vector<std::string>{"book", "letter", "added"}));
+
+    std::vector<Value> removal{big5("書"), 0};
+    ASSERT_TRUE(run("remove_noun", removal));
+    EXPECT_EQ(heap.text(removal[1]), std::string("book"));
+    ASSERT_TRUE(run("nouns_of_book", args));
+    EXPECT_EQ(texts(args[0]), (std::vector<std::string>{"letter", "added"}));
+
+    ASSERT_TRUE(run("add_inside_negation", args));
+    EXPECT_EQ(texts(args[0]), (std::vector<std::string>{"brush", "pen"}));
+    EXPECT_EQ(facts.open_cursors(), 0u);
+}
+
+TEST_F(MachineTest, FailureGivesBackWorkingMemory) {
+    std::uint32_t before = memory.top();
+    EXPECT_EQ(text_output("committed_then_failed"), "<failed>");
+    EXPECT_EQ(memory.top(), before);
+}
+
+TEST_F(MachineTest, RunawayRecursionIsAnErrorAndTheMachineGoesOn) {
+    std::vector<Value> args{0, 0};
+    std::uint32_t before = memory.top();
+    try {
+        run("runaway", args);
+        FAIL() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.number, error::stack_full);
+    }
+    EXPECT_EQ(memory.top(), before);
+    EXPECT_EQ(text_output("first_colour"), "red");
+}
+
+TEST_F(MachineTest, FullWorkingMemoryIsAnError) {
+    std::vector<Value> args{nil_value};
+    try {
+        run("hoard", args);
+        FAIL() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.number, error::memory_full);
+    }
+    EXPECT_EQ(memory.top(), 0u);
+    EXPECT_EQ(text_output("first_colour"), "red");
+}
+
+}  // namespace
+}  // namespace talmo

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/text/english.h"
+
+namespace talmo::text {
+namespace {
+
+TEST(Ordinals, SuffixByTheLastTwoDigits) {
+    const std::vector<std::pair<std::int64_t, std::string>> cases = {
+        {0, "0th"},       {1, "1st"},       {2, "2nd"},     {3, "3rd"},     {4, "4th"},
+        {10, "10th"},     {11, "11th"},     {12, "12th"},   {13, "13th"},   {14, "14th"},
+        {21, "21st"},     {22, "22nd"},     {23, "23rd"},   {99, "99th"},   {101, "101st"},
+        {102, "102nd"},   {111, "111th"},   {112, "112th"}, {113, "113th"}, {1000, "1000th"},
+        {1001, "1001st"}, {2013, "2013th"}, {-1, "-1st"},   {-12, "-12th"}, {-2147483648LL, "-2147483648th"},
+    };
+    for (const auto& [n, text] : cases) {
+        EXPECT_EQ(ordinal_text(n), text);
+        EXPECT_EQ(ordinal_suffix(n), text.substr(text.size() - 2));
+    }
+}
+
+struct ArticleCase {
+    std::string english;
+    std::string article;
+};
+
+TEST(Articles, ChosenBySound) {
+    const std::vector<ArticleCase> cases = {
+        // By the letter, when the letter is said as written.
+        {"apple", "an"},
+        {"egg", "an"},
+        {"banana", "a"},
+        {"year", "a"},
+        {"Apple", "an"},
+        {" apple", "an"},
+        {"\"apple\"", "an"},
+        {"(honest)", "an"},
+        // A silent h.
+        {"hour", "an"},
+        {"Hourly", "an"},
+        {"honest", "an"},
+        {"honour", "an"},
+        {"honorable", "an"},
+        {"heir", "an"},
+        {"house", "a"},
+        {"honey", "a"},
+        {"hotel", "a"},
+        // A vowel letter said with a "w" or "you".
+        {"one", "a"},
+        {"one-way", "a"},
+        {"once", "a"},
+        {"onerous", "an"},
+        {"university", "a"},
+        {"unit", "a"},
+        {"union", "a"},
+        {"unique", "a"},
+        {"unanimous", "a"},
+        {"unusual", "an"},
+        {"uninformed", "an"},
+        {"unimportant", "an"},
+        {"unidentified", "an"},
+        {"umbrella", "an"},
+        {"uncle", "an"},
+        {"use", "a"},
+        {"useful", "a"},
+        {"usual", "a"},
+        {"usher", "an"},
+        {"utility", "a"},
+        {"utter", "an"},
+        {"urine", "a"},
+        {"urgent", "an"},
+        {"European", "a"},
+        {"euro", "a"},
+        {"ewe", "a"},
+        {"Ukrainian", "a"},
+        {"ubiquitous", "a"},
+        {"iPhone", "an"},
+        {"eBay", "an"},
+        // Capitals said letter by letter, by the letter's name; longer ones with a vowel as words.
+        {"FBI", "an"},
+        {"MP", "an"},
+        {"MPs", "an"},
+        {"HTML", "an"},
+        {"SUV", "an"},
+        {"X-ray", "an"},
+        {"UN", "a"},
+        {"UFO", "a"},
+        {"USB", "a"},
+        {"BBC", "a"},
+        {"U-turn", "a"},
+        {"YMCA", "a"},
+        {"NASA", "a"},
+        {"NATO", "a"},
+        {"OPEC", "an"},
+        {"HOUR", "an"},
+        // Numbers as they are read.
+        {"8", "an"},
+        {"80", "an"},
+        {"800", "an"},
+        {"8.5", "an"},
+        {"11", "an"},
+        {"18", "an"},
+        {"11,000", "an"},
+        {"18000", "an"},
+        {"1", "a"},
+        {"5", "a"},
+        {"110", "a"},
+        {"1100", "a"},
+        {"180", "a"},
+        // Nothing to go by.
+        {"", "a"},
+        {"   ", "a"},
+        {"-", "a"},
+    };
+    for (const ArticleCase& c : cases) {
+        EXPECT_EQ(indefinite_article(c.english), c.article) << '"' << c.english << '"';
+    }
+}
+
+}  // namespace
+}  // namespace talmo::text
