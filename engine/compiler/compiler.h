@@ -57,7 +57,10 @@ void emit_cpp(const CompiledProgram& program, const std::string& symbol, std::os
 void list_rules(const CompiledProgram& program, std::ostream& out);
 
 // The whole command line of a rule generator: `emit FILE [--symbol NAME] [--unwritten FILE]
-// [--root DIR]` or `list`. define_rules adds every rule group in order.
-int run_generator(int argc, char** argv, void (*define_rules)());
+// [--root DIR]` or `list`. define_rules adds every rule group in order. The list of unwritten
+// relations is read from default_unwritten unless --unwritten names another.
+// File names are written relative to root unless --root names another folder.
+int run_generator(int argc, char** argv, void (*define_rules)(), const char* default_unwritten,
+                  const char* root);
 
 }  // namespace talmo::compiler

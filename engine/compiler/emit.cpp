@@ -133,12 +133,15 @@ int usage() {
 
 }  // namespace
 
-int run_generator(int argc, char** argv, void (*define_rules)()) {
+int run_generator(int argc, char** argv, void (*define_rules)(), const char* default_unwritten,
+                  const char* root) {
     if (argc < 2) return usage();
     std::string verb = argv[1];
     std::string output;
     std::string symbol = "talmo::generated_program";
     Options options;
+    if (default_unwritten != nullptr && *default_unwritten != 0) options.unwritten = read_names(default_unwritten);
+    if (root != nullptr) options.root = root;
     int i = 2;
     if (verb == "emit") {
         if (argc < 3) return usage();

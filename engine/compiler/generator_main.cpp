@@ -3,4 +3,6 @@
 
 void talmo_define_rules();
 
-int main(int argc, char** argv) { return talmo::compiler::run_generator(argc, argv, &talmo_define_rules); }
+int main(int argc, char** argv) {
+    return talmo::compiler::run_generator(argc, argv, &talmo_define_rules, TALMO_UNWRITTEN, TALMO_ROOT);
+}

@@ -13,6 +13,7 @@
 #include "engine/machine/fact_store.h"
 #include "engine/machine/heap.h"
 #include "engine/machine/program.h"
+#include "engine/platform/platform.h"
 
 namespace talmo {
 
@@ -44,6 +45,8 @@ public:
 
     // What native relations may need from the engine that owns the machine.
     void* owner = nullptr;
+    platform::Host* host = nullptr;
+    int last_error = 0;  // the number of the error being handled
 
     // Statistics, for tests and benchmarks.
     std::uint64_t calls() const { return calls_; }

@@ -1,0 +1,174 @@
+#include "engine/api/engine.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/api/context.h"
+#include "engine/machine/error.h"
+#include "engine/machine/fact_store.h"
+#include "engine/machine/machine.h"
+#include "engine/text/format.h"
+
+namespace talmo {
+
+extern const Program generated_program;
+
+namespace {
+
+// The one text a failed call hands back; it lives in the library's own data.
+constexpr char empty_result[] = "";
+constexpr char version_text[] = "3.0.0 040400";
+
+std::int32_t relation(const Machine& machine, std::string_view name, std::uint32_t arity) {
+    const Program& program = machine.program();
+    for (std::uint32_t i = 0; i < program.relation_count; ++i) {
+        if (name == program.relations[i].name && program.relations[i].arity == arity) {
+            return static_cast<std::int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+struct Engine::Impl {
+    explicit Impl(std::unique_ptr<platform::Host> h)
+        : host(std::move(h)), heap(memory, nullptr), facts(heap), machine(generated_program, heap, facts) {
+        machine.owner = &context;
+        machine.host = host.get();
+        talmo1 = relation(machine, "talmo1", 4);
+        open_main = relation(machine, "ce_dicopen1", 2);
+        open_all = relation(machine, "ce_dicopen1", 3);
+        open_two = relation(machine, "ce_dicopen2", 3);
+        close_one = relation(machine, "ce_dicclose1", 0);
+        close_two = relation(machine, "ce_dicclose2", 0);
+        close_three = relation(machine, "ce_dicclose3", 0);
+    }
+
+    // Shows the box for the error being handled: "Error : <where>", then "Error: <number>".
+    void error_box(std::string_view where, int number) {
+        machine.last_error = number;
+        text::FormatValue values[] = {where, static_cast<std::int32_t>(number)};
+        host->show_error_box("Error", text::format_text("Error : %\nError: %", values));
+    }
+
+    void clear_sentence_sections() {
+        for (Section section : {Section::dicdba, Section::vekwork, Section::cepwork, Section::cetwork}) {
+            facts.clear_section(section);
+        }
+    }
+
+    std::size_t count(FactKind kind) { return facts.count(kind); }
+
+    // Runs a dictionary relation in the frame of the dictionary functions: working memory as it
+    // was afterwards, one box on an error, 1 or 0.
+    int dictionary_call(std::int32_t id, std::vector<Value> args) {
+        std::uint32_t mark = memory.top();
+        int result = 0;
+        try {
+            result = machine.run(id, args) ? 1 : 0;
+        } catch (const EngineError& e) {
+            error_box("Talmo", e.number);
+        }
+        memory.set_top(mark);
+        return result;
+    }
+
+    std::unique_ptr<platform::Host> host;
+    WorkingMemory memory;
+    Heap heap;
+    FactStore facts;
+    EngineContext context;
+    Machine machine;
+    std::int32_t talmo1, open_main, open_all, open_two, close_one, close_two, close_three;
+};
+
+Engine::Engine(std::unique_ptr<platform::Host> host) : impl_(std::make_unique<Impl>(std::move(host))) {}
+
+Engine::~Engine() = default;
+
+platform::Host& Engine::host() { return *impl_->host; }
+
+Engine& Engine::process_engine() {
+    static Engine engine(platform::system_host());
+    return engine;
+}
+
+int Engine::open_dictionaries(OpenVariant variant, const char* directory) {
+    if (directory == nullptr) return 0;
+    Impl& e = *impl_;
+    bool was_open[selector_count];
+    for (int s = 0; s < selector_count; ++s) was_open[s] = e.context.files.is_open(static_cast<Selector>(s));
+    std::uint32_t mark = e.memory.top();
+    int result = 0;
+    try {
+        Value dir = e.memory.new_text(directory);
+        switch (variant) {
+            case OpenVariant::main_only: {
+                std::vector<Value> args{0, dir};
+                result = e.machine.run(e.open_main, args) ? 1 : 0;
+                break;
+            }
+            case OpenVariant::with_user:
+            case OpenVariant::with_third: {
+                Value second = e.memory.new_text(variant == OpenVariant::with_user ? "cedict0.ext" : "cedict1.ext");
+                std::vector<Value> args{1, dir, second};
+                result = e.machine.run(e.open_two, args) ? 1 : 0;
+                break;
+            }
+            case OpenVariant::with_user_and_third: {
+                Value third = e.memory.new_text("cedict1.ext");
+                std::vector<Value> args{2, dir, third};
+                result = e.machine.run(e.open_all, args) ? 1 : 0;
+                break;
+            }
+        }
+    } catch (const EngineError& error) {
+        e.error_box("Talmo", error.number);
+        // A call that fails half-way gives back what it opened itself, so that a later open works.
+        for (int s = 0; s < selector_count; ++s) {
+            auto selector = static_cast<Selector>(s);
+            if (!was_open[s] && e.context.files.is_open(selector)) e.context.files.close(selector);
+        }
+        result = 0;
+    }
+    e.memory.set_top(mark);
+    return result;
+}
+
+int Engine::close_dictionaries(CloseVariant variant) {
+    Impl& e = *impl_;
+    std::size_t open = e.count(f_bt) > 0 ? 1 + (e.count(f_bt1) > 0 ? 1 + (e.count(f_bt2) > 0 ? 1 : 0) : 0) : 0;
+    std::size_t asked = variant == CloseVariant::one ? 1 : variant == CloseVariant::two ? 2 : 3;
+    // A close that asks for more files than are open changes nothing; one that asks for fewer
+    // closes what is open, so that no file is stranded without its index fact.
+    if (open == 0 || asked > open) return 0;
+    std::int32_t id = open == 1 ? e.close_one : open == 2 ? e.close_two : e.close_three;
+    return e.dictionary_call(id, {});
+}
+
+const char* Engine::translate(const char* source, int max_length, int check, char mode) {
+    Impl& e = *impl_;
+    if (source == nullptr || check != 1) return empty_result;
+    std::uint32_t mark = e.memory.top();
+    try {
+        std::vector<Value> args{e.memory.new_text(source), 0, static_cast<Value>(max_length),
+                                static_cast<unsigned char>(mode)};
+        if (e.machine.run(e.talmo1, args)) return e.heap.text(args[1]);
+    } catch (const EngineError& error) {
+        e.error_box("Talmo", error.number);
+    }
+    e.clear_sentence_sections();
+    e.memory.set_top(mark);
+    return empty_result;
+}
+
+std::uint32_t Engine::mark() const { return impl_->memory.top(); }
+
+void Engine::release(std::uint32_t mark) {
+    if (impl_->memory.is_valid_mark(mark)) impl_->memory.set_top(mark);
+}
+
+const char* Engine::version() { return version_text; }
+
+}  // namespace talmo

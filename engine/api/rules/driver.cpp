@@ -1,0 +1,40 @@
+// The translation driver: one sentence through lexical analysis, the parser and generation.
+#include "engine/api/relations.h"
+#include "generation/stage.h"
+#include "lexical/stage.h"
+#include "parser/stage.h"
+
+namespace talmo::api {
+
+void define_driver() {
+    {
+        Rules<talmo1> rules;
+        auto [Source, Result, MaxLen, Mode] = rules.arguments();
+        IntVar Mark;
+        SenlistVar Words;
+        SyntVar Tree;
+        TextVar English;
+        // The newest choice point is the exported function's fallback: aborting to it ends the
+        // translation with the empty text.
+        rules.rule("one sentence through the stages") = {
+            take_mark(Mark),
+            remove_all(saveb),
+            add_last(saveb(Mark)),
+            lexical::vek_0(Source, Words, Mode),
+            parser::cep_0(Words, Tree),
+            generation::cet_0(Tree, English),
+            length_english(English, MaxLen, Result),
+            commit,
+        };
+    }
+    {
+        Rules<length_english> rules;
+        auto [English, MaxLen, Cut] = rules.arguments();
+        IntVar Length;
+        rules.rule("short enough") = {text_length(English, Length), Length <= MaxLen, Cut == English, commit};
+        // Counts bytes: the cut may fall inside a two-byte character. A negative MaxLen fails.
+        rules.rule("cut to the maximum") = {first_bytes(MaxLen, English, Cut, _)};
+    }
+}
+
+}  // namespace talmo::api

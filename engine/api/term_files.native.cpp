@@ -1,0 +1,68 @@
+// The term-file operations as relations of the dictionary rules.
+#include "engine/api/context.h"
+
+namespace talmo::natives::bTALMO32n {
+namespace {
+
+Selector selector(Value v) { return static_cast<Selector>(v); }
+std::string_view view(Machine& m, Value text) { return m.heap().text_view(text); }
+TermFiles& files(Machine& m) { return context_of(m).files; }
+
+}  // namespace
+
+bool file_path_join(Machine& m, Value* args, std::uint32_t) {
+    args[2] = m.memory().new_text(talmo::file_path_join(view(m, args[0]), view(m, args[1])));
+    return true;
+}
+
+bool term_file_open(Machine& m, Value* args, std::uint32_t) {
+    files(m).open(selector(args[0]), view(m, args[1]));
+    return true;
+}
+
+bool term_file_begin_read(Machine& m, Value* args, std::uint32_t) {
+    files(m).begin_read(selector(args[0]));
+    return true;
+}
+
+bool term_file_index_names(Machine& m, Value* args, std::uint32_t) {
+    std::vector<std::string> names = files(m).index_names(selector(args[0]));
+    if (names.empty()) return false;
+    args[1] = m.memory().new_text(names.front());
+    return true;
+}
+
+bool term_file_index_open(Machine& m, Value* args, std::uint32_t) {
+    args[2] = static_cast<Value>(files(m).index_open(selector(args[0]), view(m, args[1])));
+    return true;
+}
+
+bool term_file_key_search(Machine& m, Value* args, std::uint32_t) {
+    std::optional<std::int32_t> ref =
+        files(m).key_search(selector(args[0]), static_cast<std::int32_t>(args[1]), view(m, args[2]));
+    if (!ref) return false;
+    args[3] = static_cast<Value>(*ref);
+    return true;
+}
+
+bool term_file_read_term(Machine& m, Value* args, std::uint32_t) {
+    args[2] = files(m).read_term(selector(args[0]), static_cast<std::int32_t>(args[1]), m.memory());
+    return true;
+}
+
+bool term_file_index_close(Machine& m, Value* args, std::uint32_t) {
+    files(m).index_close(selector(args[0]), static_cast<std::int32_t>(args[1]));
+    return true;
+}
+
+bool term_file_end_read(Machine& m, Value* args, std::uint32_t) {
+    files(m).end_read(selector(args[0]));
+    return true;
+}
+
+bool term_file_close(Machine& m, Value* args, std::uint32_t) {
+    files(m).close(selector(args[0]));
+    return true;
+}
+
+}  // namespace talmo::natives::bTALMO32n

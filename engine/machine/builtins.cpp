@@ -1,0 +1,264 @@
+// The foundation's relations, written in C++: the text primitives, numbers, formats, and the
+// platform queries. Each gives at most one answer. A text result that is the tail of an input
+// shares that input's bytes.
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "engine/machine/machine.h"
+#include "engine/text/english.h"
+#include "engine/text/format.h"
+#include "engine/text/numbers.h"
+#include "engine/text/text.h"
+
+namespace talmo::natives::global {
+namespace {
+
+bool given(std::uint32_t mask, int i) { return (mask & (1u << i)) != 0; }
+
+std::string_view view(Machine& m, Value text) { return m.heap().text_view(text); }
+
+Value new_text(Machine& m, std::string_view bytes) {
+    return bytes.empty() ? empty_text_value : m.memory().new_text(bytes);
+}
+
+// The handle of the text that starts `offset` bytes into `text`.
+Value tail(Value text, std::size_t offset) { return text + static_cast<Value>(offset); }
+
+Value new_real(Machine& m, double value) { return m.heap().new_real(value); }
+
+bool format_with(Machine& m, Value* args, std::size_t count) {
+    std::vector<text::FormatValue> values;
+    values.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) values.emplace_back(view(m, args[2 + i]));
+    args[0] = new_text(m, text::format_text(view(m, args[1]), values));
+    return true;
+}
+
+}  // namespace
+
+bool text_length(Machine& m, Value* args, std::uint32_t mask) {
+    auto length = static_cast<Value>(text::text_length(view(m, args[0])));
+    if (given(mask, 1)) return args[1] == length;
+    args[1] = length;
+    return true;
+}
+
+bool text_join(Machine& m, Value* args, std::uint32_t mask) {
+    bool front = given(mask, 0), back = given(mask, 1), whole = given(mask, 2);
+    if (front && back && whole) return text::is_join(view(m, args[0]), view(m, args[1]), view(m, args[2]));
+    if (front && back) {
+        args[2] = new_text(m, text::join_texts(view(m, args[0]), view(m, args[1])));
+        return true;
+    }
+    if (front && whole) {
+        std::string_view f = view(m, args[0]);
+        if (!text::starts_with_bytes(view(m, args[2]), f)) return false;
+        args[1] = tail(args[2], f.size());
+        return true;
+    }
+    if (back && whole) {
+        std::string_view w = view(m, args[2]), b = view(m, args[1]);
+        if (!text::ends_with_bytes(w, b)) return false;
+        args[0] = new_text(m, w.substr(0, w.size() - b.size()));
+        return true;
+    }
+    return false;
+}
+
+bool first_byte(Machine& m, Value* args, std::uint32_t mask) {
+    if (!given(mask, 0)) {
+        char byte = static_cast<char>(args[1]);
+        std::string whole(1, byte);
+        whole += view(m, args[2]);
+        args[0] = new_text(m, whole);
+        return true;
+    }
+    std::optional<unsigned char> byte = text::first_byte(view(m, args[0]));
+    if (!byte) return false;
+    if (given(mask, 1) && args[1] != *byte) return false;
+    args[1] = *byte;
+    args[2] = tail(args[0], 1);
+    return true;
+}
+
+bool first_bytes(Machine& m, Value* args, std::uint32_t) {
+    std::string_view whole = view(m, args[1]);
+    std::optional<std::size_t> split = text::first_bytes(static_cast<std::int32_t>(args[0]), whole);
+    if (!split) return false;
+    args[2] = new_text(m, whole.substr(0, *split));
+    args[3] = tail(args[1], *split);
+    return true;
+}
+
+bool first_token(Machine& m, Value* args, std::uint32_t mask) {
+    std::string_view whole = view(m, args[0]);
+    std::optional<text::Token> token = text::first_token(whole);
+    if (!token) return false;
+    if (given(mask, 1) && token->in(whole) != view(m, args[1])) return false;
+    if (given(mask, 2) && token->rest_of(whole) != view(m, args[2])) return false;
+    if (!given(mask, 1)) args[1] = new_text(m, token->in(whole));
+    if (!given(mask, 2)) args[2] = tail(args[0], token->end());
+    return true;
+}
+
+bool find_byte(Machine& m, Value* args, std::uint32_t) {
+    auto position = text::find_byte(view(m, args[0]), static_cast<unsigned char>(args[1]));
+    if (!position) return false;
+    args[2] = static_cast<Value>(*position);
+    return true;
+}
+
+bool find_text(Machine& m, Value* args, std::uint32_t) {
+    auto position = text::find_text(view(m, args[0]), view(m, args[1]));
+    if (!position) return false;
+    args[2] = static_cast<Value>(*position);
+    return true;
+}
+
+bool find_text_chars(Machine& m, Value* args, std::uint32_t) {
+    auto position = text::find_text_chars(view(m, args[0]), view(m, args[1]));
+    if (!position) return false;
+    args[2] = static_cast<Value>(*position);
+    return true;
+}
+
+bool find_byte_chars(Machine& m, Value* args, std::uint32_t) {
+    auto position = text::find_byte_chars(view(m, args[0]), static_cast<unsigned char>(args[1]));
+    if (!position) return false;
+    args[2] = static_cast<Value>(*position);
+    return true;
+}
+
+bool cut_suffix_chars(Machine& m, Value* args, std::uint32_t) {
+    std::string_view whole = view(m, args[0]), back = view(m, args[1]);
+    if (!text::ends_with_chars(whole, back)) return false;
+    args[2] = new_text(m, whole.substr(0, whole.size() - back.size()));
+    return true;
+}
+
+bool text_int(Machine& m, Value* args, std::uint32_t mask) {
+    if (given(mask, 0)) {
+        std::optional<std::int32_t> n = text::parse_int(view(m, args[0]));
+        if (!n) return false;
+        if (given(mask, 1)) return args[1] == static_cast<Value>(*n);
+        args[1] = static_cast<Value>(*n);
+        return true;
+    }
+    args[0] = new_text(m, text::int_to_text(static_cast<std::int32_t>(args[1])));
+    return true;
+}
+
+bool text_real(Machine& m, Value* args, std::uint32_t mask) {
+    if (given(mask, 0)) {
+        std::optional<double> r = text::parse_real(view(m, args[0]));
+        if (!r) return false;
+        if (given(mask, 1)) return m.heap().real(args[1]) == *r;
+        args[1] = new_real(m, *r);
+        return true;
+    }
+    args[0] = new_text(m, text::real_to_text(m.heap().real(args[1])));
+    return true;
+}
+
+bool byte_code(Machine&, Value* args, std::uint32_t) {
+    args[1] = args[0] & 0xFF;
+    return true;
+}
+
+bool byte_text(Machine& m, Value* args, std::uint32_t) {
+    args[0] = new_text(m, text::byte_text(static_cast<unsigned char>(args[1])));
+    return true;
+}
+
+bool lower_text(Machine& m, Value* args, std::uint32_t) {
+    args[1] = new_text(m, text::lower_text(view(m, args[0])));
+    return true;
+}
+
+bool lower_byte(Machine&, Value* args, std::uint32_t) {
+    args[1] = text::lower_byte(static_cast<unsigned char>(args[0]));
+    return true;
+}
+
+bool upper_byte(Machine&, Value* args, std::uint32_t) {
+    args[0] = text::upper_byte(static_cast<unsigned char>(args[1]));
+    return true;
+}
+
+bool real_from_int(Machine& m, Value* args, std::uint32_t) {
+    args[1] = new_real(m, text::real_from_int(static_cast<std::int32_t>(args[0])));
+    return true;
+}
+
+bool real_add(Machine& m, Value* args, std::uint32_t) {
+    args[2] = new_real(m, text::real_add(m.heap().real(args[0]), m.heap().real(args[1])));
+    return true;
+}
+
+bool real_sub(Machine& m, Value* args, std::uint32_t) {
+    args[2] = new_real(m, text::real_sub(m.heap().real(args[0]), m.heap().real(args[1])));
+    return true;
+}
+
+bool real_mul(Machine& m, Value* args, std::uint32_t) {
+    args[2] = new_real(m, text::real_mul(m.heap().real(args[0]), m.heap().real(args[1])));
+    return true;
+}
+
+bool bit_or(Machine&, Value* args, std::uint32_t) {
+    args[2] = args[0] | args[1];
+    return true;
+}
+
+bool ordinal_suffix(Machine& m, Value* args, std::uint32_t) {
+    args[1] = new_text(m, text::ordinal_suffix(static_cast<std::int32_t>(args[0])));
+    return true;
+}
+
+bool indefinite_article(Machine& m, Value* args, std::uint32_t) {
+    args[1] = new_text(m, text::indefinite_article(view(m, args[0])));
+    return true;
+}
+
+bool clock_time(Machine& m, Value* args, std::uint32_t) {
+    platform::TimeOfDay now = m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
+    args[0] = static_cast<Value>(now.hour);
+    args[1] = static_cast<Value>(now.minute);
+    args[2] = static_cast<Value>(now.second);
+    args[3] = static_cast<Value>(now.hundredths);
+    return true;
+}
+
+bool key_escape_state(Machine& m, Value* args, std::uint32_t) {
+    args[0] = static_cast<Value>(m.host != nullptr ? m.host->key_escape_state() : 0);
+    return true;
+}
+
+bool last_error(Machine& m, Value* args, std::uint32_t) {
+    args[0] = static_cast<Value>(m.last_error);
+    return true;
+}
+
+// clang-format off
+bool format_text_0(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 0); }
+bool format_text_1(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 1); }
+bool format_text_2(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 2); }
+bool format_text_3(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 3); }
+bool format_text_4(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 4); }
+bool format_text_5(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 5); }
+bool format_text_6(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 6); }
+bool format_text_7(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 7); }
+bool format_text_8(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 8); }
+bool format_text_9(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 9); }
+bool format_text_10(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 10); }
+bool format_text_11(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 11); }
+bool format_text_12(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 12); }
+bool format_text_13(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 13); }
+bool format_text_14(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 14); }
+bool format_text_15(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 15); }
+bool format_text_16(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 16); }
+bool format_text_17(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 17); }
+// clang-format on
+
+}  // namespace talmo::natives::global

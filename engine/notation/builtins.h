@@ -1,0 +1,62 @@
+// The foundation's relations that every stage uses: text primitives, numbers, formats, the
+// clock, the Escape key and the error being handled. Each is written in C++ and gives at most
+// one answer; an argument marked Both may be given or produced, in the flows its comment lists.
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/notation/steps.h"
+
+namespace talmo::notation {
+
+// Byte length. Flows: (i o), (i i).
+inline constexpr Native<In<Text>, Both<Int>> text_length{"text_length"};
+// Whole = Front + Back. Flows: (i i o); (i o i): Back is the rest after Front; (o i i): Front is
+// Whole without Back at its end; (i i i).
+inline constexpr Native<Both<Text>, Both<Text>, Both<Text>> text_join{"text_join"};
+// Flows: (i o o); (i i o): the first byte must be Byte; (o i i): Text = Byte + Rest.
+inline constexpr Native<Both<Text>, Both<Char>, Both<Text>> first_byte{"first_byte"};
+// The first N bytes and the rest.
+inline constexpr Native<In<Int>, In<Text>, Out<Text>, Out<Text>> first_bytes{"first_bytes"};
+// The first token (a number, a run of letters, digits and underscores, or one other byte) and the
+// rest. Flows: (i o o), (i i o), (i o i).
+inline constexpr Native<In<Text>, Both<Text>, Both<Text>> first_token{"first_token"};
+// 1-based byte positions; they may match inside a two-byte character.
+inline constexpr Native<In<Text>, In<Char>, Out<Int>> find_byte{"find_byte"};
+inline constexpr Native<In<Text>, In<Text>, Out<Int>> find_text{"find_text"};
+// Flows: (i o), (o i).
+inline constexpr Native<Both<Text>, Both<Int>> text_int{"text_int"};
+inline constexpr Native<Both<Text>, Both<Real>> text_real{"text_real"};
+inline constexpr Native<In<Char>, Out<Int>> byte_code{"byte_code"};
+inline constexpr Native<Out<Text>, In<Char>> byte_text{"byte_text"};
+inline constexpr Native<In<Text>, Out<Text>> lower_text{"lower_text"};
+inline constexpr Native<In<Char>, Out<Char>> lower_byte{"lower_byte"};
+inline constexpr Native<Out<Char>, In<Char>> upper_byte{"upper_byte"};
+
+// By whole characters: never a match that begins on the second byte of a BIG5 character.
+inline constexpr Native<In<Text>, In<Text>, Out<Int>> find_text_chars{"find_text_chars"};
+inline constexpr Native<In<Text>, In<Char>, Out<Int>> find_byte_chars{"find_byte_chars"};
+// Whole = Front + Back with Back a whole number of characters at the end: Front out.
+inline constexpr Native<In<Text>, In<Text>, Out<Text>> cut_suffix_chars{"cut_suffix_chars"};
+
+inline constexpr Native<In<Int>, Out<Real>> real_from_int{"real_from_int"};
+inline constexpr Native<In<Real>, In<Real>, Out<Real>> real_add{"real_add"};
+inline constexpr Native<In<Real>, In<Real>, Out<Real>> real_sub{"real_sub"};
+inline constexpr Native<In<Real>, In<Real>, Out<Real>> real_mul{"real_mul"};
+inline constexpr Native<In<Int>, In<Int>, Out<Int>> bit_or{"bit_or"};
+
+// English: 1 "st", 2 "nd", 3 "rd", 11 "th", 21 "st"; and "a" or "an" before a word.
+inline constexpr Native<In<Int>, Out<Text>> ordinal_suffix{"ordinal_suffix"};
+inline constexpr Native<In<Text>, Out<Text>> indefinite_article{"indefinite_article"};
+
+// The local time of day: hour, minute, second, hundredths.
+inline constexpr Native<Out<Int>, Out<Int>, Out<Int>, Out<Int>> clock_time{"clock_time"};
+// Non-zero when Escape is down or was pressed since the previous query.
+inline constexpr Native<Out<Int>> key_escape_state{"key_escape_state"};
+// The number of the error being handled.
+inline constexpr Native<Out<Int>> last_error{"last_error"};
+
+// Out = Format with its "%s" placeholders filled in order by the values (up to seventeen).
+Step format_text(const Term<Text>& out, const Term<Text>& format, std::initializer_list<Term<Text>> values);
+
+}  // namespace talmo::notation

@@ -1,0 +1,7 @@
+#include "generation/stage.h"
+
+namespace talmo::generation {
+
+void define_rules() {}
+
+}  // namespace talmo::generation

@@ -1,0 +1,7 @@
+#include "lexical/stage.h"
+
+namespace talmo::lexical {
+
+void define_rules() {}
+
+}  // namespace talmo::lexical
