@@ -106,6 +106,7 @@ struct FactStore::Impl {
         }
         std::uint32_t id = free_nodes;
         free_nodes = nodes[id].next;
+        nodes[id].next = none;
         return id;
     }
 
@@ -193,7 +194,9 @@ struct FactStore::Impl {
             try {
                 Node& node = nodes[id];
                 node.kind = kind;
-                for (int i = 0; i < info.arity; ++i) StoredTerm::append(heap, info.args[i], args[i], node.blob);
+                for (int i = 0; i < info.arity; ++i) {
+                    StoredTerm::append(heap, info.args[i], args[i], node.blob);
+                }
                 if (is_word_indexed(kind)) link_word(id, at_front);
             } catch (...) {
                 release_node(id);

@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/machine/error.h"
+#include "tests/facts/fact_store_fixture.h"
+
+namespace talmo {
+namespace {
+
+using testing::out;
+using testing::StoreFixture;
+
+// "書:book" as the two arguments of an is_noun fact.
+std::pair<std::string, std::string> split(std::string_view fact) {
+    std::size_t colon = fact.find(':');
+    return {std::string(fact.substr(0, colon)), std::string(fact.substr(colon + 1))};
+}
+
+enum class Op { add_last, add_first, remove };
+
+struct Change {
+    Op op;
+    const char* fact;
+};
+
+// A read of is_noun(書, E) answers `after` times, then the facts change, then it runs to its end.
+struct ChangeCase {
+    const char* name;
+    std::vector<const char*> facts;
+    int after;
+    std::vector<Change> changes;
+    std::vector<const char*> answers;  // the E of every answer
+};
+
+const std::vector<ChangeCase> change_cases = {
+    {"added at the end while facts follow",
+     {"書:A", "書:B", "書:C"},
+     1,
+     {{Op::add_last, "書:D"}},
+     {"A", "B", "C", "D"}},
+    {"added at the end after the last was yielded",
+     {"書:A", "書:B", "書:C"},
+     3,
+     {{Op::add_last, "書:D"}},
+     {"A", "B", "C"}},
+    {"added at the front", {"書:A", "書:B"}, 1, {{Op::add_first, "書:Z"}}, {"A", "B"}},
+    {"added at the front before the first answer", {"書:A"}, 0, {{Op::add_first, "書:Z"}}, {"A"}},
+    {"the next fact removed", {"書:A", "書:B", "書:C"}, 1, {{Op::remove, "書:B"}}, {"A", "C"}},
+    {"the fact yielded last removed", {"書:A", "書:B", "書:C"}, 1, {{Op::remove, "書:A"}}, {"A", "B", "C"}},
+    {"all that follows removed, then one added at the end",
+     {"書:A", "書:B", "書:C"},
+     2,
+     {{Op::remove, "書:C"}, {Op::add_last, "書:D"}},
+     {"A", "B"}},
+    {"another word follows this word's last fact",
+     {"書:A", "書:B", "筆:X"},
+     2,
+     {{Op::add_last, "書:C"}},
+     {"A", "B", "C"}},
+    {"this word's last fact is the kind's last",
+     {"書:A", "筆:X", "書:B"},
+     2,
+     {{Op::add_last, "書:C"}},
+     {"A", "B"}},
+    {"the other word that followed removed, then one added",
+     {"書:A", "筆:X"},
+     1,
+     {{Op::remove, "筆:X"}, {Op::add_last, "書:C"}},
+     {"A"}},
+    {"a fact of another word in between removed",
+     {"書:A", "筆:X", "書:B"},
+     1,
+     {{Op::remove, "筆:X"}},
+     {"A", "B"}},
+    {"the word had no fact when the read began",
+     {"筆:X"},
+     0,
+     {{Op::add_last, "書:A"}, {Op::add_last, "書:B"}},
+     {"A", "B"}},
+    {"the word's facts all removed, then one added while others follow",
+     {"書:A", "書:B", "筆:X"},
+     1,
+     {{Op::remove, "書:B"}, {Op::add_last, "書:C"}},
+     {"A", "C"}},
+    {"duplicates", {"書:A", "書:A", "筆:A"}, 0, {}, {"A", "A"}},
+};
+
+// The same answers whether the read goes through the word's chain or walks the whole kind.
+TEST(FactStoreTest, ChangesDuringARead) {
+    for (bool by_word : {true, false}) {
+        for (const ChangeCase& c : change_cases) {
+            SCOPED_TRACE(std::string(c.name) + (by_word ? " (by word)" : " (whole kind)"));
+            StoreFixture s;
+            for (const char* fact : c.facts) {
+                auto [word, english] = split(fact);
+                s.add(f_is_noun, {word, english});
+            }
+            FactStore::CursorId cursor =
+                by_word ? s.open(f_is_noun, {"書", out}) : s.open(f_is_noun, {out, out});
+            std::vector<std::string> answers;
+            auto step = [&] {
+                while (auto answer = s.next(cursor)) {
+                    auto [word, english] = split(*answer);
+                    if (word != "書") continue;
+                    answers.push_back(english);
+                    return true;
+                }
+                return false;
+            };
+            for (int i = 0; i < c.after; ++i) ASSERT_TRUE(step());
+            for (const Change& change : c.changes) {
+                auto [word, english] = split(change.fact);
+                if (change.op == Op::remove) {
+                    ASSERT_TRUE(s.remove(f_is_noun, {word, english}));
+                } else {
+                    s.add(f_is_noun, {word, english}, change.op == Op::add_first);
+                }
+            }
+            while (step()) {
+            }
+            EXPECT_EQ(answers, std::vector<std::string>(c.answers.begin(), c.answers.end()));
+            EXPECT_TRUE(s.facts().at_end(cursor));
+            s.facts().close(cursor);
+            EXPECT_EQ(s.facts().open_cursors(), 0u);
+        }
+    }
+}
+
+TEST(FactStoreTest, OrderOfAdditions) {
+    StoreFixture s;
+    s.add(f_is_noun, {"書", "book"});
+    s.add_first(f_is_noun, {"書", "volume"});
+    s.add(f_is_noun, {"書", "letter"});
+    s.add_first(f_is_noun, {"書", "writing"});
+    s.add(f_is_noun, {"筆", "pen"});
+    std::vector<std::string> expected = {"書:writing", "書:volume", "書:book", "書:letter"};
+    EXPECT_EQ(s.all(f_is_noun, {"書", out}), expected);
+    expected.push_back("筆:pen");
+    EXPECT_EQ(s.all(f_is_noun, {out, out}), expected);
+    EXPECT_EQ(s.all(f_is_noun, {out, "pen"}), std::vector<std::string>{"筆:pen"});
+    EXPECT_EQ(s.facts().count(f_is_noun), 5u);
+}
+
+TEST(FactStoreTest, ATestWithAllArgumentsGivenAnswersOncePerEqualFact) {
+    StoreFixture s;
+    s.add(f_change_adj, {"木頭", "桌子"});
+    s.add(f_change_adj, {"木頭", "椅子"});
+    s.add(f_change_adj, {"木頭", "桌子"});
+    EXPECT_EQ(s.all(f_change_adj, {"木頭", "桌子"}).size(), 2u);
+    EXPECT_TRUE(s.all(f_change_adj, {"木頭", "桌"}).empty());
+    EXPECT_TRUE(s.all(f_change_adj, {"木", "桌子"}).empty());
+}
+
+TEST(FactStoreTest, AReadOfAKindWithoutFactsFails) {
+    StoreFixture s;
+    FactStore::CursorId cursor = s.open(f_time_limit, {out});
+    EXPECT_TRUE(s.facts().at_end(cursor));
+    EXPECT_FALSE(s.next(cursor));
+    s.facts().close(cursor);
+    s.facts().remove_kind(f_time_limit);  // removing a kind with no fact is fine
+    EXPECT_EQ(s.facts().count(f_time_limit), 0u);
+}
+
+TEST(FactStoreTest, TwoReadsSkipTheFactThatARemovalTakes) {
+    StoreFixture s;
+    for (const char* english : {"A", "B", "C"}) s.add(f_is_noun, {"書", english});
+    FactStore::CursorId by_word = s.open(f_is_noun, {"書", out});
+    FactStore::CursorId whole = s.open(f_is_noun, {out, out});
+    EXPECT_EQ(s.next(by_word), "書:A");
+    EXPECT_EQ(s.next(whole), "書:A");
+    ASSERT_TRUE(s.remove(f_is_noun, {"書", "B"}));
+    EXPECT_EQ(s.next(by_word), "書:C");
+    EXPECT_EQ(s.next(whole), "書:C");
+    EXPECT_FALSE(s.next(by_word));
+    EXPECT_FALSE(s.next(whole));
+    s.facts().close(by_word);
+    s.facts().close(whole);
+}
+
+TEST(FactStoreTest, RemovalWalks) {
+    StoreFixture s;
+    for (const char* english : {"A", "B", "C", "D"}) s.add(f_is_noun, {"書", english});
+    s.add(f_is_noun, {"筆", "pen"});
+
+    // Each resumption removes the next match; a removal by another walk meanwhile is skipped.
+    FactStore::CursorId walk = s.open(f_is_noun, {"書", out});
+    EXPECT_EQ(s.next(walk, true), "書:A");
+    ASSERT_TRUE(s.remove(f_is_noun, {"書", "B"}));
+    EXPECT_EQ(s.next(walk, true), "書:C");
+    EXPECT_EQ(s.next(walk, true), "書:D");
+    EXPECT_FALSE(s.next(walk, true));
+    s.facts().close(walk);
+    EXPECT_EQ(s.all(f_is_noun, {out, out}), std::vector<std::string>{"筆:pen"});
+
+    // A removal walk and a read over the same facts: the read skips what the walk took.
+    for (const char* english : {"A", "B"}) s.add(f_is_noun, {"書", english});
+    FactStore::CursorId read = s.open(f_is_noun, {out, out});
+    EXPECT_EQ(s.next(read), "筆:pen");
+    FactStore::CursorId removal = s.open(f_is_noun, {"書", out});
+    EXPECT_EQ(s.next(removal, true), "書:A");
+    EXPECT_EQ(s.next(read), "書:B");
+    EXPECT_EQ(s.next(removal, true), "書:B");
+    EXPECT_EQ(s.next(read), std::nullopt);
+    s.facts().close(read);
+    s.facts().close(removal);
+    EXPECT_EQ(s.facts().count(f_is_noun), 1u);
+}
+
+TEST(FactStoreTest, BulkRemovalEndsOpenReads) {
+    for (bool whole_section : {false, true}) {
+        SCOPED_TRACE(whole_section ? "clear_section" : "remove_kind");
+        StoreFixture s;
+        for (const char* english : {"A", "B", "C"}) s.add(f_is_noun, {"書", english});
+        FactStore::CursorId by_word = s.open(f_is_noun, {"書", out});
+        FactStore::CursorId whole = s.open(f_is_noun, {out, out});
+        EXPECT_EQ(s.next(by_word), "書:A");
+        EXPECT_EQ(s.next(whole), "書:A");
+        whole_section ? s.facts().clear_section(Section::dicdba) : s.facts().remove_kind(f_is_noun);
+        EXPECT_TRUE(s.facts().at_end(by_word));
+        EXPECT_TRUE(s.facts().at_end(whole));
+        s.add(f_is_noun, {"書", "D"});
+        EXPECT_FALSE(s.next(by_word));
+        EXPECT_FALSE(s.next(whole));
+        s.facts().close(by_word);
+        s.facts().close(whole);
+        EXPECT_EQ(s.all(f_is_noun, {"書", out}), std::vector<std::string>{"書:D"});
+    }
+}
+
+TEST(FactStoreTest, EmptyingDicdbaLeavesTheOtherSections) {
+    StoreFixture s;
+    s.add(f_is_noun, {"書", "book"});
+    s.add(f_withmark, {"?"});
+    Value word_kind[] = {s.text("書"), 0};
+    s.facts().add_last(f_is_word, word_kind);
+    s.add(f_singlee, {"他"});
+    Value counter[] = {3};
+    s.facts().add_last(f_c1_counter, counter);
+    Value mark[] = {1234};
+    s.facts().add_last(f_saveb, mark);
+
+    s.facts().clear_section(Section::dicdba);
+    EXPECT_EQ(s.facts().count(f_is_noun), 0u);
+    EXPECT_EQ(s.facts().count(f_withmark), 0u);
+    EXPECT_EQ(s.all(f_is_word, {"書", out}), std::vector<std::string>{"書:0"});
+    EXPECT_EQ(s.all(f_singlee, {out}), std::vector<std::string>{"他"});
+    EXPECT_EQ(s.all(f_c1_counter, {out}), std::vector<std::string>{"3"});
+    EXPECT_EQ(s.all(f_saveb, {out}), std::vector<std::string>{"1234"});
+}
+
+TEST(FactStoreTest, FactsLiveOutsideWorkingMemoryAndEveryReadCopies) {
+    StoreFixture s;
+    std::uint32_t mark = s.memory().top();
+    s.add(f_is_noun, {"書", "book"});
+    s.memory().set_top(mark);    // the texts the fact was made from are gone
+    s.text("XXXXXXXXXXXXXXXX");  // and overwritten
+
+    std::uint32_t before = s.memory().top();
+    std::array<Value, max_fact_arity> first{}, second{};
+    FactStore::CursorId cursor = s.facts().open(f_is_noun, 0, {});
+    ASSERT_TRUE(s.facts().next(cursor, first, false));
+    s.facts().close(cursor);
+    cursor = s.facts().open(f_is_noun, 0, {});
+    ASSERT_TRUE(s.facts().next(cursor, second, true));
+    s.facts().close(cursor);
+    EXPECT_GE(first[1], before);
+    EXPECT_NE(first[1], second[1]);
+
+    // A read text outlives its fact, also when the fact's storage is taken by a new fact.
+    s.add(f_is_noun, {"筆", "pen and ink"});
+    EXPECT_EQ(s.heap().text_view(first[0]), "書");
+    EXPECT_EQ(s.heap().text_view(second[1]), "book");
+}
+
+TEST(FactStoreTest, TermArguments) {
+    StoreFixture s;
+    Value words[] = {s.strings({"我", "是"})};
+    s.facts().add_last(f_save_words, words);
+    Value shorter[] = {s.strings({"我"})};
+    Value same[] = {s.strings({"我", "是"})};
+
+    auto answers = [&](std::span<const Value> given) {
+        FactStore::CursorId cursor = s.facts().open(f_save_words, given.empty() ? 0 : 1, given);
+        std::array<Value, max_fact_arity> args{};
+        std::vector<std::string> found;
+        while (s.facts().next(cursor, args, false)) found.push_back(s.show(t_strlist, args[0]));
+        s.facts().close(cursor);
+        return found;
+    };
+    EXPECT_TRUE(answers(shorter).empty());
+    EXPECT_EQ(answers(same), std::vector<std::string>{R"(["我","是"])"});
+    EXPECT_EQ(answers({}), std::vector<std::string>{R"(["我","是"])"});
+
+    Value parsed =
+        s.list({s.term(synt::phrase, {s.noun("書"), s.term(synt::function, {s.text("subject")})})});
+    Value record[] = {parsed, s.list({s.single("是")}), nil_value};
+    s.facts().add_last(f_record, record);
+    EXPECT_EQ(s.all(f_record, {out, out, out}),
+              std::vector<std::string>{R"([phrase(noun("書"),function("subject"))]:[single("是")]:[])"});
+}
+
+TEST(FactStoreTest, ATermTooDeepToStoreAddsNothing) {
+    StoreFixture s;
+    Value term = s.noun("x");
+    for (int level = 0; level < max_term_depth; ++level) term = s.term(synt::predicative, {term});
+    Value record[] = {s.list({term}), nil_value, nil_value};
+    try {
+        s.facts().add_last(f_record, record);
+        ADD_FAILURE() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.number, error::stack_full);
+    }
+    EXPECT_EQ(s.facts().count(f_record), 0u);
+    Value small[] = {nil_value, nil_value, nil_value};
+    s.facts().add_last(f_record, small);
+    EXPECT_EQ(s.all(f_record, {out, out, out}), std::vector<std::string>{"[]:[]:[]"});
+}
+
+TEST(FactStoreTest, AtEndOnlyWhenTheKindIsDone) {
+    StoreFixture s;
+    s.add(f_is_noun, {"書", "book"});
+    s.add(f_is_noun, {"筆", "pen"});
+    FactStore::CursorId by_word = s.open(f_is_noun, {"書", out});
+    EXPECT_EQ(s.next(by_word), "書:book");
+    // Nothing of 書 is left, but one added at the end would still be reached.
+    EXPECT_FALSE(s.facts().at_end(by_word));
+    EXPECT_FALSE(s.next(by_word));
+    EXPECT_TRUE(s.facts().at_end(by_word));
+    s.facts().close(by_word);
+
+    FactStore::CursorId pen = s.open(f_is_noun, {"筆", out});
+    EXPECT_EQ(s.next(pen), "筆:pen");
+    EXPECT_TRUE(s.facts().at_end(pen));
+    s.facts().close(pen);
+}
+
+TEST(FactStoreTest, CursorSlotsAreReused) {
+    StoreFixture s;
+    s.add(f_vt, {"吃"});
+    std::vector<FactStore::CursorId> first;
+    for (int i = 0; i < 3; ++i) first.push_back(s.open(f_vt, {out}));
+    EXPECT_EQ(s.facts().open_cursors(), 3u);
+    for (FactStore::CursorId cursor : first) s.facts().close(cursor);
+    EXPECT_EQ(s.facts().open_cursors(), 0u);
+    for (int i = 0; i < 3; ++i) {
+        FactStore::CursorId cursor = s.open(f_vt, {"吃"});
+        EXPECT_LT(cursor, 3u);
+        EXPECT_EQ(s.next(cursor), "吃");
+        s.facts().close(cursor);
+    }
+}
+
+}  // namespace
+}  // namespace talmo

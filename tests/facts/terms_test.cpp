@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+#include "engine/machine/error.h"
+#include "tests/facts/fixture.h"
+
+namespace talmo {
+namespace {
+
+using testing::TermFixture;
+
+struct Pair {
+    Value left;
+    Value right;
+};
+
+struct EqualityCase {
+    const char* name;
+    TypeId type;
+    std::function<Pair(TermFixture&)> build;
+    bool equal;
+};
+
+Value subject_phrase(TermFixture& t, std::string_view role) {
+    Value attributes = t.term(synt::adjs, {nil_value, t.term(synt::modify, {t.text("it")})});
+    Value np = t.term(synt::noun_phrase, {attributes, t.noun("書")});
+    return t.term(synt::phrase, {np, t.term(synt::function, {t.text(role)})});
+}
+
+Value multi(TermFixture& t, std::initializer_list<std::string_view> readings) {
+    std::vector<Value> alternatives;
+    for (std::string_view word : readings) alternatives.push_back(t.list({t.single(word)}));
+    return t.term(sen::multi, {build_list(t.memory(), alternatives)});
+}
+
+const EqualityCase equality_cases[] = {
+    {"adverbial and advs of the empty list", t_synt,
+     [](TermFixture& t) {
+         return Pair{t.term(synt::adverbial, {nil_value}), t.term(synt::advs, {nil_value})};
+     },
+     false},
+    {"single of the empty text and of one byte", t_sen,
+     [](TermFixture& t) {
+         return Pair{t.single(""), t.single("a")};
+     },
+     false},
+    {"two copies of one single", t_sen,
+     [](TermFixture& t) {
+         return Pair{t.single("我"), t.single("我")};
+     },
+     true},
+    {"strlist and its prefix", t_strlist,
+     [](TermFixture& t) {
+         return Pair{t.strings({"a", "b"}), t.strings({"a"})};
+     },
+     false},
+    {"prefix and the longer strlist", t_strlist,
+     [](TermFixture& t) {
+         return Pair{t.strings({"a"}), t.strings({"a", "b"})};
+     },
+     false},
+    {"two copies of a strlist", t_strlist,
+     [](TermFixture& t) {
+         return Pair{t.strings({"x", "y"}), t.strings({"x", "y"})};
+     },
+     true},
+    {"texts that differ in letter case", t_text,
+     [](TermFixture& t) {
+         return Pair{t.text("Book"), t.text("book")};
+     },
+     false},
+    {"a text and the same with a trailing blank", t_text,
+     [](TermFixture& t) {
+         return Pair{t.text("book"), t.text("book ")};
+     },
+     false},
+    {"the constant empty text and a built one", t_text,
+     [](TermFixture& t) {
+         return Pair{empty_text_value, t.text("")};
+     },
+     true},
+    {"the constant empty list and a built one", t_strlist,
+     [](TermFixture& t) {
+         return Pair{nil_value, t.term(alt_nil, {})};
+     },
+     true},
+    {"multi with fewer alternatives", t_sen,
+     [](TermFixture& t) {
+         return Pair{multi(t, {"a", "b"}), multi(t, {"a"})};
+     },
+     false},
+    {"multi with its alternatives swapped", t_sen,
+     [](TermFixture& t) {
+         return Pair{multi(t, {"a", "b"}), multi(t, {"b", "a"})};
+     },
+     false},
+    {"two copies of one multi", t_sen,
+     [](TermFixture& t) {
+         return Pair{multi(t, {"a", "b"}), multi(t, {"a", "b"})};
+     },
+     true},
+    {"phrases that differ only in the role", t_synt,
+     [](TermFixture& t) {
+         return Pair{subject_phrase(t, "subject"), subject_phrase(t, "object")};
+     },
+     false},
+    {"two copies of one phrase", t_synt,
+     [](TermFixture& t) {
+         return Pair{subject_phrase(t, "subject"), subject_phrase(t, "subject")};
+     },
+     true},
+    {"number items", t_synt,
+     [](TermFixture& t) {
+         return Pair{t.term(synt::number, {3}), t.term(synt::number, {4})};
+     },
+     false},
+    {"feature letters", t_synt,
+     [](TermFixture& t) {
+         return Pair{t.term(synt::constraint_nps, {t.text("n"), 'p'}),
+                     t.term(synt::constraint_nps, {t.text("n"), 'q'})};
+     },
+     false},
+    {"equal reals", t_real,
+     [](TermFixture& t) {
+         return Pair{t.real(2.5), t.real(2.5)};
+     },
+     true},
+    {"different reals", t_real,
+     [](TermFixture& t) {
+         return Pair{t.real(2.5), t.real(2.25)};
+     },
+     false},
+};
+
+TEST(TermsTest, EqualityAndStoredForms) {
+    for (const EqualityCase& c : equality_cases) {
+        SCOPED_TRACE(c.name);
+        TermFixture t;
+        auto [left, right] = c.build(t);
+        EXPECT_EQ(t.equal(c.type, left, right), c.equal);
+        EXPECT_EQ(t.equal(c.type, right, left), c.equal);
+
+        // Two terms one after the other, as in a fact: every operation ends where the next
+        // term begins, whether the comparison holds or not.
+        std::vector<std::uint32_t> stored;
+        StoredTerm::append(t.heap(), c.type, left, stored);
+        std::size_t second = stored.size();
+        StoredTerm::append(t.heap(), c.type, right, stored);
+
+        std::size_t at = 0;
+        EXPECT_EQ(StoredTerm::equals(t.heap(), c.type, right, stored, at), c.equal);
+        EXPECT_EQ(at, second);
+        EXPECT_TRUE(StoredTerm::equals(t.heap(), c.type, right, stored, at));
+        EXPECT_EQ(at, stored.size());
+
+        at = 0;
+        StoredTerm::skip(c.type, stored, at);
+        EXPECT_EQ(at, second);
+
+        at = 0;
+        Value left_copy = StoredTerm::rebuild(t.memory(), c.type, stored, at);
+        EXPECT_EQ(at, second);
+        Value right_copy = StoredTerm::rebuild(t.memory(), c.type, stored, at);
+        EXPECT_EQ(at, stored.size());
+        EXPECT_TRUE(t.equal(c.type, left_copy, left));
+        EXPECT_TRUE(t.equal(c.type, right_copy, right));
+        EXPECT_EQ(t.equal(c.type, left_copy, right_copy), c.equal);
+        EXPECT_EQ(t.show(c.type, left_copy), t.show(c.type, left));
+    }
+}
+
+TEST(TermsTest, RebuiltTermsAreNewCopies) {
+    TermFixture t;
+    Value original = t.term(synt::noun, {t.text("書")});
+    std::vector<std::uint32_t> stored;
+    StoredTerm::append(t.heap(), t_synt, original, stored);
+    std::uint32_t top = t.memory().top();
+    std::size_t at = 0;
+    Value copy = StoredTerm::rebuild(t.memory(), t_synt, stored, at);
+    EXPECT_GE(copy, top);
+    EXPECT_GE(t.heap().argument(copy, 0), top);
+    EXPECT_EQ(t.heap().text_view(t.heap().argument(copy, 0)), "書");
+
+    // The empty list is the one constant.
+    stored.clear();
+    StoredTerm::append(t.heap(), t_strlist, t.term(alt_nil, {}), stored);
+    at = 0;
+    EXPECT_EQ(StoredTerm::rebuild(t.memory(), t_strlist, stored, at), nil_value);
+}
+
+struct FormatCase {
+    const char* expected;
+    TypeId type;
+    std::function<Value(TermFixture&)> build;
+};
+
+const FormatCase format_cases[] = {
+    {R"(phrase(noun("書"),function("subject")))", t_synt,
+     [](TermFixture& t) {
+         return t.term(synt::phrase, {t.noun("書"), t.term(synt::function, {t.text("subject")})});
+     }},
+    {R"([single("我"),single("是")])", t_senlist,
+     [](TermFixture& t) {
+         return t.list({t.single("我"), t.single("是")});
+     }},
+    {R"(adverbial([]))", t_synt, [](TermFixture& t) { return t.term(synt::adverbial, {nil_value}); }},
+    {R"([["a","b"],[]])", t_strllist,
+     [](TermFixture& t) {
+         return t.list({t.strings({"a", "b"}), nil_value});
+     }},
+    {R"("a\"b\\c")", t_text, [](TermFixture& t) { return t.text(R"(a"b\c)"); }},
+    {R"("")", t_text, [](TermFixture&) { return empty_text_value; }},
+    {R"(constraint_nps("n",'p'))", t_synt,
+     [](TermFixture& t) {
+         return t.term(synt::constraint_nps, {t.text("n"), 'p'});
+     }},
+    {R"('\'')", t_char, [](TermFixture&) { return Value{'\''}; }},
+    {"number(42)", t_synt, [](TermFixture& t) { return t.term(synt::number, {42}); }},
+    {"-7", t_integer, [](TermFixture&) { return static_cast<Value>(-7); }},
+    {"2.5", t_real, [](TermFixture& t) { return t.real(2.5); }},
+    {"0.3333333333", t_real, [](TermFixture& t) { return t.real(1.0 / 3); }},
+    {"1e+20", t_real, [](TermFixture& t) { return t.real(1e20); }},
+    {R"(word("書",[class(3,[mean("book","C")])],[]))", t_words,
+     [](TermFixture& t) {
+         Value meaning = t.term(alt_mean, {t.text("book"), t.text("C")});
+         Value noun_class = t.term(alt_class, {3, t.list({meaning})});
+         return t.term(alt_word, {t.text("書"), t.list({noun_class}), nil_value});
+     }},
+};
+
+TEST(TermsTest, FormatsReadably) {
+    for (const FormatCase& c : format_cases) {
+        TermFixture t;
+        EXPECT_EQ(t.show(c.type, c.build(t)), c.expected);
+    }
+}
+
+// predicative(predicative(...(noun("x")))): one level per predicative, one for the noun.
+Value nested(TermFixture& t, int depth) {
+    Value term = t.noun("x");
+    for (int level = 1; level < depth; ++level) term = t.term(synt::predicative, {term});
+    return term;
+}
+
+int error_of(const std::function<void()>& walk) {
+    try {
+        walk();
+    } catch (const EngineError& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+TEST(TermsTest, NestingBeyondTheLimitIsStackFull) {
+    TermFixture t;
+    Value deepest = nested(t, max_term_depth);
+    Value too_deep = nested(t, max_term_depth + 1);
+    Value too_deep_copy = nested(t, max_term_depth + 1);
+    std::vector<std::uint32_t> stored;
+
+    EXPECT_EQ(error_of([&] { StoredTerm::append(t.heap(), t_synt, too_deep, stored); }), error::stack_full);
+    EXPECT_EQ(error_of([&] { format_term(t.heap(), t_synt, too_deep); }), error::stack_full);
+    EXPECT_EQ(error_of([&] { terms_equal(t.heap(), t_synt, too_deep, too_deep_copy); }), error::stack_full);
+
+    stored.clear();
+    StoredTerm::append(t.heap(), t_synt, deepest, stored);
+    std::size_t at = 0;
+    Value copy = StoredTerm::rebuild(t.memory(), t_synt, stored, at);
+    EXPECT_TRUE(t.equal(t_synt, copy, deepest));
+    at = 0;
+    EXPECT_FALSE(StoredTerm::equals(t.heap(), t_synt, too_deep, stored, at));
+    EXPECT_EQ(at, stored.size());
+}
+
+TEST(TermsTest, LongListsAreNotDeep) {
+    TermFixture t;
+    std::vector<Value> words(max_term_depth + 10, t.text("字"));
+    Value list = build_list(t.memory(), words);
+    std::vector<std::uint32_t> stored;
+    StoredTerm::append(t.heap(), t_strlist, list, stored);
+    std::size_t at = 0;
+    Value copy = StoredTerm::rebuild(t.memory(), t_strlist, stored, at);
+    EXPECT_TRUE(t.equal(t_strlist, copy, list));
+    words.back() = t.text("字 ");
+    EXPECT_FALSE(t.equal(t_strlist, build_list(t.memory(), words), list));
+}
+
+TEST(TermsTest, BuildListEndsInTheGivenTail) {
+    TermFixture t;
+    Value tail = t.strings({"c"});
+    Value a = t.text("a"), b = t.text("b");
+    Value list = build_list(t.memory(), std::vector<Value>{a, b}, tail);
+    EXPECT_EQ(t.show(t_strlist, list), R"(["a","b","c"])");
+    EXPECT_EQ(build_list(t.memory(), {}), nil_value);
+}
+
+}  // namespace
+}  // namespace talmo

@@ -1,0 +1,193 @@
+// Random adds at both ends, removals and reads with and without the first argument given,
+// checked step by step against a plain list that follows the cursor rules literally.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/facts/fact_store_fixture.h"
+
+namespace talmo {
+namespace {
+
+using testing::StoreFixture;
+
+constexpr const char* words[] = {"書", "筆", "人", ""};
+constexpr const char* englishes[] = {"a", "b", "a b"};
+
+struct ModelFact {
+    int serial;
+    int word;
+    int english;
+};
+
+// A read as the rules describe it: the cursor names the fact after the one yielded last.
+struct ModelRead {
+    int word = -1;  // -1: produced
+    int english = -1;
+    bool removes = false;
+    int next = -1;  // serial of the next fact to look at, -1 at the end
+    FactStore::CursorId cursor = 0;
+};
+
+class Model {
+public:
+    std::vector<ModelFact> chain;
+    std::vector<ModelRead> reads;
+
+    int after(int serial) const {
+        auto at = position(serial);
+        return at + 1 < chain.size() ? chain[at + 1].serial : -1;
+    }
+    std::size_t position(int serial) const {
+        return std::find_if(chain.begin(), chain.end(),
+                            [&](const ModelFact& f) { return f.serial == serial; }) -
+               chain.begin();
+    }
+    void remove(int serial) {
+        for (ModelRead& read : reads) {
+            if (read.next == serial) read.next = after(serial);
+        }
+        chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(position(serial)));
+    }
+    std::optional<ModelFact> next(ModelRead& read) {
+        while (read.next != -1) {
+            ModelFact fact = chain[position(read.next)];
+            read.next = after(fact.serial);
+            bool matches = (read.word < 0 || read.word == fact.word) &&
+                           (read.english < 0 || read.english == fact.english);
+            if (!matches) continue;
+            if (read.removes) remove(fact.serial);
+            return fact;
+        }
+        return std::nullopt;
+    }
+};
+
+class WordIndexTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(WordIndexTest, MatchesThePlainChain) {
+    std::mt19937 random(GetParam());
+    auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+
+    StoreFixture s;
+    Value word_texts[4], english_texts[3];
+    for (int i = 0; i < 4; ++i) word_texts[i] = s.text(words[i]);
+    for (int i = 0; i < 3; ++i) english_texts[i] = s.text(englishes[i]);
+    const std::uint32_t mark = s.memory().top();
+    Model model;
+    std::vector<ModelFact> verbs;  // another kind with the same words, never read while changing
+    int serials = 0;
+
+    // noun_property(Word, E, Serial, C2, C3, C4, C5, Words)
+    auto add = [&](bool at_front) {
+        ModelFact fact{serials++, static_cast<int>(pick(4)), static_cast<int>(pick(3))};
+        Value c = s.text("");
+        Value args[] = {word_texts[fact.word],
+                        english_texts[fact.english],
+                        s.text(std::to_string(fact.serial)),
+                        c,
+                        c,
+                        c,
+                        c,
+                        nil_value};
+        if (at_front) {
+            s.facts().add_first(f_noun_property, args);
+            model.chain.insert(model.chain.begin(), fact);
+        } else {
+            s.facts().add_last(f_noun_property, args);
+            model.chain.push_back(fact);
+        }
+        if (chance(30)) {
+            Value verb[] = {word_texts[fact.word], english_texts[fact.english]};
+            s.facts().add_last(f_is_verb, verb);
+            verbs.push_back(fact);
+        }
+    };
+    auto open = [&](bool removes) {
+        ModelRead read;
+        read.word = chance(70) ? static_cast<int>(pick(4)) : -1;
+        read.english = chance(30) ? static_cast<int>(pick(3)) : -1;
+        read.removes = removes;
+        read.next = model.chain.empty() ? -1 : model.chain.front().serial;
+        std::uint32_t mask = (read.word >= 0 ? 1u : 0u) | (read.english >= 0 ? 2u : 0u);
+        Value given[] = {read.word >= 0 ? word_texts[read.word] : 0,
+                         read.english >= 0 ? english_texts[read.english] : 0};
+        read.cursor = s.facts().open(f_noun_property, mask, given);
+        model.reads.push_back(read);
+    };
+    auto step = [&](std::size_t index) {
+        ModelRead& read = model.reads[index];
+        FactStore::CursorId cursor = read.cursor;
+        std::optional<ModelFact> expected = model.next(read);
+        std::array<Value, max_fact_arity> args{};
+        bool found = s.facts().next(cursor, args, model.reads[index].removes);
+        ASSERT_EQ(found, expected.has_value());
+        if (found) {
+            EXPECT_EQ(s.heap().text_view(args[0]), words[expected->word]);
+            EXPECT_EQ(s.heap().text_view(args[1]), englishes[expected->english]);
+            EXPECT_EQ(s.heap().text_view(args[2]), std::to_string(expected->serial));
+        }
+    };
+    // Removes one fact by its serial, through a removal that is not resumed.
+    auto remove_one = [&] {
+        const ModelFact victim = model.chain[pick(model.chain.size())];
+        Value given[] = {0, 0, s.text(std::to_string(victim.serial))};
+        FactStore::CursorId cursor = s.facts().open(f_noun_property, 4, given);
+        std::array<Value, max_fact_arity> args{};
+        ASSERT_TRUE(s.facts().next(cursor, args, true));
+        s.facts().close(cursor);
+        model.remove(victim.serial);
+    };
+
+    for (int op = 0; op < 400; ++op) {
+        int roll = static_cast<int>(pick(100));
+        if (roll < 25) {
+            add(false);
+        } else if (roll < 35) {
+            add(true);
+        } else if (roll < 65) {
+            if (!model.reads.empty()) step(pick(model.reads.size()));
+        } else if (roll < 75) {
+            if (model.reads.size() < 8) open(chance(20));
+        } else if (roll < 82) {
+            if (!model.reads.empty()) {
+                std::size_t index = pick(model.reads.size());
+                s.facts().close(model.reads[index].cursor);
+                model.reads.erase(model.reads.begin() + static_cast<std::ptrdiff_t>(index));
+            }
+        } else if (roll < 98) {
+            if (!model.chain.empty()) remove_one();
+        } else {
+            s.facts().remove_kind(f_noun_property);
+            for (ModelRead& read : model.reads) read.next = -1;
+            model.chain.clear();
+        }
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(s.facts().count(f_noun_property), model.chain.size()) << "after operation " << op;
+        for (const ModelRead& read : model.reads) {
+            ASSERT_EQ(s.facts().at_end(read.cursor), read.next == -1) << "after operation " << op;
+        }
+        ASSERT_EQ(s.facts().open_cursors(), model.reads.size());
+        s.memory().set_top(mark);
+    }
+
+    // The other kind kept its own chains for the same words.
+    for (int word = 0; word < 4; ++word) {
+        std::vector<std::string> expected;
+        for (const ModelFact& fact : verbs) {
+            if (fact.word == word)
+                expected.push_back(std::string(words[word]) + ":" + englishes[fact.english]);
+        }
+        EXPECT_EQ(s.all(f_is_verb, {words[word], testing::out}), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WordIndexTest, ::testing::Range(1u, 201u));
+
+}  // namespace
+}  // namespace talmo
