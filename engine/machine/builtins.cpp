@@ -221,6 +221,29 @@ bool indefinite_article(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+bool in_list(Machine& m, Value* args, std::uint32_t) {
+    std::string_view text = view(m, args[0]);
+    for (Value list = args[1]; m.heap().alternative(list) == alt_cons; list = m.heap().argument(list, 1)) {
+        if (view(m, m.heap().argument(list, 0)) == text) return true;
+    }
+    return false;
+}
+
+bool table_value(Machine& m, Value* args, std::uint32_t) {
+    std::string_view key = view(m, args[0]);
+    Heap& heap = m.heap();
+    for (Value rows = args[1]; heap.alternative(rows) == alt_cons; rows = heap.argument(rows, 1)) {
+        Value row = heap.argument(rows, 0);
+        if (heap.alternative(row) != alt_cons) continue;
+        Value rest = heap.argument(row, 1);
+        if (view(m, heap.argument(row, 0)) == key && heap.alternative(rest) == alt_cons) {
+            args[2] = heap.argument(rest, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool clock_time(Machine& m, Value* args, std::uint32_t) {
     platform::TimeOfDay now = m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
     args[0] = static_cast<Value>(now.hour);

@@ -49,6 +49,11 @@ inline constexpr Native<In<Int>, In<Int>, Out<Int>> bit_or{"bit_or"};
 inline constexpr Native<In<Int>, Out<Text>> ordinal_suffix{"ordinal_suffix"};
 inline constexpr Native<In<Text>, Out<Text>> indefinite_article{"indefinite_article"};
 
+// Membership of a text in a list (texts compared byte by byte): a test.
+inline constexpr Native<In<Text>, In<Strlist>> in_list{"in_list"};
+// The second text of the first row of Table whose first text is Key.
+inline constexpr Native<In<Text>, In<Strllist>, Out<Text>> table_value{"table_value"};
+
 // The local time of day: hour, minute, second, hundredths.
 inline constexpr Native<Out<Int>, Out<Int>, Out<Int>, Out<Int>> clock_time{"clock_time"};
 // Non-zero when Escape is down or was pressed since the previous query.

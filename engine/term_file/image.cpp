@@ -1,0 +1,149 @@
+#include "engine/term_file/image.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <new>
+#include <string>
+#include <system_error>
+
+#include "engine/machine/error.h"
+#include "engine/term_file/cursor.h"
+#include "engine/term_file/format.h"
+
+namespace talmo::term_file {
+
+namespace {
+
+constexpr std::uint64_t max_file_size = std::numeric_limits<std::uint32_t>::max();
+
+std::vector<WordClass> decode_classes(Cursor& cursor) {
+    std::vector<WordClass> classes(cursor.count());
+    for (WordClass& word_class : classes) {
+        word_class.number = static_cast<std::int32_t>(cursor.u32());
+        word_class.meanings.resize(cursor.count());
+        for (Meaning& meaning : word_class.meanings) {
+            meaning.english = cursor.text();
+            meaning.context = cursor.text();
+        }
+    }
+    return classes;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::vector<std::byte> read_whole_file(const std::string& path) {
+    std::error_code ignored;
+    if (path.empty() || std::filesystem::is_directory(path, ignored)) raise_error(error::bad_file_name);
+    errno = 0;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) raise_error(os_error_number(static_cast<unsigned long>(errno)));
+
+    std::vector<std::byte> bytes;
+    constexpr std::size_t chunk = 1 << 16;
+    for (;;) {
+        std::size_t at = bytes.size();
+        if (at > max_file_size) raise_error(error::not_term_file);
+        bytes.resize(at + chunk);
+        std::size_t got = std::fread(bytes.data() + at, 1, chunk, file.get());
+        bytes.resize(at + got);
+        if (got < chunk) break;
+    }
+    if (std::ferror(file.get())) raise_error(os_error_number(static_cast<unsigned long>(errno)));
+    if (bytes.size() > max_file_size) raise_error(error::not_term_file);
+    return bytes;
+}
+
+}  // namespace
+
+TermFileImage TermFileImage::load(std::string_view path) {
+    try {
+        return TermFileImage(read_whole_file(std::string(path)));
+    } catch (const std::bad_alloc&) {
+        raise_error(error::storage_full);
+    }
+}
+
+TermFileImage TermFileImage::from_bytes(std::vector<std::byte> bytes) {
+    return TermFileImage(std::move(bytes));
+}
+
+TermFileImage::TermFileImage(std::vector<std::byte> bytes) : bytes_(std::move(bytes)) {
+    std::span<const std::byte> all(bytes_);
+    if (all.size() < magic.size() ||
+        as_chars(all.first(magic.size())) != std::string_view(magic.data(), magic.size())) {
+        raise_error(error::not_term_file);
+    }
+    if (all.size() < header::size) damaged();
+    if (get_u32(all, header::version) != format_version) raise_error(error::not_term_file);
+    if (get_u32(all, header::file_size) != all.size()) damaged();
+    if (get_u32(all, header::checksum) != crc32(all.subspan(header::checksummed_from))) damaged();
+
+    Span name{get_u32(all, header::index_name_offset), get_u32(all, header::index_name_length)};
+    if (checked(name).empty()) damaged();
+    entry_count_ = get_u32(all, header::entry_count);
+    key_table_ = get_u32(all, header::key_table_offset);
+    if (std::uint64_t{key_table_} + std::uint64_t{entry_count_} * record::size > all.size()) damaged();
+}
+
+std::span<const std::byte> TermFileImage::checked(Span span) const {
+    if (std::uint64_t{span.offset} + span.length > bytes_.size()) damaged();
+    return std::span<const std::byte>(bytes_).subspan(span.offset, span.length);
+}
+
+std::string_view TermFileImage::index_name() const {
+    std::span<const std::byte> all(bytes_);
+    return as_chars(
+        checked({get_u32(all, header::index_name_offset), get_u32(all, header::index_name_length)}));
+}
+
+TermFileImage::Span TermFileImage::key_span(std::uint32_t ref) const {
+    if (ref >= entry_count_) damaged();
+    std::size_t row = key_table_ + std::size_t{ref} * record::size;
+    return {get_u32(bytes_, row + record::key_offset), get_u32(bytes_, row + record::key_length)};
+}
+
+std::string_view TermFileImage::key(std::uint32_t ref) const { return as_chars(checked(key_span(ref))); }
+
+std::span<const std::byte> TermFileImage::term_bytes(std::uint32_t ref) const {
+    if (ref >= entry_count_) damaged();
+    std::size_t row = key_table_ + std::size_t{ref} * record::size;
+    return checked({get_u32(bytes_, row + record::term_offset), get_u32(bytes_, row + record::term_length)});
+}
+
+std::optional<std::uint32_t> TermFileImage::find(std::string_view key) const {
+    std::uint32_t low = 0;
+    std::uint32_t high = entry_count_;
+    while (low < high) {
+        std::uint32_t middle = low + (high - low) / 2;
+        int order = this->key(middle).compare(key);  // unsigned bytes, like memcmp
+        if (order == 0) return middle;
+        if (order < 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return std::nullopt;
+}
+
+Entry TermFileImage::decode(std::uint32_t ref) const {
+    Entry entry;
+    entry.key = key(ref);
+    if (entry.key.find('\0') != std::string::npos) damaged();
+    Cursor cursor(term_bytes(ref));
+    entry.classes = decode_classes(cursor);
+    entry.idioms.resize(cursor.count());
+    for (Idiom& idiom : entry.idioms) {
+        idiom.form = cursor.text();
+        idiom.classes = decode_classes(cursor);
+    }
+    cursor.finish();
+    return entry;
+}
+
+}  // namespace talmo::term_file

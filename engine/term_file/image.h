@@ -1,0 +1,59 @@
+// One term file, read whole into memory and checked as a whole (header and checksum) before use.
+// Entries are not parsed in advance: every offset and length that a lookup or a read takes from
+// the file is checked against the file's size first, so a damaged file gives error 1319 and
+// never a read outside the buffer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/machine/working_memory.h"
+#include "engine/model/value.h"
+#include "engine/term_file/entry.h"
+
+namespace talmo::term_file {
+
+class TermFileImage {
+public:
+    // Reads and checks a file. Errors: 1303 for an empty name or a directory, operating-system
+    // failures as 7000 + errno (a missing file is 7002), 1315 for a file that is no term file
+    // (empty, foreign, or of another format version), 1319 for a damaged or truncated one, 1002
+    // when the buffer cannot be had.
+    static TermFileImage load(std::string_view path);
+    // The same checks on bytes already in memory (1315, 1319).
+    static TermFileImage from_bytes(std::vector<std::byte> bytes);
+
+    std::string_view index_name() const;
+    std::uint32_t entry_count() const { return entry_count_; }
+
+    // The record number of the entry whose key is exactly key, by binary search.
+    std::optional<std::uint32_t> find(std::string_view key) const;
+    std::string_view key(std::uint32_t ref) const;
+
+    // The entry as a `words` term word(Key, Classes, Idioms) in working memory. 1319 when the
+    // stored entry is malformed; working memory's own error 1001 passes through.
+    Value build_term(std::uint32_t ref, WorkingMemory& memory) const;
+    // The entry as plain data, checked the same way.
+    Entry decode(std::uint32_t ref) const;
+
+private:
+    explicit TermFileImage(std::vector<std::byte> bytes);
+
+    struct Span {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+    Span key_span(std::uint32_t ref) const;
+    std::span<const std::byte> term_bytes(std::uint32_t ref) const;
+    std::span<const std::byte> checked(Span span) const;
+
+    std::vector<std::byte> bytes_;
+    std::uint32_t entry_count_ = 0;
+    std::uint32_t key_table_ = 0;
+};
+
+}  // namespace talmo::term_file

@@ -1,0 +1,229 @@
+// talmo-dict: keys of source words, bad lines, the grouping of meanings into entries, and
+// builds that either replace the output whole or leave it alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/term_file/image.h"
+#include "tools/common/codepage.h"
+#include "tools/talmo-dict/dictionary.h"
+#include "tools/talmo-dict/keys.h"
+
+namespace talmo::dict {
+namespace {
+
+using term_file::Entry;
+using term_file::Idiom;
+using term_file::WordClass;
+
+std::string big5(std::string_view utf8) { return codepage::utf8_to_big5(utf8).bytes; }
+
+TEST(FirstKey, CutsAsTheSentenceIsCut) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"中國", "中"},
+        {"ABC公司", "ABC"},
+        {"ABC 公司", "ABC"},
+        {"New York", "New York"},
+        {"New York 市", "New"},
+        {"Mr. Smith", "Mr.Smith"},
+        {"5 apples", "5apples"},
+        {"A1 B2", "A1 B2"},
+        {"3kg", "3"},
+        {"3 KG", "3"},
+        {"3.5kg", "3.5"},
+        {"50%", "50%"},
+        {"1,000,000", "1,000,000"},
+        {"1,00", "1"},
+        {"1, 000", "1"},
+        {"a-b", "a-b"},
+        {"-5", "-"},
+        {"e-mail", "e-mail"},
+        {"num_idiom個", "num_idiom"},
+        {"X光", "X"},
+    };
+    for (auto [word, key] : cases) {
+        std::optional<KeySplit> split = first_key(big5(word));
+        ASSERT_TRUE(split) << word;
+        EXPECT_EQ(split->key, big5(key)) << word;
+    }
+    EXPECT_FALSE(first_key("  "));
+}
+
+ParsedSource parse(std::string_view text) {
+    ParsedSource parsed;
+    parse_source("words.txt", text, parsed);
+    return parsed;
+}
+
+TEST(SourceLines, BadLinesGiveTheirLineAndReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"書\tnoun", "separated by tabs"},
+        {"書\tnoun\tbook\tg\textra", "separated by tabs"},
+        {"書\tthing\tbook", "unknown \"thing\""},
+        {"書\tnoun\tbook\tgQ", "\"Q\" is no feature letter of class noun"},
+        {"要\taux\twill\ta", "\"a\" is no feature letter of class aux"},
+        {"書\tnoun\tbook\t(書本)g,(q)", ""},  // letters after the first field are not feature letters
+        {"書\tnoun\tbook😀", "English: 😀 (U+1F600) has no BIG5 form"},
+        {"中[華民國\tnoun\tROC", "\"[\" without \"]\""},
+        {"中[華[民]]國\tnoun\tROC", "nested"},
+        {"[中]國\tnoun\tChina", "begins with an optional part"},
+        {"\\王\\\tnoun\tWang", "quoted stretch"},
+        {"num_idiom|月|日\tnoun\tday", "more than one \"|\""},
+        {"|日\tnoun\tday", "no key before"},
+        {" 書\tnoun\tbook", "blank at either end"},
+        {"\tnoun\tbook", "word: empty"},
+        {"書\tnoun\tbo\x01ok", "control character"},
+    };
+    for (auto [line, reason] : cases) {
+        ParsedSource parsed = parse(std::string("# a comment\n\n") + line + "\n");
+        if (*reason == '\0') {
+            EXPECT_TRUE(parsed.bad_lines.empty()) << line;
+            continue;
+        }
+        ASSERT_EQ(parsed.bad_lines.size(), 1u) << line;
+        EXPECT_EQ(parsed.bad_lines[0].file, "words.txt");
+        EXPECT_EQ(parsed.bad_lines[0].line, 3) << line;
+        EXPECT_NE(parsed.bad_lines[0].reason.find(reason), std::string::npos)
+            << line << ": " << parsed.bad_lines[0].reason;
+    }
+}
+
+TEST(SourceLines, GoodLinesInBig5) {
+    ParsedSource parsed = parse(
+        "\xEF\xBB\xBF"
+        "  # indented comment\r\n"
+        "中國\tnoun\tChina\tlmM\r\n"
+        "是\tvi\tbe\t\n"
+        "num_idiom|月11日\tadv\ton %1 %0\t^\n"
+        "第11\tadj\t序%1\n");
+    ASSERT_TRUE(parsed.bad_lines.empty()) << parsed.bad_lines[0].reason;
+    ASSERT_EQ(parsed.meanings.size(), 4u);
+    EXPECT_EQ(parsed.meanings[0].key, big5("中"));
+    EXPECT_EQ(parsed.meanings[0].form, big5("國"));
+    EXPECT_EQ(parsed.meanings[0].class_number, 3);
+    EXPECT_EQ(parsed.meanings[0].meaning, (term_file::Meaning{"China", "lmM"}));
+    EXPECT_EQ(parsed.meanings[1].form, "");
+    EXPECT_EQ(parsed.meanings[2].key, "num_idiom");
+    EXPECT_EQ(parsed.meanings[2].form, big5("月11日"));
+    EXPECT_EQ(parsed.meanings[3].meaning.english, big5("序%1"));
+    EXPECT_EQ(parsed.meanings[3].meaning.context, "");
+}
+
+TEST(Grouping, IdiomsLongestFirstClassesAndMeaningsInSourceOrder) {
+    ParsedSource parsed = parse(
+        "中\tnoun\tmiddle\tg\n"
+        "中國人\tnoun\tChinese person\tlu\n"
+        "中心\tnoun\tcentre\tg\n"
+        "中國\tnoun\tChina\tlmM\n"
+        "中\tprep\tin\td\n"
+        "中國\tadj\tChinese\n"
+        "中\tnoun\tcentre\n"
+        "中[華]民國\tnoun\tRepublic of China\tlmM\n"
+        "中 3\tnoun\t%1 centre\n"
+        "中國\tnoun\tCathay\n"
+        "國\tnoun\tcountry\tm\n");
+    ASSERT_TRUE(parsed.bad_lines.empty());
+    std::vector<Entry> entries = group_entries(parsed.meanings);
+    ASSERT_EQ(entries.size(), 2u);  // 中 and 國, in key order (A4 A4 before B0 EA)
+
+    const Entry& middle = entries[0];
+    EXPECT_EQ(middle.key, big5("中"));
+    EXPECT_EQ(middle.classes,
+              (std::vector<WordClass>{{3, {{"middle", "g"}, {"centre", ""}}}, {7, {{"in", "d"}}}}));
+    std::vector<std::string> forms;
+    for (const Idiom& idiom : middle.idioms) forms.push_back(idiom.form);
+    // [華]民國 has 8 bytes, 國人 4, then 心 and 國 with 2 each in the order they first appear,
+    // and " 3" with 2 bytes after them.
+    EXPECT_EQ(forms,
+              (std::vector<std::string>{big5("[華]民國"), big5("國人"), big5("心"), big5("國"), " 3"}));
+    EXPECT_EQ(middle.idioms[3].classes,
+              (std::vector<WordClass>{{3, {{"China", "lmM"}, {"Cathay", ""}}}, {4, {{"Chinese", ""}}}}));
+    EXPECT_EQ(entries[1].key, big5("國"));
+    EXPECT_TRUE(entries[1].idioms.empty());
+}
+
+class BuildTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ =
+            std::filesystem::temp_directory_path() /
+            ("talmo-dict-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string write(std::string_view name, std::string_view text) {
+        std::string path = (folder_ / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        return buffer.str();
+    }
+
+    std::filesystem::path folder_;
+};
+
+const char* const sample_source =
+    "# the starter words\n"
+    "中國\tnoun\tChina\tlmM\n"
+    "中\tnoun\tmiddle\tg\n"
+    "num_idiom|個\tadj\t%0\tc\n"
+    "eng_idiom\tnoun\t%0\tgn\n"
+    "Mr. Smith\tnoun\tMr Smith\tlun\n";
+
+TEST_F(BuildTest, DumpPrintsSourceLinesThatBuildTheSameFile) {
+    std::string output = (folder_ / "cedict.ext").string();
+    std::ostringstream errors;
+    ASSERT_EQ(build_dictionary({write("a.txt", sample_source)}, output, errors), 0) << errors.str();
+
+    std::ostringstream dumped;
+    ASSERT_EQ(dump_dictionary(output, dumped, errors), 0) << errors.str();
+    // Key order is byte order of the BIG5 keys: ASCII first, 中 (A4 A4) last.
+    EXPECT_EQ(dumped.str(),
+              "Mr.Smith\tnoun\tMr Smith\tlun\n"
+              "\n"
+              "eng_idiom|\tnoun\t%0\tgn\n"
+              "\n"
+              "num_idiom|個\tadj\t%0\tc\n"
+              "\n"
+              "中\tnoun\tmiddle\tg\n"
+              "中國\tnoun\tChina\tlmM\n");
+
+    std::string rebuilt = (folder_ / "again.ext").string();
+    ASSERT_EQ(build_dictionary({write("dumped.txt", dumped.str())}, rebuilt, errors), 0) << errors.str();
+    EXPECT_EQ(read(rebuilt), read(output));
+}
+
+TEST_F(BuildTest, ABadLineLeavesTheOldFileAlone) {
+    std::string output = (folder_ / "cedict.ext").string();
+    std::ostringstream errors;
+    ASSERT_EQ(build_dictionary({write("a.txt", sample_source)}, output, errors), 0);
+    std::string before = read(output);
+
+    std::string good = write("good.txt", "書\tnoun\tbook\tg\n");
+    std::string bad = write("bad.txt", "書\tnoun\tbook\tg\n\n書\tnon\tbook\n");
+    EXPECT_EQ(build_dictionary({good, bad}, output, errors), 1);
+    EXPECT_EQ(errors.str(), bad + ":3: class: unknown \"non\" (vi vt noun adj adv conj prep void aux)\n");
+    EXPECT_EQ(read(output), before);
+    EXPECT_FALSE(std::filesystem::exists(output + ".partial"));
+
+    std::ostringstream missing;
+    EXPECT_EQ(build_dictionary({(folder_ / "absent.txt").string()}, output, missing), 1);
+    EXPECT_EQ(read(output), before);
+}
+
+TEST_F(BuildTest, DumpRefusesWhatIsNoDictionary) {
+    std::ostringstream out, errors;
+    std::string path = write("notes.txt", "just some text that is long enough to have a header\n");
+    EXPECT_EQ(dump_dictionary(path, out, errors), 1);
+    EXPECT_EQ(errors.str(), path + ": cannot be read as a dictionary (error 1315)\n");
+}
+
+}  // namespace
+}  // namespace talmo::dict

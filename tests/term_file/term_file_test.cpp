@@ -1,0 +1,402 @@
+// The term file: what the writer stores the reader gives back, lookups are exact over whole keys,
+// every kind of damage ends in its error number, and the selectors keep their states.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/machine/error.h"
+#include "engine/machine/heap.h"
+#include "engine/model/types.h"
+#include "engine/term_file/format.h"
+#include "engine/term_file/image.h"
+#include "engine/term_file/term_files.h"
+#include "engine/term_file/writer.h"
+
+namespace talmo {
+namespace {
+
+using term_file::Entry;
+using term_file::Idiom;
+using term_file::Meaning;
+using term_file::TermFileImage;
+using term_file::WordClass;
+
+int error_of(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const EngineError& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+std::vector<std::byte> bytes_of(std::string_view text) {
+    std::vector<std::byte> bytes(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = static_cast<std::byte>(text[i]);
+    return bytes;
+}
+
+// 中: noun "middle", idioms 國 (中國) and the pattern "3到3"; 書: two classes.
+std::vector<Entry> sample_entries() {
+    return {
+        {"\xA4\xA4",
+         {{3, {{"middle", "gk"}, {"centre", ""}}}},
+         {{"\xB0\xEA", {{3, {{"China", "lmM"}}}, {4, {{"Chinese", "b"}}}}},
+          {"3\xA8\xEC"
+           "3",
+           {{3, {{"%1 to %2", "(\xB6\xA1)g,b"}}}}}}},
+        {"\xAE\xD1",
+         {{3, {{"book", "g"}}},
+          {2,
+           {{
+               "write",
+               "",
+           }}}},
+         {}},
+        {"num_idiom", {}, {{"\xAD\xD3", {{4, {{"%0", "c"}}}}}}},
+        {"DNA", {{3, {{"DNA", "g"}}}}, {}},
+        {"x", {{-7, {{"", ""}}}}, {}},
+    };
+}
+
+std::filesystem::path scratch_folder() {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("talmo-term-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::string write_file(const std::filesystem::path& path, std::span<const std::byte> bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+}
+
+// Reads a `words` term back out of working memory, checking the layout on the way.
+class TermReader {
+public:
+    explicit TermReader(const Heap& heap) : heap_(heap) {}
+
+    Entry entry(Value word) const {
+        EXPECT_EQ(heap_.alternative(word), alt_word);
+        Entry entry;
+        entry.key = heap_.text_view(heap_.argument(word, 0));
+        entry.classes = classes(heap_.argument(word, 1));
+        for (Value idiom : list(heap_.argument(word, 2))) {
+            EXPECT_EQ(heap_.alternative(idiom), alt_id);
+            entry.idioms.push_back(
+                {std::string(heap_.text_view(heap_.argument(idiom, 0))), classes(heap_.argument(idiom, 1))});
+        }
+        return entry;
+    }
+
+private:
+    std::vector<Value> list(Value value) const {
+        std::vector<Value> elements;
+        while (value != nil_value) {
+            EXPECT_EQ(heap_.alternative(value), alt_cons);
+            elements.push_back(heap_.argument(value, 0));
+            value = heap_.argument(value, 1);
+        }
+        return elements;
+    }
+    std::vector<WordClass> classes(Value value) const {
+        std::vector<WordClass> result;
+        for (Value word_class : list(value)) {
+            EXPECT_EQ(heap_.alternative(word_class), alt_class);
+            WordClass& added =
+                result.emplace_back(WordClass{static_cast<std::int32_t>(heap_.argument(word_class, 0)), {}});
+            for (Value mean : list(heap_.argument(word_class, 1))) {
+                EXPECT_EQ(heap_.alternative(mean), alt_mean);
+                added.meanings.push_back({std::string(heap_.text_view(heap_.argument(mean, 0))),
+                                          std::string(heap_.text_view(heap_.argument(mean, 1)))});
+            }
+        }
+        return result;
+    }
+
+    const Heap& heap_;
+};
+
+class TermFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder_ = scratch_folder(); }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string file_with(std::span<const Entry> entries, std::string_view name = "dictionary.ext") {
+        return write_file(folder_ / name, term_file::write_term_file("words", entries));
+    }
+    // Opens under a selector with the engine's own sequence and gives the index handle.
+    std::int32_t open_for_lookup(Selector selector, const std::string& path) {
+        files_.open(selector, path);
+        files_.begin_read(selector);
+        return files_.index_open(selector, files_.index_names(selector).front());
+    }
+
+    std::filesystem::path folder_;
+    TermFiles files_;
+    WorkingMemory memory_;
+    Heap heap_{memory_, reinterpret_cast<const std::byte*>(constant_area_header)};
+};
+
+TEST_F(TermFileTest, EveryEntryComesBackAsAWordsTerm) {
+    std::vector<Entry> entries = sample_entries();
+    std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
+    TermReader reader(heap_);
+    for (const Entry& entry : entries) {
+        std::optional<std::int32_t> ref = files_.key_search(Selector::dba, index, entry.key);
+        ASSERT_TRUE(ref) << entry.key;
+        EXPECT_EQ(reader.entry(files_.read_term(Selector::dba, *ref, memory_)), entry);
+    }
+}
+
+TEST_F(TermFileTest, EmptyListsAreTheConstantNil) {
+    std::vector<Entry> entries = {{"k", {}, {}}};
+    std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
+    Value word = files_.read_term(Selector::dba, *files_.key_search(Selector::dba, index, "k"), memory_);
+    EXPECT_EQ(heap_.argument(word, 1), nil_value);
+    EXPECT_EQ(heap_.argument(word, 2), nil_value);
+}
+
+TEST_F(TermFileTest, KeysAreWholeAndComparedAsUnsignedBytes) {
+    std::string long_key(1000, 'a');
+    long_key += "\xA4\xA4";
+    std::vector<Entry> entries = {
+        {"\xA4\xA4\xB0\xEA", {}, {}}, {"\xA4", {}, {}}, {"a", {}, {}}, {"ab", {}, {}},
+        {long_key, {}, {}},           {"\x7F", {}, {}}};
+    // Many neighbours, so that the search has to walk a deep table.
+    for (int i = 0; i < 2000; ++i)
+        entries.push_back({std::string("n").append(std::to_string(i * 7)), {}, {}});
+    TermFileImage image = TermFileImage::from_bytes(term_file::write_term_file("words", entries));
+
+    for (const Entry& entry : entries) {
+        std::optional<std::uint32_t> ref = image.find(entry.key);
+        ASSERT_TRUE(ref) << entry.key;
+        EXPECT_EQ(image.key(*ref), entry.key);
+    }
+    std::string longer = long_key + "a";
+    std::string cut = long_key.substr(0, 999);
+    for (std::string_view absent : {std::string_view("\xA4\xA4"), std::string_view("\xA4\xA4\xB0"),
+                                    std::string_view("\xA4\xA4\xB0\xEA\xA4"), std::string_view(""),
+                                    std::string_view("b"), std::string_view("n1"), std::string_view(longer),
+                                    std::string_view(cut), std::string_view("\x80")}) {
+        EXPECT_FALSE(image.find(absent)) << absent;
+    }
+}
+
+TEST_F(TermFileTest, WriterRefusesWhatTheFormatCannotHold) {
+    std::vector<std::vector<Entry>> refused = {
+        {{"a", {}, {}}, {"a", {}, {}}},
+        {{"", {}, {}}},
+        {{"a", {{3, {{std::string("x\0y", 3), ""}}}}, {}}},
+    };
+    for (const auto& entries : refused) {
+        EXPECT_THROW(term_file::write_term_file("words", entries), term_file::WriteError);
+    }
+    EXPECT_THROW(term_file::write_term_file("", {}), term_file::WriteError);
+}
+
+// Damage that the checksum catches, by where it is.
+TEST_F(TermFileTest, TruncatedFlippedAndForeignFilesGiveTheirErrors) {
+    std::vector<std::byte> good = term_file::write_term_file("words", sample_entries());
+    auto truncated = [&](std::size_t size) {
+        return std::vector<std::byte>(good.begin(), good.begin() + size);
+    };
+    auto flipped = [&](std::size_t at) {
+        std::vector<std::byte> bytes = good;
+        bytes[at] ^= std::byte{0x01};
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::byte> bytes;
+        int error;
+    };
+    std::vector<std::byte> longer = good;
+    longer.push_back(std::byte{0});
+    const Case cases[] = {
+        {"empty", {}, error::not_term_file},
+        {"part of the magic", truncated(5), error::not_term_file},
+        {"part of the header", truncated(20), error::damaged_file},
+        {"header only", truncated(term_file::header::size), error::damaged_file},
+        {"half", truncated(good.size() / 2), error::damaged_file},
+        {"last byte missing", truncated(good.size() - 1), error::damaged_file},
+        {"a byte more", longer, error::damaged_file},
+        {"magic", flipped(0), error::not_term_file},
+        {"version", flipped(term_file::header::version), error::not_term_file},
+        {"checksum", flipped(term_file::header::checksum), error::damaged_file},
+        {"size", flipped(term_file::header::file_size), error::damaged_file},
+        {"key table", flipped(term_file::header::size + 10), error::damaged_file},
+        {"last byte", flipped(good.size() - 1), error::damaged_file},
+        {"foreign", bytes_of("#!/bin/sh\necho this is no dictionary at all, not even close\n"),
+         error::not_term_file},
+    };
+    for (const Case& c : cases) {
+        std::string path = write_file(folder_ / "bad.ext", c.bytes);
+        EXPECT_EQ(error_of([&] { files_.open(Selector::dba1, path); }), c.error) << c.what;
+        EXPECT_FALSE(files_.is_open(Selector::dba1)) << c.what;
+    }
+}
+
+// A file whose checksum is right but whose offsets or counts are not: a writer fault or a made
+// file. Every read is checked on its own, so each gives 1319 where it meets the damage.
+TEST_F(TermFileTest, DamageBehindAGoodChecksumIsFoundWhereItIsRead) {
+    const std::vector<Entry> one = {{"a", {{3, {{"x", "g"}}}}, {}}};
+    const std::vector<std::byte> good = term_file::write_term_file("words", one);
+    const std::size_t record = term_file::get_u32(good, term_file::header::key_table_offset);
+    const std::size_t term = term_file::get_u32(good, record + term_file::record::term_offset);
+    // The term: class count, class number, meaning count, 1 "x", 1 "g", idiom count.
+    struct Case {
+        const char* what;
+        std::size_t at;
+        std::uint32_t value;
+        int open, search, read;
+    };
+    const int bad = error::damaged_file;
+    const Case cases[] = {
+        {"key table beyond the file", term_file::header::entry_count, 0x10000000u, bad, 0, 0},
+        {"index name beyond the file", term_file::header::index_name_length, 0xFFFFFFFFu, bad, 0, 0},
+        {"key beyond the file", record + term_file::record::key_offset, 0xFFFFFFF0u, 0, bad, 0},
+        {"term beyond the file", record + term_file::record::term_length, 0x7FFFFFFFu, 0, 0, bad},
+        {"term shorter than its contents", record + term_file::record::term_length, 10, 0, 0, bad},
+        {"class count", term, 0x40000000u, 0, 0, bad},
+        {"meaning count", term + 8, 0x40000000u, 0, 0, bad},
+        {"text length", term + 12, 0xFFFFFFFFu, 0, 0, bad},
+        {"NUL in a text", term + 16, 0, 0, 0, bad},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::byte> bytes = good;
+        if (c.at == term + 16) {
+            bytes[c.at] = std::byte{0};
+        } else {
+            term_file::put_u32(bytes, c.at, c.value);
+        }
+        std::span<const std::byte> checked(bytes);
+        term_file::put_u32(bytes, term_file::header::checksum,
+                           term_file::crc32(checked.subspan(term_file::header::checksummed_from)));
+        std::string path = write_file(folder_ / "sealed.ext", bytes);
+
+        EXPECT_EQ(error_of([&] { files_.open(Selector::dba, path); }), c.open) << c.what;
+        if (c.open != 0) continue;
+        files_.begin_read(Selector::dba);
+        std::int32_t index = files_.index_open(Selector::dba, "words");
+        std::optional<std::int32_t> ref;
+        EXPECT_EQ(error_of([&] { ref = files_.key_search(Selector::dba, index, "a"); }), c.search) << c.what;
+        if (ref) {
+            EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, *ref, memory_); }), c.read) << c.what;
+        }
+        files_.close(Selector::dba);
+    }
+}
+
+// Each byte in turn set to 0xFF behind a valid checksum: whatever it hits, opening, searching
+// and reading either work or give 1315 or 1319.
+TEST_F(TermFileTest, NoByteOfTheFileCanMakeAReadGoAstray) {
+    const std::vector<Entry> entries = sample_entries();
+    const std::vector<std::byte> good = term_file::write_term_file("words", entries);
+    for (std::size_t at = term_file::header::checksummed_from; at < good.size(); ++at) {
+        std::vector<std::byte> bytes = good;
+        bytes[at] = std::byte{0xFF};
+        std::span<const std::byte> checked(bytes);
+        term_file::put_u32(bytes, term_file::header::checksum,
+                           term_file::crc32(checked.subspan(term_file::header::checksummed_from)));
+        int error = error_of([&] {
+            TermFileImage image = TermFileImage::from_bytes(bytes);
+            for (const Entry& entry : entries) {
+                if (std::optional<std::uint32_t> ref = image.find(entry.key)) {
+                    image.build_term(*ref, memory_);
+                    image.decode(*ref);
+                }
+            }
+        });
+        EXPECT_TRUE(error == 0 || error == error::damaged_file || error == error::not_term_file) << at;
+    }
+}
+
+TEST_F(TermFileTest, OpeningFailuresGiveTheirNumbers) {
+    EXPECT_EQ(error_of([&] { files_.open(Selector::dba, (folder_ / "absent.ext").string()); }),
+              error::os_base + 2);
+    EXPECT_EQ(error_of([&] { files_.open(Selector::dba, folder_.string()); }), error::bad_file_name);
+    EXPECT_EQ(error_of([&] { files_.open(Selector::dba, ""); }), error::bad_file_name);
+    EXPECT_FALSE(files_.is_open(Selector::dba));
+}
+
+TEST_F(TermFileTest, OperationsOutOfTurnGiveTheirNumbers) {
+    std::string path = file_with(sample_entries());
+    const std::string key = "DNA";
+    EXPECT_EQ(error_of([&] { files_.begin_read(Selector::dba); }), error::not_open);
+    EXPECT_EQ(error_of([&] { files_.index_names(Selector::dba); }), error::not_open);
+    EXPECT_EQ(error_of([&] { files_.index_open(Selector::dba, "words"); }), error::not_open);
+    EXPECT_EQ(error_of([&] { files_.key_search(Selector::dba, 1, key); }), error::not_open);
+    EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, 0, memory_); }), error::not_open);
+    EXPECT_EQ(error_of([&] { files_.end_read(Selector::dba); }), error::not_open);
+    EXPECT_EQ(error_of([&] { files_.close(Selector::dba); }), error::not_open);
+    // A selector made from a stray machine value.
+    EXPECT_EQ(error_of([&] { files_.open(static_cast<Selector>(3), path); }), error::not_open);
+    EXPECT_FALSE(files_.is_open(static_cast<Selector>(7)));
+
+    files_.open(Selector::dba, path);
+    EXPECT_EQ(error_of([&] { files_.open(Selector::dba, path); }), error::selector_in_use);
+    EXPECT_EQ(error_of([&] { files_.index_names(Selector::dba); }), error::no_transaction);
+    EXPECT_EQ(error_of([&] { files_.end_read(Selector::dba); }), error::no_transaction);
+    EXPECT_EQ(error_of([&] { files_.index_open(Selector::dba, "word"); }), error::no_such_index);
+    std::int32_t index = files_.index_open(Selector::dba, "words");
+    EXPECT_EQ(error_of([&] { files_.key_search(Selector::dba, index, key); }), error::no_transaction);
+
+    files_.begin_read(Selector::dba);
+    EXPECT_EQ(error_of([&] { files_.begin_read(Selector::dba); }), error::transaction);
+    EXPECT_EQ(files_.index_names(Selector::dba), std::vector<std::string>{"words"});
+    EXPECT_EQ(error_of([&] { files_.key_search(Selector::dba, index + 1, key); }), error::bad_index);
+    EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, 99, memory_); }), error::damaged_file);
+    EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, -1, memory_); }), error::damaged_file);
+    EXPECT_TRUE(files_.key_search(Selector::dba, index, key));
+
+    // The same file under a second selector; a handle belongs to its own selector only.
+    std::int32_t other = open_for_lookup(Selector::dba2, path);
+    EXPECT_NE(other, index);
+    EXPECT_EQ(error_of([&] { files_.key_search(Selector::dba, other, key); }), error::bad_index);
+    EXPECT_TRUE(files_.key_search(Selector::dba2, other, key));
+
+    files_.index_close(Selector::dba, index);
+    EXPECT_EQ(error_of([&] { files_.index_close(Selector::dba, index); }), error::bad_index);
+    EXPECT_EQ(error_of([&] { files_.key_search(Selector::dba, index, key); }), error::bad_index);
+    files_.end_read(Selector::dba);
+    files_.close(Selector::dba);
+    EXPECT_FALSE(files_.is_open(Selector::dba));
+    EXPECT_TRUE(files_.is_open(Selector::dba2));
+
+    // A closed selector is free again, and handles of its earlier life stay dead.
+    std::int32_t reopened = open_for_lookup(Selector::dba, path);
+    EXPECT_EQ(error_of([&] { files_.key_search(Selector::dba, index, key); }), error::bad_index);
+    EXPECT_TRUE(files_.key_search(Selector::dba, reopened, key));
+    // Closing straight away takes the transaction and the index with it.
+    files_.close(Selector::dba);
+    EXPECT_EQ(error_of([&] { files_.key_search(Selector::dba, reopened, key); }), error::not_open);
+}
+
+TEST_F(TermFileTest, FullWorkingMemoryIsItsOwnError) {
+    std::int32_t index = open_for_lookup(Selector::dba, file_with(sample_entries()));
+    std::int32_t ref = *files_.key_search(Selector::dba, index, "\xA4\xA4");
+    memory_.allocate(WorkingMemory::region_size - memory_.top() - 64);
+    EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, ref, memory_); }), error::memory_full);
+}
+
+TEST(FilePathJoin, JoinsAndRefusesLongNames) {
+    const char separator = std::filesystem::path::preferred_separator;
+    EXPECT_EQ(file_path_join("dict", "cedict.ext"), std::string("dict") + separator + "cedict.ext");
+    EXPECT_EQ(file_path_join(std::string("dict") + separator, "cedict.ext"),
+              std::string("dict") + separator + "cedict.ext");
+    EXPECT_EQ(file_path_join("", "cedict.ext"), "cedict.ext");
+    std::string longest(255, 'd');
+    EXPECT_EQ(file_path_join(longest, longest).size(), 511u);
+    EXPECT_EQ(error_of([&] { file_path_join(longest + "d", "cedict.ext"); }), error::name_too_long);
+    EXPECT_EQ(error_of([&] { file_path_join("dict", longest + "d"); }), error::name_too_long);
+}
+
+}  // namespace
+}  // namespace talmo

@@ -1,0 +1,151 @@
+#include "tools/talmo-dict/dictionary.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/machine/error.h"
+#include "engine/term_file/image.h"
+#include "engine/term_file/writer.h"
+#include "tools/common/codepage.h"
+#include "tools/talmo-dict/keys.h"
+
+namespace talmo::dict {
+
+namespace {
+
+using term_file::Entry;
+using term_file::Idiom;
+using term_file::WordClass;
+
+void add_meaning(std::vector<WordClass>& classes, const SourceMeaning& source) {
+    auto found = std::find_if(classes.begin(), classes.end(),
+                              [&](const WordClass& c) { return c.number == source.class_number; });
+    if (found == classes.end()) found = classes.insert(classes.end(), WordClass{source.class_number, {}});
+    found->meanings.push_back(source.meaning);
+}
+
+bool read_file(const std::string& path, std::string& contents) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    contents = buffer.str();
+    return !in.bad();
+}
+
+bool is_reserved_key(std::string_view key) { return key == "num_idiom" || key == "eng_idiom"; }
+
+void print_classes(std::ostream& out, const std::string& word, const std::vector<WordClass>& classes) {
+    for (const WordClass& word_class : classes) {
+        for (const term_file::Meaning& meaning : word_class.meanings) {
+            out << word << '\t' << class_name(word_class.number) << '\t'
+                << codepage::big5_to_utf8(meaning.english) << '\t' << codepage::big5_to_utf8(meaning.context)
+                << '\n';
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Entry> group_entries(const std::vector<SourceMeaning>& meanings) {
+    std::map<std::string, Entry> entries;
+    for (const SourceMeaning& source : meanings) {
+        Entry& entry = entries[source.key];
+        entry.key = source.key;
+        if (source.form.empty()) {
+            add_meaning(entry.classes, source);
+            continue;
+        }
+        auto idiom = std::find_if(entry.idioms.begin(), entry.idioms.end(),
+                                  [&](const Idiom& i) { return i.form == source.form; });
+        if (idiom == entry.idioms.end())
+            idiom = entry.idioms.insert(entry.idioms.end(), Idiom{source.form, {}});
+        add_meaning(idiom->classes, source);
+    }
+    std::vector<Entry> result;
+    result.reserve(entries.size());
+    for (auto& [key, entry] : entries) {
+        // Word matching takes the first idiom that fits, so the longest must come first.
+        std::stable_sort(entry.idioms.begin(), entry.idioms.end(),
+                         [](const Idiom& a, const Idiom& b) { return a.form.size() > b.form.size(); });
+        result.push_back(std::move(entry));
+    }
+    return result;
+}
+
+int build_dictionary(const std::vector<std::string>& sources, const std::string& output,
+                     std::ostream& errors) {
+    ParsedSource parsed;
+    bool failed = false;
+    for (const std::string& source : sources) {
+        std::string contents;
+        if (!read_file(source, contents)) {
+            errors << source << ": cannot be read\n";
+            failed = true;
+            continue;
+        }
+        parse_source(source, contents, parsed);
+    }
+    for (const BadLine& bad : parsed.bad_lines)
+        errors << bad.file << ':' << bad.line << ": " << bad.reason << '\n';
+    if (failed || !parsed.bad_lines.empty()) return 1;
+
+    std::vector<std::byte> bytes;
+    try {
+        bytes = term_file::write_term_file(index_name, group_entries(parsed.meanings));
+    } catch (const term_file::WriteError& e) {
+        errors << output << ": " << e.what() << '\n';
+        return 1;
+    }
+
+    std::string temporary = output + ".partial";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            errors << temporary << ": cannot be written\n";
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return 1;
+        }
+    }
+    std::error_code renamed;
+    std::filesystem::rename(temporary, output, renamed);
+    if (renamed) {
+        errors << output << ": cannot be replaced (" << renamed.message() << ")\n";
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return 1;
+    }
+    return 0;
+}
+
+std::string source_word(const std::string& key, const std::string& form) {
+    std::string word = key + form;
+    std::optional<KeySplit> found = first_key(word);
+    bool plain = !is_reserved_key(key) && found && found->key == key && found->end == key.size();
+    return codepage::big5_to_utf8(plain ? word : key + "|" + form);
+}
+
+int dump_dictionary(const std::string& file, std::ostream& out, std::ostream& errors) {
+    try {
+        term_file::TermFileImage image = term_file::TermFileImage::load(file);
+        for (std::uint32_t ref = 0; ref < image.entry_count(); ++ref) {
+            Entry entry = image.decode(ref);
+            if (ref > 0) out << '\n';
+            print_classes(out, source_word(entry.key, ""), entry.classes);
+            for (const Idiom& idiom : entry.idioms)
+                print_classes(out, source_word(entry.key, idiom.form), idiom.classes);
+        }
+    } catch (const EngineError& e) {
+        errors << file << ": cannot be read as a dictionary (error " << e.number << ")\n";
+        return 1;
+    }
+    return out ? 0 : 1;
+}
+
+}  // namespace talmo::dict

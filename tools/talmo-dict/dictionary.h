@@ -1,0 +1,37 @@
+// What talmo-dict does: group source meanings into entries, build a term file from sources, and
+// print a term file back as source lines.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/term_file/entry.h"
+#include "tools/talmo-dict/source.h"
+
+namespace talmo::dict {
+
+// The name of the one index of every dictionary file.
+inline constexpr std::string_view index_name = "words";
+
+// One entry per key, in key order. Classes keep the order in which a word first shows them,
+// meanings their source order; idioms stand longest form first (bytes), forms of one length in
+// the order in which they first appear.
+std::vector<term_file::Entry> group_entries(const std::vector<SourceMeaning>& meanings);
+
+// Reads every source, and writes the file only when no line is bad: to a temporary file beside
+// it, then renamed over it, so that a failed build leaves an existing file as it was. Reports
+// "file:line: reason" on errors. Gives the exit status: 0, or 1 on any failure.
+int build_dictionary(const std::vector<std::string>& sources, const std::string& output,
+                     std::ostream& errors);
+
+// Every entry in key order as source lines in UTF-8, an empty line between entries. Gives the
+// exit status.
+int dump_dictionary(const std::string& file, std::ostream& out, std::ostream& errors);
+
+// The word of a source line that stands for key and form: "|" between them where the key
+// could not be found again from the word alone.
+std::string source_word(const std::string& key, const std::string& form);
+
+}  // namespace talmo::dict

@@ -1,0 +1,40 @@
+// talmo-dict: builds the engine's dictionary files from sources, and prints them back.
+//
+//   talmo-dict build SOURCE... -o FILE
+//   talmo-dict dump FILE
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/talmo-dict/dictionary.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: talmo-dict build SOURCE... -o FILE\n"
+                 "       talmo-dict dump FILE\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "dump")
+        return talmo::dict::dump_dictionary(args[1], std::cout, std::cerr);
+    if (args.empty() || args[0] != "build") return usage();
+
+    std::vector<std::string> sources;
+    std::string output;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (i + 1 >= args.size() || !output.empty()) return usage();
+            output = args[++i];
+        } else {
+            sources.push_back(args[i]);
+        }
+    }
+    if (sources.empty() || output.empty()) return usage();
+    return talmo::dict::build_dictionary(sources, output, std::cerr);
+}
