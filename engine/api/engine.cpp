@@ -89,6 +89,8 @@ Engine::~Engine() = default;
 
 platform::Host& Engine::host() { return *impl_->host; }
 
+Machine& Engine::machine() { return impl_->machine; }
+
 Engine& Engine::process_engine() {
     static Engine engine(platform::system_host());
     return engine;

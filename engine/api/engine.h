@@ -33,6 +33,8 @@ public:
     const char* version();
 
     platform::Host& host();
+    // For tests that run relations of the program directly.
+    class Machine& machine();
 
     // The engine that the exported functions own, made on first use.
     static Engine& process_engine();

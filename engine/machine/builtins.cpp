@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/machine/machine.h"
+#include "engine/machine/terms.h"
 #include "engine/text/english.h"
 #include "engine/text/format.h"
 #include "engine/text/numbers.h"
@@ -236,12 +237,23 @@ bool table_value(Machine& m, Value* args, std::uint32_t) {
         Value row = heap.argument(rows, 0);
         if (heap.alternative(row) != alt_cons) continue;
         Value rest = heap.argument(row, 1);
-        if (view(m, heap.argument(row, 0)) == key && heap.alternative(rest) == alt_cons) {
+        bool pair = heap.alternative(rest) == alt_cons && heap.alternative(heap.argument(rest, 1)) == alt_nil;
+        if (pair && view(m, heap.argument(row, 0)) == key) {
             args[2] = heap.argument(rest, 0);
             return true;
         }
     }
     return false;
+}
+
+bool join_lists(Machine& m, Value* args, std::uint32_t) {
+    Heap& heap = m.heap();
+    std::vector<Value> items;
+    for (Value list = args[0]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
+        items.push_back(heap.argument(list, 0));
+    }
+    args[2] = build_list(m.memory(), items, args[1]);
+    return true;
 }
 
 bool clock_time(Machine& m, Value* args, std::uint32_t) {

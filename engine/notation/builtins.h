@@ -51,7 +51,10 @@ inline constexpr Native<In<Text>, Out<Text>> indefinite_article{"indefinite_arti
 
 // Membership of a text in a list (texts compared byte by byte): a test.
 inline constexpr Native<In<Text>, In<Strlist>> in_list{"in_list"};
-// The second text of the first row of Table whose first text is Key.
+// Front followed by Back, for lists of any type.
+template <class Element>
+inline constexpr Native<In<List<Element>>, In<List<Element>>, Out<List<Element>>> join_lists{"join_lists"};
+// The second text of the first row of exactly two texts whose first text is Key.
 inline constexpr Native<In<Text>, In<Strllist>, Out<Text>> table_value{"table_value"};
 
 // The local time of day: hour, minute, second, hundredths.

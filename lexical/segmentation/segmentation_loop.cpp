@@ -1,0 +1,274 @@
+// The segmentation loop: at each position one word is settled and the loop goes on with the
+// keys that remain. The rules before the general dictionary rule catch sequences that a
+// key-by-key lookup would cut wrongly.
+#include "lexical/keys/keys.h"
+#include "lexical/names/names.h"
+#include "lexical/segmentation/segmentation.h"
+#include "lexical/word_facts/word_facts.h"
+
+namespace talmo::lexical {
+namespace {
+
+// 九 is not among them.
+Term<Strlist> numeral_keys() { return {"一", "二", "三", "四", "五", "六", "七", "八", "兩"}; }
+
+void add_rewrites(Rules<lexical> rules) {
+    auto [Keys, Previous, Words] = rules.arguments();
+    TextVar K1, K2, K3, K4, K5, Front, Back;
+    StrlistVar After;
+
+    // 高高興興 is segmented as 高興.
+    rules.rule("reduplicated pair") = {
+        Keys == list({K1, K2, K3, K4}, After),
+        K1 == K2,
+        K2 != K3,
+        K3 == K4,
+        !in_list(K1, {"指", "不", "花", "媽", "爸", "世"}),
+        K3 != "天",
+        commit,
+        lexical(list({K1, K3}, After), Previous, Words),
+    };
+    // 叔叔阿姨們 is read as 叔叔們和阿姨們.
+    rules.rule("two kinship words with 們") = {
+        Keys == list({K1, K2, K3, K4, K5}, After),
+        K5 == "們",
+        format_text(Front, "%s%s", {K1, K2}),
+        in_list(Front, {"叔叔", "爸爸", "父親", "爺爺", "姐姐", "哥哥"}),
+        format_text(Back, "%s%s", {K3, K4}),
+        in_list(Back, {"阿姨", "媽媽", "奶奶", "母親", "妹妹", "弟弟"}),
+        commit,
+        lexical(list({K1, K2, "們", "和", K3, K4, "們"}, After), Previous, Words),
+    };
+}
+
+void add_fixed_words(Rules<lexical> rules) {
+    auto [Keys, Previous, Words] = rules.arguments();
+    TextVar K1, K3, Word, English, Quote, Inner, Outer, Text, Extension, Name, Settled;
+    TextVar Second;
+    StrlistVar After, Rest, More;
+    ClassLVar Classes;
+    IdiomLVar Idioms;
+
+    // 十五, 九五, 八五 before anything but a measure word: the five-year plans.
+    rules.rule("five-year plan") = {
+        Keys == list({K1, "五", K3}, After),
+        !in_list(K3, {"個", "位", "頭", "斤", "元"}),
+        table_value(K1, {{"十", "tenth-five years"}, {"九", "ninth-five years"}, {"八", "eighth-five years"}},
+                    English),
+        format_text(Word, "%s%s", {K1, "五"}),
+        add_last(is_noun(Word, English)),
+        add_last(noun_property0(Word, "gk")),
+        lexical(cons(K3, After), Word, More),
+        Words == cons(Word, More),
+    };
+    // A key in double quotes, single quotes or backslashes: a backslash stretch is a name and
+    // loses its marks; the other quotes stay part of the word.
+    rules.rule("quoted key") = {
+        Keys == cons(K1, After),
+        first_token(K1, Quote, _),
+        in_list(Quote, {"\"", "'", "\\"}),
+        text_join(Quote, Inner, K1),
+        cut_suffix_chars(Inner, Quote, Text),
+        handle_quote(Quote, Text, Classes, Idioms),
+        get_quote(Quote, Outer, _),
+        format_text(Name, "%s%s%s", {Outer, Text, Outer}),
+        handle_word(Quote, Name, After, Classes, Idioms, Extension, Rest),
+        format_text(Word, "%s%s", {Name, Extension}),
+        limit_word(Previous, Word, Settled),
+        commit,
+        lexical(Rest, Settled, More),
+        Words == cons(Settled, More),
+    };
+    // 小王, 老李: 小 or 老 before a surname.
+    rules.rule("name after 小 or 老") = {
+        Keys == list({K1, Second}, After),
+        in_list(K1, {"小", "老"}),
+        xiaofang_cong(Keys),
+        check_dic_name(cons(Second, After)),
+        lexical({Second}, "", _),
+        is_name(Second),
+        format_text(Name, "%s%s", {K1, Second}),
+        handle_quote("", Name, Classes, Idioms),
+        handle_word("", Name, After, Classes, Idioms, Extension, Rest),
+        format_text(Word, "%s%s", {Name, Extension}),
+        limit_word(Previous, Word, Settled),
+        commit,
+        lexical(Rest, Settled, More),
+        Words == cons(Settled, More),
+    };
+}
+
+void add_split_points(Rules<lexical> rules) {
+    auto [Keys, Previous, Words] = rules.arguments();
+    TextVar K1, K2, K3;
+    StrlistVar After, Front, Back;
+
+    // 表三天: 表 alone, then 三天.
+    rules.rule("表 before a number of days") = {
+        Keys == list({"表", K2, K3}, After),
+        in_list(K2, numeral_keys()),
+        in_list(K3, {"天", "日", "月", "年"}),
+        lexical({"表"}, Previous, Front),
+        lexical(list({K2, K3}, After), "表", Back),
+        join_lists<Text>(Front, Back, Words),
+        commit,
+    };
+    rules.rule("number before 晚行") = {
+        Keys == list({K1, "晚", "行"}, After),
+        in_list(K1, numeral_keys()),
+        lexical({K1, "晚"}, Previous, Front),
+        lexical(cons<Strlist>("行", After), "晚", Back),
+        join_lists<Text>(Front, Back, Words),
+        commit,
+    };
+    rules.rule("那 before 只能") = {
+        Keys == list({"那", "只", "能"}, After),
+        lexical({"那"}, Previous, Front),
+        lexical(list({"只", "能"}, After), "那", Back),
+        join_lists<Text>(Front, Back, Words),
+        commit,
+    };
+}
+
+void add_special_keys(Rules<lexical> rules) {
+    auto [Keys, Previous, Words] = rules.arguments();
+    TextVar K1, Word, Extension, Joined, Settled;
+    StrlistVar After, Rest, More;
+    ClassLVar Classes;
+    IdiomLVar Idioms;
+
+    // A number word, or a key that begins with an ASCII letter.
+    rules.rule("special token") = {
+        handle_special(Keys, Word, Classes, Idioms, After),
+        handle_word("", Word, After, Classes, Idioms, Extension, Rest),
+        format_text(Joined, "%s%s", {Word, Extension}),
+        limit_word(Previous, Joined, Settled),
+        commit,
+        lexical(Rest, Settled, More),
+        Words == cons(Settled, More),
+    };
+    rules.rule("punctuation") = {
+        Keys == cons(K1, After),
+        in_list(K1, {",", ".", "\"", "'", "(", ")", "[", "]", "{", "}", "^"}),
+        limit_word(Previous, K1, Settled),
+        add_last(is_word(Settled, 0)),
+        commit,
+        lexical(After, Settled, More),
+        Words == cons(Settled, More),
+    };
+}
+
+// A fixed word first, then the rest from a fresh start. These leave the later rules open.
+void add_fixed_boundaries(Rules<lexical> rules) {
+    auto [Keys, Previous, Words] = rules.arguments();
+    TextVar K2, K3;
+    StrlistVar After, More;
+
+    // 在中國: 在, then 中國.
+    rules.rule("在 before a place") = {
+        Keys == list({"在", K2}, After),
+        in_list(K2, {"開", "中", "美", "德", "日", "資", "產"}),
+        lexical({"在"}, "", _),
+        lexical(cons(K2, After), "", More),
+        Words == cons<Strlist>("在", More),
+    };
+    rules.rule("對外 before 經") = {
+        Keys == list({"對", "外", "經"}, After),
+        lexical({"對", "外"}, "", _),
+        lexical(cons<Strlist>("經", After), "", More),
+        Words == cons<Strlist>("對外", More),
+    };
+    rules.rule("以 before 一") = {
+        Keys == list({"以", "一"}, After),
+        lexical({"以"}, "", _),
+        lexical(cons<Strlist>("一", After), "", More),
+        Words == cons<Strlist>("以", More),
+    };
+    rules.rule("與 before 國") = {
+        Keys == list({"與", "國"}, After),
+        lexical({"與"}, "", _),
+        lexical(cons<Strlist>("國", After), "", More),
+        Words == cons<Strlist>("與", More),
+    };
+    // 在這 but not 在這兒.
+    rules.rule("在 before 這") = {
+        Keys == list({"在", "這"}, After),
+        !all({After == cons<Strlist>(K3, _), K3 == "兒"}),
+        lexical({"在"}, "", _),
+        lexical(cons<Strlist>("這", After), "", More),
+        Words == cons<Strlist>("在", More),
+    };
+}
+
+void add_general_rules(Rules<lexical> rules) {
+    auto [Keys, Previous, Words] = rules.arguments();
+    TextVar K, K4, Extension, Joined, Settled;
+    StrlistVar After, Out, Rest, More, Front, Back;
+    ClassLVar Classes;
+    IdiomLVar Idioms;
+
+    // 他去了世: 去世 around the 了.
+    rules.rule("去了世") = {
+        Keys == list({"去", "了", "世", K4}, After),
+        K4 != "界",
+        lookupdic("去", Classes, Idioms),
+        handle_word("", "去", list({"世", "了", K4}, After), Classes, Idioms, "世", list({"了", K4}, After)),
+        del_noun_mean("去世"),
+        commit,
+        lexical(list({"了", K4}, After), "去世", More),
+        Words == cons<Strlist>("去世", More),
+    };
+    rules.rule("對於 before 是否") = {
+        Keys == list({"對", "於", "是", "否"}, After),
+        lexical({"對", "於"}, Previous, Front),
+        lexical(list({"是", "否"}, After), "", Back),
+        join_lists<Text>(Front, Back, Words),
+        commit,
+    };
+    // The first key, extended by the longest idiom of its entry that the next keys match.
+    rules.rule("dictionary word") = {
+        rid_of_repeat(Previous, Keys, Out),
+        Out == cons(K, After),
+        lookupdic(K, Classes, Idioms),
+        ass_surname(K, Classes),
+        handle_word("", K, After, Classes, Idioms, Extension, Rest),
+        format_text(Joined, "%s%s", {K, Extension}),
+        limit_word(Previous, Joined, Settled),
+        commit,
+        lexical(Rest, Settled, More),
+        Words == cons(Settled, More),
+    };
+    rules.rule("no keys") = {Keys == nil, Words == nil};
+}
+
+void add_repeat_rules() {
+    Rules<rid_of_repeat> rules;
+    auto [Previous, Keys, Out] = rules.arguments();
+    TextVar K2, K3;
+    StrlistVar After;
+
+    // 看 一 看 書, after the word 看, goes on as 書.
+    rules.rule("verb, 一, the same verb") = {
+        Keys == list({"一", K2, K3}, After),
+        K2 == Previous,
+        is_verb(Previous, _),
+        commit,
+        Out == cons(K3, After),
+    };
+    rules.rule("nothing repeated") = {Keys != nil, Out == Keys};
+}
+
+}  // namespace
+
+void define_segmentation() {
+    Rules<lexical> rules;
+    add_rewrites(rules);
+    add_fixed_words(rules);
+    add_split_points(rules);
+    add_special_keys(rules);
+    add_fixed_boundaries(rules);
+    add_general_rules(rules);
+    add_repeat_rules();
+}
+
+}  // namespace talmo::lexical

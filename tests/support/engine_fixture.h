@@ -1,0 +1,66 @@
+// An engine for tests: its own clock, Escape key and error box, a dictionary written in the
+// source form of talmo-dict, and helpers to run relations and read facts in UTF-8.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/api/engine.h"
+#include "engine/machine/machine.h"
+
+namespace talmo::testing {
+
+class TestHost final : public platform::Host {
+public:
+    platform::TimeOfDay clock_time() override { return now; }
+    int key_escape_state() override {
+        int state = escape;
+        escape = 0;
+        return state;
+    }
+    void show_error_box(std::string_view caption, std::string_view text) override {
+        boxes.push_back(std::string(caption) + "|" + std::string(text));
+    }
+
+    platform::TimeOfDay now{12, 0, 0, 0};
+    int escape = 0;
+    std::vector<std::string> boxes;
+};
+
+class EngineFixture : public ::testing::Test {
+protected:
+    EngineFixture();
+    ~EngineFixture() override;
+
+    // Writes the source lines (UTF-8, tab-separated as talmo-dict reads them) into cedict.ext of
+    // a fresh folder and opens it as the main dictionary; user_lines, when given, as cedict0.ext.
+    void dictionary(std::string_view lines, std::string_view user_lines = {});
+
+    // BIG5 text in working memory, from UTF-8; and back.
+    Value text(std::string_view utf8);
+    std::string utf8(Value text);
+    Value strlist(const std::vector<std::string>& utf8_items);
+    std::vector<std::string> strings(Value strlist);
+    // A term printed readably in UTF-8.
+    std::string show(TypeId type, Value value);
+
+    // Runs the relation of that name and arity; args holds its given values, outputs on success.
+    bool run(std::string_view name, std::vector<Value>& args);
+    // Every fact of a kind, each printed readably in UTF-8: is_noun("書","book").
+    std::vector<std::string> facts(FactKind kind);
+
+    // English for a sentence through the whole engine, as the exported function gives it.
+    std::string translate(std::string_view utf8, char mode = 'b');
+
+    Machine& machine() { return engine.machine(); }
+
+    TestHost* host;
+    Engine engine;
+    std::filesystem::path folder;
+};
+
+}  // namespace talmo::testing
