@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -111,8 +112,15 @@ void list_rules(const CompiledProgram& program, std::ostream& out) {
 
 namespace {
 
+// The names in a file, or in every .txt file of a folder; # starts a comment.
 std::set<std::string> read_names(const std::string& path) {
     std::set<std::string> names;
+    if (std::filesystem::is_directory(path)) {
+        for (const auto& entry : std::filesystem::directory_iterator(path)) {
+            if (entry.path().extension() == ".txt") names.merge(read_names(entry.path().string()));
+        }
+        return names;
+    }
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
