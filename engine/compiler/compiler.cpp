@@ -383,14 +383,18 @@ private:
         // A compound with unknown or variable parts: take it apart.
         std::vector<std::uint32_t> dst(node.arity);
         std::vector<bool> direct(node.arity, false);
+        std::set<std::uint32_t> taken;  // a variable twice in one pattern is bound once, then compared
         for (std::uint32_t i = 0; i < node.arity; ++i) {
             const TermNode& part = term(arg(node, i));
             if (part.kind == TermKind::anonymous) {
                 dst[i] = discard;
                 direct[i] = true;
             } else if (part.kind == TermKind::variable && !bound_.count(variable_of(arg(node, i))) &&
-                       !is_argument(variable_of(arg(node, i))) && !slot_of_.count(variable_of(arg(node, i)))) {
+                       !taken.count(variable_of(arg(node, i))) &&
+                       (is_argument(variable_of(arg(node, i))) || !slot_of_.count(variable_of(arg(node, i))))) {
+                // Writing the variable's own slot binds it; an output argument's slot is its own.
                 std::uint32_t var = variable_of(arg(node, i));
+                taken.insert(var);
                 dst[i] = slot_for(var);
                 direct[i] = true;
             } else {

@@ -67,7 +67,7 @@ void Machine::trim_frames() {
 
 // One pure instruction (a test, a match, a move or integer arithmetic) on the slots f. Gives the
 // pc of the next instruction, or 0 when the test fails.
-std::uint32_t Machine::pure_step(std::uint32_t pc, Value* f) {
+[[gnu::always_inline]] inline std::uint32_t Machine::pure_step(std::uint32_t pc, Value* f) {
     const std::uint32_t* code = program_.code;
     auto value = [&](std::uint32_t op) -> Value {
         return (op & literal_bit) ? program_.literals[op & ~literal_bit] : f[op];

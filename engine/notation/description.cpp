@@ -8,9 +8,15 @@ Description& Description::current() {
 }
 
 Description::Description() {
-    terms.push_back({TermKind::anonymous, t_integer});
-    steps.push_back({StepKind::commit});
-    steps.push_back({StepKind::fail});
+    TermNode anonymous;
+    anonymous.kind = TermKind::anonymous;
+    anonymous.type = t_integer;
+    terms.push_back(anonymous);
+    StepNode step;
+    step.kind = StepKind::commit;
+    steps.push_back(step);
+    step.kind = StepKind::fail;
+    steps.push_back(step);
 }
 
 std::uint32_t Description::add_term(TermNode node) {

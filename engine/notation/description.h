@@ -30,8 +30,8 @@ enum class TermKind : std::uint8_t {
 enum class ArithOp : std::uint8_t { add, sub, mul, div, mod };
 
 struct TermNode {
-    TermKind kind;
-    TypeId type;
+    TermKind kind = TermKind::anonymous;
+    TypeId type = t_integer;
     std::uint32_t alternative = 0;  // compound: 1-based; arithmetic: ArithOp
     std::uint32_t first_arg = 0;    // compound, arithmetic: index into Description::term_args
     std::uint32_t arity = 0;
@@ -65,7 +65,7 @@ enum class StepKind : std::uint8_t {
 enum class CompareOp : std::uint8_t { less, less_equal, greater, greater_equal };
 
 struct StepNode {
-    StepKind kind;
+    StepKind kind = StepKind::fail;
     std::uint32_t target = 0;        // call: relation id; compare: CompareOp; fact: FactKind;
                                      // clear: Section
     std::uint32_t first_arg = 0;     // term arguments, index into Description::step_terms

@@ -8,28 +8,43 @@ namespace {
 
 Description& d() { return Description::current(); }
 
+TermNode node_of(TermKind kind, TypeId type, std::uint32_t alternative = 0) {
+    TermNode node;
+    node.kind = kind;
+    node.type = type;
+    node.alternative = alternative;
+    return node;
+}
+
+StepNode step_of(StepKind kind, std::uint32_t target) {
+    StepNode node;
+    node.kind = kind;
+    node.target = target;
+    return node;
+}
+
 }  // namespace
 
 std::uint32_t text_literal(const char* utf8) {
-    TermNode node{TermKind::text, t_text};
+    TermNode node = node_of(TermKind::text, t_text);
     node.text = utf8;
     return d().add_term(std::move(node));
 }
 
 std::uint32_t integer_literal(std::int64_t value, TypeId type) {
-    TermNode node{type == t_char ? TermKind::character : TermKind::integer, type};
+    TermNode node = node_of(type == t_char ? TermKind::character : TermKind::integer, type);
     node.number = value;
     return d().add_term(std::move(node));
 }
 
 std::uint32_t real_literal(double value) {
-    TermNode node{TermKind::real, t_real};
+    TermNode node = node_of(TermKind::real, t_real);
     node.real = value;
     return d().add_term(std::move(node));
 }
 
 std::uint32_t nil_term(TypeId type) {
-    TermNode node{TermKind::compound, type, alt_nil};
+    TermNode node = node_of(TermKind::compound, type, alt_nil);
     return d().add_term(std::move(node));
 }
 
@@ -40,7 +55,7 @@ std::uint32_t list_term(TypeId type, const std::uint32_t* items, std::size_t cou
 }
 
 std::uint32_t compound_term(TypeId type, std::uint32_t alternative, std::initializer_list<std::uint32_t> args) {
-    TermNode node{TermKind::compound, type, alternative};
+    TermNode node = node_of(TermKind::compound, type, alternative);
     node.first_arg = static_cast<std::uint32_t>(d().term_args.size());
     node.arity = static_cast<std::uint32_t>(args.size());
     d().term_args.insert(d().term_args.end(), args.begin(), args.end());
@@ -48,13 +63,13 @@ std::uint32_t compound_term(TypeId type, std::uint32_t alternative, std::initial
 }
 
 std::uint32_t variable_term(TypeId type) {
-    TermNode node{TermKind::variable, type};
+    TermNode node = node_of(TermKind::variable, type);
     node.number = d().new_variable(type);
     return d().add_term(std::move(node));
 }
 
 std::uint32_t arithmetic_term(ArithOp op, std::uint32_t left, std::uint32_t right) {
-    TermNode node{TermKind::arithmetic, t_integer, static_cast<std::uint32_t>(op)};
+    TermNode node = node_of(TermKind::arithmetic, t_integer, static_cast<std::uint32_t>(op));
     node.first_arg = static_cast<std::uint32_t>(d().term_args.size());
     node.arity = 2;
     d().term_args.push_back(left);
@@ -64,7 +79,7 @@ std::uint32_t arithmetic_term(ArithOp op, std::uint32_t left, std::uint32_t righ
 
 Step make_step(StepKind kind, std::uint32_t target, std::initializer_list<std::uint32_t> terms,
                std::initializer_list<Step> children) {
-    StepNode node{kind, target};
+    StepNode node = step_of(kind, target);
     node.first_arg = static_cast<std::uint32_t>(d().step_terms.size());
     node.arity = static_cast<std::uint32_t>(terms.size());
     d().step_terms.insert(d().step_terms.end(), terms.begin(), terms.end());
@@ -75,7 +90,7 @@ Step make_step(StepKind kind, std::uint32_t target, std::initializer_list<std::u
 }
 
 Step make_step(StepKind kind, std::uint32_t target, const std::uint32_t* terms, std::size_t count) {
-    StepNode node{kind, target};
+    StepNode node = step_of(kind, target);
     node.first_arg = static_cast<std::uint32_t>(d().step_terms.size());
     node.arity = static_cast<std::uint32_t>(count);
     d().step_terms.insert(d().step_terms.end(), terms, terms + count);

@@ -200,6 +200,13 @@ Term<L> cons(Term<typename L::element> head, Term<L> tail) {
     return Term<L>(detail::list_term(L::id, &item, 1, tail.handle()));
 }
 
+// [Head | _]: the list type follows from the head's type.
+template <class Element>
+    requires requires { List<Element>::id; }
+Term<List<Element>> cons(Term<Element> head, Anonymous) {
+    return cons<List<Element>>(head, Term<List<Element>>(anonymous_term));
+}
+
 // [Items... | Tail]
 template <ListType L>
 Term<L> list(std::initializer_list<Term<typename L::element>> items, Term<L> tail) {

@@ -1,0 +1,140 @@
+// Every refusal of talmo-rules names file, line, relation and rule.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/compiler/compiler.h"
+#include "engine/notation/notation.h"
+
+using namespace talmo::notation;
+
+namespace {
+
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> np_reader{"np_reader"};
+inline constexpr Relation<In<Text>, Out<Text>> swapped{"swapped"};
+inline constexpr Relation<In<Text>, Out<Text>> unset{"unset"};
+inline constexpr Relation<In<Text>, Out<Text>> refuses{"refuses"};
+inline constexpr Relation<In<Text>> lonely{"lonely"};
+inline constexpr Relation<In<Text>> unwritten_callee{"unwritten_callee"};
+inline constexpr Relation<In<Text>> missing_callee{"missing_callee"};
+inline constexpr Relation<In<Text>> calls_missing{"calls_missing"};
+inline constexpr Relation<In<Text>> calls_unwritten{"calls_unwritten"};
+inline constexpr Relation<Out<Text>> emoji{"emoji"};
+inline constexpr Relation<In<Senlist>, Out<Text>> same_word_twice{"same_word_twice"};
+
+int line_of_swapped = 0, line_of_unset = 0, line_of_lonely = 0, line_of_missing = 0, line_of_emoji = 0;
+
+void define_faulty_rules() {
+    {
+        Rules<np_reader> rules;
+        auto [Role, Head, Out] = rules.arguments();
+        rules.rule("reads") = {Out == Role, Head != ""};
+    }
+    {
+        Rules<swapped> rules;
+        auto [Word, English] = rules.arguments();
+        TextVar Role;
+        // The head is not yet known when it is given as the role.
+        line_of_swapped = __LINE__ + 1;
+        rules.rule("arguments swapped") = {np_reader(Role, Word, English), Role == "subject"};
+    }
+    {
+        Rules<unset> rules;
+        auto [Word, English] = rules.arguments();
+        line_of_unset = __LINE__ + 1;
+        rules.rule("forgets its output") = {Word == "書"};
+        rules.rule("can never succeed, so nothing is owed") = {Word == "筆", fail};
+    }
+    {
+        Rules<refuses> rules;
+        auto [Word, English] = rules.arguments();
+        rules.rule("refuse") = {Word == "的", commit, fail};
+        rules.rule("answer") = {English == Word};
+    }
+    {
+        Rules<lonely> rules;
+        auto [Word] = rules.arguments();
+        TextVar Once;
+        line_of_lonely = __LINE__ + 1;
+        rules.rule("a variable used once") = {Word != "", Once != ""};
+    }
+    {
+        Rules<calls_missing> rules;
+        auto [Word] = rules.arguments();
+        line_of_missing = __LINE__ + 1;
+        rules.rule("calls a relation without rules") = {missing_callee(Word)};
+    }
+    {
+        Rules<calls_unwritten> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("calls a relation listed as unwritten") = {unwritten_callee(Word)};
+    }
+    {
+        Rules<emoji> rules;
+        auto [English] = rules.arguments();
+        line_of_emoji = __LINE__ + 1;
+        rules.rule("a literal BIG5 cannot hold") = {English == "😀"};
+    }
+    {
+        Rules<same_word_twice> rules;
+        auto [Words, Word] = rules.arguments();
+        rules.rule("a variable twice in one pattern") = {Words == list<Senlist>({single(Word), single(Word)}, _)};
+    }
+}
+
+class CompilerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        define_faulty_rules();
+        talmo::compiler::Options options;
+        options.unwritten = {"unwritten_callee"};
+        program = talmo::compiler::compile(Description::current(), options, errors);
+    }
+
+    static bool refused(int line, const std::string& relation, const std::string& rule, const std::string& why) {
+        std::string where = ":" + std::to_string(line) + ": relation " + relation + ", rule \"" + rule + "\": ";
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& error) {
+            return error.find(where) != std::string::npos && error.find(why) != std::string::npos &&
+                   error.find("compiler_test.cpp") != std::string::npos;
+        });
+    }
+
+    static inline std::vector<std::string> errors;
+    static inline talmo::compiler::CompiledProgram program;
+};
+
+TEST_F(CompilerTest, EveryFaultIsRefusedWithItsPlace) {
+    EXPECT_TRUE(refused(line_of_swapped, "swapped", "arguments swapped", "input 1 of np_reader is not yet known"));
+    EXPECT_TRUE(refused(line_of_unset, "unset", "forgets its output", "output 2 is left unset"));
+    EXPECT_TRUE(refused(line_of_lonely, "lonely", "a variable used once", "used only once"));
+    EXPECT_TRUE(refused(line_of_missing, "calls_missing", "calls a relation without rules",
+                        "calls missing_callee, which has no rules"));
+    EXPECT_TRUE(refused(line_of_emoji, "emoji", "a literal BIG5 cannot hold", "BIG5 cannot hold"));
+}
+
+TEST_F(CompilerTest, SoundRulesAreNotRefused) {
+    for (const std::string& error : errors) {
+        for (const char* sound : {"relation refuses,", "relation np_reader,", "relation calls_unwritten,",
+                                  "can never succeed", "relation same_word_twice,"}) {
+            EXPECT_EQ(error.find(sound), std::string::npos) << error;
+        }
+    }
+    // The lonely variable is also a value used before it is known: two refusals for that rule.
+    EXPECT_EQ(errors.size(), 6u) << ::testing::PrintToString(errors);
+}
+
+TEST_F(CompilerTest, ListingGivesEveryRuleInOrder) {
+    std::ostringstream out;
+    talmo::compiler::list_rules(program, out);
+    std::string listing = out.str();
+    std::size_t first = listing.find("unset\tglobal\t1\tforgets its output\t");
+    std::size_t second = listing.find("unset\tglobal\t2\tcan never succeed, so nothing is owed\t");
+    ASSERT_NE(first, std::string::npos) << listing;
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+}
+
+}  // namespace
