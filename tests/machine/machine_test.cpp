@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ extern const Program machine_test_program;
 namespace {
 
 class MachineTest : public ::testing::Test {
-protected:
+public:
     MachineTest() : heap(memory, nullptr), facts(heap), machine(machine_test_program, heap, facts) {}
 
     // Runs a relation with the given integer or text inputs and returns its outputs.
@@ -153,6 +154,43 @@ TEST_F(MachineTest, FullWorkingMemoryIsAnError) {
     }
     EXPECT_EQ(memory.top(), 0u);
     EXPECT_EQ(text_output("first_colour"), "red");
+}
+
+// A host may call from a thread with a small stack: the machine's own stacks take the depth.
+TEST_F(MachineTest, ErrorsOnASmallHostStack) {
+    struct Outcome {
+        MachineTest* test = nullptr;
+        int runaway = 0, hoard = 0;
+        std::string after;
+    } outcome;
+    outcome.test = this;
+    auto body = [](void* data) -> void* {
+        auto* o = static_cast<Outcome*>(data);
+        std::vector<Value> deep{0, 0};
+        try {
+            o->test->run("runaway", deep);
+        } catch (const EngineError& e) {
+            o->runaway = e.number;
+        }
+        std::vector<Value> big{nil_value};
+        try {
+            o->test->run("hoard", big);
+        } catch (const EngineError& e) {
+            o->hoard = e.number;
+        }
+        o->after = o->test->text_output("first_colour");
+        return nullptr;
+    };
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 256 * 1024);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, body, &outcome), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    EXPECT_EQ(outcome.runaway, error::stack_full);
+    EXPECT_EQ(outcome.hoard, error::memory_full);
+    EXPECT_EQ(outcome.after, "red");
 }
 
 }  // namespace

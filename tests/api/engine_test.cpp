@@ -1,0 +1,88 @@
+// The engine's frames: dictionaries opened and closed, failure results, error boxes, and working
+// memory left as the exported functions promise.
+#include <string>
+
+#include "engine/machine/machine.h"
+#include "tests/support/engine_fixture.h"
+
+namespace talmo::testing {
+namespace {
+
+constexpr const char* one_word = "書\tnoun\tbook\n";
+
+using EngineTest = EngineFixture;
+
+TEST_F(EngineTest, OpeningTwiceShowsOneBoxAndKeepsTheFirst) {
+    dictionary(one_word);
+    EXPECT_EQ(engine.open_dictionaries(OpenVariant::main_only, folder.string().c_str()), 0);
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0], "Error|Error : Talmo\nError: 1302");
+    EXPECT_EQ(machine().facts().count(f_bt), 1u);
+    EXPECT_EQ(engine.close_dictionaries(CloseVariant::one), 1);
+    EXPECT_EQ(machine().facts().count(f_bt), 0u);
+}
+
+TEST_F(EngineTest, ANameTooLongIsError1135) {
+    std::string directory(300, 'd');
+    std::uint32_t top = engine.mark();
+    EXPECT_EQ(engine.open_dictionaries(OpenVariant::main_only, directory.c_str()), 0);
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_NE(host->boxes[0].find("\nError: 1135"), std::string::npos);
+    EXPECT_EQ(engine.mark(), top);
+}
+
+TEST_F(EngineTest, AnOpenThatFailsHalfWayLeavesNothingHeld) {
+    dictionary(one_word);
+    ASSERT_EQ(engine.close_dictionaries(CloseVariant::one), 1);
+    // The main dictionary is there, the user dictionary is not: 7002 after the first file opened.
+    EXPECT_EQ(engine.open_dictionaries(OpenVariant::with_user, folder.string().c_str()), 0);
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_NE(host->boxes[0].find("Error: 7002"), std::string::npos);
+    EXPECT_EQ(machine().facts().count(f_bt), 0u);
+    // Nothing stranded: the same folder opens again.
+    EXPECT_EQ(engine.open_dictionaries(OpenVariant::main_only, folder.string().c_str()), 1);
+}
+
+TEST_F(EngineTest, ClosesThatDoNotMatchTheOpen) {
+    dictionary(one_word, "筆\tnoun\tpen\n");
+    // Asking for more files than are open changes nothing.
+    EXPECT_EQ(engine.close_dictionaries(CloseVariant::three), 0);
+    EXPECT_EQ(machine().facts().count(f_bt), 1u);
+    EXPECT_EQ(machine().facts().count(f_bt1), 1u);
+    // Asking for fewer closes what is open, stranding nothing.
+    EXPECT_EQ(engine.close_dictionaries(CloseVariant::one), 1);
+    EXPECT_EQ(machine().facts().count(f_bt), 0u);
+    EXPECT_EQ(machine().facts().count(f_bt1), 0u);
+    EXPECT_EQ(engine.close_dictionaries(CloseVariant::one), 0);
+    EXPECT_EQ(engine.open_dictionaries(OpenVariant::with_user, folder.string().c_str()), 1);
+    EXPECT_TRUE(host->boxes.empty());
+}
+
+TEST_F(EngineTest, TranslationFailuresGiveTheEmptyTextAndLeaveMemoryAsItWas) {
+    dictionary(one_word);
+    std::uint32_t top = engine.mark();
+    const char* first = engine.translate("x", 100, 0, 'b');
+    EXPECT_STREQ(first, "");
+    EXPECT_STREQ(engine.translate(nullptr, 100, 1, 'b'), "");
+    EXPECT_EQ(engine.translate("x", 100, 2, 'b'), first);
+    EXPECT_EQ(engine.mark(), top);
+    for (Section section : {Section::dicdba, Section::vekwork, Section::cepwork, Section::cetwork}) {
+        for (int kind = 0; kind < fact_kind_count; ++kind) {
+            if (fact_kind_info(static_cast<FactKind>(kind)).section == section) {
+                EXPECT_EQ(machine().facts().count(static_cast<FactKind>(kind)), 0u);
+            }
+        }
+    }
+    EXPECT_TRUE(host->boxes.empty());
+}
+
+TEST_F(EngineTest, ReleaseIgnoresMarksOutsideWorkingMemory) {
+    std::uint32_t top = engine.mark();
+    engine.release(top + 4096);
+    engine.release(3);
+    EXPECT_EQ(engine.mark(), top);
+    EXPECT_STREQ(engine.version(), "3.0.0 040400");
+}
+
+}  // namespace
+}  // namespace talmo::testing
