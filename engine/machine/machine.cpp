@@ -375,10 +375,13 @@ bool Machine::execute() {
             case op_compare:
             case op_move:
             case op_arith: {
-                // The pure tests share the head's interpreter: run this one instruction there.
-                std::uint32_t next = pure_step(pc, frames_.get() + fp_ + frame_header);
-                if (next == 0) goto failure;
-                pc_ = next;
+                // The pure tests share the head's interpreter; a run of them stays in this loop.
+                Value* f = frames_.get() + fp_ + frame_header;
+                do {
+                    pc = pure_step(pc, f);
+                    if (pc == 0) goto failure;
+                } while (is_pure_op(code[pc]));
+                pc_ = pc;
                 break;
             }
             case op_build: {

@@ -41,8 +41,8 @@ enum Op : std::uint32_t {
     op_ne_term,       // type, a(V), b(V)
     op_compare,       // kind (0 int, 1 real), CompareOp, a(V), b(V)
     op_move,          // dst(S), src(V)
-    op_build,         // dst(S), alt, arity, arg(V) x arity
     op_arith,         // ArithOp, dst(S), a(V), b(V)
+    op_build,         // dst(S), alt, arity, arg(V) x arity
     op_call,          // relation, arg x arity: V for given arguments, S for produced ones
     op_native,        // relation, given mask, arg x arity
     op_exit,          //
@@ -63,6 +63,9 @@ enum Op : std::uint32_t {
     op_fact_clear,        // section
     op_count
 };
+
+// match to arith: the pure instructions, which a rule head is made of.
+inline constexpr bool is_pure_op(std::uint32_t op) { return op >= op_match && op <= op_arith; }
 
 struct RelationInfo {
     const char* name;
