@@ -580,7 +580,11 @@ private:
                 std::size_t begin = out.size();
                 out.insert(out.end(), {op_not_begin, slot, 0});
                 auto saved = bound_;
+                std::uint32_t barrier = temp();
+                out.insert(out.end(), {op_mark, barrier});
+                local_barriers_.push_back(barrier);
                 children(node, out);
+                local_barriers_.pop_back();
                 bound_ = saved;
                 out.insert(out.end(), {op_not_end, slot});
                 out[begin + 2] = static_cast<std::uint32_t>(out.size() - begin);
@@ -593,7 +597,11 @@ private:
                 std::size_t begin = out.size();
                 out.insert(out.end(), {op_collect_begin, slot, 0});
                 auto saved = bound_;
+                std::uint32_t barrier = temp();
+                out.insert(out.end(), {op_mark, barrier});
+                local_barriers_.push_back(barrier);
                 children(node, out);
+                local_barriers_.pop_back();
                 TypeId item_type = type_info(term(result).type).is_list ? type_info(term(result).type).element
                                                                         : term(item).type;
                 if (!ground(item)) {
@@ -612,7 +620,12 @@ private:
                 break;
             }
             case StepKind::commit:
-                out.push_back(op_commit);
+                // Inside a negation or a collection a commit is local to it.
+                if (local_barriers_.empty()) {
+                    out.push_back(op_commit);
+                } else {
+                    out.insert(out.end(), {op_cut, local_barriers_.back()});
+                }
                 break;
             case StepKind::fail:
                 out.push_back(op_fail);
@@ -663,6 +676,7 @@ private:
     std::vector<std::uint32_t> argument_vars_;
     std::unordered_map<std::uint32_t, std::uint32_t> slot_of_;
     std::set<std::uint32_t> bound_;
+    std::vector<std::uint32_t> local_barriers_;  // mark slots of the negations and collections around
     std::uint32_t next_slot_ = 0;
 };
 

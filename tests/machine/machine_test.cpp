@@ -69,6 +69,12 @@ TEST_F(MachineTest, CollectingAndNegation) {
     EXPECT_EQ(texts(args[0]), (std::vector<std::string>{"red", "blue"}));
 }
 
+TEST_F(MachineTest, ACommitInsideACollectionOrNegationIsLocal) {
+    std::vector<Value> args(1);
+    ASSERT_TRUE(run("commit_inside", args));
+    EXPECT_EQ(texts(args[0]), (std::vector<std::string>{"red"}));
+}
+
 TEST_F(MachineTest, HeadsThatFailLeaveNoChoicePoint) {
     struct Case {
         int n;

@@ -23,6 +23,7 @@ inline constexpr Relation<In<SyntList>> hoard{"hoard"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> first_word{"first_word"};
 inline constexpr Relation<In<Synt>, Out<Text>> subject_head{"subject_head"};
 inline constexpr Relation<Out<Strlist>> add_inside_negation{"add_inside_negation"};
+inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
 inline constexpr Native<Out<Int>> cp_count{"cp_count"};
 
 void colours() {
@@ -79,6 +80,17 @@ void commits() {
         auto [Mark] = rules.arguments();
         rules.rule("through once and not") = {once({colour(_), !abort_to(Mark)})};
     }
+}
+
+void local_commits() {
+    // A commit inside a collection or a negation keeps to it: one colour, then the relation goes on.
+    Rules<commit_inside> rules;
+    auto [List] = rules.arguments();
+    TextVar C;
+    rules.rule("commit inside collect and not") = {
+        collect(C, {colour(C), commit}, List),
+        !all({colour(C), commit, C == "green"}),
+    };
 }
 
 void heads() {
@@ -167,6 +179,7 @@ void limits() {
 void talmo_define_rules() {
     colours();
     commits();
+    local_commits();
     heads();
     facts();
     limits();
