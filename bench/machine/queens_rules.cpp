@@ -48,7 +48,8 @@ void talmo_define_rules() {
         IntVar Next;
         IntlistVar More;
         rules.rule("empty") = {Low > High, Rows == nil};
-        rules.rule("one more") = {Low <= High, Next == Low + 1, range(Next, High, More), Rows == cons(Low, More)};
+        rules.rule("one more") = {
+            Low <= High, Next == Low + 1, range(Next, High, More), Rows == cons(Low, More)};
     }
     {
         Rules<place> rules;
@@ -68,7 +69,8 @@ void talmo_define_rules() {
         IntVar Head;
         IntlistVar Tail, Others;
         rules.rule("the first") = {List == cons(Item, Rest)};
-        rules.rule("a later one") = {List == cons(Head, Tail), select_queen(Item, Tail, Others), Rest == cons(Head, Others)};
+        rules.rule("a later one") = {
+            List == cons(Head, Tail), select_queen(Item, Tail, Others), Rest == cons(Head, Others)};
     }
     {
         Rules<safe> rules;

@@ -1,5 +1,6 @@
 #include "engine/api/engine.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ struct Engine::Impl {
             result = machine.run(id, args) ? 1 : 0;
         } catch (const EngineError& e) {
             error_box("Talmo", e.number);
+        } catch (const std::bad_alloc&) {
+            error_box("Talmo", error::storage_full);
         }
         memory.set_top(mark);
         return result;
@@ -113,7 +116,8 @@ int Engine::open_dictionaries(OpenVariant variant, const char* directory) {
             }
             case OpenVariant::with_user:
             case OpenVariant::with_third: {
-                Value second = e.memory.new_text(variant == OpenVariant::with_user ? "cedict0.ext" : "cedict1.ext");
+                Value second =
+                    e.memory.new_text(variant == OpenVariant::with_user ? "cedict0.ext" : "cedict1.ext");
                 std::vector<Value> args{1, dir, second};
                 result = e.machine.run(e.open_two, args) ? 1 : 0;
                 break;
@@ -140,7 +144,8 @@ int Engine::open_dictionaries(OpenVariant variant, const char* directory) {
 
 int Engine::close_dictionaries(CloseVariant variant) {
     Impl& e = *impl_;
-    std::size_t open = e.count(f_bt) > 0 ? 1 + (e.count(f_bt1) > 0 ? 1 + (e.count(f_bt2) > 0 ? 1 : 0) : 0) : 0;
+    std::size_t open =
+        e.count(f_bt) > 0 ? 1 + (e.count(f_bt1) > 0 ? 1 + (e.count(f_bt2) > 0 ? 1 : 0) : 0) : 0;
     std::size_t asked = variant == CloseVariant::one ? 1 : variant == CloseVariant::two ? 2 : 3;
     // A close that asks for more files than are open changes nothing; one that asks for fewer
     // closes what is open, so that no file is stranded without its index fact.
@@ -154,11 +159,13 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
     if (source == nullptr || check != 1) return empty_result;
     std::uint32_t mark = e.memory.top();
     try {
-        std::vector<Value> args{e.memory.new_text(source), 0, static_cast<Value>(max_length),
-                                static_cast<unsigned char>(mode)};
+        std::vector<Value> args{
+            e.memory.new_text(source), 0, static_cast<Value>(max_length), static_cast<unsigned char>(mode)};
         if (e.machine.run(e.talmo1, args)) return e.heap.text(args[1]);
     } catch (const EngineError& error) {
         e.error_box("Talmo", error.number);
+    } catch (const std::bad_alloc&) {
+        e.error_box("Talmo", error::storage_full);
     }
     e.clear_sentence_sections();
     e.memory.set_top(mark);

@@ -30,7 +30,8 @@ inline constexpr Relation<> ce_dicclose1{"ce_dicclose1", bTALMO32n};
 inline constexpr Relation<> ce_dicclose2{"ce_dicclose2", bTALMO32n};
 inline constexpr Relation<> ce_dicclose3{"ce_dicclose3", bTALMO32n};
 /// (Selector, Name, Index): opens one dictionary file for reading and its first index.
-inline constexpr Relation<In<Int>, In<Text>, Out<Int>> open_dictionary_file{"open_dictionary_file", bTALMO32n};
+inline constexpr Relation<In<Int>, In<Text>, Out<Int>> open_dictionary_file{"open_dictionary_file",
+                                                                            bTALMO32n};
 /// (Selector, Index): closes one dictionary file.
 inline constexpr Relation<In<Int>, In<Int>> close_dictionary_file{"close_dictionary_file", bTALMO32n};
 
@@ -42,7 +43,7 @@ inline constexpr Native<In<Int>> term_file_begin_read{"term_file_begin_read", bT
 inline constexpr Native<In<Int>, Out<Text>> term_file_index_names{"term_file_index_names", bTALMO32n};
 inline constexpr Native<In<Int>, In<Text>, Out<Int>> term_file_index_open{"term_file_index_open", bTALMO32n};
 inline constexpr Native<In<Int>, In<Int>, In<Text>, Out<Int>> term_file_key_search{"term_file_key_search",
-                                                                                     bTALMO32n};
+                                                                                   bTALMO32n};
 inline constexpr Native<In<Int>, In<Int>, Out<Words>> term_file_read_term{"term_file_read_term", bTALMO32n};
 inline constexpr Native<In<Int>, In<Int>> term_file_index_close{"term_file_index_close", bTALMO32n};
 inline constexpr Native<In<Int>> term_file_end_read{"term_file_end_read", bTALMO32n};

@@ -107,7 +107,8 @@ private:
     }
     std::uint32_t native_index(const std::string& symbol) {
         auto found = std::find(program_.natives.begin(), program_.natives.end(), symbol);
-        if (found != program_.natives.end()) return static_cast<std::uint32_t>(found - program_.natives.begin());
+        if (found != program_.natives.end())
+            return static_cast<std::uint32_t>(found - program_.natives.begin());
         program_.natives.push_back(symbol);
         return static_cast<std::uint32_t>(program_.natives.size() - 1);
     }
@@ -136,7 +137,8 @@ private:
 // Compiles one rule of one relation variant: mode analysis, checks, and code.
 class RuleCompiler {
 public:
-    RuleCompiler(ProgramCompiler& program, const RelationDecl& relation, const RuleDecl& rule, bool both_given)
+    RuleCompiler(ProgramCompiler& program, const RelationDecl& relation, const RuleDecl& rule,
+                 bool both_given)
         : p_(program), d_(program.d_), relation_(relation), rule_(rule) {
         for (std::size_t i = 0; i < relation.types.size(); ++i) {
             Flow flow = relation.flows[i];
@@ -190,7 +192,9 @@ private:
     }
 
     const TermNode& term(std::uint32_t t) const { return d_.terms[t]; }
-    std::uint32_t arg(const TermNode& node, std::uint32_t i) const { return d_.term_args[node.first_arg + i]; }
+    std::uint32_t arg(const TermNode& node, std::uint32_t i) const {
+        return d_.term_args[node.first_arg + i];
+    }
     std::uint32_t variable_of(std::uint32_t t) const { return static_cast<std::uint32_t>(term(t).number); }
 
     bool only_head_ops(const Out& out) const {
@@ -209,14 +213,17 @@ private:
     }
     void count_in_step(std::uint32_t s, std::map<std::uint32_t, int>& counts) const {
         const StepNode& node = d_.steps[s];
-        for (std::uint32_t i = 0; i < node.arity; ++i) count_variables(d_.step_terms[node.first_arg + i], counts);
-        for (std::uint32_t i = 0; i < node.child_count; ++i) count_in_step(d_.step_children[node.first_child + i], counts);
+        for (std::uint32_t i = 0; i < node.arity; ++i)
+            count_variables(d_.step_terms[node.first_arg + i], counts);
+        for (std::uint32_t i = 0; i < node.child_count; ++i)
+            count_in_step(d_.step_children[node.first_child + i], counts);
     }
     void check_singletons() {
         std::map<std::uint32_t, int> counts;
         for (std::uint32_t s : rule_.steps) count_in_step(s, counts);
         for (auto [var, count] : counts) {
-            bool is_argument = std::find(argument_vars_.begin(), argument_vars_.end(), var) != argument_vars_.end();
+            bool is_argument =
+                std::find(argument_vars_.begin(), argument_vars_.end(), var) != argument_vars_.end();
             if (count == 1 && !is_argument) {
                 error("a variable of type " + std::string(type_info(d_.variables[var].type).name) +
                       " is used only once (write _ where nothing reads it)");
@@ -391,7 +398,8 @@ private:
                 direct[i] = true;
             } else if (part.kind == TermKind::variable && !bound_.count(variable_of(arg(node, i))) &&
                        !taken.count(variable_of(arg(node, i))) &&
-                       (is_argument(variable_of(arg(node, i))) || !slot_of_.count(variable_of(arg(node, i))))) {
+                       (is_argument(variable_of(arg(node, i))) ||
+                        !slot_of_.count(variable_of(arg(node, i))))) {
                 // Writing the variable's own slot binds it; an output argument's slot is its own.
                 std::uint32_t var = variable_of(arg(node, i));
                 taken.insert(var);
@@ -444,12 +452,14 @@ private:
         }
         bool both_given = true;
         for (std::uint32_t i = 0; i < node.arity; ++i) {
-            if (callee.flows[i] == Flow::both && !ground(d_.step_terms[node.first_arg + i])) both_given = false;
+            if (callee.flows[i] == Flow::both && !ground(d_.step_terms[node.first_arg + i]))
+                both_given = false;
         }
         std::uint32_t id = p_.variant_id(node.target, !callee.native && p_.has_both(callee) && both_given);
         std::vector<std::uint32_t> operands(node.arity);
         std::uint32_t given_mask = 0;
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> after;  // (pattern, temp) to match after the call
+        std::vector<std::pair<std::uint32_t, std::uint32_t>>
+            after;  // (pattern, temp) to match after the call
         std::vector<std::uint32_t> bound_here;
         for (std::uint32_t i = 0; i < node.arity; ++i) {
             std::uint32_t t = d_.step_terms[node.first_arg + i];
@@ -501,7 +511,8 @@ private:
                     operands.push_back(value(t, out));
                 }
             }
-            out.insert(out.end(), {op_fact_add, node.target, node.kind == StepKind::fact_add_first ? 1u : 0u});
+            out.insert(out.end(),
+                       {op_fact_add, node.target, node.kind == StepKind::fact_add_first ? 1u : 0u});
             out.insert(out.end(), operands.begin(), operands.end());
             return;
         }
@@ -526,14 +537,17 @@ private:
                 after.emplace_back(t, operands[i]);
             }
         }
-        out.insert(out.end(), {node.kind == StepKind::fact_remove ? op_fact_remove : op_fact_read, node.target, given_mask});
+        out.insert(
+            out.end(),
+            {node.kind == StepKind::fact_remove ? op_fact_remove : op_fact_read, node.target, given_mask});
         out.insert(out.end(), operands.begin(), operands.end());
         for (std::uint32_t var : bound_here) bound_.insert(var);
         for (auto [pattern, slot] : after) match(pattern, slot, out);
     }
 
     void children(const StepNode& node, Out& out) {
-        for (std::uint32_t i = 0; i < node.child_count; ++i) step(d_.step_children[node.first_child + i], out);
+        for (std::uint32_t i = 0; i < node.child_count; ++i)
+            step(d_.step_children[node.first_child + i], out);
     }
 
     void step(std::uint32_t s, Out& out) {
@@ -613,7 +627,8 @@ private:
                 out.insert(out.end(), {op_collect_add, item_type, v});
                 bound_ = saved;
                 out[begin + 2] = static_cast<std::uint32_t>(out.size() - begin);
-                std::uint32_t list_type = term(result).kind == TermKind::anonymous ? t_strlist : term(result).type;
+                std::uint32_t list_type =
+                    term(result).kind == TermKind::anonymous ? t_strlist : term(result).type;
                 std::uint32_t dst = temp();
                 out.insert(out.end(), {op_collect_end, list_type, dst});
                 match(result, dst, out);
@@ -700,7 +715,8 @@ CompiledProgram ProgramCompiler::run() {
                     compiled.given_mask |= 1u << i;
                 }
             }
-            if (relation.native) compiled.native_symbol = "talmo::natives::" + relation.module + "::" + relation.name;
+            if (relation.native)
+                compiled.native_symbol = "talmo::natives::" + relation.module + "::" + relation.name;
             program_.relations.push_back(std::move(compiled));
         }
     }
@@ -713,16 +729,20 @@ CompiledProgram ProgramCompiler::run() {
             continue;
         }
         for (const RuleDecl& rule : relation.rules) {
-            CompiledRule info{v, static_cast<std::uint32_t>(program_.code.size()), rule.name, relative(rule.file),
+            CompiledRule info{v,
+                              static_cast<std::uint32_t>(program_.code.size()),
+                              rule.name,
+                              relative(rule.file),
                               rule.line};
             RuleCompiler compiler(*this, relation, rule, variants_[v].both_given);
             std::uint32_t slots = compiler.compile(program_.code);
             program_.relations[v].frame_slots = std::max(program_.relations[v].frame_slots, slots);
             program_.rules.push_back(std::move(info));
         }
-        program_.relations[v].rule_count = static_cast<std::uint32_t>(program_.rules.size()) - compiled.first_rule;
-        program_.relations[v].frame_slots = std::max<std::uint32_t>(program_.relations[v].frame_slots,
-                                                                    program_.relations[v].types.size());
+        program_.relations[v].rule_count =
+            static_cast<std::uint32_t>(program_.rules.size()) - compiled.first_rule;
+        program_.relations[v].frame_slots =
+            std::max<std::uint32_t>(program_.relations[v].frame_slots, program_.relations[v].types.size());
     }
     program_.constants = constants_.words();
     program_.literals = constants_.literals();

@@ -14,7 +14,7 @@
 namespace talmo::compiler {
 
 struct CompiledRelation {
-    std::string name;    // with "/in" for the variant of a two-flow relation whose Both arguments are given
+    std::string name;  // with "/in" for the variant of a two-flow relation whose Both arguments are given
     std::string module;
     std::vector<TypeId> types;
     std::uint32_t given_mask = 0;

@@ -5,12 +5,12 @@
 namespace talmo {
 
 namespace error {
-inline constexpr int memory_full = 1001;      // working memory full, or cannot be committed
-inline constexpr int storage_full = 1002;     // fact storage or other storage cannot grow
-inline constexpr int stack_full = 1010;       // rules or a walk over a term nested too deeply
-inline constexpr int real_overflow = 1030;    // a real result beyond the double range
-inline constexpr int format_values = 1109;    // more values than placeholders
-inline constexpr int name_too_long = 1135;    // a file or directory name of 256 bytes or more
+inline constexpr int memory_full = 1001;    // working memory full, or cannot be committed
+inline constexpr int storage_full = 1002;   // fact storage or other storage cannot grow
+inline constexpr int stack_full = 1010;     // rules or a walk over a term nested too deeply
+inline constexpr int real_overflow = 1030;  // a real result beyond the double range
+inline constexpr int format_values = 1109;  // more values than placeholders
+inline constexpr int name_too_long = 1135;  // a file or directory name of 256 bytes or more
 inline constexpr int selector_in_use = 1302;
 inline constexpr int bad_file_name = 1303;
 inline constexpr int not_open = 1304;

@@ -108,11 +108,13 @@ void Machine::trim_frames() {
                 if (heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2]))) return 0;
                 return pc + 3;
             case op_eq_term:
-                if (!terms_equal(heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3])))
+                if (!terms_equal(
+                        heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3])))
                     return 0;
                 return pc + 4;
             case op_ne_term:
-                if (terms_equal(heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3])))
+                if (terms_equal(
+                        heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3])))
                     return 0;
                 return pc + 4;
             case op_compare: {
@@ -194,7 +196,8 @@ std::uint32_t Machine::probe(std::uint32_t first, std::uint32_t end) {
     const RelationInfo& relation = program_.relations[frames_[fp_ + 3]];
     std::uint32_t scratch = frame_top_;
     if (scratch + frame_header + relation.frame_slots >= frame_capacity) raise_error(error::stack_full);
-    std::memcpy(&frames_[scratch + frame_header], &frames_[fp_ + frame_header], relation.arity * sizeof(Value));
+    std::memcpy(
+        &frames_[scratch + frame_header], &frames_[fp_ + frame_header], relation.arity * sizeof(Value));
     for (std::uint32_t r = first; r < end; ++r) {
         if (run_head(program_.rules[r].head, scratch) != 0) return r;
     }
@@ -343,7 +346,8 @@ bool Machine::backtrack() {
                 TypeId type = static_cast<TypeId>(program_.code[cp.pc + 1]);
                 TypeId element = type_info(type).element;
                 std::span<const std::uint32_t> stored(collection_);
-                while (at < collection_.size()) items.push_back(StoredTerm::rebuild(heap_.memory(), element, stored, at));
+                while (at < collection_.size())
+                    items.push_back(StoredTerm::rebuild(heap_.memory(), element, stored, at));
                 collection_.resize(cp.aux);
                 last_resource_ = cp.prev_resource;
                 --cp_top_;
@@ -397,7 +401,8 @@ bool Machine::execute() {
                 std::uint32_t relation_id = code[pc + 1];
                 const RelationInfo& relation = program_.relations[relation_id];
                 call_relation(relation_id, pc);
-                if (!select_rule(relation.first_rule, relation.first_rule + relation.rule_count)) goto failure;
+                if (!select_rule(relation.first_rule, relation.first_rule + relation.rule_count))
+                    goto failure;
                 break;
             }
             case op_native: {
@@ -451,13 +456,19 @@ bool Machine::execute() {
                 goto failure;
             case op_collect_begin:
                 slot(code[pc + 1]) = cp_top_;
-                push({gather, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_,
-                      static_cast<std::uint32_t>(collection_.size()), last_resource_});
+                push({gather,
+                      fp_,
+                      pc + code[pc + 2],
+                      heap_.memory().top(),
+                      frame_top_,
+                      static_cast<std::uint32_t>(collection_.size()),
+                      last_resource_});
                 last_resource_ = cp_top_;
                 pc_ = pc + 3;
                 break;
             case op_collect_add:
-                StoredTerm::append(heap_, static_cast<TypeId>(code[pc + 1]), operand(code[pc + 2]), collection_);
+                StoredTerm::append(
+                    heap_, static_cast<TypeId>(code[pc + 1]), operand(code[pc + 2]), collection_);
                 goto failure;
             case op_collect_end:
                 slot(code[pc + 2]) = collected_;
@@ -539,7 +550,8 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
             if (!solved) heap_.memory().set_top(saved_memory);
         } else {
             if constexpr (Trace::enabled) trace_->call(*this, heap_, f, 0);
-            solved = select_rule(relation.first_rule, relation.first_rule + relation.rule_count) || backtrack();
+            solved =
+                select_rule(relation.first_rule, relation.first_rule + relation.rule_count) || backtrack();
             if (solved) solved = execute();
         }
         restore();

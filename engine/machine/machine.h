@@ -21,7 +21,7 @@ class Trace;
 
 class Machine {
 public:
-    static constexpr std::uint32_t frame_capacity = 4u << 20;        // words
+    static constexpr std::uint32_t frame_capacity = 4u << 20;  // words
     static constexpr std::uint32_t choice_point_capacity = 1u << 19;
 
     Machine(const Program& program, Heap& heap, FactStore& facts);

@@ -29,36 +29,36 @@ inline constexpr std::uint32_t discard = 0xFFFFFFFFu;
 inline constexpr std::uint32_t frame_header = 5;  // caller, return pc, cut barrier, relation, rule
 
 enum Op : std::uint32_t {
-    op_head_end,      //
-    op_match,         // alt, arity, src(V), dst(S) x arity
-    op_eq_int,        // a(V), b(V)          integers and chars
-    op_ne_int,        // a(V), b(V)
-    op_eq_text,       // a(V), b(V)
-    op_ne_text,       // a(V), b(V)
-    op_eq_real,       // a(V), b(V)
-    op_ne_real,       // a(V), b(V)
-    op_eq_term,       // type, a(V), b(V)
-    op_ne_term,       // type, a(V), b(V)
-    op_compare,       // kind (0 int, 1 real), CompareOp, a(V), b(V)
-    op_move,          // dst(S), src(V)
-    op_arith,         // ArithOp, dst(S), a(V), b(V)
-    op_build,         // dst(S), alt, arity, arg(V) x arity
-    op_call,          // relation, arg x arity: V for given arguments, S for produced ones
-    op_native,        // relation, given mask, arg x arity
-    op_exit,          //
-    op_commit,        //
-    op_fail,          //
-    op_mark,          // dst(S)
-    op_cut,           // mark(V)
-    op_abort,         // mark(V)
-    op_not_begin,     // slot(S), pc after the negation
-    op_not_end,       // slot(S)
-    op_collect_begin, // slot(S), pc of the matching op_collect_end
-    op_collect_add,   // type, value(V)
-    op_collect_end,   // type, dst(S)
-    op_fact_read,     // kind, given mask, arg x arity: V for given arguments, S for produced ones
-    op_fact_remove,   // kind, given mask, arg x arity
-    op_fact_add,      // kind, at front (0/1), arg(V) x arity
+    op_head_end,          //
+    op_match,             // alt, arity, src(V), dst(S) x arity
+    op_eq_int,            // a(V), b(V)          integers and chars
+    op_ne_int,            // a(V), b(V)
+    op_eq_text,           // a(V), b(V)
+    op_ne_text,           // a(V), b(V)
+    op_eq_real,           // a(V), b(V)
+    op_ne_real,           // a(V), b(V)
+    op_eq_term,           // type, a(V), b(V)
+    op_ne_term,           // type, a(V), b(V)
+    op_compare,           // kind (0 int, 1 real), CompareOp, a(V), b(V)
+    op_move,              // dst(S), src(V)
+    op_arith,             // ArithOp, dst(S), a(V), b(V)
+    op_build,             // dst(S), alt, arity, arg(V) x arity
+    op_call,              // relation, arg x arity: V for given arguments, S for produced ones
+    op_native,            // relation, given mask, arg x arity
+    op_exit,              //
+    op_commit,            //
+    op_fail,              //
+    op_mark,              // dst(S)
+    op_cut,               // mark(V)
+    op_abort,             // mark(V)
+    op_not_begin,         // slot(S), pc after the negation
+    op_not_end,           // slot(S)
+    op_collect_begin,     // slot(S), pc of the matching op_collect_end
+    op_collect_add,       // type, value(V)
+    op_collect_end,       // type, dst(S)
+    op_fact_read,         // kind, given mask, arg x arity: V for given arguments, S for produced ones
+    op_fact_remove,       // kind, given mask, arg x arity
+    op_fact_add,          // kind, at front (0/1), arg(V) x arity
     op_fact_remove_kind,  // kind
     op_fact_clear,        // section
     op_count
@@ -71,12 +71,12 @@ struct RelationInfo {
     const char* name;
     const char* module;
     std::uint32_t arity;
-    std::uint32_t given_mask;    // bit i: argument i is given at every call
-    std::uint32_t frame_slots;   // slots of the largest rule
+    std::uint32_t given_mask;   // bit i: argument i is given at every call
+    std::uint32_t frame_slots;  // slots of the largest rule
     std::uint32_t first_rule;
     std::uint32_t rule_count;
-    std::int32_t native;         // index into natives, or -1
-    const TypeId* types;         // arity entries
+    std::int32_t native;  // index into natives, or -1
+    const TypeId* types;  // arity entries
 };
 
 struct RuleInfo {

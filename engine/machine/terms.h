@@ -26,9 +26,11 @@ class StoredTerm {
 public:
     static void append(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out);
     // Builds the term that starts at words[at] in working memory; advances at past it.
-    static Value rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words, std::size_t& at);
+    static Value rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,
+                         std::size_t& at);
     // Compares the stored term at words[at] with a value; advances at past the stored term.
-    static bool equals(const Heap& heap, TypeId type, Value value, std::span<const std::uint32_t> words, std::size_t& at);
+    static bool equals(const Heap& heap, TypeId type, Value value, std::span<const std::uint32_t> words,
+                       std::size_t& at);
     // Skips the stored term at words[at].
     static void skip(TypeId type, std::span<const std::uint32_t> words, std::size_t& at);
 };

@@ -39,7 +39,11 @@ Trace::~Trace() {
             for (std::uint32_t r = 0; r < program_.rule_count; ++r) {
                 if (!reached_[r]) continue;
                 const RuleInfo& rule = program_.rules[r];
-                std::fprintf(file, "%s\t%s\t%s:%u\n", program_.relations[rule.relation].name, rule.name, rule.file,
+                std::fprintf(file,
+                             "%s\t%s\t%s:%u\n",
+                             program_.relations[rule.relation].name,
+                             rule.name,
+                             rule.file,
                              rule.line);
             }
             std::fclose(file);

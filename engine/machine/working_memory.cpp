@@ -7,9 +7,7 @@
 
 namespace talmo {
 
-WorkingMemory::WorkingMemory() {
-    base_ = static_cast<std::byte*>(platform::reserve_region(region_size));
-}
+WorkingMemory::WorkingMemory() { base_ = static_cast<std::byte*>(platform::reserve_region(region_size)); }
 
 WorkingMemory::~WorkingMemory() {
     if (base_ != nullptr) platform::release_region(base_, region_size);

@@ -54,7 +54,7 @@ struct TypeInfo {
     std::string_view name;
     Kind kind;
     std::span<const Alternative> alternatives;  // empty for the simple kinds
-    TypeId element = t_integer;                  // for list types: the element type
+    TypeId element = t_integer;                 // for list types: the element type
     bool is_list = false;
 };
 

@@ -18,11 +18,24 @@ constexpr FormatOf<I...> format_native(const char* name, std::index_sequence<I..
 }
 
 // One relation per number of values, each found as talmo::natives::global::format_text_N.
-const char* const format_names[] = {"format_text_0",  "format_text_1",  "format_text_2",  "format_text_3",
-                                     "format_text_4",  "format_text_5",  "format_text_6",  "format_text_7",
-                                     "format_text_8",  "format_text_9",  "format_text_10", "format_text_11",
-                                     "format_text_12", "format_text_13", "format_text_14", "format_text_15",
-                                     "format_text_16", "format_text_17"};
+const char* const format_names[] = {"format_text_0",
+                                    "format_text_1",
+                                    "format_text_2",
+                                    "format_text_3",
+                                    "format_text_4",
+                                    "format_text_5",
+                                    "format_text_6",
+                                    "format_text_7",
+                                    "format_text_8",
+                                    "format_text_9",
+                                    "format_text_10",
+                                    "format_text_11",
+                                    "format_text_12",
+                                    "format_text_13",
+                                    "format_text_14",
+                                    "format_text_15",
+                                    "format_text_16",
+                                    "format_text_17"};
 
 template <std::size_t N>
 std::uint32_t format_relation() {

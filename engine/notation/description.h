@@ -19,7 +19,7 @@ namespace talmo::notation {
 enum class TermKind : std::uint8_t {
     anonymous,  // `_`: matches anything, receives an output that nobody reads
     variable,
-    text,       // a literal text, UTF-8 as written in the rule
+    text,  // a literal text, UTF-8 as written in the rule
     integer,
     character,
     real,
@@ -35,25 +35,25 @@ struct TermNode {
     std::uint32_t alternative = 0;  // compound: 1-based; arithmetic: ArithOp
     std::uint32_t first_arg = 0;    // compound, arithmetic: index into Description::term_args
     std::uint32_t arity = 0;
-    std::int64_t number = 0;        // integer, character; variable: its id
+    std::int64_t number = 0;  // integer, character; variable: its id
     double real = 0;
-    std::string text;               // text literal; variable: its name when it has one
+    std::string text;  // text literal; variable: its name when it has one
 };
 
 enum class StepKind : std::uint8_t {
-    call,          // a relation: rules or native
-    equal,         // match or build, or a test
+    call,   // a relation: rules or native
+    equal,  // match or build, or a test
     not_equal,
-    compare,       // <, <=, >, >= on integers, chars or reals
-    conjunction,   // `all({...})`: the steps in order, as one step
-    once,          // first solution only of the inner steps
-    negation,      // succeeds when the inner steps have no solution
-    collect,       // every solution's template into a list
-    commit,        // the rule commit
+    compare,      // <, <=, >, >= on integers, chars or reals
+    conjunction,  // `all({...})`: the steps in order, as one step
+    once,         // first solution only of the inner steps
+    negation,     // succeeds when the inner steps have no solution
+    collect,      // every solution's template into a list
+    commit,       // the rule commit
     fail,
-    take_mark,     // the newest choice point, as an integer
-    cut_to,        // discard choice points newer than a mark
-    abort_to,      // cut to a mark, then fail
+    take_mark,  // the newest choice point, as an integer
+    cut_to,     // discard choice points newer than a mark
+    abort_to,   // cut to a mark, then fail
     fact_read,
     fact_add_last,
     fact_add_first,
@@ -66,11 +66,11 @@ enum class CompareOp : std::uint8_t { less, less_equal, greater, greater_equal }
 
 struct StepNode {
     StepKind kind = StepKind::fail;
-    std::uint32_t target = 0;        // call: relation id; compare: CompareOp; fact: FactKind;
-                                     // clear: Section
-    std::uint32_t first_arg = 0;     // term arguments, index into Description::step_terms
+    std::uint32_t target = 0;     // call: relation id; compare: CompareOp; fact: FactKind;
+                                  // clear: Section
+    std::uint32_t first_arg = 0;  // term arguments, index into Description::step_terms
     std::uint32_t arity = 0;
-    std::uint32_t first_child = 0;   // inner steps, index into Description::step_children
+    std::uint32_t first_child = 0;  // inner steps, index into Description::step_children
     std::uint32_t child_count = 0;
 };
 
@@ -94,9 +94,9 @@ struct RelationDecl {
     std::string module;
     std::vector<TypeId> types;
     std::vector<Flow> flows;
-    bool native = false;             // written in C++, bound as a relation with at most one answer
+    bool native = false;  // written in C++, bound as a relation with at most one answer
     std::vector<RuleDecl> rules;
-    bool defined = false;            // some group has added rules, or it is native
+    bool defined = false;  // some group has added rules, or it is native
 };
 
 struct VariableDecl {

@@ -54,7 +54,8 @@ std::uint32_t list_term(TypeId type, const std::uint32_t* items, std::size_t cou
     return list;
 }
 
-std::uint32_t compound_term(TypeId type, std::uint32_t alternative, std::initializer_list<std::uint32_t> args) {
+std::uint32_t compound_term(TypeId type, std::uint32_t alternative,
+                            std::initializer_list<std::uint32_t> args) {
     TermNode node = node_of(TermKind::compound, type, alternative);
     node.first_arg = static_cast<std::uint32_t>(d().term_args.size());
     node.arity = static_cast<std::uint32_t>(args.size());
@@ -99,7 +100,8 @@ Step make_step(StepKind kind, std::uint32_t target, const std::uint32_t* terms, 
 
 Step retarget(Step step, StepKind kind) {
     StepNode node = d().steps.at(step.handle());
-    if (node.kind != StepKind::fact_read) throw std::logic_error("add_last, add_first and remove take a fact");
+    if (node.kind != StepKind::fact_read)
+        throw std::logic_error("add_last, add_first and remove take a fact");
     node.kind = kind;
     return Step(d().add_step(node));
 }

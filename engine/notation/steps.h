@@ -46,28 +46,33 @@ concept Ordered = std::is_same_v<T, Int> || std::is_same_v<T, Char> || std::is_s
 
 template <Ordered T>
 Step operator<(const Term<T>& a, const std::type_identity_t<Term<T>>& b) {
-    return detail::make_step(StepKind::compare, static_cast<std::uint32_t>(CompareOp::less), {a.handle(), b.handle()});
+    return detail::make_step(
+        StepKind::compare, static_cast<std::uint32_t>(CompareOp::less), {a.handle(), b.handle()});
 }
 template <Ordered T>
 Step operator<=(const Term<T>& a, const std::type_identity_t<Term<T>>& b) {
-    return detail::make_step(StepKind::compare, static_cast<std::uint32_t>(CompareOp::less_equal),
-                             {a.handle(), b.handle()});
+    return detail::make_step(
+        StepKind::compare, static_cast<std::uint32_t>(CompareOp::less_equal), {a.handle(), b.handle()});
 }
 template <Ordered T>
 Step operator>(const Term<T>& a, const std::type_identity_t<Term<T>>& b) {
-    return detail::make_step(StepKind::compare, static_cast<std::uint32_t>(CompareOp::greater),
-                             {a.handle(), b.handle()});
+    return detail::make_step(
+        StepKind::compare, static_cast<std::uint32_t>(CompareOp::greater), {a.handle(), b.handle()});
 }
 template <Ordered T>
 Step operator>=(const Term<T>& a, const std::type_identity_t<Term<T>>& b) {
-    return detail::make_step(StepKind::compare, static_cast<std::uint32_t>(CompareOp::greater_equal),
-                             {a.handle(), b.handle()});
+    return detail::make_step(
+        StepKind::compare, static_cast<std::uint32_t>(CompareOp::greater_equal), {a.handle(), b.handle()});
 }
 
 // The steps in order, as one step: to negate a conjunction, `!all({...})`.
-inline Step all(std::initializer_list<Step> steps) { return detail::make_step(StepKind::conjunction, 0, {}, steps); }
+inline Step all(std::initializer_list<Step> steps) {
+    return detail::make_step(StepKind::conjunction, 0, {}, steps);
+}
 // The first solution of the steps only; the relation's later rules stay available.
-inline Step once(std::initializer_list<Step> steps) { return detail::make_step(StepKind::once, 0, {}, steps); }
+inline Step once(std::initializer_list<Step> steps) {
+    return detail::make_step(StepKind::once, 0, {}, steps);
+}
 // Succeeds, binding nothing, when the step has no solution.
 inline Step operator!(Step step) { return detail::make_step(StepKind::negation, 0, {}, {step}); }
 
@@ -79,10 +84,14 @@ Step collect(const Term<T>& item, std::initializer_list<Step> steps,
 }
 
 // Marks name a choice point; cutting back to one keeps only what is older.
-inline Step take_mark(const Var<Int>& mark) { return detail::make_step(StepKind::take_mark, 0, {mark.handle()}); }
+inline Step take_mark(const Var<Int>& mark) {
+    return detail::make_step(StepKind::take_mark, 0, {mark.handle()});
+}
 inline Step cut_to(const Term<Int>& mark) { return detail::make_step(StepKind::cut_to, 0, {mark.handle()}); }
 // Cut back to the mark, then fail into the marked choice point itself.
-inline Step abort_to(const Term<Int>& mark) { return detail::make_step(StepKind::abort_to, 0, {mark.handle()}); }
+inline Step abort_to(const Term<Int>& mark) {
+    return detail::make_step(StepKind::abort_to, 0, {mark.handle()});
+}
 
 // A relation argument: given at the call, produced by it, or either (two flows of one relation).
 template <class T>
@@ -107,14 +116,16 @@ public:
     using Variables = std::tuple<Var<typename Args::type>...>;
     static constexpr std::size_t arity = sizeof...(Args);
 
-    constexpr RelationBase(const char* name, const Module& module = global_module) : name_(name), module_(&module) {}
+    constexpr RelationBase(const char* name, const Module& module = global_module)
+        : name_(name), module_(&module) {}
 
     Step operator()(Term<typename Args::type>... args) const {
         return detail::make_step(StepKind::call, id(), {args.handle()...});
     }
 
     std::uint32_t id() const {
-        return Description::current().relation_id(this, name_, *module_, {Args::type::id...}, {Args::flow...}, Native);
+        return Description::current().relation_id(
+            this, name_, *module_, {Args::type::id...}, {Args::flow...}, Native);
     }
     const char* name() const { return name_; }
 

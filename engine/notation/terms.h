@@ -92,7 +92,9 @@ using Clist = List<Char>;
 using Intlist = List<Int>;
 
 template <class T>
-concept ListType = requires { typename T::element; };
+concept ListType = requires {
+    typename T::element;
+};
 
 // The element type of a list type; a placeholder for the other types.
 struct NotAList {};
@@ -119,7 +121,8 @@ std::uint32_t integer_literal(std::int64_t value, TypeId type);
 std::uint32_t real_literal(double value);
 std::uint32_t list_term(TypeId type, const std::uint32_t* items, std::size_t count, std::uint32_t tail);
 std::uint32_t nil_term(TypeId type);
-std::uint32_t compound_term(TypeId type, std::uint32_t alternative, std::initializer_list<std::uint32_t> args);
+std::uint32_t compound_term(TypeId type, std::uint32_t alternative,
+                            std::initializer_list<std::uint32_t> args);
 std::uint32_t variable_term(TypeId type);
 std::uint32_t arithmetic_term(ArithOp op, std::uint32_t left, std::uint32_t right);
 }  // namespace detail
@@ -131,23 +134,13 @@ public:
 
     explicit constexpr Term(std::uint32_t handle) : handle_(handle) {}
     constexpr Term(Anonymous) : handle_(anonymous_term) {}
-    Term(const char* utf8)
-        requires std::is_same_v<T, Text>
-        : handle_(detail::text_literal(utf8)) {}
-    Term(int value)
-        requires std::is_same_v<T, Int>
-        : handle_(detail::integer_literal(value, t_integer)) {}
-    Term(char value)
-        requires std::is_same_v<T, Char>
+    Term(const char* utf8) requires std::is_same_v<T, Text> : handle_(detail::text_literal(utf8)) {}
+    Term(int value) requires std::is_same_v<T, Int> : handle_(detail::integer_literal(value, t_integer)) {}
+    Term(char value) requires std::is_same_v<T, Char>
         : handle_(detail::integer_literal(static_cast<unsigned char>(value), t_char)) {}
-    Term(double value)
-        requires std::is_same_v<T, Real>
-        : handle_(detail::real_literal(value)) {}
-    Term(Nil)
-        requires ListType<T>
-        : handle_(detail::nil_term(T::id)) {}
-    Term(std::initializer_list<Term<typename element_of<T>::type>> items)
-        requires ListType<T>
+    Term(double value) requires std::is_same_v<T, Real> : handle_(detail::real_literal(value)) {}
+    Term(Nil) requires ListType<T> : handle_(detail::nil_term(T::id)) {}
+    Term(std::initializer_list<Term<typename element_of<T>::type>> items) requires ListType<T>
         : handle_(make_list(items)) {}
 
     constexpr std::uint32_t handle() const { return handle_; }
@@ -202,7 +195,7 @@ Term<L> cons(Term<typename L::element> head, Term<L> tail) {
 
 // [Head | _]: the list type follows from the head's type.
 template <class Element>
-    requires requires { List<Element>::id; }
+requires requires { List<Element>::id; }
 Term<List<Element>> cons(Term<Element> head, Anonymous) {
     return cons<List<Element>>(head, Term<List<Element>>(anonymous_term));
 }

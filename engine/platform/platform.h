@@ -9,7 +9,7 @@
 namespace talmo::platform {
 
 struct TimeOfDay {
-    int hour = 0;        // 0-23, local time
+    int hour = 0;  // 0-23, local time
     int minute = 0;
     int second = 0;
     int hundredths = 0;  // milliseconds / 10

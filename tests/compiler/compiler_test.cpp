@@ -81,7 +81,8 @@ void define_faulty_rules() {
     {
         Rules<same_word_twice> rules;
         auto [Words, Word] = rules.arguments();
-        rules.rule("a variable twice in one pattern") = {Words == list<Senlist>({single(Word), single(Word)}, _)};
+        rules.rule("a variable twice in one pattern") = {Words ==
+                                                         list<Senlist>({single(Word), single(Word)}, _)};
     }
 }
 
@@ -94,8 +95,10 @@ protected:
         program = talmo::compiler::compile(Description::current(), options, errors);
     }
 
-    static bool refused(int line, const std::string& relation, const std::string& rule, const std::string& why) {
-        std::string where = ":" + std::to_string(line) + ": relation " + relation + ", rule \"" + rule + "\": ";
+    static bool refused(int line, const std::string& relation, const std::string& rule,
+                        const std::string& why) {
+        std::string where =
+            ":" + std::to_string(line) + ": relation " + relation + ", rule \"" + rule + "\": ";
         return std::any_of(errors.begin(), errors.end(), [&](const std::string& error) {
             return error.find(where) != std::string::npos && error.find(why) != std::string::npos &&
                    error.find("compiler_test.cpp") != std::string::npos;
@@ -107,18 +110,24 @@ protected:
 };
 
 TEST_F(CompilerTest, EveryFaultIsRefusedWithItsPlace) {
-    EXPECT_TRUE(refused(line_of_swapped, "swapped", "arguments swapped", "input 1 of np_reader is not yet known"));
+    EXPECT_TRUE(
+        refused(line_of_swapped, "swapped", "arguments swapped", "input 1 of np_reader is not yet known"));
     EXPECT_TRUE(refused(line_of_unset, "unset", "forgets its output", "output 2 is left unset"));
     EXPECT_TRUE(refused(line_of_lonely, "lonely", "a variable used once", "used only once"));
-    EXPECT_TRUE(refused(line_of_missing, "calls_missing", "calls a relation without rules",
+    EXPECT_TRUE(refused(line_of_missing,
+                        "calls_missing",
+                        "calls a relation without rules",
                         "calls missing_callee, which has no rules"));
     EXPECT_TRUE(refused(line_of_emoji, "emoji", "a literal BIG5 cannot hold", "BIG5 cannot hold"));
 }
 
 TEST_F(CompilerTest, SoundRulesAreNotRefused) {
     for (const std::string& error : errors) {
-        for (const char* sound : {"relation refuses,", "relation np_reader,", "relation calls_unwritten,",
-                                  "can never succeed", "relation same_word_twice,"}) {
+        for (const char* sound : {"relation refuses,",
+                                  "relation np_reader,",
+                                  "relation calls_unwritten,",
+                                  "can never succeed",
+                                  "relation same_word_twice,"}) {
             EXPECT_EQ(error.find(sound), std::string::npos) << error;
         }
     }

@@ -100,7 +100,7 @@ void heads() {
         auto [N, Kind] = rules.arguments();
         rules.rule("one") = {N == 1, Kind == "one"};
         rules.rule("two") = {N == 2, Kind == "two"};
-        rules.rule("small") = {N < 10, N > 2, Kind == "small"};
+        rules.rule("small") = {N<10, N> 2, Kind == "small"};
         rules.rule("large") = {N >= 10, Kind == "large"};
     }
     {

@@ -56,7 +56,9 @@ Value EngineFixture::text(std::string_view utf8) {
     return big5.bytes.empty() ? empty_text_value : machine().memory().new_text(big5.bytes);
 }
 
-std::string EngineFixture::utf8(Value text) { return codepage::big5_to_utf8(machine().heap().text_view(text)); }
+std::string EngineFixture::utf8(Value text) {
+    return codepage::big5_to_utf8(machine().heap().text_view(text));
+}
 
 Value EngineFixture::strlist(const std::vector<std::string>& utf8_items) {
     std::vector<Value> items;
@@ -67,7 +69,8 @@ Value EngineFixture::strlist(const std::vector<std::string>& utf8_items) {
 std::vector<std::string> EngineFixture::strings(Value list) {
     std::vector<std::string> out;
     Heap& heap = machine().heap();
-    for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) out.push_back(utf8(heap.argument(list, 0)));
+    for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
+        out.push_back(utf8(heap.argument(list, 0)));
     return out;
 }
 

@@ -1,0 +1,59 @@
+# Everyday commands. Each configures what it needs, so each works from a fresh clone.
+BUILD := build
+JOBS := $(shell nproc)
+CLANG_FORMAT ?= clang-format
+CONFIGURE := cmake -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release
+# The cross and sanitizer builds reuse the program that the native build generated.
+REUSE_PROGRAM = -DTALMO_PROGRAM="$$(cat $(BUILD)/program-source.txt)"
+SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SOURCES = $(shell find engine include lexical parser generation tools tests bench \
+            -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null)
+
+.PHONY: all test run windows linux32 bench format format-check sanitize clean
+
+all:
+	$(CONFIGURE) -S . -B $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: all
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+run: all
+	$(BUILD)/talmo < tools/talmo/samples.txt
+
+# TALMO32.dll for 32-bit and 64-bit Windows; only the library is built there. The tools are
+# not, but their folders are configured, so their converter's iconv is declared present.
+windows: all
+	for arch in win32:i686 win64:x86_64; do \
+	  $(CONFIGURE) -S . -B $(BUILD)/$${arch%%:*} -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$${arch#*:}.cmake \
+	    -DTALMO_TESTS=OFF $(REUSE_PROGRAM) && \
+	  cmake --build $(BUILD)/$${arch%%:*} -j $(JOBS) --target talmo32 || exit 1; \
+	done
+
+# The host and library for 32-bit x86 Linux, linked statically.
+linux32: all
+	$(CONFIGURE) -S . -B $(BUILD)/linux32 -DCMAKE_TOOLCHAIN_FILE=cmake/linux-i686.cmake \
+	  -DTALMO_TESTS=OFF -DTALMO_STATIC_LIBRARY=ON $(REUSE_PROGRAM)
+	cmake --build $(BUILD)/linux32 -j $(JOBS) --target talmo
+
+# Every benchmark program, bench/<area>/ making talmo-bench-<area>.
+bench: all
+	for program in $$(find $(BUILD)/bench -type f -executable -name 'talmo-bench-*' | sort); do \
+	  $$program || exit 1; \
+	done
+
+format:
+	$(CLANG_FORMAT) -i $(SOURCES)
+
+format-check:
+	$(CLANG_FORMAT) --dry-run --Werror $(SOURCES)
+
+sanitize: all
+	cmake -G "Unix Makefiles" -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo $(REUSE_PROGRAM) \
+	  -DCMAKE_C_FLAGS="$(SANITIZE)" -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)"
+	cmake --build $(BUILD)/asan -j $(JOBS)
+	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

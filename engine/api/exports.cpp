@@ -1,0 +1,114 @@
+// The library's C interface. Each export hands its call to the process's engine; nothing thrown
+// inside may reach the host, which need not be C++ at all.
+#include "include/talmo.h"
+
+#include <cstdint>
+#include <new>
+#include <optional>
+#include <string>
+
+#include "engine/api/engine.h"
+#include "engine/machine/error.h"
+
+namespace {
+
+using talmo::Engine;
+
+// The failure result of talmoelp when the engine cannot give its own.
+constexpr char empty_text[] = "";
+
+// The engine turns its own errors into failure results after one box. What else escapes it is
+// either storage running out, which gets the box the engine shows for that, or a defect, which
+// ends quietly in the failure result.
+void show_storage_full(const char* place) {
+    try {
+        const std::string text =
+            std::string("Error : ") + place + "\nError: " + std::to_string(talmo::error::storage_full);
+        Engine::process_engine().host().show_error_box("Error", text);
+    } catch (...) {
+    }
+}
+
+// Runs one call on the engine. When something escapes it, working memory goes back to where the
+// call found it and the call gives failure.
+template <typename Result, typename Call>
+Result guarded(const char* place, Result failure, Call call) {
+    std::optional<std::uint32_t> top;
+    try {
+        Engine& engine = Engine::process_engine();
+        top = engine.mark();
+        return call(engine);
+    } catch (const std::bad_alloc&) {
+        show_storage_full(place);
+    } catch (...) {
+    }
+    if (top) {
+        try {
+            Engine::process_engine().release(*top);
+        } catch (...) {
+        }
+    }
+    return failure;
+}
+
+std::int32_t open_with(talmo::OpenVariant variant, const char* directory) {
+    if (directory == nullptr) return 0;
+    return guarded("Talmo", 0, [&](Engine& engine) { return engine.open_dictionaries(variant, directory); });
+}
+
+std::int32_t close_with(talmo::CloseVariant variant) {
+    return guarded("Talmo", 0, [&](Engine& engine) { return engine.close_dictionaries(variant); });
+}
+
+}  // namespace
+
+extern "C" {
+
+void TALMO_CALL dll_mark_gstack(std::int32_t* mark) {
+    if (mark == nullptr) return;
+    try {
+        *mark = static_cast<std::int32_t>(Engine::process_engine().mark());
+    } catch (...) {
+    }
+}
+
+void TALMO_CALL dll_release_gstack(std::int32_t mark) {
+    try {
+        Engine::process_engine().release(static_cast<std::uint32_t>(mark));
+    } catch (...) {
+    }
+}
+
+std::int32_t TALMO_CALL ce_dicopenno(const char* dir) {
+    return open_with(talmo::OpenVariant::main_only, dir);
+}
+std::int32_t TALMO_CALL ce_dicopenu(const char* dir) { return open_with(talmo::OpenVariant::with_user, dir); }
+std::int32_t TALMO_CALL ce_dicopenie(const char* dir) {
+    return open_with(talmo::OpenVariant::with_third, dir);
+}
+std::int32_t TALMO_CALL ce_dicopenuie(const char* dir) {
+    return open_with(talmo::OpenVariant::with_user_and_third, dir);
+}
+
+std::int32_t TALMO_CALL ce_diclose0(void) { return close_with(talmo::CloseVariant::one); }
+std::int32_t TALMO_CALL ce_diclose1(void) { return close_with(talmo::CloseVariant::two); }
+std::int32_t TALMO_CALL ce_diclose2(void) { return close_with(talmo::CloseVariant::three); }
+
+void TALMO_CALL talmoelp(const char* source, const char** result, std::int32_t max_length, std::int32_t check,
+                         char mode) {
+    if (result == nullptr) return;
+    *result = empty_text;
+    if (source == nullptr) return;
+    *result = guarded("Talmo", empty_text, [&](Engine& engine) {
+        return engine.translate(source, max_length, check, mode);
+    });
+}
+
+// The version query: shaped like an export but not exported. Out receives "3.0.0 040400", or an
+// empty text after an error.
+void TALMO_CALL get_version(const char** out) {
+    if (out == nullptr) return;
+    *out = guarded("getVersionInfor", empty_text, [](Engine& engine) { return engine.version(); });
+}
+
+}  // extern "C"

@@ -1,0 +1,180 @@
+/*
+ * A plain C host of TALMO32, as a Windows program would be. On Windows it finds the ten
+ * functions by name in the DLL's export table; elsewhere it is linked with the library.
+ *
+ *   host DICTIONARY_DIR SENTENCES
+ *
+ * SENTENCES holds one BIG5 sentence a line. For each, the host prints "english: " and the
+ * English, in mode a so that a slow machine gives the same English; without a dictionary it
+ * translates nothing. Every check that fails
+ * prints "FAIL: ..." on standard error; the exit status is the number of failures. At the end
+ * it asks for one error box, which someone has to dismiss.
+ */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "include/talmo.h"
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
+struct library {
+    __typeof__(&dll_mark_gstack) mark;
+    __typeof__(&dll_release_gstack) release;
+    __typeof__(&ce_dicopenno) open_main;
+    __typeof__(&ce_dicopenu) open_user;
+    __typeof__(&ce_dicopenie) open_third;
+    __typeof__(&ce_dicopenuie) open_all;
+    __typeof__(&ce_diclose0) close_one;
+    __typeof__(&ce_diclose1) close_two;
+    __typeof__(&ce_diclose2) close_three;
+    __typeof__(&talmoelp) translate;
+};
+
+static int failures = 0;
+
+static void check(int passed, const char* what) {
+    if (!passed) {
+        fprintf(stderr, "FAIL: %s\n", what);
+        ++failures;
+    }
+}
+
+static int load(struct library* lib) {
+#if defined(_WIN32)
+    HMODULE dll = LoadLibraryA("TALMO32.dll");
+    if (dll == NULL) return 0;
+#define FIND(field, name) \
+    (lib->field = (__typeof__(lib->field))(void (*)(void))GetProcAddress(dll, #name)) != NULL
+#else
+#define FIND(field, name) (lib->field = &name) != NULL
+#endif
+    return FIND(mark, dll_mark_gstack) && FIND(release, dll_release_gstack) &&
+           FIND(open_main, ce_dicopenno) && FIND(open_user, ce_dicopenu) && FIND(open_third, ce_dicopenie) &&
+           FIND(open_all, ce_dicopenuie) && FIND(close_one, ce_diclose0) && FIND(close_two, ce_diclose1) &&
+           FIND(close_three, ce_diclose2) && FIND(translate, talmoelp);
+#undef FIND
+}
+
+static int32_t top(const struct library* lib) {
+    int32_t mark = -1;
+    lib->mark(&mark);
+    return mark;
+}
+
+static int file_exists(const char* dir, const char* name) {
+    char path[1024];
+    FILE* file;
+    snprintf(path, sizeof path, "%s/%s", dir, name);
+    file = fopen(path, "rb");
+    if (file == NULL) return 0;
+    fclose(file);
+    return 1;
+}
+
+/* The calls that must not crash or change anything. */
+static void check_careless_calls(const struct library* lib) {
+    const char* english = "unset";
+    int32_t before = top(lib);
+    lib->mark(NULL);
+    check(lib->open_main(NULL) == 0, "ce_dicopenno(NULL) gives 0");
+    check(lib->open_all(NULL) == 0, "ce_dicopenuie(NULL) gives 0");
+    lib->translate(NULL, &english, 100, 1, 'b');
+    check(english != NULL && english[0] == '\0', "talmoelp with no sentence gives the empty text");
+    lib->translate("abc", NULL, 100, 1, 'b');
+    lib->release(before + 4096);
+    check(top(lib) == before, "a mark above the top is ignored");
+    lib->release(-4);
+    check(top(lib) == before, "a negative mark is ignored");
+    check(lib->close_one() == 0, "ce_diclose0 with nothing open gives 0");
+}
+
+static void translate_one(const struct library* lib, const char* sentence) {
+    const char* english = NULL;
+    char* copy;
+    size_t length;
+    int32_t before = top(lib);
+
+    lib->translate(sentence, &english, 0x100000, 0, 'b');
+    check(english != NULL && english[0] == '\0', "check 0 gives the empty text");
+    check(top(lib) == before, "check 0 leaves working memory as it was");
+
+    lib->translate(sentence, &english, 0x100000, 1, 'a');
+    if (english == NULL) {
+        check(0, "talmoelp sets its result");
+        return;
+    }
+    length = strlen(english);
+    copy = malloc(length + 1);
+    memcpy(copy, english, length + 1);
+    lib->release(before);
+    check(top(lib) == before, "release goes back to the mark");
+    printf("english: %s\n", copy);
+
+    if (length > 0) {
+        lib->translate(sentence, &english, (int32_t)length - 1, 1, 'a');
+        check(english != NULL && strlen(english) == length - 1 && memcmp(english, copy, length - 1) == 0,
+              "a maximum one byte short cuts the last byte");
+        lib->release(before);
+    }
+    lib->translate(sentence, &english, -1, 1, 'b');
+    check(english != NULL && english[0] == '\0' && top(lib) == before,
+          "a negative maximum gives the empty text");
+    free(copy);
+}
+
+static void translate_all(const struct library* lib, const char* dictionary, const char* path) {
+    char line[4096];
+    FILE* sentences;
+    int with_user = file_exists(dictionary, "cedict0.ext");
+    if ((with_user ? lib->open_user(dictionary) : lib->open_main(dictionary)) != 1) {
+        check(0, "the dictionaries open");
+        return;
+    }
+    sentences = fopen(path, "rb");
+    if (sentences == NULL) {
+        check(0, "the sentences can be read");
+    } else {
+        while (fgets(line, sizeof line, sentences) != NULL) {
+            line[strcspn(line, "\r\n")] = '\0';
+            translate_one(lib, line);
+        }
+        fclose(sentences);
+    }
+    check((with_user ? lib->close_two() : lib->close_one()) == 1, "the matching close gives 1");
+    check(lib->close_one() == 0, "a second close gives 0");
+}
+
+int main(int argc, char** argv) {
+    struct library lib;
+    char long_dir[301];
+#if defined(_WIN32)
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    if (argc != 3) {
+        fprintf(stderr, "usage: host DICTIONARY_DIR SENTENCES\n");
+        return 100;
+    }
+    if (!load(&lib)) {
+        fprintf(stderr, "FAIL: TALMO32 or one of its ten functions cannot be found\n");
+        return 100;
+    }
+    check_careless_calls(&lib);
+
+    if (file_exists(argv[1], "cedict.ext")) {
+        translate_all(&lib, argv[1], argv[2]);
+    } else {
+        printf("no dictionary in %s: nothing translated\n", argv[1]);
+    }
+
+    /* A directory name of 300 bytes: one error box, then 0. */
+    memset(long_dir, 'x', 300);
+    long_dir[300] = '\0';
+    check(lib.open_main(long_dir) == 0, "a directory name of 300 bytes gives 0");
+    printf("done\n");
+    return failures;
+}

@@ -1,0 +1,130 @@
+#include "tools/talmo/host_text.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+namespace talmo::host {
+namespace {
+
+// One character of UTF-8 text: its code point and its length in bytes. A byte that begins no
+// valid character stands for itself, so that the converter can name it later.
+struct Character {
+    char32_t code;
+    std::size_t length;
+    bool valid;
+};
+
+// 0 for a byte that cannot begin a character.
+std::size_t sequence_length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 0;
+}
+
+Character decode(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = sequence_length(lead);
+    if (length == 0 || at + length > text.size()) return {lead, 1, false};
+    if (length == 1) return {lead, 1, true};
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return {lead, 1, false};
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    return {code, length, true};
+}
+
+// Tabs and line ends become blanks, so that they cannot join two ASCII words into one.
+constexpr std::array<std::pair<char32_t, std::string_view>, 31> replacements{{
+    {U'，', ","}, {U'。', "."},  {U'？', "?"},  {U'！', "!"}, {U'；', ";"}, {U'：', ":"},  {U'（', "("},
+    {U'）', ")"}, {U'「', "\""}, {U'」', "\""}, {U'“', "\""}, {U'”', "\""}, {U'『', "'"},  {U'』', "'"},
+    {U'‘', "'"},  {U'’', "'"},   {U'《', "<"},  {U'》', ">"}, {U'—', "-"},  {U'…', "..."}, {U'％', "%"},
+    {U'、', "^"}, {U'○', "零"},  {U'〇', "零"}, {U'‧', "·"},  {U'・', "·"}, {U'･', "·"},   {U'\u3000', " "},
+    {U'\t', " "}, {U'\n', " "},  {U'\r', " "},
+}};
+
+std::string_view replacement(char32_t code) {
+    for (const auto& [from, to] : replacements) {
+        if (from == code) return to;
+    }
+    return {};
+}
+
+bool is_ascii_alnum(char32_t code) {
+    return (code >= U'0' && code <= U'9') || (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z');
+}
+
+bool is_end_mark(char32_t code) {
+    return code == U'。' || code == U'？' || code == U'！' || code == U'?' || code == U'!';
+}
+
+bool is_closing(char32_t code) {
+    return code == U'」' || code == U'』' || code == U'”' || code == U'’' || code == U'）' || code == U'》' ||
+           code == U'"' || code == U'\'' || code == U')';
+}
+
+// A "." ends a sentence unless a letter or digit follows ("3.5", "Mr.Smith") or it is one of a
+// run of dots.
+bool is_full_stop(std::string_view text, std::size_t at) {
+    if (text[at] != '.') return false;
+    if (at > 0 && text[at - 1] == '.') return false;
+    if (at + 1 >= text.size()) return true;
+    const Character next = decode(text, at + 1);
+    return next.code != U'.' && !is_ascii_alnum(next.code);
+}
+
+}  // namespace
+
+std::string to_rule_forms(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const Character c = decode(utf8, at);
+        if (!c.valid) {
+            out += utf8[at];
+        } else if (c.code >= U'０' && c.code <= U'９') {
+            out += static_cast<char>('0' + (c.code - U'０'));
+        } else if (c.code >= U'Ａ' && c.code <= U'Ｚ') {
+            out += static_cast<char>('A' + (c.code - U'Ａ'));
+        } else if (c.code >= U'ａ' && c.code <= U'ｚ') {
+            out += static_cast<char>('a' + (c.code - U'ａ'));
+        } else if (c.code == U'^' || c.code == U'~' || c.code == U'`' || c.code == U'\\') {
+            // dropped
+        } else if (std::string_view to = replacement(c.code); !to.empty()) {
+            out += to;
+        } else {
+            out += utf8.substr(at, c.length);
+        }
+        at += c.length;
+    }
+    return out;
+}
+
+std::vector<std::string_view> split_sentences(std::string_view utf8) {
+    std::vector<std::string_view> sentences;
+    std::size_t start = 0;
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        const Character c = decode(utf8, at);
+        if (!is_end_mark(c.code) && !is_full_stop(utf8, at)) {
+            at += c.length;
+            continue;
+        }
+        at += c.length;
+        while (at < utf8.size()) {
+            const Character next = decode(utf8, at);
+            if (!is_end_mark(next.code) && !is_closing(next.code) && next.code != U'.') break;
+            at += next.length;
+        }
+        sentences.push_back(utf8.substr(start, at - start));
+        start = at;
+    }
+    if (start < utf8.size()) sentences.push_back(utf8.substr(start));
+    return sentences;
+}
+
+}  // namespace talmo::host
