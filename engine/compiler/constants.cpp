@@ -11,10 +11,14 @@ Value ConstantArea::text(const std::string& bytes) {
     auto found = texts_.find(bytes);
     if (found != texts_.end()) return found->second;
     Value handle = constant_handle(static_cast<std::uint32_t>(words_.size() * 4));
-    std::size_t words = (bytes.size() + 1 + 3) / 4;
-    std::vector<std::uint32_t> packed(words, 0);
-    std::memcpy(packed.data(), bytes.data(), bytes.size());
-    words_.insert(words_.end(), packed.begin(), packed.end());
+    // The bytes and their NUL, padded with zeros to whole words.
+    std::string padded = bytes;
+    padded.resize((bytes.size() + 4) / 4 * 4, '\0');
+    for (std::size_t at = 0; at < padded.size(); at += 4) {
+        std::uint32_t word;
+        std::memcpy(&word, padded.data() + at, 4);
+        words_.push_back(word);
+    }
     texts_.emplace(bytes, handle);
     return handle;
 }
