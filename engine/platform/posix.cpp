@@ -30,8 +30,12 @@ public:
     //   Error : Talmo
     //   Error: 1001
     void show_error_box(std::string_view caption, std::string_view text) override {
-        std::fprintf(stderr, "%.*s\n%.*s\n", static_cast<int>(caption.size()), caption.data(),
-                     static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr,
+                     "%.*s\n%.*s\n",
+                     static_cast<int>(caption.size()),
+                     caption.data(),
+                     static_cast<int>(text.size()),
+                     text.data());
         std::fflush(stderr);
     }
 };

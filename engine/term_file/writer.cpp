@@ -89,8 +89,8 @@ std::vector<std::byte> write_term_file(std::string_view index_name, std::span<co
         sorted.push_back(&entry);
     }
     std::sort(sorted.begin(), sorted.end(), key_less);
-    auto repeated = std::adjacent_find(sorted.begin(), sorted.end(),
-                                       [](const Entry* a, const Entry* b) { return a->key == b->key; });
+    auto repeated = std::adjacent_find(
+        sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) { return a->key == b->key; });
     if (repeated != sorted.end()) throw WriteError("the key \"" + (*repeated)->key + "\" is given twice");
 
     Output out;

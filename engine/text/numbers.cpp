@@ -135,12 +135,13 @@ RealScan scan_real(std::string_view text, bool check_range) {
     }
     std::string_view remaining = text.substr(at);
     if (equals_ignoring_case(remaining, "nan")) {
-        return {ScanStatus::number, signed_value(negative, std::numeric_limits<double>::quiet_NaN()),
+        return {ScanStatus::number,
+                signed_value(negative, std::numeric_limits<double>::quiet_NaN()),
                 text.size()};
     }
     if (equals_ignoring_case(remaining, "inf")) {
-        return {ScanStatus::number, signed_value(negative, std::numeric_limits<double>::infinity()),
-                text.size()};
+        return {
+            ScanStatus::number, signed_value(negative, std::numeric_limits<double>::infinity()), text.size()};
     }
 
     RealParts parts;

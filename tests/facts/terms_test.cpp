@@ -36,98 +36,117 @@ Value multi(TermFixture& t, std::initializer_list<std::string_view> readings) {
 }
 
 const EqualityCase equality_cases[] = {
-    {"adverbial and advs of the empty list", t_synt,
+    {"adverbial and advs of the empty list",
+     t_synt,
      [](TermFixture& t) {
          return Pair{t.term(synt::adverbial, {nil_value}), t.term(synt::advs, {nil_value})};
      },
      false},
-    {"single of the empty text and of one byte", t_sen,
+    {"single of the empty text and of one byte",
+     t_sen,
      [](TermFixture& t) {
          return Pair{t.single(""), t.single("a")};
      },
      false},
-    {"two copies of one single", t_sen,
+    {"two copies of one single",
+     t_sen,
      [](TermFixture& t) {
          return Pair{t.single("我"), t.single("我")};
      },
      true},
-    {"strlist and its prefix", t_strlist,
+    {"strlist and its prefix",
+     t_strlist,
      [](TermFixture& t) {
          return Pair{t.strings({"a", "b"}), t.strings({"a"})};
      },
      false},
-    {"prefix and the longer strlist", t_strlist,
+    {"prefix and the longer strlist",
+     t_strlist,
      [](TermFixture& t) {
          return Pair{t.strings({"a"}), t.strings({"a", "b"})};
      },
      false},
-    {"two copies of a strlist", t_strlist,
+    {"two copies of a strlist",
+     t_strlist,
      [](TermFixture& t) {
          return Pair{t.strings({"x", "y"}), t.strings({"x", "y"})};
      },
      true},
-    {"texts that differ in letter case", t_text,
+    {"texts that differ in letter case",
+     t_text,
      [](TermFixture& t) {
          return Pair{t.text("Book"), t.text("book")};
      },
      false},
-    {"a text and the same with a trailing blank", t_text,
+    {"a text and the same with a trailing blank",
+     t_text,
      [](TermFixture& t) {
          return Pair{t.text("book"), t.text("book ")};
      },
      false},
-    {"the constant empty text and a built one", t_text,
+    {"the constant empty text and a built one",
+     t_text,
      [](TermFixture& t) {
          return Pair{empty_text_value, t.text("")};
      },
      true},
-    {"the constant empty list and a built one", t_strlist,
+    {"the constant empty list and a built one",
+     t_strlist,
      [](TermFixture& t) {
          return Pair{nil_value, t.term(alt_nil, {})};
      },
      true},
-    {"multi with fewer alternatives", t_sen,
+    {"multi with fewer alternatives",
+     t_sen,
      [](TermFixture& t) {
          return Pair{multi(t, {"a", "b"}), multi(t, {"a"})};
      },
      false},
-    {"multi with its alternatives swapped", t_sen,
+    {"multi with its alternatives swapped",
+     t_sen,
      [](TermFixture& t) {
          return Pair{multi(t, {"a", "b"}), multi(t, {"b", "a"})};
      },
      false},
-    {"two copies of one multi", t_sen,
+    {"two copies of one multi",
+     t_sen,
      [](TermFixture& t) {
          return Pair{multi(t, {"a", "b"}), multi(t, {"a", "b"})};
      },
      true},
-    {"phrases that differ only in the role", t_synt,
+    {"phrases that differ only in the role",
+     t_synt,
      [](TermFixture& t) {
          return Pair{subject_phrase(t, "subject"), subject_phrase(t, "object")};
      },
      false},
-    {"two copies of one phrase", t_synt,
+    {"two copies of one phrase",
+     t_synt,
      [](TermFixture& t) {
          return Pair{subject_phrase(t, "subject"), subject_phrase(t, "subject")};
      },
      true},
-    {"number items", t_synt,
+    {"number items",
+     t_synt,
      [](TermFixture& t) {
          return Pair{t.term(synt::number, {3}), t.term(synt::number, {4})};
      },
      false},
-    {"feature letters", t_synt,
+    {"feature letters",
+     t_synt,
      [](TermFixture& t) {
          return Pair{t.term(synt::constraint_nps, {t.text("n"), 'p'}),
                      t.term(synt::constraint_nps, {t.text("n"), 'q'})};
      },
      false},
-    {"equal reals", t_real,
+    {"equal reals",
+     t_real,
      [](TermFixture& t) {
          return Pair{t.real(2.5), t.real(2.5)};
      },
      true},
-    {"different reals", t_real,
+    {"different reals",
+     t_real,
      [](TermFixture& t) {
          return Pair{t.real(2.5), t.real(2.25)};
      },
@@ -197,22 +216,26 @@ struct FormatCase {
 };
 
 const FormatCase format_cases[] = {
-    {R"(phrase(noun("書"),function("subject")))", t_synt,
+    {R"(phrase(noun("書"),function("subject")))",
+     t_synt,
      [](TermFixture& t) {
          return t.term(synt::phrase, {t.noun("書"), t.term(synt::function, {t.text("subject")})});
      }},
-    {R"([single("我"),single("是")])", t_senlist,
+    {R"([single("我"),single("是")])",
+     t_senlist,
      [](TermFixture& t) {
          return t.list({t.single("我"), t.single("是")});
      }},
     {R"(adverbial([]))", t_synt, [](TermFixture& t) { return t.term(synt::adverbial, {nil_value}); }},
-    {R"([["a","b"],[]])", t_strllist,
+    {R"([["a","b"],[]])",
+     t_strllist,
      [](TermFixture& t) {
          return t.list({t.strings({"a", "b"}), nil_value});
      }},
     {R"("a\"b\\c")", t_text, [](TermFixture& t) { return t.text(R"(a"b\c)"); }},
     {R"("")", t_text, [](TermFixture&) { return empty_text_value; }},
-    {R"(constraint_nps("n",'p'))", t_synt,
+    {R"(constraint_nps("n",'p'))",
+     t_synt,
      [](TermFixture& t) {
          return t.term(synt::constraint_nps, {t.text("n"), 'p'});
      }},
@@ -222,7 +245,8 @@ const FormatCase format_cases[] = {
     {"2.5", t_real, [](TermFixture& t) { return t.real(2.5); }},
     {"0.3333333333", t_real, [](TermFixture& t) { return t.real(1.0 / 3); }},
     {"1e+20", t_real, [](TermFixture& t) { return t.real(1e20); }},
-    {R"(word("書",[class(3,[mean("book","C")])],[]))", t_words,
+    {R"(word("書",[class(3,[mean("book","C")])],[]))",
+     t_words,
      [](TermFixture& t) {
          Value meaning = t.term(alt_mean, {t.text("book"), t.text("C")});
          Value noun_class = t.term(alt_class, {3, t.list({meaning})});

@@ -43,8 +43,8 @@ public:
         return at + 1 < chain.size() ? chain[at + 1].serial : -1;
     }
     std::size_t position(int serial) const {
-        return std::find_if(chain.begin(), chain.end(),
-                            [&](const ModelFact& f) { return f.serial == serial; }) -
+        return std::find_if(
+                   chain.begin(), chain.end(), [&](const ModelFact& f) { return f.serial == serial; }) -
                chain.begin();
     }
     void remove(int serial) {

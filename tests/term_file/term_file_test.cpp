@@ -166,9 +166,12 @@ TEST_F(TermFileTest, EmptyListsAreTheConstantNil) {
 TEST_F(TermFileTest, KeysAreWholeAndComparedAsUnsignedBytes) {
     std::string long_key(1000, 'a');
     long_key += "\xA4\xA4";
-    std::vector<Entry> entries = {
-        {"\xA4\xA4\xB0\xEA", {}, {}}, {"\xA4", {}, {}}, {"a", {}, {}}, {"ab", {}, {}},
-        {long_key, {}, {}},           {"\x7F", {}, {}}};
+    std::vector<Entry> entries = {{"\xA4\xA4\xB0\xEA", {}, {}},
+                                  {"\xA4", {}, {}},
+                                  {"a", {}, {}},
+                                  {"ab", {}, {}},
+                                  {long_key, {}, {}},
+                                  {"\x7F", {}, {}}};
     // Many neighbours, so that the search has to walk a deep table.
     for (int i = 0; i < 2000; ++i)
         entries.push_back({std::string("n").append(std::to_string(i * 7)), {}, {}});
@@ -181,10 +184,15 @@ TEST_F(TermFileTest, KeysAreWholeAndComparedAsUnsignedBytes) {
     }
     std::string longer = long_key + "a";
     std::string cut = long_key.substr(0, 999);
-    for (std::string_view absent : {std::string_view("\xA4\xA4"), std::string_view("\xA4\xA4\xB0"),
-                                    std::string_view("\xA4\xA4\xB0\xEA\xA4"), std::string_view(""),
-                                    std::string_view("b"), std::string_view("n1"), std::string_view(longer),
-                                    std::string_view(cut), std::string_view("\x80")}) {
+    for (std::string_view absent : {std::string_view("\xA4\xA4"),
+                                    std::string_view("\xA4\xA4\xB0"),
+                                    std::string_view("\xA4\xA4\xB0\xEA\xA4"),
+                                    std::string_view(""),
+                                    std::string_view("b"),
+                                    std::string_view("n1"),
+                                    std::string_view(longer),
+                                    std::string_view(cut),
+                                    std::string_view("\x80")}) {
         EXPECT_FALSE(image.find(absent)) << absent;
     }
 }
@@ -233,7 +241,8 @@ TEST_F(TermFileTest, TruncatedFlippedAndForeignFilesGiveTheirErrors) {
         {"size", flipped(term_file::header::file_size), error::damaged_file},
         {"key table", flipped(term_file::header::size + 10), error::damaged_file},
         {"last byte", flipped(good.size() - 1), error::damaged_file},
-        {"foreign", bytes_of("#!/bin/sh\necho this is no dictionary at all, not even close\n"),
+        {"foreign",
+         bytes_of("#!/bin/sh\necho this is no dictionary at all, not even close\n"),
          error::not_term_file},
     };
     for (const Case& c : cases) {
@@ -277,7 +286,8 @@ TEST_F(TermFileTest, DamageBehindAGoodChecksumIsFoundWhereItIsRead) {
             term_file::put_u32(bytes, c.at, c.value);
         }
         std::span<const std::byte> checked(bytes);
-        term_file::put_u32(bytes, term_file::header::checksum,
+        term_file::put_u32(bytes,
+                           term_file::header::checksum,
                            term_file::crc32(checked.subspan(term_file::header::checksummed_from)));
         std::string path = write_file(folder_ / "sealed.ext", bytes);
 
@@ -303,7 +313,8 @@ TEST_F(TermFileTest, NoByteOfTheFileCanMakeAReadGoAstray) {
         std::vector<std::byte> bytes = good;
         bytes[at] = std::byte{0xFF};
         std::span<const std::byte> checked(bytes);
-        term_file::put_u32(bytes, term_file::header::checksum,
+        term_file::put_u32(bytes,
+                           term_file::header::checksum,
                            term_file::crc32(checked.subspan(term_file::header::checksummed_from)));
         int error = error_of([&] {
             TermFileImage image = TermFileImage::from_bytes(bytes);

@@ -103,7 +103,8 @@ TEST(FirstToken, SplitsNumbersWordsAndSingleBytes) {
         {" \r\n x", "x", ""},
         {"\t\x1A"
          "a",
-         "a", ""},
+         "a",
+         ""},
         {"..", ".", "."},
         {cat({one, "x"}), "\xA4", "\x40x"},
     };

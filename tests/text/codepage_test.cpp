@@ -33,10 +33,11 @@ TEST(Codepage, RefusesWhatBig5CannotHold) {
         std::string before;
     };
     const Case cases[] = {
-        {"ab😀cd", 2, "ab"},      {"許한", 3, "\xB3\\"},  // Hangul is not in code page 950
-        {"简体", 0, ""},                                 // nor are simplified forms such as 简
-        {"a\xFF", 1, "a"},                               // not UTF-8
-        {"ab\xE8\xA8", 2, "ab"},                         // a character cut off at the end
+        {"ab😀cd", 2, "ab"},
+        {"許한", 3, "\xB3\\"},    // Hangul is not in code page 950
+        {"简体", 0, ""},          // nor are simplified forms such as 简
+        {"a\xFF", 1, "a"},        // not UTF-8
+        {"ab\xE8\xA8", 2, "ab"},  // a character cut off at the end
     };
     for (const Case& c : cases) {
         Big5Conversion big5 = utf8_to_big5(c.utf8);

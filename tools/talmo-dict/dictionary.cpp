@@ -21,8 +21,8 @@ using term_file::Idiom;
 using term_file::WordClass;
 
 void add_meaning(std::vector<WordClass>& classes, const SourceMeaning& source) {
-    auto found = std::find_if(classes.begin(), classes.end(),
-                              [&](const WordClass& c) { return c.number == source.class_number; });
+    auto found = std::find_if(
+        classes.begin(), classes.end(), [&](const WordClass& c) { return c.number == source.class_number; });
     if (found == classes.end()) found = classes.insert(classes.end(), WordClass{source.class_number, {}});
     found->meanings.push_back(source.meaning);
 }
@@ -59,8 +59,8 @@ std::vector<Entry> group_entries(const std::vector<SourceMeaning>& meanings) {
             add_meaning(entry.classes, source);
             continue;
         }
-        auto idiom = std::find_if(entry.idioms.begin(), entry.idioms.end(),
-                                  [&](const Idiom& i) { return i.form == source.form; });
+        auto idiom = std::find_if(
+            entry.idioms.begin(), entry.idioms.end(), [&](const Idiom& i) { return i.form == source.form; });
         if (idiom == entry.idioms.end())
             idiom = entry.idioms.insert(entry.idioms.end(), Idiom{source.form, {}});
         add_meaning(idiom->classes, source);
@@ -69,8 +69,9 @@ std::vector<Entry> group_entries(const std::vector<SourceMeaning>& meanings) {
     result.reserve(entries.size());
     for (auto& [key, entry] : entries) {
         // Word matching takes the first idiom that fits, so the longest must come first.
-        std::stable_sort(entry.idioms.begin(), entry.idioms.end(),
-                         [](const Idiom& a, const Idiom& b) { return a.form.size() > b.form.size(); });
+        std::stable_sort(entry.idioms.begin(), entry.idioms.end(), [](const Idiom& a, const Idiom& b) {
+            return a.form.size() > b.form.size();
+        });
         result.push_back(std::move(entry));
     }
     return result;

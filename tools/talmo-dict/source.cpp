@@ -10,8 +10,8 @@ namespace talmo::dict {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> class_names = {"vi",   "vt",   "noun", "adj", "adv",
-                                                         "conj", "prep", "void", "aux"};
+constexpr std::array<std::string_view, 9> class_names = {
+    "vi", "vt", "noun", "adj", "adv", "conj", "prep", "void", "aux"};
 
 // A line is bad for one reason; the first one found is given.
 struct LineError {
