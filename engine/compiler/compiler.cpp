@@ -20,6 +20,8 @@ bool is_head_op(std::uint32_t op) {
         case op_ne_int:
         case op_eq_text:
         case op_ne_text:
+        case op_eq_text_literal:
+        case op_ne_text_literal:
         case op_eq_real:
         case op_ne_real:
         case op_eq_term:
@@ -58,6 +60,8 @@ std::uint32_t instruction_length(const std::vector<std::uint32_t>& code, std::si
             return 3;
         case op_eq_term:
         case op_ne_term:
+        case op_eq_text_literal:
+        case op_ne_text_literal:
             return 4;
         case op_compare:
         case op_arith:
@@ -298,6 +302,14 @@ private:
 
     std::uint32_t temp() { return next_slot_++; }
 
+    // The size in words of the constant text an operand names, or 0 when it names none.
+    std::uint32_t literal_words(std::uint32_t operand) const {
+        if ((operand & literal_bit) == 0) return 0;
+        Value value = p_.constants_.literals()[operand & ~literal_bit];
+        std::optional<std::size_t> length = p_.constants_.text_length(value);
+        return length ? static_cast<std::uint32_t>((*length + 4) / 4) : 0;
+    }
+
     std::uint32_t slot_for(std::uint32_t var) {
         auto found = slot_of_.find(var);
         if (found != slot_of_.end()) return found->second;
@@ -343,9 +355,20 @@ private:
             case Kind::character:
                 out.insert(out.end(), {equal ? op_eq_int : op_ne_int, a, b});
                 break;
-            case Kind::text:
-                out.insert(out.end(), {equal ? op_eq_text : op_ne_text, a, b});
+            case Kind::text: {
+                // Literals are compared a word at a time, never byte by byte.
+                std::uint32_t words_a = literal_words(a), words_b = literal_words(b);
+                if (words_b != 0 || words_a != 0) {
+                    if (words_b == 0) {
+                        std::swap(a, b);
+                        words_b = words_a;
+                    }
+                    out.insert(out.end(), {equal ? op_eq_text_literal : op_ne_text_literal, a, b, words_b});
+                } else {
+                    out.insert(out.end(), {equal ? op_eq_text : op_ne_text, a, b});
+                }
                 break;
+            }
             case Kind::real:
                 out.insert(out.end(), {equal ? op_eq_real : op_ne_real, a, b});
                 break;

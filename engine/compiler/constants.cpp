@@ -20,7 +20,15 @@ Value ConstantArea::text(const std::string& bytes) {
         words_.push_back(word);
     }
     texts_.emplace(bytes, handle);
+    text_lengths_.emplace(handle, bytes.size());
     return handle;
+}
+
+std::optional<std::size_t> ConstantArea::text_length(Value handle) const {
+    if (handle == empty_text_value) return 0;
+    auto found = text_lengths_.find(handle);
+    if (found == text_lengths_.end()) return std::nullopt;
+    return found->second;
 }
 
 Value ConstantArea::block(const std::vector<std::uint32_t>& words) {

@@ -19,6 +19,8 @@ public:
     Value text(const std::string& bytes);
     Value block(const std::vector<std::uint32_t>& words);
     Value real(double value);
+    // The length of the constant text with this handle, or nothing when it is no constant text.
+    std::optional<std::size_t> text_length(Value handle) const;
     // Index of a value in the literal table.
     std::uint32_t literal(Value value);
 
@@ -28,6 +30,7 @@ public:
 private:
     std::vector<std::uint32_t> words_;
     std::map<std::string, Value> texts_;
+    std::map<Value, std::size_t> text_lengths_;
     std::map<std::vector<std::uint32_t>, Value> blocks_;
     std::vector<Value> literals_;
     std::map<Value, std::uint32_t> literal_index_;

@@ -65,6 +65,29 @@ void Machine::trim_frames() {
     frame_top_ = std::min(frame_top_, keep);
 }
 
+// A text against a literal text of `words` words, a word at a time. The literal is padded with
+// zeros; the text is read no further than the word that holds its NUL.
+[[gnu::always_inline]] inline bool Machine::equals_literal(Value text, Value literal,
+                                                           std::uint32_t words) const {
+    if (text == literal) return true;
+    const std::byte* t = heap_.address(text);
+    const Value* l = heap_.words(literal);
+    for (std::uint32_t i = 0; i + 1 < words; ++i) {
+        std::uint32_t w;
+        std::memcpy(&w, t + 4 * i, 4);
+        if (w != l[i]) return false;  // the literal has no zero byte here, so a shorter text differs
+    }
+    std::uint32_t last = l[words - 1];
+    std::uint32_t w;
+    std::memcpy(&w, t + 4 * (words - 1), 4);
+    // Through the literal's NUL: the first zero byte of its last word.
+    std::uint32_t mask = (last & 0x000000FFu) == 0   ? 0x000000FFu
+                         : (last & 0x0000FF00u) == 0 ? 0x0000FFFFu
+                         : (last & 0x00FF0000u) == 0 ? 0x00FFFFFFu
+                                                     : 0xFFFFFFFFu;
+    return ((w ^ last) & mask) == 0;
+}
+
 // One pure instruction (a test, a match, a move or integer arithmetic) on the slots f. Gives the
 // pc of the next instruction, or 0 when the test fails.
 [[gnu::always_inline]] inline std::uint32_t Machine::pure_step(std::uint32_t pc, Value* f) {
@@ -100,6 +123,12 @@ void Machine::trim_frames() {
                 Value a = value(code[pc + 1]), b = value(code[pc + 2]);
                 if (a == b || std::strcmp(heap_.text(a), heap_.text(b)) == 0) return 0;
                 return pc + 3;
+            }
+            case op_eq_text_literal:
+            case op_ne_text_literal: {
+                bool equal = equals_literal(value(code[pc + 1]), value(code[pc + 2]), code[pc + 3]);
+                if (equal != (code[pc] == op_eq_text_literal)) return 0;
+                return pc + 4;
             }
             case op_eq_real:
                 if (!(heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2])))) return 0;
@@ -230,9 +259,16 @@ void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
     f[2] = cp_top_;
     f[3] = relation_id;
     f[4] = 0;
+    // Locals, so that writing the new frame does not make the compiler reload the caller's.
     const std::uint32_t* args = program_.code + pc + 2;
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (relation.given_mask & (1u << i)) f[frame_header + i] = operand(args[i]);
+    const Value* caller = &frames_[fp_ + frame_header];
+    const Value* literals = program_.literals;
+    std::uint32_t mask = relation.given_mask;
+    for (std::uint32_t i = 0; mask != 0; ++i, mask >>= 1) {
+        if (mask & 1u) {
+            std::uint32_t op = args[i];
+            f[frame_header + i] = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
+        }
     }
     ++calls_;
     fp_ = frame;
@@ -254,8 +290,9 @@ void Machine::exit_relation() {
     } else {
         const std::uint32_t* args = program_.code + ret + 2;
         Value* out = &frames_[caller + frame_header];
+        std::uint32_t produced = ~relation.given_mask;
         for (std::uint32_t i = 0; i < relation.arity; ++i) {
-            if (!(relation.given_mask & (1u << i)) && args[i] != discard) out[args[i]] = results[i];
+            if ((produced >> i & 1u) && args[i] != discard) out[args[i]] = results[i];
         }
     }
     std::uint32_t keep = callee;
@@ -372,6 +409,8 @@ bool Machine::execute() {
             case op_ne_int:
             case op_eq_text:
             case op_ne_text:
+            case op_eq_text_literal:
+            case op_ne_text_literal:
             case op_eq_real:
             case op_ne_real:
             case op_eq_term:

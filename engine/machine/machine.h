@@ -71,6 +71,7 @@ private:
     bool select_rule(std::uint32_t first, std::uint32_t end);
     std::uint32_t run_head(std::uint32_t pc, std::uint32_t base);
     std::uint32_t pure_step(std::uint32_t pc, Value* f);
+    bool equals_literal(Value text, Value literal, std::uint32_t words) const;
     std::uint32_t depth_of(std::uint32_t frame) const;
     std::uint32_t probe(std::uint32_t first, std::uint32_t end);
     void push(ChoicePoint cp);

@@ -35,6 +35,8 @@ enum Op : std::uint32_t {
     op_ne_int,            // a(V), b(V)
     op_eq_text,           // a(V), b(V)
     op_ne_text,           // a(V), b(V)
+    op_eq_text_literal,   // a(V), literal text(V), words: compared a word at a time
+    op_ne_text_literal,   // a(V), literal text(V), words
     op_eq_real,           // a(V), b(V)
     op_ne_real,           // a(V), b(V)
     op_eq_term,           // type, a(V), b(V)

@@ -15,6 +15,10 @@ class WorkingMemory {
 public:
     static constexpr std::uint32_t region_size = 10'485'760;
     static constexpr std::uint32_t commit_step = 65'536;
+    // Committed beyond the top, so that a text may be read a word at a time: a read never goes
+    // more than three bytes past a text's NUL.
+    static constexpr std::uint32_t read_slack = 8;
+    static constexpr std::uint32_t reserved_size = region_size + 4096;
 
     WorkingMemory();
     ~WorkingMemory();
@@ -26,7 +30,7 @@ public:
     std::uint32_t allocate(std::uint32_t bytes) {
         std::uint32_t old_top = top_;
         std::uint64_t new_top = (std::uint64_t{old_top} + bytes + 3) & ~std::uint64_t{3};
-        if (new_top > committed_) grow(new_top);
+        if (new_top + read_slack > committed_) grow(new_top);
         top_ = static_cast<std::uint32_t>(new_top);
         return old_top;
     }

@@ -75,6 +75,32 @@ TEST_F(MachineTest, ACommitInsideACollectionOrNegationIsLocal) {
     EXPECT_EQ(texts(args[0]), (std::vector<std::string>{"red"}));
 }
 
+TEST_F(MachineTest, TextsAgainstLiteralsOfEveryLength) {
+    struct Case {
+        const char* word;
+        const char* kind;
+    } cases[] = {{"abcdefg", "seven"},
+                 {"abcdefgh", "eight"},
+                 {"abc", "three"},
+                 {"", "empty"},
+                 {"abcdef", "other"},
+                 {"abcdefgx", "other"},
+                 {"abcdefghijkl", "other"},
+                 {"ab", "other"},
+                 {"abcd", "other"},
+                 {"abcdefghijk", "<failed>"}};
+    for (const Case& c : cases) {
+        std::uint32_t mark = memory.top();
+        // Garbage after the text in working memory must not matter.
+        Value word = memory.new_text(c.word);
+        memory.new_text("zzzzzzzz");
+        std::vector<Value> args{word, 0};
+        std::string kind = run("literal_kind", args) ? heap.text(args[1]) : "<failed>";
+        EXPECT_EQ(kind, c.kind) << c.word;
+        memory.set_top(mark);
+    }
+}
+
 TEST_F(MachineTest, HeadsThatFailLeaveNoChoicePoint) {
     struct Case {
         int n;
@@ -160,6 +186,25 @@ TEST_F(MachineTest, FullWorkingMemoryIsAnError) {
     }
     EXPECT_EQ(memory.top(), 0u);
     EXPECT_EQ(text_output("first_colour"), "red");
+}
+
+TEST(WorkingMemoryTest, TheTopNeverReachesTheLimit) {
+    WorkingMemory memory;
+    EXPECT_EQ(memory.allocate(0), 0u);
+    memory.set_top(0);
+    memory.allocate(1);
+    EXPECT_EQ(memory.top(), 4u);  // an empty text takes 4 bytes too: its NUL, rounded up
+    memory.set_top(0);
+    memory.allocate(WorkingMemory::region_size - 8);
+    memory.allocate(4);  // ends one 4-byte step below the limit
+    EXPECT_EQ(memory.top(), WorkingMemory::region_size - 4);
+    try {
+        memory.allocate(4);  // would end exactly at the limit
+        FAIL() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.number, error::memory_full);
+    }
+    EXPECT_EQ(memory.top(), WorkingMemory::region_size - 4);
 }
 
 // A host may call from a thread with a small stack: the machine's own stacks take the depth.

@@ -24,6 +24,7 @@ inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> first_word{"firs
 inline constexpr Relation<In<Synt>, Out<Text>> subject_head{"subject_head"};
 inline constexpr Relation<Out<Strlist>> add_inside_negation{"add_inside_negation"};
 inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
+inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
 inline constexpr Native<Out<Int>> cp_count{"cp_count"};
 
 void colours() {
@@ -91,6 +92,17 @@ void local_commits() {
         collect(C, {colour(C), commit}, List),
         !all({colour(C), commit, C == "green"}),
     };
+}
+
+void literals() {
+    // Literals of one, two and three words, and the empty text.
+    Rules<literal_kind> rules;
+    auto [Word, Kind] = rules.arguments();
+    rules.rule("seven letters") = {Word == "abcdefg", Kind == "seven"};
+    rules.rule("eight letters") = {Word == "abcdefgh", Kind == "eight"};
+    rules.rule("three letters") = {Word == "abc", Kind == "three"};
+    rules.rule("empty") = {Word == "", Kind == "empty"};
+    rules.rule("not the long one") = {Word != "abcdefghijk", Kind == "other"};
 }
 
 void heads() {
@@ -180,6 +192,7 @@ void talmo_define_rules() {
     colours();
     commits();
     local_commits();
+    literals();
     heads();
     facts();
     limits();
