@@ -148,7 +148,19 @@ bool translate_line(std::string_view line, long number, char mode, std::string& 
 
 }  // namespace
 
+int translate_lines(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    // The code page tables come from the system; without them nothing can be converted.
+    try {
+        return translate_lines(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "talmo: " << e.what() << "\n";
+        return 2;
+    }
+}
+
+int translate_lines(int argc, char** argv) {
     bool help = false;
     const std::optional<Options> options = parse_options(argc, argv, help);
     if (help) {
