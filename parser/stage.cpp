@@ -1,7 +1,35 @@
 #include "parser/stage.h"
 
+#include "parser/adverbials/prepositional.h"
+#include "parser/attributes/adverb_runs.h"
+#include "parser/driver/driver.h"
+#include "parser/recognisers/recognisers.h"
+
 namespace talmo::parser {
 
-void define_rules() {}
+void define_rules() {
+    bCEP0::define_driver();
+    bCEP3::define_adverb_runs();
+    bCEP3::define_shared_word_lists();
+    bCEP0::define_word_lists();
+    bCEP0::define_special_forms();
+    bCEP0::define_key_word_splitting();
+    bCEP0::define_piecewise();
+    bCEP0::define_corpus();
+    bCEP0::define_retry_counters();
+    bCEP8::define_sentence_corpus();
+    bCEP6::define_word_lists();
+    bCEP6::define_nouns();
+    bCEP6::define_noun_constraints();
+    bCEP6::define_adverbs();
+    bCEP6::define_auxiliaries();
+    bCEP6::define_look_ahead();
+    bCEP6::define_optional_words();
+    bCEP6::define_particles();
+    bCEP6::define_typed_prepositions();
+    bCEP6::define_prepositional_phrases();
+    bCEP0::define_verbs();
+    bCEP7::define_prepositions_and_conjunctions();
+}
 
 }  // namespace talmo::parser

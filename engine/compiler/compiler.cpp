@@ -163,7 +163,7 @@ public:
         bool in_head = true;
         bool can_succeed = true;
         for (std::uint32_t s : rule_.steps) {
-            if (d_.steps[s].kind == StepKind::fail) can_succeed = false;
+            if (never_succeeds(s)) can_succeed = false;
             std::vector<std::uint32_t> out;
             step(s, out);
             if (in_head && only_head_ops(out)) {
@@ -200,6 +200,16 @@ private:
         return d_.term_args[node.first_arg + i];
     }
     std::uint32_t variable_of(std::uint32_t t) const { return static_cast<std::uint32_t>(term(t).number); }
+
+    // fail, an abort, or steps in sequence that hold one: `refuse` is commit and fail as one step.
+    bool never_succeeds(std::uint32_t s) const {
+        const StepNode& node = d_.steps[s];
+        if (node.kind == StepKind::fail || node.kind == StepKind::abort_to) return true;
+        if (node.kind != StepKind::conjunction) return false;
+        for (std::uint32_t i = 0; i < node.child_count; ++i)
+            if (never_succeeds(d_.step_children[node.first_child + i])) return true;
+        return false;
+    }
 
     bool only_head_ops(const Out& out) const {
         for (std::size_t pc = 0; pc < out.size(); pc += instruction_length(out, pc, p_.program_.relations)) {

@@ -10,6 +10,19 @@ namespace talmo::lexical {
 /// one for the step they take.
 inline constexpr Relation<Out<Int>, In<Strlist>, Out<Senlist>> form_sentence{"form_sentence", bvek};
 
+/// (Word, Words, Rest, Kind, Parts): the next element of the words: the first three joined, else
+/// the first two, else the first word, whichever is a recorded word first; Kind is the kind of its
+/// first is_word fact, Parts the words taken and Rest the words after them.
+inline constexpr Relation<Out<Text>, In<Strlist>, Out<Strlist>, Out<Int>, Out<Strlist>> form_word{"form_word",
+                                                                                                  bvek};
+/// (Kind, Word, Parts, Item): the item of an element: the word alone, or for kind 1 the word and
+/// each split of its parts into recorded words, as alternatives.
+inline constexpr Relation<In<Int>, In<Text>, In<Strlist>, Out<Sen>> form_sentence_c{"form_sentence_c", bvek};
+/// (Word, Joined, Words, Rest): Word joined, one blank apart, with the words after it whose noun
+/// English is the word itself; the facts of every join are recorded. Rest is the words after them.
+inline constexpr Relation<In<Text>, Out<Text>, In<Strlist>, Out<Strlist>> get_special_word{"get_special_word",
+                                                                                           bvek};
+
 // The groups of form_sentence, in the order they are tried.
 void add_special_sequences_1(Rules<form_sentence> rules);  // the first special word sequences
 void add_special_sequences_2(Rules<form_sentence> rules);  // the second special word sequences

@@ -14,4 +14,57 @@ inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> get_quote{"get_quote",
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<ClassL>, Out<IdiomL>, Out<Strlist>> handle_special{
     "handle_special", bvek};
 
+/// (Text, Key, Rest): the first key of Text and the text after it; an ASCII run may give shorter
+/// keys as further answers.
+inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> frontkey{"frontkey", bvek};
+
+// Preparing the sentence.
+
+/// (Text, Tail, Out): Text without any trailing repetitions of Tail.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> rid_of_tail{"rid_of_tail", bvek};
+/// (Text, Out): Text without its final end mark (? . ! : ; #), which is recorded as withmark.
+inline constexpr Relation<In<Text>, Out<Text>> rid_of_end_mark{"rid_of_end_mark", bvek};
+
+// Cutting a text into keys.
+
+/// (Text, Keys): the key list of Text, with the few rewrites that key-by-key lookup needs.
+inline constexpr Relation<In<Text>, Out<Strlist>> form_key_list{"form_key_list", bvek};
+/// (Text, Out): Text without its leading blanks.
+inline constexpr Relation<In<Text>, Out<Text>> rid_of_blank{"rid_of_blank", bvek};
+/// (Token, Rest, Key, KeyRest): the key that an ASCII first token begins: every join first, then
+/// the token alone.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> frontrest0{"frontrest0", bvek};
+/// (First, SoFar, Rest, Key, KeyRest): SoFar joined with the ASCII tokens that follow it; First is
+/// the first byte of the token joined last.
+inline constexpr Relation<In<Char>, In<Text>, In<Text>, Out<Text>, Out<Text>> front_rest0{"front_rest0",
+                                                                                          bvek};
+/// (Token, Rest, Key, KeyRest): the token with a percent sign or its thousands groups: 50%, 1,000.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> frontrest{"frontrest", bvek};
+
+// The entries of special and quoted keys.
+
+/// (Key, EntryClasses, EntryIdioms, Classes, Idioms): the English-letter key's own entry in front
+/// of the reserved one.
+inline constexpr Relation<In<Text>, In<ClassL>, In<IdiomL>, Out<ClassL>, Out<IdiomL>> get_self_idiom{
+    "get_self_idiom", bvek};
+/// (N, Text, English): the English of Text key by key; N is the position of its first key.
+inline constexpr Relation<In<Int>, In<Text>, Out<Text>> handle_each_part{"handle_each_part", bvek};
+/// (Key, Blank): " " before an ASCII key, "" before a Chinese one.
+inline constexpr Relation<In<Text>, Out<Text>> get_blank{"get_blank", bvek};
+
+// Names inside quotation marks.
+
+/// (N, Text, Classes, Idioms, Meaning, Rest): the name English of a key of a quoted text, or of
+/// the key and all the rest; N is the key's position, Text the quoted text after it.
+inline constexpr Relation<In<Int>, In<Text>, In<ClassL>, In<IdiomL>, Out<Text>, Out<Text>> handle_name{
+    "handle_name", bvek};
+/// (Classes, Meaning): the first English of the first noun class, else of the first class.
+inline constexpr Relation<In<ClassL>, Out<Text>> get_name_meaning{"get_name_meaning", bvek};
+/// (Text, Form, Rest): Text begins with the keys of Form; Rest follows them.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> eqq_name{"eqq_name", bvek};
+
+void define_keys();
+void define_quoted_keys();   // quoted_keys.cpp
+void define_quoted_names();  // quoted_names.cpp
+
 }  // namespace talmo::lexical

@@ -21,6 +21,61 @@ inline constexpr Relation<In<Text>, In<Text>, In<Strlist>, In<ClassL>, In<IdiomL
 /// (Previous, Word, Out): adjusts the facts of the pair Previous, Word; Out is Word.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> limit_word{"limit_word", bvek};
 
+// Dictionary lookup.
+
+/// (Word, Classes, Idioms): the user dictionary's entry of Word, or two empty lists.
+inline constexpr Relation<In<Text>, Out<ClassL>, Out<IdiomL>> lookupuserdic{"lookupuserdic", bvek};
+/// (UserIdioms, MainIdioms, Idioms): the main idioms with the user's inserted by length.
+inline constexpr Relation<In<IdiomL>, In<IdiomL>, Out<IdiomL>> insert_idiom{"insert_idiom", bvek};
+/// (Form, Classes, Idioms, Out): Idioms with id(Form, Classes) inserted, or merged into the idiom
+/// of the same form with Classes in front.
+inline constexpr Relation<In<Text>, In<ClassL>, In<IdiomL>, Out<IdiomL>> insert_idiom1{"insert_idiom1", bvek};
+
+// Word matching at a key.
+
+/// (Quote, Word, Keys, Rest1, Classes, Idioms, Extension1, Extension, Rest, Slots): the decision
+/// for the first idiom of Idioms, which the keys matched as Extension1 with Rest1 after it.
+inline constexpr Relation<In<Text>, In<Text>, In<Strlist>, In<Strlist>, In<ClassL>, In<IdiomL>, In<Text>,
+                          Both<Text>, Both<Strlist>, In<Perl>>
+    handle_word1{"handle_word1", bvek};
+/// (Last, Keys): the character Last begins an unmarked idiom of its own with the keys.
+inline constexpr Relation<In<Text>, In<Strlist>> if_forming_idiom{"if_forming_idiom", bvek};
+/// (Keys, Idioms): some unmarked idiom of Idioms matches the keys.
+inline constexpr Relation<In<Strlist>, In<IdiomL>> handle_word2{"handle_word2", bvek};
+/// (Text, Last): the last character of Text, when both its bytes are 0x80 or above.
+inline constexpr Relation<In<Text>, Out<Text>> get_last_word{"get_last_word", bvek};
+/// (Quote, Extension, Classes, Word, Value): the value of slot 0 of an idiom of Word: a quoted
+/// word's one meaning, a number's English (a year before 年), or Word itself.
+inline constexpr Relation<In<Text>, In<Text>, In<ClassL>, In<Text>, Out<Text>> get_mean0{"get_mean0", bvek};
+/// (Classes, Kind): the idiom's mark: 0 for "^", 1 for "~"; given, a test of that mark.
+inline constexpr Relation<In<ClassL>, Both<Int>> idiomsplit{"idiomsplit", bvek};
+
+// Idiom patterns and slots.
+
+/// (N, Keys, Pattern, Rest, Extension, Slots): the idiom form Pattern matches the front of Keys as
+/// Extension, with Rest after it; Slots are its slot values, numbered from N.
+inline constexpr Relation<In<Int>, In<Strlist>, In<Text>, Out<Strlist>, Out<Text>, Out<Perl>> eqq_word{
+    "eqq_word", bvek};
+/// (Letter, ClassNumber, Keys, Classes, Idioms, Rest, Tail, Value): the slot word at a key: the key,
+/// or the key and a literal idiom (Tail), with a meaning of the class and letter; blank for none.
+inline constexpr Relation<In<Char>, In<Int>, In<Strlist>, In<ClassL>, In<IdiomL>, Out<Strlist>, Out<Text>,
+                          Out<Text>>
+    match_idiom{"match_idiom", bvek};
+/// (Letter, Context): the blank, or a letter of the meaning's letters.
+inline constexpr Relation<In<Char>, In<Text>> match_attr{"match_attr", bvek};
+/// (Context, Letters): the first field of a context after its last closing parenthesis.
+inline constexpr Relation<In<Text>, Out<Text>> frontattr{"frontattr", bvek};
+/// (Text, Letters): Text after its last closing parenthesis.
+inline constexpr Relation<In<Text>, Out<Text>> frontattr1{"frontattr1", bvek};
+/// (Code, Letter): the letter of a feature-noun slot: 13 f, 14 h, 16 t.
+inline constexpr Relation<In<Text>, Out<Char>> get_class_attr{"get_class_attr", bvek};
+/// (Keys, Rest, Text, Value): a noun phrase at the front of Keys, shortest first; Value is its
+/// English.
+inline constexpr Relation<In<Strlist>, Out<Strlist>, Out<Text>, Out<Text>> get_n_phrase{"get_n_phrase", bvek};
+
 void define_segmentation();
+void define_lookup();          // lookup.cpp
+void define_word_matching();   // word_matching.cpp
+void define_idiom_patterns();  // idiom_patterns.cpp
 
 }  // namespace talmo::lexical

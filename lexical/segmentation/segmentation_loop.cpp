@@ -54,7 +54,7 @@ void add_fixed_words(Rules<lexical> rules) {
         Keys == list({K1, "五", K3}, After),
         !in_list(K3, {"個", "位", "頭", "斤", "元"}),
         table_value(K1,
-                    {{"十", "tenth-five years"}, {"九", "ninth-five years"}, {"八", "eighth-five years"}},
+                    {{"十", "tenth-five years"}, {"九", "nineth-five years"}, {"八", "eighth-five years"}},
                     English),
         format_text(Word, "%s%s", {K1, "五"}),
         add_last(is_noun(Word, English)),
@@ -270,6 +270,9 @@ void define_segmentation() {
     add_fixed_boundaries(rules);
     add_general_rules(rules);
     add_repeat_rules();
+    define_lookup();
+    define_word_matching();
+    define_idiom_patterns();
 }
 
 }  // namespace talmo::lexical

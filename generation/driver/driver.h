@@ -1,0 +1,42 @@
+// Generation's entry and sentence assembly, and the question rules of sentence generation with
+// their auxiliaries, contracted negations and question-word meanings.
+#pragma once
+
+#include "generation/driver/lists.h"
+#include "generation/global_relations.h"
+#include "generation/modules.h"
+#include "generation/stage.h"
+
+namespace talmo::generation::bCET0 {
+
+/// (Tree, English): the sentence's English with capital letter, end mark and final spacing.
+inline constexpr Relation<In<Synt>, Out<Text>> tran_parsing{"tran_parsing", bCET0};
+/// (Text, Result): Text without one comma at its very end.
+inline constexpr Relation<In<Text>, Out<Text>> del_comma{"del_comma", bCET0};
+/// (Text, Result): Text without leading blanks and with its first letter in upper case.
+inline constexpr Relation<In<Text>, Out<Text>> change_first_capital{"change_first_capital", bCET0};
+
+/// (CanMark, Subject, VerbEnglish, Auxiliary, Rest): the fronted auxiliary of a question, agreed
+/// with Subject, and the rest of the verb phrase.
+inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>, Out<Text>> get_question_auxiliary{
+    "get_question_auxiliary", bCET0};
+/// (Auxiliary, Rest, AuxiliaryOut, RestOut): a following "not" folded into the auxiliary.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> get_not{"get_not", bCET0};
+/// (Auxiliary, Negated): the contracted negation: can't, won't, isn't.
+inline constexpr Relation<In<Text>, Out<Text>> concat_not{"concat_not", bCET0};
+/// (QuestionWord, Meaning, CanMark, Form): the English of the question word and what it asks of
+/// the verb phrase.
+inline constexpr Relation<In<Text>, Out<Text>, Out<Text>, Out<Text>> get_conj_meaning{"get_conj_meaning",
+                                                                                      bCET0};
+/// (Meaning, CanMark, Form): " can" and "root" when Meaning ends with " can".
+inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> get_conj_meaning1{"get_conj_meaning1", bCET0};
+/// (Phrase, NewPhrase, Frame): a verb phrase whose adverbial ends with the frame is it + adjective,
+/// without that frame.
+inline constexpr Relation<In<Synt>, Out<Synt>, Out<SyntList>> change_vp{"change_vp", bCET0};
+
+void define_sentence_assembly();
+void define_question_auxiliaries();
+// The question rules, the first group of the rules of tran_sentence_0.
+void add_question_rules(Rules<tran_sentence_0> rules);
+
+}  // namespace talmo::generation::bCET0

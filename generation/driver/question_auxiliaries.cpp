@@ -1,0 +1,164 @@
+// The auxiliary that an English question puts before its subject, taken off the front of the
+// verb phrase's English or supplied as do and does, with a following "not" contracted.
+#include "generation/driver/driver.h"
+#include "generation/vocabulary.h"
+
+namespace talmo::generation::bCET0 {
+namespace {
+
+void add_question_auxiliary() {
+    Rules<get_question_auxiliary> rules;
+    auto [CanMark, Subject, VerbEnglish, Auxiliary, Rest] = rules.arguments();
+    TextVar After, Agreed, Token;
+
+    // 能否: "can" already stands in the question word's English.
+    rules.rule("can in the question word") = {
+        CanMark == " can", commit, Auxiliary == "", Rest == VerbEnglish};
+    rules.rule("are, agreed with the subject") = {
+        first_token(VerbEnglish, "are", After),
+        commit,
+        change_form0_0(verb(""), "", Subject, "be", Agreed),
+        get_not(Agreed, After, Auxiliary, Rest),
+    };
+    rules.rule("be or have, agreed with the subject") = {
+        first_token(VerbEnglish, Token, After),
+        member(Token, {"be", "have"}),
+        commit,
+        change_form0_0(verb(""), "", Subject, Token, Agreed),
+        get_not(Agreed, After, Auxiliary, Rest),
+    };
+    rules.rule("a modal or a past auxiliary") = {
+        first_token(VerbEnglish, Token, After),
+        member(Token,
+               {"shall",
+                "should",
+                "will",
+                "would",
+                "may",
+                "might",
+                "can",
+                "could",
+                "must",
+                "was",
+                "were",
+                "had"}),
+        commit,
+        get_not(Token, After, Auxiliary, Rest),
+    };
+    rules.rule("does after a singular subject") = {
+        singlee(Subject), commit, get_not("does", VerbEnglish, Auxiliary, Rest)};
+    rules.rule("do") = {get_not("do", VerbEnglish, Auxiliary, Rest)};
+}
+
+void add_negation() {
+    {
+        Rules<get_not> rules;
+        auto [Auxiliary, Rest, AuxiliaryOut, RestOut] = rules.arguments();
+        TextVar After, Negated;
+        rules.rule("not folded in") = {
+            first_token(Rest, "not", After),
+            commit,
+            concat_not(Auxiliary, Negated),
+            text_join(" ", Negated, AuxiliaryOut),
+            RestOut == After,
+        };
+        rules.rule("no not") = {text_join(" ", Auxiliary, AuxiliaryOut), RestOut == Rest};
+    }
+    {
+        Rules<concat_not> rules;
+        auto [Auxiliary, Negated] = rules.arguments();
+        constexpr WordPair irregular[] = {
+            {"shall", "shan't"},
+            {"will", "won't"},
+            {"can", "can't"},
+            {"may", "may not"},
+            {"might", "might not"},
+        };
+        for (const WordPair& pair : irregular) {
+            rules.rule(pair.key) = {Auxiliary == pair.key, commit, Negated == pair.value};
+        }
+        rules.rule("n't") = {format_text(Negated, "%sn't", {Auxiliary})};
+    }
+}
+
+void add_question_words() {
+    {
+        Rules<get_conj_meaning> rules;
+        auto [QuestionWord, Meaning, CanMark, Form] = rules.arguments();
+        rules.rule("可否, 能否, 能不能") = {
+            member(QuestionWord, {"可否", "能否", "能不能"}),
+            commit,
+            Meaning == "",
+            CanMark == "",
+            Form == "",
+        };
+        rules.rule("the question word's English") = {
+            get_eng_meaning_0(conjunction(QuestionWord), "", "", "", Meaning),
+            get_conj_meaning1(Meaning, CanMark, Form),
+        };
+    }
+    {
+        Rules<get_conj_meaning1> rules;
+        auto [Meaning, CanMark, Form] = rules.arguments();
+        // The verb phrase then comes in its root form.
+        rules.rule("a meaning that ends with can") = {
+            cut_suffix_chars(Meaning, " can", _),
+            commit,
+            CanMark == " can",
+            Form == "root",
+        };
+        rules.rule("any other meaning") = {CanMark == "", Form == ""};
+    }
+}
+
+// 是不是很好: is it good that ...
+Term<SyntList> is_it_frame(Term<Text> adjective_word) {
+    return items({eng("is"), eng("it"), adjective(adjective_word)});
+}
+
+void add_frame_test() {
+    Rules<change_vp> rules;
+    auto [Phrase, NewPhrase, Frame] = rules.arguments();
+    SyntVar Advs, Verbs, Object, Object2, Last;
+    SyntListVar Items, Front;
+    TextVar Role, A;
+
+    rules.rule("an intransitive phrase") = {
+        Phrase == phrase(vp0(Advs, Verbs, adverbial(Items)), function(Role)),
+        Items != nil,
+        append(Front, Last, nil, Items),
+        Last == phrase_list(is_it_frame(A)),
+        commit,
+        NewPhrase == phrase(vp0(Advs, Verbs, adverbial(Front)), function(Role)),
+        Frame == is_it_frame(A),
+    };
+    rules.rule("a transitive phrase") = {
+        Phrase == phrase(vp1(Advs, Verbs, Object, adverbial(Items)), function(Role)),
+        Items != nil,
+        append(Front, Last, nil, Items),
+        Last == phrase_list(is_it_frame(A)),
+        commit,
+        NewPhrase == phrase(vp1(Advs, Verbs, Object, adverbial(Front)), function(Role)),
+        Frame == is_it_frame(A),
+    };
+    rules.rule("a two-object phrase") = {
+        Phrase == phrase(vp2(Advs, Verbs, Object, Object2, adverbial(Items)), function(Role)),
+        Items != nil,
+        append(Front, Last, nil, Items),
+        Last == phrase_list(is_it_frame(A)),
+        commit,
+        NewPhrase == phrase(vp2(Advs, Verbs, Object, Object2, adverbial(Front)), function(Role)),
+        Frame == is_it_frame(A),
+    };
+}
+
+}  // namespace
+
+void define_question_auxiliaries() {
+    add_question_auxiliary();
+    add_negation();
+    add_question_words();
+    add_frame_test();
+}
+
+}  // namespace talmo::generation::bCET0

@@ -1,0 +1,118 @@
+// Generation's entry: the English of the parser's structure, one trailing comma dropped, a capital
+// letter, the end mark and the final spacing; the per-sentence facts are emptied either way.
+#include "generation/driver/driver.h"
+#include "generation/word_forms/word_forms.h"
+
+namespace talmo::generation::bCET0 {
+namespace {
+
+void add_entry() {
+    Rules<cet_0> rules;
+    auto [Tree, English] = rules.arguments();
+    rules.rule("the sentence, then the facts emptied") = {
+        tran_parsing(Tree, English),
+        clear(Section::cetwork),
+        clear(Section::dicdba),
+        commit,
+    };
+    rules.rule("no English, the facts emptied all the same") = {
+        clear(Section::cetwork),
+        clear(Section::dicdba),
+        fail,
+    };
+}
+
+void add_assembly() {
+    {
+        Rules<tran_parsing> rules;
+        auto [Tree, English] = rules.arguments();
+        TextVar Mark, T1, T2, T3, T4;
+        // "#" asks for no end mark.
+        rules.rule("an empty structure: the end mark alone") = {
+            Tree == phrase_list(nil),
+            withmark(Mark),
+            Mark != "#",
+            commit,
+            English == Mark,
+        };
+        rules.rule("a sentence and its end mark") = {
+            withmark(Mark),
+            Mark != "#",
+            commit,
+            tran_sentence_0(0, Tree, "", T1),
+            del_comma(T1, T2),
+            change_first_capital(T2, T3),
+            text_join(T3, Mark, T4),
+            write_E_string_0(T4, English),
+            commit,
+        };
+        rules.rule("a sentence without end mark") = {
+            tran_sentence_0(0, Tree, "", T1),
+            del_comma(T1, T2),
+            change_first_capital(T2, T3),
+            write_E_string_0(T3, English),
+            commit,
+        };
+    }
+    {
+        Rules<del_comma> rules;
+        auto [Text, Result] = rules.arguments();
+        TextVar Front;
+        rules.rule("a comma at the very end") = {cut_suffix_chars(Text, ",", Front), commit, Result == Front};
+        rules.rule("no comma at the end") = {Result == Text};
+    }
+    {
+        Rules<change_first_capital> rules;
+        auto [Text, Result] = rules.arguments();
+        TextVar T, Rest;
+        CharVar First, Upper;
+        rules.rule("the first letter in upper case") = {
+            bCET3::rid_of_blank(Text, T),
+            first_byte(T, First, Rest),
+            upper_byte(Upper, First),
+            first_byte(Result, Upper, Rest),
+        };
+    }
+}
+
+void add_fronted_adverbial() {
+    Rules<app_pre_adv_0> rules;
+    auto [Adverbial, Prefix, AdverbialEnglish, Result] = rules.arguments();
+    SyntListVar Items;
+    SyntVar Last;
+    TextVar W;
+
+    rules.rule("an adverbial without English") = {
+        !first_token(AdverbialEnglish, _, _), commit, Result == Prefix};
+    rules.rule("the more, not") = {
+        member(AdverbialEnglish, {" the more", " not"}),
+        commit,
+        text_join(Prefix, AdverbialEnglish, Result),
+    };
+    // 只有 ..., 甚至 ...: no comma after them.
+    rules.rule("an adverb that takes no comma") = {
+        Adverbial == adverbial(Items),
+        append(_, Last, nil, Items),
+        Last == adv(adverb(W), _),
+        member(W, {"只有", "據稱", "甚至"}),
+        commit,
+        text_join(Prefix, AdverbialEnglish, Result),
+    };
+    rules.rule("a comma after the adverbial") = {
+        Adverbial == adverbial(Items),
+        !all({append(_, Last, nil, Items), Last == comma(_)}),
+        commit,
+        format_text(Result, "%s%s,", {Prefix, AdverbialEnglish}),
+    };
+    rules.rule("the adverbial has its comma") = {text_join(Prefix, AdverbialEnglish, Result)};
+}
+
+}  // namespace
+
+void define_sentence_assembly() {
+    add_entry();
+    add_assembly();
+    add_fronted_adverbial();
+}
+
+}  // namespace talmo::generation::bCET0

@@ -1,0 +1,211 @@
+// Loose constituents at the head of a phrase list joined into sentences: a noun or a noun-phrase
+// group before a verb-phrase group is its subject, a fronted adverbial or adverb goes with the
+// sentence after it, and one past-tense sentence puts the whole rest of the list in the past.
+#include "generation/phrase_lists/phrase_list_groups.h"
+#include "generation/word_forms/word_forms.h"
+
+namespace talmo::generation::bCET0 {
+namespace {
+
+Step has_preposition_letter(Term<Text> word, Term<Char> letter) {
+    return replaced_by_dic_0("preposition", word, letter, nil);
+}
+
+// A head verb that is neither empty nor blank.
+Step has_head_verb(Term<Synt> item, Var<Text> verb_word) {
+    return all({get_verb_0(item, verb_word), first_token(verb_word, _, _)});
+}
+
+void add_subject_rules(Rules<tran_phrase_list_0> rules) {
+    auto [Items, Acc, English] = rules.arguments();
+    TextVar W, A, T;
+    SyntVar First, Second, Predicate, Subject, Body;
+    SyntListVar Rest;
+
+    rules.rule("empty list") = {Items == nil, English == Acc};
+    // 他 走了: the noun is the subject of the verb-phrase group. The quotation mark is left to
+    // the quotation rules.
+    rules.rule("noun before a verb-phrase group") = {
+        Items == list({noun(W), Predicate}, Rest),
+        !(W == "\""),
+        Predicate == vp2s(_, _),
+        tran_sentence_0(0, sentence(adverbial(nil), word_subject(W), Predicate), Acc, T),
+        commit,
+        tran_phrase_list_0(Rest, T, English),
+    };
+    // 當然, 去: the comma is dropped. No commit, so that a failing rest asks the sentence for
+    // another English before the next rule is tried.
+    rules.rule("fronted adverb and comma before a verb-phrase group") = {
+        Items == list({adverb(A), comma(","), Predicate}, Rest),
+        has_adverb_letter(A, 'b'),
+        Predicate == vp2s(_, _),
+        tran_sentence_0(
+            0,
+            sentence(adverbial(items({adv(adverb(A), modify("predicator"))})), empty_subject(), Predicate),
+            Acc,
+            T),
+        tran_phrase_list_0(Rest, T, English),
+    };
+    rules.rule("fronted adverbial before a sentence without one") = {
+        Items == list({First, Second}, Rest),
+        list_advh_cons(First),
+        First == adverbial(_),
+        Second == sentence(adverbial(nil), Subject, Body),
+        commit,
+        tran_sentence_0(0, sentence(First, Subject, Body), Acc, T),
+        tran_phrase_list_0(Rest, T, English),
+    };
+    rules.rule("adverbial before a verb-phrase group") = {
+        Items == list({First, Predicate}, Rest),
+        First == adverbial(_),
+        Predicate == vp2s(_, _),
+        tran_sentence_0(0, sentence(First, empty_subject(), Predicate), Acc, T),
+        tran_phrase_list_0(Rest, T, English),
+    };
+}
+
+void add_preposition_rule(Rules<tran_phrase_list_0> rules) {
+    auto [Items, Acc, English] = rules.arguments();
+    TextVar P, P1, P2;
+    SyntVar First, Second;
+    SyntListVar Rest;
+
+    // 三天 以來 後: a preposition of letter d that follows what it governs is translated first.
+    // When the first two items are such prepositions too the rotation would come back to the
+    // list it began with, so then the rule stands aside.
+    rules.rule("postposed preposition") = {
+        Items == list({First, Second, preposition(P)}, Rest),
+        has_preposition_letter(P, 'd'),
+        !all({
+            First == preposition(P1),
+            has_preposition_letter(P1, 'd'),
+            Second == preposition(P2),
+            has_preposition_letter(P2, 'd'),
+        }),
+        commit,
+        tran_phrase_list_0(list({preposition(P), First, Second}, Rest), Acc, English),
+    };
+}
+
+void add_predicate_rules(Rules<tran_phrase_list_0> rules) {
+    auto [Items, Acc, English] = rules.arguments();
+    TextVar N, V1, V2, T, T1, T2, T3, W;
+    SyntVar First, Second, Third, Fourth;
+    SyntListVar Rest;
+
+    rules.rule("noun-phrase group before a verb-phrase group") = {
+        Items == list({First, Second}, Rest),
+        First == some_noun_phrases(),
+        Second == vp2s(_, _),
+        tran_sentence_0(0, sentence(adverbial(nil), First, Second), Acc, T),
+        commit,
+        tran_phrase_list_0(Rest, T, English),
+    };
+    // The subject may be any item here: X Y and Z, with Y and Z one coordinated predicate.
+    rules.rule("coordination with and") = {
+        Items == list({First, Second, eng("and"), Fourth}, Rest),
+        tran_sentence_0(
+            0,
+            sentence(adverbial(nil), First, vp2s(items({Second, conjunction("and"), Fourth}), "predicator")),
+            Acc,
+            T),
+        commit,
+        tran_phrase_list_0(Rest, T, English),
+    };
+    // 我 來, 你 走: two clauses joined by a bare comma.
+    rules.rule("two subject-predicate pairs") = {
+        Items == list({First, Second, Third, Fourth}, Rest),
+        First == some_noun_phrases(),
+        has_head_verb(Second, V1),
+        Third == some_noun_phrases(),
+        has_head_verb(Fourth, V2),
+        tran_sentence_0(0, sentence(adverbial(nil), First, vp2s(items({Second}), "predicator")), Acc, T1),
+        text_join(T1, ",", T2),
+        tran_sentence_0(0, sentence(adverbial(nil), Third, vp2s(items({Fourth}), "predicator")), T2, T3),
+        commit,
+        tran_phrase_list_0(Rest, T3, English),
+    };
+    rules.rule("subject and predicate item") = {
+        Items == list({First, Second}, Rest),
+        First == some_noun_phrases(),
+        has_head_verb(Second, V1),
+        tran_sentence_0(0, sentence(adverbial(nil), First, vp2s(items({Second}), "predicator")), Acc, T),
+        commit,
+        tran_phrase_list_0(Rest, T, English),
+    };
+    rules.rule("subject and verb group") = {
+        Items == list({First, Second}, Rest),
+        Second == verbs(_, _),
+        First == some_noun_phrases(),
+        get_noun_0("subject", First, N),
+        tran_phrases_0(First, "", "", "", Acc, T1),
+        tran_verbs_0(advs(nil), Second, "vp0", N, "", T1, T2),
+        commit,
+        tran_phrase_list_0(Rest, T2, English),
+    };
+    rules.rule("subject and bare verb") = {
+        Items == list({First, verb(W)}, Rest),
+        First == some_noun_phrases(),
+        get_noun_0("subject", First, N),
+        tran_phrases_0(First, "", "", "", Acc, T1),
+        tran_verbs_0(advs(nil), verbs({verb(W), adverb("")}, W), "vp0", N, "", T1, T2),
+        commit,
+        tran_phrase_list_0(Rest, T2, English),
+    };
+}
+
+void add_past_rule(Rules<tran_phrase_list_0> rules) {
+    auto [Items, Acc, English] = rules.arguments();
+    TextVar T;
+    SyntVar First, PastFirst;
+    SyntListVar Rest, PastRest;
+
+    // The commit comes last: the first complete English is kept, and when any step fails the
+    // list is translated in its own tense by the later rules.
+    rules.rule("sentence in the past tense") = {
+        Items == cons(First, Rest),
+        First == sentence(_, _, _),
+        is_past_0(First),
+        past_sentences(Rest, PastRest),
+        change_to_past_0(First, PastFirst),
+        tran_sentence_0(0, PastFirst, Acc, T),
+        tran_phrase_list_0(PastRest, T, English),
+        commit,
+    };
+}
+
+}  // namespace
+
+void add_regrouping_rules(Rules<tran_phrase_list_0> rules) {
+    add_subject_rules(rules);
+    add_preposition_rule(rules);
+    add_predicate_rules(rules);
+    add_past_rule(rules);
+}
+
+void define_list_advh_cons() {
+    Rules<list_advh_cons> rules;
+    auto [Adverbial] = rules.arguments();
+
+    // 什麼 X 就是: translated as an item of its own, not as the next sentence's adverbial.
+    rules.rule("what X is that") = {
+        Adverbial == adverbial(items({phrase_list(items({eng("what"), _, eng("is that")}))})),
+        commit,
+        fail,
+    };
+    rules.rule("any other adverbial") = {};
+}
+
+void define_participle_cons() {
+    Rules<participle_cons> rules;
+    auto [Phrase] = rules.arguments();
+
+    rules.rule("copula before a participle phrase") = {
+        Phrase == phrase(vp_pd(_, _, cons(predicative(np2s(cons(participle_np(_, _), _), _)), _), _), _),
+        commit,
+        fail,
+    };
+    rules.rule("any other phrase") = {};
+}
+
+}  // namespace talmo::generation::bCET0

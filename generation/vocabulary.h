@@ -1,0 +1,45 @@
+// Term shapes that many generation rules share, usable as builders and as patterns.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "generation/global_relations.h"
+#include "generation/modules.h"
+
+namespace talmo::generation {
+
+// A closed list of structures, for a test such as Items == items({conjunction(C), Last}).
+inline Term<SyntList> items(std::initializer_list<Term<Synt>> elements) { return Term<SyntList>(elements); }
+
+// A noun phrase headed by the noun leaf N: phrase(noun_phrase(adjs(...), noun("書")), function(...)).
+inline Term<Synt> headed_by(Term<Text> noun_word) { return phrase(noun_phrase(_, noun(noun_word)), _); }
+
+// The bare copula group of a word: the empty auxiliary, no adverbs, the verb and the empty adverb.
+inline Term<Synt> bare_copula(Term<Text> word) {
+    return verbs({auxiliary(""), advs(nil), verb(word), adverb("")}, word);
+}
+
+// W has the noun feature letter: has_noun_letter(W, 'u'), a person.
+inline Step has_noun_letter(Term<Text> word, Term<Char> letter) {
+    return replaced_by_dic_0("noun", word, letter, nil);
+}
+
+// W has the adverb feature letter: has_adverb_letter(W, 'i'), a time in the past.
+inline Step has_adverb_letter(Term<Text> word, Term<Char> letter) {
+    return replaced_by_dic_0("adverb", word, letter, nil);
+}
+
+// A table of word pairs, [[Key, Value], ...], in the order given.
+struct WordPair {
+    const char* key;
+    const char* value;
+};
+inline Term<Strllist> pair_table(std::span<const WordPair> rows) {
+    Term<Strllist> table = nil;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        table = cons(Term<Strlist>{row->key, row->value}, table);
+    return table;
+}
+
+}  // namespace talmo::generation

@@ -1,0 +1,371 @@
+// The English verb group: modals and negation, the place of the adverbs, aspect and voice, and the
+// items after the main verb. Every fragment carries its own leading blank; the runs of blanks
+// that joining leaves are for the final spacing.
+#include "generation/vocabulary.h"
+#include "generation/word_forms/word_forms.h"
+
+namespace talmo::generation::bCET0 {
+namespace {
+
+Term<Strlist> be_forms() { return {"be", "is", "am", "are", "was", "were"}; }
+Term<Strlist> ability_modals() { return {"能", "能夠", "可以", "應能"}; }
+
+// The variables of the standard steps of a verb group, fresh in each rule.
+struct Body {
+    TextVar V, L, AO, FO, AE, VE, ADV0, ADV, T, P, CN, PCN;
+    SyntVar X;
+    SyntListVar Rest;
+};
+
+// The adverbs, the aspect and the main verb: everything up to the auxiliary text T, which each
+// rule makes from AE.
+Step standard_start(const Body& b, Term<Synt> advs_term, Term<Text> voice_aux, Term<Text> construction,
+                    Term<Text> subject, Term<Text> form) {
+    return all({
+        tran_advs_0(advs_term, "verb", b.V, "", b.ADV0),
+        tran_advs_0(b.X, "verb", b.V, b.ADV0, b.ADV),
+        get_last_adverb_0(b.Rest, b.L),
+        get_voice(voice_aux, b.L, construction, b.AO, form, b.FO),
+        get_eng_meaning_0(auxiliary(b.AO), form, subject, "", b.AE),
+        get_eng_meaning_0(verb(b.V), construction, subject, b.FO, b.VE),
+    });
+}
+
+// The auxiliary text, the adverbs and the verb in order, then the items after the verb.
+Step standard_end(const Body& b, Term<Text> construction, Term<Text> subject, Term<Text> form,
+                  Term<Text> english) {
+    return all({
+        change_not(b.ADV, construction, form, subject, b.V, b.T, b.VE, b.CN),
+        text_join(b.P, b.CN, b.PCN),
+        tran_rest(b.Rest, construction, subject, b.FO, b.PCN, english),
+    });
+}
+
+void add_verb_group() {
+    Rules<tran_verbs_0> rules;
+    auto [Advs, Verbs, Construction, Subject, Form, Prefix, English] = rules.arguments();
+    Body b;
+    TextVar A, A1, A2, C, Head, E1, E2, M, OA, IA, NE, P0, P1, P2, D, DE;
+
+    rules.rule("auxiliaries joined by a conjunction") = {
+        Verbs == verbs(list<SyntList>({auxiliary(A1), conjunction(C), auxiliary(A2), b.X, verb(b.V)}, b.Rest),
+                       Head),
+        Head == b.V,
+        get_eng_meaning_0(auxiliary(A1), Form, Subject, "", E1),
+        get_eng_meaning_0(conjunction(C), "", "", "", E2),
+        format_text(b.P, "%s%s%s", {Prefix, E1, E2}),
+        commit,
+        tran_verbs_0(Advs,
+                     verbs(list<SyntList>({auxiliary(A2), b.X, verb(b.V)}, b.Rest), b.V),
+                     Construction,
+                     Subject,
+                     Form,
+                     b.P,
+                     English),
+    };
+    // 能去: be able to go, where only a root form may stand.
+    rules.rule("a modal in the root form") = {
+        Verbs == verbs(list<SyntList>({auxiliary(A), b.X, verb(b.V)}, b.Rest), _),
+        Form == "root",
+        member(A, ability_modals()),
+        standard_start(b, Advs, "", Construction, Subject, Form),
+        b.T == b.AE,
+        text_join(Prefix, " be able to", b.P),
+        standard_end(b, Construction, Subject, Form, English),
+        commit,
+    };
+    rules.rule("會 before 是 or a verb of feature O") = {
+        Verbs == verbs(list<SyntList>({auxiliary("會"), b.X, verb(b.V)}, b.Rest), Head),
+        replaced_by_dic_0("verb", b.V, 'O', {"是"}),
+        tran_verbs_0(Advs,
+                     verbs(list<SyntList>({auxiliary("will"), b.X, verb(b.V)}, b.Rest), Head),
+                     Construction,
+                     Subject,
+                     Form,
+                     Prefix,
+                     English),
+        commit,
+    };
+    // The moved-out adverbials stand before the negation, the group's own after it.
+    rules.rule("the negation 不") = {
+        Verbs == verbs(list<SyntList>({auxiliary("不"), b.X, verb(b.V)}, b.Rest), _),
+        tran_advs_0(Advs, "verb", b.V, "", OA),
+        tran_advs_0(b.X, "verb", b.V, "", IA),
+        get_last_adverb_0(b.Rest, b.L),
+        get_voice("不", b.L, Construction, b.AO, Form, b.FO),
+        get_eng_meaning_0(auxiliary("不"), Form, Subject, "", NE),
+        get_eng_meaning_0(auxiliary(b.AO), Form, Subject, "", b.AE),
+        get_eng_meaning_0(verb(b.V), Construction, Subject, b.FO, b.VE),
+        change_not(IA, Construction, Form, Subject, b.V, b.AE, b.VE, b.CN),
+        format_text(b.PCN, "%s%s%s%s", {Prefix, OA, NE, b.CN}),
+        tran_rest(b.Rest, Construction, Subject, b.FO, b.PCN, English),
+        commit,
+    };
+    rules.rule("a modal in the present participle") = {
+        Verbs == verbs(list<SyntList>({auxiliary(A), b.X, verb(b.V)}, b.Rest), _),
+        Form == "present_participle",
+        member(A, ability_modals()),
+        standard_start(b, Advs, "", Construction, Subject, Form),
+        b.T == b.AE,
+        b.P == Prefix,
+        standard_end(b, Construction, Subject, Form, English),
+        commit,
+    };
+    rules.rule("會 before a be-verb") = {
+        Verbs == verbs(list<SyntList>({auxiliary("會"), b.X, verb(b.V)}, b.Rest), _),
+        once({is_verb(b.V, M), text_join("be", _, M)}),
+        commit,
+        standard_start(b, Advs, "會", Construction, Subject, Form),
+        text_join(" will", b.AE, b.T),
+        b.P == Prefix,
+        standard_end(b, Construction, Subject, Form, English),
+    };
+    rules.rule("會 before 告訴 or 發生") = {
+        Verbs == verbs(list<SyntList>({auxiliary("會"), b.X, verb(b.V)}, b.Rest), _),
+        member(b.V, {"告訴", "發生"}),
+        commit,
+        standard_start(b, Advs, "會", Construction, Subject, Form),
+        text_join(" will", b.AE, b.T),
+        b.P == Prefix,
+        standard_end(b, Construction, Subject, Form, English),
+    };
+    // 會是 + verb: will be done.
+    rules.rule("an auxiliary and 是 without adverbs") = {
+        Verbs == verbs(list<SyntList>({auxiliary(A), auxiliary("是"), advs(nil), verb(b.V)}, b.Rest), _),
+        once({is_auxiliary(A, E1)}),
+        format_text(P0, "%s %s %s", {Prefix, E1, "be"}),
+        tran_verbs_0(Advs,
+                     verbs(cons(verb(b.V), b.Rest), b.V),
+                     "passive_voice",
+                     Subject,
+                     "past_participle",
+                     P0,
+                     English),
+        commit,
+    };
+    rules.rule("an auxiliary and 是 with adverbs") = {
+        Verbs == verbs(list<SyntList>({auxiliary(A), auxiliary("是"), b.X, verb(b.V)}, b.Rest), _),
+        b.X == advs(_),
+        once({is_auxiliary(A, E1)}),
+        format_text(P0, "%s %s be", {Prefix, E1}),
+        tran_advs_0(Advs, "verb", b.V, P0, P1),
+        tran_advs_0(b.X, "verb", b.V, P1, P2),
+        tran_verbs_0(advs(nil),
+                     verbs(cons(verb(b.V), b.Rest), b.V),
+                     "passive_voice",
+                     Subject,
+                     "past_participle",
+                     P2,
+                     English),
+        commit,
+    };
+    rules.rule("any other auxiliary") = {
+        Verbs == verbs(list<SyntList>({auxiliary(A), b.X, verb(b.V)}, b.Rest), _),
+        standard_start(b, Advs, A, Construction, Subject, Form),
+        get_eng_meaning_0(auxiliary(A), Form, Subject, "", E1),
+        text_join(E1, b.AE, b.T),
+        b.P == Prefix,
+        standard_end(b, Construction, Subject, Form, English),
+    };
+    rules.rule("an adverb and the verb") = {
+        Verbs == verbs(list<SyntList>({adverb(D), verb(b.V)}, b.Rest), _),
+        tran_advs_0(Advs, "verb", b.V, "", b.ADV0),
+        get_eng_meaning_0(adverb(D), "verb", b.V, "", DE),
+        text_join(b.ADV0, DE, b.ADV),
+        get_last_adverb_0(b.Rest, b.L),
+        get_voice("", b.L, Construction, b.AO, Form, b.FO),
+        get_eng_meaning_0(auxiliary(b.AO), Form, Subject, "", b.AE),
+        get_eng_meaning_0(verb(b.V), Construction, Subject, b.FO, b.VE),
+        text_join(Prefix, b.AE, b.P),
+        arrange_advs_meaning(b.ADV, b.P, b.VE, b.CN),
+        tran_rest(b.Rest, Construction, Subject, b.FO, b.CN, English),
+    };
+    rules.rule("a bare verb") = {
+        Verbs == verbs(cons(verb(b.V), b.Rest), _),
+        tran_advs_0(Advs, "verb", b.V, "", b.ADV),
+        get_last_adverb_0(b.Rest, b.L),
+        get_voice("", b.L, Construction, b.AO, Form, b.FO),
+        get_eng_meaning_0(auxiliary(b.AO), Form, Subject, "", b.AE),
+        get_eng_meaning_0(verb(b.V), Construction, Subject, b.FO, b.VE),
+        text_join(Prefix, b.AE, b.P),
+        arrange_advs_meaning(b.ADV, b.P, b.VE, b.CN),
+        tran_rest(b.Rest, Construction, Subject, b.FO, b.CN, English),
+    };
+}
+
+void add_last_adverb() {
+    Rules<get_last_adverb_0> rules;
+    auto [Items, Adverb] = rules.arguments();
+    TextVar D;
+    SyntListVar Tail;
+    rules.rule("the last item is an adverb") = {Items == items({adverb(D)}), commit, Adverb == D};
+    rules.rule("no items") = {Items == nil, Adverb == ""};
+    rules.rule("further on") = {Items == cons(_, Tail), get_last_adverb_0(Tail, Adverb)};
+}
+
+void add_voice() {
+    {
+        Rules<get_voice> rules;
+        auto [Aux, Particle, Construction, AuxOut, Form, FormOut] = rules.arguments();
+        TextVar E, First, Rest, Second, Two;
+        rules.rule("a negation") = {
+            member(Aux, {"未", "未蒙", "不"}),
+            commit,
+            get_voice1(Aux, "root", Particle, Construction, AuxOut, FormOut),
+        };
+        // 吃了: has eaten.
+        rules.rule("no auxiliary") = {
+            Aux == "", commit, get_voice1(Aux, Form, Particle, Construction, AuxOut, FormOut)};
+        rules.rule("不如") = {Aux == "不如", commit, AuxOut == "", FormOut == "root"};
+        rules.rule("had") = {
+            member(Aux, {"had", "hadn't"}), commit, AuxOut == "", FormOut == "past_participle"};
+        rules.rule("had been") = {Aux == "had been", commit, AuxOut == "", FormOut == "present_participle"};
+        rules.rule("didn't") = {Aux == "didn't", commit, AuxOut == "", FormOut == "root"};
+        rules.rule("還不得") = {member(Aux, {"還不得", "不還得"}), commit, AuxOut == "", FormOut == "root"};
+        rules.rule("the progressive") = {
+            member(Aux, {"正在", "正", "在"}),
+            commit,
+            get_voice1(Aux, "present_participle", Particle, Construction, AuxOut, FormOut),
+        };
+        rules.rule("a form of be or have") = {
+            get_eng_meaning1_0(auxiliary(Aux), "", "", "", E),
+            E != "have to",
+            first_token(E, First, _),
+            member(First, {"be", "have"}),
+            commit,
+            get_voice1(Aux, "past_participle", Particle, Construction, AuxOut, FormOut),
+        };
+        rules.rule("have been, will be") = {
+            get_eng_meaning1_0(auxiliary(Aux), "", "", "", E),
+            first_token(E, First, Rest),
+            first_token(Rest, Second, _),
+            format_text(Two, "%s %s", {First, Second}),
+            member(Two, {"have been", "will be", "can be", "may be", "should be"}),
+            commit,
+            get_voice1(Aux, "past_participle", Particle, Construction, AuxOut, FormOut),
+        };
+        rules.rule("any other auxiliary") = {
+            get_voice1(Aux, "root", Particle, Construction, AuxOut, FormOut)};
+    }
+    {
+        Rules<get_voice1> rules;
+        auto [Aux, Form, Particle, Construction, AuxOut, FormOut] = rules.arguments();
+        rules.rule("the perfect") = {
+            Aux == "",
+            member(Particle, {"了", "過", "完"}),
+            Construction != "passive_voice",
+            commit,
+            AuxOut == "已",
+            FormOut == "past_participle",
+        };
+        rules.rule("the form asked for") = {AuxOut == "", FormOut == Form};
+    }
+    {
+        Rules<arrange_advs_meaning> rules;
+        auto [AdvsE, AuxE, VerbE, Out] = rules.arguments();
+        TextVar W, R;
+        // is also: the adverbs after a form of be.
+        rules.rule("after a form of be") = {
+            first_token(VerbE, W, R),
+            member(W, be_forms()),
+            commit,
+            format_text(Out, "%s %s%s%s", {AuxE, W, AdvsE, R}),
+        };
+        rules.rule("before the verb") = {format_text(Out, "%s%s%s", {AuxE, AdvsE, VerbE})};
+    }
+    {
+        Rules<change_not> rules;
+        auto [AdvsE, Construction, Form, Subject, Verb, AuxE, VerbE, Out] = rules.arguments();
+        TextVar E, W, R;
+        rules.rule("a negated be-verb") = {
+            member(AuxE, {" do not", " not", "do not", "not"}),
+            get_eng_meaning_0(verb(Verb), Construction, Subject, Form, E),
+            first_token(E, W, R),
+            member(W, be_forms()),
+            commit,
+            format_text(Out, " %s not%s%s", {W, R, AdvsE}),
+        };
+        rules.rule("auxiliary, adverbs and verb") = {arrange_advs_meaning(AdvsE, AuxE, VerbE, Out)};
+    }
+}
+
+void add_trailing_items() {
+    {
+        Rules<tran_rest> rules;
+        auto [Items, Construction, Subject, Form, Text, English] = rules.arguments();
+        TextVar C, A, V, D, E, E1, E2, E3, More;
+        SyntListVar Rest, L;
+        rules.rule("no more items") = {Items == nil, English == Text};
+        // 並能做: and can do, the verb in its root form.
+        rules.rule("a conjunction, an auxiliary and a verb") = {
+            Items == list<SyntList>({conjunction(C), auxiliary(A), verb(V)}, Rest),
+            get_eng_meaning_0(conjunction(C), "", "", "", E1),
+            get_eng_meaning_0(auxiliary(A), "", "", "", E2),
+            get_eng_meaning_0(verb(V), Construction, Subject, "root", E3),
+            format_text(More, "%s%s%s%s", {Text, E1, E2, E3}),
+            commit,
+            tran_rest(Rest, Construction, Subject, Form, More, English),
+        };
+        rules.rule("a comma and a verb") = {
+            Items == list<SyntList>({comma(","), verb(V)}, Rest),
+            get_eng_meaning_0(verb(V), Construction, Subject, Form, E),
+            format_text(More, "%s,%s", {Text, E}),
+            commit,
+            tran_rest(Rest, Construction, Subject, Form, More, English),
+        };
+        rules.rule("a conjunction") = {
+            Items == cons(conjunction(C), Rest),
+            get_eng_meaning_0(conjunction(C), "", "", "", E),
+            text_join(Text, E, More),
+            commit,
+            tran_rest(Rest, Construction, Subject, Form, More, English),
+        };
+        rules.rule("a verb") = {
+            Items == cons(verb(V), Rest),
+            get_eng_meaning_0(verb(V), Construction, Subject, Form, E),
+            text_join(Text, E, More),
+            commit,
+            tran_rest(Rest, Construction, Subject, Form, More, English),
+        };
+        // No commit: should the rest fail, 得 is tried as an adverb.
+        rules.rule("得 dropped") = {
+            Items == cons(adverb("得"), Rest),
+            tran_rest(Rest, Construction, Subject, Form, Text, English),
+        };
+        rules.rule("an adverb without English") = {
+            Items == cons(adverb(D), Rest),
+            is_void(D, E),
+            !first_token(E, _, _),
+            commit,
+            tran_rest(Rest, Construction, Subject, Form, Text, English),
+        };
+        rules.rule("an adverb") = {
+            Items == cons(adverb(D), Rest),
+            get_eng_meaning_0(adverb(D), "", "", "", E),
+            text_join(Text, E, More),
+            commit,
+            tran_rest(Rest, Construction, Subject, Form, More, English),
+        };
+        rules.rule("a closing phrase list") = {
+            Items == items({phrase_list(L)}),
+            tran_phrase_list_0(L, Text, English),
+            commit,
+        };
+    }
+    {
+        Rules<add_subject> rules;
+        auto [Group, Subject, Verb, Text, Result] = rules.arguments();
+        rules.rule("the text as it is") = {Result == Text};
+    }
+}
+
+}  // namespace
+
+void define_verb_group() {
+    add_verb_group();
+    add_last_adverb();
+    add_voice();
+    add_trailing_items();
+}
+
+}  // namespace talmo::generation::bCET0

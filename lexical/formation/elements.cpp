@@ -1,0 +1,197 @@
+// The general rule: the next element is one recorded word of up to three words of the list,
+// longest first, and becomes one item; a word recorded as open to re-segmentation offers its
+// splits into recorded words beside it.
+#include "lexical/formation/formation_groups.h"
+
+namespace talmo::lexical {
+namespace {
+
+void add_form_word() {
+    Rules<form_word> rules;
+    auto [Word, Words, Rest, Kind, Parts] = rules.arguments();
+    TextVar W1, W2, W3;
+
+    // The first is_word fact gives the kind, whatever later facts of the word say.
+    rules.rule("three words") = {
+        Words == list({W1, W2, W3}, Rest),
+        format_text(Word, "%s%s%s", {W1, W2, W3}),
+        is_word(Word, Kind),
+        commit,
+        Parts == Term<Strlist>{W1, W2, W3},
+    };
+    rules.rule("two words") = {
+        Words == list({W1, W2}, Rest),
+        format_text(Word, "%s%s", {W1, W2}),
+        is_word(Word, Kind),
+        commit,
+        Parts == Term<Strlist>{W1, W2},
+    };
+    rules.rule("one word") = {
+        Words == cons(W1, Rest),
+        is_word(W1, Kind),
+        commit,
+        Word == W1,
+        Parts == Term<Strlist>{W1},
+    };
+}
+
+Term<Senlist> alone(const Term<Text>& word) { return {single(word)}; }
+Term<Senlist> apart(const Term<Text>& first, const Term<Text>& second) {
+    return {single(first), single(second)};
+}
+Term<Senlist> apart(const Term<Text>& first, const Term<Text>& second, const Term<Text>& third) {
+    return {single(first), single(second), single(third)};
+}
+
+void add_form_sentence_c() {
+    Rules<form_sentence_c> rules;
+    auto [Kind, Word, Parts, Item] = rules.arguments();
+    TextVar P1, P2, P3, P12, P23;
+
+    rules.rule("plain word") = {Kind == 0, commit, Item == single(Word)};
+    rules.rule("open word of one piece") = {
+        Kind == 1, Parts == cons<Strlist>(_, nil), commit, Item == single(Word)};
+    rules.rule("two recorded pieces") = {
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2},
+        is_word(P1, _),
+        is_word(P2, _),
+        commit,
+        Item == multi({alone(Word), apart(P1, P2)}),
+    };
+
+    // Three pieces P1 P2 P3 split as P1P2 P3 (A), P1 P2P3 (B) or P1 P2 P3 (C): each split whose
+    // pieces are all recorded words is offered, in that order; the richest layouts come first.
+    rules.rule("three pieces split three ways") = {
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2, P3},
+        format_text(P12, "%s%s", {P1, P2}),
+        format_text(P23, "%s%s", {P2, P3}),
+        is_word(P12, _),
+        is_word(P3, _),
+        is_word(P23, _),
+        is_word(P1, _),
+        is_word(P2, _),
+        commit,
+        Item == multi({alone(Word), apart(P12, P3), apart(P1, P23), apart(P1, P2, P3)}),
+    };
+    rules.rule("three pieces split after the second or the first") = {
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2, P3},
+        format_text(P12, "%s%s", {P1, P2}),
+        format_text(P23, "%s%s", {P2, P3}),
+        is_word(P12, _),
+        is_word(P3, _),
+        is_word(P23, _),
+        is_word(P1, _),
+        commit,
+        Item == multi({alone(Word), apart(P12, P3), apart(P1, P23)}),
+    };
+    rules.rule("three pieces split after the second or apart") = {
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2, P3},
+        format_text(P12, "%s%s", {P1, P2}),
+        is_word(P12, _),
+        is_word(P1, _),
+        is_word(P2, _),
+        is_word(P3, _),
+        commit,
+        Item == multi({alone(Word), apart(P12, P3), apart(P1, P2, P3)}),
+    };
+    rules.rule("three pieces split after the first or apart") = {
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2, P3},
+        format_text(P23, "%s%s", {P2, P3}),
+        is_word(P23, _),
+        is_word(P1, _),
+        is_word(P2, _),
+        is_word(P3, _),
+        commit,
+        Item == multi({alone(Word), apart(P1, P23), apart(P1, P2, P3)}),
+    };
+    rules.rule("three pieces split after the second") = {
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2, P3},
+        format_text(P12, "%s%s", {P1, P2}),
+        is_word(P12, _),
+        is_word(P3, _),
+        commit,
+        Item == multi({alone(Word), apart(P12, P3)}),
+    };
+    rules.rule("three pieces split after the first") = {
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2, P3},
+        format_text(P23, "%s%s", {P2, P3}),
+        is_word(P23, _),
+        is_word(P1, _),
+        commit,
+        Item == multi({alone(Word), apart(P1, P23)}),
+    };
+    rules.rule("three pieces apart") = {
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2, P3},
+        is_word(P1, _),
+        is_word(P2, _),
+        is_word(P3, _),
+        commit,
+        Item == multi({alone(Word), apart(P1, P2, P3)}),
+    };
+    rules.rule("open word without a split") = {Kind == 1, commit, Item == single(Word)};
+}
+
+void add_special_word_joins() {
+    Rules<get_special_word> rules;
+    auto [Word, Joined, Words, Rest] = rules.arguments();
+    TextVar Next, Longer;
+    StrlistVar After;
+
+    rules.rule("no words left") = {Words == nil, Joined == Word, Rest == nil};
+    rules.rule("next word is another word") = {
+        Words == cons(Next, _),
+        !is_noun(Next, Next),
+        commit,
+        Joined == Word,
+        Rest == Words,
+    };
+    // Every join on the way is recorded as a word of its own.
+    rules.rule("next word is its own English too") = {
+        Words == cons(Next, After),
+        is_noun(Next, Next),
+        format_text(Longer, "%s %s", {Word, Next}),
+        add_last(is_noun(Longer, Longer)),
+        add_last(noun_property0(Longer, "nl")),
+        add_last(noun_property(Longer, Longer, "nl", "", "", "", "", nil)),
+        add_last(is_word(Longer, 0)),
+        retractother(Word),
+        retractother(Next),
+        get_special_word(Longer, Joined, After, Rest),
+    };
+}
+
+}  // namespace
+
+void add_general_rule(Rules<form_sentence> rules) {
+    auto [N, Words, Sen] = rules.arguments();
+    TextVar Word;
+    IntVar Kind, N1;
+    StrlistVar Rest, Parts;
+    SenVar Item;
+    SenlistVar Tail;
+
+    rules.rule("next recorded word") = {
+        form_word(Word, Words, Rest, Kind, Parts),
+        form_sentence_c(Kind, Word, Parts, Item),
+        commit,
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 1,
+        Sen == cons(Item, Tail),
+    };
+}
+
+void define_elements() {
+    add_form_word();
+    add_form_sentence_c();
+    add_special_word_joins();
+}
+
+}  // namespace talmo::lexical

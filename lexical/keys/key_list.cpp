@@ -1,0 +1,369 @@
+// The key list: the prepared sentence cut into the units that segmentation looks up, one BIG5
+// character, one ASCII run that belongs together, or one quoted stretch each.
+#include "lexical/keys/keys.h"
+#include "lexical/numbers/numbers.h"
+#include "lexical/segmentation/segmentation.h"
+#include "lexical/vocabulary.h"
+#include "lexical/word_facts/word_facts.h"
+
+namespace talmo::lexical {
+namespace {
+
+// An ASCII run never reaches across one of these.
+Term<Strlist> separators() { return {"^", ",", "(", ")", "[", "]", "{", "}", "\"", "'", "<", ">"}; }
+
+Step is_separator(const Term<Char>& byte) {
+    TextVar Byte;
+    return all({byte_text(Byte, byte), in_list(Byte, separators())});
+}
+
+// Never joined to the run before it: 3kg is 3 and kg.
+Step is_unit(const Term<Text>& token) {
+    TextVar Lower;
+    return all({lower_text(token, Lower), in_list(Lower, {"m", "cm", "mm", "kg", "g", "v"})});
+}
+
+Step holds_no_e(const Term<Text>& token) {
+    return all({!find_byte(token, 'e', _), !find_byte(token, 'E', _)});
+}
+
+void add_text_preparation() {
+    {
+        Rules<rid_of_tail> rules;
+        auto [Text, Tail, Out] = rules.arguments();
+        TextVar Front;
+        // An empty Tail would be cut off for ever.
+        rules.rule("a trailing repetition") = {
+            Tail != "",
+            cut_suffix_chars(Text, Tail, Front),
+            commit,
+            rid_of_tail(Front, Tail, Out),
+        };
+        rules.rule("none left") = {Out == Text};
+    }
+    {
+        Rules<rid_of_end_mark> rules;
+        auto [Text, Out] = rules.arguments();
+        IntVar Length;
+        TextVar Mark;
+        // 。 and ？ are no end marks: they stay and become keys.
+        rules.rule("an ASCII end mark") = {
+            text_length(Text, Length),
+            Length > 0,
+            first_bytes(Length - 1, Text, Out, Mark),
+            in_list(Mark, {"?", ".", "!", ":", ";", "#"}),
+            add_last(withmark(Mark)),
+            commit,
+        };
+        rules.rule("no end mark") = {Out == Text};
+    }
+}
+
+// The rewrites look first for Chinese characters, "&" or a run ending in Ltd. An ASCII run such as
+// a.b.c.d can be cut into keys in 2^n ways, so these tests come before trying them.
+void add_key_list() {
+    Rules<form_key_list> rules;
+    auto [Text, Keys] = rules.arguments();
+    TextVar K1, K2, K3, Number, Joined, Digit, Rest1, Rest2, Rest3;
+    IntVar Value;
+    CharVar Byte;
+    StrlistVar More;
+
+    // ±5' is ± and 5.
+    rules.rule("plus-minus a number") = {
+        begins_with_character(Text),
+        frontkey(Text, "±", Rest1),
+        first_token(Rest1, Number, Rest2),
+        holds_no_e(Number),
+        text_real(Number, _),
+        first_token(Rest2, "'", Rest3),
+        commit,
+        form_key_list(Rest3, More),
+        Keys == list({"±", Number}, More),
+    };
+    rules.rule("paste") = {
+        first_token(Text, "paste", Rest1),
+        commit,
+        form_key_list(Rest1, More),
+        Keys == cons<Strlist>("paste", More),
+    };
+    // 於85年 is read as 於1985年.
+    rules.rule("a two-digit year") = {
+        begins_with_character(Text),
+        frontkey(Text, K1, Rest1),
+        in_list(K1, {"於", "在"}),
+        frontkey(Rest1, K2, Rest2),
+        text_int(K2, Value),
+        Value >= 10,
+        Value <= 99,
+        frontkey(Rest2, "年", Rest3),
+        commit,
+        format_text(Joined, "19%s", {K2}),
+        form_key_list(Rest3, More),
+        Keys == list({K1, Joined, "年"}, More),
+    };
+    rules.rule("+/-") = {
+        first_token(Text, "+", Rest1),
+        first_token(Rest1, "/", Rest2),
+        first_token(Rest2, "-", Rest3),
+        commit,
+        form_key_list(Rest3, More),
+        Keys == cons<Strlist>("+/-", More),
+    };
+    // 50'% is 50%.
+    rules.rule("a percent sign after a quote") = {
+        first_token(Text, Number, Rest1),
+        holds_no_e(Number),
+        first_token(Rest1, "'", Rest2),
+        first_token(Rest2, "%", Rest3),
+        commit,
+        format_text(Joined, "%s%%", {Number}),
+        form_key_list(Rest3, More),
+        Keys == cons(Joined, More),
+    };
+    // AT&T: & and T.
+    rules.rule("& before a word") = {
+        first_token(Text, "&", _),
+        frontkey(Text, "&", Rest1),
+        frontkey(Rest1, K2, Rest2),
+        first_byte(K2, Byte, _),
+        is_eng_char(Byte),
+        commit,
+        format_text(Joined, "&%s", {K2}),
+        form_key_list(Rest2, More),
+        Keys == cons(Joined, More),
+    };
+    // 照了相 is read as 照相了.
+    rules.rule("a separable verb around 了") = {
+        begins_with_character(Text),
+        frontkey(Text, K1, Rest1),
+        frontkey(Rest1, "了", Rest2),
+        frontkey(Rest2, K2, Rest3),
+        table_value(K1, {{"照", "相"}, {"打", "賭"}, {"放", "回"}}, K3),
+        K2 == K3,
+        commit,
+        form_key_list(Rest3, More),
+        Keys == list({K1, K2, "了"}, More),
+    };
+    rules.rule("上不去") = {
+        begins_with_character(Text),
+        frontkey(Text, "上", Rest1),
+        frontkey(Rest1, "不", Rest2),
+        frontkey(Rest2, "去", Rest3),
+        commit,
+        form_key_list(Rest3, More),
+        Keys == list({"不", "上", "去"}, More),
+    };
+    // Alpha Co Ltd is the one key AlphaCoLtd.
+    rules.rule("a company name with Ltd") = {
+        find_text(Text, "Ltd", _),
+        frontkey(Text, K1, Rest1),
+        first_byte(K1, Byte, _),
+        is_eng_char(Byte),
+        frontkey(Rest1, K2, Rest2),
+        frontkey(Rest2, "Ltd", Rest3),
+        commit,
+        format_text(Joined, "%s%sLtd", {K1, K2}),
+        form_key_list(Rest3, More),
+        Keys == cons(Joined, More),
+    };
+    rules.rule("a minus sign") = {
+        first_token(Text, "-", Rest1),
+        commit,
+        form_key_list(Rest1, More),
+        Keys == cons<Strlist>("-", More),
+    };
+    // 三點05分: 三, 點, 5, 分.
+    rules.rule("minutes after 點 with a leading zero") = {
+        begins_with_character(Text),
+        frontkey(Text, "點", Rest1),
+        frontkey(Rest1, K2, Rest2),
+        text_join("0", Digit, K2),
+        text_int(Digit, Value),
+        Value >= 1,
+        Value <= 9,
+        frontkey(Rest2, "分", _),
+        commit,
+        form_key_list(Rest2, More),
+        Keys == list({"點", Digit}, More),
+    };
+    rules.rule("the next key") = {
+        frontkey(Text, K1, Rest1),
+        commit,
+        form_key_list(Rest1, More),
+        Keys == cons(K1, More),
+    };
+    rules.rule("no key left") = {Keys == nil};
+}
+
+void add_front_key() {
+    Rules<frontkey> rules;
+    auto [Text, Key, Rest] = rules.arguments();
+    TextVar Token, After, Inner, Lead, Trail;
+    IntVar Position;
+    CharVar First;
+    StrlistVar InnerKeys;
+
+    // \王小明\ is one key. The closing mark is searched by whole characters: the second byte of
+    // 許 (B3 5C) is no backslash.
+    rules.rule("backslash stretch") = {
+        first_token(Text, "\\", After),
+        find_text_chars(After, "\\", Position),
+        first_bytes(Position, After, Inner, Rest),
+        format_text(Key, "\\%s", {Inner}),
+        commit,
+    };
+    // 'ABC' is one key when its content is one word; the facts of its words stay either way.
+    rules.rule("single-quoted stretch") = {
+        first_token(Text, "'", After),
+        find_text_chars(After, "'", Position),
+        first_bytes(Position - 1, After, Inner, Token),
+        text_join("'", Rest, Token),
+        form_key_list(Inner, InnerKeys),
+        lexical(InnerKeys, "", {_}),
+        format_text(Key, "'%s'", {Inner}),
+        commit,
+    };
+    // Blanks, tabs and line ends before the character are skipped alike, so that its two bytes
+    // stay one key.
+    rules.rule("BIG5 character") = {
+        first_token(Text, Lead, After),
+        first_byte(Lead, First, _),
+        First >= '\x80',
+        first_bytes(1, After, Trail, Rest),
+        format_text(Key, "%s%s", {Lead, Trail}),
+        commit,
+    };
+    rules.rule("ASCII run") = {
+        first_token(Text, Token, After),
+        frontrest0(Token, After, Key, Rest),
+    };
+}
+
+void add_ascii_runs() {
+    {
+        Rules<rid_of_blank> rules;
+        auto [Text, Out] = rules.arguments();
+        TextVar After;
+        rules.rule("a leading blank") = {first_byte(Text, ' ', After), commit, rid_of_blank(After, Out)};
+        rules.rule("none left") = {Out == Text};
+    }
+    {
+        Rules<frontrest0> rules;
+        auto [Token, Rest, Key, KeyRest] = rules.arguments();
+        CharVar First;
+        // Every join is offered before the token alone.
+        rules.rule("the token joined with what follows") = {
+            first_byte(Token, First, _),
+            front_rest0(First, Token, Rest, Key, KeyRest),
+        };
+        rules.rule("the token alone, or as a number") = {frontrest(Token, Rest, Key, KeyRest)};
+    }
+    {
+        Rules<front_rest0> rules;
+        auto [Last, SoFar, Rest, Key, KeyRest] = rules.arguments();
+        TextVar Unblanked, Next, After, Joined;
+        CharVar NextByte;
+
+        // 1,000: the thousands groups are read by frontrest.
+        rules.rule("a digit before thousands groups") = {
+            Last >= '0',
+            Last <= '9',
+            rid_of_blank(Rest, Unblanked),
+            first_byte(Unblanked, ',', After),
+            first_token(After, Next, _),
+            is_num(Next),
+            commit,
+            fail,
+        };
+        // Mr. Smith gives Mr.Smith, 5 apples 5apples.
+        rules.rule("join without a blank") = {
+            Last < '\x80',
+            !is_separator(Last),
+            rid_of_blank(Rest, Unblanked),
+            first_byte(Unblanked, NextByte, _),
+            NextByte < '\x80',
+            !is_separator(NextByte),
+            !same_code(Last, NextByte),
+            first_token(Unblanked, Next, After),
+            !is_unit(Next),
+            format_text(Joined, "%s%s", {SoFar, Next}),
+            front_rest0(NextByte, Joined, After, Key, KeyRest),
+        };
+        // New York stays one key.
+        rules.rule("join with one blank") = {
+            Last < '\x80',
+            !is_separator(Last),
+            rid_of_blank(Rest, Unblanked),
+            first_byte(Unblanked, NextByte, _),
+            NextByte < '\x80',
+            !is_separator(NextByte),
+            first_token(Unblanked, Next, After),
+            !is_unit(Next),
+            format_text(Joined, "%s %s", {SoFar, Next}),
+            front_rest0(NextByte, Joined, After, Key, KeyRest),
+        };
+        rules.rule("the end of the text") = {Rest == "", Key == SoFar, KeyRest == ""};
+        // ABC公司: ABC ends before 公.
+        rules.rule("a Chinese character next") = {
+            first_byte(Rest, NextByte, _),
+            NextByte >= '\x80',
+            Key == SoFar,
+            KeyRest == Rest,
+            commit,
+        };
+        rules.rule("a separator next") = {
+            first_byte(Rest, NextByte, _),
+            is_separator(NextByte),
+            Key == SoFar,
+            KeyRest == Rest,
+            commit,
+        };
+        rules.rule("after a separator") = {is_separator(Last), Key == SoFar, KeyRest == Rest, commit};
+        rules.rule("after a byte of a Chinese character") = {Last >= '\x80', Key == SoFar, KeyRest == Rest};
+    }
+    {
+        Rules<frontrest> rules;
+        auto [Token, Rest, Key, KeyRest] = rules.arguments();
+        TextVar After, Group, Tail, Groups;
+        CharVar First, Next;
+
+        rules.rule("a percent sign") = {
+            first_byte(Token, First, _),
+            First != 'e',
+            First != 'E',
+            first_byte(Rest, '%', KeyRest),
+            format_text(Key, "%s%%", {Token}),
+            commit,
+        };
+        // 1,000,000 and 1,000% are single keys; 1,00 and 1, 000 are not.
+        rules.rule("a thousands group") = {
+            first_byte(Token, First, _),
+            First != 'e',
+            First != 'E',
+            first_byte(Rest, ',', After),
+            first_byte(After, Next, _),
+            Next != ' ',
+            first_token(After, Group, Tail),
+            text_real(Group, _),
+            text_length(Group, 3),
+            commit,
+            frontrest(Group, Tail, Groups, KeyRest),
+            format_text(Key, "%s,%s", {Token, Groups}),
+        };
+        rules.rule("the token alone") = {Key == Token, KeyRest == Rest};
+    }
+}
+
+}  // namespace
+
+void define_keys() {
+    add_text_preparation();
+    add_key_list();
+    add_front_key();
+    add_ascii_runs();
+    define_quoted_keys();
+    define_quoted_names();
+}
+
+}  // namespace talmo::lexical

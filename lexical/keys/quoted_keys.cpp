@@ -1,0 +1,171 @@
+// Entries that the segmentation loop builds itself: number words, keys that begin with an ASCII
+// letter, and quoted keys. Each becomes a class list and an idiom list of the shape that the
+// dictionary gives, so that word matching treats it like a looked-up key.
+#include "engine/api/relations.h"
+#include "lexical/keys/keys.h"
+#include "lexical/names/names.h"
+#include "lexical/numbers/numbers.h"
+#include "lexical/segmentation/segmentation.h"
+#include "lexical/vocabulary.h"
+#include "lexical/word_facts/word_facts.h"
+
+namespace talmo::lexical {
+namespace {
+
+// The entry that the main dictionary stores under exactly this key: the reserved "num_idiom" and
+// "eng_idiom".
+Step reserved_entry(const Term<Text>& key, const Term<ClassL>& classes, const Term<IdiomL>& idioms) {
+    IntVar Index, Entry;
+    return all({
+        bt(Index),
+        api::term_file_key_search(api::dba, Index, key, Entry),
+        api::term_file_read_term(api::dba, Entry, word(key, classes, idioms)),
+    });
+}
+
+void add_special_tokens() {
+    {
+        Rules<handle_special> rules;
+        auto [Keys, Word, Classes, Idioms, Rest] = rules.arguments();
+        TextVar English, Key;
+        CharVar First;
+        ClassLVar ReservedClasses;
+        IdiomLVar NumberIdioms, Own, ReservedIdioms;
+
+        // 三萬五千 is the noun "35,000" with the idioms that follow any number (個, 年, 月11日).
+        rules.rule("number word") = {
+            get_num(Keys, Word, Rest),
+            Word != "一",
+            num_constraint(Word, Rest),
+            change_num(0, Word, English),
+            bt(_),
+            commit,
+            Classes == cons<ClassL>(class_(3, {mean(English, "bg")}), nil),
+            reserved_entry("num_idiom", _, NumberIdioms),
+            lookupnum(Word, Own),
+            assert_idiom_list(NumberIdioms, Own, Idioms),
+        };
+        rules.rule("English-letter key") = {
+            Keys == cons(Key, Rest),
+            first_byte(Key, First, _),
+            is_eng_char(First),
+            bt(_),
+            commit,
+            Word == Key,
+            reserved_entry("eng_idiom", ReservedClasses, ReservedIdioms),
+            get_self_idiom(Key, ReservedClasses, ReservedIdioms, Classes, Idioms),
+        };
+    }
+    {
+        Rules<get_self_idiom> rules;
+        auto [Key, EntryClasses, EntryIdioms, Classes, Idioms] = rules.arguments();
+        IntVar Index, Entry;
+        ClassLVar OwnClasses;
+        IdiomLVar OwnIdioms;
+
+        // The user dictionary is not consulted for English words.
+        rules.rule("the key's own entry first") = {
+            bt(Index),
+            api::term_file_key_search(api::dba, Index, Key, Entry),
+            api::term_file_read_term(api::dba, Entry, word(_, OwnClasses, OwnIdioms)),
+            commit,
+            join_lists<Classs>(OwnClasses, EntryClasses, Classes),
+            join_lists<Idiom>(OwnIdioms, EntryIdioms, Idioms),
+        };
+        rules.rule("the reserved entry alone") = {Classes == EntryClasses, Idioms == EntryIdioms};
+    }
+}
+
+void add_quoted_keys() {
+    {
+        Rules<handle_quote> rules;
+        auto [Quote, Text, Classes, Idioms] = rules.arguments();
+        TextVar Key, After, Features, NameEnglish, Context, English, Parts, Joined, Outer, Kind;
+        ClassLVar KeyClasses;
+        IdiomLVar KeyIdioms;
+        MeanLVar Meanings;
+
+        // \史密斯\: the name readings of its characters joined by "-". A surname first (a void
+        // reading marked N) gives way to the key-by-key reading below.
+        rules.rule("transliterated name") = {
+            Quote == "\\",
+            Idioms == nil,
+            frontkey(Text, Key, After),
+            void_property0(Key, Features),
+            !context_has_mark(Features, 'N'),
+            lookupdic(Key, KeyClasses, KeyIdioms),
+            idiom_cons(KeyIdioms, Key, Text),
+            member1_class(class_(_, Meanings), KeyClasses),
+            member1_mean(mean(NameEnglish, Context), Meanings),
+            context_has_mark(Context, 'Z'),
+            get_rest_name(NameEnglish, After, English),
+            Classes == cons<ClassL>(class_(3, {mean(English, "nlum")}), nil),
+        };
+        // 小王, 老李.
+        rules.rule("name after 小 or 老") = {
+            Quote == "",
+            handle_each_part(1, Text, Parts),
+            rid_of_tail(Parts, " ", Joined),
+            commit,
+            Classes == cons<ClassL>(class_(3, {mean(Joined, "uln")}), nil),
+            Idioms == nil,
+        };
+        // 'New York' is the noun "' New York'".
+        rules.rule("quoted text") = {
+            handle_each_part(1, Text, Parts),
+            rid_of_tail(Parts, " ", Joined),
+            get_quote(Quote, Outer, Kind),
+            format_text(English, "%s%s%s", {Outer, Joined, Outer}),
+            commit,
+            Classes == cons<ClassL>(class_(3, {mean(English, Kind)}), nil),
+            reserved_entry("eng_idiom", _, Idioms),
+        };
+    }
+    {
+        Rules<get_quote> rules;
+        auto [Quote, Outer, Context] = rules.arguments();
+        rules.rule("a backslash stays out") = {Quote == "\\", Outer == "", Context == "uln", commit};
+        rules.rule("a quotation mark stays in") = {Outer == Quote, Context == "uln"};
+    }
+    {
+        Rules<handle_each_part> rules;
+        auto [N, Text, English] = rules.arguments();
+        TextVar Key, After, Left, Name, More, Blank;
+        ClassLVar Classes;
+        IdiomLVar Idioms;
+
+        // A shorter split of an ASCII run is tried before the key goes in unchanged.
+        rules.rule("a name reading") = {
+            frontkey(Text, Key, After),
+            lookupdic(Key, Classes, Idioms),
+            handle_name(N, After, Classes, Idioms, Name, Left),
+            commit,
+            handle_each_part(N + 1, Left, More),
+            format_text(English, "%s %s", {Name, More}),
+        };
+        rules.rule("the key itself") = {
+            once({frontkey(Text, Key, After)}),
+            commit,
+            get_blank(Key, Blank),
+            handle_each_part(N + 1, After, More),
+            format_text(English, "%s%s%s", {Blank, Key, More}),
+        };
+        rules.rule("no key left") = {English == ""};
+    }
+    {
+        Rules<get_blank> rules;
+        auto [Key, Blank] = rules.arguments();
+        CharVar First;
+        rules.rule("before an ASCII key") = {first_byte(Key, First, _), First < '\x80', commit, Blank == " "};
+        rules.rule("before a Chinese key") = {Blank == ""};
+    }
+}
+
+}  // namespace
+
+void define_quoted_keys() {
+    add_special_tokens();
+    add_quoted_keys();
+}
+
+}  // namespace talmo::lexical

@@ -1,0 +1,62 @@
+// Names inside quotation marks: the English of one key of a quoted text, from an idiom of the key
+// that covers the whole rest, or from the key's own name reading.
+#include "lexical/keys/keys.h"
+#include "lexical/vocabulary.h"
+#include "lexical/word_facts/word_facts.h"
+
+namespace talmo::lexical {
+
+void define_quoted_names() {
+    {
+        Rules<handle_name> rules;
+        auto [N, Text, Classes, Idioms, Meaning, Rest] = rules.arguments();
+        TextVar Form, Left, Context;
+        ClassLVar IdiomClasses;
+        MeanLVar Meanings;
+
+        // Only the first key of the quoted text may take the rest as an idiom.
+        rules.rule("an idiom covering the rest") = {
+            N == 1,
+            member1_idiom(id(Form, IdiomClasses), Idioms),
+            eqq_name(Text, Form, Left),
+            !first_token(Left, _, _),
+            get_name_meaning(IdiomClasses, Meaning),
+            commit,
+            Rest == Left,
+        };
+        rules.rule("the key's name reading") = {
+            member1_class(class_(_, Meanings), Classes),
+            member1_mean(mean(Meaning, Context), Meanings),
+            context_has_mark(Context, 'Z'),
+            commit,
+            Rest == Text,
+        };
+    }
+    {
+        Rules<get_name_meaning> rules;
+        auto [Classes, Meaning] = rules.arguments();
+        MeanLVar Meanings;
+        // A first noun class without meanings sends the search to the first class, not to a later
+        // noun class.
+        rules.rule("the first noun class") = {
+            member_class(3, Meanings, Classes),
+            Meanings == cons(mean(Meaning, _), _),
+            commit,
+        };
+        rules.rule("the first class") = {Classes == cons(class_(_, cons(mean(Meaning, _), _)), _)};
+    }
+    {
+        Rules<eqq_name> rules;
+        auto [Text, Form, Rest] = rules.arguments();
+        TextVar Key, TextRest, FormRest;
+        rules.rule("the form used up") = {!first_token(Form, _, _), commit, Rest == Text};
+        rules.rule("the same key in both") = {
+            frontkey(Text, Key, TextRest),
+            frontkey(Form, Key, FormRest),
+            eqq_name(TextRest, FormRest, Rest),
+            commit,
+        };
+    }
+}
+
+}  // namespace talmo::lexical

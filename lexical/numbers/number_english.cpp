@@ -1,0 +1,421 @@
+// The English of a number word: digits with commas (35,000), round numbers in words (five
+// millions), two neighbouring numerals (3 or 4), fractions and percentages (2/3, 50%), decimals.
+// Numbers are built as text, digit by digit and run of zeros by run of zeros.
+#include <utility>
+
+#include "lexical/keys/keys.h"
+#include "lexical/numbers/numbers.h"
+#include "lexical/vocabulary.h"
+#include "lexical/word_facts/word_facts.h"
+
+namespace talmo::lexical {
+namespace {
+
+Term<Strllist> digits() {
+    return {{"一", "1"},
+            {"二", "2"},
+            {"三", "3"},
+            {"四", "4"},
+            {"五", "5"},
+            {"六", "6"},
+            {"七", "7"},
+            {"八", "8"},
+            {"九", "9"},
+            {"兩", "2"}};
+}
+
+// The zeros of a unit: 百 has two.
+Term<Strllist> unit_zeros() {
+    return {{"十", "0"}, {"百", "00"}, {"千", "000"}, {"萬", "0000"}, {"億", "00000000"}};
+}
+
+// One zero fewer: the zeros after the last digit of 三百五 (350).
+Term<Strllist> unit_zeros_but_one() {
+    return {{"十", ""}, {"百", "0"}, {"千", "00"}, {"萬", "000"}, {"億", "0000000"}};
+}
+
+Step has_no_key(const Term<Text>& text) { return !first_token(text, _, _); }
+Step has_a_key(const Term<Text>& text) { return first_token(text, _, _); }
+
+void add_english() {
+    Rules<change_num> rules;
+    auto [Flag, Word, English] = rules.arguments();
+    TextVar K1, K2, After1, After2, D1, D2, Numerator, Top, Suffix, Whole, Tail, Fraction;
+    TextVar WholeDigits, FractionDigits, Digits, Commas;
+    RealVar V1, V2;
+    IntVar Position;
+
+    rules.rule("兩") = {Word == "兩", commit, English == "two"};
+    // 三四 is "3 or 4"; 四三 stays 43.
+    rules.rule("two neighbouring numerals") = {
+        Flag == 0,
+        begins_with_character(Word),
+        frontkey(Word, K1, After1),
+        frontkey(After1, K2, After2),
+        has_no_key(After2),
+        table_value(K1, digits(), D1),
+        table_value(K2, digits(), D2),
+        text_real(D1, V1),
+        text_real(D2, V2),
+        V1 < V2,
+        commit,
+        format_text(English, "%s or %s", {D1, D2}),
+    };
+    // 三分之二 is 2/3, 百分之五十 50%. A fraction without a numerator (百分之) is no number.
+    rules.rule("a fraction or a percentage") = {
+        begins_with_character(Word),
+        frontkey(Word, K1, After1),
+        in_list(K1, {"二", "三", "四", "五", "六", "七", "八", "九", "十", "百", "千", "萬"}),
+        text_join("分之", Numerator, After1),
+        Numerator != "",
+        change_num(Flag, Numerator, Top),
+        change_fenzhi(K1, Suffix),
+        commit,
+        format_text(English, "%s%s", {Top, Suffix}),
+    };
+    // 一百二十點五 is 120.5.
+    rules.rule("a decimal point") = {
+        find_text_chars(Word, "點", Position),
+        first_bytes(Position - 1, Word, Whole, Tail),
+        text_join("點", Fraction, Tail),
+        change_num1("十", Whole, "", WholeDigits),
+        change_num1("十", Fraction, "", FractionDigits),
+        format_text(Digits, "%s.%s", {WholeDigits, FractionDigits}),
+        add_comma(Digits, Commas),
+        num_form_change(Commas, English),
+        commit,
+    };
+    rules.rule("a whole number") = {
+        change_num1("十", Word, "", Digits),
+        add_comma(Digits, Commas),
+        num_form_change(Commas, English),
+    };
+}
+
+// Only a number word that begins with a Chinese numeral is walked key by key: an English word such
+// as a.b.c.d could be cut into keys in 2^n ways, and none of them is a numeral.
+void add_digits() {
+    {
+        Rules<change_num1> rules;
+        auto [Prev, Text, Acc, Out] = rules.arguments();
+        TextVar K, U, After, After2, Zeros, More, Digit, Joined, Rest, Token;
+        IntVar Length;
+
+        rules.rule("ASCII digits already") = {Text != "", is_num(Text), commit, Out == Text};
+        // 5萬 is 50000.
+        rules.rule("an ASCII number and units") = {
+            Acc == "",
+            first_token(Text, Token, _),
+            is_num(Token),
+            frontkey(Text, K, After),
+            is_num(K),
+            table_value(After,
+                        {{"千億", "00000000000"},
+                         {"百億", "0000000000"},
+                         {"億", "00000000"},
+                         {"千萬", "0000000"},
+                         {"百萬", "000000"},
+                         {"萬", "0000"},
+                         {"千", "000"},
+                         {"百", "00"}},
+                        Zeros),
+            commit,
+            format_text(Out, "%s%s", {K, Zeros}),
+        };
+        rules.rule("a unit alone") = {
+            Acc == "",
+            table_value(Text,
+                        {{"億", "100000000"},
+                         {"萬", "10000"},
+                         {"千", "1000"},
+                         {"百", "100"},
+                         {"卅", "30"},
+                         {"廿", "20"},
+                         {"十", "10"}},
+                        Out),
+            commit,
+        };
+        // 三十: the 3 waits for the zero of 十.
+        rules.rule("the end after a unit") = {
+            has_no_key(Text),
+            commit,
+            table_value(Prev, unit_zeros(), Zeros),
+            format_text(Out, "%s%s", {Acc, Zeros}),
+        };
+        // 二零零四 and the 零五 of 三點零五 are read digit by digit: with no unit waiting, 零 is
+        // the digit 0.
+        rules.rule("零 as a digit") = {
+            Prev == "十",
+            begins_with_character(Text),
+            frontkey(Text, "零", After),
+            has_a_key(After),
+            commit,
+            format_text(Joined, "%s0", {Acc}),
+            change_num1(Prev, After, Joined, Out),
+        };
+        // 一千零五: the zeros between the 1 and the 5 stand for the 零.
+        rules.rule("零 after a unit") = {
+            begins_with_character(Text),
+            frontkey(Text, "零", After),
+            commit,
+            change_num1("十", After, "", Rest),
+            text_length(Rest, Length),
+            get_0_str(Prev, Length, Zeros),
+            format_text(Out, "%s%s%s", {Acc, Zeros, Rest}),
+        };
+        // 三百萬
+        rules.rule("a last unit") = {
+            begins_with_character(Text),
+            frontkey(Text, K, After),
+            in_list(K, {"億", "萬", "千", "百"}),
+            has_no_key(After),
+            commit,
+            table_value(Prev, unit_zeros(), Zeros),
+            table_value(K, unit_zeros(), More),
+            format_text(Out, "%s%s%s", {Acc, Zeros, More}),
+        };
+        rules.rule("a last ten") = {
+            begins_with_character(Text),
+            frontkey(Text, K, After),
+            table_value(K, {{"卅", "30"}, {"廿", "20"}, {"十", "0"}}, Digit),
+            has_no_key(After),
+            commit,
+            format_text(Out, "%s%s", {Acc, Digit}),
+        };
+        // 三百五 is 350, 一萬五 15000.
+        rules.rule("a last digit") = {
+            begins_with_character(Text),
+            frontkey(Text, K, After),
+            table_value(K, digits(), Digit),
+            has_no_key(After),
+            commit,
+            table_value(Prev, unit_zeros_but_one(), Zeros),
+            format_text(Out, "%s%s%s", {Acc, Digit, Zeros}),
+        };
+        // 十萬: 十 counts as 10 before a unit.
+        rules.rule("a digit and its unit") = {
+            begins_with_character(Text),
+            frontkey(Text, K, After),
+            table_value(K, list({{"十", "10"}}, digits()), Digit),
+            frontkey(After, U, After2),
+            in_list(U, {"億", "萬", "千", "百", "十"}),
+            commit,
+            format_text(Joined, "%s%s", {Acc, Digit}),
+            change_num1(U, After2, Joined, Out),
+        };
+        // 一九九五, 十五
+        rules.rule("a digit") = {
+            begins_with_character(Text),
+            frontkey(Text, K, After),
+            table_value(K, list({{"十", "1"}, {"廿", "2"}, {"卅", "3"}}, digits()), Digit),
+            commit,
+            format_text(Joined, "%s%s", {Acc, Digit}),
+            change_num1(Prev, After, Joined, Out),
+        };
+    }
+    {
+        Rules<get_0_str> rules;
+        auto [Unit, Length, Zeros] = rules.arguments();
+        TextVar All;
+        IntVar Exponent;
+        // 一萬零五百: 5 waits for 萬 with three digits, so one zero stands for the 零.
+        rules.rule("zeros before a shorter number") = {
+            table_value(Unit, {{"億", "00000000"}, {"萬", "0000"}, {"千", "000"}, {"百", "00"}}, All),
+            text_length(All, Exponent),
+            Length >= 1,
+            Length <= Exponent,
+            first_bytes(Exponent - Length, All, Zeros, _),
+            commit,
+        };
+        rules.rule("no zeros") = {Zeros == ""};
+    }
+    {
+        Rules<change_fenzhi> rules;
+        auto [Denominator, Suffix] = rules.arguments();
+        TextVar Digits;
+        rules.rule("per cent") = {in_list(Denominator, {"百", "千", "萬"}), commit, Suffix == "%"};
+        rules.rule("over a digit") = {
+            in_list(Denominator, {"二", "三", "四", "五", "六", "七", "八", "九", "十"}),
+            commit,
+            change_num1("十", Denominator, "", Digits),
+            format_text(Suffix, "/%s", {Digits}),
+        };
+    }
+}
+
+void add_commas() {
+    {
+        Rules<add_comma> rules;
+        auto [Digits, Out] = rules.arguments();
+        TextVar Whole, Fraction, Lead, Groups, Grouped;
+        IntVar Position, Length;
+        rules.rule("commas already") = {find_byte_chars(Digits, ',', _), commit, Out == Digits};
+        rules.rule("a percentage") = {find_byte_chars(Digits, '%', _), commit, Out == Digits};
+        // 1234.5 gives 1,234.5.
+        rules.rule("a fraction part") = {
+            find_byte_chars(Digits, '.', Position),
+            commit,
+            first_bytes(Position - 1, Digits, Whole, Fraction),
+            text_length(Whole, Length),
+            first_bytes(Length % 3, Whole, Lead, Groups),
+            add_comma1(Length % 3, Groups, Grouped),
+            format_text(Out, "%s%s%s", {Lead, Grouped, Fraction}),
+        };
+        // 1234 and years stay as they are.
+        rules.rule("four digits") = {text_length(Digits, 4), commit, Out == Digits};
+        rules.rule("groups of three") = {
+            text_length(Digits, Length),
+            first_bytes(Length % 3, Digits, Lead, Groups),
+            add_comma1(Length % 3, Groups, Grouped),
+            format_text(Out, "%s%s", {Lead, Grouped}),
+        };
+    }
+    {
+        Rules<add_comma1> rules;
+        auto [Flag, Digits, Out] = rules.arguments();
+        TextVar Group, More, Grouped;
+        rules.rule("no digits left") = {Digits == "", commit, Out == ""};
+        rules.rule("the first group without a comma") = {
+            Flag == 0,
+            first_bytes(3, Digits, Group, More),
+            commit,
+            add_comma1(1, More, Grouped),
+            format_text(Out, "%s%s", {Group, Grouped}),
+        };
+        rules.rule("a comma before the group") = {
+            first_bytes(3, Digits, Group, More),
+            add_comma1(1, More, Grouped),
+            format_text(Out, ",%s%s", {Group, Grouped}),
+        };
+    }
+}
+
+void add_words() {
+    {
+        Rules<num_form_change> rules;
+        auto [Digits, Out] = rules.arguments();
+        TextVar Front, Words, Unit;
+        IntVar Length;
+        // 1,000,000 is one million, 35,000 thirty-five thousands. 1,000,000,000,000 has no word.
+        for (auto [ending, unit] :
+             {std::pair{",000,000,000", "billion"}, {",000,000", "million"}, {",000", "thousand"}}) {
+            rules.rule("a round number") = {
+                text_join(Front, ending, Digits),
+                text_length(Front, Length),
+                Length >= 1,
+                Length <= 3,
+                num_form_change1(Front, Words),
+                commit,
+                change_plural(Front, unit, Unit),
+                format_text(Out, "%s %s", {Words, Unit}),
+            };
+        }
+        rules.rule("in digits") = {Out == Digits};
+    }
+    {
+        Rules<num_form_change1> rules;
+        auto [Digits, Words] = rules.arguments();
+        TextVar First, Rest, FirstWord, SecondWord, RestWords;
+        Term<Strllist> ones = {{"1", "one"},
+                               {"2", "two"},
+                               {"3", "three"},
+                               {"4", "four"},
+                               {"5", "five"},
+                               {"6", "six"},
+                               {"7", "seven"},
+                               {"8", "eight"},
+                               {"9", "nine"},
+                               {"0", ""}};
+        rules.rule("one digit") = {text_length(Digits, 1), table_value(Digits, ones, Words), commit};
+        rules.rule("two digits") = {
+            text_length(Digits, 2),
+            first_bytes(1, Digits, First, Rest),
+            table_value(First, ones, FirstWord),
+            table_value(Rest, ones, SecondWord),
+            commit,
+            num_form_change2(FirstWord, SecondWord, Words),
+        };
+        // 045 is forty-five: no hundreds word for a leading zero.
+        rules.rule("three digits after a zero") = {
+            text_length(Digits, 3),
+            first_bytes(1, Digits, "0", Rest),
+            commit,
+            num_form_change1(Rest, Words),
+        };
+        rules.rule("three digits") = {
+            text_length(Digits, 3),
+            first_bytes(1, Digits, First, Rest),
+            table_value(First, ones, FirstWord),
+            num_form_change1(Rest, RestWords),
+            commit,
+            num_form_change3(FirstWord, RestWords, Words),
+        };
+    }
+    {
+        Rules<num_form_change2> rules;
+        auto [Tens, Ones, Out] = rules.arguments();
+        TextVar TensWord;
+        Term<Strllist> tens = {{"one", "ten"},
+                               {"two", "twenty"},
+                               {"three", "thirty"},
+                               {"four", "forty"},
+                               {"five", "fifty"},
+                               {"six", "sixty"},
+                               {"seven", "seventy"},
+                               {"eight", "eighty"},
+                               {"nine", "ninety"},
+                               {"", ""}};
+        rules.rule("a round ten") = {Ones == "", table_value(Tens, tens, Out), commit};
+        rules.rule("a teen") = {
+            Tens == "one",
+            table_value(Ones,
+                        {{"one", "eleven"},
+                         {"two", "twelve"},
+                         {"three", "thirteen"},
+                         {"four", "fourteen"},
+                         {"five", "fifteen"},
+                         {"six", "sixteen"},
+                         {"seven", "seventeen"},
+                         {"eight", "eighteen"},
+                         {"nine", "nineteen"}},
+                        Out),
+            commit,
+        };
+        rules.rule("no tens") = {Tens == "", commit, Out == Ones};
+        rules.rule("tens and ones") = {table_value(Tens, tens, TensWord),
+                                       format_text(Out, "%s-%s", {TensWord, Ones})};
+    }
+    {
+        Rules<num_form_change3> rules;
+        auto [Hundreds, Rest, Out] = rules.arguments();
+        TextVar Hundred;
+        // one-hundred, three-hundreds
+        rules.rule("round hundreds") = {
+            Rest == "",
+            commit,
+            change_plural(Hundreds, "hundred", Hundred),
+            format_text(Out, "%s-%s", {Hundreds, Hundred}),
+        };
+        rules.rule("hundreds and the rest") = {
+            change_plural(Hundreds, "hundred", Hundred),
+            format_text(Out, "%s %s and %s", {Hundreds, Hundred, Rest}),
+        };
+    }
+    {
+        Rules<change_plural> rules;
+        auto [Count, Word, Out] = rules.arguments();
+        rules.rule("one") = {in_list(Count, {"1", "one"}), commit, Out == Word};
+        rules.rule("more than one") = {change_form("plural", Word, Word, Out)};
+    }
+}
+
+}  // namespace
+
+void define_number_english() {
+    add_english();
+    add_digits();
+    add_commas();
+    add_words();
+}
+
+}  // namespace talmo::lexical

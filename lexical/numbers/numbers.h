@@ -1,0 +1,65 @@
+// Numbers: number words and digit texts, and their English.
+#pragma once
+
+#include "lexical/module.h"
+
+namespace talmo::lexical {
+
+/// (Byte): an ASCII letter, a to z or A to Z.
+inline constexpr Relation<In<Char>> is_eng_char{"is_eng_char", bvek};
+/// (Digits, Words): the English words of a number of one to three digits.
+inline constexpr Relation<In<Text>, Out<Text>> num_form_change1{"num_form_change1", bvek};
+
+// Recognising a number at the front of the keys.
+
+/// (Keys, Word, Rest): the number expression at the front of Keys and the keys after it.
+inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_num{"get_num", bvek};
+/// (Keys, Numerator, Rest): the numerator after 分之, "" when there is none.
+inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_num1{"get_num1", bvek};
+/// (Keys, Run, Rest): the longest run of numeral keys at the front, joined.
+inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_num2{"get_num2", bvek};
+/// (Denominator, Numerator, Word): the fraction word: 三, 二 give 三分之二.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> get_num3{"get_num3", bvek};
+/// (Word, Rest): refuses the few number words that are no numbers before Rest: 零件, 百分之多.
+inline constexpr Relation<In<Text>, In<Strlist>> num_constraint{"num_constraint", bvek};
+/// (Text): a numeric text of ASCII numbers, commas, points and percent signs; "" counts.
+inline constexpr Relation<In<Text>> is_num{"is_num", bvek};
+
+// The English of a number word.
+
+/// (Flag, Word, English): the English of a number word; Flag 1 reads 三四 as a year's digits, 0 as
+/// "3 or 4".
+inline constexpr Relation<In<Int>, In<Text>, Out<Text>> change_num{"change_num", bvek};
+/// (Prev, Text, Acc, Digits): the digits of a Chinese numeral; Prev is the unit that the digits in
+/// Acc wait for. Called with 十 and "".
+inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>> change_num1{"change_num1", bvek};
+/// (Unit, Length, Zeros): the zeros that 零 stands for after Unit before a number of Length digits.
+inline constexpr Relation<In<Text>, In<Int>, Out<Text>> get_0_str{"get_0_str", bvek};
+/// (Denominator, Suffix): "%" for 百, 千 and 萬, "/3" for 三.
+inline constexpr Relation<In<Text>, Out<Text>> change_fenzhi{"change_fenzhi", bvek};
+/// (Digits, Out): the digits with a comma every three places: 35000 gives 35,000; 1234 stays.
+inline constexpr Relation<In<Text>, Out<Text>> add_comma{"add_comma", bvek};
+/// (Flag, Digits, Out): groups of three digits, each after a comma but the first when Flag is 0.
+inline constexpr Relation<In<Int>, In<Text>, Out<Text>> add_comma1{"add_comma1", bvek};
+/// (Digits, Out): round thousands, millions and billions in words: 5,000,000 gives five millions.
+inline constexpr Relation<In<Text>, Out<Text>> num_form_change{"num_form_change", bvek};
+/// (Tens, Ones, Out): two digits' words as one number: thirty-five, twelve.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> num_form_change2{"num_form_change2", bvek};
+/// (Hundreds, Rest, Out): a hundreds digit's word with the words of the rest: one hundred and five.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> num_form_change3{"num_form_change3", bvek};
+/// (Count, Word, Out): Word after "1" or "one", its plural after any other count.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> change_plural{"change_plural", bvek};
+
+// Idioms of number words.
+
+/// (Key, Idioms): the idioms of Key's entry, [] when it has none.
+inline constexpr Relation<In<Text>, Out<IdiomL>> lookupnum{"lookupnum", bvek};
+/// (Idioms, New, Out): Idioms with each idiom of New inserted by the length of its form.
+inline constexpr Relation<In<IdiomL>, In<IdiomL>, Out<IdiomL>> assert_idiom_list{"assert_idiom_list", bvek};
+/// (Idioms, Idiom, Out): Idiom in front of the first idiom of Idioms whose form is not longer.
+inline constexpr Relation<In<IdiomL>, In<Idiom>, Out<IdiomL>> assert_idiom{"assert_idiom", bvek};
+
+void define_numbers();
+void define_number_english();  // number_english.cpp
+
+}  // namespace talmo::lexical

@@ -1,0 +1,202 @@
+// Word matching at a key: the word that begins with a key reaches as far as the first of its
+// idioms (longest first) that the following keys match and that is accepted; else it is the key
+// alone. Idioms marked "^" or "~" give way to an idiom that their last character begins with the
+// text after them, and a "^" idiom is only recorded, for sentence formation to offer beside the
+// shorter words.
+#include "lexical/numbers/numbers.h"
+#include "lexical/segmentation/segmentation.h"
+#include "lexical/vocabulary.h"
+#include "lexical/word_facts/word_facts.h"
+
+namespace talmo::lexical {
+namespace {
+
+// Some meaning of the classes carries the mark in its context.
+Step has_marked_meaning(const Term<ClassL>& classes, const Term<Char>& mark) {
+    MeanLVar Meanings;
+    TextVar Context;
+    return all({
+        member1_class(class_(_, Meanings), classes),
+        member1_mean(mean(_, Context), Meanings),
+        context_has_mark(Context, mark),
+    });
+}
+
+// In the flow where Extension and Rest are given, the rules that produce them test them first,
+// before they commit or record anything.
+void add_word_at_key() {
+    Rules<handle_word> rules;
+    auto [Quote, Word, Keys, Classes, Idioms, Extension, Rest] = rules.arguments();
+    TextVar Form, Matched;
+    StrlistVar After;
+    IdiomLVar More;
+    PerlVar Slots;
+    CharVar First;
+
+    // 中 before 國人: the form 國人 of 中's idioms is tried before 國.
+    rules.rule("the first idiom matches") = {
+        Idioms == cons(id(Form, _), _),
+        eqq_word(1, Keys, Form, After, Matched, Slots),
+        commit,
+        handle_word1(Quote, Word, Keys, After, Classes, Idioms, Matched, Extension, Rest, Slots),
+    };
+    rules.rule("the next idiom") = {
+        Idioms == cons(_, More),
+        handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
+    };
+    // An unknown ASCII token is a noun spelt as itself.
+    rules.rule("an unknown ASCII word") = {
+        Classes == nil,
+        Idioms == nil,
+        first_byte(Word, First, _),
+        First < '\x80',
+        Extension == "",
+        Rest == Keys,
+        commit,
+        add_last(is_noun(Word, Word)),
+        add_last(noun_property0(Word, "bg")),
+        add_last(noun_property(Word, Word, "bg", "", "", "", "", nil)),
+        add_last(is_word(Word, 0)),
+    };
+    rules.rule("the key alone") = {
+        Idioms == nil,
+        Extension == "",
+        Rest == Keys,
+        assert_word(Word, Classes, {per(0, Word)}),
+        add_last(is_word(Word, 0)),
+    };
+}
+
+void add_idiom_decision() {
+    Rules<handle_word1> rules;
+    auto [Quote, Word, Keys, Rest1, Classes, Idioms, Extension1, Extension, Rest, Slots] = rules.arguments();
+    TextVar Full, Value0, Last;
+    ClassLVar IdiomClasses;
+    IdiomLVar More;
+
+    rules.rule("an unmarked idiom") = {
+        Idioms == cons(id(_, IdiomClasses), _),
+        Extension == Extension1,
+        Rest == Rest1,
+        !idiomsplit(IdiomClasses, _),
+        format_text(Full, "%s%s", {Word, Extension1}),
+        get_mean0(Quote, Extension1, Classes, Word, Value0),
+        assert_word(Full, IdiomClasses, cons(per(0, Value0), Slots)),
+        add_last(is_word(Full, 0)),
+        commit,
+    };
+    // A marked idiom gives way, unrecorded, when its last character begins an unmarked idiom of
+    // its own with the keys after it.
+    rules.rule("a marked idiom that overlaps the next word") = {
+        Idioms == cons(_, More),
+        get_last_word(Extension1, Last),
+        if_forming_idiom(Last, Rest1),
+        commit,
+        handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
+    };
+    rules.rule("an idiom marked ~") = {
+        Idioms == cons(id(_, IdiomClasses), _),
+        Extension == Extension1,
+        Rest == Rest1,
+        has_marked_meaning(IdiomClasses, '~'),
+        format_text(Full, "%s%s", {Word, Extension1}),
+        get_mean0(Quote, Extension1, Classes, Word, Value0),
+        assert_word(Full, IdiomClasses, cons(per(0, Value0), Slots)),
+        add_last(is_word(Full, 0)),
+        commit,
+    };
+    // Only recorded: the word taken is a shorter idiom or the key alone.
+    rules.rule("an idiom marked ^") = {
+        Idioms == cons(id(_, IdiomClasses), More),
+        format_text(Full, "%s%s", {Word, Extension1}),
+        get_mean0(Quote, Extension1, Classes, Word, Value0),
+        assert_word(Full, IdiomClasses, cons(per(0, Value0), Slots)),
+        add_last(is_word(Full, 1)),
+        commit,
+        handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
+    };
+}
+
+void add_overlap_test() {
+    {
+        Rules<get_last_word> rules;
+        auto [Text, Last] = rules.arguments();
+        IntVar Length;
+        TextVar Trail;
+        CharVar Lead, Second;
+        // 外 (A5 7E) has a second byte below 0x80 and does not count.
+        rules.rule("a last character of two high bytes") = {
+            text_length(Text, Length),
+            Length >= 2,
+            first_bytes(Length - 2, Text, _, Last),
+            cut_suffix_chars(Text, Last, _),
+            first_byte(Last, Lead, Trail),
+            Lead >= '\x80',
+            first_byte(Trail, Second, _),
+            Second >= '\x80',
+        };
+    }
+    {
+        Rules<if_forming_idiom> rules;
+        auto [Last, Keys] = rules.arguments();
+        IdiomLVar Idioms;
+        rules.rule("an unmarked idiom of the last character") = {
+            lookupdic(Last, _, Idioms),
+            commit,
+            handle_word2(Keys, Idioms),
+        };
+    }
+    {
+        Rules<handle_word2> rules;
+        auto [Keys, Idioms] = rules.arguments();
+        TextVar Form;
+        ClassLVar Classes;
+        IdiomLVar More;
+        rules.rule("this idiom") = {
+            Idioms == cons(id(Form, Classes), _),
+            eqq_word(1, Keys, Form, _, _, _),
+            !idiomsplit(Classes, _),
+            commit,
+        };
+        rules.rule("a later idiom") = {Idioms == cons(_, More), handle_word2(Keys, More)};
+    }
+}
+
+void add_slot_zero() {
+    {
+        Rules<get_mean0> rules;
+        auto [Quote, Extension, Classes, Word, Value] = rules.arguments();
+        rules.rule("a quoted word's one meaning") = {
+            in_list(Quote, {"\"", "'", "\\"}),
+            Classes == cons<ClassL>(class_(_, cons<MeanL>(mean(Value, _), nil)), nil),
+            commit,
+        };
+        // 九五年 is 1995.
+        rules.rule("a year") = {
+            text_join("年", _, Extension),
+            !find_text_chars(Word, "兩", _),
+            change_num(1, Word, Value),
+            commit,
+        };
+        rules.rule("a number") = {change_num(0, Word, Value), commit};
+        rules.rule("the word itself") = {Value == Word};
+    }
+    {
+        Rules<idiomsplit> rules;
+        auto [Classes, Kind] = rules.arguments();
+        // A mark inside the Chinese words of a context's word list is no mark.
+        rules.rule("marked ^") = {Kind == 0, has_marked_meaning(Classes, '^'), commit};
+        rules.rule("marked ~") = {Kind == 1, has_marked_meaning(Classes, '~'), commit};
+    }
+}
+
+}  // namespace
+
+void define_word_matching() {
+    add_word_at_key();
+    add_idiom_decision();
+    add_overlap_test();
+    add_slot_zero();
+}
+
+}  // namespace talmo::lexical

@@ -1,0 +1,207 @@
+// Word limits: as each word is settled, the pair it makes with the word before may be a word the
+// dictionary does not hold (重要性, 朋友們, 好得多) or may rule a reading out. The word list itself
+// does not change.
+#include "lexical/segmentation/segmentation.h"
+#include "lexical/vocabulary.h"
+#include "lexical/word_facts/groups.h"
+#include "lexical/word_facts/word_facts.h"
+
+namespace talmo::lexical {
+namespace {
+
+// A word of one class and one meaning, marked so that sentence formation joins its two items.
+Step record_compound(const Term<Text>& compound, int number, const Term<Text>& english,
+                     const Term<Text>& context) {
+    return all({
+        assert_word(compound, {class_(number, {mean(english, context)})}, nil),
+        add_last(is_word(compound, 0)),
+    });
+}
+
+void add_pairs(Rules<limit_word> rules) {
+    auto [Previous, Word, Out] = rules.arguments();
+    TextVar Features, Trimmed, English, Noun, Compound, Plural, Year, InYear, PlaceEnglish, TitleEnglish,
+        TitleLetters, Letters, Degree, Comparative;
+    RealVar Value;
+
+    // 看了, 去過: the verb before an aspect particle loses the letters j and k.
+    rules.rule("aspect particle after a transitive verb") = {
+        in_list(Word, {"了", "過"}),
+        once({vt_property0(Previous, Features)}),
+        rid_of_jk(Features, Trimmed),
+        commit,
+        remove_every(vt_property0(Previous, _)),
+        add_last(vt_property0(Previous, Trimmed)),
+        Out == Word,
+    };
+    // 重要性 "importance".
+    rules.rule("性 after an adjective") = {
+        Word == "性",
+        is_adjective(Previous, English),
+        add_suffix(English, Noun),
+        format_text(Compound, "%s%s", {Previous, Word}),
+        commit,
+        record_compound(Compound, 3, Noun, "gkp"),
+        limit_retract({"adjective"}, Previous),
+        limit_retract({"noun", "adjective"}, Word),
+        Out == Word,
+    };
+    rules.rule("性 after a noun") = {
+        Word == "性",
+        Previous != "作為",
+        is_noun(Previous, English),
+        format_text(Compound, "%s%s", {Previous, Word}),
+        commit,
+        record_compound(Compound, 3, English, "gkp"),
+        limit_retract({"noun"}, Previous),
+        limit_retract({"noun", "adjective"}, Word),
+        Out == Word,
+    };
+    // 朋友們 "friends"; a noun that is plural already takes no 們.
+    rules.rule("們 after a noun") = {
+        Word == "們",
+        is_noun(Previous, English),
+        !has_noun_letter(Previous, 'j'),
+        change_form("plural", Previous, English, Plural),
+        format_text(Compound, "%s%s", {Previous, Word}),
+        commit,
+        record_compound(Compound, 3, Plural, "jul"),
+        limit_retract({"noun", "verb"}, Previous),
+        limit_retract({"noun"}, Word),
+        Out == Word,
+    };
+    // 一九九五年 "1995", and as an adverb "in 1995".
+    rules.rule("a year") = {
+        cut_suffix_chars(Word, "年", _),
+        is_noun(Word, English),
+        first_token(English, Year, _),
+        text_real(Year, Value),
+        Value >= 1900.0,
+        Value <= 2100.0,
+        format_text(InYear, "in %s", {Year}),
+        commit,
+        limit_retract({"noun", "adverb"}, Word),
+        assert_word(Word, {class_(3, {mean(Year, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
+        Out == Word,
+    };
+    // 美國總統 "President of the United States": a place before a title.
+    rules.rule("a place before a title") = {
+        is_noun(Previous, PlaceEnglish),
+        has_noun_letter(Previous, 'm'),
+        has_noun_letter(Previous, 'n'),
+        has_noun_letter(Word, 'o'),
+        once({noun_property(Word, TitleEnglish, TitleLetters, _, _, _, _, _),
+              find_byte_chars(TitleLetters, 'o', _)}),
+        once({noun_property0(Word, Letters)}),
+        format_text(English, "%s of %s", {TitleEnglish, PlaceEnglish}),
+        format_text(Compound, "%s%s", {Previous, Word}),
+        commit,
+        record_compound(Compound, 3, English, Letters),
+        limit_retract({"noun"}, Previous),
+        limit_retract({"noun"}, Word),
+        Out == Word,
+    };
+    // Before 所說 and its kin a word is no adjective.
+    rules.rule("a verb with 所") = {
+        begins_with(Word, "所"),
+        is_noun(Previous, _),
+        is_adjective(Previous, _),
+        is_verb(Word, _),
+        !is_adjective(Word, _),
+        commit,
+        limit_retract({"adjective"}, Previous),
+        Out == Word,
+    };
+    // 將之, 使之: 之 is "it".
+    rules.rule("之 after 將 or 使") = {
+        Word == "之",
+        in_list(Previous, {"將", "使"}),
+        commit,
+        record_compound(Word, 3, "it", ""),
+        limit_retract(nil, Previous),
+        Out == Word,
+    };
+    // 好得多 "much better", 好一點 "a little bit better".
+    rules.rule("a comparative with a degree word") = {
+        in_list(Word, {"得多", "很多", "較多", "甚多", "一些", "一點"}),
+        in_list(Previous, {"好", "優秀", "貴", "大", "便宜", "高"}),
+        is_adjective(Previous, _),
+        !is_noun(Previous, _),
+        get_m(Word, Degree),
+        get_m0(Previous, Comparative),
+        format_text(English, "%s%s", {Degree, Comparative}),
+        format_text(Compound, "%s%s", {Previous, Word}),
+        commit,
+        record_compound(Compound, 4, English, "k"),
+        limit_retract({"adjective"}, Previous),
+        limit_retract({"adverb"}, Word),
+        Out == Word,
+    };
+    rules.rule("any other pair") = {limit_retract(nil, Previous), Out == Word};
+}
+
+void add_compound_parts() {
+    {
+        // important gives importance, happy happiness, quiet quietness.
+        Rules<add_suffix> rules;
+        auto [English, Noun] = rules.arguments();
+        TextVar Stem;
+        rules.rule("-cient") = {
+            cut_suffix_chars(English, "cient", Stem),
+            commit,
+            format_text(Noun, "%sciency", {Stem}),
+        };
+        rules.rule("-ant") = {
+            cut_suffix_chars(English, "ant", Stem), commit, format_text(Noun, "%sance", {Stem})};
+        rules.rule("-ent") = {
+            cut_suffix_chars(English, "ent", Stem), commit, format_text(Noun, "%sence", {Stem})};
+        rules.rule("-y") = {
+            cut_suffix_chars(English, "y", Stem), commit, format_text(Noun, "%siness", {Stem})};
+        rules.rule("any other ending") = {format_text(Noun, "%sness", {English})};
+    }
+    {
+        Rules<rid_of_jk> rules;
+        auto [Features, Out] = rules.arguments();
+        CharVar Byte;
+        TextVar Rest, Kept;
+        rules.rule("no byte left") = {Features == "", Out == ""};
+        rules.rule("j or k") = {
+            first_byte(Features, Byte, Rest),
+            member_char(Byte, {'j', 'k'}),
+            commit,
+            rid_of_jk(Rest, Out),
+        };
+        rules.rule("any other byte") = {
+            first_byte(Features, Byte, Rest),
+            rid_of_jk(Rest, Kept),
+            first_byte(Out, Byte, Kept),
+        };
+    }
+    {
+        Rules<get_m0> rules;
+        auto [Adjective, Comparative] = rules.arguments();
+        TextVar English, Letters;
+        rules.rule("a comparative meaning") = {
+            once({adj_property(Adjective, English, Letters, _, _, _), find_byte_chars(Letters, 'h', _)}),
+            commit,
+            change_form("compare", Adjective, English, Comparative),
+        };
+        rules.rule("the adjective's reading") = {once({is_adjective(Adjective, Comparative)})};
+    }
+    {
+        Rules<get_m> rules;
+        auto [Word, Prefix] = rules.arguments();
+        rules.rule("much") = {in_list(Word, {"得多", "很多", "較多", "甚多"}), commit, Prefix == "much "};
+        rules.rule("a little bit") = {Prefix == "a little bit "};
+    }
+}
+
+}  // namespace
+
+void define_limits() {
+    Rules<limit_word> rules;
+    add_pairs(rules);
+    add_compound_parts();
+}
+
+}  // namespace talmo::lexical

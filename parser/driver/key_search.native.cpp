@@ -1,0 +1,293 @@
+// Splitting a word list at a key word. Grammar rules call these at close to two thousand places,
+// mostly in a loop over a list of keys, so they walk the list once, build only the front part
+// and give one answer: a later failure of the caller never brings a second split.
+//
+// The Chinese words below are BIG5 bytes, as the program stores them.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/machine/machine.h"
+#include "engine/machine/terms.h"
+
+namespace talmo::natives::global {
+namespace {
+
+constexpr std::string_view comma = ",";
+constexpr std::string_view caret = "^";
+constexpr std::string_view open_bracket = "(";
+constexpr std::string_view close_bracket = ")";
+constexpr std::string_view zhe = "\xaa\xcc";            // 者
+constexpr std::string_view deng = "\xb5\xa5";           // 等
+constexpr std::string_view dui = "\xb9\xef";            // 對
+constexpr std::string_view wei = "\xac\xb0";            // 為
+constexpr std::string_view yuyan = "\xbb\x79\xa8\xa5";  // 語言
+constexpr std::string_view ren = "\xa4\x48";            // 人
+
+constexpr Value alt_single = 1;
+constexpr Value alt_multi = 2;
+
+// A split: the items before the key, and the list after it (or from it on).
+struct Split {
+    std::vector<Value> before;
+    Value after;
+};
+
+class WordList {
+public:
+    explicit WordList(Machine& m) : m_(m), heap_(m.heap()) {}
+
+    bool at_end(Value list) const { return heap_.alternative(list) != alt_cons; }
+    Value head(Value list) const { return heap_.argument(list, 0); }
+    Value tail(Value list) const { return heap_.argument(list, 1); }
+
+    // The word of a single(W) item.
+    std::optional<std::string_view> single(Value item) const {
+        if (heap_.alternative(item) != alt_single) return std::nullopt;
+        return heap_.text_view(heap_.argument(item, 0));
+    }
+    bool is_single(Value item, std::string_view word) const {
+        std::optional<std::string_view> w = single(item);
+        return w && *w == word;
+    }
+    // The alternatives (word lists) of a multi item; the empty list for a single one.
+    Value alternatives(Value item) const {
+        return heap_.alternative(item) == alt_multi ? heap_.argument(item, 0) : nil_value;
+    }
+    // The first words that a reader takes from the head of a list: the word of a single item, or
+    // the first word of each alternative of an ambiguous item that begins with a single item.
+    template <class Visit>
+    bool for_each_first_word(Value list, Visit visit) const {
+        if (at_end(list)) return false;
+        Value item = head(list);
+        if (std::optional<std::string_view> w = single(item)) return visit(*w, nil_value, tail(list));
+        for (Value alts = alternatives(item); !at_end(alts); alts = tail(alts)) {
+            Value alternative = head(alts);
+            if (at_end(alternative)) continue;
+            if (std::optional<std::string_view> w = single(head(alternative))) {
+                if (visit(*w, tail(alternative), tail(list))) return true;
+            }
+        }
+        return false;
+    }
+
+    // The alternative's remaining words followed by the items after the ambiguous item.
+    Value joined(Value front, Value back) {
+        std::vector<Value> items;
+        for (Value l = front; !at_end(l); l = tail(l)) items.push_back(head(l));
+        return build_list(m_.memory(), items, back);
+    }
+    Value build(const std::vector<Value>& items, Value tail_list = nil_value) {
+        return build_list(m_.memory(), items, tail_list);
+    }
+    Value new_single(std::string_view word) {
+        Value text = m_.memory().new_text(word);
+        Value item = m_.memory().new_compound(alt_single, 1);
+        m_.memory().words(item)[1] = text;
+        return item;
+    }
+
+    bool has_fact(FactKind kind, std::string_view word) {
+        Value text = m_.memory().new_text(word);
+        Value given[2] = {text, 0};
+        FactStore& store = m_.facts();
+        FactStore::CursorId cursor = store.open(kind, 1u, given);
+        Value args[2];
+        bool found = store.next(cursor, args, false);
+        store.close(cursor);
+        return found;
+    }
+
+    std::string_view text(Value handle) const { return heap_.text_view(handle); }
+
+private:
+    Machine& m_;
+    Heap& heap_;
+};
+
+bool joins_to(std::string_view a, std::string_view b, std::string_view key) {
+    return a.size() + b.size() == key.size() && key.starts_with(a) && key.ends_with(b);
+}
+
+// The next two items are single words that, joined, equal the key.
+bool two_words_join(const WordList& w, Value list, std::string_view key) {
+    std::optional<std::string_view> a = w.single(w.head(list));
+    if (!a || w.at_end(w.tail(list))) return false;
+    std::optional<std::string_view> b = w.single(w.head(w.tail(list)));
+    return b && joins_to(*a, *b, key);
+}
+
+bool multi_begins_with(const WordList& w, Value item, std::string_view key) {
+    for (Value alts = w.alternatives(item); !w.at_end(alts); alts = w.tail(alts)) {
+        Value alternative = w.head(alts);
+        if (!w.at_end(alternative) && w.is_single(w.head(alternative), key)) return true;
+    }
+    return false;
+}
+
+bool in(std::string_view key, std::initializer_list<std::string_view> keys) {
+    for (std::string_view k : keys)
+        if (k == key) return true;
+    return false;
+}
+
+// Within the stretch (",", "^" end it), the key kept at the head of After.
+std::optional<Split> stretch_key_kept(const WordList& w, Value list, std::string_view key) {
+    bool exempt = in(key, {zhe, "\"", close_bracket, deng});
+    Split split;
+    for (; !w.at_end(list); list = w.tail(list)) {
+        Value item = w.head(list);
+        if (w.is_single(item, key) || multi_begins_with(w, item, key) || two_words_join(w, list, key)) {
+            split.after = list;
+            return split;
+        }
+        if (!exempt && (w.is_single(item, comma) || w.is_single(item, caret))) return std::nullopt;
+        split.before.push_back(item);
+    }
+    return std::nullopt;
+}
+
+std::optional<Split> stretch_key_dropped(WordList& w, Value list, std::string_view key);
+
+// 語言對 read as 語言 + 對 when the key is 對 (and 人為 as 人 + 為 for 為), provided that the
+// compound has the reading and no 對 of its own stands in front of it.
+std::optional<Split> compound_tail(WordList& w, Value list, std::string_view key) {
+    std::string_view compound, front;
+    FactKind kind;
+    if (key == dui) {
+        compound = "\xbb\x79\xa8\xa5\xb9\xef";  // 語言對
+        front = yuyan;
+        kind = f_is_noun;
+    } else if (key == wei) {
+        compound = "\xa4\x48\xac\xb0";  // 人為
+        front = ren;
+        kind = f_is_adjective;
+    } else {
+        return std::nullopt;
+    }
+    if (!w.has_fact(kind, compound)) return std::nullopt;
+    std::optional<Split> found = stretch_key_dropped(w, list, compound);
+    if (!found) return std::nullopt;
+    if (stretch_key_dropped(w, w.build(found->before), key)) return std::nullopt;
+    found->before.push_back(w.new_single(front));
+    return found;
+}
+
+// Within the stretch ("," ends it), the key dropped, a bracketed group passed whole.
+std::optional<Split> stretch_key_dropped(WordList& w, Value list, std::string_view key) {
+    bool exempt = in(key, {zhe, "\"", "'", close_bracket, deng});
+    Split split;
+    for (; !w.at_end(list); list = w.tail(list)) {
+        Value item = w.head(list);
+        if (w.is_single(item, key)) {
+            split.after = w.tail(list);
+            return split;
+        }
+        if (std::optional<Split> inner = compound_tail(w, list, key)) {
+            split.before.insert(split.before.end(), inner->before.begin(), inner->before.end());
+            split.after = inner->after;
+            return split;
+        }
+        if (two_words_join(w, list, key)) {
+            split.after = w.tail(w.tail(list));
+            return split;
+        }
+        if (w.is_single(item, open_bracket)) {
+            if (std::optional<Split> group = stretch_key_kept(w, w.tail(list), close_bracket)) {
+                std::optional<Split> rest = stretch_key_dropped(w, group->after, key);
+                if (!rest) return std::nullopt;
+                split.before.push_back(item);
+                split.before.insert(split.before.end(), group->before.begin(), group->before.end());
+                split.before.insert(split.before.end(), rest->before.begin(), rest->before.end());
+                split.after = rest->after;
+                return split;
+            }
+        }
+        if (!exempt && w.is_single(item, comma)) return std::nullopt;
+        std::optional<Value> after;
+        w.for_each_first_word(list, [&](std::string_view word, Value rest_of_alternative, Value following) {
+            if (word != key || w.single(item)) return false;
+            after = w.joined(rest_of_alternative, following);
+            return true;
+        });
+        if (after) {
+            split.after = *after;
+            return split;
+        }
+        split.before.push_back(item);
+    }
+    return std::nullopt;
+}
+
+// Anywhere in the list, the key dropped; ambiguous items never match.
+std::optional<Split> anywhere_key_dropped(const WordList& w, Value list, std::string_view key) {
+    Split split;
+    for (; !w.at_end(list); list = w.tail(list)) {
+        Value item = w.head(list);
+        if (w.is_single(item, key)) {
+            split.after = w.tail(list);
+            return split;
+        }
+        if (two_words_join(w, list, key)) {
+            split.after = w.tail(w.tail(list));
+            return split;
+        }
+        split.before.push_back(item);
+    }
+    return std::nullopt;
+}
+
+// Anywhere in the list, the key kept; also the first words of the next two items joined.
+std::optional<Split> anywhere_key_kept(const WordList& w, Value list, std::string_view key) {
+    Split split;
+    for (; !w.at_end(list); list = w.tail(list)) {
+        Value item = w.head(list);
+        bool found = w.is_single(item, key) || two_words_join(w, list, key) ||
+                     multi_begins_with(w, item, key) ||
+                     w.for_each_first_word(
+                         list, [&](std::string_view first, Value rest_of_alternative, Value following) {
+                             if (!key.starts_with(first)) return false;
+                             Value next = w.at_end(rest_of_alternative) ? following : rest_of_alternative;
+                             return w.for_each_first_word(next, [&](std::string_view second, Value, Value) {
+                                 return joins_to(first, second, key);
+                             });
+                         });
+        if (found) {
+            split.after = list;
+            return split;
+        }
+        split.before.push_back(item);
+    }
+    return std::nullopt;
+}
+
+bool give(WordList& w, Value* args, const std::optional<Split>& split) {
+    if (!split) return false;
+    args[2] = w.build(split->before);
+    args[3] = split->after;
+    return true;
+}
+
+}  // namespace
+
+bool searchkeystr_0(Machine& m, Value* args, std::uint32_t) {
+    WordList w(m);
+    return give(w, args, stretch_key_kept(w, args[0], w.text(args[1])));
+}
+
+bool searchkeystr1_0(Machine& m, Value* args, std::uint32_t) {
+    WordList w(m);
+    return give(w, args, stretch_key_dropped(w, args[0], w.text(args[1])));
+}
+
+bool searchkey1_0(Machine& m, Value* args, std::uint32_t) {
+    WordList w(m);
+    return give(w, args, anywhere_key_dropped(w, args[0], w.text(args[1])));
+}
+
+bool searchkey_0(Machine& m, Value* args, std::uint32_t) {
+    WordList w(m);
+    return give(w, args, anywhere_key_kept(w, args[0], w.text(args[1])));
+}
+
+}  // namespace talmo::natives::global

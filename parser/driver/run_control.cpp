@@ -1,0 +1,143 @@
+// The parser's entry and run control, and the time budget of the full analysis.
+#include "parser/driver/driver.h"
+#include "parser/stage.h"
+
+namespace talmo::parser::bCEP0 {
+namespace {
+
+void add_entry() {
+    Rules<cep_0> rules;
+    auto [Words, Tree] = rules.arguments();
+    SenlistVar Prepared, Reordered;
+    IntVar Hour, Minute, Second;
+
+    // The clock is read after the preparation, so the conjunction test of rid_of_conj never
+    // finds a budget to spend.
+    rules.rule("prepare, time, run") = {
+        rid_of_conj(Words, Prepared),
+        change_sentence(Prepared, Reordered),
+        clock_time(Hour, Minute, Second, _),
+        add_last(init_time(Hour, Minute, Second)),
+        go_c(Reordered, Tree),
+        clear(Section::cepwork),
+        commit,
+    };
+    rules.rule("no analysis") = {
+        clear(Section::cepwork),
+        fail,
+    };
+}
+
+void add_run_control() {
+    Rules<go_c> rules;
+    auto [Words, Tree] = rules.arguments();
+    IntVar Mark;
+    SyntListVar Items, Parsed, Fallback, Joined;
+    SenlistVar Rest;
+
+    // The mark is this call's own choice point: a spent budget cuts back to it and fails into
+    // the next rule, whatever the analysis left open.
+    rules.rule("full analysis") = {
+        take_mark(Mark),
+        add_last(saveb0(Mark)),
+        add_last(record(nil, Words, Words)),
+        ph_parsing_0(Words, Items),
+        Tree == phrase_list(Items),
+        commit,
+    };
+    rules.rule("recorded pieces, then phrase by phrase") = {
+        record(Parsed, Words, Rest),
+        Parsed != nil,
+        commit,
+        add_last(ph_parsing_flag()),
+        once({ph_parsing0_0(Rest, Fallback)}),
+        append(Parsed, cons(comma(","), Fallback), Joined),
+        Tree == phrase_list(Joined),
+    };
+    rules.rule("phrase by phrase") = {
+        add_last(ph_parsing_flag()),
+        once({ph_parsing0_0(Words, Items)}),
+        Tree == phrase_list(Items),
+        commit,
+    };
+}
+
+void add_append() {
+    {
+        Rules<append> rules;
+        auto [Front, Back, Whole] = rules.arguments();
+        SyntVar First;
+        SyntListVar More, Joined;
+        rules.rule("nothing in front") = {Front == nil, Whole == Back};
+        rules.rule("one in front") = {
+            Front == cons(First, More),
+            append(More, Back, Joined),
+            Whole == cons(First, Joined),
+        };
+    }
+    {
+        Rules<append_words> rules;
+        auto [Front, Back, Whole] = rules.arguments();
+        SenVar First;
+        SenlistVar More, Joined;
+        rules.rule("nothing in front") = {Front == nil, Whole == Back};
+        rules.rule("one in front") = {
+            Front == cons(First, More),
+            append_words(More, Back, Joined),
+            Whole == cons(First, Joined),
+        };
+    }
+}
+
+void add_time_budget() {
+    {
+        Rules<check_counter_0> rules;
+        IntVar Hour0, Minute0, Second0, Hour, Minute, Second, Limit;
+        rules.rule("budget spent") = {
+            init_time(Hour0, Minute0, Second0),
+            clock_time(Hour, Minute, Second, _),
+            time_limit(Limit),
+            check_time(Limit, Hour0, Minute0, Second0, Hour, Minute, Second),
+            commit,
+        };
+    }
+    {
+        Rules<check_time> rules;
+        auto [Limit, Hour0, Minute0, Second0, Hour, Minute, Second] = rules.arguments();
+        IntVar Elapsed;
+        rules.rule("same day") = {
+            Hour >= Hour0,
+            Elapsed == (Hour - Hour0) * 3600 + (Minute - Minute0) * 60 + (Second - Second0),
+            commit,
+            Elapsed >= Limit,
+        };
+        // Past midnight every step back of the hour counts as one hour: right for a parse that
+        // began in the last hour of the day.
+        rules.rule("past midnight") = {
+            Hour < Hour0,
+            Elapsed == (Minute - Minute0) * 60 + (Second - Second0) + 3600,
+            Elapsed >= Limit,
+        };
+    }
+    {
+        Rules<interrupt_0> rules;
+        IntVar State, Mark;
+        rules.rule("Escape pressed") = {
+            key_escape_state(State),
+            State != 0,
+            saveb(Mark),
+            abort_to(Mark),
+        };
+    }
+}
+
+}  // namespace
+
+void define_driver() {
+    add_entry();
+    add_run_control();
+    add_append();
+    add_time_budget();
+}
+
+}  // namespace talmo::parser::bCEP0

@@ -1,0 +1,100 @@
+// Step sequences and term shapes that many parser rules share, usable as builders and as
+// patterns.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "engine/notation/builtins.h"
+#include "engine/notation/notation.h"
+#include "generation/global_relations.h"
+#include "parser/global_relations.h"
+
+namespace talmo::parser {
+
+using namespace notation;
+using generation::replaced_by_dic_0;
+
+// The plain items single(W) of the words, in order, followed by Tail: plain_words({"在"}, After).
+inline Term<Senlist> plain_words(std::initializer_list<Term<Text>> words, const Term<Senlist>& tail) {
+    std::vector<Term<Sen>> items;
+    for (const Term<Text>& word : words) items.push_back(single(word));
+    Term<Senlist> result = tail;
+    for (auto item = items.rbegin(); item != items.rend(); ++item) result = cons(*item, result);
+    return result;
+}
+
+// Words begin with these plain items, After is what follows them: begins(Words, {"就", "請"}, T).
+// A multi item never matches.
+inline Step begins(const Term<Senlist>& words, std::initializer_list<Term<Text>> first,
+                   const Term<Senlist>& after) {
+    return words == plain_words(first, after);
+}
+// Words are these plain items and nothing more: exactly(Words, {"夠", "不夠"}).
+inline Step exactly(const Term<Senlist>& words, std::initializer_list<Term<Text>> all_words) {
+    return words == plain_words(all_words, nil);
+}
+
+// One of two tests holds; binds nothing: either(N == "階段", has_noun_letter(N, 'a')).
+inline Step either(Step first, Step second) { return !all({!first, !second}); }
+
+// The words do not allow the reading at all: no later rule is tried and the call fails.
+inline Step refuse() { return all({commit, fail}); }
+
+// A leading plain word of the list is dropped: drops_first(Words, {"來", "以"}, Rest).
+inline Step drops_first(const Term<Senlist>& words, const Term<Strlist>& droppable,
+                        const Term<Senlist>& rest) {
+    TextVar Word;
+    return all({words == cons(single(Word), rest), in_list(Word, droppable)});
+}
+
+// 老師 has the noun letter u (a person): one of its noun feature strings holds the letter.
+inline Step has_noun_letter(const Term<Text>& word, const Term<Char>& letter) {
+    return replaced_by_dic_0("noun", word, letter, nil);
+}
+// The same test for any word class: has_letter("adverb", W, 'K').
+inline Step has_letter(const Term<Text>& word_class, const Term<Text>& word, const Term<Char>& letter) {
+    return replaced_by_dic_0(word_class, word, letter, nil);
+}
+
+// The sentence ended with "?".
+inline Step is_question() { return withmark("?"); }
+
+// K, taken in turn from Keys, that the sentence holds with this reading:
+// key_with_reading(K, {"下", "中"}, is_preposition), then split the words at K.
+inline Step key_with_reading(const Term<Text>& key, const Term<Strlist>& keys,
+                             const Fact<Text, Text>& reading) {
+    return all({member1_2(key, keys), reading(key, _)});
+}
+
+// The first rule of every word-class recogniser: outside the fallback analysis, a spent time
+// budget abandons the full analysis at its abort point; otherwise the next rule is tried.
+inline Step time_budget_spent() {
+    IntVar Mark;
+    return all({!ph_parsing_flag(), check_counter_0(), saveb0(Mark), abort_to(Mark)});
+}
+
+}  // namespace talmo::parser
+
+namespace talmo::parser {
+
+// The object of a preposition around one phrase: np2s([X], function("Preposition Object")).
+inline Term<Synt> preposition_object(const Term<Synt>& phrase) {
+    return np2s({phrase}, function("Preposition Object"));
+}
+// A noun with no modifiers, for Role: 去年 in 去年 以後.
+inline Term<Synt> bare_noun_phrase(const Term<Text>& noun_word, const Term<Text>& role) {
+    return phrase(noun_phrase(adjs(nil, modify(noun_word)), noun(noun_word)), function(role));
+}
+// A prepositional item with its opening word, its object and its closing word: 在 ... 上.
+inline Term<Synt> framed(const Term<Text>& opening, const Term<Synt>& object, const Term<Text>& closing) {
+    return adv_p(preposition(opening), object, preposition(closing));
+}
+// A prepositional item without a closing word: 向 老師, or the English "using" with its object.
+inline Term<Synt> prep_item(const Term<Text>& opening, const Term<Synt>& object) {
+    return framed(opening, object, "");
+}
+// The subject of a clause that has none of its own.
+inline Term<Synt> no_subject() { return np2s(nil, function("subject")); }
+
+}  // namespace talmo::parser

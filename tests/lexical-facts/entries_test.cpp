@@ -1,0 +1,180 @@
+// Recording entries as word facts, and withdrawing them again.
+#include "tests/lexical-facts/lexical_fixture.h"
+
+namespace talmo::testing {
+namespace {
+
+using Facts = std::vector<std::string>;
+
+class EntriesTest : public LexicalTest {};
+
+TEST_F(EntriesTest, TwoNounMeaningsGiveOneReadingAndMergedLetters) {
+    record("書\tnoun\tbook\tab\n書\tnoun\tvolume\tbc\n");
+    EXPECT_EQ(facts_of(f_is_noun, "書"), Facts{"is_noun(\"書\",\"book\")"});
+    EXPECT_EQ(facts_of(f_noun_property, "書"),
+              (Facts{"noun_property(\"書\",\"book\",\"ab\",\"\",\"\",\"\",\"\",[])",
+                     "noun_property(\"書\",\"volume\",\"bc\",\"\",\"\",\"\",\"\",[])"}));
+    // Merged from the last field back, each new byte in front.
+    EXPECT_EQ(facts_of(f_noun_property0, "書"), Facts{"noun_property0(\"書\",\"acb\")"});
+}
+
+TEST_F(EntriesTest, ContextFields) {
+    struct Case {
+        std::string context;
+        std::string words, c1, c2, c3;
+    };
+    const Case cases[] = {
+        {"(a b)(c) x y, z", "[\"a b\",\"c\"]", "xy", "z", ""},
+        {"(中國)(美國)lm,g,,h", "[\"中國\",\"美國\"]", "lm", "g", ""},
+        {"(ab", "[]", "(ab", "", ""},
+        {"a,b,c,d,e,f", "[]", "a", "b", "c"},
+        {"", "[]", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<Value> args{text(c.context), 0, 0, 0, 0, 0, 0};
+        ASSERT_TRUE(call("get_context", args)) << c.context;
+        EXPECT_EQ(show(t_strlist, args[1]), c.words) << c.context;
+        EXPECT_EQ(utf8(args[2]), c.c1) << c.context;
+        EXPECT_EQ(utf8(args[3]), c.c2) << c.context;
+        EXPECT_EQ(utf8(args[4]), c.c3) << c.context;
+    }
+}
+
+TEST_F(EntriesTest, FirstTransitiveMeaningIsTheVerbReading) {
+    record("看\tvt\tsee\ta\n看\tvi\tlook\tb\n看\tvt\twatch\tc\n");
+    EXPECT_EQ(facts_of(f_is_verb, "看"), Facts{"is_verb(\"看\",\"see\")"});
+    EXPECT_EQ(facts_of(f_vt, "看"), Facts{"vt(\"看\")"});
+    EXPECT_EQ(facts_of(f_vi, "看"), Facts{"vi(\"看\")"});
+    EXPECT_EQ(facts_of(f_vt_property0, "看"), Facts{"vt_property0(\"看\",\"ac\")"});
+    EXPECT_EQ(facts_of(f_vi_property, "看"), Facts{"vi_property(\"看\",\"look\",\"b\",\"\",\"\",[])"});
+}
+
+TEST_F(EntriesTest, RecordingTwiceAddsOnlyTheVoidSurnameString) {
+    const char* lines = "王\tnoun\tking\ta\n王\tvoid\tWang\tZN\n";
+    record(lines);
+    record(lines);
+    EXPECT_EQ(facts_of(f_is_noun, "王").size(), 1u);
+    EXPECT_EQ(facts_of(f_noun_property, "王").size(), 1u);
+    EXPECT_EQ(facts_of(f_noun_property0, "王").size(), 1u);
+    EXPECT_EQ(facts_of(f_is_void, "王").size(), 1u);
+    EXPECT_EQ(facts_of(f_void_property0, "王"),
+              (Facts{"void_property0(\"王\",\"ZN\")", "void_property0(\"王\",\"ZN\")"}));
+}
+
+TEST_F(EntriesTest, NameReadingsGetNoRecords) {
+    record("明\tnoun\tMing\tZ\n明\tnoun\tbright light\ta\n林\tnoun\tLin\tZ\n");
+    // The first meaning is the reading even so.
+    EXPECT_EQ(facts_of(f_is_noun, "明"), Facts{"is_noun(\"明\",\"Ming\")"});
+    EXPECT_EQ(facts_of(f_noun_property, "明"),
+              Facts{"noun_property(\"明\",\"bright light\",\"a\",\"\",\"\",\"\",\"\",[])"});
+    EXPECT_EQ(facts_of(f_noun_property0, "明"), Facts{"noun_property0(\"明\",\"a\")"});
+    EXPECT_TRUE(facts_of(f_noun_property0, "林").empty());
+}
+
+TEST_F(EntriesTest, VoidMeaningsKeepOnlySurnameMarks) {
+    // 代 is A5 4E: its second byte is no N of the letters.
+    record("王\tvoid\tWang\tZN\n明\tvoid\tMing\tZ\n李\tvoid\tLi\t(代)Z\n");
+    EXPECT_EQ(facts_of(f_void_property0, "王"), Facts{"void_property0(\"王\",\"ZN\")"});
+    EXPECT_TRUE(facts_of(f_void_property0, "明").empty());
+    EXPECT_TRUE(facts_of(f_void_property0, "李").empty());
+    EXPECT_EQ(facts_of(f_is_void, "李"), Facts{"is_void(\"李\",\"Li\")"});
+}
+
+TEST_F(EntriesTest, MeasuredAdjectives) {
+    record("3噸\tadj\t3-ton\ta\n甲\tadj\t1-ton\ta\n乙\tadj\t2-ton\ta\n丙\tadj\theavy\ta\n");
+    EXPECT_EQ(facts_of(f_is_adjective, "3噸"), Facts{"is_adjective(\"3噸\",\"3-ton\")"});
+    EXPECT_EQ(facts_of(f_is_noun, "3噸"), Facts{"is_noun(\"3噸\",\"3-ton\")"});
+    EXPECT_EQ(facts_of(f_noun_property0, "3噸"), Facts{"noun_property0(\"3噸\",\"gh\")"});
+    // The record is made; the feature string stays the measured one.
+    EXPECT_EQ(facts_of(f_adj_property, "3噸"), Facts{"adj_property(\"3噸\",\"3-ton\",\"af\",\"\",\"\",[])"});
+    EXPECT_EQ(facts_of(f_adj_property0, "3噸"), Facts{"adj_property0(\"3噸\",\"fcb\")"});
+    EXPECT_EQ(facts_of(f_adj_property, "甲"), Facts{"adj_property(\"甲\",\"1-ton\",\"a\",\"\",\"\",[])"});
+    EXPECT_EQ(facts_of(f_adj_property, "乙"), Facts{"adj_property(\"乙\",\"2-ton\",\"af\",\"\",\"\",[])"});
+    EXPECT_EQ(facts_of(f_adj_property, "丙"), Facts{"adj_property(\"丙\",\"heavy\",\"a\",\"\",\"\",[])"});
+}
+
+TEST_F(EntriesTest, SlotsFillTheEnglish) {
+    std::vector<Value> args{text("中山路"), classes("中山路\tnoun\t%0 Road\tc\n"), perl({{0, "Zhongshan"}})};
+    ASSERT_TRUE(call("assert_word", args));
+    EXPECT_EQ(facts_of(f_is_noun, "中山路"), Facts{"is_noun(\"中山路\",\"Zhongshan Road\")"});
+}
+
+TEST_F(EntriesTest, SlotWordContextReplacesTheMeanings) {
+    add_fact(f_save_attr, {3, text("big"), text("gh")});
+    std::vector<Value> args{text("大的"), classes("大的\tnoun\t屬%1\ta\n"), perl({{1, "big"}})};
+    ASSERT_TRUE(call("assert_word", args));
+    EXPECT_EQ(facts_of(f_noun_property, "大的"),
+              Facts{"noun_property(\"大的\",\"big\",\"gh\",\"\",\"\",\"\",\"\",[])"});
+    EXPECT_TRUE(facts(f_save_attr).empty());
+}
+
+TEST_F(EntriesTest, AmpersandBeforeALetterIsItsOwnNoun) {
+    std::vector<Value> args{text("&AT"), nil_value, nil_value};
+    ASSERT_TRUE(call("assert_word", args));
+    std::vector<Value> other{text("&5"), nil_value, nil_value};
+    ASSERT_TRUE(call("assert_word", other));
+    EXPECT_EQ(facts(f_is_noun), Facts{"is_noun(\"&AT\",\"&AT\")"});
+}
+
+TEST_F(EntriesTest, WithdrawingClasses) {
+    record(
+        "電腦\tnoun\tcomputer\ta\n電腦\tadj\telectronic\ta\n電腦\tvt\tcompute\ta\n"
+        "電腦\tvi\tthink\ta\n公司\tnoun\tcompany\ta\n");
+    add_fact(f_change_adj, {text("電腦"), text("公司")});
+    std::vector<Value> args{strlist({"noun", "adjective"}), text("電腦")};
+    ASSERT_TRUE(call("retractallword", args));
+    EXPECT_TRUE(facts_of(f_is_noun, "電腦").empty());
+    EXPECT_TRUE(facts_of(f_noun_property0, "電腦").empty());
+    EXPECT_TRUE(facts_of(f_is_adjective, "電腦").empty());
+    EXPECT_TRUE(facts_of(f_adj_property, "電腦").empty());
+    EXPECT_EQ(facts(f_adj_be_retracted), Facts{"adj_be_retracted(\"電腦\")"});
+    EXPECT_EQ(facts(f_change_adj).size(), 1u);
+    EXPECT_EQ(facts_of(f_is_noun, "公司").size(), 1u);
+
+    std::vector<Value> verbs{strlist({"verb"}), text("電腦")};
+    ASSERT_TRUE(call("retractallword", verbs));
+    for (FactKind kind :
+         {f_is_verb, f_vt, f_vi, f_vt_property, f_vi_property, f_vt_property0, f_vi_property0}) {
+        EXPECT_TRUE(facts_of(kind, "電腦").empty()) << fact_kind_info(kind).name;
+    }
+}
+
+TEST_F(EntriesTest, AnUnknownClassNameStopsTheWithdrawal) {
+    record("和\tnoun\tpeace\ta\n和\tconj\tand\ta\n和\tvt\tmix\ta\n");
+    std::vector<Value> args{strlist({"noun", "conjunction", "verb"}), text("和")};
+    EXPECT_FALSE(call("retractallword", args));
+    EXPECT_TRUE(facts_of(f_is_noun, "和").empty());
+    EXPECT_EQ(facts_of(f_is_verb, "和").size(), 1u);
+    EXPECT_EQ(facts_of(f_is_conj, "和").size(), 1u);
+}
+
+TEST_F(EntriesTest, ListLookups) {
+    std::vector<Value> row{text("5"), 0, 0};
+    // A row of three texts for the key is passed over.
+    std::vector<Value> rows{strlist({"5", "五", "x"}), strlist({"5", "May"}), strlist({"5", "June"})};
+    row[2] = build_list(machine().memory(), rows);
+    ASSERT_TRUE(call("member_row", row));
+    EXPECT_EQ(utf8(row[1]), "May");
+
+    std::vector<Value> split{strlist({}), 0, strlist({"a", "b"})};
+    ASSERT_TRUE(call("append_split", split));
+    EXPECT_EQ(strings(split[1]), (std::vector<std::string>{"a", "b"}));
+    std::vector<Value> longer{strlist({"a", "b", "c"}), 0, strlist({"a", "b"})};
+    EXPECT_FALSE(call("append_split", longer));
+
+    std::vector<Value> meanings{3, 0, classes("x\tvt\tsee\t\nx\tnoun\tfirst\t\nx\tadj\tred\t\n")};
+    ASSERT_TRUE(call("member_class", meanings));
+    EXPECT_EQ(show(t_mean_l, meanings[1]), "[mean(\"first\",\"\")]");
+
+    // Asked for an element, member gives the first.
+    std::vector<Value> first{0, strlist({"a", "b"})};
+    ASSERT_TRUE(call("member", first));
+    EXPECT_EQ(utf8(first[0]), "a");
+    std::vector<Value> second{text("b"), strlist({"a", "b"})};
+    EXPECT_TRUE(call("member/in", second));
+    std::vector<Value> absent{text("c"), strlist({"a", "b"})};
+    EXPECT_FALSE(call("member/in", absent));
+}
+
+}  // namespace
+}  // namespace talmo::testing

@@ -1,0 +1,147 @@
+// Word limits: what a settled word and the word before it do to each other's facts.
+#include "tests/lexical-facts/lexical_fixture.h"
+
+namespace talmo::testing {
+namespace {
+
+using Facts = std::vector<std::string>;
+
+class LimitsTest : public LexicalTest {
+protected:
+    void SetUp() override { start_stage(); }
+
+    // limit_word(Previous, Word), which gives Word back.
+    void limit(std::string_view previous, std::string_view word) {
+        std::vector<Value> args{text(previous), text(word), 0};
+        ASSERT_TRUE(call("limit_word", args)) << previous << " " << word;
+        EXPECT_EQ(utf8(args[2]), word);
+    }
+    std::string trimmed() { return facts(f_save_words).at(0); }
+};
+
+TEST_F(LimitsTest, AspectParticleTrimsTheVerbLetters) {
+    record("看\tvt\tsee\tajk\n書\tnoun\tbook\ta\n");
+    limit("看", "了");
+    EXPECT_EQ(facts_of(f_vt_property0, "看"), Facts{"vt_property0(\"看\",\"a\")"});
+    EXPECT_EQ(trimmed(), "save_words([])");
+    limit("書", "過");
+    EXPECT_EQ(facts_of(f_is_noun, "書").size(), 1u);
+    EXPECT_EQ(trimmed(), "save_words([\"書\"])");
+}
+
+TEST_F(LimitsTest, AdjectiveWithSuffixBecomesANoun) {
+    record("重要\tadj\timportant\ta\n性\tnoun\tnature\ta\n性\tadj\tsexual\ta\n作為\tnoun\tact\ta\n");
+    limit("重要", "性");
+    EXPECT_EQ(facts_of(f_is_noun, "重要性"), Facts{"is_noun(\"重要性\",\"importance\")"});
+    EXPECT_EQ(facts_of(f_noun_property, "重要性"),
+              Facts{"noun_property(\"重要性\",\"importance\",\"gkp\",\"\",\"\",\"\",\"\",[])"});
+    EXPECT_EQ(facts_of(f_noun_property0, "重要性"), Facts{"noun_property0(\"重要性\",\"pkg\")"});
+    EXPECT_EQ(facts(f_is_word), Facts{"is_word(\"重要性\",0)"});
+    EXPECT_TRUE(facts_of(f_is_adjective, "重要").empty());
+    EXPECT_TRUE(facts_of(f_is_noun, "性").empty());
+    EXPECT_TRUE(facts_of(f_is_adjective, "性").empty());
+    EXPECT_EQ(facts(f_adj_be_retracted), (Facts{"adj_be_retracted(\"重要\")", "adj_be_retracted(\"性\")"}));
+    EXPECT_EQ(trimmed(), "save_words([\"性\",\"重要\"])");
+
+    limit("作為", "性");
+    EXPECT_TRUE(facts_of(f_is_noun, "作為性").empty());
+}
+
+TEST_F(LimitsTest, AbstractNouns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"happy", "happiness"},
+        {"different", "difference"},
+        {"important", "importance"},
+        {"efficient", "efficiency"},
+        {"quiet", "quietness"},
+        {"kind", "kindness"},
+    };
+    for (const auto& [adjective, noun] : cases) EXPECT_EQ(answer("add_suffix", {adjective}), noun);
+}
+
+TEST_F(LimitsTest, PluralWithMen) {
+    record("朋友\tnoun\tfriend\tu\n朋友\tvt\tbefriend\ta\n們\tnoun\tmen\ta\n孩子\tnoun\tchildren\tj\n");
+    limit("朋友", "們");
+    EXPECT_EQ(facts_of(f_is_noun, "朋友們"), Facts{"is_noun(\"朋友們\",\"friends\")"});
+    EXPECT_EQ(facts_of(f_noun_property0, "朋友們"), Facts{"noun_property0(\"朋友們\",\"luj\")"});
+    EXPECT_TRUE(facts_of(f_is_noun, "朋友").empty());
+    EXPECT_TRUE(facts_of(f_is_verb, "朋友").empty());
+    EXPECT_TRUE(facts_of(f_is_noun, "們").empty());
+    limit("孩子", "們");
+    EXPECT_TRUE(facts_of(f_is_noun, "孩子們").empty());
+}
+
+TEST_F(LimitsTest, Years) {
+    // 丹 is A4 A6: with "~" after it, the last two bytes are those of 年, but no character is.
+    record("一九九五年\tnoun\t1995 year\ta\n一八九九年\tnoun\t1899\ta\n丹~\tnoun\t1995\ta\n");
+    limit("", "一九九五年");
+    EXPECT_EQ(facts_of(f_is_noun, "一九九五年"), Facts{"is_noun(\"一九九五年\",\"1995\")"});
+    EXPECT_EQ(facts_of(f_is_adverb, "一九九五年"), Facts{"is_adverb(\"一九九五年\",\"in 1995\")"});
+    EXPECT_EQ(facts_of(f_noun_property, "一九九五年"),
+              Facts{"noun_property(\"一九九五年\",\"1995\",\"ag\",\"\",\"\",\"\",\"\",[])"});
+    EXPECT_EQ(facts_of(f_adv_property, "一九九五年"),
+              Facts{"adv_property(\"一九九五年\",\"in 1995\",\"bK\",\"\",\"\",[])"});
+    EXPECT_TRUE(facts(f_is_word).empty());
+    limit("", "一八九九年");
+    EXPECT_EQ(facts_of(f_is_noun, "一八九九年"), Facts{"is_noun(\"一八九九年\",\"1899\")"});
+    EXPECT_TRUE(facts_of(f_is_adverb, "一八九九年").empty());
+    limit("", "丹~");
+    EXPECT_TRUE(facts_of(f_is_adverb, "丹~").empty());
+}
+
+TEST_F(LimitsTest, PlaceBeforeATitle) {
+    record("美國\tnoun\tAmerica\tmn\n總統\tnoun\tPresident\to\n");
+    limit("美國", "總統");
+    EXPECT_EQ(facts_of(f_is_noun, "美國總統"), Facts{"is_noun(\"美國總統\",\"President of America\")"});
+    EXPECT_EQ(facts_of(f_noun_property0, "美國總統"), Facts{"noun_property0(\"美國總統\",\"o\")"});
+    EXPECT_TRUE(facts_of(f_is_noun, "美國").empty());
+    EXPECT_TRUE(facts_of(f_is_noun, "總統").empty());
+}
+
+TEST_F(LimitsTest, SmallerWords) {
+    record("大\tnoun\tsize\ta\n大\tadj\tbig\tg\n所說\tvt\tsay\ta\n");
+    limit("大", "所說");
+    EXPECT_TRUE(facts_of(f_is_adjective, "大").empty());
+    EXPECT_EQ(facts_of(f_is_noun, "大").size(), 1u);
+
+    limit("將", "之");
+    EXPECT_EQ(facts_of(f_is_noun, "之"), Facts{"is_noun(\"之\",\"it\")"});
+    EXPECT_EQ(facts_of(f_is_word, "之"), Facts{"is_word(\"之\",0)"});
+}
+
+TEST_F(LimitsTest, ComparativesWithDegreeWords) {
+    const std::pair<const char*, const char*> cases[] = {{"得多", "much better"},
+                                                         {"很多", "much better"},
+                                                         {"一點", "a little bit better"},
+                                                         {"一些", "a little bit better"}};
+    for (const auto& [degree, english] : cases) {
+        machine().facts().clear_section(Section::dicdba);
+        machine().facts().clear_section(Section::vekwork);
+        start_stage();
+        record(std::string("好\tadj\tgood\tgh\n好\tadj\tbetter\ti\n") + degree + "\tadv\tmuch\ta\n");
+        limit("好", degree);
+        std::string word = std::string("好") + degree;
+        EXPECT_EQ(facts_of(f_is_adjective, word),
+                  Facts{"is_adjective(\"" + word + "\",\"" + english + "\")"});
+        EXPECT_TRUE(facts_of(f_is_adjective, "好").empty());
+        EXPECT_TRUE(facts_of(f_is_adverb, degree).empty());
+    }
+}
+
+TEST_F(LimitsTest, AWordIsTrimmedOncePerSentence) {
+    record("重要\tadj\timportant\ta\n");
+    limit("重要", "的");
+    limit("重要", "性");
+    EXPECT_EQ(facts_of(f_is_noun, "重要性"), Facts{"is_noun(\"重要性\",\"importance\")"});
+    EXPECT_EQ(facts_of(f_is_adjective, "重要").size(), 1u);
+    EXPECT_EQ(trimmed(), "save_words([\"性\",\"重要\",\"重要\"])");
+}
+
+TEST_F(LimitsTest, NoRecordOfTrimmedWordsFails) {
+    machine().facts().clear_section(Section::vekwork);
+    std::vector<Value> args{text("書"), text("本"), 0};
+    EXPECT_FALSE(call("limit_word", args));
+}
+
+}  // namespace
+}  // namespace talmo::testing

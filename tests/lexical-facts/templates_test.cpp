@@ -1,0 +1,116 @@
+// English templates of idioms and the inflection of the lexical stage.
+#include "tests/lexical-facts/lexical_fixture.h"
+
+namespace talmo::testing {
+namespace {
+
+using Slots = std::vector<std::pair<int, std::string>>;
+
+class TemplatesTest : public LexicalTest {
+protected:
+    // The filled English and the context that a placeholder handed back, as "English|Context".
+    std::string fill(std::string_view english, const Slots& slots, int class_number = 3) {
+        std::vector<Value> args{static_cast<Value>(class_number), text(english), 0, 0, perl(slots)};
+        if (!call("change_meaning", args)) return "<fails>";
+        return utf8(args[2]) + "|" + utf8(args[3]);
+    }
+};
+
+TEST_F(TemplatesTest, Placeholders) {
+    struct Case {
+        std::string english;
+        Slots slots;
+        std::string filled;
+    };
+    const Case cases[] = {
+        {"月%1", {{1, "3"}}, "March"},
+        {"月%1", {{1, "03"}}, "03"},
+        {"年%1", {{1, "85"}}, "1985"},
+        {"年%1", {{1, "5"}}, "5"},
+        {"年%1", {{1, "100"}}, "100"},
+        {"折%1", {{1, "8"}}, "20"},
+        {"折%1", {{1, "85"}}, "15"},
+        {"折%1", {{1, "10"}}, "10"},
+        {"序%1", {{1, "1"}}, "1st"},
+        {"序%1", {{1, "2"}}, "2nd"},
+        {"序%1", {{1, "3"}}, "3rd"},
+        {"序%1", {{1, "11"}}, "11th"},
+        {"序%1", {{1, "12"}}, "12th"},
+        {"序%1", {{1, "23"}}, "23rd"},
+        {"序%1", {{1, "first"}}, "firstth"},
+        {"冠%1", {{1, "apple"}}, "an apple"},
+        {"冠%1", {{1, "orange"}}, "an orange"},
+        {"冠%1", {{1, "university"}}, "a university"},
+        {"冠%1", {{1, "hour"}}, "an hour"},
+        {"賓%1", {{1, "I"}}, "me"},
+        {"賓%1", {{1, "they"}}, "them"},
+        {"賓%1", {{1, "You"}}, "You"},
+        {"復%1", {{1, "apple"}}, "apples"},
+        {"the %1 of %2", {{1, "rise"}, {2, "prices"}}, "the rise of prices"},
+        {"the %1 of %2", {{1, "rise"}}, "the rise of %2"},
+        {"50%", {{1, "x"}}, "50%"},
+        {"% 1 times", {{1, "two"}}, "two times"},
+        {"the 序%1 day", {{1, "3"}}, "the 3rd day"},
+        {"%1 %1", {{1, "a"}, {1, "b"}}, "a a"},
+        // A missing slot: markers work on the empty value, a bare placeholder stays.
+        {"序%1", {}, "th"},
+        {"冠%1", {}, "a "},
+        {"月%1 %1", {}, " %1"},
+        // 序 not followed by "%" is text.
+        {"序 %1", {{1, "x"}}, "序 x"},
+        // 仍 (A4 B4) before "_": its second byte and the "_" are no 復.
+        {"仍_%1", {{1, "book"}}, "仍_book"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fill(c.english, c.slots), c.filled + "|") << c.english;
+}
+
+TEST_F(TemplatesTest, OnlyTheFirstSlotWordHandsOnItsContext) {
+    add_fact(f_save_attr, {4, text("big"), text("gh")});
+    add_fact(f_save_attr, {4, text("red"), text("k")});
+    EXPECT_EQ(fill("屬%1 屬%2", {{1, "big"}, {2, "red"}}, 4), "big red|gh");
+    EXPECT_TRUE(facts(f_save_attr).empty());
+    // Of another class, nothing is found and nothing goes.
+    add_fact(f_save_attr, {4, text("big"), text("gh")});
+    EXPECT_EQ(fill("屬%1", {{1, "big"}}, 3), "big|");
+    EXPECT_EQ(facts(f_save_attr).size(), 1u);
+}
+
+TEST_F(TemplatesTest, Inflection) {
+    record(
+        "人\tnoun\tperson\tu\n人\tnoun\tpeople\ts\n大\tadj\tbig\tg\n寬\tadj\tlarge\tg\n"
+        "易\tadj\teasy\tg\n好\tadj\tgood\tgh\n好\tadj\tbetter\ti\n美\tadj\tbeautiful\ta\n");
+    struct Case {
+        std::string form, word, english, result;
+    };
+    const Case cases[] = {
+        {"ly", "", "happy", "happily"},
+        {"ly", "", "quick", "quickly"},
+        {"plural", "", "day", "daies"},
+        {"plural", "", "cliff", "clifves"},
+        {"plural", "", "knife", "knives"},
+        {"plural", "", "month", "monthes"},
+        {"plural", "", "photo", "photoes"},
+        {"plural", "", "box", "boxes"},
+        {"plural", "", "man", "mans"},
+        {"plural", "", "foot", "feet"},
+        {"plural", "", "bare foot", "bare foots"},
+        {"plural", "", "ice cream", "ice creams"},
+        {"plural", "", "", ""},
+        {"plural", "", "   ", "   "},
+        {"plural", "人", "man", "people"},
+        // 巾 is A4 79: its second byte is no "y".
+        {"plural", "", "毛巾", "毛巾s"},
+        {"compare", "美", "beautiful", "more beautiful"},
+        {"compare", "大", "big", "biger"},
+        {"compare", "寬", "large", "larger"},
+        {"compare", "易", "easy", "easier"},
+        {"compare", "好", "good", "better"},
+        {"past", "", "go", "go"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(answer("change_form", {c.form, c.word, c.english}), c.result) << c.form << " " << c.english;
+    }
+}
+
+}  // namespace
+}  // namespace talmo::testing

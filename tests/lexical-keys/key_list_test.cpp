@@ -1,0 +1,106 @@
+// The key list: BIG5 characters, ASCII runs that belong together, quoted stretches, and the few
+// rewrites that key-by-key lookup needs.
+#include "tests/lexical-keys/lexical_fixture.h"
+
+namespace talmo::testing {
+namespace {
+
+using KeyList = LexicalFixture;
+
+struct KeysCase {
+    const char* text;
+    std::vector<std::string> keys;
+};
+
+TEST_F(KeyList, AsciiRunsJoinAsFarAsTheyBelongTogether) {
+    dictionary("書\tnoun\tbook\n");
+    const KeysCase cases[] = {
+        {"ABC公司", {"ABC", "公", "司"}},
+        {"ABC 公司", {"ABC", "公", "司"}},
+        {"New York", {"New York"}},
+        // The blank before a Chinese character stops every join.
+        {"New York 市", {"New", "York", "市"}},
+        {"Mr. Smith", {"Mr.Smith"}},
+        {"5 apples", {"5apples"}},
+        {"A1 B2", {"A1 B2"}},
+        {"3kg", {"3", "kg"}},
+        {"3 KG", {"3", "KG"}},
+        {"3.5kg", {"3.5", "kg"}},
+        {"50%", {"50%"}},
+        {"1,000,000", {"1,000,000"}},
+        {"1,000%", {"1,000%"}},
+        {"1,00", {"1", ",", "00"}},
+        {"1, 000", {"1", ",", "000"}},
+        {"-5", {"-", "5"}},
+        {"a-b", {"a-b"}},
+        {"(ABC)", {"(", "ABC", ")"}},
+        {"--", {"-", "-"}},
+        {"......", {". . . . . ."}},
+        {"書 ABC", {"書", "ABC"}},
+    };
+    for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
+}
+
+TEST_F(KeyList, RewritesForWhatTheDictionaryCannotHold) {
+    dictionary("書\tnoun\tbook\n");
+    const KeysCase cases[] = {
+        {"+/-", {"+/-"}},
+        {"±5'", {"±", "5"}},
+        {"50'%", {"50%"}},
+        {"paste it", {"paste", "it"}},
+        {"於85年", {"於", "1985", "年"}},
+        {"在85年", {"在", "1985", "年"}},
+        {"在5年", {"在", "5", "年"}},
+        {"照了相", {"照", "相", "了"}},
+        {"打了賭", {"打", "賭", "了"}},
+        {"看了書", {"看", "了", "書"}},
+        {"上不去", {"不", "上", "去"}},
+        {"三點05分", {"三", "點", "5", "分"}},
+        {"三點05", {"三", "點", "05"}},
+        {"Alpha Co Ltd", {"AlphaCoLtd"}},
+        {"& Co", {"&Co"}},
+    };
+    for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
+}
+
+TEST_F(KeyList, QuotedStretches) {
+    dictionary(
+        "中\tnoun\tmiddle\tg\n"
+        "中國\tnoun\tChina\tlmM\n"
+        "書\tnoun\tbook\tg\n");
+    const KeysCase cases[] = {
+        {"\\王小明\\說", {"\\王小明\\", "說"}},
+        // 許 and 功 end in the byte of a backslash; the stretch still ends at the real one.
+        {"\\許功\\說", {"\\許功\\", "說"}},
+        {"\\王", {"\\", "王"}},
+        // A single-quoted stretch is one key only when its content is one word.
+        {"'中國'書", {"'中國'", "書"}},
+        {"'中國書'", {"'", "中", "國", "書", "'"}},
+    };
+    for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
+}
+
+TEST_F(KeyList, OddBytesNeverCutACharacterOrStopTheWalk) {
+    dictionary("書\tnoun\tbook\n");
+    const std::string zhong = "\xA4\xA4", guo = "\xB0\xEA";
+    struct BytesCase {
+        std::string bytes;
+        std::vector<std::string> keys;
+    };
+    const BytesCase cases[] = {
+        {"", {}},
+        {"   ", {}},
+        {"\t \r\n", {}},
+        // A tab before a character is skipped like a blank, and the character stays whole.
+        {"\t" + zhong + guo, {zhong, guo}},
+        // A lone lead byte at the end is a key of its own.
+        {zhong + "\xA4", {zhong, "\xA4"}},
+        {"\x01" + zhong, {"\x01", zhong}},
+        // Equal bytes join with a blank, as ...... gives ". . . . . .".
+        {"\x7F\x7F", {"\x7F \x7F"}},
+    };
+    for (const BytesCase& c : cases) EXPECT_EQ(keys_of_bytes(c.bytes), c.keys) << c.bytes;
+}
+
+}  // namespace
+}  // namespace talmo::testing

@@ -1,0 +1,145 @@
+// Number words: recognised at the front of the keys, and turned into English.
+#include "tests/lexical-keys/lexical_fixture.h"
+
+namespace talmo::testing {
+namespace {
+
+class Numbers : public LexicalFixture {
+protected:
+    void SetUp() override { dictionary("書\tnoun\tbook\n"); }
+
+    // The word that get_num takes from the keys, "|" and the keys it leaves.
+    std::string recognised(const Strings& key_list) {
+        std::vector<Value> args{strlist(key_list), 0, 0};
+        if (!run("get_num", args)) return fails;
+        std::string out = utf8(args[1]) + "|";
+        for (const std::string& key : strings(args[2])) out += key + " ";
+        return out;
+    }
+    bool allowed(std::string_view word, const Strings& rest) {
+        std::vector<Value> args{text(word), strlist(rest)};
+        return run("num_constraint", args);
+    }
+};
+
+TEST_F(Numbers, TheNumberAtTheFrontOfTheKeys) {
+    struct Case {
+        Strings keys;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"三", "萬", "五", "千", "個"}, "三萬五千|個 "},
+        // 點 never joins a run of numerals.
+        {{"一", "百", "二", "十", "點", "五"}, "一百二十|點 五 "},
+        {{"三", "^", "四", "本"}, "三四|本 "},
+        {{"三", ",", "四"}, "三四|"},
+        {{"九", ",", "十"}, "九|, 十 "},
+        {{"5", "百", "萬", "元"}, "5百萬|元 "},
+        {{"5", "萬", "元"}, "5萬|元 "},
+        {{"3.5", "元"}, "3.5|元 "},
+        {{"1,000,000"}, "1,000,000|"},
+        {{"三", "分", "之", "二", "人"}, "三分之二|人 "},
+        {{"百", "分", "之", "三", "點", "五"}, "百分之三點五|"},
+        {{"百", "分", "之", "幾"}, "百分之|幾 "},
+        {{"兩", "百"}, "兩百|"},
+        {{",", "5"}, fails},
+        {{"書"}, fails},
+        {{}, fails},
+    };
+    for (const Case& c : cases) EXPECT_EQ(recognised(c.keys), c.expected) << c.expected;
+}
+
+TEST_F(Numbers, WordsThatAreNoNumbersBeforeTheirNextKey) {
+    EXPECT_FALSE(allowed("零", {"件"}));
+    EXPECT_TRUE(allowed("零", {"個"}));
+    EXPECT_FALSE(allowed("百分之", {"多"}));
+    EXPECT_TRUE(allowed("百分之五", {"多"}));
+    EXPECT_TRUE(allowed("三", {}));
+}
+
+TEST_F(Numbers, EnglishOfNumberWords) {
+    struct Case {
+        int flag;
+        const char* word;
+        const char* english;
+    };
+    const Case cases[] = {
+        {0, "三萬五千", "thirty-five thousands"},
+        {0, "一百二十", "120"},
+        {0, "一百二十點五", "120.5"},
+        {0, "三十億", "three billions"},
+        {0, "一百萬", "one million"},
+        {0, "五百萬", "five millions"},
+        {0, "十萬", "one-hundred thousands"},
+        {0, "105000", "one hundred and five thousands"},
+        {0, "110000", "one hundred and ten thousands"},
+        {0, "一萬零五百", "10,500"},
+        {0, "一億零五百萬", "one hundred and five millions"},
+        {0, "一千零五", "1005"},
+        {0, "三百五", "350"},
+        {0, "一萬五", "fifteen thousands"},
+        {0, "零", "0"},
+        {0, "兩", "two"},
+        {0, "兩百", "200"},
+        {0, "十五", "15"},
+        {0, "三四", "3 or 4"},
+        {1, "三四", "34"},
+        {0, "二二", "22"},
+        {0, "四三", "43"},
+        {1, "一九九五", "1995"},
+        {0, "一九九五", "1995"},
+        {0, "三分之二", "2/3"},
+        {0, "三分之兩", "two/3"},
+        {0, "千分之五", "5%"},
+        {0, "百分之五十", "50%"},
+        {0, "百分之三點五", "3.5%"},
+        {0, "十分之一", "1/10"},
+        {0, "1234", "1234"},
+        {0, "12345", "12,345"},
+        {0, "1234.5", "1,234.5"},
+        {0, "1000000", "one million"},
+        {0, "1,000,000,000,000", "1,000,000,000,000"},
+        {0, "5萬", "fifty thousands"},
+        {0, "50%", "50%"},
+        // Read digit by digit, 零 is the digit 0.
+        {1, "二零零四", "2004"},
+        {0, "三點零五", "3.05"},
+        // A fraction needs a numerator; 分之三 and a word that is no number convert to nothing.
+        {0, "百分之", fails},
+        {0, "分之三", fails},
+        {0, "書", fails},
+    };
+    for (const Case& c : cases) EXPECT_EQ(number_english(c.flag, c.word), c.english) << c.word;
+}
+
+TEST_F(Numbers, DigitsAndCommasOnTheWay) {
+    struct Case {
+        const char* relation;
+        const char* input;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"add_comma", "3000000000", "3,000,000,000"},
+        {"add_comma", "120", "120"},
+        {"add_comma", "1234", "1234"},
+        {"add_comma", "35000", "35,000"},
+        {"add_comma", "3.5", "3.5"},
+        {"num_form_change", "3,000,000,000", "three billions"},
+        {"num_form_change", "1,000", "one thousand"},
+        {"num_form_change", "1,500", "1,500"},
+        {"num_form_change1", "7", "seven"},
+        {"num_form_change1", "12", "twelve"},
+        {"num_form_change1", "40", "forty"},
+        {"num_form_change1", "300", "three-hundreds"},
+        {"num_form_change1", "045", "forty-five"},
+        {"num_form_change1", "1234", fails},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text_to_text(c.relation, c.input), c.output) << c.input;
+
+    std::vector<Value> args{text("十"), text("一億零五百萬"), text(""), 0};
+    ASSERT_TRUE(run("change_num1", args));
+    EXPECT_EQ(utf8(args[3]), "105000000");
+}
+
+}  // namespace
+}  // namespace talmo::testing

@@ -1,0 +1,59 @@
+// The program these tests run: the translation driver, the dictionaries and every rule of lexical
+// analysis, with the later stages reduced to what the lexical stage needs of them, so that these
+// tests do not wait for the grammar.
+#include "engine/api/relations.h"
+#include "generation/global_relations.h"
+#include "generation/stage.h"
+#include "lexical/stage.h"
+#include "parser/stage.h"
+
+namespace {
+
+using namespace talmo::notation;
+
+void define_later_stages() {
+    {
+        Rules<talmo::parser::cep_0> rules;
+        rules.rule("no parser in these tests") = {fail};
+    }
+    {
+        Rules<talmo::generation::cet_0> rules;
+        rules.rule("no generation in these tests") = {fail};
+    }
+    // The dictionary feature test: a listed word, or a feature string of the class that holds
+    // the letter.
+    Rules<talmo::generation::replaced_by_dic_0> rules;
+    auto [Class, Word, Code, Words] = rules.arguments();
+    TextVar Letters;
+    rules.rule("listed") = {in_list(Word, Words), commit};
+    rules.rule("noun") = {
+        Class == "noun", noun_property0(Word, Letters), find_byte(Letters, Code, _), commit};
+    rules.rule("adjective") = {
+        Class == "adjective", adj_property0(Word, Letters), find_byte(Letters, Code, _), commit};
+    rules.rule("adverb") = {
+        Class == "adverb", adv_property0(Word, Letters), find_byte(Letters, Code, _), commit};
+    rules.rule("preposition") = {
+        Class == "preposition",
+        prep_property0(Word, Letters),
+        find_byte(Letters, Code, _),
+        commit,
+    };
+    rules.rule("void") = {
+        Class == "void", void_property0(Word, Letters), find_byte(Letters, Code, _), commit};
+    rules.rule("verb") = {Class == "verb", vt_property0(Word, Letters), find_byte(Letters, Code, _), commit};
+    rules.rule("intransitive verb") = {
+        Class == "verb",
+        vi_property0(Word, Letters),
+        find_byte(Letters, Code, _),
+        commit,
+    };
+}
+
+}  // namespace
+
+void talmo_define_rules() {
+    talmo::api::define_driver();
+    talmo::api::define_dictionaries();
+    talmo::lexical::define_rules();
+    define_later_stages();
+}

@@ -1,0 +1,85 @@
+// Quoted keys and names: the key-by-key English of a quoted stretch, transliterated names, and
+// the names of 小 and 老.
+#include "tests/lexical-keys/lexical_fixture.h"
+
+namespace talmo::testing {
+namespace {
+
+class Quoted : public LexicalFixture {
+protected:
+    // The noun readings of the word, as English texts.
+    Strings nouns(std::string_view word) {
+        Strings out;
+        for (const std::string& fact : facts_of(f_is_noun, word)) {
+            std::size_t comma = fact.find("\",\"");
+            out.push_back(fact.substr(comma + 3, fact.size() - comma - 5));
+        }
+        return out;
+    }
+};
+
+constexpr const char* dictionary_lines =
+    "王\tvoid\tWang\tZN\n"
+    "小\tadj\tsmall\tg\n"
+    "小\tvoid\tXiao\tZ\n"
+    "明\tvoid\tMing\tZ\n"
+    "許\tvoid\tXu\tZN\n"
+    "功\tvoid\tGong\tZ\n"
+    "史\tnoun\thistory\tg\n"
+    "史\tnoun\tShi\tZ\n"
+    "密\tvoid\tMi\tZ\n"
+    "斯\tvoid\tSi\tZ\n"
+    // 武 (AA 5A) of the word list holds the byte of a Z, yet 書 has no name reading.
+    "書\tnoun\tbook\t(武)g\n"
+    "說\tvt\tsay\n"
+    "紐\tnoun\tNew\tZ\n"
+    "紐約\tnoun\tNew York\tlm\n"
+    "eng_idiom\tnoun\t%0\tgn\n";
+
+TEST_F(Quoted, QuotedStretchesAreReadKeyByKey) {
+    dictionary(dictionary_lines);
+    struct Case {
+        const char* text;
+        Strings words;
+        const char* word;
+        Strings english;
+    };
+    const Case cases[] = {
+        {"\\王小明\\說", {"王小明", "說"}, "王小明", {"Wang Xiao Ming"}},
+        {"\\許功\\", {"許功"}, "許功", {"Xu Gong"}},
+        {"\\書\\", {"書"}, "書", {"書"}},
+        // An idiom of the first key that covers the whole rest gives the English of all of it.
+        {"'紐約'", {"'紐約'"}, "'紐約'", {"'New York'"}},
+        {"'New York'", {"'New York'"}, "'New York'", {"' New York'"}},
+        {"'紐王'", {"'", "紐", "王", "'"}, "紐", {"New"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(words(c.text), c.words) << c.text;
+        EXPECT_EQ(nouns(c.word), c.english) << c.text;
+    }
+}
+
+TEST_F(Quoted, ATransliteratedName) {
+    dictionary(dictionary_lines);
+    // 史 met before carries the name-character mark that makes \史密斯\ a transliteration.
+    EXPECT_EQ(words("史\\史密斯\\"), (Strings{"史", "史密斯"}));
+    EXPECT_EQ(nouns("史密斯"), Strings{"Shi-Mi-Si"});
+    EXPECT_EQ(facts_of(f_noun_property, "史密斯").size(), 1u);
+}
+
+TEST_F(Quoted, ANameAfter小) {
+    dictionary(dictionary_lines);
+    EXPECT_EQ(words("小王說"), (Strings{"小王", "說"}));
+    EXPECT_EQ(nouns("小王"), Strings{"Xiao Wang"});
+}
+
+TEST_F(Quoted, EveryKeyBeyondTheFirstIsReadAlone) {
+    dictionary(dictionary_lines);
+    std::vector<Value> args{1, text("王紐約"), 0};
+    ASSERT_TRUE(run("handle_each_part", args));
+    // 紐約 is an idiom of the second key: only its own name reading counts there.
+    EXPECT_EQ(utf8(args[2]), "Wang New 約");
+}
+
+}  // namespace
+}  // namespace talmo::testing

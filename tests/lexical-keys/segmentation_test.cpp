@@ -1,0 +1,180 @@
+// Segmentation: a sentence's keys become its words by the longest idiom that the following keys
+// match, with the word facts recorded on the way.
+#include "tests/lexical-keys/lexical_fixture.h"
+
+namespace talmo::testing {
+namespace {
+
+using Segmentation = LexicalFixture;
+
+struct WordsCase {
+    const char* text;
+    std::vector<std::string> words;
+};
+
+// 中國's word list names 外 (A5 7E) and 回 (A6 5E): their second bytes are no idiom marks.
+constexpr const char* dictionary_lines =
+    "中\tnoun\tmiddle\tg\n"
+    "中國\tnoun\tChina\t(外)(回)lmM\n"
+    "中國人\tnoun\tChinese person\tlu\n"
+    "中[華]民國\tnoun\tRepublic of China\tlmM\n"
+    "國\tnoun\tcountry\tg\n"
+    "國書\tnoun\tstate letter\tg\n"
+    "書\tnoun\tbook\tg\n"
+    "北\tnoun\tnorth\tm\n"
+    "北京\tnoun\tBeijing\tlm\n"
+    "上\tprep\ton\td\n"
+    "上海\tnoun\tShanghai\tlm\n"
+    "從3到3\tadv\tfrom %1 to %2\n"
+    "大\tadj\tbig\tg\n"
+    "大學\tnoun\tuniversity\tg~\n"
+    "學\tnoun\tlearning\tg\n"
+    "學生\tnoun\tstudent\tlu\n"
+    "只\tadv\tonly\n"
+    "只是\tconj\tbut\t^\n"
+    "是\tvi\tbe\n"
+    "高\tadj\ttall\tg\n"
+    "高興\tadj\thappy\tg\n"
+    "叔叔\tnoun\tuncle\tlu\n"
+    "阿姨\tnoun\taunt\tlu\n"
+    "和\tconj\tand\n"
+    "他\tnoun\the\tlu\n"
+    "去\tvi\tgo\n"
+    "去世\tvi\tdie\n"
+    "看\tvt\tlook at\n"
+    "在\tprep\tat\n"
+    "一\tadj\ta\n"
+    "num_idiom|個\tadj\t%0\tc\n"
+    "num_idiom|本\tadj\t%0\tc\n"
+    "num_idiom|年\tnoun\t%0\ta\n";
+
+TEST_F(Segmentation, WordsOfSentences) {
+    dictionary(dictionary_lines);
+    const WordsCase cases[] = {
+        {"", {}},
+        {"中國人", {"中國人"}},
+        {"中國書", {"中國", "書"}},
+        {"中華民國", {"中華民國"}},
+        {"中民國", {"中民國"}},
+        {"從北京到上海", {"從北京到上海"}},
+        // 大學 gives way to 學生, which its last character begins.
+        {"大學生", {"大", "學生"}},
+        {"大學", {"大學"}},
+        // 只是 is only recorded.
+        {"只是書", {"只", "是", "書"}},
+        {"高高興興", {"高興"}},
+        {"叔叔阿姨們", {"叔叔", "們", "和", "阿姨", "們"}},
+        {"他去了世,", {"他", "去世", "了", ","}},
+        {"看一看書", {"看", "書"}},
+        {"在中國", {"在", "中國"}},
+        {"(書)", {"(", "書", ")"}},
+        {"筆", {"筆"}},
+        {"三萬五千個人", {"三萬五千個", "人"}},
+        {"5本書", {"5本", "書"}},
+        {"一九九五年", {"一九九五年"}},
+        {"一書", {"一", "書"}},
+    };
+    for (const WordsCase& c : cases) EXPECT_EQ(words(c.text), c.words) << c.text;
+}
+
+TEST_F(Segmentation, FactsOfTheWordsTaken) {
+    dictionary(dictionary_lines);
+    ASSERT_EQ(words("從北京到上海"), (Strings{"從北京到上海"}));
+    EXPECT_EQ(facts_of(f_is_adverb, "從北京到上海"),
+              Strings{"is_adverb(\"從北京到上海\",\"from Beijing to Shanghai\")"});
+    // The slot words' meanings are kept for the meaning rewriting.
+    EXPECT_EQ(facts(f_save_attr),
+              (Strings{"save_attr(3,\"Beijing\",\"lm\")", "save_attr(3,\"Shanghai\",\"lm\")"}));
+
+    ASSERT_EQ(words("只是書"), (Strings{"只", "是", "書"}));
+    EXPECT_EQ(facts_of(f_is_word, "只是"), Strings{"is_word(\"只是\",1)"});
+    EXPECT_EQ(facts_of(f_is_word, "只"), Strings{"is_word(\"只\",0)"});
+    EXPECT_EQ(facts_of(f_is_conj, "只是"), Strings{"is_conj(\"只是\",\"but\")"});
+
+    ASSERT_EQ(words("中國書"), (Strings{"中國", "書"}));
+    EXPECT_EQ(facts_of(f_is_word, "中國"), Strings{"is_word(\"中國\",0)"});
+    EXPECT_TRUE(facts_of(f_is_word, "國書").empty());
+
+    ASSERT_EQ(words("三萬五千個人"), (Strings{"三萬五千個", "人"}));
+    EXPECT_EQ(facts_of(f_is_adjective, "三萬五千個"),
+              Strings{"is_adjective(\"三萬五千個\",\"thirty-five thousands\")"});
+
+    ASSERT_EQ(words("十五年"), (Strings{"十五", "年"}));
+    EXPECT_EQ(facts_of(f_is_noun, "十五"), Strings{"is_noun(\"十五\",\"tenth-five years\")"});
+
+    ASSERT_EQ(words("一書"), (Strings{"一", "書"}));
+    EXPECT_EQ(facts_of(f_is_adjective, "一"), Strings{"is_adjective(\"一\",\"a\")"});
+    EXPECT_TRUE(facts_of(f_is_noun, "一").empty());
+
+    // A character that no dictionary holds is a word with no readings.
+    ASSERT_EQ(words("筆"), Strings{"筆"});
+    EXPECT_EQ(facts_of(f_is_word, "筆"), Strings{"is_word(\"筆\",0)"});
+    EXPECT_TRUE(facts_of(f_is_noun, "筆").empty());
+
+    ASSERT_EQ(words("(書"), (Strings{"(", "書"}));
+    EXPECT_EQ(facts_of(f_is_word, "("), Strings{"is_word(\"(\",0)"});
+}
+
+TEST_F(Segmentation, SlotsOfNumbersWeekdaysAndNounPhrases) {
+    dictionary(
+        "第11\tadj\tnumber %1\ta\n"
+        "星\tnoun\tstar\tg\n"
+        "星期15\tnoun\t%1\ta\n"
+        "在\tprep\tat\n"
+        "在12上\tadv\ton the %1\n"
+        "大\tadj\tbig\tg\n"
+        "桌\tnoun\tdesk\tg\n"
+        "桌子\tnoun\ttable\tg\n");
+    EXPECT_EQ(words("第三本"), (Strings{"第三", "本"}));
+    EXPECT_EQ(facts_of(f_is_adjective, "第三"), Strings{"is_adjective(\"第三\",\"number 3\")"});
+    EXPECT_EQ(words("星期日"), Strings{"星期日"});
+    EXPECT_EQ(facts_of(f_is_noun, "星期日"), Strings{"is_noun(\"星期日\",\"Sunday\")"});
+    EXPECT_EQ(words("星期八"), (Strings{"星", "期", "八"}));
+
+    // A noun phrase fills a slot only when the parser has time to spare.
+    EXPECT_EQ(words("在桌子上"), (Strings{"在", "桌子", "上"}));
+    Value seconds[] = {40};
+    machine().facts().add_last(f_time_limit, seconds);
+    EXPECT_EQ(words("在桌子上"), Strings{"在桌子上"});
+    EXPECT_EQ(words("在大桌子上"), Strings{"在大桌子上"});
+    EXPECT_EQ(facts_of(f_is_adverb, "在桌子上"), Strings{"is_adverb(\"在桌子上\",\"on the table\")"});
+    EXPECT_EQ(facts_of(f_is_adverb, "在大桌子上"), Strings{"is_adverb(\"在大桌子上\",\"on the big table\")"});
+}
+
+TEST_F(Segmentation, TheUserDictionaryInFront) {
+    dictionary("中\tnoun\tmiddle\tg\n國\tnoun\tcountry\tg\n",
+               "中\tnoun\tcentre\tg\n中國人\tnoun\tChinese person\tlu\n");
+    EXPECT_EQ(words("中國人"), Strings{"中國人"});
+    EXPECT_EQ(words("中國"), (Strings{"中", "國"}));
+    EXPECT_EQ(facts_of(f_is_noun, "中"), Strings{"is_noun(\"中\",\"centre\")"});
+}
+
+TEST_F(Segmentation, EnglishWords) {
+    dictionary("ABC\tnoun\tAlpha Bravo\tg\n");
+    // No entry "eng_idiom": a word of letters that no dictionary holds is a noun spelt as itself.
+    EXPECT_EQ(words("XYZ ABC"), Strings{"XYZ ABC"});
+    EXPECT_EQ(words("XYZ"), Strings{"XYZ"});
+    EXPECT_EQ(facts_of(f_is_noun, "XYZ"), Strings{"is_noun(\"XYZ\",\"XYZ\")"});
+    EXPECT_EQ(facts_of(f_noun_property0, "XYZ"), Strings{"noun_property0(\"XYZ\",\"bg\")"});
+}
+
+TEST_F(Segmentation, EnglishWordsWithTheReservedEntry) {
+    dictionary("ABC\tnoun\tAlpha Bravo\tg\neng_idiom\tnoun\t%0\tgn\n");
+    EXPECT_EQ(words("ABC"), Strings{"ABC"});
+    EXPECT_EQ(words("XYZ"), Strings{"XYZ"});
+    // The key's own entry comes before the reserved one.
+    EXPECT_EQ(facts_of(f_is_noun, "ABC"), Strings{"is_noun(\"ABC\",\"Alpha Bravo\")"});
+    EXPECT_EQ(facts_of(f_is_noun, "XYZ"), Strings{"is_noun(\"XYZ\",\"XYZ\")"});
+}
+
+TEST_F(Segmentation, OddBytesGiveWordsAndNeverStop) {
+    dictionary("書\tnoun\tbook\n");
+    const std::string book = "\xAE\xD1";
+    EXPECT_EQ(words_of_bytes(""), Strings{});
+    EXPECT_EQ(words_of_bytes(book + "\xA4"), (Strings{book, "\xA4"}));
+    EXPECT_EQ(words_of_bytes("\x01" + book), (Strings{"\x01", book}));
+    EXPECT_EQ(words_of_bytes("\t\r\n"), Strings{});
+}
+
+}  // namespace
+}  // namespace talmo::testing

@@ -1,0 +1,126 @@
+// The frame that the word forms and the generation driver run in here: their own rules, and small
+// forms of the neighbours they call. A noun-phrase group gives the English of its first head noun,
+// a verb-phrase group that of its first verb phrase's verb group; an advs term gives its adverbs
+// one after the other; a phrase list gives its eng texts and word leaves; the parser's word-pair
+// lookup and byte enumerator behave as the word forms expect of them.
+#include "generation/driver/driver.h"
+#include "generation/vocabulary.h"
+#include "generation/word_forms/word_forms.h"
+#include "parser/verb_phrases/lists.h"
+
+namespace talmo::generation::bCET0 {
+namespace {
+
+void define_phrases() {
+    {
+        Rules<tran_phrases_0> rules;
+        auto [List, SubjectWord, Verb, Form, Prefix, English] = rules.arguments();
+        TextVar N, E;
+        SyntVar Advs, Verbs;
+        rules.rule("no noun phrase") = {List == np2s(nil, _), English == Prefix};
+        rules.rule("the first noun phrase") = {
+            List == np2s(cons<SyntList>(headed_by(N), _), _),
+            get_eng_meaning_0(noun(N), "", "", "", E),
+            text_join(Prefix, E, English),
+        };
+        rules.rule("the first verb phrase") = {
+            List == vp2s(cons<SyntList>(phrase(vp0(Advs, Verbs, _), _), _), _),
+            tran_verbs_0(Advs, Verbs, "vp0", SubjectWord, Form, Prefix, English),
+        };
+        rules.rule("the first transitive verb phrase") = {
+            List == vp2s(cons<SyntList>(phrase(vp1(Advs, Verbs, _, _), _), _), _),
+            tran_verbs_0(Advs, Verbs, "vp1", SubjectWord, Form, Prefix, English),
+        };
+    }
+    {
+        Rules<tran_advs_0> rules;
+        auto [Advs, Mode, Word, Acc, English] = rules.arguments();
+        TextVar D, E, More;
+        SyntListVar Rest;
+        rules.rule("no adverbs") = {Advs == advs(nil), English == Acc};
+        rules.rule("an adverb") = {
+            Advs == advs(cons(adverb(D), Rest)),
+            get_eng_meaning_0(adverb(D), Mode, Word, "", E),
+            text_join(Acc, E, More),
+            tran_advs_0(advs(Rest), Mode, Word, More, English),
+        };
+    }
+    {
+        Rules<tran_adverbial_0> rules;
+        auto [Adverbial, Verb, Start, English] = rules.arguments();
+        rules.rule("no adverbials") = {Adverbial == adverbial(nil), English == Start};
+    }
+    {
+        Rules<tran_phrase_list_0> rules;
+        auto [Items, Prefix, English] = rules.arguments();
+        TextVar T, E, More;
+        SyntListVar Rest;
+        SyntVar Leaf;
+        rules.rule("the end") = {Items == nil, English == Prefix};
+        rules.rule("an English text") = {
+            Items == cons(eng(T), Rest),
+            format_text(More, "%s %s", {Prefix, T}),
+            tran_phrase_list_0(Rest, More, English),
+        };
+        rules.rule("a noun") = {
+            Items == cons(Leaf, Rest),
+            Leaf == noun(_),
+            get_eng_meaning_0(Leaf, "", "", "", E),
+            text_join(Prefix, E, More),
+            tran_phrase_list_0(Rest, More, English),
+        };
+    }
+    {
+        Rules<is_appositive_0> rules;
+        auto [First, Second] = rules.arguments();
+        rules.rule("a person and a name") = {has_noun_letter(First, 'u'), has_noun_letter(Second, 'n')};
+    }
+}
+
+void define_parser_services() {
+    {
+        Rules<member_0> rules;
+        auto [Word, Words] = rules.arguments();
+        rules.rule("an element") = {member(Word, Words)};
+    }
+    {
+        Rules<parser::bCEP5::member_list> rules;
+        auto [Key, Value, Table] = rules.arguments();
+        rules.rule("the first row") = {member_pair(Key, Value, Table)};
+    }
+    {
+        Rules<parser::bCEP5::search_char> rules;
+        auto [Text, Byte] = rules.arguments();
+        TextVar Rest;
+        rules.rule("the first byte") = {first_byte(Text, Byte, _)};
+        rules.rule("a later byte") = {first_byte(Text, _, Rest), parser::bCEP5::search_char(Rest, Byte)};
+    }
+}
+
+}  // namespace
+}  // namespace talmo::generation::bCET0
+
+void talmo_define_rules() {
+    using namespace talmo::generation;
+    bCET0::define_lists();
+    bCET3::define_feature_tests();
+    bCET3::define_irregular_tables();
+    bCET3::define_inflection();
+    bCET3::define_meaning_choice();
+    bCET3::define_nouns_and_verbs();
+    bCET3::define_other_classes();
+    bCET0::define_past();
+    bCET0::define_verb_group();
+    bCET0::define_sentence_assembly();
+    bCET0::define_question_auxiliaries();
+    {
+        talmo::notation::Rules<tran_sentence_0> rules;
+        bCET0::add_question_rules(rules);
+        auto [Flag, Tree, Prefix, English] = rules.arguments();
+        talmo::notation::SyntListVar Items;
+        rules.rule("a phrase list") = {Tree == phrase_list(Items),
+                                       tran_phrase_list_0(Items, Prefix, English)};
+    }
+    bCET0::define_phrases();
+    bCET0::define_parser_services();
+}

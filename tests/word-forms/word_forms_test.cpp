@@ -1,0 +1,439 @@
+// The English word forms over facts that each case sets up: the dictionary feature test, the
+// head words, inflection and irregular forms, the meaning choice, the final spacing, the past
+// tense and the past conversion, and the voice of a verb group.
+#include <string>
+#include <vector>
+
+#include "tests/word-forms/generation_fixture.h"
+
+namespace talmo {
+extern const Program word_forms_program;
+
+namespace {
+
+using testing::GenerationFixture;
+
+class WordForms : public GenerationFixture {
+protected:
+    WordForms() : GenerationFixture(word_forms_program) {}
+
+    Value noun_phrase_of(std::string_view noun_word) {
+        return node(
+            synt::phrase,
+            {node(synt::noun_phrase,
+                  {node(synt::adjs, {list({}), leaf(synt::modify, "")}), leaf(synt::noun, noun_word)}),
+             leaf(synt::function, "subject")});
+    }
+    Value group(std::initializer_list<Value> items) {
+        return node(synt::np2s, {list(items), leaf(synt::function, "subject")});
+    }
+    std::optional<std::string> inflect(Value word, std::string_view form, std::string_view subject,
+                                       std::string_view english) {
+        return text_of("change_form0_0", {word, text(form), text(subject), text(english)});
+    }
+    std::optional<std::string> meaning(Value word, std::string_view context = "",
+                                       std::string_view related = "", std::string_view form = "") {
+        return text_of("get_eng_meaning_0", {word, text(context), text(related), text(form)});
+    }
+};
+
+TEST_F(WordForms, FeatureTestReadsTheLettersOfTheClassAsked) {
+    fact(f_noun_property0, {"書", "mn"});
+    fact(f_noun_property0, {"人", "m"});
+    fact(f_noun_property0, {"人", "u"});
+    fact(f_vi_property0, {"跑", "O"});
+    fact(f_vt_property, {text("寫"), text("write"), text("Q"), text(""), text(""), text(""), words({})});
+    struct Case {
+        const char* word_class;
+        const char* word;
+        char letter;
+        std::vector<std::string_view> exceptions;
+        bool passes;
+    } cases[] = {
+        {"noun", "書", 'm', {}, true},
+        {"noun", "書", 'n', {}, true},
+        {"noun", "書", 'M', {}, false},
+        {"noun", "書", 'u', {}, false},
+        {"noun", "人", 'u', {}, true},
+        {"Noun", "書", 'm', {}, false},
+        {"xyz", "無", 'a', {"無"}, true},
+        {"adj", "書", 'm', {}, false},
+        {"verb", "跑", 'O', {}, true},
+        {"verbvt", "跑", 'O', {}, false},
+        {"verb", "寫", 'Q', {}, true},
+        {"verbvt", "寫", 'Q', {}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Value> exceptions;
+        for (std::string_view e : c.exceptions) exceptions.push_back(text(e));
+        EXPECT_EQ(holds("replaced_by_dic_0",
+                        {text(c.word_class),
+                         text(c.word),
+                         static_cast<Value>(static_cast<unsigned char>(c.letter)),
+                         build_list(memory, exceptions)}),
+                  c.passes)
+            << c.word_class << " " << c.word << " " << c.letter;
+    }
+}
+
+TEST_F(WordForms, HeadNounOfASubjectCarriesThePluralMark) {
+    fact(f_is_conj, {"和", "and"});
+    fact(f_is_conj, {"或", "or"});
+    Value two_and = group({noun_phrase_of("書"), leaf(synt::conjunction, "和"), noun_phrase_of("筆")});
+    Value two_or = group({noun_phrase_of("書"), leaf(synt::conjunction, "或"), noun_phrase_of("筆")});
+    EXPECT_EQ(text_of("get_noun_0", {text("subject"), two_and}), "書`");
+    EXPECT_EQ(text_of("get_noun_0", {text("subject"), two_or}), "筆");
+    EXPECT_EQ(text_of("get_noun_0", {text("object"), two_and}), "書");
+    EXPECT_EQ(text_of("get_noun_0", {text("subject"), group({noun_phrase_of("3 of which")})}), "3 of which`");
+    EXPECT_EQ(text_of("get_noun_0", {text("subject"), group({noun_phrase_of("1 of which")})}), "1 of which");
+    Value participle =
+        group({node(synt::participle_np, {leaf(synt::verb, "跑"), leaf(synt::function, "subject")})});
+    EXPECT_EQ(text_of("get_noun_0", {text("subject"), participle}), "");
+    EXPECT_EQ(text_of("get_noun_0", {text("object"), participle}), "participle_np");
+}
+
+TEST_F(WordForms, HeadVerbOfPhrasesAndGroups) {
+    Value group_of_verbs = node(synt::verbs, {list({leaf(synt::verb, "看")}), text("看")});
+    Value vp = node(
+        synt::phrase,
+        {node(synt::vp0, {node(synt::advs, {list({})}), group_of_verbs, node(synt::adverbial, {list({})})}),
+         leaf(synt::function, "predicator")});
+    EXPECT_EQ(text_of("get_verb_0", {node(synt::vp2s, {list({vp}), text("predicator")})}), "看");
+    EXPECT_EQ(text_of("get_verb_0", {node(synt::vp2s, {list({}), text("predicator")})}), "");
+    EXPECT_EQ(text_of("get_verb_0", {leaf(synt::verb, "看")}), "");
+}
+
+TEST_F(WordForms, SubjectAndObjectSplitAtAWholeCaret) {
+    // The second bytes of 英 and 回 are "^": no split inside them.
+    struct Case {
+        const char* text;
+        const char* subject;
+        const char* object;
+    } cases[] = {
+        {"英國^書", "英國", "書"}, {"回教徒", "回教徒", ""}, {"^書", "", "書"}, {"我^書^筆", "我", "書^筆"}};
+    for (const Case& c : cases) {
+        std::vector<Value> args{text(c.text), 0, 0};
+        ASSERT_TRUE(run("get_subject_object", args));
+        EXPECT_EQ(utf8(args[1]), c.subject) << c.text;
+        EXPECT_EQ(utf8(args[2]), c.object) << c.text;
+    }
+}
+
+TEST_F(WordForms, NounsInflectBySuffixAndRole) {
+    Value book = leaf(synt::noun, "書");
+    struct Case {
+        const char* form;
+        const char* english;
+        const char* result;
+    } cases[] = {
+        {"plural", "box", "boxes"},
+        {"plural", "day", "days"},
+        {"plural", "city", "cities"},
+        {"plural", "staff", "staffs"},
+        {"plural", "knife", "knives"},
+        {"plural", "leaf", "leaves"},
+        {"plural", "hero", "heroes"},
+        {"plural", "month", "monthes"},
+        {"plural", "book", "books"},
+        {"plural", "cup of tea", "cup of teas"},
+        {"object", "I", "me"},
+        {"subject", "I", "I"},
+        {"attribute", "they", "them"},
+        {"object", "it", "it"},
+        {"past_participle", "book", "book"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(inflect(book, c.form, "", c.english), c.result) << c.english << " " << c.form;
+    EXPECT_EQ(inflect(leaf(synt::noun, "我"), "pd_object", "", "I"), "I");
+    EXPECT_EQ(inflect(leaf(synt::noun, "奧運"), "plural", "", "Olympics"), "Olympics");
+    EXPECT_EQ(inflect(leaf(synt::adverb, "很"), "plural", "", "  "), "  ");
+    EXPECT_EQ(inflect(leaf(synt::adverb, "很"), "plural", "", "very"), std::nullopt);
+}
+
+TEST_F(WordForms, DictionaryFormsComeBeforeSuffixes) {
+    fact(f_noun_property,
+         {text("人"), text("people"), text("s"), text(""), text(""), text(""), text(""), words({})});
+    fact(f_adj_property, {text("好"), text("better"), text("i"), text(""), text(""), words({})});
+    fact(f_vt_property, {text("看"), text("seen"), text("y"), text(""), text(""), text(""), words({})});
+    EXPECT_EQ(inflect(leaf(synt::noun, "人"), "plural", "", "person"), "people");
+    EXPECT_EQ(inflect(leaf(synt::adjective, "好"), "更", "好", "good"), "better");
+    EXPECT_EQ(inflect(leaf(synt::verb, "看"), "past_participle", "", "see"), "seen");
+}
+
+TEST_F(WordForms, VerbsInflectForSubjectAndForm) {
+    fact(f_singlee, {"他"});
+    fact(f_is_noun, {"我", "I"});
+    fact(f_is_noun, {"請", "please"});
+    Value go = leaf(synt::verb, "去");
+    struct Case {
+        const char* form;
+        const char* subject;
+        const char* english;
+        const char* result;
+    } cases[] = {
+        {"", "他", "carry", "carries"},
+        {"", "他", "play", "plays"},
+        {"", "他", "fix", "fixes"},
+        {"", "他", "go", "goes"},
+        {"", "他", "make", "makes"},
+        {"", "他們", "carry", "carry"},
+        {"adj_clause", "他", "make", "makes"},
+        {"", "我", "be", "am"},
+        {"", "他", "be", "is"},
+        {"", "", "be", "is"},
+        {"", "請", "be", "be"},
+        {"", "他們", "be", "are"},
+        {"", "他", "have", "has"},
+        {"", "他", "can", "can"},
+        {"present_participle", "", "be", "being"},
+        {"present_participle", "", "make", "making"},
+        {"present_participle", "", "see", "seeing"},
+        {"present_participle", "", "die", "dying"},
+        {"present_participle", "", "run", "runing"},
+        {"past_participle", "", "enjoy", "enjoyed"},
+        {"past_participle", "", "carry", "carried"},
+        {"past_participle", "", "stay", "staied"},
+        {"past_participle", "", "play", "played"},
+        {"past_participle", "", "like", "liked"},
+        {"past_participle", "", "stop", "stoped"},
+        {"past_participle", "", "go", "gone"},
+        {"past_participle", "", "get", "gotten"},
+        {"past_participle", "", "lay", "laid"},
+        {"past_participle", "", "look after", "looked after"},
+        {"past_participle", "", "open and close", "opened and closed"},
+        {"past_participle", "", "open the door and close it", "opened the door and close it"},
+        {"past_participle", "", "fine-tune the model", "fine-tuned the model"},
+        {"plural", "", "run", "run"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(inflect(go, c.form, c.subject, c.english), c.result)
+            << c.english << " " << c.form << " " << c.subject;
+    }
+    EXPECT_EQ(inflect(leaf(synt::verb, "開花結果"), "past_participle", "", "blossom and bear fruit"),
+              "blossomed and bear fruit");
+}
+
+TEST_F(WordForms, AdjectivesCompareBySuffixOnlyWithTheirLetter) {
+    for (const char* word : {"快樂", "好看", "高", "大"}) fact(f_adj_property0, {word, "g"});
+    struct Case {
+        const char* word;
+        const char* form;
+        const char* english;
+        const char* result;
+    } cases[] = {
+        {"快樂", "更", "happy", "happier"},
+        {"快樂", "最", "happy", "happiest"},
+        {"好看", "較", "nice", "nicer"},
+        {"好看", "最", "nice", "nicest"},
+        {"高", "比較", "tall", "taller"},
+        {"大", "更加", "big", "biger"},
+        {"美", "更", "beautiful", "more beautiful"},
+        {"美", "最", "beautiful", "most beautiful"},
+        {"美", "很", "beautiful", "beautiful"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(inflect(leaf(synt::adjective, c.word), c.form, c.word, c.english), c.result)
+            << c.english << c.form;
+    }
+}
+
+TEST_F(WordForms, MeaningChoiceFixedWordsAndFallbacks) {
+    struct Case {
+        Value word;
+        const char* expected;
+    } cases[] = {
+        {leaf(synt::noun, "12日"), " 12th"},
+        {leaf(synt::noun, "1日"), " 1th"},
+        {leaf(synt::noun, "32日"), " 32日"},
+        {leaf(synt::noun, "3 of which"), " three of which"},
+        {leaf(synt::noun, "0 of which"), " 0 of which"},
+        {leaf(synt::noun, "11 of which"), " 11 of which"},
+        {leaf(synt::noun, "三局"), " three games"},
+        {leaf(synt::noun, "兩局"), " 兩局"},
+        {leaf(synt::adverb, "了"), " "},
+        {leaf(synt::conjunction, "其"), " whose"},
+        {leaf(synt::void_, "之"), " 之"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(meaning(c.word), c.expected) << show(t_synt, c.word);
+}
+
+TEST_F(WordForms, WereAgreesWithTheSubject) {
+    fact(f_noun_property0, {"人們", "j"});
+    Value were = leaf(synt::verb, "were");
+    EXPECT_EQ(meaning(were, "vp0", "書`"), " were");
+    EXPECT_EQ(meaning(were, "vp0", "書"), " was");
+    EXPECT_EQ(meaning(were, "vp0", "人們"), " were");
+    EXPECT_EQ(meaning(were, "vp0", "你們"), " were");
+    // The second byte of 節 is "`": 節 is no plural-marked subject.
+    EXPECT_EQ(meaning(were, "vp0", "節"), " was");
+}
+
+TEST_F(WordForms, MeaningsChosenByTheWordsAround) {
+    fact(f_is_noun, {"書", "book"});
+    fact(f_noun_property,
+         {text("書"), text("letter"), text("f"), text(""), text(""), text(""), text(""), words({"寫"})});
+    fact(f_noun_property,
+         {text("書"), text("book"), text(""), text("r"), text(""), text(""), text(""), words({})});
+    fact(f_vt_property0, {"讀", "r"});
+    fact(f_is_verb, {"看", "look"});
+    fact(f_vt_property, {text("看"), text("read"), text(""), text(""), text("b"), text(""), words({})});
+    fact(f_noun_property0, {"書", "b"});
+    fact(f_singlee, {"他"});
+    EXPECT_EQ(meaning(leaf(synt::noun, "書"), "寫"), " letter");
+    EXPECT_EQ(meaning(leaf(synt::noun, "書"), "讀"), " book");
+    EXPECT_EQ(meaning(leaf(synt::noun, "書"), "乏"), " books");
+    EXPECT_EQ(meaning(leaf(synt::verb, "看"), "vp1", "他^書"), " reads");
+    EXPECT_EQ(meaning(leaf(synt::verb, "看"), "vp0", "他", "present_participle"), " reading");
+}
+
+TEST_F(WordForms, EscapeAbandonsTheWholeCall) {
+    keyboard.escape = 1;
+    fact(f_saveb, std::vector<Value>{0});
+    EXPECT_EQ(meaning(leaf(synt::noun, "書")), std::nullopt);
+    EXPECT_EQ(meaning(leaf(synt::noun, "書")), " 書");
+}
+
+TEST_F(WordForms, FinalSpacing) {
+    struct Case {
+        const char* text;
+        const char* result;
+    } cases[] = {
+        {"He  came", "He came "},
+        {"Yes^ he came.", "Yes, he came. "},
+        {"a,,b", "a, b "},
+        {"a, ,b", "a, b "},
+        {"a ,b", "a ,b "},
+        {"x ~ y", "x  y "},
+        {"Done .", "Done. "},
+        {"Done . x", "Done . x "},
+        {"end\t", "end "},
+        {"", " "},
+        {"   ", " "},
+        {"x ~", "x  "},
+        {"x ^", "x ,  "},
+        {"a,,,b", "a, ,b "},
+        // Chinese characters stay whole: the second byte of 英 is "^", that of 外 "~".
+        {"英國", "英國 "},
+        {"外交", "外交 "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text_of("write_E_string_0", {text(c.text)}), c.result) << c.text;
+}
+
+TEST_F(WordForms, PastTenseOfAMeaning) {
+    fact(f_vt_property, {text("做"), text("did"), text("z"), text(""), text(""), text(""), words({})});
+    struct Case {
+        const char* verb;
+        const char* english;
+        const char* past;
+    } cases[] = {
+        {"做", "do", "did"},
+        {"", "doesn't", "didn't"},
+        {"", "don't", "didn't"},
+        {"", " haven't", " hadn't"},
+        {"", "haven't", "havened't"},
+        {"", "be", "was "},
+        {"", "be born", "was  born"},
+        {"", "come", " came "},
+        {"", "is", " was "},
+        {"", "look after", "looked after"},
+        {"", " play", " played"},
+        {"", "try", "tried"},
+        {"", "like", "liked"},
+        {"", "stop", "stoped"},
+        {"", "", "ed"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(text_of("get_past_tense_0", {text(""), text(c.verb), text(c.english)}), c.past)
+            << c.english;
+    }
+}
+
+TEST_F(WordForms, VerbGroupsPutIntoThePast) {
+    fact(f_is_verb, {"吃", "eat"});
+    Value eat = leaf(synt::verb, "吃");
+    struct Case {
+        Value items;
+        const char* past;
+    } cases[] = {
+        {list({leaf(synt::auxiliary, "已"), eat}), "[auxiliary(\"had\"),verb(\"吃\")]"},
+        {list({leaf(synt::auxiliary, "不"), eat}), "[auxiliary(\"didn't\"),verb(\"吃\")]"},
+        {list({eat, leaf(synt::adverb, "了")}), "[auxiliary(\"had\"),advs([]),verb(\"吃\"),adverb(\"了\")]"},
+        {list({eat, leaf(synt::adverb, "了"), leaf(synt::adverb, "很")}),
+         "[verb(\" ate \"),adverb(\"了\"),adverb(\"很\")]"},
+        {list({leaf(synt::verb, "是"), eat}), "[verb(\"were\"),verb(\" ate \")]"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Value> args{c.items, 0};
+        ASSERT_TRUE(run("past_verbs_list", args));
+        EXPECT_EQ(show(t_synt_list, args[1]), c.past);
+    }
+}
+
+TEST_F(WordForms, PastTimeFromAdverbs) {
+    fact(f_adv_property0, {"昨天", "i"});
+    fact(f_adv_property0, {"明天", "j"});
+    Value yesterday = node(synt::adv, {leaf(synt::adverb, "昨天"), leaf(synt::modify, "")});
+    Value tomorrow = node(synt::adv, {leaf(synt::adverb, "明天"), leaf(synt::modify, "")});
+    Value three = node(synt::adv, {leaf(synt::adverb, "3時"), leaf(synt::modify, "")});
+    Value hour = node(synt::adv, {leaf(synt::adverb, "時"), leaf(synt::modify, "")});
+    EXPECT_TRUE(holds("past_tense_0", {list({yesterday})}));
+    EXPECT_FALSE(holds("past_tense_0", {list({yesterday, tomorrow})}));
+    EXPECT_FALSE(holds("past_tense_0", {list({tomorrow, yesterday})}));
+    EXPECT_TRUE(holds("past_tense_0", {list({three})}));
+    EXPECT_FALSE(holds("past_tense_0", {list({hour})}));
+
+    auto phrase_with = [&](Value first_item) {
+        Value verbs =
+            node(synt::verbs,
+                 {list({first_item, node(synt::advs, {list({})}), leaf(synt::verb, "看")}), text("看")});
+        return node(synt::phrase,
+                    {node(synt::vp1,
+                          {node(synt::advs, {list({leaf(synt::adverb, "昨天")})}),
+                           verbs,
+                           node(synt::np2s, {list({}), leaf(synt::function, "object")}),
+                           node(synt::adverbial, {list({})})}),
+                     leaf(synt::function, "predicator")});
+    };
+    EXPECT_TRUE(holds("is_past_0", {phrase_with(leaf(synt::auxiliary, ""))}));
+    EXPECT_FALSE(holds("is_past_0", {phrase_with(leaf(synt::auxiliary, "將"))}));
+}
+
+TEST_F(WordForms, VoiceOfTheVerbGroup) {
+    fact(f_is_auxiliary, {"應該", "should"});
+    fact(f_is_auxiliary, {"得", "have to"});
+    fact(f_is_auxiliary, {"會被", "will be"});
+    struct Case {
+        const char* aux;
+        const char* particle;
+        const char* construction;
+        const char* form;
+        const char* aux_out;
+        const char* form_out;
+    } cases[] = {
+        {"不", "了", "vp1", "", "", "root"},
+        {"", "了", "vp1", "", "已", "past_participle"},
+        {"", "了", "passive_voice", "x", "", "x"},
+        {"", "著", "vp1", "x", "", "x"},
+        {"had", "", "vp1", "", "", "past_participle"},
+        {"had been", "", "vp1", "", "", "present_participle"},
+        {"didn't", "", "vp1", "", "", "root"},
+        {"正在", "", "vp1", "", "", "present_participle"},
+        {"應該", "", "vp1", "", "", "root"},
+        {"得", "", "vp1", "", "", "root"},
+        {"會被", "", "vp1", "", "", "past_participle"},
+        {"才", "", "vp1", "", "", "root"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Value> args{text(c.aux), text(c.particle), text(c.construction), 0, text(c.form), 0};
+        ASSERT_TRUE(run("get_voice", args)) << c.aux;
+        EXPECT_EQ(utf8(args[3]), c.aux_out) << c.aux;
+        EXPECT_EQ(utf8(args[5]), c.form_out) << c.aux;
+    }
+    EXPECT_EQ(text_of("arrange_advs_meaning", {text(" also"), text(" M"), text(" is good")}),
+              " M is also good");
+    EXPECT_EQ(text_of("arrange_advs_meaning", {text(" also"), text(" M"), text(" island")}),
+              " M also island");
+}
+
+}  // namespace
+}  // namespace talmo
