@@ -212,11 +212,19 @@ public:
     }
 
 private:
+    // The second byte of a BIG5 character is copied as it is, even where it looks like a quote
+    // or a backslash (許 is B3 5C), so that the printed text still converts back.
     void quoted(std::string_view bytes, char quote) {
         out_ += quote;
-        for (char byte : bytes) {
-            if (byte == quote || byte == '\\') out_ += '\\';
-            out_ += byte;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            auto byte = static_cast<unsigned char>(bytes[i]);
+            if (byte >= 0x81 && byte <= 0xFE && i + 1 < bytes.size()) {
+                out_ += bytes[i];
+                out_ += bytes[++i];
+                continue;
+            }
+            if (bytes[i] == quote || bytes[i] == '\\') out_ += '\\';
+            out_ += bytes[i];
         }
         out_ += quote;
     }

@@ -234,6 +234,16 @@ const FormatCase format_cases[] = {
      }},
     {R"("a\"b\\c")", t_text, [](TermFixture& t) { return t.text(R"(a"b\c)"); }},
     {R"("")", t_text, [](TermFixture&) { return empty_text_value; }},
+    // 許 is B3 5C: its second byte is no backslash to escape.
+    {"\"\xB3\\"
+     "\\\\"
+     "\"",
+     t_text,
+     [](TermFixture& t) {
+         return t.text(
+             "\xB3\\"
+             "\\");
+     }},
     {R"(constraint_nps("n",'p'))",
      t_synt,
      [](TermFixture& t) {
