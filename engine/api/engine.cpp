@@ -20,6 +20,9 @@ namespace {
 constexpr char empty_result[] = "";
 constexpr char version_text[] = "3.0.0 040400";
 
+// The engine's version; the version query hands it out.
+const char* get_ver() { return version_text; }
+
 std::int32_t relation(const Machine& machine, std::string_view name, std::uint32_t arity) {
     const Program& program = machine.program();
     for (std::uint32_t i = 0; i < program.relation_count; ++i) {
@@ -47,7 +50,7 @@ struct Engine::Impl {
     }
 
     // Shows the box for the error being handled: "Error : <where>", then "Error: <number>".
-    void error_box(std::string_view where, int number) {
+    void error_handler(std::string_view where, int number) {
         machine.last_error = number;
         text::FormatValue values[] = {where, static_cast<std::int32_t>(number)};
         host->show_error_box("Error", text::format_text("Error : %\nError: %", values));
@@ -69,9 +72,9 @@ struct Engine::Impl {
         try {
             result = machine.run(id, args) ? 1 : 0;
         } catch (const EngineError& e) {
-            error_box("Talmo", e.number);
+            error_handler("Talmo", e.number);
         } catch (const std::bad_alloc&) {
-            error_box("Talmo", error::storage_full);
+            error_handler("Talmo", error::storage_full);
         }
         memory.set_top(mark);
         return result;
@@ -130,7 +133,7 @@ int Engine::open_dictionaries(OpenVariant variant, const char* directory) {
             }
         }
     } catch (const EngineError& error) {
-        e.error_box("Talmo", error.number);
+        e.error_handler("Talmo", error.number);
         // A call that fails half-way gives back what it opened itself, so that a later open works.
         for (int s = 0; s < selector_count; ++s) {
             auto selector = static_cast<Selector>(s);
@@ -163,9 +166,9 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
             e.memory.new_text(source), 0, static_cast<Value>(max_length), static_cast<unsigned char>(mode)};
         if (e.machine.run(e.talmo1, args)) return e.heap.text(args[1]);
     } catch (const EngineError& error) {
-        e.error_box("Talmo", error.number);
+        e.error_handler("Talmo", error.number);
     } catch (const std::bad_alloc&) {
-        e.error_box("Talmo", error::storage_full);
+        e.error_handler("Talmo", error::storage_full);
     }
     e.clear_sentence_sections();
     e.memory.set_top(mark);
@@ -178,6 +181,6 @@ void Engine::release(std::uint32_t mark) {
     if (impl_->memory.is_valid_mark(mark)) impl_->memory.set_top(mark);
 }
 
-const char* Engine::version() { return version_text; }
+const char* Engine::version() { return get_ver(); }
 
 }  // namespace talmo

@@ -302,7 +302,7 @@ void Machine::exit_relation() {
     pc_ = ret + 2 + relation.arity;
 }
 
-void Machine::fact_step(std::uint32_t pc) {
+void Machine::fact_scan(std::uint32_t pc) {
     const std::uint32_t* code = program_.code;
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t mask = code[pc + 2];
@@ -515,7 +515,7 @@ bool Machine::execute() {
                 break;
             case op_fact_read:
             case op_fact_remove:
-                fact_step(pc);
+                fact_scan(pc);
                 if (pc_ == 0) goto failure;
                 break;
             case op_fact_add: {

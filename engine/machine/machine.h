@@ -81,7 +81,7 @@ private:
     void trim_frames();
     void call_relation(std::uint32_t relation, std::uint32_t pc);
     void exit_relation();
-    void fact_step(std::uint32_t pc);
+    void fact_scan(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
 
     Value operand(std::uint32_t op) const {

@@ -193,11 +193,27 @@ Term<L> cons(Term<typename L::element> head, Term<L> tail) {
     return Term<L>(detail::list_term(L::id, &item, 1, tail.handle()));
 }
 
-// [Head | _]: the list type follows from the head's type.
-template <class Element>
-requires requires { List<Element>::id; }
-Term<List<Element>> cons(Term<Element> head, Anonymous) {
-    return cons<List<Element>>(head, Term<List<Element>>(anonymous_term));
+// A term or variable whose type has a list type; cons(Head, _) and cons(Head, nil) take the list
+// type from it. With the list type named, as in cons<Strlist>(_, nil), the plain cons applies.
+template <class Head>
+concept ListHead = requires {
+    typename Head::type;
+    List<typename Head::type>::id;
+}
+&&std::is_base_of_v<Term<typename Head::type>, Head>;
+
+// [Head | _]
+template <ListHead Head>
+Term<List<typename Head::type>> cons(const Head& head, Anonymous) {
+    using L = List<typename Head::type>;
+    return cons<L>(head, Term<L>(anonymous_term));
+}
+
+// [Head]
+template <ListHead Head>
+Term<List<typename Head::type>> cons(const Head& head, Nil) {
+    using L = List<typename Head::type>;
+    return cons<L>(head, Term<L>(nil));
 }
 
 // [Items... | Tail]

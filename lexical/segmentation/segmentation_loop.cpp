@@ -54,7 +54,7 @@ void add_fixed_words(Rules<lexical> rules) {
         Keys == list({K1, "五", K3}, After),
         !in_list(K3, {"個", "位", "頭", "斤", "元"}),
         table_value(K1,
-                    {{"十", "tenth-five years"}, {"九", "nineth-five years"}, {"八", "eighth-five years"}},
+                    {{"十", "tenth-five years"}, {"九", "ninth-five years"}, {"八", "eighth-five years"}},
                     English),
         format_text(Word, "%s%s", {K1, "五"}),
         add_last(is_noun(Word, English)),

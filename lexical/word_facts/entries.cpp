@@ -26,10 +26,12 @@ void add_word_rules() {
             assert_all_context(Word, Number),
             assert_word(Word, Rest, Slots),
         };
-        // &AT: the text itself is its noun reading. The key splitter gives "&AT" before "&".
+        // &AT: the text itself is its noun reading. Some cut of the word begins with the key "&"
+        // exactly when its first token is "&"; asking that directly spares trying every cut of a
+        // long ASCII run.
         rules.rule("an ampersand before a letter") = {
             Classes == nil,
-            once({frontkey(Word, "&", After)}),
+            first_token(Word, "&", After),
             once({frontkey(After, Next, _)}),
             first_byte(Next, Letter, _),
             is_eng_char(Letter),
