@@ -36,9 +36,10 @@ linux32: all
 	  -DTALMO_TESTS=OFF -DTALMO_STATIC_LIBRARY=ON $(REUSE_PROGRAM)
 	cmake --build $(BUILD)/linux32 -j $(JOBS) --target talmo
 
-# Every benchmark program, bench/<area>/ making talmo-bench-<area>.
+# Every benchmark program: talmo-bench (the bare machine) and bench/<area>/ making
+# talmo-bench-<area>.
 bench: all
-	for program in $$(find $(BUILD)/bench -type f -executable -name 'talmo-bench-*' | sort); do \
+	for program in $(BUILD)/talmo-bench $$(find $(BUILD)/bench -type f -executable -name 'talmo-bench-*' | sort); do \
 	  $$program || exit 1; \
 	done
 

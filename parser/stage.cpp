@@ -1,7 +1,10 @@
 #include "parser/stage.h"
 
+#include "parser/adverbials/adverbials.h"
 #include "parser/adverbials/prepositional.h"
+#include "parser/attributes/adjectives.h"
 #include "parser/attributes/adverb_runs.h"
+#include "parser/fallback/fallback.h"
 #include "parser/driver/driver.h"
 #include "parser/recognisers/recognisers.h"
 
@@ -11,6 +14,8 @@ void define_rules() {
     bCEP0::define_driver();
     bCEP3::define_adverb_runs();
     bCEP3::define_shared_word_lists();
+    bCEP2::define_ph_parsing0();
+    bCEP7::define_adjectives();
     bCEP0::define_word_lists();
     bCEP0::define_special_forms();
     bCEP0::define_key_word_splitting();
@@ -28,6 +33,7 @@ void define_rules() {
     bCEP6::define_particles();
     bCEP6::define_typed_prepositions();
     bCEP6::define_prepositional_phrases();
+    bCEP6::define_adverbials();
     bCEP0::define_verbs();
     bCEP7::define_prepositions_and_conjunctions();
 }
