@@ -42,4 +42,11 @@ inline Term<Strllist> pair_table(std::span<const WordPair> rows) {
     return table;
 }
 
+// The subject group of an English dummy word D ("it", "there", "these", "they"), which has no
+// dictionary entry and comes out as the word itself.
+inline Term<Synt> dummy_subject(Term<Text> word) {
+    return np2s({phrase(noun_phrase(adjs(nil, modify(word)), noun(word)), function("subject"))},
+                function("subject"));
+}
+
 }  // namespace talmo::generation

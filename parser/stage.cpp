@@ -1,5 +1,7 @@
 #include "parser/stage.h"
 
+#include "parser/verb_phrases/verb_phrases.h"
+
 #include "parser/adverbials/adverbials.h"
 #include "parser/adverbials/prepositional.h"
 #include "parser/attributes/adjectives.h"
@@ -10,11 +12,14 @@
 
 namespace talmo::parser {
 
+void define_end_tests();
+
 void define_rules() {
     bCEP0::define_driver();
     bCEP3::define_adverb_runs();
     bCEP3::define_shared_word_lists();
     bCEP2::define_ph_parsing0();
+    define_end_tests();
     bCEP7::define_adjectives();
     bCEP0::define_word_lists();
     bCEP0::define_special_forms();
@@ -34,6 +39,7 @@ void define_rules() {
     bCEP6::define_typed_prepositions();
     bCEP6::define_prepositional_phrases();
     bCEP6::define_adverbials();
+    bCEP0::define_verb_phrase_grammar();
     bCEP0::define_verbs();
     bCEP7::define_prepositions_and_conjunctions();
 }

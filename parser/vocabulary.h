@@ -98,3 +98,23 @@ inline Term<Synt> prep_item(const Term<Text>& opening, const Term<Synt>& object)
 inline Term<Synt> no_subject() { return np2s(nil, function("subject")); }
 
 }  // namespace talmo::parser
+
+namespace talmo::parser {
+
+// The copula verb group that a reading supplies where the words have no 是.
+inline Term<Synt> copula_verbs() { return verbs({verb("是"), adverb("")}, "是"); }
+// The same with an empty auxiliary and empty adverbials in front.
+inline Term<Synt> copula_verbs_with_auxiliary() {
+    return verbs({auxiliary(""), advs(nil), verb("是"), adverb("")}, "是");
+}
+
+}  // namespace talmo::parser
+
+namespace talmo::parser {
+
+// The plain verb group of one verb: verbs([verb(V), adverb("")], V).
+inline Term<Synt> plain_verb_group(const Term<Text>& verb_word) {
+    return verbs({verb(verb_word), adverb("")}, verb_word);
+}
+
+}  // namespace talmo::parser

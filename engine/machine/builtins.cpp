@@ -275,6 +275,48 @@ bool last_error(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+bool english_plural(Machine& m, Value* args, std::uint32_t) {
+    args[1] = new_text(m, text::plural(view(m, args[0])));
+    return true;
+}
+
+bool english_past(Machine& m, Value* args, std::uint32_t) {
+    args[1] = new_text(m, text::past_tense(view(m, args[0])));
+    return true;
+}
+
+bool english_past_participle(Machine& m, Value* args, std::uint32_t) {
+    args[1] = new_text(m, text::past_participle(view(m, args[0])));
+    return true;
+}
+
+bool english_ing_form(Machine& m, Value* args, std::uint32_t) {
+    args[1] = new_text(m, text::ing_form(view(m, args[0])));
+    return true;
+}
+
+bool english_comparative(Machine& m, Value* args, std::uint32_t) {
+    args[1] = new_text(m, text::comparative(view(m, args[0])));
+    return true;
+}
+
+bool english_superlative(Machine& m, Value* args, std::uint32_t) {
+    args[1] = new_text(m, text::superlative(view(m, args[0])));
+    return true;
+}
+
+bool english_adverb(Machine& m, Value* args, std::uint32_t) {
+    args[1] = new_text(m, text::adverb(view(m, args[0])));
+    return true;
+}
+
+bool english_irregular_past(Machine& m, Value* args, std::uint32_t) {
+    std::string_view past = text::irregular_past(view(m, args[0]));
+    if (past.empty()) return false;
+    args[1] = new_text(m, past);
+    return true;
+}
+
 // clang-format off
 bool format_text_0(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 0); }
 bool format_text_1(Machine& m, Value* a, std::uint32_t) { return format_with(m, a, 1); }

@@ -64,6 +64,23 @@ inline constexpr Native<Out<Int>> key_escape_state{"key_escape_state"};
 // The number of the error being handled.
 inline constexpr Native<Out<Int>> last_error{"last_error"};
 
+// The English speller: a noun or adjective inflects its last word, a verb its first ("look
+// after": "looked after"); the empty text stays empty. day: days, man: men, month: months.
+inline constexpr Native<In<Text>, Out<Text>> english_plural{"english_plural"};
+// write: wrote, stay: stayed, stop: stopped.
+inline constexpr Native<In<Text>, Out<Text>> english_past{"english_past"};
+// write: written, find: found, strive: striven.
+inline constexpr Native<In<Text>, Out<Text>> english_past_participle{"english_past_participle"};
+// see: seeing, run: running; also the noun of a verb: take: taking.
+inline constexpr Native<In<Text>, Out<Text>> english_ing_form{"english_ing_form"};
+// big: bigger, biggest; easy: easier, easiest.
+inline constexpr Native<In<Text>, Out<Text>> english_comparative{"english_comparative"};
+inline constexpr Native<In<Text>, Out<Text>> english_superlative{"english_superlative"};
+// simple: simply, happy: happily.
+inline constexpr Native<In<Text>, Out<Text>> english_adverb{"english_adverb"};
+// The past of a word that does not take -ed (write: wrote, is: was); fails for any other word.
+inline constexpr Native<In<Text>, Out<Text>> english_irregular_past{"english_irregular_past"};
+
 // Out = Format with its "%s" placeholders filled in order by the values (up to seventeen).
 Step format_text(const Term<Text>& out, const Term<Text>& format, std::initializer_list<Term<Text>> values);
 

@@ -1,6 +1,7 @@
 #include "engine/text/english.h"
 
 #include <array>
+#include <span>
 
 #include "engine/text/text.h"
 
@@ -128,5 +129,529 @@ std::string_view indefinite_article(std::string_view english) {
     }
     return article_for_word(lower_text(word));
 }
+
+}  // namespace talmo::text
+
+namespace talmo::text {
+namespace {
+
+struct Forms {
+    std::string_view base;
+    std::string_view past;
+    std::string_view participle;
+};
+
+// Verbs whose past or past participle does not take -ed.
+constexpr Forms irregular_verbs[] = {
+    {"arise", "arose", "arisen"},
+    {"awake", "awoke", "awoken"},
+    {"be", "was", "been"},
+    {"bear", "bore", "borne"},
+    {"beat", "beat", "beaten"},
+    {"become", "became", "become"},
+    {"begin", "began", "begun"},
+    {"bend", "bent", "bent"},
+    {"bet", "bet", "bet"},
+    {"bid", "bid", "bid"},
+    {"bind", "bound", "bound"},
+    {"bite", "bit", "bitten"},
+    {"bleed", "bled", "bled"},
+    {"blow", "blew", "blown"},
+    {"break", "broke", "broken"},
+    {"breed", "bred", "bred"},
+    {"bring", "brought", "brought"},
+    {"broadcast", "broadcast", "broadcast"},
+    {"build", "built", "built"},
+    {"burn", "burnt", "burnt"},
+    {"burst", "burst", "burst"},
+    {"buy", "bought", "bought"},
+    {"cast", "cast", "cast"},
+    {"catch", "caught", "caught"},
+    {"choose", "chose", "chosen"},
+    {"cling", "clung", "clung"},
+    {"come", "came", "come"},
+    {"cost", "cost", "cost"},
+    {"creep", "crept", "crept"},
+    {"cut", "cut", "cut"},
+    {"deal", "dealt", "dealt"},
+    {"dig", "dug", "dug"},
+    {"do", "did", "done"},
+    {"draw", "drew", "drawn"},
+    {"dream", "dreamt", "dreamt"},
+    {"drink", "drank", "drunk"},
+    {"drive", "drove", "driven"},
+    {"eat", "ate", "eaten"},
+    {"fall", "fell", "fallen"},
+    {"feed", "fed", "fed"},
+    {"feel", "felt", "felt"},
+    {"fight", "fought", "fought"},
+    {"find", "found", "found"},
+    {"flee", "fled", "fled"},
+    {"fling", "flung", "flung"},
+    {"fly", "flew", "flown"},
+    {"forbid", "forbade", "forbidden"},
+    {"forecast", "forecast", "forecast"},
+    {"foresee", "foresaw", "foreseen"},
+    {"forget", "forgot", "forgotten"},
+    {"forgive", "forgave", "forgiven"},
+    {"freeze", "froze", "frozen"},
+    {"get", "got", "got"},
+    {"give", "gave", "given"},
+    {"go", "went", "gone"},
+    {"grind", "ground", "ground"},
+    {"grow", "grew", "grown"},
+    {"hang", "hung", "hung"},
+    {"have", "had", "had"},
+    {"hear", "heard", "heard"},
+    {"hide", "hid", "hidden"},
+    {"hit", "hit", "hit"},
+    {"hold", "held", "held"},
+    {"hurt", "hurt", "hurt"},
+    {"keep", "kept", "kept"},
+    {"kneel", "knelt", "knelt"},
+    {"know", "knew", "known"},
+    {"lay", "laid", "laid"},
+    {"lead", "led", "led"},
+    {"lean", "leant", "leant"},
+    {"leap", "leapt", "leapt"},
+    {"learn", "learnt", "learnt"},
+    {"leave", "left", "left"},
+    {"lend", "lent", "lent"},
+    {"let", "let", "let"},
+    {"lie", "lay", "lain"},
+    {"light", "lit", "lit"},
+    {"lose", "lost", "lost"},
+    {"make", "made", "made"},
+    {"mean", "meant", "meant"},
+    {"meet", "met", "met"},
+    {"mislead", "misled", "misled"},
+    {"mistake", "mistook", "mistaken"},
+    {"misunderstand", "misunderstood", "misunderstood"},
+    {"overcome", "overcame", "overcome"},
+    {"overtake", "overtook", "overtaken"},
+    {"pay", "paid", "paid"},
+    {"prove", "proved", "proven"},
+    {"put", "put", "put"},
+    {"quit", "quit", "quit"},
+    {"read", "read", "read"},
+    {"rebuild", "rebuilt", "rebuilt"},
+    {"rid", "rid", "rid"},
+    {"ride", "rode", "ridden"},
+    {"ring", "rang", "rung"},
+    {"rise", "rose", "risen"},
+    {"run", "ran", "run"},
+    {"say", "said", "said"},
+    {"see", "saw", "seen"},
+    {"seek", "sought", "sought"},
+    {"sell", "sold", "sold"},
+    {"send", "sent", "sent"},
+    {"set", "set", "set"},
+    {"sew", "sewed", "sewn"},
+    {"shake", "shook", "shaken"},
+    {"shed", "shed", "shed"},
+    {"shine", "shone", "shone"},
+    {"shoot", "shot", "shot"},
+    {"show", "showed", "shown"},
+    {"shrink", "shrank", "shrunk"},
+    {"shut", "shut", "shut"},
+    {"sing", "sang", "sung"},
+    {"sink", "sank", "sunk"},
+    {"sit", "sat", "sat"},
+    {"slay", "slew", "slain"},
+    {"sleep", "slept", "slept"},
+    {"slide", "slid", "slid"},
+    {"sling", "slung", "slung"},
+    {"slit", "slit", "slit"},
+    {"smell", "smelt", "smelt"},
+    {"sow", "sowed", "sown"},
+    {"speak", "spoke", "spoken"},
+    {"speed", "sped", "sped"},
+    {"spell", "spelt", "spelt"},
+    {"spend", "spent", "spent"},
+    {"spill", "spilt", "spilt"},
+    {"spin", "spun", "spun"},
+    {"spit", "spat", "spat"},
+    {"split", "split", "split"},
+    {"spoil", "spoilt", "spoilt"},
+    {"spread", "spread", "spread"},
+    {"spring", "sprang", "sprung"},
+    {"stand", "stood", "stood"},
+    {"steal", "stole", "stolen"},
+    {"stick", "stuck", "stuck"},
+    {"sting", "stung", "stung"},
+    {"stink", "stank", "stunk"},
+    {"stride", "strode", "stridden"},
+    {"strike", "struck", "struck"},
+    {"string", "strung", "strung"},
+    {"strive", "strove", "striven"},
+    {"swear", "swore", "sworn"},
+    {"sweep", "swept", "swept"},
+    {"swell", "swelled", "swollen"},
+    {"swim", "swam", "swum"},
+    {"swing", "swung", "swung"},
+    {"take", "took", "taken"},
+    {"teach", "taught", "taught"},
+    {"tear", "tore", "torn"},
+    {"tell", "told", "told"},
+    {"think", "thought", "thought"},
+    {"throw", "threw", "thrown"},
+    {"thrust", "thrust", "thrust"},
+    {"tread", "trod", "trodden"},
+    {"undergo", "underwent", "undergone"},
+    {"understand", "understood", "understood"},
+    {"undertake", "undertook", "undertaken"},
+    {"undo", "undid", "undone"},
+    {"upset", "upset", "upset"},
+    {"wake", "woke", "woken"},
+    {"wear", "wore", "worn"},
+    {"weave", "wove", "woven"},
+    {"weep", "wept", "wept"},
+    {"win", "won", "won"},
+    {"wind", "wound", "wound"},
+    {"withdraw", "withdrew", "withdrawn"},
+    {"withhold", "withheld", "withheld"},
+    {"withstand", "withstood", "withstood"},
+    {"wring", "wrung", "wrung"},
+    {"write", "wrote", "written"},
+    // Forms of verbs that already agree with a subject, and modal verbs.
+    {"am", "was", "been"},
+    {"is", "was", "been"},
+    {"are", "were", "been"},
+    {"has", "had", "had"},
+    {"does", "did", "done"},
+    {"can", "could", "could"},
+    {"will", "would", "would"},
+    {"shall", "should", "should"},
+    {"may", "might", "might"},
+};
+
+struct Pair {
+    std::string_view from;
+    std::string_view to;
+};
+
+constexpr Pair irregular_plurals[] = {
+    {"man", "men"},
+    {"woman", "women"},
+    {"child", "children"},
+    {"person", "people"},
+    {"foot", "feet"},
+    {"tooth", "teeth"},
+    {"goose", "geese"},
+    {"mouse", "mice"},
+    {"louse", "lice"},
+    {"ox", "oxen"},
+    {"sheep", "sheep"},
+    {"deer", "deer"},
+    {"fish", "fish"},
+    {"series", "series"},
+    {"species", "species"},
+    {"aircraft", "aircraft"},
+    {"crisis", "crises"},
+    {"analysis", "analyses"},
+    {"basis", "bases"},
+    {"thesis", "theses"},
+    {"hypothesis", "hypotheses"},
+    {"criterion", "criteria"},
+    {"phenomenon", "phenomena"},
+    {"medium", "media"},
+    {"datum", "data"},
+    {"quiz", "quizzes"},
+    {"leaf", "leaves"},
+    {"loaf", "loaves"},
+    {"half", "halves"},
+    {"calf", "calves"},
+    {"wolf", "wolves"},
+    {"shelf", "shelves"},
+    {"self", "selves"},
+    {"elf", "elves"},
+    {"thief", "thieves"},
+    {"sheaf", "sheaves"},
+    {"knife", "knives"},
+    {"wife", "wives"},
+    {"life", "lives"},
+    {"hero", "heroes"},
+    {"potato", "potatoes"},
+    {"tomato", "tomatoes"},
+    {"echo", "echoes"},
+    {"veto", "vetoes"},
+    {"torpedo", "torpedoes"},
+    {"embargo", "embargoes"},
+    {"stomach", "stomachs"},
+    {"monarch", "monarchs"},
+    {"epoch", "epochs"},
+    {"patriarch", "patriarchs"},
+};
+
+// Words in -man that are no compounds of "man": humans, Germans.
+constexpr std::string_view not_man[] = {"human", "german", "roman", "shaman", "talisman", "caiman"};
+
+constexpr Pair irregular_comparatives[] = {
+    {"good", "better"},
+    {"well", "better"},
+    {"bad", "worse"},
+    {"ill", "worse"},
+    {"far", "farther"},
+    {"little", "less"},
+    {"many", "more"},
+    {"much", "more"},
+    {"old", "older"},
+};
+constexpr Pair irregular_superlatives[] = {
+    {"good", "best"},
+    {"well", "best"},
+    {"bad", "worst"},
+    {"ill", "worst"},
+    {"far", "farthest"},
+    {"little", "least"},
+    {"many", "most"},
+    {"much", "most"},
+    {"old", "oldest"},
+};
+constexpr Pair irregular_adverbs[] = {
+    {"good", "well"},
+    {"public", "publicly"},
+    {"whole", "wholly"},
+    {"true", "truly"},
+    {"due", "duly"},
+    {"shy", "shyly"},
+    {"sly", "slyly"},
+    {"dry", "dryly"},
+};
+
+// Verbs of more than one syllable that double their last consonant: preferred, beginning.
+constexpr std::string_view doubling_verbs[] = {
+    "admit",  "begin",  "commit", "compel", "confer", "control", "deter",    "equip",
+    "excel",  "expel",  "forget", "incur",  "occur",  "omit",    "patrol",   "permit",
+    "prefer", "propel", "recur",  "refer",  "regret", "submit",  "transfer", "upset",
+};
+
+std::string_view find_pair(std::span<const Pair> table, std::string_view key) {
+    for (const Pair& pair : table) {
+        if (pair.from == key) return pair.to;
+    }
+    return {};
+}
+
+const Forms* find_verb(std::string_view base) {
+    for (const Forms& forms : irregular_verbs) {
+        if (forms.base == base) return &forms;
+    }
+    return nullptr;
+}
+
+bool listed(std::span<const std::string_view> list, std::string_view word) {
+    for (std::string_view item : list) {
+        if (item == word) return true;
+    }
+    return false;
+}
+
+bool is_vowel(char c) { return is_vowel_letter(static_cast<unsigned char>(c)); }
+
+bool is_word_letter(char c) { return is_letter(static_cast<unsigned char>(c)) || c == '-'; }
+
+// Where the word to inflect lies in a text.
+struct Span {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// The run of letters and hyphens at the very end of the text; empty when the text ends with a
+// blank, a digit, a mark or a two-byte character (whose second byte may look like a letter).
+Span last_word(std::string_view text) {
+    std::size_t at = 0, word_begin = 0;
+    bool in_word = false;
+    while (at < text.size()) {
+        auto b = static_cast<unsigned char>(text[at]);
+        std::size_t width = is_lead_byte(b) && at + 1 < text.size() ? 2 : 1;
+        bool letter = width == 1 && is_word_letter(text[at]);
+        if (letter && !in_word) word_begin = at;
+        in_word = letter;
+        at += width;
+    }
+    return in_word ? Span{word_begin, text.size()} : Span{text.size(), text.size()};
+}
+
+// The first run of letters and hyphens after leading blanks; empty when the text begins otherwise.
+Span first_word(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size() && is_blank(static_cast<unsigned char>(text[begin]))) ++begin;
+    std::size_t end = begin;
+    while (end < text.size() && is_word_letter(text[end])) ++end;
+    return {begin, end};
+}
+
+// The last letters after a hyphen: "fine-tune" inflects "tune".
+std::string_view last_part(std::string_view word) {
+    std::size_t hyphen = word.rfind('-');
+    return hyphen == std::string_view::npos ? word : word.substr(hyphen + 1);
+}
+
+// A form of one word with the case of its first letter: "Man" gives "Men".
+std::string with_case_of(std::string_view word, std::string_view form) {
+    std::string result(form);
+    if (!result.empty() && is_upper(static_cast<unsigned char>(word[0]))) {
+        result[0] = static_cast<char>(upper_byte(static_cast<unsigned char>(result[0])));
+    }
+    return result;
+}
+
+// A final consonant after a single vowel in a word of one syllable: stop, big, run, quit. The "u"
+// of "qu" is no vowel.
+bool doubles_last_consonant(std::string_view lower) {
+    if (listed(doubling_verbs, lower)) return true;
+    std::size_t n = lower.size();
+    if (n < 3) return false;
+    auto vowel_at = [&](std::size_t i) {
+        return is_vowel(lower[i]) && !(lower[i] == 'u' && i > 0 && lower[i - 1] == 'q');
+    };
+    char last = lower[n - 1];
+    bool plain_consonant = is_letter(static_cast<unsigned char>(last)) && !is_vowel(last) && last != 'w' &&
+                           last != 'x' && last != 'y';
+    if (!plain_consonant || !vowel_at(n - 2) || vowel_at(n - 3)) return false;
+    int vowel_groups = 0;
+    bool in_vowels = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        bool vowel = vowel_at(i);
+        if (vowel && !in_vowels) ++vowel_groups;
+        in_vowels = vowel;
+    }
+    return vowel_groups == 1;
+}
+
+bool ends_with(std::string_view word, std::string_view ending) { return word.ends_with(ending); }
+
+bool consonant_before_last(std::string_view word) {
+    return word.size() >= 2 && !is_vowel(word[word.size() - 2]);
+}
+
+std::string regular_plural(std::string_view word, std::string_view lower) {
+    std::string w(word);
+    if (ends_with(lower, "man") && !listed(not_man, lower)) return w.substr(0, w.size() - 2) + "en";
+    if (ends_with(lower, "y") && consonant_before_last(lower)) return w.substr(0, w.size() - 1) + "ies";
+    if (ends_with(lower, "o") && consonant_before_last(lower)) return w + "s";
+    if (ends_with(lower, "s") || ends_with(lower, "x") || ends_with(lower, "z") || ends_with(lower, "ch") ||
+        ends_with(lower, "sh")) {
+        return w + "es";
+    }
+    return w + "s";
+}
+
+std::string plural_of_word(std::string_view word) {
+    std::string lower = lower_text(last_part(word));
+    std::string_view front = word.substr(0, word.size() - last_part(word).size());
+    std::string_view stored = find_pair(irregular_plurals, lower);
+    std::string form =
+        stored.empty() ? regular_plural(last_part(word), lower) : with_case_of(last_part(word), stored);
+    return std::string(front) + form;
+}
+
+// The -ed form of a word that is not irregular: stayed, carried, liked, stopped, panicked.
+std::string regular_past(std::string_view word) {
+    std::string lower = lower_text(last_part(word));
+    std::string w(word);
+    if (ends_with(lower, "e")) return w + "d";
+    if (ends_with(lower, "y") && consonant_before_last(lower)) return w.substr(0, w.size() - 1) + "ied";
+    if (ends_with(lower, "ic") && lower.size() > 3) return w + "ked";
+    if (doubles_last_consonant(lower)) return w + w.back() + "ed";
+    return w + "ed";
+}
+
+std::string ing_of_word(std::string_view word) {
+    std::string lower = lower_text(last_part(word));
+    std::string w(word);
+    if (lower == "be") return w + "ing";
+    if (ends_with(lower, "ie")) return w.substr(0, w.size() - 2) + "ying";
+    bool keeps_e = ends_with(lower, "ee") || ends_with(lower, "oe") || ends_with(lower, "ye");
+    if (ends_with(lower, "e") && !keeps_e && lower.size() > 1) return w.substr(0, w.size() - 1) + "ing";
+    if (ends_with(lower, "ic") && lower.size() > 3) return w + "king";
+    if (doubles_last_consonant(lower)) return w + w.back() + "ing";
+    return w + "ing";
+}
+
+std::string degree_of_word(std::string_view word, std::span<const Pair> table, std::string_view suffix) {
+    std::string lower = lower_text(word);
+    std::string_view stored = find_pair(table, lower);
+    if (!stored.empty()) return with_case_of(word, stored);
+    std::string w(word);
+    if (ends_with(lower, "e")) return w + std::string(suffix.substr(1));
+    if (ends_with(lower, "y") && consonant_before_last(lower))
+        return w.substr(0, w.size() - 1) + "i" + std::string(suffix);
+    if (doubles_last_consonant(lower)) return w + w.back() + std::string(suffix);
+    return w + std::string(suffix);
+}
+
+std::string adverb_of_word(std::string_view word) {
+    std::string lower = lower_text(word);
+    std::string_view stored = find_pair(irregular_adverbs, lower);
+    if (!stored.empty()) return with_case_of(word, stored);
+    std::string w(word);
+    if (ends_with(lower, "le") && lower.size() > 2 && !is_vowel(lower[lower.size() - 3])) {
+        return w.substr(0, w.size() - 1) + "y";
+    }
+    if (ends_with(lower, "ue")) return w.substr(0, w.size() - 1) + "ly";
+    if (ends_with(lower, "ll")) return w + "y";
+    if (ends_with(lower, "ic")) return w + "ally";
+    if (ends_with(lower, "y") && consonant_before_last(lower)) return w.substr(0, w.size() - 1) + "ily";
+    return w + "ly";
+}
+
+// The text with its last word replaced by what `inflect` makes of it, or `plain` appended when
+// the text does not end with a word.
+template <class Inflect>
+std::string inflect_last(std::string_view text, std::string_view plain, Inflect inflect) {
+    if (text.empty()) return {};
+    Span word = last_word(text);
+    if (word.begin == word.end) return std::string(text) + std::string(plain);
+    return std::string(text.substr(0, word.begin)) + inflect(text.substr(word.begin, word.end - word.begin));
+}
+
+template <class Inflect>
+std::string inflect_first(std::string_view text, std::string_view plain, Inflect inflect) {
+    if (text.empty()) return {};
+    Span word = first_word(text);
+    if (word.begin == word.end) return std::string(text) + std::string(plain);
+    return std::string(text.substr(0, word.begin)) + inflect(text.substr(word.begin, word.end - word.begin)) +
+           std::string(text.substr(word.end));
+}
+
+}  // namespace
+
+std::string plural(std::string_view noun) { return inflect_last(noun, "s", plural_of_word); }
+
+std::string_view irregular_past(std::string_view verb) {
+    const Forms* forms = find_verb(lower_text(verb));
+    return forms != nullptr ? forms->past : std::string_view{};
+}
+
+std::string past_tense(std::string_view verb) {
+    return inflect_first(verb, "ed", [](std::string_view word) {
+        const Forms* forms = find_verb(lower_text(word));
+        return forms != nullptr ? with_case_of(word, forms->past) : regular_past(word);
+    });
+}
+
+std::string past_participle(std::string_view verb) {
+    return inflect_first(verb, "ed", [](std::string_view word) {
+        const Forms* forms = find_verb(lower_text(word));
+        return forms != nullptr ? with_case_of(word, forms->participle) : regular_past(word);
+    });
+}
+
+std::string ing_form(std::string_view verb) { return inflect_first(verb, "ing", ing_of_word); }
+
+std::string comparative(std::string_view adjective) {
+    return inflect_last(
+        adjective, "er", [](std::string_view w) { return degree_of_word(w, irregular_comparatives, "er"); });
+}
+
+std::string superlative(std::string_view adjective) {
+    return inflect_last(adjective, "est", [](std::string_view w) {
+        return degree_of_word(w, irregular_superlatives, "est");
+    });
+}
+
+std::string adverb(std::string_view adjective) { return inflect_last(adjective, "ly", adverb_of_word); }
 
 }  // namespace talmo::text

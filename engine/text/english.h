@@ -20,3 +20,29 @@ std::string ordinal_text(std::int64_t n);
 std::string_view indefinite_article(std::string_view english);
 
 }  // namespace talmo::text
+
+namespace talmo::text {
+
+// The English speller. A noun or an adjective inflects its last word, a verb its first, so that
+// "ice cream" gives "ice creams" and "look after" gives "looked after". Text that does not end
+// (or begin) with a Latin letter, such as a Chinese word left in the English, takes the plain
+// suffix. The empty text stays empty.
+
+// man, day, month, knife, photo, child: men, days, months, knives, photos, children.
+std::string plural(std::string_view noun);
+// write, stop, stay, carry: wrote, stopped, stayed, carried.
+std::string past_tense(std::string_view verb);
+// write, find, strive, stride: written, found, striven, stridden.
+std::string past_participle(std::string_view verb);
+// see, run, make, die: seeing, running, making, dying.
+std::string ing_form(std::string_view verb);
+// big, large, easy, good: bigger, larger, easier, better.
+std::string comparative(std::string_view adjective);
+// big, large, easy, good: biggest, largest, easiest, best.
+std::string superlative(std::string_view adjective);
+// simple, happy, basic, full: simply, happily, basically, fully.
+std::string adverb(std::string_view adjective);
+// The past of a verb that does not take -ed (write: wrote; is: was); empty for every other word.
+std::string_view irregular_past(std::string_view verb);
+
+}  // namespace talmo::text

@@ -24,6 +24,12 @@ inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>, Out<Text>> ge
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> get_not{"get_not", bCET0};
 /// (Auxiliary, Negated): the contracted negation: can't, won't, isn't.
 inline constexpr Relation<In<Text>, Out<Text>> concat_not{"concat_not", bCET0};
+/// (Auxiliary, Past): a fronted auxiliary in the past: " does" gives " did", " can't" gives
+/// " couldn't"; one that has no past of its own (" should", " must") stays as it is.
+inline constexpr Relation<In<Text>, Out<Text>> past_question_auxiliary{"past_question_auxiliary", bCET0};
+/// (Auxiliary, ThereAuxiliary): the auxiliary before "there": " are" for a plain do or be, " aren't"
+/// for their negations, and a modal as it is (can there be).
+inline constexpr Relation<In<Text>, Out<Text>> there_auxiliary{"there_auxiliary", bCET0};
 /// (QuestionWord, Meaning, CanMark, Form): the English of the question word and what it asks of
 /// the verb phrase.
 inline constexpr Relation<In<Text>, Out<Text>, Out<Text>, Out<Text>> get_conj_meaning{"get_conj_meaning",

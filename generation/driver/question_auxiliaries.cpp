@@ -9,13 +9,44 @@ namespace {
 void add_question_auxiliary() {
     Rules<get_question_auxiliary> rules;
     auto [CanMark, Subject, VerbEnglish, Auxiliary, Rest] = rules.arguments();
-    TextVar After, Agreed, Token;
+    TextVar After, Agreed, Token, Tail, Full, Expanded;
+    // The word before "'t" and the auxiliary it stands for.
+    constexpr WordPair contracted_auxiliaries[] = {
+        {"can", "can"},
+        {"won", "will"},
+        {"shan", "shall"},
+        {"don", "do"},
+        {"doesn", "does"},
+        {"didn", "did"},
+        {"isn", "is"},
+        {"aren", "are"},
+        {"wasn", "was"},
+        {"weren", "were"},
+        {"hasn", "has"},
+        {"haven", "have"},
+        {"hadn", "had"},
+        {"couldn", "could"},
+        {"wouldn", "would"},
+        {"shouldn", "should"},
+        {"mustn", "must"},
+        {"mightn", "might"},
+    };
 
     // 能否: "can" already stands in the question word's English.
     rules.rule("can in the question word") = {
         CanMark == " can", commit, Auxiliary == "", Rest == VerbEnglish};
-    rules.rule("are, agreed with the subject") = {
-        first_token(VerbEnglish, "are", After),
+    // can't go: read as "can not go", so that the contraction is not split at its apostrophe.
+    rules.rule("a contracted negation") = {
+        first_token(VerbEnglish, Token, After),
+        text_join("'t", Tail, After),
+        once({member_pair(Token, Full, pair_table(contracted_auxiliaries))}),
+        commit,
+        format_text(Expanded, " %s not%s", {Full, Tail}),
+        get_question_auxiliary(CanMark, Subject, Expanded, Auxiliary, Rest),
+    };
+    rules.rule("a form of be, agreed with the subject") = {
+        first_token(VerbEnglish, Token, After),
+        member(Token, {"are", "is", "am"}),
         commit,
         change_form0_0(verb(""), "", Subject, "be", Agreed),
         get_not(Agreed, After, Auxiliary, Rest),
@@ -41,9 +72,24 @@ void add_question_auxiliary() {
                 "must",
                 "was",
                 "were",
-                "had"}),
+                "had",
+                "did"}),
         commit,
         get_not(Token, After, Auxiliary, Rest),
+    };
+    // do not go: don't you go, not do you do not go.
+    rules.rule("do or does after a singular subject") = {
+        first_token(VerbEnglish, Token, After),
+        member(Token, {"do", "does"}),
+        singlee(Subject),
+        commit,
+        get_not("does", After, Auxiliary, Rest),
+    };
+    rules.rule("do or does") = {
+        first_token(VerbEnglish, Token, After),
+        member(Token, {"do", "does"}),
+        commit,
+        get_not("do", After, Auxiliary, Rest),
     };
     rules.rule("does after a singular subject") = {
         singlee(Subject), commit, get_not("does", VerbEnglish, Auxiliary, Rest)};
@@ -73,11 +119,49 @@ void add_negation() {
             {"can", "can't"},
             {"may", "may not"},
             {"might", "might not"},
+            {"am", "aren't"},
         };
         for (const WordPair& pair : irregular) {
             rules.rule(pair.key) = {Auxiliary == pair.key, commit, Negated == pair.value};
         }
         rules.rule("n't") = {format_text(Negated, "%sn't", {Auxiliary})};
+    }
+}
+
+void add_fronted_forms() {
+    {
+        Rules<past_question_auxiliary> rules;
+        auto [Auxiliary, Past] = rules.arguments();
+        constexpr WordPair pasts[] = {
+            {" do", " did"},           {" does", " did"},       {" don't", " didn't"},
+            {" doesn't", " didn't"},   {" am", " was"},         {" is", " was"},
+            {" are", " were"},         {" isn't", " wasn't"},   {" aren't", " weren't"},
+            {" has", " had"},          {" have", " had"},       {" hasn't", " hadn't"},
+            {" haven't", " hadn't"},   {" can", " could"},      {" can't", " couldn't"},
+            {" will", " would"},       {" won't", " wouldn't"}, {" shall", " should"},
+            {" shan't", " shouldn't"}, {" may", " might"},      {" may not", " might not"},
+        };
+        for (const WordPair& pair : pasts) {
+            rules.rule(pair.key) = {Auxiliary == pair.key, commit, Past == pair.value};
+        }
+        // should, must, did, was: already as far in the past as English takes them.
+        rules.rule("no past of its own") = {Past == Auxiliary};
+    }
+    {
+        Rules<there_auxiliary> rules;
+        auto [Auxiliary, There] = rules.arguments();
+        rules.rule("do or be") = {
+            member(Auxiliary, {" do", " does", " am", " is", " are", " have", " has", ""}),
+            commit,
+            There == " are",
+        };
+        // 沒有地方嗎: aren't there places.
+        rules.rule("their negation") = {
+            member(Auxiliary, {" don't", " doesn't", " isn't", " aren't", " haven't", " hasn't"}),
+            commit,
+            There == " aren't",
+        };
+        rules.rule("a modal or a past") = {There == Auxiliary};
     }
 }
 
@@ -157,6 +241,7 @@ void add_frame_test() {
 void define_question_auxiliaries() {
     add_question_auxiliary();
     add_negation();
+    add_fronted_forms();
     add_question_words();
     add_frame_test();
 }

@@ -181,7 +181,7 @@ void add_reshaping_rules(Rules<tran_sentence_0> rules) {
 void add_subjectless_rules(Rules<tran_sentence_0> rules) {
     auto [Flag, Tree, Prefix, English] = rules.arguments();
     SyntVar Adverbial, R, Predicate, Obj;
-    TextVar Q, V, A, P1, M, CanMark, Form, T, Aux, Rest, Token, Cm, Object;
+    TextVar Q, V, A, P1, M, CanMark, Form, T, Aux, Rest, Token, Cm, Object, ThereAux;
 
     // 為什麼不去: why don't we go.
     rules.rule("why, with we") = {
@@ -219,8 +219,9 @@ void add_subjectless_rules(Rules<tran_sentence_0> rules) {
         fronted_adverbial(Adverbial, V, Prefix, A, P1),
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, "there", "", Form, "", T),
-        get_question_auxiliary(CanMark, "你們", T, _, Rest),
-        format_text(English, "%s%s%s there%s", {P1, M, " are", Rest}),
+        get_question_auxiliary(CanMark, "你們", T, Aux, Rest),
+        there_auxiliary(Aux, ThereAux),
+        format_text(English, "%s%s%s there%s", {P1, M, ThereAux, Rest}),
     };
     rules.rule("with you") = {
         Tree == sentence4(conjunction(Q), Adverbial, np2s(nil, _), Predicate),
@@ -334,7 +335,7 @@ void add_order_rules(Rules<tran_sentence_0> rules) {
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, "你們", "", Form, "", T),
         get_question_auxiliary(CanMark, N, T, Aux, Rest),
-        get_past_tense_0("", V, Aux, PA),
+        past_question_auxiliary(Aux, PA),
         format_text(English, "%s%s%s%s%s", {P1, M, PA, S, Rest}),
     };
     rules.rule("a question in the past by its verb phrase") = {
@@ -348,7 +349,7 @@ void add_order_rules(Rules<tran_sentence_0> rules) {
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, "你們", "", Form, "", T),
         get_question_auxiliary(CanMark, N, T, Aux, Rest),
-        get_past_tense_0("", V, Aux, PA),
+        past_question_auxiliary(Aux, PA),
         format_text(English, "%s%s%s%s%s", {P1, M, PA, S, Rest}),
     };
     // were after a singular subject, as the past conversion left it.

@@ -11,7 +11,7 @@ constexpr WordPair quotation_lead_words[] = {{"一個", " a"}, {"一", " a"}, {"
 
 void add_clause_pair_rules(Rules<tran_phrase_list_0> rules) {
     auto [Items, Acc, English] = rules.arguments();
-    TextVar T1, T2;
+    TextVar T1, T2, Own, Cut;
     SyntVar S1, S2, S4, S5, Subject4, P1, P4, Ph;
     SyntListVar L4, After;
 
@@ -42,7 +42,8 @@ void add_clause_pair_rules(Rules<tran_phrase_list_0> rules) {
         tran_sentence_0(0, sentence(adverbial(L4), word_subject("我"), P4), T2, English),
         commit,
     };
-    // 是 由 他 寫的 , 這 本 書 ...: "written by him, ..." without the leading form of be.
+    // 是 由 他 寫的 , 這 本 書 ...: "written by him, ..." without the leading form of be. Only the
+    // phrase's own English is looked at: an earlier clause's "is" in Acc stays.
     rules.rule("subjectless 是 passive") = {
         Items == list({conjunction(""), S2}, After),
         S2 == sentence(adverbial(nil), no_subject(), vp2s(items({Ph}), _)),
@@ -50,7 +51,9 @@ void add_clause_pair_rules(Rules<tran_phrase_list_0> rules) {
         After == list<SyntList>({comma(","), conjunction(""), S5}, _),
         S5 == sentence(_, some_noun_phrases(), _),
         tran_phrase_0(Ph, "", "", "", Acc, T1),
-        rid_of_be(T1, T2),
+        text_join(Acc, Own, T1),
+        rid_of_be(Own, Cut),
+        text_join(Acc, Cut, T2),
         commit,
         tran_phrase_list_0(After, T2, English),
     };

@@ -213,7 +213,7 @@ Step ends_with(Term<Text> whole, Term<Text> ending, Term<Text> stem) {
 
 void add_noun_suffixes(Rules<change_form> rules) {
     auto [Word, Form, Subject, English, Result] = rules.arguments();
-    TextVar N, P, Ending, Stem;
+    TextVar N, P;
     constexpr WordPair object_pronouns[] = {
         {"I", "me"}, {"we", "us"}, {"he", "him"}, {"she", "her"}, {"they", "them"}};
 
@@ -225,52 +225,9 @@ void add_noun_suffixes(Rules<change_form> rules) {
         Result == P,
     };
     rules.rule("a stored plural") = {Word == noun(N), irre_noun(N, Form, English, P), commit, Result == P};
-    rules.rule("plural of a vowel and y") = {
-        Word == noun(_),
-        Form == "plural",
-        member1(Ending, {"ay", "ey", "iy", "oy", "uy"}),
-        ends_with(English, Ending, _),
-        commit,
-        format_text(Result, "%ss", {English}),
-    };
-    rules.rule("plural of y") = {
-        Word == noun(_),
-        Form == "plural",
-        ends_with(English, "y", Stem),
-        commit,
-        format_text(Result, "%sies", {Stem}),
-    };
-    rules.rule("plural of ff") = {
-        Word == noun(_),
-        Form == "plural",
-        ends_with(English, "ff", _),
-        commit,
-        format_text(Result, "%ss", {English}),
-    };
-    rules.rule("plural of fe") = {
-        Word == noun(_),
-        Form == "plural",
-        ends_with(English, "fe", Stem),
-        commit,
-        format_text(Result, "%sves", {Stem}),
-    };
-    rules.rule("plural of f") = {
-        Word == noun(_),
-        Form == "plural",
-        ends_with(English, "f", Stem),
-        commit,
-        format_text(Result, "%sves", {Stem}),
-    };
-    rules.rule("plural in es") = {
-        Word == noun(_),
-        Form == "plural",
-        member1(Ending, {"x", "s", "th", "ch", "sh", "z", "o"}),
-        ends_with(English, Ending, _),
-        commit,
-        format_text(Result, "%ses", {English}),
-    };
-    rules.rule("plural in s") = {
-        Word == noun(_), Form == "plural", commit, format_text(Result, "%ss", {English})};
+    // day, month, man, knife: days, months, men, knives.
+    rules.rule("a spelled plural") = {
+        Word == noun(_), Form == "plural", commit, english_plural(English, Result)};
     rules.rule("a noun in any other form") = {Word == noun(_), commit, Result == English};
 }
 
@@ -305,72 +262,36 @@ void add_verb_suffixes(Rules<change_form> rules) {
         commit,
         format_text(Result, "%ss", {English}),
     };
-    rules.rule("present participle of ie") = {
-        Word == verb(_),
-        Form == "present_participle",
-        ends_with(English, "ie", Stem),
-        commit,
-        format_text(Result, "%sying", {Stem}),
-    };
-    rules.rule("present participle of e") = {
-        Word == verb(_),
-        Form == "present_participle",
-        ends_with(English, "e", Stem),
-        !ends_with(English, "ee", _),
-        commit,
-        format_text(Result, "%sing", {Stem}),
-    };
-    rules.rule("present participle") = {
+    // see, run, die: seeing, running, dying; look after: looking after.
+    rules.rule("a spelled present participle") = {
         Word == verb(_),
         Form == "present_participle",
         commit,
-        format_text(Result, "%sing", {English}),
+        english_ing_form(English, Result),
     };
-    rules.rule("past participle of oy") = {
-        Word == verb(_),
-        Form == "past_participle",
-        ends_with(English, "oy", _),
-        commit,
-        format_text(Result, "%sed", {English}),
-    };
-    rules.rule("past participle of y") = {
-        Word == verb(_),
-        Form == "past_participle",
-        ends_with(English, "y", Stem),
-        commit,
-        format_text(Result, "%sied", {Stem}),
-    };
-    rules.rule("past participle of e") = {
-        Word == verb(_),
-        Form == "past_participle",
-        ends_with(English, "e", _),
-        commit,
-        format_text(Result, "%sd", {English}),
-    };
-    rules.rule("past participle") = {
+    // stay, stop, write: stayed, stopped, written; look after: looked after.
+    rules.rule("a spelled past participle") = {
         Word == verb(_),
         Form == "past_participle",
         commit,
-        format_text(Result, "%sed", {English}),
+        english_past_participle(English, Result),
     };
     rules.rule("a verb in any other form") = {Word == verb(_), commit, Result == English};
 }
 
 void add_adjective_suffixes(Rules<change_form> rules) {
     auto [Word, Form, Subject, English, Result] = rules.arguments();
-    TextVar A, P, Stem;
+    TextVar A, P;
     struct Degree {
         const char* form;
         const char* stored;
-        const char* after_y;
-        const char* after_e;
-        const char* suffix;
+        Native<In<Text>, Out<Text>> spelled;
         const char* periphrastic;
     };
-    // happy, nice, tall: happier, nicer, taller; beautiful: more beautiful.
+    // happy, nice, big: happier, nicer, bigger; beautiful: more beautiful.
     const Degree degrees[] = {
-        {"compar", "a stored comparative", "%sier", "%sr", "%ser", "more %s"},
-        {"superl", "a stored superlative", "%siest", "%sst", "%sest", "most %s"},
+        {"compar", "a stored comparative", english_comparative, "more %s"},
+        {"superl", "a stored superlative", english_superlative, "most %s"},
     };
     for (const Degree& d : degrees) {
         rules.rule(d.stored) = {
@@ -380,28 +301,12 @@ void add_adjective_suffixes(Rules<change_form> rules) {
             commit,
             Result == P,
         };
-        rules.rule("a comparing adjective in y") = {
-            Word == adjective(_),
-            Form == d.form,
-            replaced_by_dic_0("adjective", Subject, 'g', nil),
-            ends_with(English, "y", Stem),
-            commit,
-            format_text(Result, d.after_y, {Stem}),
-        };
-        rules.rule("a comparing adjective in e") = {
-            Word == adjective(_),
-            Form == d.form,
-            replaced_by_dic_0("adjective", Subject, 'g', nil),
-            ends_with(English, "e", _),
-            commit,
-            format_text(Result, d.after_e, {English}),
-        };
         rules.rule("a comparing adjective") = {
             Word == adjective(_),
             Form == d.form,
             replaced_by_dic_0("adjective", Subject, 'g', nil),
             commit,
-            format_text(Result, d.suffix, {English}),
+            d.spelled(English, Result),
         };
         rules.rule("more or most") = {
             Word == adjective(_),

@@ -68,7 +68,7 @@ Term<Strlist> sport_nouns() { return {"奧運會", "奧運", "運動會", "運�
 
 void add_nouns(Rules<get_eng_meaning1_0> rules) {
     auto [Word, Context, Related, Form, English] = rules.arguments();
-    TextVar W, X, N, Number, E, V, Digits;
+    TextVar W, X, N, Number, E, V, Digits, Suffix;
     IntVar Value;
     constexpr WordPair game_counts[] = {
         {"二", "two"}, {"三", "three"}, {"四", "four"}, {"五", "five"}, {"六", "six"}};
@@ -130,14 +130,15 @@ void add_nouns(Rules<get_eng_meaning1_0> rules) {
     rules.rule("誰 after a preposition") = {
         Word == noun("誰"), is_preposition(Context, _), commit, English == "whom"};
     rules.rule("誰 after by") = {Word == noun("誰"), Context == "by", commit, English == "whom"};
-    // 12日: 12th.
+    // 12日: 12th; 1日: 1st.
     rules.rule("a day of the month") = {
         Word == noun(W),
         cut_suffix_chars(W, "日", X),
         text_int(X, Value),
         Value < 32,
         commit,
-        format_text(English, "%sth", {X}),
+        ordinal_suffix(Value, Suffix),
+        format_text(English, "%s%s", {X, Suffix}),
     };
     rules.rule("誰 after 請") = {Word == noun("誰"), Context == "請", commit, English == "whom"};
     rules.rule("加油 shouted") = {

@@ -7,18 +7,10 @@
 namespace talmo::generation::bCET0 {
 namespace {
 
-constexpr WordPair irregular_pasts[] = {
-    {"get", "got"},   {"take", "took"},     {"come", "came"}, {"see", "saw"},    {"eat", "ate"},
-    {"hold", "held"}, {"buy", "bought"},    {"has", "had"},   {"have", "had"},   {"is", "was"},
-    {"are", "were"},  {"say", "said"},      {"put", "put"},   {"go", "went"},    {"does", "did"},
-    {"do", "did"},    {"tell", "told"},     {"make", "made"}, {"give", "gave"},  {"begin", "began"},
-    {"win", "won"},   {"bring", "brought"}, {"can", "could"}, {"will", "would"}, {"know", "knew"},
-};
-
 void add_past_tense() {
     Rules<get_past_tense_0> rules;
     auto [Noun, Verb, English, Past] = rules.arguments();
-    TextVar E, F3, Rest, W, P, First, Stem;
+    TextVar E, F3, Rest, W, P, First;
     CharVar Letter;
     StrlistVar Words;
 
@@ -44,7 +36,7 @@ void add_past_tense() {
     rules.rule("be") = {first_token(English, "be", Rest), commit, format_text(Past, "%s %s", {"was", Rest})};
     rules.rule("an irregular past") = {
         first_token(English, W, Rest),
-        parser::bCEP5::member_list(W, P, pair_table(irregular_pasts)),
+        english_irregular_past(W, P),
         commit,
         format_text(Past, " %s %s", {P, Rest}),
     };
@@ -56,13 +48,8 @@ void add_past_tense() {
         get_past_tense_0("", "", First, P),
         text_join(P, Rest, Past),
     };
-    rules.rule("a word in ay") = {
-        cut_suffix_chars(English, "ay", _), commit, format_text(Past, "%sed", {English})};
-    rules.rule("a word in y") = {
-        cut_suffix_chars(English, "y", Stem), commit, format_text(Past, "%sied", {Stem})};
-    rules.rule("a word in e") = {
-        cut_suffix_chars(English, "e", Stem), commit, format_text(Past, "%sed", {Stem})};
-    rules.rule("any other word") = {format_text(Past, "%sed", {English})};
+    // stay, stop, carry: stayed, stopped, carried; the empty text stays empty.
+    rules.rule("a spelled word") = {english_past(English, Past)};
 }
 
 void add_past_time_test() {

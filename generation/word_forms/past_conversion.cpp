@@ -298,6 +298,9 @@ void add_verb_groups() {
             commit,
             Past == cons(auxiliary("had been"), T),
         };
+        // 能去: could go or can go, never can went: the verb after a modal keeps its root form.
+        rules.rule("a modal or any other auxiliary") = {
+            Items == cons(auxiliary(_), _), commit, Past == Items};
         rules.rule("any other item") = {
             Items == cons(X, T), commit, past_verbs_list(T, T2), Past == cons(X, T2)};
     }

@@ -45,7 +45,7 @@ void add_verb_group() {
     Rules<tran_verbs_0> rules;
     auto [Advs, Verbs, Construction, Subject, Form, Prefix, English] = rules.arguments();
     Body b;
-    TextVar A, A1, A2, C, Head, E1, E2, M, OA, IA, NE, P0, P1, P2, D, DE;
+    TextVar A, A1, A2, C, Head, E1, E2, M, OA, IA, NE, P0, P1, P2, D, DE, DoWord, E, W, R;
 
     rules.rule("auxiliaries joined by a conjunction") = {
         Verbs == verbs(list<SyntList>({auxiliary(A1), conjunction(C), auxiliary(A2), b.X, verb(b.V)}, b.Rest),
@@ -84,6 +84,26 @@ void add_verb_group() {
                      Form,
                      Prefix,
                      English),
+        commit,
+    };
+    // 他不快樂: he is not happy, where do-support would give "does not be happy".
+    rules.rule("the negation 不 before a be-verb") = {
+        Verbs == verbs(list<SyntList>({auxiliary("不"), b.X, verb(b.V)}, b.Rest), _),
+        get_eng_meaning_0(auxiliary("不"), Form, Subject, "", NE),
+        first_token(NE, DoWord, _),
+        member(DoWord, {"do", "does"}),
+        get_last_adverb_0(b.Rest, b.L),
+        get_voice("不", b.L, Construction, _, Form, b.FO),
+        get_eng_meaning_0(verb(b.V), Construction, Subject, b.FO, b.VE),
+        first_token(b.VE, "be", _),
+        get_eng_meaning_0(verb(b.V), Construction, Subject, Form, E),
+        first_token(E, W, R),
+        member(W, be_forms()),
+        W != "be",
+        tran_advs_0(Advs, "verb", b.V, "", OA),
+        tran_advs_0(b.X, "verb", b.V, "", IA),
+        format_text(b.PCN, "%s%s %s not%s%s", {Prefix, OA, W, IA, R}),
+        tran_rest(b.Rest, Construction, Subject, b.FO, b.PCN, English),
         commit,
     };
     // The moved-out adverbials stand before the negation, the group's own after it.

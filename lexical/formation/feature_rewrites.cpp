@@ -11,13 +11,15 @@ void add_fr_adjectives(Rules<form_sentence> rules) {
     StrlistVar Rest;
     SenlistVar Tail;
 
-    // The features "fr" become "r", and the word loses its first adjective meaning record. The
-    // removals come before the step that can fail, and they stay.
+    // The features "fr" become "r", and the word loses its first adjective meaning record. A word
+    // without such a record is not taken, so that it keeps its features; each removal is made
+    // once, since a retried one would reach the "r" just added, without end.
     rules.rule("adjective marked fr") = {
         Words == cons(W, Rest),
-        adj_property0(W, "fr"),
-        remove(adj_property0(W, _)),
-        remove(adj_property(W, _, _, _, _, _)),
+        once({adj_property0(W, "fr")}),
+        once({adj_property(W, _, _, _, _, _)}),
+        once({remove(adj_property0(W, _))}),
+        once({remove(adj_property(W, _, _, _, _, _))}),
         add_last(adj_property0(W, "r")),
         form_sentence(N1, Rest, Tail),
         N == N1 + 1,
@@ -64,17 +66,18 @@ void add_country_abbreviations(Rules<form_sentence> rules) {
     StrlistVar Rest;
     SenlistVar Tail;
 
-    // 法等國家: 法 is France here, in place of its first noun reading. Without a rule commit a later
-    // failure comes back; the removals are taken once, so that a retry never takes the facts
-    // that the rule has just added and the rule gives way after one try.
+    // 法等國家: 法 is France here, in place of its first noun reading. Only a word with both
+    // records is taken, so that none is lost when the rule does not apply. Without a rule commit
+    // a later failure comes back; the removals are taken once, so that a retry never takes the
+    // facts that the rule has just added and the rule gives way after one try.
     rules.rule("country abbreviation before a pause or 等") = {
         Words == list({W1, W2}, Rest),
         in_list(W2, {"^", ",", "等"}),
         table_value(W1, {{"德", "Germany"}, {"日", "Japan"}, {"中", "China"}, {"法", "France"}}, Name),
-        once({
-            remove(is_noun(W1, _)),
-            remove(noun_property0(W1, _)),
-        }),
+        once({is_noun(W1, _)}),
+        once({noun_property0(W1, _)}),
+        once({remove(is_noun(W1, _))}),
+        once({remove(noun_property0(W1, _))}),
         remove_every(noun_property(W1, _, _, _, _, _, _, _)),
         add_last(is_noun(W1, Name)),
         add_last(noun_property0(W1, "lM")),

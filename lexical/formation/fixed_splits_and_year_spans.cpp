@@ -163,13 +163,17 @@ void add_year_spans(Rules<form_sentence> rules) {
         N == N1 + 1,
         Sen == cons(single(Span), Tail),
     };
-    // The word's own readings of these classes give way to the new ones: a retried removal takes
-    // the next reading of its class.
+    // The word's first reading of each class gives way to a new one. Only a word that has all
+    // three is taken, so that no reading is lost when the rule does not apply; and each removal
+    // is made once, since a retried one would take the reading just put in front, without end.
     rules.rule("近一年") = {
         Words == cons<Strlist>("近一年", Rest),
-        remove(is_noun("近一年", _)),
-        remove(is_adverb("近一年", _)),
-        remove(is_adjective("近一年", _)),
+        once({is_noun("近一年", _)}),
+        once({is_adverb("近一年", _)}),
+        once({is_adjective("近一年", _)}),
+        once({remove(is_noun("近一年", _))}),
+        once({remove(is_adverb("近一年", _))}),
+        once({remove(is_adjective("近一年", _))}),
         add_first(is_noun("近一年", "recent one year")),
         add_first(is_adverb("近一年", "recent one year")),
         add_first(is_adjective("近一年", "of recent one year")),

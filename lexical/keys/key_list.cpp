@@ -121,7 +121,7 @@ void add_key_list() {
         form_key_list(Rest3, More),
         Keys == cons(Joined, More),
     };
-    // AT&T: & and T.
+    // & Co is the one key &Co.
     rules.rule("& before a word") = {
         first_token(Text, "&", _),
         frontkey(Text, "&", Rest1),

@@ -1,5 +1,5 @@
 // The English of a number word: digits with commas (35,000), round numbers in words (five
-// millions), two neighbouring numerals (3 or 4), fractions and percentages (2/3, 50%), decimals.
+// million), two neighbouring numerals (3 or 4), fractions and percentages (2/3, 50%), decimals.
 // Numbers are built as text, digit by digit and run of zeros by run of zeros.
 #include <utility>
 
@@ -41,9 +41,9 @@ void add_english() {
     Rules<change_num> rules;
     auto [Flag, Word, English] = rules.arguments();
     TextVar K1, K2, After1, After2, D1, D2, Numerator, Top, Suffix, Whole, Tail, Fraction;
-    TextVar WholeDigits, FractionDigits, Digits, Commas;
+    TextVar WholeDigits, FractionDigits, Digits, Commas, Shift, Scaled;
     RealVar V1, V2;
-    IntVar Position;
+    IntVar Position, Places;
 
     rules.rule("兩") = {Word == "兩", commit, English == "two"};
     // 三四 is "3 or 4"; 四三 stays 43.
@@ -60,6 +60,19 @@ void add_english() {
         V1 < V2,
         commit,
         format_text(English, "%s or %s", {D1, D2}),
+    };
+    // 千分之五 is 0.5%, 萬分之五 0.05%.
+    rules.rule("a fraction of a thousand or ten thousand") = {
+        begins_with_character(Word),
+        frontkey(Word, K1, After1),
+        table_value(K1, {{"千", "-1"}, {"萬", "-2"}}, Shift),
+        text_join("分之", Numerator, After1),
+        Numerator != "",
+        change_num(Flag, Numerator, Top),
+        text_int(Shift, Places),
+        shift_point(Top, Places, Scaled),
+        commit,
+        format_text(English, "%s%s", {Scaled, "%"}),
     };
     // 三分之二 is 2/3, 百分之五十 50%. A fraction without a numerator (百分之) is no number.
     rules.rule("a fraction or a percentage") = {
@@ -99,10 +112,11 @@ void add_digits() {
         Rules<change_num1> rules;
         auto [Prev, Text, Acc, Out] = rules.arguments();
         TextVar K, U, After, After2, Zeros, More, Digit, Joined, Rest, Token;
-        IntVar Length;
+        TextVar Middle, SectionAndTail, Tail, Inner, Section;
+        IntVar Length, Position;
 
         rules.rule("ASCII digits already") = {Text != "", is_num(Text), commit, Out == Text};
-        // 5萬 is 50000.
+        // 5萬 is 50000, 5.5萬 55000.
         rules.rule("an ASCII number and units") = {
             Acc == "",
             first_token(Text, Token, _),
@@ -120,7 +134,8 @@ void add_digits() {
                          {"百", "00"}},
                         Zeros),
             commit,
-            format_text(Out, "%s%s", {K, Zeros}),
+            text_length(Zeros, Length),
+            shift_point(K, Length, Out),
         };
         rules.rule("a unit alone") = {
             Acc == "",
@@ -153,6 +168,26 @@ void add_digits() {
             format_text(Joined, "%s0", {Acc}),
             change_num1(Prev, After, Joined, Out),
         };
+        // 一百零五萬 is 105 ten-thousands: the section up to 萬 or 億 is read first, then the walk
+        // goes on after that unit.
+        for (auto [section, exponent] : {std::pair{"萬", 4}, {"億", 8}}) {
+            rules.rule("零 inside a section") = {
+                begins_with_character(Text),
+                frontkey(Text, "零", After),
+                find_text_chars(After, section, Position),
+                first_bytes(Position - 1, After, Middle, SectionAndTail),
+                text_join(section, Tail, SectionAndTail),
+                !find_text_chars(Middle, "萬", _),
+                !find_text_chars(Middle, "億", _),
+                table_value(Prev, unit_zeros(), Zeros),
+                text_length(Zeros, Length),
+                Length < exponent,
+                commit,
+                format_text(Inner, "零%s", {Middle}),
+                change_num1(Prev, Inner, Acc, Section),
+                change_num1(section, Tail, Section, Out),
+            };
+        }
         // 一千零五: the zeros between the 1 and the 5 stand for the 零.
         rules.rule("零 after a unit") = {
             begins_with_character(Text),
@@ -296,7 +331,7 @@ void add_words() {
         auto [Digits, Out] = rules.arguments();
         TextVar Front, Words, Unit;
         IntVar Length;
-        // 1,000,000 is one million, 35,000 thirty-five thousands. 1,000,000,000,000 has no word.
+        // 1,000,000 is one million, 35,000 thirty-five thousand. 1,000,000,000,000 has no word.
         for (auto [ending, unit] :
              {std::pair{",000,000,000", "billion"}, {",000,000", "million"}, {",000", "thousand"}}) {
             rules.rule("a round number") = {
@@ -389,7 +424,7 @@ void add_words() {
         Rules<num_form_change3> rules;
         auto [Hundreds, Rest, Out] = rules.arguments();
         TextVar Hundred;
-        // one-hundred, three-hundreds
+        // one-hundred, three-hundred
         rules.rule("round hundreds") = {
             Rest == "",
             commit,
@@ -405,7 +440,8 @@ void add_words() {
         Rules<change_plural> rules;
         auto [Count, Word, Out] = rules.arguments();
         rules.rule("one") = {in_list(Count, {"1", "one"}), commit, Out == Word};
-        rules.rule("more than one") = {change_form("plural", Word, Word, Out)};
+        // After a number the unit word keeps its singular: five million, not five millions.
+        rules.rule("more than one") = {Out == Word};
     }
 }
 

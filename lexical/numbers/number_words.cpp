@@ -6,6 +6,19 @@
 namespace talmo::lexical {
 namespace {
 
+Term<Strllist> digit_values() {
+    return {{"一", "1"},
+            {"二", "2"},
+            {"三", "3"},
+            {"四", "4"},
+            {"五", "5"},
+            {"六", "6"},
+            {"七", "7"},
+            {"八", "8"},
+            {"九", "9"},
+            {"兩", "2"}};
+}
+
 Term<Strlist> one_to_nine() { return {"一", "二", "三", "四", "五", "六", "七", "八", "九"}; }
 
 // The keys that may form a run of numerals; 卅 is not among them.
@@ -25,15 +38,21 @@ void add_recognition() {
     {
         Rules<get_num> rules;
         auto [Keys, Word, Rest] = rules.arguments();
-        TextVar A, B, C, Units, Numerator;
+        TextVar A, B, C, Units, Numerator, DA, DB;
+        IntVar VA, VB;
         StrlistVar After;
 
-        // 三,四 and 三^四 are 三四, "3 or 4".
+        // 三,四 and 三^四 are 三四, "3 or 4"; 五^三 is no such pair, so 五 stands alone.
         for (const char* mark : {",", "^"}) {
             rules.rule("two neighbouring numerals") = {
                 Keys == list({A, mark, B}, Rest),
                 in_list(A, {"一", "二", "三", "四", "五", "六", "七", "八", "兩"}),
                 in_list(B, {"兩", "二", "三", "四", "五", "六", "七", "八", "九"}),
+                table_value(A, digit_values(), DA),
+                table_value(B, digit_values(), DB),
+                text_int(DA, VA),
+                text_int(DB, VB),
+                VA < VB,
                 commit,
                 format_text(Word, "%s%s", {A, B}),
             };

@@ -41,14 +41,19 @@ inline constexpr Relation<In<Text>, Out<Text>> change_fenzhi{"change_fenzhi", bv
 inline constexpr Relation<In<Text>, Out<Text>> add_comma{"add_comma", bvek};
 /// (Flag, Digits, Out): groups of three digits, each after a comma but the first when Flag is 0.
 inline constexpr Relation<In<Int>, In<Text>, Out<Text>> add_comma1{"add_comma1", bvek};
-/// (Digits, Out): round thousands, millions and billions in words: 5,000,000 gives five millions.
+/// (Digits, Out): round thousands, millions and billions in words: 5,000,000 gives five million.
 inline constexpr Relation<In<Text>, Out<Text>> num_form_change{"num_form_change", bvek};
 /// (Tens, Ones, Out): two digits' words as one number: thirty-five, twelve.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> num_form_change2{"num_form_change2", bvek};
 /// (Hundreds, Rest, Out): a hundreds digit's word with the words of the rest: one hundred and five.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> num_form_change3{"num_form_change3", bvek};
-/// (Count, Word, Out): Word after "1" or "one", its plural after any other count.
+/// (Count, Word, Out): the unit word after a count: five million, three hundred.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> change_plural{"change_plural", bvek};
+
+// (Number, Places, Out): the decimal number with its point moved Places to the right (to the left
+// when negative): 5.5 and 4 give 55000, 5 and -1 give 0.5. Commas are dropped; fails for a text
+// that is not digits with at most one point.
+inline constexpr Native<In<Text>, In<Int>, Out<Text>> shift_point{"shift_point", bvek};
 
 // Idioms of number words.
 

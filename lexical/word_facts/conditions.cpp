@@ -88,13 +88,10 @@ void add_word_conditions() {
 
 void add_utilities() {
     {
-        // take gives taking, see gives seing.
+        // take gives taking, see gives seeing, look after gives looking after.
         Rules<verb_to_noun> rules;
         auto [English, Gerund] = rules.arguments();
-        TextVar Stem;
-        rules.rule("-e") = {
-            cut_suffix_chars(English, "e", Stem), commit, format_text(Gerund, "%sing", {Stem})};
-        rules.rule("any other ending") = {format_text(Gerund, "%sing", {English})};
+        rules.rule("spelled") = {english_ing_form(English, Gerund)};
     }
     {
         Rules<get_point_mean> rules;

@@ -1,7 +1,6 @@
-// English inflection in the lexical stage. The rules look at the last letters of the English only,
-// unless the Chinese word's own facts give an irregular form: day gives daies, but a noun meaning
-// marked s is the plural itself. Endings are whole characters: a slot value in Chinese keeps its
-// last character, though its second byte may be a "y".
+// English inflection in the lexical stage. The Chinese word's own facts may give an irregular
+// form (a noun meaning marked s is the plural itself); otherwise the English speller makes it:
+// day gives days, man gives men, simple gives simply.
 #include "lexical/vocabulary.h"
 #include "lexical/word_facts/groups.h"
 #include "lexical/word_facts/word_facts.h"
@@ -21,76 +20,37 @@ void add_choice() {
 void add_adverb() {
     Rules<change_form_ly> rules;
     auto [Word, English, Result] = rules.arguments();
-    TextVar Stem;
-    rules.rule("-y") = {cut_suffix_chars(English, "y", Stem), commit, format_text(Result, "%sily", {Stem})};
-    rules.rule("any other ending") = {format_text(Result, "%sly", {English})};
+    rules.rule("spelled") = {english_adverb(English, Result)};
 }
-
-struct Ending {
-    const char* ending;
-    const char* replacement;
-};
-// In this order: "fe" before "f".
-const Ending plural_endings[] = {
-    {"y", "ies"},
-    {"fe", "ves"},
-    {"f", "ves"},
-    {"x", "xes"},
-    {"s", "ses"},
-    {"th", "thes"},
-    {"ch", "ches"},
-    {"sh", "shes"},
-    {"z", "zes"},
-    {"o", "oes"},
-};
 
 void add_plural() {
     Rules<change_form_plural> rules;
     auto [Word, English, Result] = rules.arguments();
-    TextVar Letters, Stem;
+    TextVar Letters;
 
     rules.rule("irregular plural of the word") = {
         once({noun_property(Word, Result, Letters, _, _, _, _, _), find_byte_chars(Letters, 's', _)}),
         commit,
     };
     rules.rule("foot") = {English == "foot", commit, Result == "feet"};
-    for (const Ending& ending : plural_endings) {
-        rules.rule(ending.ending) = {
-            cut_suffix_chars(English, ending.ending, Stem),
-            commit,
-            format_text(Result, "%s%s", {Stem, ending.replacement}),
-        };
-    }
     // ice cream gives ice creams; a text of blanks has no token and no plural.
-    rules.rule("-s") = {first_token(English, _, _), commit, format_text(Result, "%ss", {English})};
+    rules.rule("spelled") = {first_token(English, _, _), commit, english_plural(English, Result)};
 }
 
 void add_comparative() {
     Rules<change_form_compare> rules;
     auto [Word, English, Result] = rules.arguments();
-    TextVar Letters, Stem;
+    TextVar Letters;
 
     rules.rule("irregular comparative of the word") = {
         once({adj_property(Word, Result, Letters, _, _, _), find_byte_chars(Letters, 'i', _)}),
         commit,
     };
-    // Adjectives with the letter g take -er: easier, larger, biger.
-    rules.rule("-y") = {
-        generation::replaced_by_dic_0("adjective", Word, 'g', nil),
-        cut_suffix_chars(English, "y", Stem),
-        commit,
-        format_text(Result, "%sier", {Stem}),
-    };
-    rules.rule("-e") = {
-        generation::replaced_by_dic_0("adjective", Word, 'g', nil),
-        cut_suffix_chars(English, "e", _),
-        commit,
-        format_text(Result, "%sr", {English}),
-    };
+    // Adjectives with the letter g take -er: easier, larger, bigger.
     rules.rule("-er") = {
         generation::replaced_by_dic_0("adjective", Word, 'g', nil),
         commit,
-        format_text(Result, "%ser", {English}),
+        english_comparative(English, Result),
     };
     rules.rule("more") = {format_text(Result, "more %s", {English})};
 }

@@ -99,9 +99,7 @@ void add_continuations(Rules<get_adv_phs01> rules) {
         ph_parsing0_0(Before, P),
         append_items(P, {noun(")")}, Inside),
         Advs0 == advs(L0),
-        append_items(L0,
-                     {framed("", preposition_object(phrase_list(cons(noun("("), Inside))), "")},
-                     L),
+        append_items(L0, {framed("", preposition_object(phrase_list(cons(noun("("), Inside))), "")}, L),
         Advs == advs(L),
         Rest == After,
     };

@@ -1,4 +1,4 @@
-// Small helpers of the adverbial rule sets: the English of a postposed time word, an optional
+// Small relations of the adverbial rule sets: the English of a postposed time word, an optional
 // closing word, yes-or-no tests on the words after a phrase, the last adverb of a list, and the
 // list operations that join or split lists.
 #include "parser/adverbials/before_verb_phrase.h"

@@ -1,7 +1,7 @@
 // The adverbials before a verb phrase: the optional adverbial, the long ordered set of adverbials
 // and frames (get_adv_phs0_0), the sequences that continue it, with-adverbials and coordinated
 // adverbs, reason adverbials after a predicative, and the adverbial runs of embedded clauses. The
-// entries are global (parser/global_relations.h); this header holds the module's own helpers.
+// entries are global (parser/global_relations.h); this header holds the module's own small relations.
 #pragma once
 
 #include "parser/global_relations.h"
@@ -11,10 +11,11 @@ namespace talmo::parser::bCEP6 {
 
 using namespace notation;
 
-// Helpers of the optional adverbial.
+// Relations that serve the optional adverbial.
 
 /// (Phrase, Role, Words, Rest): a verb phrase used as a noun phrase of Role, or a noun phrase.
-inline constexpr Relation<Out<Synt>, In<Text>, In<Senlist>, Out<Senlist>> participle_or_np{"participle_or_np", bCEP6};
+inline constexpr Relation<Out<Synt>, In<Text>, In<Senlist>, Out<Senlist>> participle_or_np{"participle_or_np",
+                                                                                           bCEP6};
 /// (Words, Rest): Words without a leading plain 方面.
 inline constexpr Relation<In<Senlist>, Out<Senlist>> rid_of_fangmian{"rid_of_fangmian", bCEP6};
 
@@ -22,7 +23,8 @@ inline constexpr Relation<In<Senlist>, Out<Senlist>> rid_of_fangmian{"rid_of_fan
 
 /// (Advs, Advs0, Words, Rest): advs(List) read so far as Advs0, continued by what may follow in
 /// the same stretch; Advs0 itself with Rest = Words as the last answer.
-inline constexpr Relation<Out<Synt>, In<Synt>, In<Senlist>, Out<Senlist>> get_adv_phs01{"get_adv_phs01", bCEP6};
+inline constexpr Relation<Out<Synt>, In<Synt>, In<Senlist>, Out<Senlist>> get_adv_phs01{"get_adv_phs01",
+                                                                                        bCEP6};
 /// (Items, Words, Rest): the short tail after an adverb and its phrases; [] as the last answer.
 inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> get_adv_phs02{"get_adv_phs02", bCEP6};
 /// (Words, Rest): Words without a leading plain 而.
@@ -43,8 +45,8 @@ inline constexpr Relation<In<Senlist>, In<Senlist>, Out<Senlist>> append_words{"
 inline constexpr Relation<Out<Senlist>, In<Senlist>, In<Senlist>> append_front{"append", bCEP6};
 /// (Front, A, S, C, R, Whole): Front is Whole up to the first tail single(A), S, single(C)
 /// followed by R: with S the item 的 and R empty, X 的 Y at the end gives A = X and C = Y.
-inline constexpr Relation<Out<Senlist>, Out<Text>, In<Sen>, Out<Text>, In<Senlist>, In<Senlist>> append_pattern{
-    "append", bCEP6};
+inline constexpr Relation<Out<Senlist>, Out<Text>, In<Sen>, Out<Text>, In<Senlist>, In<Senlist>>
+    append_pattern{"append", bCEP6};
 
 // Support tests and word maps.
 
@@ -69,9 +71,11 @@ inline constexpr Relation<In<Synt>, Out<Synt>, In<Senlist>, Out<Senlist>> vp_res
 /// (Sentences, Words, Rest): small sentences joined by commas, each a subject and a verb part.
 inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> get_adj_phrases{"get_adj_phrases", bCEP6};
 /// (More, Words, Rest): the further sentences after a comma, longest run first; [] last.
-inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> get_adj_phrases_c{"get_adj_phrases_c", bCEP6};
+inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> get_adj_phrases_c{"get_adj_phrases_c",
+                                                                                      bCEP6};
 /// (VerbPart, Subject, Words, Rest): a copula with adjectives, or a verb phrase for Subject.
-inline constexpr Relation<Out<Synt>, In<Text>, In<Senlist>, Out<Senlist>> get_pd_phrase{"get_pd_phrase", bCEP6};
+inline constexpr Relation<Out<Synt>, In<Text>, In<Senlist>, Out<Senlist>> get_pd_phrase{"get_pd_phrase",
+                                                                                        bCEP6};
 /// (Advs, Words, Rest): one more 以 X 為 Y after a comma, as a 以 item and an "as" item; [] last.
 inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> yi_advs_c{"yi_advs_c", bCEP6};
 
@@ -80,7 +84,8 @@ inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> yi_advs_c{"y
 /// (Verb, ObjectHead): refuses 建立 with an object other than a relation or a tie.
 inline constexpr Relation<In<Text>, In<Text>> with_adv_cons{"with_adv_cons", bCEP6};
 /// (More, Words, Rest): a second adverb; [] last.
-inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> handle_adverbs_c{"handle_adverbs_c", bCEP6};
+inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> handle_adverbs_c{"handle_adverbs_c",
+                                                                                     bCEP6};
 
 // Reason adverbials of the predicative.
 

@@ -70,7 +70,8 @@ void add_adverbials_before_a_key(Rules<get_adv_phs0_0> rules) {
         searchkeystr1_0(cons(single("被"), T), "而", Before, After),
         adv_VP_0(VP, "", _, "predicator", Before, nil),
         get_adverbs0_0(L, After, R1),
-        Advs == advs(cons(adv_clause(conjunction("為"), adverbial(nil), no_subject(), VP, preposition("")), L)),
+        Advs ==
+            advs(cons(adv_clause(conjunction("為"), adverbial(nil), no_subject(), VP, preposition("")), L)),
         Rest == R1,
     };
     // 給 孩子 們 找 ...: only the first reading of the words before 找 is tried.
@@ -83,11 +84,13 @@ void add_adverbials_before_a_key(Rules<get_adv_phs0_0> rules) {
             adv_VP_0(VP, H, _, "predicator", R1, R2),
         }),
         R2 == nil,
-        Advs == advs({prep_item(
-            "for",
-            preposition_object(phrase(
-                sub_clause(conjunction("that"), adverbial(nil), np2s({NP}, function("subject")), VP, preposition("")),
-                function("Preposition Object"))))}),
+        Advs == advs({prep_item("for",
+                                preposition_object(phrase(sub_clause(conjunction("that"),
+                                                                     adverbial(nil),
+                                                                     np2s({NP}, function("subject")),
+                                                                     VP,
+                                                                     preposition("")),
+                                                          function("Preposition Object"))))}),
         Rest == After,
     };
     // 走 到 門口 停下: "when he had walked to the door".
@@ -96,14 +99,15 @@ void add_adverbials_before_a_key(Rules<get_adv_phs0_0> rules) {
         has_letter("verb", V, 'I'),
         np_0(NP, "Preposition Object", _, T, R1),
         verb_0(_, R1, _),
-        Advs == advs({adv_clause(conjunction("when"),
-                                 adverbial(nil),
-                                 no_subject(),
-                                 phrase(vp0(no_adverbials(),
-                                            verbs({verb(V)}, V),
-                                            adverbial({adv(prep_item("到", preposition_object(NP)), modify(V))})),
-                                        function("adv_predicator")),
-                                 preposition("後"))}),
+        Advs ==
+            advs({adv_clause(conjunction("when"),
+                             adverbial(nil),
+                             no_subject(),
+                             phrase(vp0(no_adverbials(),
+                                        verbs({verb(V)}, V),
+                                        adverbial({adv(prep_item("到", preposition_object(NP)), modify(V))})),
+                                    function("adv_predicator")),
+                             preposition("後"))}),
         Rest == R1,
         add_last(is_preposition("後", "after")),
         add_last(prep_property0("後", "dc")),
@@ -218,7 +222,8 @@ void add_phrase_frames(Rules<get_adv_phs0_0> rules) {
         begins(Words, {"邊"}, T),
         searchkeystr1_0(T, "邊", Before, After),
         vp_0(VP, "", _, "predicator", Before, nil),
-        Advs == advs({prep_item("while", preposition_object(participle_np(VP, function("Preposition Object"))))}),
+        Advs ==
+            advs({prep_item("while", preposition_object(participle_np(VP, function("Preposition Object"))))}),
         Rest == After,
     };
     rules.rule("對 ... 比對") = {
@@ -236,7 +241,8 @@ void add_phrase_frames(Rules<get_adv_phs0_0> rules) {
         is_verb("不如", _),
         searchkeystr_0(T, "不如", Before, After),
         vps_0(VPS, _, "", "predicator", Before, nil),
-        Advs == advs({prep_item("than", preposition_object(infinitive(VPS, function("Preposition Object"))))}),
+        Advs ==
+            advs({prep_item("than", preposition_object(infinitive(VPS, function("Preposition Object"))))}),
         Rest == After,
     };
     rules.rule("到 ... 里, 中 or 內") = {

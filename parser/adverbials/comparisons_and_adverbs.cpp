@@ -14,9 +14,7 @@ Term<Synt> purpose(const Term<Synt>& vp) {
 }
 
 // 友好 下去: "stay friendly", read as 是 友好 with 是 as "be" found first.
-Step be_in_front() {
-    return all({add_first(is_verb("是", "be")), add_first(vi_property0("是", "ehdlp"))});
-}
+Step be_in_front() { return all({add_first(is_verb("是", "be")), add_first(vi_property0("是", "ehdlp"))}); }
 
 void add_comparisons(Rules<get_adv_phs0_0> rules) {
     auto [Advs, Words, Rest] = rules.arguments();
@@ -50,10 +48,10 @@ void add_comparisons(Rules<get_adv_phs0_0> rules) {
         !is_noun(W2, _),
         member_0(W3, {"長", "短", "高", "矮", "深", "淺", "重", "輕"}),
         Advs == advs({prep_item(
-            W1,
-            preposition_object(phrase(
-                noun_phrase(adjs({adj_ph(advs1(nil), adjective(W2))}, modify("Noun")), noun("")),
-                function("Preposition Object"))))}),
+                    W1,
+                    preposition_object(phrase(
+                        noun_phrase(adjs({adj_ph(advs1(nil), adjective(W2))}, modify("Noun")), noun("")),
+                        function("Preposition Object"))))}),
         Rest == cons(single(W3), T),
     };
     // 就 這 個 問題 與 他們 交換 意見: the partner comes first in the list.
@@ -210,11 +208,11 @@ void add_adverb_pairs(Rules<get_adv_phs0_0> rules) {
         noun_0("程度", R1, R2),
         !preposition0_0("suf", _, R2, _),
         get_de1_0(R2, R3),
-        Advs == advs({prep_item(
-            "在",
-            preposition_object(
-                phrase(noun_phrase(adjs({adj_ph(advs1(nil), adjective("不同"))}, modify("程度")), noun("程度")),
-                       function("Preposition Object"))))}),
+        Advs == advs({prep_item("在",
+                                preposition_object(phrase(
+                                    noun_phrase(adjs({adj_ph(advs1(nil), adjective("不同"))}, modify("程度")),
+                                                noun("程度")),
+                                    function("Preposition Object"))))}),
         Rest == R3,
     };
     // 再 也 不 來: "not come any longer".
@@ -312,7 +310,9 @@ void add_frames_and_phrases(Rules<get_adv_phs0_0> rules) {
         get_auxiliary_0(_, R3, R4),
         get_adverbs0_0(_, R4, nil),
         Advs == advs({prep_item("對", preposition_object(NP)), purpose(VP)}),
-        Rest == After,
+        // 對 ... 沒 有作用: the auxiliary and adverbs stay before the verb, or "no effect" would
+        // read as "an effect".
+        join_lists<Sen>(R3, After, Rest),
     };
     // 在 此時 ...: an adverb whose English begins with "at", the 在 dropped.
     rules.rule("在 before an at adverb") = {

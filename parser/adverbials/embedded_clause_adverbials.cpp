@@ -32,7 +32,9 @@ void add_adverbial_runs() {
             Post != "的",
             Post != "之",
             rest_adv_phs(advs(L), R2, Rest),
-            Advs == advs(cons(framed("在", preposition_object(bare_noun_phrase(N, "Preposition Object")), Post), L)),
+            Advs ==
+                advs(cons(framed("在", preposition_object(bare_noun_phrase(N, "Preposition Object")), Post),
+                          L)),
         };
         rules.rule("none") = {Advs == advs(nil), Rest == Words};
     }
@@ -65,8 +67,9 @@ void add_complex_object() {
         get_adverbs0_0(L, Words, R1),
         verb_0(V, R1, Rest),
         phrase_end_0(Rest),
-        CO == complex_object(phrase(
-            passive_voice(auxiliary("是"), advs(L), verbs({verb(V)}, "促使"), adverbial(nil)), function("predicator"))),
+        CO == complex_object(
+                  phrase(passive_voice(auxiliary("是"), advs(L), verbs({verb(V)}, "促使"), adverbial(nil)),
+                         function("predicator"))),
     };
 }
 

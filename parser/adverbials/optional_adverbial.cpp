@@ -73,9 +73,10 @@ void add_adverbs_and_frames(Rules<null_or_advs_0> rules) {
     rules.rule("經, 在 or 於 ... closing word") = {
         Words == cons(single(P), T),
         member_0(P, {"經", "在", "於"}),
-        key_with_reading(K,
-                         {"時", "後", "前", "以後", "之後", "以前", "之前", "之時", "之際", "的時候", "前後", "上空"},
-                         is_preposition),
+        key_with_reading(
+            K,
+            {"時", "後", "前", "以後", "之後", "以前", "之前", "之時", "之際", "的時候", "前後", "上空"},
+            is_preposition),
         searchkeystr_0(T, K, Before, After),
         vp_0(VP, "", _, "adv_predicator", Before, nil),
         After == cons(single(K), R1),
@@ -119,10 +120,13 @@ void add_adverbs_and_frames(Rules<null_or_advs_0> rules) {
         get_verbs0_0(_, _, After, cons(single("的"), _)),
         np_0(NP, "subject", H, Before, R3),
         vp_0(VP, H, _, "cls_predicator", R3, nil),
-        Adverbial == adv_clause(conjunction("在"), adverbial(nil), np2s({NP}, function("subject")), VP, preposition(K)),
+        Adverbial ==
+            adv_clause(
+                conjunction("在"), adverbial(nil), np2s({NP}, function("subject")), VP, preposition(K)),
         Rest == After,
     };
-    rules.rule("prepositional adverbial") = {adv_phrase0_0(X, Words, R1), get_comma_0(R1, Rest), Adverbial == X};
+    rules.rule("prepositional adverbial") = {
+        adv_phrase0_0(X, Words, R1), get_comma_0(R1, Rest), Adverbial == X};
     rules.rule("none") = {Adverbial == adverb(""), Rest == Words};
 }
 

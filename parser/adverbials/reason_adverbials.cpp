@@ -50,8 +50,9 @@ void add_vp_pd_adverbial() {
         Adj == "高興",
         get_comma_0(Words, R1),
         vp_0(VP, "", _, "cls_predicator", R1, Rest),
-        Adverbial == adverbial(
-            {adv(adv_clause(conjunction(" that"), adverbial(nil), no_subject(), VP, preposition("")), modify(Head))}),
+        Adverbial == adverbial({adv(
+                         adv_clause(conjunction(" that"), adverbial(nil), no_subject(), VP, preposition("")),
+                         modify(Head))}),
     };
     // 好 得多: "much better".
     rules.rule("degree word") = {
@@ -95,8 +96,8 @@ void add_pd_adverbial() {
         searchkeystr1_0(R1, K, Before, nil),
         null_or_NPS_0(NP, _, "subject", Before, R2),
         vp_0(VP, "", _, "predicator", R2, nil),
-        Adverbial == adverbial(
-            {adv(adv_clause(conjunction("如"), adverbial(nil), NP, VP, preposition("")), modify(Head))}),
+        Adverbial == adverbial({adv(adv_clause(conjunction("如"), adverbial(nil), NP, VP, preposition("")),
+                                    modify(Head))}),
         Rest == nil,
     };
     // , 包括 技術 支援: "including technical support".
@@ -104,14 +105,15 @@ void add_pd_adverbial() {
         begins(Words, {","}, T),
         get_verbs0_0(Verbs, "包括", T, R1),
         np_0(NP, "object", _, R1, Rest),
-        Adverbial == adverbial({comma(","),
-                                adv(adv_clause(present_participle("包括"),
-                                               adverbial(nil),
-                                               np2s(nil, function("")),
-                                               phrase(vp1(advs(nil), Verbs, np2s({NP}, function("")), adverbial(nil)),
-                                                      function("adverbial")),
-                                               preposition("")),
-                                    modify(Head))}),
+        Adverbial ==
+            adverbial({comma(","),
+                       adv(adv_clause(present_participle("包括"),
+                                      adverbial(nil),
+                                      np2s(nil, function("")),
+                                      phrase(vp1(advs(nil), Verbs, np2s({NP}, function("")), adverbial(nil)),
+                                             function("adverbial")),
+                                      preposition("")),
+                           modify(Head))}),
     };
     rules.rule("而非由於 a clause") = {
         get_comma_0(Words, W1),
@@ -120,8 +122,8 @@ void add_pd_adverbial() {
         null_or_NPS_0(NP, _, "subject", R1, R2),
         vp_0(VP, "", _, "predicator", R2, R3),
         rid_of_prep0(R3, Rest),
-        Adverbial == adverbial(
-            {adv(adv_clause(conjunction(C), adverbial(nil), NP, VP, preposition("")), modify(Head))}),
+        Adverbial == adverbial({adv(adv_clause(conjunction(C), adverbial(nil), NP, VP, preposition("")),
+                                    modify(Head))}),
     };
     rules.rule("adverb of the letter a") = {
         get_comma_0(Words, W1),
@@ -133,8 +135,7 @@ void add_pd_adverbial() {
         get_comma_0(Words, W1),
         begins(W1, {"而不是"}, T),
         np_0(NP, "Preposition Object", _, T, Rest),
-        Adverbial == adverbial(
-            {comma(","), adv(prep_item("而不是", preposition_object(NP)), modify(Head))}),
+        Adverbial == adverbial({comma(","), adv(prep_item("而不是", preposition_object(NP)), modify(Head))}),
     };
     rules.rule("none") = {Adverbial == adverbial(nil), Rest == Words};
 }

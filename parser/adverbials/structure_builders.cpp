@@ -73,7 +73,7 @@ void add_adj_phrases() {
             null_or_adverb_0(D, Words, R1),
             get_pre_adj_0(Adjs, _, R1, Rest),
             VerbPart == phrase(vp_pd(advs({D}),
-                                     verbs({verb("是"), adverb("")}, "是"),
+                                     copula_verbs(),
                                      {predicative(adjs(Adjs, function("predicative")))},
                                      adverbial(nil)),
                                function("predicator")),
@@ -83,7 +83,8 @@ void add_adj_phrases() {
 }
 
 // , 以 質量 為 生命: the same two items whether or not 以 is written again.
-Step yi_member(const Term<SyntList>& advs_out, const Term<Senlist>& after_opening, const Term<Senlist>& rest) {
+Step yi_member(const Term<SyntList>& advs_out, const Term<Senlist>& after_opening,
+               const Term<Senlist>& rest) {
     TextVar K;
     SenlistVar Before, After;
     SyntVar NP1, NP2;

@@ -19,9 +19,10 @@ void add_with_adv_cond() {
 
     // 與 對方 建立 聯繫: the verb group of the key, then its object.
     rules.rule("partner before a verb and its object") = {
-        key_with_reading(K,
-                         {"對準", "聯繫", "來往", "接觸", "討論", "商討", "建立", "簽定", "簽訂", "推薦", "訂有"},
-                         is_verb),
+        key_with_reading(
+            K,
+            {"對準", "聯繫", "來往", "接觸", "討論", "商討", "建立", "簽定", "簽訂", "推薦", "訂有"},
+            is_verb),
         searchkeystr_0(Words, K, Before, After),
         partner(Before),
         get_verbs0_0(_, K, After, R1),

@@ -41,6 +41,23 @@ inline constexpr Relation<Out<Synt>, In<Senlist>, Out<Senlist>> handle_title{"ha
 /// (Words, Key, Before, After): each 越 word of the first stretch, After beginning with it.
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>, Out<Senlist>> handle_more{"handle_more",
                                                                                           bCEP0};
+/// (Words, Key, After): Words begin with Key, as a word, as the first word of one reading of an
+/// ambiguous item, or as two words that join to it; After is what follows exactly that key.
+inline constexpr Relation<In<Senlist>, In<Text>, Out<Senlist>> drop_key{"drop_key", bCEP0};
+
+// A question's statement part is read with the end mark "?" held back as this mark, which every
+// question test takes for a statement; the reading gives "?" back whether it succeeds or fails,
+// and the run control gives it back after a spent budget.
+inline constexpr const char* held_question_mark = "?.";
+inline Step hold_question_mark() {
+    return all({remove(withmark("?")), add_last(withmark(held_question_mark))});
+}
+/// (Words, Items): ph_parsing_0 of Words, first answer, with the question mark held back.
+inline constexpr Relation<In<Senlist>, Out<SyntList>> read_as_statement{"read_as_statement", bCEP0};
+/// (Words, Items): ph_parsing1 of Words, first answer, with the question mark held back.
+inline constexpr Relation<In<Senlist>, Out<SyntList>> read_part_as_statement{"read_part_as_statement", bCEP0};
+/// (): a held-back question mark, if any, is "?" again.
+inline constexpr Relation<> give_back_question_mark{"give_back_question_mark", bCEP0};
 
 /// (Words, Items): the key-word splitting: frames and key words cut the sentence, each part is
 /// analysed by the grammar that fits it.

@@ -367,8 +367,10 @@ void add_one_word() {
             is_a_word(Word, Leaf),
             commit,
         };
+        // Also the first word of an ambiguous item none of whose readings has a class: an item
+        // for every word, rather than no translation at all.
         rules.rule("any other word") = {
-            Words == cons(single(Word), Rest),
+            once({handle_word_0(Word, Words, Rest)}),
             Leaf == noun(Word),
         };
     }

@@ -45,7 +45,9 @@ void add_run_control() {
         Tree == phrase_list(Items),
         commit,
     };
+    // A spent budget may have cut a reading short while it held the question mark back.
     rules.rule("recorded pieces, then phrase by phrase") = {
+        give_back_question_mark(),
         record(Parsed, Words, Rest),
         Parsed != nil,
         commit,
@@ -55,6 +57,7 @@ void add_run_control() {
         Tree == phrase_list(Joined),
     };
     rules.rule("phrase by phrase") = {
+        give_back_question_mark(),
         add_last(ph_parsing_flag()),
         once({ph_parsing0_0(Words, Items)}),
         Tree == phrase_list(Items),

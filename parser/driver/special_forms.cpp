@@ -100,11 +100,11 @@ void add_frames(Rules<ph_parsing_0> rules) {
     rules.rule("越 … , 越 …") = {
         once({handle_word_0(First, Words, _), !text_join("越", _, First)}),
         handle_more(Words, More1, Before1, From1),
-        From1 == cons(_, After1),
+        drop_key(From1, More1, After1),
         once({searchkeystr_0(After1, ",", Stretch, CommaOn)}),
         CommaOn == cons(single(","), AfterComma),
         handle_more(AfterComma, More2, Before2, From2),
-        From2 == cons(_, After2),
+        drop_key(From2, More2, After2),
         append_words(Before2, After2, R1),
         append_words(Stretch, list({single(","), single(More2)}, R1), R2),
         append_words(Before1, R2, R3),
@@ -186,12 +186,9 @@ void add_questions(Rules<ph_parsing_0> rules) {
             withmark("?"),
             is_noun("大家", _),
             searchkey1_0(Words, ",大家", _, _),
-            remove(withmark("?")),
-            add_last(withmark(".")),
-            ph_parsing_0(Words, Statement),
         }),
-        once({remove(withmark("."))}),
-        add_last(withmark("?")),
+        hold_question_mark(),
+        read_as_statement(Words, Statement),
         Items == Statement,
     };
     rules.rule("key-word splitting") = {ph_parsing1(Words, Items)};
@@ -232,6 +229,55 @@ void add_more_words() {
     };
 }
 
+void add_key_removal() {
+    Rules<drop_key> rules;
+    auto [Words, Key, After] = rules.arguments();
+    TextVar First, Second;
+    // 越多 as one word, or as the first word of a reading of an ambiguous item: the reading's
+    // other words stay.
+    rules.rule("one word") = {once({handle_word_0(Key, Words, After)}), commit};
+    // 越 多: both words go.
+    rules.rule("two words") = {
+        Words == list<Senlist>({single(First), single(Second)}, After),
+        text_join(First, Second, Key),
+    };
+}
+
+// The mark "?" comes back after the reading, whether it succeeds or not.
+void add_statement_readings() {
+    {
+        Rules<read_as_statement> rules;
+        auto [Words, Items] = rules.arguments();
+        rules.rule("a reading") = {
+            once({ph_parsing_0(Words, Items)}),
+            once({remove(withmark(held_question_mark))}),
+            add_last(withmark("?")),
+            commit,
+        };
+        rules.rule("no reading") = {give_back_question_mark(), fail};
+    }
+    {
+        Rules<read_part_as_statement> rules;
+        auto [Words, Items] = rules.arguments();
+        rules.rule("a reading") = {
+            once({ph_parsing1(Words, Items)}),
+            once({remove(withmark(held_question_mark))}),
+            add_last(withmark("?")),
+            commit,
+        };
+        rules.rule("no reading") = {give_back_question_mark(), fail};
+    }
+    {
+        Rules<give_back_question_mark> rules;
+        rules.rule("a held mark") = {
+            remove(withmark(held_question_mark)),
+            commit,
+            add_last(withmark("?")),
+        };
+        rules.rule("none") = {};
+    }
+}
+
 }  // namespace
 
 void define_special_forms() {
@@ -243,6 +289,8 @@ void define_special_forms() {
     add_questions(rules);
     add_titles();
     add_more_words();
+    add_key_removal();
+    add_statement_readings();
 }
 
 }  // namespace talmo::parser::bCEP0

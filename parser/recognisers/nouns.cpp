@@ -83,7 +83,7 @@ void add_refusals_in_context(Rules<noun_0> rules) {
         is_preposition(Y, _),
         refuse(),
     };
-    // 公司 成立 以來 is a phrase end or a verb group: only there may 成立 be a noun.
+    // 成立 大會: the verb "set up"; the noun only ends a phrase or stands before a verb group.
     rules.rule("成立 before more words") = {
         begins(Words, {"成立"}, T),
         !phrase_end_0(T),
@@ -152,7 +152,7 @@ void add_refusals_in_context(Rules<noun_0> rules) {
         noun_or_adj_0(T),
         refuse(),
     };
-    // 等 人 ... but not 等 人 來: the noun "wait" never stands before a noun.
+    // 等 人: the verb "wait for", before a noun that no verb reading begins.
     rules.rule("等 before a noun that no verb follows") = {
         begins(Words, {"等"}, T),
         noun_or_adj_0(T),

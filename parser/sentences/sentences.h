@@ -41,3 +41,28 @@ inline constexpr Relation<> handle_c2_counter{"handle_c2_counter", bCEP0};
 inline constexpr Relation<In<Senlist>> quesition_cons{"quesition_cons", bCEP0};
 
 }  // namespace talmo::parser::bCEP0
+
+namespace talmo::parser::bCEP0 {
+
+/// (Words): refuses 的 and a comma before an auxiliary other than 需要 or 需, or before a verb
+/// other than 參照; succeeds once otherwise.
+inline constexpr Relation<In<Senlist>> de_subject_cons{"de_subject_cons", bCEP0};
+
+}  // namespace talmo::parser::bCEP0
+
+namespace talmo::parser::bCEP0 {
+
+/// (Words, Rest): drops a leading 方面; otherwise Rest is Words. One answer.
+inline constexpr Relation<In<Senlist>, Out<Senlist>> rid_of_fangmian{"rid_of_fangmian", bCEP0};
+/// (Words, Rest): drops a leading 還; otherwise Rest is Words. One answer.
+inline constexpr Relation<In<Senlist>, Out<Senlist>> rid_of_huan{"rid_of_huan", bCEP0};
+
+}  // namespace talmo::parser::bCEP0
+
+namespace talmo::parser::bCEP0 {
+
+/// (Conj, Word, Adverb): the link word of a time clause: "to that" after 還 or 尚 or for 到,
+/// "from that" otherwise.
+inline constexpr Relation<Out<Text>, In<Text>, In<Text>> form_time_conj{"form_time_conj", bCEP0};
+
+}  // namespace talmo::parser::bCEP0

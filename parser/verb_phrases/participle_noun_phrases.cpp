@@ -27,7 +27,7 @@ Step begins_with_suo(const Term<Text>& verb_word) { return text_join("所", _, v
 Term<Synt> taking_as(const Term<Synt>& taken, const Term<Synt>& as) {
     return phrase(
         vp_pd(advs(nil),
-              verbs({auxiliary(""), advs(nil), verb("是"), adverb("")}, "是"),
+              copula_verbs_with_auxiliary(),
               {predicative(adjs({adj_phrase(preposition("taking"), preposition_object(taken), preposition(""))},
                                 modify("subject")))},
               adverbial({adv(prep_item("as", preposition_object(as)), modify("是"))})),

@@ -3,7 +3,8 @@
 // and `answers`, which gathers every answer of one relation in the order found.
 //
 // A noun phrase is one noun; a verb phrase is a verb group (a verb, then 了 or 過 as an adverb
-// item) with a noun object or none; a prepositional adverbial is a preposition and a noun.
+// item) with a noun object or none, or 被 and a verb group; a prepositional adverbial is a
+// preposition, a noun and maybe a closing preposition (one of the letter d).
 #include "parser/adverbials/adverbials.h"
 #include "parser/adverbials/phrase_patterns.h"
 #include "parser/recognisers/recognisers.h"
@@ -45,8 +46,10 @@ void define_test_relations() {
         SenlistVar More;
         SyntListVar Rest;
         rules.rule("none") = {Items == nil, Shown == nil};
-        rules.rule("single") = {Items == cons(single(W), More), shown(More, Rest), Shown == cons(noun(W), Rest)};
-        rules.rule("multi") = {Items == cons(multi(_), More), shown(More, Rest), Shown == cons(noun("*"), Rest)};
+        rules.rule("single") = {
+            Items == cons(single(W), More), shown(More, Rest), Shown == cons(noun(W), Rest)};
+        rules.rule("multi") = {
+            Items == cons(multi(_), More), shown(More, Rest), Shown == cons(noun("*"), Rest)};
     }
     {
         Rules<items_of> rules;
@@ -55,12 +58,18 @@ void define_test_relations() {
         StrlistVar More;
         SyntListVar Rest;
         rules.rule("none") = {Words == nil, Items == nil};
-        rules.rule("adverb") = {
-            Words == cons(W, More), text_join("adverb:", X, W), items_of(More, Rest), Items == cons(adverb(X), Rest)};
-        rules.rule("verb") = {
-            Words == cons(W, More), text_join("verb:", X, W), items_of(More, Rest), Items == cons(verb(X), Rest)};
-        rules.rule("noun") = {
-            Words == cons(W, More), text_join("noun:", X, W), items_of(More, Rest), Items == cons(noun(X), Rest)};
+        rules.rule("adverb") = {Words == cons(W, More),
+                                text_join("adverb:", X, W),
+                                items_of(More, Rest),
+                                Items == cons(adverb(X), Rest)};
+        rules.rule("verb") = {Words == cons(W, More),
+                              text_join("verb:", X, W),
+                              items_of(More, Rest),
+                              Items == cons(verb(X), Rest)};
+        rules.rule("noun") = {Words == cons(W, More),
+                              text_join("noun:", X, W),
+                              items_of(More, Rest),
+                              Items == cons(noun(X), Rest)};
     }
     {
         Rules<answers> rules;
@@ -75,7 +84,9 @@ void define_test_relations() {
             rules.rule(name) = {
                 Name == name,
                 plain(Words, S),
-                collect(Answer, {relation(X, S, R), shown(R, I), Answer == sentence1(X, phrase_list(I))}, Answers),
+                collect(Answer,
+                        {relation(X, S, R), shown(R, I), Answer == sentence1(X, phrase_list(I))},
+                        Answers),
             };
         };
         auto list_answers = [&](const char* name, const auto& relation) {
@@ -162,14 +173,16 @@ void define_test_relations() {
             collect(Answer,
                     {append_pattern(R, A, single("的"), C, nil, S),
                      shown(R, I),
-                     Answer == sentence1(phrase_list(I), sentence1(eng(A), eng(C)))},
+                     Answer == sentence1(eng(A), sentence1(eng(C), phrase_list(I)))},
                     Answers),
         };
         rules.rule("vp_rest") = {
             Name == "vp_rest",
             plain(Words, S),
             collect(Answer,
-                    {vp_rest(verbs({verb(Arg1)}, Arg1), X, S, R), shown(R, I), Answer == sentence1(X, phrase_list(I))},
+                    {vp_rest(verbs({verb(Arg1)}, Arg1), X, S, R),
+                     shown(R, I),
+                     Answer == sentence1(X, phrase_list(I))},
                     Answers),
         };
         rules.rule("participle_or_np") = {
@@ -199,7 +212,9 @@ void define_test_relations() {
             Name == "match_phrase_0",
             plain(Words, S),
             collect(Answer,
-                    {match_phrase_0(S, Arg1, L, R), shown(R, I), Answer == sentence1(phrase_list(L), phrase_list(I))},
+                    {match_phrase_0(S, Arg1, L, R),
+                     shown(R, I),
+                     Answer == sentence1(phrase_list(L), phrase_list(I))},
                     Answers),
         };
         rules.rule("prep_comma_constraint_0") = {
@@ -225,7 +240,9 @@ void define_test_relations() {
             Name == "complex_object_0",
             plain(Words, S),
             collect(Answer,
-                    {complex_object_0(X, Arg1, "object", Arg2, S, R), shown(R, I), Answer == sentence1(X, phrase_list(I))},
+                    {complex_object_0(X, Arg1, "object", Arg2, S, R),
+                     shown(R, I),
+                     Answer == sentence1(X, phrase_list(I))},
                     Answers),
         };
         rules.rule("indirect_constraint_0") = {
@@ -446,17 +463,20 @@ void define_phrases() {
     {
         Rules<nps_0> rules;
         auto [NPs, Head, Role, Words, Rest] = rules.arguments();
-        rules.rule("one noun phrase") = {np_0(NP, Role, Head, Words, Rest), NPs == np2s({NP}, function(Role))};
+        rules.rule("one noun phrase") = {np_0(NP, Role, Head, Words, Rest),
+                                         NPs == np2s({NP}, function(Role))};
     }
     {
         Rules<nps0_0> rules;
         auto [NPs, Head, Role, Words, Rest] = rules.arguments();
-        rules.rule("one noun phrase") = {np_0(NP, Role, Head, Words, Rest), NPs == np2s({NP}, function(Role))};
+        rules.rule("one noun phrase") = {np_0(NP, Role, Head, Words, Rest),
+                                         NPs == np2s({NP}, function(Role))};
     }
     {
         Rules<simple_nps_0> rules;
         auto [NPs, Head, Role, Words, Rest] = rules.arguments();
-        rules.rule("one noun phrase") = {np_0(NP, Role, Head, Words, Rest), NPs == np2s({NP}, function(Role))};
+        rules.rule("one noun phrase") = {np_0(NP, Role, Head, Words, Rest),
+                                         NPs == np2s({NP}, function(Role))};
     }
     {
         Rules<null_or_NPS_0> rules;
@@ -467,15 +487,16 @@ void define_phrases() {
     {
         Rules<adjs_c_0> rules;
         auto [Mods, Words, Rest] = rules.arguments();
-        rules.rule("an adjective") = {
-            adjective_0(A, Words, R1), adjs_c_0(More, R1, Rest), Mods == cons(adj_ph(advs1(nil), adjective(A)), More)};
+        rules.rule("an adjective") = {adjective_0(A, Words, R1),
+                                      adjs_c_0(More, R1, Rest),
+                                      Mods == cons(adj_ph(advs1(nil), adjective(A)), More)};
         rules.rule("none") = {Mods == nil, Rest == Words};
     }
     {
         Rules<get_pre_adj_0> rules;
         auto [Adjs, Head, Words, Rest] = rules.arguments();
-        rules.rule("an adjective") = {
-            adjective_0(Head, Words, Rest), Adjs == Term<SyntList>({adj_ph(advs1(nil), adjective(Head))})};
+        rules.rule("an adjective") = {adjective_0(Head, Words, Rest),
+                                      Adjs == Term<SyntList>({adj_ph(advs1(nil), adjective(Head))})};
     }
     {
         Rules<get_verbs0_0> rules;
@@ -496,7 +517,8 @@ void define_phrases() {
             np_0(NP, "object", _, Words, Rest),
             VP == phrase(vp1(Advs, Group, np2s({NP}, function("object")), adverbial(nil)), function(Role)),
         };
-        rules.rule("no object") = {VP == phrase(vp0(Advs, Group, adverbial(nil)), function(Role)), Rest == Words};
+        rules.rule("no object") = {VP == phrase(vp0(Advs, Group, adverbial(nil)), function(Role)),
+                                   Rest == Words};
         static_cast<void>(Verb);
         static_cast<void>(Subject);
     };
@@ -505,6 +527,13 @@ void define_phrases() {
     {
         Rules<vp_0> rules;
         auto [VP, Subject, Verb, Role, Words, Rest] = rules.arguments();
+        SenlistVar T;
+        rules.rule("passive") = {
+            begins(Words, {"被"}, T),
+            commit,
+            get_verbs0_0(Verbs, Verb, T, Rest),
+            VP == phrase(passive_voice(auxiliary("被"), advs(nil), Verbs, adverbial(nil)), function(Role)),
+        };
         rules.rule("verb group and what follows") = {
             get_verbs0_0(Verbs, Verb, Words, R1),
             get_VP_rest_0(VP, advs(nil), Verbs, Verb, Subject, Role, R1, Rest),

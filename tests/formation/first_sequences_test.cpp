@@ -65,6 +65,15 @@ TEST_F(FirstSequences, FailedRestAfterACourtesyEnds) {
                                         R"(noun_property("請","you are welcome","gk","","","","",[]))"}));
 }
 
+TEST_F(FirstSequences, FailedRestAfterAPronounCourtesyEnds) {
+    dictionary("你\tnoun\tyou\n你\tnoun\tthou\n");
+    Formed formed = form({"你", "不必", "客氣", ",", "#"});
+    EXPECT_FALSE(formed.ok);
+    EXPECT_EQ(facts(f_noun_property),
+              (std::vector<std::string>{R"(noun_property("你","thou","","","","","",[]))",
+                                        R"(noun_property("你","you are welcome","gk","","","","",[]))"}));
+}
+
 TEST_F(FirstSequences, Resegmentations) {
     const Case cases[] = {
         {"和 平等 問題",
@@ -81,7 +90,7 @@ TEST_F(FirstSequences, Resegmentations) {
          2,
          {R"(is_verb("買","buy"))", R"(vt_property0("進口",""))"}},
         {"買進 口 at the end", "", {"買進", "口"}, {"買進", "口"}, 2, {}},
-        {"地 方才 有", "", {"地", "方才", "有"}, {"地方", "才", "有"}, 2, {R"(is_adverb("才","just."))"}},
+        {"地 方才 有", "", {"地", "方才", "有"}, {"地方", "才", "有"}, 2, {R"(is_adverb("才","just"))"}},
         {"一排 紙 部分",
          "",
          {"一排", "紙", "部分"},
@@ -360,15 +369,28 @@ TEST_F(FirstSequences, NearlyAYearReplacesItsReadings) {
     EXPECT_EQ(facts(f_is_adjective),
               (std::vector<std::string>{R"(is_adjective("近一年","of recent one year"))"}));
 
-    // Without an adjective reading the rule does not apply, and the retried removals have taken
-    // every noun and adverb reading.
+    // Without an adjective reading the rule does not apply, and the word keeps every reading.
     reset();
     dictionary("近一年\tnoun\tlast year\n近一年\tnoun\tpast year\n近一年\tadv\tlately\n");
     formed = form({"近一年"});
     ASSERT_TRUE(formed.ok);
     EXPECT_EQ(formed.items, singles({"近一年"}));
-    EXPECT_TRUE(facts(f_is_noun).empty());
-    EXPECT_TRUE(facts(f_is_adverb).empty());
+    EXPECT_EQ(
+        facts(f_is_noun),
+        (std::vector<std::string>{R"(is_noun("近一年","last year"))", R"(is_noun("近一年","past year"))"}));
+    EXPECT_EQ(facts(f_is_adverb), (std::vector<std::string>{R"(is_adverb("近一年","lately"))"}));
+}
+
+// When the words after 近一年 fail, the removals are not retried on the readings just put in
+// front: the call ends, and each class has given up one reading.
+TEST_F(FirstSequences, FailedRestAfterNearlyAYearEnds) {
+    dictionary("近一年\tnoun\tlast year\n近一年\tadv\tlately\n近一年\tadj\trecent\n");
+    Formed formed = form({"近一年", ",", "#"});
+    EXPECT_FALSE(formed.ok);
+    EXPECT_EQ(facts(f_is_noun), (std::vector<std::string>{R"(is_noun("近一年","recent one year"))"}));
+    EXPECT_EQ(facts(f_is_adverb), (std::vector<std::string>{R"(is_adverb("近一年","recent one year"))"}));
+    EXPECT_EQ(facts(f_is_adjective),
+              (std::vector<std::string>{R"(is_adjective("近一年","of recent one year"))"}));
 }
 
 TEST_F(FirstSequences, MarksAndAttributivePairs) {

@@ -163,6 +163,7 @@ TEST_F(GenerationDriver, FrontedAdverbialTakesACommaWhereOneBelongs) {
 
 TEST_F(GenerationDriver, QuestionAuxiliaryTakenOffTheVerbPhrase) {
     fact(f_singlee, {"他"});
+    fact(f_is_noun, {"我", "I"});
     struct Case {
         const char* can_mark;
         const char* subject;
@@ -181,6 +182,13 @@ TEST_F(GenerationDriver, QuestionAuxiliaryTakenOffTheVerbPhrase) {
         {"", "你們", " go", " do", " go"},
         {"", "他", " not go", " doesn't", " go"},
         {"", "你們", "", " do", ""},
+        {"", "我", " are not good", " aren't", " good"},
+        {"", "他", " is not good", " isn't", " good"},
+        {"", "你們", " can't go", " can't", " go"},
+        {"", "你們", " won't go", " won't", " go"},
+        {"", "他", " don't go", " doesn't", " go"},
+        {"", "你們", " do not go", " don't", " go"},
+        {"", "他", " does go", " does", " go"},
     };
     for (const Case& c : cases) {
         std::vector<Value> args{text(c.can_mark), text(c.subject), text(c.verb_english), 0, 0};
@@ -188,6 +196,28 @@ TEST_F(GenerationDriver, QuestionAuxiliaryTakenOffTheVerbPhrase) {
         EXPECT_EQ(utf8(args[3]), c.auxiliary) << c.verb_english << " " << c.subject;
         EXPECT_EQ(utf8(args[4]), c.rest) << c.verb_english << " " << c.subject;
     }
+}
+
+TEST_F(GenerationDriver, FrontedAuxiliaryInThePastAndBeforeThere) {
+    struct Case {
+        const char* relation;
+        const char* auxiliary;
+        const char* result;
+    } cases[] = {
+        {"past_question_auxiliary", " does", " did"},
+        {"past_question_auxiliary", " don't", " didn't"},
+        {"past_question_auxiliary", " am", " was"},
+        {"past_question_auxiliary", " aren't", " weren't"},
+        {"past_question_auxiliary", " can't", " couldn't"},
+        {"past_question_auxiliary", " should", " should"},
+        {"past_question_auxiliary", "", ""},
+        {"there_auxiliary", " do", " are"},
+        {"there_auxiliary", " doesn't", " aren't"},
+        {"there_auxiliary", " can", " can"},
+        {"there_auxiliary", " won't", " won't"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text_of(c.relation, {text(c.auxiliary)}), c.result) << c.relation << c.auxiliary;
 }
 
 TEST_F(GenerationDriver, QuestionWordsAndTheIsItFrame) {

@@ -103,7 +103,9 @@ TEST_F(ConditionsTest, CaseFoldingKeepsChineseCharacters) {
 TEST_F(ConditionsTest, Utilities) {
     EXPECT_EQ(answer("verb_to_noun", {"take"}), "taking");
     EXPECT_EQ(answer("verb_to_noun", {"go"}), "going");
-    EXPECT_EQ(answer("verb_to_noun", {"see"}), "seing");
+    EXPECT_EQ(answer("verb_to_noun", {"see"}), "seeing");
+    EXPECT_EQ(answer("verb_to_noun", {"run"}), "running");
+    EXPECT_EQ(answer("verb_to_noun", {"look after"}), "looking after");
     EXPECT_EQ(answer("get_point_mean", {"1"}), " point");
     EXPECT_EQ(answer("get_point_mean", {"一"}), " point");
     for (const char* number : {"2", "二", "1.0"}) EXPECT_EQ(answer("get_point_mean", {number}), " points");

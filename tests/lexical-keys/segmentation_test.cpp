@@ -97,7 +97,7 @@ TEST_F(Segmentation, FactsOfTheWordsTaken) {
 
     ASSERT_EQ(words("三萬五千個人"), (Strings{"三萬五千個", "人"}));
     EXPECT_EQ(facts_of(f_is_adjective, "三萬五千個"),
-              Strings{"is_adjective(\"三萬五千個\",\"thirty-five thousands\")"});
+              Strings{"is_adjective(\"三萬五千個\",\"thirty-five thousand\")"});
 
     ASSERT_EQ(words("十五年"), (Strings{"十五", "年"}));
     EXPECT_EQ(facts_of(f_is_noun, "十五"), Strings{"is_noun(\"十五\",\"tenth-five years\")"});

@@ -315,14 +315,13 @@ TEST_F(ParserDriver, RunControlFallsBackOnTheRecordOrTheWholeList) {
         // The first recogniser of the full analysis finds no budget and abandons it; nothing was
         // recorded, so the phrase-by-phrase rules take every word.
         {"no budget", {limit(0)}, "他 去", true, "phrase_list([noun(\"他\"),noun(\"去\")])"},
-        // Nothing can read the ambiguous item: the clause before it stays as recorded and the
-        // rest goes to the phrase-by-phrase rules.
-        {"failure after a recorded clause",
+        // No reading of the ambiguous item has a word of a known class: its first reading is
+        // taken word by word as nouns, and the full analysis still succeeds.
+        {"an unknown ambiguous item after a clause",
          {limit(40)},
          "他 去 , {甲 乙|丙}",
          true,
-         "phrase_list([conjunction(\"\"),conjunction(\"\")," + he_goes +
-             ",comma(\",\"),noun(\",\"),noun(\"甲\"),noun(\"乙\")])"},
+         "phrase_list([conjunction(\"\")," + he_goes + ",comma(\",\"),noun(\"甲\"),noun(\"乙\")])"},
         // When the rest defeats the fallback too, the whole list is not tried again.
         {"the fallback fails on the rest", {limit(40)}, "他 去 , {}", false, ""},
         {"a leading 而且 is dropped",
@@ -503,6 +502,7 @@ TEST_F(ParserDriver, OneWordBecomesTheLeafOfItsFirstClass) {
         {{auxiliary("的"), void_word("的")}, "的", "preposition(\"\")", ""},
         {{void_word("吧")}, "吧", "void(\"吧\")", ""},
         {{noun("書")}, "{甲 乙|書 架} 上", "noun(\"書\")", "架 上"},
+        {{}, "{甲 乙|丙} 上", "noun(\"甲\")", "乙 上"},
     };
     for (const WordCase& c : cases) {
         SCOPED_TRACE(c.words);
@@ -515,8 +515,60 @@ TEST_F(ParserDriver, OneWordBecomesTheLeafOfItsFirstClass) {
     }
     std::vector<Value> empty{0, words(""), 0};
     EXPECT_FALSE(run("get_word", empty));
-    std::vector<Value> unknown{0, words("{甲 乙|丙}"), 0};
-    EXPECT_FALSE(run("get_word", unknown));
+    std::vector<Value> nothing{0, words("{}"), 0};
+    EXPECT_FALSE(run("get_word", nothing));
+}
+
+TEST_F(ParserDriver, AKeyAtTheFrontIsRemovedAndNothingElse) {
+    struct Case {
+        const char* words;
+        const char* key;
+        const char* after;
+    } cases[] = {
+        {"越多 好", "越多", "好"},
+        {"越 多 好", "越多", "好"},
+        {"{越 努力|越努力} ,", "越", "努力 ,"},
+        {"{越 多|越多} 好", "越多", "好"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        std::vector<Value> args{words(c.words), text(c.key), 0};
+        ASSERT_TRUE(run("drop_key", args));
+        EXPECT_EQ(show(t_senlist, args[2]), shown_words(c.after));
+    }
+}
+
+// A question whose statement part is read without its question mark gets the mark back,
+// whether that reading fails or the budget runs out while it goes on.
+TEST_F(ParserDriver, AQuestionKeepsItsMarkWhenItsStatementReadingFails) {
+    auto end_marks = [this] {
+        std::string marks;
+        FactStore::CursorId cursor = facts.open(f_withmark, 0, {});
+        std::vector<Value> args(1);
+        while (facts.next(cursor, args, false))
+            marks += codepage::big5_to_utf8(heap.text_view(args[0])) + " ";
+        facts.close(cursor);
+        return marks;
+    };
+    auto mark_held = [this] {
+        Value question = text("?");
+        Value given[1] = {question};
+        FactStore::CursorId cursor = facts.open(f_withmark, 1u, given);
+        std::vector<Value> args(1);
+        bool found = facts.next(cursor, args, false);
+        facts.close(cursor);
+        return !found;
+    };
+    for (bool spent_while_held : {false, true}) {
+        SCOPED_TRACE(spent_while_held ? "budget spent" : "reading fails");
+        facts.clear_section(Section::dicdba);
+        clock.later = spent_while_held ? std::function<bool()>(mark_held) : nullptr;
+        given({noun("他"), verb("去"), noun("大家"), {f_withmark, {"?"}}, limit(40)});
+        std::vector<Value> args{words("他 去 , 大家 {}"), 0};
+        run("cep_0", args);
+        EXPECT_EQ(end_marks(), "? ");
+    }
+    clock.later = nullptr;
 }
 
 struct CorpusCase {

@@ -143,6 +143,15 @@ TEST_F(PhraseLists, LeadingItemsAreRegroupedIntoSentences) {
     });
 }
 
+TEST_F(PhraseLists, OnePastSentencePutsTheRestInThePast) {
+    fact(f_adv_property0, {"昨天", "i"});
+    Value last_time = eng("it is the last time that");
+    Value yesterday = sentence(adverbial({adverb_item("昨天")}), subject("他"), predicate("來"));
+    EXPECT_EQ(english(list({yesterday, last_time})), " yesterday he come it was the last time that");
+    EXPECT_EQ(english(list({sentence(adverbial({}), subject("他"), predicate("來")), last_time})),
+              " he come it is the last time that");
+}
+
 TEST_F(PhraseLists, PostposedPrepositionComesFirst) {
     check({
         {"a preposition of letter d in third place",
@@ -202,9 +211,10 @@ TEST_F(PhraseLists, ClausePairsShareOneSubject) {
          " he come, book come"},
         {"not before a subjectless one", list({book_comes, ill}), " book come sleep"},
     });
-    EXPECT_EQ(
-        english(list({empty_conjunction(), passive_clause, comma(), empty_conjunction(), book_comes}), "it"),
-        "it was walked,  book come");
+    // The be that goes is the passive's own; what stands before it, even an "is", stays.
+    Value passive_list = list({empty_conjunction(), passive_clause, comma(), empty_conjunction(), book_comes});
+    EXPECT_EQ(english(passive_list, "it"), "it walked,  book come");
+    EXPECT_EQ(english(passive_list, " is"), " is walked,  book come");
 }
 
 TEST_F(PhraseLists, SentenceLevelItemsLiteralsAndQuotations) {

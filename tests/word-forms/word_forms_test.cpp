@@ -133,7 +133,9 @@ TEST_F(WordForms, NounsInflectBySuffixAndRole) {
         {"plural", "knife", "knives"},
         {"plural", "leaf", "leaves"},
         {"plural", "hero", "heroes"},
-        {"plural", "month", "monthes"},
+        {"plural", "month", "months"},
+        {"plural", "man", "men"},
+        {"plural", "photo", "photos"},
         {"plural", "book", "books"},
         {"plural", "cup of tea", "cup of teas"},
         {"object", "I", "me"},
@@ -189,13 +191,18 @@ TEST_F(WordForms, VerbsInflectForSubjectAndForm) {
         {"present_participle", "", "make", "making"},
         {"present_participle", "", "see", "seeing"},
         {"present_participle", "", "die", "dying"},
-        {"present_participle", "", "run", "runing"},
+        {"present_participle", "", "run", "running"},
+        {"present_participle", "", "look after", "looking after"},
         {"past_participle", "", "enjoy", "enjoyed"},
         {"past_participle", "", "carry", "carried"},
-        {"past_participle", "", "stay", "staied"},
+        {"past_participle", "", "stay", "stayed"},
         {"past_participle", "", "play", "played"},
         {"past_participle", "", "like", "liked"},
-        {"past_participle", "", "stop", "stoped"},
+        {"past_participle", "", "stop", "stopped"},
+        {"past_participle", "", "write", "written"},
+        {"past_participle", "", "find", "found"},
+        {"past_participle", "", "strive", "striven"},
+        {"past_participle", "", "stride", "stridden"},
         {"past_participle", "", "go", "gone"},
         {"past_participle", "", "get", "gotten"},
         {"past_participle", "", "lay", "laid"},
@@ -226,7 +233,8 @@ TEST_F(WordForms, AdjectivesCompareBySuffixOnlyWithTheirLetter) {
         {"好看", "較", "nice", "nicer"},
         {"好看", "最", "nice", "nicest"},
         {"高", "比較", "tall", "taller"},
-        {"大", "更加", "big", "biger"},
+        {"大", "更加", "big", "bigger"},
+        {"大", "最", "big", "biggest"},
         {"美", "更", "beautiful", "more beautiful"},
         {"美", "最", "beautiful", "most beautiful"},
         {"美", "很", "beautiful", "beautiful"},
@@ -243,7 +251,9 @@ TEST_F(WordForms, MeaningChoiceFixedWordsAndFallbacks) {
         const char* expected;
     } cases[] = {
         {leaf(synt::noun, "12日"), " 12th"},
-        {leaf(synt::noun, "1日"), " 1th"},
+        {leaf(synt::noun, "1日"), " 1st"},
+        {leaf(synt::noun, "22日"), " 22nd"},
+        {leaf(synt::noun, "13日"), " 13th"},
         {leaf(synt::noun, "32日"), " 32日"},
         {leaf(synt::noun, "3 of which"), " three of which"},
         {leaf(synt::noun, "0 of which"), " 0 of which"},
@@ -339,8 +349,12 @@ TEST_F(WordForms, PastTenseOfAMeaning) {
         {"", " play", " played"},
         {"", "try", "tried"},
         {"", "like", "liked"},
-        {"", "stop", "stoped"},
-        {"", "", "ed"},
+        {"", "stop", "stopped"},
+        {"", "stay", "stayed"},
+        {"", "write", " wrote "},
+        {"", "find", " found "},
+        {"", "write down", " wrote  down"},
+        {"", "", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(text_of("get_past_tense_0", {text(""), text(c.verb), text(c.english)}), c.past)
@@ -361,12 +375,33 @@ TEST_F(WordForms, VerbGroupsPutIntoThePast) {
         {list({eat, leaf(synt::adverb, "了"), leaf(synt::adverb, "很")}),
          "[verb(\" ate \"),adverb(\"了\"),adverb(\"很\")]"},
         {list({leaf(synt::verb, "是"), eat}), "[verb(\"were\"),verb(\" ate \")]"},
+        // After a modal the verb keeps its root form: could eat or can eat, never can ate.
+        {list({leaf(synt::auxiliary, "能"), node(synt::advs, {list({})}), eat}),
+         "[auxiliary(\"能\"),advs([]),verb(\"吃\")]"},
     };
     for (const Case& c : cases) {
         std::vector<Value> args{c.items, 0};
         ASSERT_TRUE(run("past_verbs_list", args));
         EXPECT_EQ(show(t_synt_list, args[1]), c.past);
     }
+}
+
+// 他不快樂: the negation of a be-verb follows the be-form; do-support stays for other verbs.
+TEST_F(WordForms, NegatedBeVerbIsNotDoNotBe) {
+    fact(f_singlee, {"他"});
+    fact(f_is_auxiliary, {"不", "do not"});
+    fact(f_is_verb, {"快樂", "be happy"});
+    Value unhappy =
+        node(synt::verbs,
+             {list({leaf(synt::auxiliary, "不"), node(synt::advs, {list({})}), leaf(synt::verb, "快樂")}),
+              text("快樂")});
+    auto group = [&](std::string_view subject) {
+        return text_of(
+            "tran_verbs_0",
+            {node(synt::advs, {list({})}), unhappy, text("vp0"), text(subject), text(""), text("")});
+    };
+    EXPECT_EQ(group("他"), " is not happy");
+    EXPECT_EQ(group("他們"), " are not happy");
 }
 
 TEST_F(WordForms, PastTimeFromAdverbs) {

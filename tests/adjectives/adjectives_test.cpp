@@ -1,0 +1,206 @@
+// The adjective recogniser, the adverb runs before verbs and adjectives, and the small word-list
+// relations of the parser, each run on a word list over dictionary facts that the case sets up.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/machine/terms.h"
+#include "engine/model/fact_kinds.h"
+#include "tests/word-forms/generation_fixture.h"
+
+namespace talmo {
+extern const Program adjectives_program;
+
+namespace {
+
+using testing::GenerationFixture;
+
+class Recognition : public GenerationFixture {
+protected:
+    Recognition() : GenerationFixture(adjectives_program) {}
+
+    Value words(std::initializer_list<std::string_view> items) {
+        std::vector<Value> values;
+        for (std::string_view item : items) values.push_back(node(sen::single, {text(item)}));
+        return build_list(memory, values);
+    }
+    Value synts(std::initializer_list<Value> items) { return list(items); }
+    // Every fact of a kind, printed readably.
+    std::vector<std::string> facts_of(FactKind kind) {
+        std::vector<std::string> out;
+        const FactKindInfo& info = fact_kind_info(kind);
+        FactStore::CursorId cursor = facts.open(kind, 0, {});
+        std::vector<Value> args(info.arity);
+        while (facts.next(cursor, args, false)) {
+            std::string line;
+            for (std::uint32_t i = 0; i < info.arity; ++i) line += show(info.args[i], args[i]) + ";";
+            out.push_back(line);
+        }
+        facts.close(cursor);
+        return out;
+    }
+
+    // The first reading of a recogniser (Out, Words, Rest) as "Out | rest", or "none".
+    std::string first_reading(std::string_view name, TypeId out_type, Value list) {
+        std::vector<Value> args{0, list, 0};
+        if (!run(name, args)) return "none";
+        return show(out_type, args[0]) + " | " + show(t_senlist, args[2]);
+    }
+    std::string adjective(std::initializer_list<std::string_view> items) {
+        return first_reading("adjective_0", t_text, words(items));
+    }
+    std::string expected(TypeId out_type, Value value, std::initializer_list<std::string_view> rest) {
+        return show(out_type, value) + " | " + show(t_senlist, words(rest));
+    }
+    std::string reads(std::string_view adj, std::initializer_list<std::string_view> rest) {
+        return expected(t_text, text(adj), rest);
+    }
+    std::string adverbs(std::string_view name, std::initializer_list<std::string_view> items) {
+        return first_reading(name, t_synt_list, words(items));
+    }
+};
+
+TEST_F(Recognition, AdjectivesAreReadUnlessTheContextRefusesThem) {
+    fact(f_is_adjective, {"好", "good"});
+    fact(f_is_noun, {"書", "book"});
+    fact(f_is_adjective, {"民眾", "popular"});
+    fact(f_is_conj, {"和", "and"});
+    fact(f_is_adjective, {"自負", "conceited"});
+    fact(f_is_adjective, {"/", "slash"});
+    fact(f_is_adjective, {"人", "human"});
+    fact(f_is_adjective, {"我", "my"});
+    fact(f_is_adjective, {"新", "new"});
+    for (const char* word : {"統計", "保護", "過去", "改進"}) fact(f_is_adjective, {word, "adjective"});
+    fact(f_is_verb, {"走", "walk"});
+    struct {
+        std::initializer_list<std::string_view> words;
+        std::string result;
+    } cases[] = {
+        {{"好"}, reads("好", {})},
+        {{"好", "書"}, reads("好", {"書"})},
+        {{"書"}, "none"},
+        {{"民眾", "和", "書"}, "none"},
+        {{"民眾"}, reads("民眾", {})},
+        {{"自負", "書"}, "none"},
+        {{"自負", "的"}, reads("自負", {"的"})},
+        {{"/"}, "none"},
+        {{"人", "生"}, "none"},
+        {{"人", "書"}, reads("人", {"書"})},
+        {{"我", ","}, "none"},
+        {{"我", "書"}, reads("我", {"書"})},
+        {{"any", "書"}, reads("any", {"書"})},
+        {{"\"", "新", "\"", "書"}, reads("新", {"書"})},
+        {{"統計", ","}, "none"},
+        {{"統計", "書"}, reads("統計", {"書"})},
+        {{"保護", "環境"}, "none"},
+        {{"保護", "措施"}, reads("保護", {"措施"})},
+        {{"過去", "走"}, "none"},
+        {{"改進", "書"}, "none"},
+        {{"改進", "方法"}, reads("改進", {"方法"})},
+        {{"\"", "新", "'"}, "none"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(adjective(c.words), c.result) << show(t_senlist, words(c.words));
+}
+
+TEST_F(Recognition, MadeAdjectivesAreRecorded) {
+    fact(f_is_noun, {"總統", "president"});
+    fact(f_noun_property0, {"總統", "o"});
+    fact(f_is_noun, {"布希", "Bush"});
+    fact(f_noun_property0, {"布希", "u"});
+    fact(f_is_noun, {"三", "3"});
+    fact(f_is_noun, {"年", "years"});
+    fact(f_noun_property0, {"年", "h"});
+    fact(f_is_noun, {"戰略", "strategy"});
+
+    EXPECT_EQ(adjective({"總統", "布希"}), reads("總統", {"布希"}));
+    EXPECT_EQ(adjective({"三", "到", "年", "書"}), reads("三到年", {"書"}));
+    EXPECT_EQ(adjective({"發展", "戰略"}), reads("發展", {"戰略"}));
+    std::vector<std::string> adjectives = facts_of(f_is_adjective);
+    ASSERT_EQ(adjectives.size(), 2u);
+    EXPECT_NE(adjectives[0].find("president"), std::string::npos);
+    EXPECT_NE(adjectives[1].find("3 to years"), std::string::npos);
+    std::vector<std::string> properties = facts_of(f_adj_property0);
+    ASSERT_EQ(properties.size(), 1u);
+    EXPECT_NE(properties[0].find("aco"), std::string::npos);
+}
+
+TEST_F(Recognition, AdverbRunsStopBeforeNegationAndPotentialVerbs) {
+    fact(f_is_adverb, {"也", "also"});
+    fact(f_is_adverb, {"不", "not"});
+    fact(f_is_verb, {"走", "walk"});
+    fact(f_vi, {"走"});
+    EXPECT_EQ(adverbs("get_adverbs0_0", {"不", "走"}), expected(t_synt_list, synts({}), {"不", "走"}));
+    EXPECT_EQ(adverbs("get_adverbs0_0", {"已"}), expected(t_synt_list, synts({}), {"已"}));
+    EXPECT_EQ(adverbs("get_adverbs0_0", {"走", "不了"}), expected(t_synt_list, synts({}), {"走", "不了"}));
+    EXPECT_EQ(adverbs("get_adverbs0_0", {"書"}), expected(t_synt_list, synts({}), {"書"}));
+    EXPECT_EQ(adverbs("get_adverbs2_0", {"不", "走"}), expected(t_synt_list, synts({}), {"不", "走"}));
+    EXPECT_EQ(adverbs("adj_adverbs0_0", {"書"}), expected(t_synt_list, synts({}), {"書"}));
+}
+
+TEST_F(Recognition, SharedWordLists) {
+    fact(f_is_conj, {"但", "but"});
+    struct {
+        const char* relation;
+        std::initializer_list<std::string_view> words;
+        std::initializer_list<std::string_view> rest;
+    } droppers[] = {
+        {"rid_of_yilai_0", {"以來", "來"}, {"來"}},
+        {"rid_of_yilai_0", {"來", "書"}, {"書"}},
+        {"rid_of_zicong_0", {"自從", "從"}, {"從"}},
+        {"rid_of_chulai_0", {"出", "來"}, {"來"}},
+        {"rid_of_nian_0", {"年", "年"}, {"年"}},
+        {"rid_of_nian_0", {"月"}, {"月"}},
+        {"comma_or_conj_0", {",", "書"}, {"書"}},
+        {"comma_or_conj_0", {"^", "書"}, {"書"}},
+    };
+    for (const auto& d : droppers) {
+        std::vector<Value> args{words(d.words), 0};
+        ASSERT_TRUE(run(d.relation, args)) << d.relation;
+        EXPECT_EQ(show(t_senlist, args[1]), show(t_senlist, words(d.rest))) << d.relation;
+    }
+    std::vector<Value> but{words({"但", "書"}), 0};
+    EXPECT_FALSE(run("comma_or_conj_0", but));
+
+    std::vector<Value> split{words({"書", "好"}), 0, 0};
+    ASSERT_TRUE(run("search_comma_0", split));
+    EXPECT_EQ(show(t_senlist, split[1]), show(t_senlist, words({"書", "好"})));
+    EXPECT_EQ(show(t_senlist, split[2]), show(t_senlist, words({})));
+
+    std::vector<Value> at_comma{words({"書", ",", "好"}), 0, 0};
+    ASSERT_TRUE(run("search_comma_0", at_comma));
+    EXPECT_EQ(show(t_senlist, at_comma[1]), show(t_senlist, words({"書"})));
+    EXPECT_EQ(show(t_senlist, at_comma[2]), show(t_senlist, words({",", "好"})));
+
+    std::vector<Value> no_comma{0, words({"書"}), 0};
+    ASSERT_TRUE(run("form_comma_0", no_comma));
+    EXPECT_EQ(show(t_synt, no_comma[0]),
+              show(t_synt, node(synt::adv, {leaf(synt::adverb, ""), leaf(synt::modify, "Verb")})));
+
+    std::vector<Value> shi{text("是")};
+    EXPECT_FALSE(run("exist_shi_0", shi));
+    fact(f_vt, {"是"});
+    EXPECT_TRUE(run("exist_shi_0", shi));
+}
+
+TEST_F(Recognition, LastFallbackPatternsTakeSmallPieces) {
+    fact(f_is_verb, {"走", "walk"});
+    fact(f_is_noun, {"書", "book"});
+    fact(f_is_adverb, {"慢慢", "slowly"});
+    auto items = [&](std::initializer_list<std::string_view> list_of_words) {
+        std::vector<Value> args{words(list_of_words), 0};
+        return run("ph_parsing0_0", args) ? show(t_synt_list, args[1]) : std::string("none");
+    };
+    EXPECT_EQ(
+        items({"走", "了", "書"}),
+        show(t_synt_list, synts({leaf(synt::verb, "走"), leaf(synt::adverb, "了"), leaf(synt::noun, "書")})));
+    EXPECT_EQ(items({"慢慢", "地"}), show(t_synt_list, synts({leaf(synt::adverb, "慢慢")})));
+    EXPECT_EQ(items({",", "甲"}), show(t_synt_list, synts({leaf(synt::comma, ","), leaf(synt::noun, "甲")})));
+    // With a noun reading of 地 the particle stays a word of its own.
+    fact(f_is_noun, {"地", "ground"});
+    EXPECT_EQ(items({"慢慢", "地"}),
+              show(t_synt_list, synts({leaf(synt::adverb, "慢慢"), leaf(synt::noun, "地")})));
+}
+
+}  // namespace
+}  // namespace talmo

@@ -1,0 +1,333 @@
+// The active verb phrases over facts that each case sets up: the cut at the object mark, the
+// place of the adverbs, comparatives, predicatives, and whole phrases with one or two objects.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/word-forms/generation_fixture.h"
+
+namespace talmo {
+extern const Program verb_phrases_program;
+
+namespace {
+
+using testing::GenerationFixture;
+
+class VerbPhrases : public GenerationFixture {
+protected:
+    VerbPhrases() : GenerationFixture(verb_phrases_program) {
+        // word, English
+        for (auto [word, english] : {std::pair{"書", "book"},
+                                     {"他", "him"},
+                                     {"房子", "house"},
+                                     {"桌子", "table"},
+                                     {"天亮", "daybreak"},
+                                     {"這裡", "here"}})
+            fact(f_is_noun, {word, english});
+        for (auto [word, english] : {std::pair{"需要", "need ~ inevitably"},
+                                     {"看", "read"},
+                                     {"睡", "sleep"},
+                                     {"售", "sell"},
+                                     {"放", "put ~ on"},
+                                     {"叫", "call"}})
+            fact(f_is_verb, {word, english});
+        for (auto [word, english] : {std::pair{"也", "also"},
+                                     {"已經", "already"},
+                                     {"仍", "still"},
+                                     {"常", "often"},
+                                     {"最晚", "at the latest"},
+                                     {"快", "quickly"}})
+            fact(f_is_adverb, {word, english});
+        fact(f_adv_property0, {"常", "de"});
+        fact(f_adv_property0, {"快", "h"});
+        fact(f_adv_property0, {"仍", "x"});
+        fact(f_is_adjective, {"高", "tall"});
+        fact(f_is_adjective, {"大", "big"});
+        fact(f_is_conj, {"和", "and"});
+        fact(f_is_conj, {"自從", "since"});
+        fact(f_is_conj, {"為了", "in order to"});
+        fact(f_is_conj, {"以免", "lest"});
+        fact(f_is_noun, {"她", "she"});
+        for (auto [word, english] : {std::pair{"走", "go"},
+                                     {"走了", "went"},
+                                     {"成為", "become"},
+                                     {"成為了", "became"},
+                                     {"發現", "found"}})
+            fact(f_is_verb, {word, english});
+    }
+
+    Value none() { return node(synt::advs, {list({})}); }
+    Value advs(std::initializer_list<Value> items) { return node(synt::advs, {list(items)}); }
+    Value adverb(std::string_view word) { return leaf(synt::adverb, word); }
+    Value np(std::string_view head) {
+        return node(synt::phrase,
+                    {node(synt::noun_phrase,
+                          {node(synt::adjs, {list({}), leaf(synt::modify, "")}), leaf(synt::noun, head)}),
+                     leaf(synt::function, "object")});
+    }
+    Value group(std::initializer_list<Value> items) {
+        return node(synt::np2s, {list(items), leaf(synt::function, "object")});
+    }
+    Value prep(std::string_view word, std::string_view noun) {
+        return node(synt::adv_p,
+                    {leaf(synt::preposition, word), group({np(noun)}), leaf(synt::preposition, "")});
+    }
+    Value verbs(std::initializer_list<Value> items, std::string_view head) {
+        return node(synt::verbs, {list(items), text(head)});
+    }
+    Value simple_verbs(std::string_view verb) { return verbs({leaf(synt::verb, verb)}, verb); }
+    Value adverbial(std::initializer_list<Value> items) { return node(synt::adverbial, {list(items)}); }
+    Value predicate(Value vp) { return node(synt::phrase, {vp, leaf(synt::function, "predicate")}); }
+    Value adjective(std::string_view word) {
+        return node(synt::predicative,
+                    {node(synt::adjs,
+                          {list({node(synt::adj_ph, {none(), leaf(synt::adjective, word)})}),
+                           leaf(synt::modify, "")})});
+    }
+
+    std::optional<std::string> english(Value phrase, std::string_view subject = "他",
+                                       std::string_view prefix = "") {
+        return text_of("tran_phrase_0", {phrase, text(subject), text(""), text(""), text(prefix)});
+    }
+    // Before and After of get_pre_advs, printed.
+    std::pair<std::string, std::string> split(Value items) {
+        std::vector<Value> args{items, 0, 0};
+        if (!run("get_pre_advs", args)) return {"fails", ""};
+        return {show(t_synt, args[1]), show(t_synt, args[2])};
+    }
+};
+
+TEST_F(VerbPhrases, ObjectMarkIsAWholeCharacterAfterThePrefix) {
+    struct Case {
+        const char* text;
+        const char* prefix;
+        const char* front;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"need ~ inevitably", "", "need ", " inevitably"},
+        {"a~b~c", "", "a", "b~c"},
+        {"no mark", "", "no mark", ""},
+        // 外 and 年 end in the byte of "~".
+        {"外 need ~ it", "", "外 need ", " it"},
+        {"年外", "", "年外", ""},
+        {"take ~ home need ~ it", "take ~ home", "take ~ home need ", " it"},
+        {"take ~ home read", "take ~ home", "take ~ home read", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<Value> args{text(c.text), text(c.prefix), 0, 0};
+        ASSERT_TRUE(run("get_2parts_eng", args)) << c.text;
+        EXPECT_EQ(utf8(args[2]), c.front) << c.text;
+        EXPECT_EQ(utf8(args[3]), c.rest) << c.text;
+    }
+}
+
+TEST_F(VerbPhrases, PreVerbalAdverbsSplitIntoVerbGroupAndAfter) {
+    Value until = prep("until", "天亮");
+    Value late = prep("at", "天亮");
+    EXPECT_EQ(split(none()), std::pair(show(t_synt, none()), show(t_synt, none())));
+    EXPECT_EQ(split(advs({adverb("也"), until})),
+              std::pair(show(t_synt, advs({adverb("也")})), show(t_synt, advs({until}))));
+    // The reordering brings 已經 before the phrase.
+    EXPECT_EQ(split(advs({until, adverb("已經")})),
+              std::pair(show(t_synt, advs({adverb("已經")})), show(t_synt, advs({until}))));
+    EXPECT_EQ(split(advs({adverb("最晚"), late, adverb("仍")})),
+              std::pair(show(t_synt, advs({adverb("仍")})), show(t_synt, advs({adverb("最晚"), late}))));
+    // 常 (feature e) gives way to the adverb after it.
+    EXPECT_EQ(split(advs({adverb("常"), adverb("也")})),
+              std::pair(show(t_synt, advs({adverb("也")})), show(t_synt, advs({adverb("常")}))));
+    // The comma left at the head of the rest is dropped.
+    EXPECT_EQ(split(advs({adverb("也"), leaf(synt::comma, ","), late})),
+              std::pair(show(t_synt, advs({adverb("也")})), show(t_synt, advs({late}))));
+}
+
+TEST_F(VerbPhrases, ComparativesOfSizeAndWeight) {
+    EXPECT_EQ(text_of("add_er", {text("短")}), " shorter");
+    EXPECT_EQ(text_of("add_er", {text("矮")}), " shorter");
+    EXPECT_EQ(text_of("add_er", {text("淺")}), " shallower");
+    EXPECT_EQ(text_of("add_er", {text("胖")}), std::nullopt);
+}
+
+TEST_F(VerbPhrases, PredicativesInTurn) {
+    Value items = list({adjective("高"), leaf(synt::conjunction, "和"), adjective("大")});
+    EXPECT_EQ(text_of("tran_pds", {items, text(""), text(" is")}), " is tall and big");
+    EXPECT_EQ(text_of("tran_pds", {list({}), text("更"), text(" is")}), " is");
+    Value here = node(
+        synt::predicative,
+        {node(
+            synt::adjs,
+            {list({node(synt::adj_phrase,
+                        {leaf(synt::preposition, "在"), group({np("這裡")}), leaf(synt::preposition, "")})}),
+             leaf(synt::modify, "")})});
+    EXPECT_EQ(text_of("tran_pds", {list({here}), text(""), text(" is")}), " is here");
+}
+
+TEST_F(VerbPhrases, OneObjectAroundTheMark) {
+    Value mark = predicate(node(synt::vp1, {none(), simple_verbs("需要"), group({np("書")}), adverbial({})}));
+    EXPECT_EQ(english(mark), " need  book inevitably");
+    Value plain = predicate(node(synt::vp1, {none(), simple_verbs("看"), group({np("書")}), adverbial({})}));
+    EXPECT_EQ(english(plain), " read book");
+    // A "~" of the prefix, or a byte of a Chinese character, is no mark of this verb.
+    EXPECT_EQ(english(plain, "他", "x ~ y"), "x ~ y read book");
+    EXPECT_EQ(english(plain, "他", "外"), "外 read book");
+}
+
+TEST_F(VerbPhrases, AdverbsAfterTheObject) {
+    // 快 stands in no verb group; 也 does.
+    Value vp = predicate(
+        node(synt::vp1,
+             {advs({adverb("也"), adverb("快")}), simple_verbs("看"), group({np("書")}), adverbial({})}));
+    EXPECT_EQ(english(vp), " also read book quickly");
+}
+
+TEST_F(VerbPhrases, NegatedUntilBecomesEvenTo) {
+    Value until = advs({prep("until", "天亮")});
+    Value negated = verbs({leaf(synt::auxiliary, "不"), leaf(synt::verb, "睡")}, "睡");
+    Value future = verbs({leaf(synt::auxiliary, "會"), leaf(synt::verb, "睡")}, "睡");
+    EXPECT_EQ(english(predicate(node(synt::vp0, {until, negated, adverbial({})}))),
+              " sleep even to daybreak");
+    EXPECT_EQ(english(predicate(node(synt::vp0, {until, future, adverbial({})}))), " sleep until daybreak");
+}
+
+TEST_F(VerbPhrases, AdverbOfFeatureHNextToTheVerb) {
+    Value vp = predicate(node(synt::vp0,
+                              {none(),
+                               simple_verbs("睡"),
+                               adverbial({node(synt::adv, {prep("at", "天亮"), leaf(synt::modify, "睡")}),
+                                          node(synt::adv, {adverb("快"), leaf(synt::modify, "睡")})})}));
+    EXPECT_EQ(english(vp), " sleep quickly at daybreak");
+}
+
+TEST_F(VerbPhrases, TwoObjectsInTheirOrder) {
+    Value receiver =
+        node(synt::phrase,
+             {node(synt::noun_phrase,
+                   {node(synt::adjs, {list({}), leaf(synt::modify, "")}), leaf(synt::noun, "他")}),
+              leaf(synt::function, "indirect object")});
+    auto vp2 = [&](std::string_view verb, Value indirect, std::string_view direct) {
+        return predicate(
+            node(synt::vp2, {none(), simple_verbs(verb), indirect, group({np(direct)}), adverbial({})}));
+    };
+    EXPECT_EQ(english(vp2("售", receiver, "房子"), "我"), " sell house to him");
+    EXPECT_EQ(english(vp2("放", receiver, "書"), "我"), " put  book on him");
+    EXPECT_EQ(english(vp2("叫", receiver, "書"), "我"), " call him book");
+    // A receiver in a list: the verb group is not cut, and 售 takes no " to".
+    EXPECT_EQ(english(vp2("售", group({np("他")}), "房子"), "我"), " sell him house");
+}
+
+TEST_F(VerbPhrases, ObjectAndItsComplement) {
+    for (auto [word, english] : {std::pair{"使", "make"}, {"讓", "let"}, {"請", "ask"}})
+        fact(f_is_verb, {word, english});
+    auto causative = [&](std::string_view verb, Value complement) {
+        return english(
+            predicate(node(
+                synt::vp_oc,
+                {none(), simple_verbs(verb), group({np("他")}), node(synt::complex_object, {complement})})),
+            "我");
+    };
+    Value tall =
+        node(synt::adjs,
+             {list({node(synt::adj_ph, {none(), leaf(synt::adjective, "高")})}), leaf(synt::modify, "")});
+    auto going = [&](std::initializer_list<Value> items) {
+        return predicate(node(synt::vp0, {none(), verbs(items, "走"), adverbial({})}));
+    };
+    EXPECT_EQ(causative("使", tall), " make him tall");
+    // make, let and have take the bare infinitive; any other verb " to".
+    EXPECT_EQ(causative("讓", going({leaf(synt::verb, "走")})), " let him go");
+    EXPECT_EQ(causative("請", going({leaf(synt::verb, "走")})), " ask him to go");
+    EXPECT_EQ(causative("讓", going({leaf(synt::auxiliary, "不要"), leaf(synt::verb, "走")})),
+              " let him not to  go");
+}
+
+TEST_F(VerbPhrases, SinceClauseInTheSimplePast) {
+    auto since = [&](std::string_view verb) {
+        Value verb_part = predicate(node(synt::vp0, {none(), simple_verbs(verb), adverbial({})}));
+        Value subject = node(synt::np2s, {list({np("她")}), leaf(synt::function, "subject")});
+        Value clause = node(synt::adv_clause,
+                            {leaf(synt::conjunction, "自從"),
+                             adverbial({}),
+                             subject,
+                             verb_part,
+                             leaf(synt::preposition, "以來")});
+        return adverbial({node(synt::adv, {clause, leaf(synt::modify, "")})});
+    };
+    EXPECT_EQ(text_of("tran_adverbial_0", {since("走"), text(""), text("")}), " since she went,");
+    // An English that begins with "be" keeps the finite verb part.
+    EXPECT_EQ(text_of("tran_adverbial_0", {since("成為"), text(""), text("")}), " since she become,");
+}
+
+TEST_F(VerbPhrases, PassivePurposeKeepsItsNegation) {
+    auto purpose = [&](std::string_view conjunction, std::string_view auxiliary) {
+        Value group = verbs(
+            {leaf(synt::auxiliary, auxiliary), adverb(""), leaf(synt::verb, "發現"), adverb("")}, "發現");
+        Value passive =
+            node(synt::passive_voice, {leaf(synt::auxiliary, "被"), none(), group, adverbial({})});
+        Value clause = node(synt::vp2s, {list({predicate(passive)}), text("predicate")});
+        Value item = node(synt::infinitive, {leaf(synt::conjunction, conjunction), clause});
+        return adverbial({node(synt::adv, {item, leaf(synt::modify, "")}), leaf(synt::comma, ",")});
+    };
+    EXPECT_EQ(text_of("tran_adverbial_0", {purpose("為了", "不"), text(""), text("x")}),
+              "x in order not to be found,");
+    EXPECT_EQ(text_of("tran_adverbial_0", {purpose("為了", ""), text(""), text("x")}),
+              "x in order to be found,");
+    // A meaning that does not end in " to" gives way to the bare marker.
+    EXPECT_EQ(text_of("tran_adverbial_0", {purpose("以免", "不"), text(""), text("x")}),
+              "x not to be found,");
+}
+
+TEST_F(VerbPhrases, AdverbialItemsInTurn) {
+    Value items = adverbial({node(synt::adv, {adverb("快"), leaf(synt::modify, "")}),
+                             leaf(synt::comma, ","),
+                             node(synt::adv, {prep("at", "天亮"), leaf(synt::modify, "")})});
+    EXPECT_EQ(text_of("tran_adverbial_0", {items, text(""), text("x")}), "x quickly, at daybreak");
+    EXPECT_EQ(text_of("tran_adverbial_0", {adverbial({}), text(""), text("x")}), "x");
+    EXPECT_EQ(text_of("tran_adverbial_0", {adverbial({leaf(synt::comma, "，")}), text(""), text("x")}),
+              std::nullopt);
+}
+
+TEST_F(VerbPhrases, NounClausesOfQuestionWordsAndConjunctions) {
+    Value she = node(synt::np2s, {list({np("她")}), leaf(synt::function, "subject")});
+    Value nobody = node(synt::np2s, {list({}), leaf(synt::function, "subject")});
+    auto clause = [&](std::string_view conjunction, Value subject, Value predicate) {
+        return node(synt::sub_clause,
+                    {leaf(synt::conjunction, conjunction),
+                     adverbial({}),
+                     subject,
+                     predicate,
+                     leaf(synt::preposition, "")});
+    };
+    auto noun_clause = [&](Value c) {
+        return text_of("tran_sub_clause_0", {c, text("noun"), text(""), text("x")});
+    };
+    Value go = predicate(node(synt::vp0, {none(), simple_verbs("走"), adverbial({})}));
+    Value going = node(synt::vp2s, {list({go}), text("predicator")});
+    // The conjunction's meaning stands apart from the text before it.
+    fact(f_is_conj, {"因為", "because"});
+    EXPECT_EQ(noun_clause(clause("因為", she, going)), "x because she go");
+    // 如何 走: the root form after "how to".
+    fact(f_is_conj, {"如何", "how"});
+    EXPECT_EQ(noun_clause(clause("如何", nobody, go)), "x how to go");
+    // The adverbial of 誰的's verb phrase is written once.
+    fact(f_is_adjective, {"誰的", "whose"});
+    Value whose_book =
+        node(synt::phrase,
+             {node(synt::noun_phrase,
+                   {node(synt::adjs,
+                         {list({node(synt::adj_ph,
+                                     {node(synt::advs1, {list({})}), leaf(synt::adjective, "誰的")})}),
+                          leaf(synt::modify, "書")}),
+                    leaf(synt::noun, "書")}),
+              leaf(synt::function, "object")});
+    Value read = predicate(node(synt::vp1,
+                                {none(),
+                                 simple_verbs("看"),
+                                 group({whose_book}),
+                                 adverbial({node(synt::adv, {adverb("快"), leaf(synt::modify, "看")})})}));
+    EXPECT_EQ(noun_clause(clause("", she, node(synt::vp2s, {list({read}), text("predicator")}))),
+              "x book she read quickly");
+    EXPECT_EQ(text_of("tran_sub_clause_0", {clause("因為", she, going), text("other"), text(""), text("x")}),
+              std::nullopt);
+}
+
+}  // namespace
+}  // namespace talmo
