@@ -1,13 +1,14 @@
 #include "parser/stage.h"
 
+#include "parser/verb_phrases/lists.h"
 #include "parser/verb_phrases/verb_phrases.h"
 
 #include "parser/adverbials/adverbials.h"
 #include "parser/adverbials/prepositional.h"
 #include "parser/attributes/adjectives.h"
 #include "parser/attributes/adverb_runs.h"
-#include "parser/fallback/fallback.h"
 #include "parser/driver/driver.h"
+#include "parser/fallback/fallback.h"
 #include "parser/recognisers/recognisers.h"
 
 namespace talmo::parser {
@@ -40,6 +41,7 @@ void define_rules() {
     bCEP6::define_prepositional_phrases();
     bCEP6::define_adverbials();
     bCEP0::define_verb_phrase_grammar();
+    bCEP5::define_list_operations();
     bCEP0::define_verbs();
     bCEP7::define_prepositions_and_conjunctions();
 }

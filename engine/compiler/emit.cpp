@@ -150,8 +150,16 @@ int run_generator(int argc, char** argv, void (*define_rules)(), const char* def
     std::string output;
     std::string symbol = "talmo::generated_program";
     Options options;
-    if (default_unwritten != nullptr && *default_unwritten != 0)
-        options.unwritten = read_names(default_unwritten);
+    // Several files or folders may be named, separated by '|'.
+    if (default_unwritten != nullptr) {
+        std::string paths = default_unwritten;
+        for (std::size_t start = 0; start < paths.size();) {
+            std::size_t end = paths.find('|', start);
+            if (end == std::string::npos) end = paths.size();
+            if (end > start) options.unwritten.merge(read_names(paths.substr(start, end - start)));
+            start = end + 1;
+        }
+    }
     if (root != nullptr) options.root = root;
     int i = 2;
     if (verb == "emit") {

@@ -597,11 +597,19 @@ std::string adverb_of_word(std::string_view word) {
     return w + "ly";
 }
 
+// Empty, or blanks only: no word to inflect and nothing to add a suffix to.
+bool is_blank_text(std::string_view text) {
+    for (char c : text) {
+        if (!is_blank(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
 // The text with its last word replaced by what `inflect` makes of it, or `plain` appended when
 // the text does not end with a word.
 template <class Inflect>
 std::string inflect_last(std::string_view text, std::string_view plain, Inflect inflect) {
-    if (text.empty()) return {};
+    if (is_blank_text(text)) return std::string(text);
     Span word = last_word(text);
     if (word.begin == word.end) return std::string(text) + std::string(plain);
     return std::string(text.substr(0, word.begin)) + inflect(text.substr(word.begin, word.end - word.begin));
@@ -609,7 +617,7 @@ std::string inflect_last(std::string_view text, std::string_view plain, Inflect 
 
 template <class Inflect>
 std::string inflect_first(std::string_view text, std::string_view plain, Inflect inflect) {
-    if (text.empty()) return {};
+    if (is_blank_text(text)) return std::string(text);
     Span word = first_word(text);
     if (word.begin == word.end) return std::string(text) + std::string(plain);
     return std::string(text.substr(0, word.begin)) + inflect(text.substr(word.begin, word.end - word.begin)) +

@@ -26,7 +26,7 @@ namespace talmo::text {
 // The English speller. A noun or an adjective inflects its last word, a verb its first, so that
 // "ice cream" gives "ice creams" and "look after" gives "looked after". Text that does not end
 // (or begin) with a Latin letter, such as a Chinese word left in the English, takes the plain
-// suffix. The empty text stays empty.
+// suffix. A text that is empty or holds only blanks stays as it is.
 
 // man, day, month, knife, photo, child: men, days, months, knives, photos, children.
 std::string plural(std::string_view noun);

@@ -43,7 +43,7 @@ void add_courtesies(Rules<form_sentence> rules) {
         Words == list({Pronoun, "不必", "客氣"}, Rest),
         in_list(Pronoun, {"您", "你"}),
         phrase_end(Rest),
-        remove(noun_property(Pronoun, _, _, _, _, "", "", nil)),
+        once({remove(noun_property(Pronoun, _, _, _, _, "", "", nil))}),
         add_last(noun_property(Pronoun, "you are welcome", "gk", "", "", "", "", nil)),
         form_sentence(N1, Rest, Tail),
         commit,

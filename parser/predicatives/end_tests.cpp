@@ -11,7 +11,8 @@ void define_end_tests() {
     TextVar W;
     rules.rule("no words") = {Words == nil};
     // 者 and 的 at the end: 讀書的 ... 者.
-    rules.rule("者 or 的") = {Words == cons(single(W), After), in_list(W, {"者", "的"}), commit, end_0(After)};
+    rules.rule("者 or 的") = {
+        Words == cons(single(W), After), in_list(W, {"者", "的"}), commit, end_0(After)};
     rules.rule("a closing 嗎 or 呢") = {Words == cons(single(W), nil), in_list(W, {"嗎", "呢"})};
 }
 

@@ -10,6 +10,8 @@ inline constexpr Relation<In<Text>, Out<Text>, In<Strllist>> member_list{"member
 /// (Text, Byte): each byte of Text in turn, from the first.
 inline constexpr Relation<In<Text>, Out<Char>> search_char{"search_char", bCEP5};
 
+void define_list_operations();
+
 }  // namespace talmo::parser::bCEP5
 
 namespace talmo::parser::bCEP0 {

@@ -26,11 +26,12 @@ Step begins_with_suo(const Term<Text>& verb_word) { return text_join("所", _, v
 // 以 質量 為 生命 as a subject: "taking quality as life".
 Term<Synt> taking_as(const Term<Synt>& taken, const Term<Synt>& as) {
     return phrase(
-        vp_pd(advs(nil),
-              copula_verbs_with_auxiliary(),
-              {predicative(adjs({adj_phrase(preposition("taking"), preposition_object(taken), preposition(""))},
-                                modify("subject")))},
-              adverbial({adv(prep_item("as", preposition_object(as)), modify("是"))})),
+        vp_pd(
+            advs(nil),
+            copula_verbs_with_auxiliary(),
+            {predicative(adjs({adj_phrase(preposition("taking"), preposition_object(taken), preposition(""))},
+                              modify("subject")))},
+            adverbial({adv(prep_item("as", preposition_object(as)), modify("是"))})),
         function("predicator"));
 }
 

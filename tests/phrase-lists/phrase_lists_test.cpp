@@ -212,7 +212,8 @@ TEST_F(PhraseLists, ClausePairsShareOneSubject) {
         {"not before a subjectless one", list({book_comes, ill}), " book come sleep"},
     });
     // The be that goes is the passive's own; what stands before it, even an "is", stays.
-    Value passive_list = list({empty_conjunction(), passive_clause, comma(), empty_conjunction(), book_comes});
+    Value passive_list =
+        list({empty_conjunction(), passive_clause, comma(), empty_conjunction(), book_comes});
     EXPECT_EQ(english(passive_list, "it"), "it walked,  book come");
     EXPECT_EQ(english(passive_list, " is"), " is walked,  book come");
 }

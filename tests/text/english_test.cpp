@@ -120,5 +120,81 @@ TEST(Articles, ChosenBySound) {
     }
 }
 
+// Each form of the speller over regular, irregular and phrase inputs.
+TEST(Speller, FormsOfWordsAndPhrases) {
+    struct SpellCase {
+        std::string (*form)(std::string_view);
+        const char* input;
+        const char* expected;
+    };
+    const SpellCase cases[] = {
+        {plural, "day", "days"},
+        {plural, "city", "cities"},
+        {plural, "month", "months"},
+        {plural, "church", "churches"},
+        {plural, "man", "men"},
+        {plural, "policeman", "policemen"},
+        {plural, "German", "Germans"},
+        {plural, "Child", "Children"},
+        {plural, "knife", "knives"},
+        {plural, "roof", "roofs"},
+        {plural, "photo", "photos"},
+        {plural, "potato", "potatoes"},
+        {plural, "cup of tea", "cup of teas"},
+        {plural, "", ""},
+        {past_tense, "stay", "stayed"},
+        {past_tense, "stop", "stopped"},
+        {past_tense, "carry", "carried"},
+        {past_tense, "visit", "visited"},
+        {past_tense, "prefer", "preferred"},
+        {past_tense, "panic", "panicked"},
+        {past_tense, "write", "wrote"},
+        {past_tense, "look after", "looked after"},
+        {past_tense, " give up", " gave up"},
+        {past_tense, "fine-tune it", "fine-tuned it"},
+        {past_participle, "write", "written"},
+        {past_participle, "find", "found"},
+        {past_participle, "strive", "striven"},
+        {past_participle, "stride", "stridden"},
+        {past_participle, "quit", "quit"},
+        {ing_form, "see", "seeing"},
+        {ing_form, "run", "running"},
+        {ing_form, "quit", "quitting"},
+        {ing_form, "make", "making"},
+        {ing_form, "die", "dying"},
+        {ing_form, "open", "opening"},
+        {ing_form, "look after", "looking after"},
+        {comparative, "big", "bigger"},
+        {comparative, "large", "larger"},
+        {comparative, "easy", "easier"},
+        {comparative, "good", "better"},
+        {comparative, "cool", "cooler"},
+        {superlative, "big", "biggest"},
+        {superlative, "bad", "worst"},
+        {adverb, "simple", "simply"},
+        {adverb, "happy", "happily"},
+        {adverb, "basic", "basically"},
+        {adverb, "full", "fully"},
+        {adverb, "true", "truly"},
+        {adverb, "quick", "quickly"},
+    };
+    for (const SpellCase& c : cases) EXPECT_EQ(c.form(c.input), c.expected) << '"' << c.input << '"';
+}
+
+// A text that ends in a two-byte character takes the plain suffix: the second byte of 巾
+// (A4 79) is no "y".
+TEST(Speller, TextNotEndingInALetter) {
+    EXPECT_EQ(plural("\xA4\xF2\xA4\x79"), "\xA4\xF2\xA4\x79s");
+    EXPECT_EQ(plural("3"), "3s");
+    EXPECT_EQ(past_tense("   "), "   ");
+    EXPECT_EQ(ing_form(""), "");
+}
+
+TEST(Speller, IrregularPastOnlyForIrregularVerbs) {
+    EXPECT_EQ(irregular_past("write"), "wrote");
+    EXPECT_EQ(irregular_past("is"), "was");
+    EXPECT_EQ(irregular_past("walk"), "");
+}
+
 }  // namespace
 }  // namespace talmo::text

@@ -160,6 +160,11 @@ TEST_F(WordForms, DictionaryFormsComeBeforeSuffixes) {
     EXPECT_EQ(inflect(leaf(synt::noun, "人"), "plural", "", "person"), "people");
     EXPECT_EQ(inflect(leaf(synt::adjective, "好"), "更", "好", "good"), "better");
     EXPECT_EQ(inflect(leaf(synt::verb, "看"), "past_participle", "", "see"), "seen");
+    // The meaning that fits the subject is inflected whole: its first word only.
+    fact(f_vt_property,
+         {text("照顧"), text("look after"), text(""), text("u"), text(""), text(""), words({})});
+    fact(f_noun_property0, {"孩子", "u"});
+    EXPECT_EQ(inflect(leaf(synt::verb, "照顧"), "past_participle", "孩子", "care for"), "looked after");
 }
 
 TEST_F(WordForms, VerbsInflectForSubjectAndForm) {
