@@ -17,8 +17,21 @@ inline constexpr Relation<Out<Synt>, In<Synt>, In<Senlist>, Out<Senlist>> ph_par
 /// (Link, Word, Adverb): the link word of a distance in time, "to that" or "from that".
 inline constexpr Relation<Out<Text>, In<Text>, In<Text>> form_time_conj{"form_time_conj", bCEP2};
 
-// The first rule of ph_parsing0_0: words that end the input give no items.
+// The groups of ph_parsing0_0, in the order they are tried.
+// The first rule: words that end the input give no items.
 void add_end_of_words(Rules<ph_parsing0_0> rules);
+// Greetings, set phrases, question tags, requests, openers and the first question frames.
+void add_opening_patterns(Rules<ph_parsing0_0> rules);
+// Impersonal and existential rewritings, relative subjects, ranges, time, place, copula,
+// purpose, manner and degree frames.
+void add_frame_patterns(Rules<ph_parsing0_0> rules);
+// The later sentence patterns that follow the frames.
+void add_later_sentence_patterns(Rules<ph_parsing0_0> rules);
+// Adverbial frames, existence, quantities, ranges, comparisons, time, condition and topic frames.
+void add_adverbial_frame_patterns(Rules<ph_parsing0_0> rules);
+// Evaluations, comparisons, existentials, copula and cleft sentences, which-questions,
+// prepositional frames, adjective predicatives and the comma split.
+void add_predicate_patterns(Rules<ph_parsing0_0> rules);
 void define_form_time_conj();
 
 // The last patterns of ph_parsing0_0: a few sentence patterns, then ever smaller pieces, and

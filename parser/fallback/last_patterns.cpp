@@ -189,8 +189,11 @@ void add_last_patterns(Rules<ph_parsing0_0> rules) {
 void define_ph_parsing0() {
     Rules<ph_parsing0_0> rules;
     add_end_of_words(rules);
-    // The groups between (greetings, set phrases, questions, connective frames and the other
-    // fallback patterns) come here, before the last patterns.
+    add_opening_patterns(rules);
+    add_frame_patterns(rules);
+    add_later_sentence_patterns(rules);
+    add_adverbial_frame_patterns(rules);
+    add_predicate_patterns(rules);
     add_last_patterns(rules);
     define_form_time_conj();
 }
