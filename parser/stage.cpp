@@ -3,12 +3,14 @@
 #include "parser/verb_phrases/lists.h"
 #include "parser/verb_phrases/verb_phrases.h"
 
+#include "parser/adverbial_phrases/adverbial_phrases.h"
 #include "parser/adverbials/adverbials.h"
 #include "parser/adverbials/prepositional.h"
 #include "parser/attributes/adjectives.h"
 #include "parser/attributes/adverb_runs.h"
 #include "parser/driver/driver.h"
 #include "parser/fallback/fallback.h"
+#include "parser/predicatives/predicatives.h"
 #include "parser/recognisers/recognisers.h"
 
 namespace talmo::parser {
@@ -44,6 +46,18 @@ void define_rules() {
     bCEP5::define_list_operations();
     bCEP0::define_verbs();
     bCEP7::define_prepositions_and_conjunctions();
+    bCEP7::define_predicatives();
+    bCEP7::define_copula_verb_phrases();
+    bCEP7::define_prepositional_adverbials();
+    bCEP7::define_closing_words();
+    bCEP7::define_verb_object_constraint();
+    bCEP7::define_prep_obj_constraint();
+    bCEP7::define_phrase_closing_words();
+    bCEP7::define_context_tests();
+    bCEP7::define_leading_words();
+    bCEP7::define_attribute_particles();
+    define_adverbial_phrases();
+    bCEP2::define_ends_in_open_bracket();
 }
 
 }  // namespace talmo::parser

@@ -118,3 +118,16 @@ inline Term<Synt> plain_verb_group(const Term<Text>& verb_word) {
 }
 
 }  // namespace talmo::parser
+
+namespace talmo::parser {
+
+// A noun-phrase list of one bare word in Role: the subject "it" of 感覺 很 好.
+inline Term<Synt> word_np(const Term<Text>& noun_word, const Term<Text>& role) {
+    return np2s({bare_noun_phrase(noun_word, role)}, function(role));
+}
+// A verb-phrase list of the one verb phrase X in Role.
+inline Term<Synt> role_vp(const Term<Synt>& verb_phrase, const Term<Text>& role) {
+    return vp2s({phrase(verb_phrase, function(role))}, role);
+}
+
+}  // namespace talmo::parser

@@ -35,3 +35,11 @@ void define_category_test();
 void define_adjectives();
 
 }  // namespace talmo::parser::bCEP7
+
+namespace talmo::parser::bCEP7 {
+
+/// (Words): the words after an attributive postposition can close the attribute: 的 or 之, or an
+/// adjective that the adjective-particle test accepts.
+inline constexpr Relation<In<Senlist>> check_prep_de{"check_prep_de", bCEP7};
+
+}  // namespace talmo::parser::bCEP7

@@ -97,3 +97,75 @@ inline constexpr Relation<Out<Synt>, In<Synt>, In<Text>, In<Text>, In<Senlist>, 
     "quote_vps_c", bCEP0};
 
 }  // namespace talmo::parser::bCEP0
+
+namespace talmo::parser::bCEP0 {
+
+/// (): marks that an adverbial opened by 在, 於, 當 or 經 is being read; backtracked into, takes
+/// every such mark away again and fails.
+inline constexpr Relation<> ass_save_zai1{"ass_save_zai1", bCEP0};
+/// (Word, English): the English conjunction of a closing time word: " since" for 以來.
+inline constexpr Relation<In<Text>, Out<Text>> prep_conj{"prep_conj", bCEP0};
+/// (Words, Key, Before, After): the words split at Key with something before it; After begins
+/// with Key.
+inline constexpr Relation<In<Senlist>, In<Text>, Out<Senlist>, Out<Senlist>> search_p{"search_p", bCEP0};
+
+}  // namespace talmo::parser::bCEP0
+
+namespace talmo::parser::bCEP0 {
+
+/// (Words, Rest): Words without a leading plain 而.
+inline constexpr Relation<In<Senlist>, Out<Senlist>> rid_of_er{"rid_of_er", bCEP0};
+/// (Words, Rest): Words without a leading plain 外 or 以外.
+inline constexpr Relation<In<Senlist>, Out<Senlist>> rid_of_wai{"rid_of_wai", bCEP0};
+/// (Words): an adverbial phrase may end here.
+inline constexpr Relation<In<Senlist>> adv_phrase_end{"adv_phrase_end", bCEP0};
+/// (Head, Role, More, Words, Rest): the noun phrases that continue a list after its first one.
+inline constexpr Relation<In<Text>, In<Text>, Out<SyntList>, In<Senlist>, Out<Senlist>> get_nps_c{"get_nps_c",
+                                                                                                  bCEP0};
+
+}  // namespace talmo::parser::bCEP0
+
+namespace talmo::parser::bCEP0 {
+
+/// (Word): 怎樣 read as the auxiliary "how to", or 如何; fails for any other word.
+inline constexpr Relation<In<Text>> assert_aux{"assert_aux", bCEP0};
+/// (Items, Words, Rest): after a comma, [comma(","), VP] of one more verb phrase; else [].
+inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> null_or_vp{"null_or_vp", bCEP0};
+/// (Words, Rest): Words without a leading plain 後, 以後 or 之後.
+inline constexpr Relation<In<Senlist>, Out<Senlist>> rid_of_hou{"rid_of_hou", bCEP0};
+/// (Items, Word): the adverb that ends a verb group's items, "" when a verb ends it.
+inline constexpr Relation<In<SyntList>, Out<Text>> last_adverb{"last_adverb", bCEP0};
+/// (Verb): the verb has the verb letter f, or else I.
+inline constexpr Relation<In<Text>> f_or_i{"f_or_i", bCEP0};
+/// (Verb): the verb may follow a 給 phrase.
+inline constexpr Relation<In<Text>> gei_verb_cons{"gei_verb_cons", bCEP0};
+
+}  // namespace talmo::parser::bCEP0
+
+namespace talmo::parser::bCEP0 {
+
+/// (Noun): the noun names a place (noun letter m) or ends in 圈.
+inline constexpr Relation<In<Text>> advp_cond{"advp_cond", bCEP0};
+
+}  // namespace talmo::parser::bCEP0
+
+namespace talmo::parser::bCEP0 {
+
+/// (More, Words, Rest): a comma, 根據, a noun phrase and a comma, then adverbs; else [].
+inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> phrase_advs_c0{"phrase_advs_c0", bCEP0};
+
+}  // namespace talmo::parser::bCEP0
+
+namespace talmo::parser::bCEP0 {
+
+/// (More, Words, Rest): after a 在 phrase, a further prepositional phrase or adverbs; else [].
+inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> zai_advs_c{"zai_advs_c", bCEP0};
+
+}  // namespace talmo::parser::bCEP0
+
+namespace talmo::parser::bCEP0 {
+
+/// (Items, Words, Rest): after "^" or "," one more clause item; else [].
+inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> adv_clause_c{"adv_clause_c", bCEP0};
+
+}  // namespace talmo::parser::bCEP0
