@@ -9,7 +9,7 @@ SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-om
 SOURCES = $(shell find engine include lexical parser generation tools tests bench \
             -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null)
 
-.PHONY: all test run windows linux32 bench format format-check sanitize clean
+.PHONY: all test run windows linux32 bench compare format format-check sanitize clean
 
 all:
 	$(CONFIGURE) -S . -B $(BUILD)
@@ -37,10 +37,24 @@ linux32: all
 	cmake --build $(BUILD)/linux32 -j $(JOBS) --target talmo
 
 # Every benchmark program: talmo-bench (the bare machine) and bench/<area>/ making
-# talmo-bench-<area>.
+# talmo-bench-<area>; then the engine on a file of sentences (make bench SENTENCES=FILE).
+SENTENCES ?= bench/sentences/sentences.txt
 bench: all
 	for program in $(BUILD)/talmo-bench $$(find $(BUILD)/bench -type f -executable -name 'talmo-bench-*' | sort); do \
 	  $$program || exit 1; \
+	done
+	$(BUILD)/talmo-sentences $(SENTENCES)
+
+# The reference build (rules compiled and run without the speed-ups) must give the same English
+# as this one, with the clock stopped so that every full analysis runs to its end.
+COMPARED ?= bench/sentences/sentences.txt tools/talmo/samples.txt
+compare: all
+	$(CONFIGURE) -S . -B $(BUILD)/reference -DTALMO_REFERENCE=ON
+	cmake --build $(BUILD)/reference -j $(JOBS) --target talmo-sentences
+	for file in $(COMPARED); do \
+	  $(BUILD)/talmo-sentences --english --stopped-clock $$file > $(BUILD)/compared.txt && \
+	  $(BUILD)/reference/talmo-sentences --english --stopped-clock $$file > $(BUILD)/reference/compared.txt && \
+	  diff $(BUILD)/reference/compared.txt $(BUILD)/compared.txt && echo "$$file: the same English" || exit 1; \
 	done
 
 format:

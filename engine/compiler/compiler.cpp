@@ -129,9 +129,20 @@ private:
         return file;
     }
 
+    // The relation that a call of this one may be replaced with: a relation whose two rules say
+    // "Word is an element of Words" with a commit after the first match has exactly the answers
+    // of the built-in in_list, which looks the word up without a call per element.
+    std::uint32_t replacement(std::uint32_t relation) const {
+        auto found = replacements_.find(relation);
+        return found == replacements_.end() ? relation : found->second;
+    }
+    void find_replacements();
+    bool is_text_membership(std::uint32_t relation) const;
+
     const Description& d_;
     const Options& options_;
     std::vector<std::string>& errors_;
+    std::map<std::uint32_t, std::uint32_t> replacements_;
     CompiledProgram program_;
     ConstantArea constants_;
     std::vector<RelationVariant> variants_;
@@ -416,7 +427,7 @@ private:
             out.insert(out.end(), {op_match, node.alternative, 0, src});
             return;
         }
-        if (node.kind != TermKind::compound || constant(t)) {
+        if (node.kind != TermKind::compound || (constant(t) && !worth_taking_apart(t))) {
             equality(node.type, src, value(t, out), true, out);
             return;
         }
@@ -453,6 +464,26 @@ private:
         }
     }
 
+    // A small constant pattern such as single("在") or ["了"] is matched part by part: the
+    // alternative first, then each text against its literal a word at a time, which is much
+    // cheaper than walking two whole terms. Large constants stay one comparison.
+    bool worth_taking_apart(std::uint32_t t) const {
+        if (p_.options_.reference) return false;
+        std::uint32_t budget = 8;
+        return fits(t, budget);
+    }
+
+    bool fits(std::uint32_t t, std::uint32_t& budget) const {
+        if (budget == 0) return false;
+        --budget;
+        const TermNode& node = term(t);
+        if (node.kind != TermKind::compound) return true;
+        for (std::uint32_t i = 0; i < node.arity; ++i) {
+            if (!fits(arg(node, i), budget)) return false;
+        }
+        return true;
+    }
+
     bool simple(std::uint32_t t) const {
         TermKind kind = term(t).kind;
         return kind == TermKind::variable || kind == TermKind::text || kind == TermKind::integer ||
@@ -479,16 +510,17 @@ private:
     }
 
     void step_call(const StepNode& node, Out& out) {
-        const RelationDecl& callee = d_.relations[node.target];
-        if (!callee.defined && !p_.is_unwritten(callee)) {
-            error("calls " + callee.name + ", which has no rules");
+        if (!d_.relations[node.target].defined && !p_.is_unwritten(d_.relations[node.target])) {
+            error("calls " + d_.relations[node.target].name + ", which has no rules");
         }
+        std::uint32_t target = p_.replacement(node.target);
+        const RelationDecl& callee = d_.relations[target];
         bool both_given = true;
         for (std::uint32_t i = 0; i < node.arity; ++i) {
             if (callee.flows[i] == Flow::both && !ground(d_.step_terms[node.first_arg + i]))
                 both_given = false;
         }
-        std::uint32_t id = p_.variant_id(node.target, !callee.native && p_.has_both(callee) && both_given);
+        std::uint32_t id = p_.variant_id(target, !callee.native && p_.has_both(callee) && both_given);
         std::vector<std::uint32_t> operands(node.arity);
         std::uint32_t given_mask = 0;
         std::vector<std::pair<std::uint32_t, std::uint32_t>>
@@ -728,7 +760,89 @@ private:
     std::uint32_t next_slot_ = 0;
 };
 
+bool ProgramCompiler::is_text_membership(std::uint32_t r) const {
+    const RelationDecl& relation = d_.relations[r];
+    if (relation.native || relation.rules.size() != 2 ||
+        relation.types != std::vector<TypeId>{t_text, t_strlist} ||
+        relation.flows != std::vector<Flow>{Flow::in, Flow::in})
+        return false;
+    auto term = [&](std::uint32_t t) -> const TermNode& { return d_.terms[t]; };
+    auto is_var = [&](std::uint32_t t, std::uint32_t var) {
+        return term(t).kind == TermKind::variable && term(t).number == term(var).number;
+    };
+    auto is_anonymous = [&](std::uint32_t t) { return term(t).kind == TermKind::anonymous; };
+    auto fresh_var = [&](std::uint32_t t) { return term(t).kind == TermKind::variable; };
+    // cons(Head, Tail), with the parts as terms.
+    auto cons_parts = [&](std::uint32_t t, std::uint32_t& head, std::uint32_t& tail) {
+        const TermNode& node = term(t);
+        if (node.kind != TermKind::compound || node.alternative != alt_cons || node.arity != 2) return false;
+        head = d_.term_args[node.first_arg];
+        tail = d_.term_args[node.first_arg + 1];
+        return true;
+    };
+    // `A == B` with the two sides in either order; first is the side that satisfies `is_first`.
+    auto equal_sides = [&](std::uint32_t step, auto is_first, std::uint32_t& first, std::uint32_t& second) {
+        const StepNode& node = d_.steps[step];
+        if (node.kind != StepKind::equal || node.arity != 2) return false;
+        std::uint32_t a = d_.step_terms[node.first_arg], b = d_.step_terms[node.first_arg + 1];
+        if (is_first(a)) {
+            first = a, second = b;
+            return true;
+        }
+        if (is_first(b)) {
+            first = b, second = a;
+            return true;
+        }
+        return false;
+    };
+    const RuleDecl& first = relation.rules[0];
+    const RuleDecl& later = relation.rules[1];
+    if (first.steps.size() < 2 || first.steps.size() > 3 || later.steps.size() != 2) return false;
+    std::uint32_t word = first.arguments[0], words = first.arguments[1];
+    std::uint32_t list, pattern, head, tail, element, other;
+    auto is_words = [&](std::uint32_t t) { return is_var(t, words); };
+    if (!equal_sides(first.steps[0], is_words, list, pattern) || !cons_parts(pattern, head, tail) ||
+        !is_anonymous(tail))
+        return false;
+    if (first.steps.size() == 2) {
+        // Words == cons(Word, _), commit
+        if (!is_var(head, word)) return false;
+    } else {
+        // Words == cons(First, _), First == Word, commit
+        if (!fresh_var(head) || is_var(head, word)) return false;
+        auto is_head = [&](std::uint32_t t) { return is_var(t, head); };
+        if (!equal_sides(first.steps[1], is_head, element, other) || !is_var(other, word)) return false;
+    }
+    if (d_.steps[first.steps.back()].kind != StepKind::commit) return false;
+    // Words == cons(_, Rest), member(Word, Rest)
+    std::uint32_t later_word = later.arguments[0], later_words = later.arguments[1];
+    auto is_later_words = [&](std::uint32_t t) { return is_var(t, later_words); };
+    if (!equal_sides(later.steps[0], is_later_words, list, pattern) || !cons_parts(pattern, head, tail) ||
+        !is_anonymous(head) || !fresh_var(tail))
+        return false;
+    const StepNode& call = d_.steps[later.steps[1]];
+    return call.kind == StepKind::call && call.target == r && call.arity == 2 &&
+           is_var(d_.step_terms[call.first_arg], later_word) &&
+           is_var(d_.step_terms[call.first_arg + 1], tail);
+}
+
+void ProgramCompiler::find_replacements() {
+    if (options_.reference) return;
+    std::optional<std::uint32_t> in_list;
+    for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+        const RelationDecl& relation = d_.relations[r];
+        if (relation.native && relation.name == "in_list" && relation.module == "global" &&
+            relation.types == std::vector<TypeId>{t_text, t_strlist})
+            in_list = r;
+    }
+    if (!in_list) return;
+    for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+        if (is_text_membership(r)) replacements_[r] = *in_list;
+    }
+}
+
 CompiledProgram ProgramCompiler::run() {
+    find_replacements();
     program_.code.push_back(op_fail);  // offset 0 is never a rule: a return address of 0 ends a query
     // Every relation gets its program index before any code refers to it.
     for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {

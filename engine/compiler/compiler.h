@@ -45,6 +45,7 @@ struct CompiledProgram {
 struct Options {
     std::set<std::string> unwritten;  // relations declared and not yet written: calls fail
     std::string root;                 // file names are written relative to this folder
+    bool reference = false;           // leave out the speed-ups: the program that others are checked against
 };
 
 // Checks and compiles; every refusal goes to errors as "file:line: relation R, rule "N": why".
@@ -57,7 +58,7 @@ void emit_cpp(const CompiledProgram& program, const std::string& symbol, std::os
 void list_rules(const CompiledProgram& program, std::ostream& out);
 
 // The whole command line of a rule generator: `emit FILE [--symbol NAME] [--unwritten FILE]
-// [--root DIR]` or `list`. define_rules adds every rule group in order. The list of unwritten
+// [--root DIR] [--reference]` or `list`. define_rules adds every rule group in order. The list of unwritten
 // relations is read from default_unwritten unless --unwritten names another.
 // File names are written relative to root unless --root names another folder.
 int run_generator(int argc, char** argv, void (*define_rules)(), const char* default_unwritten,

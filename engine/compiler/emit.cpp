@@ -136,8 +136,9 @@ std::set<std::string> read_names(const std::string& path) {
 }
 
 int usage() {
-    std::cerr << "usage: talmo-rules emit FILE [--symbol NAME] [--unwritten FILE] [--root DIR]\n"
-                 "       talmo-rules list [--unwritten FILE] [--root DIR]\n";
+    std::cerr
+        << "usage: talmo-rules emit FILE [--symbol NAME] [--unwritten FILE] [--root DIR] [--reference]\n"
+           "       talmo-rules list [--unwritten FILE] [--root DIR]\n";
     return 2;
 }
 
@@ -171,6 +172,10 @@ int run_generator(int argc, char** argv, void (*define_rules)(), const char* def
     }
     for (; i < argc; ++i) {
         std::string option = argv[i];
+        if (option == "--reference") {
+            options.reference = true;
+            continue;
+        }
         if (i + 1 >= argc) return usage();
         std::string value = argv[++i];
         if (option == "--symbol") {

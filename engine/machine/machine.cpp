@@ -25,6 +25,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
     heap_.set_constants(reinterpret_cast<const std::byte*>(program.constants));
+    index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build);
     collection_.reserve(4096);
     if (Trace::enabled) trace_ = std::make_unique<Trace>(program);
 }
@@ -218,34 +219,43 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     return depth;
 }
 
-// The first rule in [first, end) whose head matches the inputs of the current frame, tried in a
-// scratch frame above the stack so that the current rule's slots stay as they are.
-std::uint32_t Machine::probe(std::uint32_t first, std::uint32_t end) {
-    if (first >= end) return end;
+// The position of the first candidate from `at` on whose head matches the inputs of the current
+// frame, tried in a scratch frame above the stack so that the current rule's slots stay as they are.
+std::uint32_t Machine::probe(std::uint32_t at) {
+    const std::uint32_t* candidates = index_->lists();
+    if (candidates[at] == RuleIndex::end_of_list) return at;
     const RelationInfo& relation = program_.relations[frames_[fp_ + 3]];
     std::uint32_t scratch = frame_top_;
     if (scratch + frame_header + relation.frame_slots >= frame_capacity) raise_error(error::stack_full);
     std::memcpy(
         &frames_[scratch + frame_header], &frames_[fp_ + frame_header], relation.arity * sizeof(Value));
-    for (std::uint32_t r = first; r < end; ++r) {
-        if (run_head(program_.rules[r].head, scratch) != 0) return r;
+    for (; candidates[at] != RuleIndex::end_of_list; ++at) {
+        if (run_head(program_.rules[candidates[at]].head, scratch) != 0) return at;
     }
-    return end;
+    return at;
 }
 
-// Enters the first matching rule in [first, end) of the current frame's relation, leaving a
-// choice point only when a later rule also matches.
-bool Machine::select_rule(std::uint32_t first, std::uint32_t end) {
-    for (std::uint32_t r = first; r < end; ++r) {
+// Enters the first matching rule among the candidates from `at` on, leaving a choice point only
+// when a later candidate also matches.
+bool Machine::select_rule(std::uint32_t at) {
+    const std::uint32_t* candidates = index_->lists();
+    for (; candidates[at] != RuleIndex::end_of_list; ++at) {
+        std::uint32_t r = candidates[at];
         std::uint32_t body = run_head(program_.rules[r].head, fp_);
         if (body == 0) continue;
-        std::uint32_t next = probe(r + 1, end);
-        if (next < end) push({retry, fp_, 0, heap_.memory().top(), frame_top_, next, 0});
+        std::uint32_t next = probe(at + 1);
+        if (candidates[next] != RuleIndex::end_of_list)
+            push({retry, fp_, 0, heap_.memory().top(), frame_top_, next, 0});
         frames_[fp_ + 4] = r;
         pc_ = body;
         return true;
     }
     return false;
+}
+
+// The candidates for the call whose frame is current.
+std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
+    return index_->candidates(relation, &frames_[fp_ + frame_header]);
 }
 
 void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
@@ -354,8 +364,7 @@ bool Machine::backtrack() {
                 return false;
             case retry: {
                 --cp_top_;
-                const RelationInfo& relation = program_.relations[frames_[fp_ + 3]];
-                if (select_rule(cp.aux, relation.first_rule + relation.rule_count)) return true;
+                if (select_rule(cp.aux)) return true;
                 break;
             }
             case resume:
@@ -438,10 +447,8 @@ bool Machine::execute() {
             }
             case op_call: {
                 std::uint32_t relation_id = code[pc + 1];
-                const RelationInfo& relation = program_.relations[relation_id];
                 call_relation(relation_id, pc);
-                if (!select_rule(relation.first_rule, relation.first_rule + relation.rule_count))
-                    goto failure;
+                if (!select_rule(first_candidate(relation_id))) goto failure;
                 break;
             }
             case op_native: {
@@ -589,8 +596,7 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
             if (!solved) heap_.memory().set_top(saved_memory);
         } else {
             if constexpr (Trace::enabled) trace_->call(*this, heap_, f, 0);
-            solved =
-                select_rule(relation.first_rule, relation.first_rule + relation.rule_count) || backtrack();
+            solved = select_rule(first_candidate(static_cast<std::uint32_t>(relation_id))) || backtrack();
             if (solved) solved = execute();
         }
         restore();

@@ -13,11 +13,19 @@
 #include "engine/machine/fact_store.h"
 #include "engine/machine/heap.h"
 #include "engine/machine/program.h"
+#include "engine/machine/rule_index.h"
 #include "engine/platform/platform.h"
 
 namespace talmo {
 
 class Trace;
+
+// The reference build leaves out every speed-up that could change an answer if it were wrong.
+#ifdef TALMO_REFERENCE
+inline constexpr bool reference_build = true;
+#else
+inline constexpr bool reference_build = false;
+#endif
 
 class Machine {
 public:
@@ -62,18 +70,19 @@ private:
         std::uint32_t pc;
         std::uint32_t memory_top;
         std::uint32_t frame_top;
-        std::uint32_t aux;            // retry: next rule; fact: cursor; gather: start of its collection
+        std::uint32_t aux;  // retry: next candidate rule; fact: cursor; gather: start of its collection
         std::uint32_t prev_resource;  // the next older choice point that holds a cursor or a collection
     };
 
     bool execute();
     bool backtrack();  // false when it reached the stop of the running query
-    bool select_rule(std::uint32_t first, std::uint32_t end);
+    bool select_rule(std::uint32_t candidate);
+    std::uint32_t first_candidate(std::uint32_t relation) const;
     std::uint32_t run_head(std::uint32_t pc, std::uint32_t base);
     std::uint32_t pure_step(std::uint32_t pc, Value* f);
     bool equals_literal(Value text, Value literal, std::uint32_t words) const;
     std::uint32_t depth_of(std::uint32_t frame) const;
-    std::uint32_t probe(std::uint32_t first, std::uint32_t end);
+    std::uint32_t probe(std::uint32_t candidate);
     void push(ChoicePoint cp);
     void cut_to(std::uint32_t height);
     void release(const ChoicePoint& cp);
@@ -108,6 +117,7 @@ private:
     std::vector<std::uint32_t> collection_;
     std::uint64_t calls_ = 0;
     std::unique_ptr<Trace> trace_;
+    std::unique_ptr<RuleIndex> index_;
 };
 
 }  // namespace talmo

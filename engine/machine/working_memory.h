@@ -36,6 +36,8 @@ public:
     }
 
     std::uint32_t top() const { return top_; }
+    // How much of the region has been in use at most, in commit steps.
+    std::uint32_t committed() const { return committed_; }
     void set_top(std::uint32_t mark) { top_ = mark; }
     // A mark the host hands back is honoured only when it lies inside what is in use.
     bool is_valid_mark(std::uint32_t mark) const { return mark <= top_ && mark % 4 == 0; }

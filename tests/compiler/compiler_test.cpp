@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/compiler/compiler.h"
+#include "engine/machine/program.h"
+#include "engine/notation/builtins.h"
 #include "engine/notation/notation.h"
 
 using namespace talmo::notation;
@@ -24,10 +26,34 @@ inline constexpr Relation<In<Text>> calls_missing{"calls_missing"};
 inline constexpr Relation<In<Text>> calls_unwritten{"calls_unwritten"};
 inline constexpr Relation<Out<Text>> emoji{"emoji"};
 inline constexpr Relation<In<Senlist>, Out<Text>> same_word_twice{"same_word_twice"};
+inline constexpr Relation<In<Text>, In<Strlist>> one_of{"one_of"};
+inline constexpr Relation<In<Text>> is_colour{"is_colour"};
+inline constexpr Relation<In<Text>> is_pen{"is_pen"};
 
 int line_of_swapped = 0, line_of_unset = 0, line_of_lonely = 0, line_of_missing = 0, line_of_emoji = 0;
 
+void define_membership() {
+    {
+        Rules<one_of> rules;
+        auto [Word, Words] = rules.arguments();
+        StrlistVar Tail;
+        rules.rule("the first element") = {Words == cons(Word, _), commit};
+        rules.rule("a later element") = {Words == cons(_, Tail), one_of(Word, Tail)};
+    }
+    {
+        Rules<is_colour> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("a colour") = {one_of(Word, {"red", "green"})};
+    }
+    {
+        Rules<is_pen> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("a pen") = {in_list(Word, {"筆"})};
+    }
+}
+
 void define_faulty_rules() {
+    define_membership();
     {
         Rules<np_reader> rules;
         auto [Role, Head, Out] = rules.arguments();
@@ -133,6 +159,38 @@ TEST_F(CompilerTest, SoundRulesAreNotRefused) {
     }
     // The lonely variable is also a value used before it is known: two refusals for that rule.
     EXPECT_EQ(errors.size(), 6u) << ::testing::PrintToString(errors);
+}
+
+// Occurrences of an instruction with its first operand in the code of a relation's rules.
+int count_in_code(const talmo::compiler::CompiledProgram& compiled, const std::string& relation,
+                  std::uint32_t op, const std::string& operand_relation) {
+    auto id = [&](const std::string& name) {
+        for (std::uint32_t i = 0; i < compiled.relations.size(); ++i)
+            if (compiled.relations[i].name == name) return i;
+        return ~0u;
+    };
+    std::uint32_t owner = id(relation), operand = id(operand_relation);
+    int count = 0;
+    for (std::size_t r = 0; r < compiled.rules.size(); ++r) {
+        if (compiled.rules[r].relation != owner) continue;
+        std::size_t end = r + 1 < compiled.rules.size() ? compiled.rules[r + 1].head : compiled.code.size();
+        for (std::size_t pc = compiled.rules[r].head; pc + 1 < end; ++pc)
+            count += compiled.code[pc] == op && compiled.code[pc + 1] == operand;
+    }
+    return count;
+}
+
+TEST_F(CompilerTest, AMembershipTestBecomesTheBuiltInLookupOutsideTheReferenceBuild) {
+    EXPECT_EQ(count_in_code(program, "is_colour", talmo::op_native, "in_list"), 1);
+    EXPECT_EQ(count_in_code(program, "is_colour", talmo::op_call, "one_of"), 0);
+    talmo::compiler::Options reference;
+    reference.unwritten = {"unwritten_callee"};
+    reference.reference = true;
+    std::vector<std::string> ignored;
+    talmo::compiler::CompiledProgram plain =
+        talmo::compiler::compile(Description::current(), reference, ignored);
+    EXPECT_EQ(count_in_code(plain, "is_colour", talmo::op_native, "in_list"), 0);
+    EXPECT_EQ(count_in_code(plain, "is_colour", talmo::op_call, "one_of"), 1);
 }
 
 TEST_F(CompilerTest, ListingGivesEveryRuleInOrder) {

@@ -54,6 +54,118 @@ public:
     Machine machine;
 };
 
+// A structure of one word: noun(W), verb(W) …
+Value synt_with_word(MachineTest& t, Value alternative, Value word) {
+    Value tree = t.memory.new_compound(alternative, 1);
+    t.memory.words(tree)[1] = word;
+    return tree;
+}
+
+// A word list of plain words, or with an ambiguous stretch in front.
+Value word_list(MachineTest& t, std::vector<const char*> words, bool ambiguous_first = false) {
+    Value list = nil_value;
+    for (auto it = words.rbegin(); it != words.rend(); ++it) {
+        Value item = t.memory.new_compound(sen::single, 1);
+        t.memory.words(item)[1] = t.big5(*it);
+        Value cell = t.memory.new_compound(alt_cons, 2);
+        t.memory.words(cell)[1] = item;
+        t.memory.words(cell)[2] = list;
+        list = cell;
+    }
+    if (ambiguous_first) {
+        Value item = t.memory.new_compound(sen::multi, 1);
+        t.memory.words(item)[1] = nil_value;
+        Value cell = t.memory.new_compound(alt_cons, 2);
+        t.memory.words(cell)[1] = item;
+        t.memory.words(cell)[2] = list;
+        list = cell;
+    }
+    return list;
+}
+
+TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
+    using Texts = std::vector<std::string>;
+    struct Case {
+        std::vector<const char*> words;
+        bool ambiguous;
+        Texts readings;
+    };
+    const Case cases[] = {
+        {{"在", "家"}, false, {"any", "at", "at home", "at again"}},
+        {{"在"}, false, {"any", "at", "at again"}},
+        {{"從", "家"}, false, {"any", "from", "from again"}},
+        {{"去"}, false, {"any"}},
+        {{}, false, {"any", "nothing"}},
+        {{"在"}, true, {"any", "ambiguous"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Value> args = {word_list(*this, c.words, c.ambiguous), 0};
+        ASSERT_TRUE(run("readings", args));
+        EXPECT_EQ(texts(args[1]), c.readings) << c.words.size();
+    }
+    const std::pair<const char*, Texts> roles[] = {{"subject", {"s1", "any", "s2"}},
+                                                   {"object", {"o1", "any", "o2"}},
+                                                   {"predicator", {"any", "p"}},
+                                                   {"", {"any"}}};
+    for (const auto& [role, expected] : roles) {
+        std::vector<Value> args = {memory.new_text(role), 0};
+        ASSERT_TRUE(run("role_readings", args));
+        EXPECT_EQ(texts(args[1]), expected) << role;
+    }
+    const std::pair<Value, Texts> shapes[] = {
+        {synt_with_word(*this, synt::noun, big5("書")), {"noun", "any", "book"}},
+        {synt_with_word(*this, synt::noun, big5("筆")), {"noun", "any"}},
+        {synt_with_word(*this, synt::verb, big5("走")), {"verb", "any", "verb again"}},
+        {synt_with_word(*this, synt::adjective, big5("好")), {"any"}},
+    };
+    for (const auto& [tree, expected] : shapes) {
+        std::vector<Value> args = {tree, 0};
+        ASSERT_TRUE(run("shape_names", args));
+        EXPECT_EQ(texts(args[1]), expected);
+    }
+}
+
+TEST_F(MachineTest, AMembershipTestThatCommitsAnswersOnceOrFails) {
+    auto list = [&](std::vector<const char*> words) {
+        Value l = nil_value;
+        for (auto it = words.rbegin(); it != words.rend(); ++it) {
+            Value cell = memory.new_compound(alt_cons, 2);
+            memory.words(cell)[1] = memory.new_text(*it);
+            memory.words(cell)[2] = l;
+            l = cell;
+        }
+        return l;
+    };
+    std::vector<Value> args = {memory.new_text("a"), list({"b", "a", "c", "a"}), 0};
+    ASSERT_TRUE(run("member_answers", args));
+    EXPECT_EQ(texts(args[2]), std::vector<std::string>{"yes"});
+    args = {memory.new_text("d"), list({"b", "a"}), 0};
+    ASSERT_TRUE(run("member_answers", args));
+    EXPECT_TRUE(texts(args[2]).empty());
+    args = {memory.new_text("a"), list({}), 0};
+    ASSERT_TRUE(run("member_answers", args));
+    EXPECT_TRUE(texts(args[2]).empty());
+}
+
+TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
+    if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
+    RuleIndex index(machine_test_program, heap, true);
+    auto relation = static_cast<std::uint32_t>(machine.find("reading"));
+    std::uint32_t first = machine_test_program.relations[relation].first_rule;
+    auto candidates = [&](Value words) {
+        std::vector<std::uint32_t> rules;
+        Value args[] = {words, 0};
+        for (const std::uint32_t* at = index.lists() + index.candidates(relation, args);
+             *at != RuleIndex::end_of_list;
+             ++at)
+            rules.push_back(*at - first);
+        return rules;
+    };
+    // 在: the rules that require no word, and the three filed under 在.
+    EXPECT_EQ(candidates(word_list(*this, {"在"})), (std::vector<std::uint32_t>{0, 1, 3, 4, 6, 7}));
+    EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 4, 6}));
+}
+
 TEST_F(MachineTest, CommitsAndBacktracking) {
     EXPECT_EQ(text_output("first_colour"), "red");
     EXPECT_EQ(text_output("committed_then_failed"), "<failed>");

@@ -26,6 +26,14 @@ inline constexpr Relation<Out<Strlist>> add_inside_negation{"add_inside_negation
 inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
 inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
 inline constexpr Native<Out<Int>> cp_count{"cp_count"};
+inline constexpr Relation<In<Senlist>, Out<Strlist>> readings{"readings"};
+inline constexpr Relation<In<Senlist>, Out<Text>> reading{"reading"};
+inline constexpr Relation<In<Text>, Out<Strlist>> role_readings{"role_readings"};
+inline constexpr Relation<In<Text>, Out<Text>> role_reading{"role_reading"};
+inline constexpr Relation<In<Synt>, Out<Strlist>> shape_names{"shape_names"};
+inline constexpr Relation<In<Synt>, Out<Text>> shape_name{"shape_name"};
+inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
+inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> member_answers{"member_answers"};
 
 void colours() {
     Rules<colour> rules;
@@ -186,9 +194,79 @@ void limits() {
     }
 }
 
+// Relations with many rules that require a word or a shape of their first input, mixed with
+// rules that require none: every call must see the answers of all rules in their order.
+void keyed_rules() {
+    {
+        Rules<reading> rules;
+        auto [Words, Reading] = rules.arguments();
+        rules.rule("any words") = {Words == Words, Reading == "any"};
+        rules.rule("在") = {Words == cons(single("在"), _), Reading == "at"};
+        rules.rule("從") = {Words == cons(single("從"), _), Reading == "from"};
+        rules.rule("在 家") = {Words == cons(single("在"), cons(single("家"), _)), Reading == "at home"};
+        rules.rule("an ambiguous stretch") = {Words == cons(multi(_), _), Reading == "ambiguous"};
+        rules.rule("從 again") = {Words == cons(single("從"), _), Reading == "from again"};
+        rules.rule("no words") = {Words == nil, Reading == "nothing"};
+        rules.rule("在 once more") = {Words == cons(single("在"), _), Reading == "at again"};
+    }
+    {
+        Rules<readings> rules;
+        auto [Words, All] = rules.arguments();
+        TextVar R;
+        rules.rule("all readings") = {collect(R, {reading(Words, R)}, All)};
+    }
+    {
+        Rules<role_reading> rules;
+        auto [Role, Reading] = rules.arguments();
+        rules.rule("subject") = {Role == "subject", Reading == "s1"};
+        rules.rule("object") = {Role == "object", Reading == "o1"};
+        rules.rule("any role") = {Role == Role, Reading == "any"};
+        rules.rule("subject again") = {Role == "subject", Reading == "s2"};
+        rules.rule("object again") = {Role == "object", Reading == "o2"};
+        rules.rule("predicator") = {Role == "predicator", Reading == "p"};
+    }
+    {
+        Rules<role_readings> rules;
+        auto [Role, All] = rules.arguments();
+        TextVar R;
+        rules.rule("all readings") = {collect(R, {role_reading(Role, R)}, All)};
+    }
+    {
+        Rules<shape_name> rules;
+        auto [Tree, Name] = rules.arguments();
+        rules.rule("a noun") = {Tree == noun(_), Name == "noun"};
+        rules.rule("a verb") = {Tree == verb(_), Name == "verb"};
+        rules.rule("anything") = {Tree == Tree, Name == "any"};
+        rules.rule("the noun 書") = {Tree == noun("書"), Name == "book"};
+        rules.rule("an adverb") = {Tree == adverb(_), Name == "adverb"};
+        rules.rule("a verb again") = {Tree == verb(_), Name == "verb again"};
+    }
+    {
+        Rules<shape_names> rules;
+        auto [Tree, All] = rules.arguments();
+        TextVar R;
+        rules.rule("all names") = {collect(R, {shape_name(Tree, R)}, All)};
+    }
+    {
+        // A membership test that stops at the first equal element.
+        Rules<member_text> rules;
+        auto [Word, Words] = rules.arguments();
+        StrlistVar Tail;
+        rules.rule("the first element") = {Words == cons(Word, _), commit};
+        rules.rule("a later element") = {Words == cons(_, Tail), member_text(Word, Tail)};
+    }
+    {
+        Rules<member_answers> rules;
+        auto [Word, Words, All] = rules.arguments();
+        TextVar R;
+        rules.rule("every answer") = {collect(R, {member_text(Word, Words), R == "yes"}, All)};
+    }
+}
+
 }  // namespace
 
 void talmo_define_rules() {
+    keyed_rules();
     colours();
     commits();
     local_commits();

@@ -1,0 +1,228 @@
+// talmo-sentences [--mode a|b|0] [--english] [--stopped-clock] [--dict DIR] FILE
+//
+// Translates every line of FILE (UTF-8; of a .tsv file the first field) through the engine, one
+// sentence at a time as the talmo host splits them, and reports throughput, the median, the 99th
+// percentile and the worst time of a line, the lines whose full analysis ran past its time budget,
+// error boxes, peak working memory and resident memory, and the time by length of line.
+//
+// --english prints the English of each line instead of timing it. With --stopped-clock the
+// engine's clock never moves, so that the full analysis always runs to its end: two builds must
+// then give the same English, line for line, on any machine.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/api/engine.h"
+#include "engine/machine/machine.h"
+#include "tools/common/codepage.h"
+#include "tools/talmo/host_text.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const Clock::time_point process_start = Clock::now();
+
+constexpr int max_english = 65'536;
+
+// The system's key and box; the clock either the system's or one that stands still.
+class BenchHost final : public talmo::platform::Host {
+public:
+    explicit BenchHost(bool stopped) : system_(talmo::platform::system_host()), stopped_(stopped) {}
+    talmo::platform::TimeOfDay clock_time() override {
+        return stopped_ ? talmo::platform::TimeOfDay{12, 0, 0, 0} : system_->clock_time();
+    }
+    int key_escape_state() override { return 0; }
+    void show_error_box(std::string_view caption, std::string_view text) override {
+        ++boxes;
+        std::cerr << "error box: " << caption << ": " << text << "\n";
+    }
+    int boxes = 0;
+
+private:
+    std::unique_ptr<talmo::platform::Host> system_;
+    bool stopped_;
+};
+
+struct Options {
+    char mode = 'b';
+    bool english = false;
+    bool stopped_clock = false;
+    std::string dictionary;
+    std::string file;
+};
+
+int usage() {
+    std::cerr << "usage: talmo-sentences [--mode a|b|0] [--english] [--stopped-clock] [--dict DIR] FILE\n";
+    return 2;
+}
+
+double budget_seconds(char mode) { return mode == 'a' ? 40 : mode == 'b' ? 3 : 0; }
+
+std::string program_folder(const char* argv0) {
+    std::error_code error;
+    auto path = std::filesystem::canonical("/proc/self/exe", error);
+    if (error) path = std::filesystem::absolute(argv0);
+    return path.parent_path().string();
+}
+
+// The English of one line, sentence by sentence, as the talmo host gives it.
+std::string translate_line(talmo::Engine& engine, const std::string& line, char mode) {
+    std::string english;
+    for (std::string_view sentence : talmo::host::split_sentences(line)) {
+        std::string forms = talmo::host::to_rule_forms(sentence);
+        const auto first = forms.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        forms = forms.substr(first, forms.find_last_not_of(' ') - first + 1);
+        const talmo::codepage::Big5Conversion big5 = talmo::codepage::utf8_to_big5(forms);
+        if (!big5.ok()) continue;
+        std::uint32_t mark = engine.mark();
+        const char* result = engine.translate(big5.bytes.c_str(), max_english, 1, mode);
+        if (!english.empty()) english += ' ';
+        english += result != nullptr ? result : "";
+        engine.release(mark);
+    }
+    return english;
+}
+
+struct Band {
+    std::size_t up_to;  // characters (bytes / 3 of UTF-8 Chinese, roughly)
+    std::vector<double> times;
+};
+
+double percentile(std::vector<double> times, double share) {
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    auto at = static_cast<std::size_t>(share * static_cast<double>(times.size() - 1) + 0.5);
+    return times[std::min(at, times.size() - 1)];
+}
+
+// Characters of a UTF-8 line: bytes that do not continue a character.
+std::size_t characters(const std::string& line) {
+    return static_cast<std::size_t>(std::count_if(
+        line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--english") {
+            options.english = true;
+        } else if (arg == "--stopped-clock") {
+            options.stopped_clock = true;
+        } else if ((arg == "--mode" || arg == "--dict") && i + 1 < argc) {
+            std::string value = argv[++i];
+            if (arg == "--dict") {
+                options.dictionary = value;
+            } else if (value.size() == 1 && (value[0] == 'a' || value[0] == 'b' || value[0] == '0')) {
+                options.mode = value[0];
+            } else {
+                return usage();
+            }
+        } else if (options.file.empty() && !arg.starts_with("--")) {
+            options.file = arg;
+        } else {
+            return usage();
+        }
+    }
+    if (options.file.empty()) return usage();
+    std::ifstream in(options.file);
+    if (!in) {
+        std::cerr << "talmo-sentences: cannot read " << options.file << "\n";
+        return 1;
+    }
+    std::vector<std::string> lines;
+    bool tsv = options.file.ends_with(".tsv");
+    for (std::string line; std::getline(in, line);) {
+        if (tsv) line = line.substr(0, line.find('\t'));
+        lines.push_back(line);
+    }
+
+    auto owned = std::make_unique<BenchHost>(options.stopped_clock);
+    BenchHost* host = owned.get();
+    talmo::Engine engine(std::move(owned));
+    std::string folder = options.dictionary.empty() ? program_folder(argv[0]) : options.dictionary;
+    if (engine.open_dictionaries(talmo::OpenVariant::main_only, folder.c_str()) != 1) {
+        std::cerr << "talmo-sentences: cannot open the dictionary in " << folder << "\n";
+        return 1;
+    }
+
+    if (options.english) {
+        for (const std::string& line : lines)
+            std::cout << talmo::codepage::big5_to_utf8(translate_line(engine, line, options.mode)) << "\n";
+        return host->boxes == 0 ? 0 : 1;
+    }
+
+    std::vector<Band> bands = {{10, {}}, {20, {}}, {40, {}}, {80, {}}, {SIZE_MAX, {}}};
+    std::vector<double> times;
+    double first_translation = 0, worst = 0, total = 0;
+    std::size_t worst_line = 0, over_budget = 0, empty = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto start = Clock::now();
+        std::string english = translate_line(engine, lines[i], options.mode);
+        auto end = Clock::now();
+        double seconds = std::chrono::duration<double>(end - start).count();
+        if (i == 0) first_translation = std::chrono::duration<double>(end - process_start).count();
+        times.push_back(seconds);
+        total += seconds;
+        if (seconds > worst) worst = seconds, worst_line = i + 1;
+        if (options.mode != '0' && seconds >= budget_seconds(options.mode)) ++over_budget;
+        if (english.find_first_not_of(' ') == std::string::npos && !lines[i].empty()) ++empty;
+        std::size_t length = characters(lines[i]);
+        for (Band& band : bands) {
+            if (length <= band.up_to) {
+                band.times.push_back(seconds);
+                break;
+            }
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double n = static_cast<double>(lines.size());
+    std::printf("%s, mode %c: %zu lines in %.2f s, %.1f lines a second\n",
+                options.file.c_str(),
+                options.mode,
+                lines.size(),
+                total,
+                total > 0 ? n / total : 0.0);
+    std::printf("  median %.2f ms, 99th percentile %.2f ms, worst %.2f ms (line %zu)\n",
+                1000 * percentile(times, 0.5),
+                1000 * percentile(times, 0.99),
+                1000 * worst,
+                worst_line);
+    std::printf("  past the time budget: %zu (%.1f%%); empty English: %zu; error boxes: %d\n",
+                over_budget,
+                n > 0 ? 100.0 * static_cast<double>(over_budget) / n : 0.0,
+                empty,
+                host->boxes);
+    std::printf(
+        "  first translation %.1f ms after start; peak working memory %.1f MB; peak resident %.1f MB\n",
+        1000 * first_translation,
+        engine.machine().memory().committed() / 1048576.0,
+        static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::size_t from = 1;
+    for (const Band& band : bands) {
+        if (!band.times.empty()) {
+            std::string range = band.up_to == SIZE_MAX
+                                    ? "over " + std::to_string(from - 1)
+                                    : std::to_string(from) + "-" + std::to_string(band.up_to);
+            std::printf("  %s characters: %zu lines, median %.2f ms, worst %.2f ms\n",
+                        range.c_str(),
+                        band.times.size(),
+                        1000 * percentile(band.times, 0.5),
+                        1000 * *std::max_element(band.times.begin(), band.times.end()));
+        }
+        from = band.up_to + 1;
+    }
+    return 0;
+}
