@@ -223,9 +223,11 @@ bool indefinite_article(Machine& m, Value* args, std::uint32_t) {
 }
 
 bool in_list(Machine& m, Value* args, std::uint32_t) {
-    std::string_view text = view(m, args[0]);
-    for (Value list = args[1]; m.heap().alternative(list) == alt_cons; list = m.heap().argument(list, 1)) {
-        if (view(m, m.heap().argument(list, 0)) == text) return true;
+    const Heap& heap = m.heap();
+    const char* text = heap.text(args[0]);
+    for (Value list = args[1]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
+        const char* element = heap.text(heap.argument(list, 0));
+        if (element[0] == text[0] && std::strcmp(element, text) == 0) return true;
     }
     return false;
 }
