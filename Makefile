@@ -9,7 +9,7 @@ SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-om
 SOURCES = $(shell find engine include lexical parser generation tools tests bench \
             -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null)
 
-.PHONY: all test run windows linux32 bench compare format format-check sanitize clean
+.PHONY: all test run windows linux32 bench compare fuzz format format-check sanitize clean
 
 all:
 	$(CONFIGURE) -S . -B $(BUILD)
@@ -55,6 +55,24 @@ compare: all
 	  $(BUILD)/talmo-sentences --english --stopped-clock $$file > $(BUILD)/compared.txt && \
 	  $(BUILD)/reference/talmo-sentences --english --stopped-clock $$file > $(BUILD)/reference/compared.txt && \
 	  diff $(BUILD)/reference/compared.txt $(BUILD)/compared.txt && echo "$$file: the same English" || exit 1; \
+	done
+
+# The libFuzzer targets under ASan and UBSan, FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=1200).
+# Their corpora grow in build/fuzz/corpus; what crashes lands in build/fuzz/findings.
+FUZZ_SECONDS ?= 60
+FUZZ_FLAGS := -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+fuzz: all
+	cmake -G "Unix Makefiles" -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo $(REUSE_PROGRAM) \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTALMO_FUZZ=ON -DTALMO_TESTS=OFF \
+	  -DCMAKE_C_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+	cmake --build $(BUILD)/fuzz -j $(JOBS) --target dictionary \
+	  talmo-fuzz-term_file talmo-fuzz-dictionary_source talmo-fuzz-translation talmo-fuzz-words
+	for target in term_file dictionary_source translation words; do \
+	  mkdir -p $(BUILD)/fuzz/corpus/$$target $(BUILD)/fuzz/findings/$$target && \
+	  $(BUILD)/fuzz/tests/fuzz/talmo-fuzz-$$target $(BUILD)/fuzz/corpus/$$target tests/fuzz/seeds/$$target \
+	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -max_len=4096 \
+	    -artifact_prefix=$(BUILD)/fuzz/findings/$$target/ -print_final_stats=1 || exit 1; \
 	done
 
 format:

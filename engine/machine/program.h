@@ -69,6 +69,32 @@ enum Op : std::uint32_t {
 // match to arith: the pure instructions, which a rule head is made of.
 inline constexpr bool is_pure_op(std::uint32_t op) { return op >= op_match && op <= op_arith; }
 
+// The operands of the pure instruction at pc, for walks over rule heads; 0 for any other.
+inline std::uint32_t pure_operand_count(const std::uint32_t* code, std::uint32_t pc) {
+    switch (code[pc]) {
+        case op_match:
+            return 2 + code[pc + 2] + 1;
+        case op_eq_int:
+        case op_ne_int:
+        case op_eq_text:
+        case op_ne_text:
+        case op_eq_real:
+        case op_ne_real:
+        case op_move:
+            return 2;
+        case op_eq_text_literal:
+        case op_ne_text_literal:
+        case op_eq_term:
+        case op_ne_term:
+            return 3;
+        case op_compare:
+        case op_arith:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
 struct RelationInfo {
     const char* name;
     const char* module;

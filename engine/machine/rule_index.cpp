@@ -16,31 +16,6 @@ namespace {
 constexpr std::uint32_t min_rules = 6;
 constexpr std::uint32_t min_keyed_rules = 3;
 
-std::uint32_t operand_count(const std::uint32_t* code, std::uint32_t pc) {
-    switch (code[pc]) {
-        case op_match:
-            return 3 + code[pc + 2];
-        case op_eq_int:
-        case op_ne_int:
-        case op_eq_text:
-        case op_ne_text:
-        case op_eq_real:
-        case op_ne_real:
-        case op_move:
-            return 2;
-        case op_eq_text_literal:
-        case op_ne_text_literal:
-        case op_eq_term:
-        case op_ne_term:
-            return 3;
-        case op_compare:
-        case op_arith:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled)
@@ -111,7 +86,7 @@ std::vector<RuleIndex::Requirement> RuleIndex::requirements(const RuleInfo& rule
     auto overwrite = [&](std::uint32_t slot) {
         if (slot != discard) origin.erase(slot);
     };
-    for (std::uint32_t pc = rule.head; code[pc] != op_head_end; pc += 1 + operand_count(code, pc)) {
+    for (std::uint32_t pc = rule.head; code[pc] != op_head_end; pc += 1 + pure_operand_count(code, pc)) {
         switch (code[pc]) {
             case op_match: {
                 std::uint32_t alternative = code[pc + 1], arity = code[pc + 2];

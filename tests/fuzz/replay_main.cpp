@@ -1,0 +1,37 @@
+// talmo-fuzz-replay SEEDS: runs every kept input under seeds/<target>/ through its target, as an
+// ordinary test; a target that finds a fault stops the process.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/targets.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: talmo-fuzz-replay SEEDS\n";
+        return 2;
+    }
+    const std::map<std::string, void (*)(const std::uint8_t*, std::size_t)> targets = {
+        {"term_file", talmo::fuzz::term_file},
+        {"dictionary_source", talmo::fuzz::dictionary_source},
+        {"translation", talmo::fuzz::translation},
+        {"words", talmo::fuzz::words},
+    };
+    int replayed = 0;
+    for (const auto& [name, target] : targets) {
+        std::filesystem::path folder = std::filesystem::path(argv[1]) / name;
+        if (!std::filesystem::is_directory(folder)) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            target(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            ++replayed;
+        }
+    }
+    std::cout << replayed << " inputs replayed\n";
+    return 0;
+}
