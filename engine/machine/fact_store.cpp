@@ -341,12 +341,19 @@ FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap)) {}
 
 FactStore::~FactStore() = default;
 
-void FactStore::add_last(FactKind kind, std::span<const Value> args) { impl_->add(kind, args, false); }
+void FactStore::add_last(FactKind kind, std::span<const Value> args) {
+    note_change(kind);
+    impl_->add(kind, args, false);
+}
 
-void FactStore::add_first(FactKind kind, std::span<const Value> args) { impl_->add(kind, args, true); }
+void FactStore::add_first(FactKind kind, std::span<const Value> args) {
+    note_change(kind);
+    impl_->add(kind, args, true);
+}
 
 FactStore::CursorId FactStore::open(FactKind kind, std::uint32_t given_mask, std::span<const Value> given) {
     Impl& store = *impl_;
+    last_read_[kind] = ++clock_;
     CursorId id;
     if (store.free_cursors == none) {
         try {
@@ -406,7 +413,10 @@ bool FactStore::next(CursorId id, std::span<Value> args, bool remove) {
         }
     }
     // The outputs are copies, so they outlive the fact.
-    if (remove) store.remove(found);
+    if (remove) {
+        note_change(cursor.kind);
+        store.remove(found);
+    }
     return true;
 }
 
@@ -427,11 +437,22 @@ void FactStore::close(CursorId id) {
 
 std::size_t FactStore::open_cursors() const { return impl_->open_count; }
 
-void FactStore::remove_kind(FactKind kind) { impl_->remove_kind(kind); }
+void FactStore::remove_kind(FactKind kind) {
+    note_change(kind);
+    impl_->remove_kind(kind);
+}
+
+void FactStore::reset_stamps() {
+    clock_ = 1;
+    last_change_any_ = 0;
+    last_read_.fill(0);
+    last_change_.fill(0);
+}
 
 void FactStore::clear_section(Section section) {
     for (int kind = 0; kind < fact_kind_count; ++kind) {
         if (fact_kind_info(static_cast<FactKind>(kind)).section == section) {
+            note_change(static_cast<FactKind>(kind));
             impl_->remove_kind(static_cast<FactKind>(kind));
         }
     }

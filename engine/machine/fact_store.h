@@ -7,6 +7,7 @@
 // the word visits only that word's facts, with exactly the answers and order of a full walk.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -47,7 +48,25 @@ public:
     void clear_section(Section section);
     std::size_t count(FactKind kind) const;
 
+    // Stamps, for the machine's memory of failed calls: each read (an opened enumeration) and
+    // each change of a kind takes the next stamp, so that "kind K was read, or changed, after
+    // stamp S" is one comparison.
+    std::uint32_t tick() { return ++clock_; }
+    std::uint32_t last_read(FactKind kind) const { return last_read_[kind]; }
+    std::uint32_t last_change(FactKind kind) const { return last_change_[kind]; }
+    std::uint32_t last_change_any() const { return last_change_any_; }
+    // Counts as a read of kind now: what a skipped call would have read.
+    void note_read(FactKind kind) { last_read_[kind] = ++clock_; }
+    void reset_stamps();
+
 private:
+    void note_change(FactKind kind) { last_change_[kind] = last_change_any_ = ++clock_; }
+
+    std::uint32_t clock_ = 1;
+    std::uint32_t last_change_any_ = 0;
+    std::array<std::uint32_t, fact_kind_count> last_read_{};
+    std::array<std::uint32_t, fact_kind_count> last_change_{};
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

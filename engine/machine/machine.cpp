@@ -26,6 +26,12 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       cps_(new ChoicePoint[choice_point_capacity]) {
     heap_.set_constants(reinterpret_cast<const std::byte*>(program.constants));
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build);
+    remembers_.resize(program.relation_count);
+    for (std::uint32_t r = 0; r < program.relation_count; ++r) {
+        const RelationInfo& relation = program.relations[r];
+        remembers_[r] = !reference_build && relation.native < 0 &&
+                        relation.rule_count >= remembered_min_rules && relation.given_mask != 0;
+    }
     collection_.reserve(4096);
     if (Trace::enabled) trace_ = std::make_unique<Trace>(program);
 }
@@ -46,7 +52,81 @@ void Machine::release(const ChoicePoint& cp) {
         facts_.close(cp.aux);
     } else if (cp.kind == gather) {
         collection_.resize(cp.aux);
+    } else if (cp.kind == memo) {
+        pending_keys_.resize(cp.aux);
     }
+}
+
+namespace {
+
+std::uint64_t hash_words(std::span<const std::uint32_t> words) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (std::uint32_t w : words) hash = (hash ^ w) * 0x100000001b3u;
+    return hash;
+}
+
+}  // namespace
+
+// Stores the given arguments of the call whose frame is current as its key, on top of
+// pending_keys_; true (and the key dropped again) when the same call is known to fail.
+bool Machine::known_failure(std::uint32_t relation_id) {
+    const RelationInfo& relation = program_.relations[relation_id];
+    const std::size_t start = pending_keys_.size();
+    pending_keys_.push_back(relation_id);
+    const Value* args = &frames_[fp_ + frame_header];
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        if (relation.given_mask & (1u << i))
+            StoredTerm::append(heap_, relation.types[i], args[i], pending_keys_);
+    }
+    std::span<const std::uint32_t> key(pending_keys_.data() + start, pending_keys_.size() - start);
+    auto [first, last] = failed_index_.equal_range(hash_words(key));
+    for (auto it = first; it != last; ++it) {
+        const FailedCall& failed = failed_[it->second];
+        if (failed.key_words != key.size() ||
+            !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key))
+            continue;
+        bool still_fails = true;
+        for (std::uint32_t r = 0; r < failed.read_count && still_fails; ++r) {
+            still_fails =
+                facts_.last_change(static_cast<FactKind>(failed_reads_[failed.reads + r])) < failed.stamp;
+        }
+        if (!still_fails) continue;
+        // Whoever asks depends on what the call would have read.
+        for (std::uint32_t r = 0; r < failed.read_count; ++r)
+            facts_.note_read(static_cast<FactKind>(failed_reads_[failed.reads + r]));
+        pending_keys_.resize(start);
+        ++skipped_calls_;
+        return true;
+    }
+    return false;
+}
+
+void Machine::remember_failure(const ChoicePoint& cp) {
+    std::span<const std::uint32_t> key(pending_keys_.data() + cp.aux, pending_keys_.size() - cp.aux);
+    FailedCall failed{static_cast<std::uint32_t>(failed_keys_.size()),
+                      static_cast<std::uint32_t>(key.size()),
+                      facts_.tick(),
+                      static_cast<std::uint32_t>(failed_reads_.size()),
+                      0};
+    failed_keys_.insert(failed_keys_.end(), key.begin(), key.end());
+    for (int kind = 0; kind < fact_kind_count; ++kind) {
+        if (facts_.last_read(static_cast<FactKind>(kind)) > cp.pc) {
+            failed_reads_.push_back(static_cast<std::uint8_t>(kind));
+            ++failed.read_count;
+        }
+    }
+    failed_index_.emplace(hash_words(key), static_cast<std::uint32_t>(failed_.size()));
+    failed_.push_back(failed);
+}
+
+void Machine::forget_failures() {
+    pending_keys_.clear();
+    failed_keys_.clear();
+    failed_reads_.clear();
+    failed_.clear();
+    failed_index_.clear();
+    facts_.reset_stamps();
+    remembering_ = true;
 }
 
 void Machine::cut_to(std::uint32_t height) {
@@ -290,6 +370,10 @@ void Machine::exit_relation() {
     std::uint32_t callee = fp_;
     std::uint32_t caller = frames_[callee];
     std::uint32_t ret = frames_[callee + 1];
+    // A remembered call that exits has not failed, whatever comes later.
+    std::uint32_t barrier = frames_[callee + 2];
+    if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
+        cps_[barrier - 1].pc = 0;
     const RelationInfo& relation = program_.relations[frames_[callee + 3]];
     if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
     const Value* results = &frames_[callee + frame_header];
@@ -371,6 +455,14 @@ bool Machine::backtrack() {
                 --cp_top_;
                 pc_ = cp.pc;
                 return true;
+            case memo:
+                // Every way through the call has failed. It is remembered only if it never
+                // exited, was not cut away (then this point would be gone) and changed no fact.
+                --cp_top_;
+                last_resource_ = cp.prev_resource;
+                if (cp.pc != 0 && facts_.last_change_any() < cp.pc) remember_failure(cp);
+                pending_keys_.resize(cp.aux);
+                break;
             case fact: {
                 std::uint32_t pc = cp.pc;
                 std::uint32_t arity = fact_kind_info(static_cast<FactKind>(program_.code[pc + 1])).arity;
@@ -448,6 +540,15 @@ bool Machine::execute() {
             case op_call: {
                 std::uint32_t relation_id = code[pc + 1];
                 call_relation(relation_id, pc);
+                if (remembers_[relation_id] && remembering_) {
+                    auto key = static_cast<std::uint32_t>(pending_keys_.size());
+                    if (known_failure(relation_id)) goto failure;
+                    std::uint32_t stamp = facts_.tick();
+                    remembering_ = stamp < 0xF0000000u;  // stamps run out: stop remembering
+                    push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_});
+                    last_resource_ = cp_top_;
+                    frames_[fp_ + 2] = cp_top_;
+                }
                 if (!select_rule(first_candidate(relation_id))) goto failure;
                 break;
             }
@@ -571,6 +672,7 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
         query_args_ = saved_args;
     };
     try {
+        if (saved_cp == 0) forget_failures();
         push({stop, fp_, 0, saved_memory, frame_top_, 0, 0});
         query_stop_ = cp_top_;
         query_args_ = args;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/machine/fact_store.h"
@@ -31,6 +32,8 @@ class Machine {
 public:
     static constexpr std::uint32_t frame_capacity = 4u << 20;  // words
     static constexpr std::uint32_t choice_point_capacity = 1u << 19;
+    // Relations with fewer rules are cheaper to run again than to look up.
+    static constexpr std::uint32_t remembered_min_rules = 16;
 
     Machine(const Program& program, Heap& heap, FactStore& facts);
     ~Machine();
@@ -58,11 +61,13 @@ public:
 
     // Statistics, for tests and benchmarks.
     std::uint64_t calls() const { return calls_; }
+    std::uint64_t skipped_calls() const { return skipped_calls_; }  // known failures not run again
     std::uint32_t choice_points() const { return cp_top_; }
     std::uint32_t frame_top() const { return frame_top_; }
 
 private:
-    enum Kind : std::uint32_t { stop, retry, resume, fact, gather };
+    // memo: the start of a call whose failure is remembered if it fails without ever exiting.
+    enum Kind : std::uint32_t { stop, retry, resume, fact, gather, memo };
 
     struct ChoicePoint {
         Kind kind;
@@ -70,7 +75,9 @@ private:
         std::uint32_t pc;
         std::uint32_t memory_top;
         std::uint32_t frame_top;
-        std::uint32_t aux;  // retry: next candidate rule; fact: cursor; gather: start of its collection
+        // retry: next candidate rule; fact: cursor; gather: start of its collection; memo: start
+        // of the call's key (pc holds the stamp at the call, 0 once the call has exited)
+        std::uint32_t aux;
         std::uint32_t prev_resource;  // the next older choice point that holds a cursor or a collection
     };
 
@@ -92,6 +99,9 @@ private:
     void exit_relation();
     void fact_scan(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
+    bool known_failure(std::uint32_t relation);
+    void remember_failure(const ChoicePoint& cp);
+    void forget_failures();
 
     Value operand(std::uint32_t op) const {
         return (op & literal_bit) ? program_.literals[op & ~literal_bit] : frames_[fp_ + frame_header + op];
@@ -116,8 +126,28 @@ private:
     Value collected_ = 0;
     std::vector<std::uint32_t> collection_;
     std::uint64_t calls_ = 0;
+    std::uint64_t skipped_calls_ = 0;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<RuleIndex> index_;
+
+    // The memory of failed calls. A call of a relation with many rules that fails without ever
+    // exiting, and changes no fact on the way, is remembered with its given arguments (stored by
+    // content) and the fact kinds it read; the same call fails at once while none of those kinds
+    // has changed since. Kept for one query.
+    struct FailedCall {
+        std::uint32_t key;  // in failed_keys_: the relation, then the stored given arguments
+        std::uint32_t key_words;
+        std::uint32_t stamp;  // when it was remembered
+        std::uint32_t reads;  // in failed_reads_: the kinds it read
+        std::uint32_t read_count;
+    };
+    std::vector<bool> remembers_;              // by relation
+    std::vector<std::uint32_t> pending_keys_;  // the keys of the calls still running, a stack
+    std::vector<std::uint32_t> failed_keys_;
+    std::vector<std::uint8_t> failed_reads_;
+    std::vector<FailedCall> failed_;
+    std::unordered_multimap<std::uint64_t, std::uint32_t> failed_index_;
+    bool remembering_ = true;
 };
 
 }  // namespace talmo

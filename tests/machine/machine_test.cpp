@@ -166,6 +166,21 @@ TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 4, 6}));
 }
 
+TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
+    std::vector<Value> args = {big5("書")};
+    std::uint64_t skipped = machine.skipped_calls();
+    ASSERT_TRUE(run("picky_twice", args));
+    if (!reference_build) EXPECT_EQ(machine.skipped_calls(), skipped + 1);
+    // The new noun is of a kind the first call read: the second call runs, and holds.
+    args = {big5("筆")};
+    EXPECT_TRUE(run("picky_after_a_new_fact", args));
+    // A call that added facts on its way to failure is run again.
+    skipped = machine.skipped_calls();
+    args = {big5("紙")};
+    ASSERT_TRUE(run("noisy_twice", args));
+    EXPECT_EQ(machine.skipped_calls(), skipped);
+}
+
 TEST_F(MachineTest, CommitsAndBacktracking) {
     EXPECT_EQ(text_output("first_colour"), "red");
     EXPECT_EQ(text_output("committed_then_failed"), "<failed>");

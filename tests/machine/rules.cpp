@@ -1,4 +1,6 @@
 // Small relations that exercise every form of control the machine offers.
+#include <string>
+
 #include "engine/notation/notation.h"
 
 using namespace talmo::notation;
@@ -34,6 +36,11 @@ inline constexpr Relation<In<Synt>, Out<Strlist>> shape_names{"shape_names"};
 inline constexpr Relation<In<Synt>, Out<Text>> shape_name{"shape_name"};
 inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> member_answers{"member_answers"};
+inline constexpr Relation<In<Text>> picky{"picky"};
+inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
+inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
+inline constexpr Relation<In<Text>> noisy{"noisy"};
+inline constexpr Relation<In<Text>> noisy_twice{"noisy_twice"};
 
 void colours() {
     Rules<colour> rules;
@@ -263,9 +270,45 @@ void keyed_rules() {
     }
 }
 
+// Relations with many rules that fail: the second of two equal calls may be answered from the
+// memory of failed calls, unless a fact that the first read has changed, or the first changed one.
+void failing_calls() {
+    {
+        Rules<picky> rules;
+        auto [Word] = rules.arguments();
+        TextVar E;
+        for (int i = 1; i <= 16; ++i) {
+            std::string english = "e" + std::to_string(i);
+            rules.rule("a noun of one meaning") = {is_noun(Word, E), E == Term<Text>(english.c_str())};
+        }
+    }
+    {
+        Rules<picky_twice> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails twice") = {!picky(Word), !picky(Word)};
+    }
+    {
+        Rules<picky_after_a_new_fact> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails, then holds") = {!picky(Word), add_last(is_noun(Word, "e3")), picky(Word)};
+    }
+    {
+        Rules<noisy> rules;
+        auto [Word] = rules.arguments();
+        for (int i = 1; i <= 16; ++i)
+            rules.rule("adds a verb and fails") = {add_last(is_verb(Word, "x")), fail};
+    }
+    {
+        Rules<noisy_twice> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails twice") = {!noisy(Word), !noisy(Word)};
+    }
+}
+
 }  // namespace
 
 void talmo_define_rules() {
+    failing_calls();
     keyed_rules();
     colours();
     commits();
