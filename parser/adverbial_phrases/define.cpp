@@ -8,6 +8,8 @@ void define_adverbial_phrases() {
     define_phrase_mode_adverbial();
     define_before_predicate();
     define_zai_frames();
+    define_predicate_frames();
+    define_last_rules();
 }
 
 }  // namespace talmo::parser

@@ -71,7 +71,7 @@ void add_opening_words(Rules<ph_adv_phrase_0> rules) {
         once({
             vt(V),
             get_VP_rest1_0(VP, advs(nil), plain_verb_group(V), V, "", "predicator", T, R1),
-            bCEP0::rid_of_er(R1, Rest),
+            bCEP4::rid_of_er(R1, Rest),
             bCEP0::vp_begin(Rest),
         }),
         Phrase == prep_item("為", verb_phrase_object(VP)),
@@ -234,7 +234,7 @@ void add_general_and_closing_words(Rules<ph_adv_phrase_0> rules) {
         member_0(W, {"因為", "因", "由於"}),
         once({
             ph_vp_0(VP, _, "", "adv_predicator", T, R1),
-            bCEP0::rid_of_er(R1, Rest),
+            bCEP4::rid_of_er(R1, Rest),
             bCEP0::vp_begin(Rest),
         }),
         Phrase == prep_item(W, verb_phrase_object(VP)),

@@ -27,6 +27,9 @@ void add_opening_patterns(Rules<ph_parsing0_0> rules);
 void add_frame_patterns(Rules<ph_parsing0_0> rules);
 // The later sentence patterns that follow the frames.
 void add_later_sentence_patterns(Rules<ph_parsing0_0> rules);
+// Conditions of a noun and an adjective, "when" clauses, time adverbials with 在, estimates,
+// and what someone was doing at a given time (when_frames.cpp).
+void add_when_frames(Rules<ph_parsing0_0> rules);
 // Adverbial frames, existence, quantities, ranges, comparisons, time, condition and topic frames.
 void add_adverbial_frame_patterns(Rules<ph_parsing0_0> rules);
 // Evaluations, comparisons, existentials, copula and cleft sentences, which-questions,

@@ -192,6 +192,7 @@ void define_ph_parsing0() {
     add_opening_patterns(rules);
     add_frame_patterns(rules);
     add_later_sentence_patterns(rules);
+    add_when_frames(rules);
     add_adverbial_frame_patterns(rules);
     add_predicate_patterns(rules);
     add_last_patterns(rules);

@@ -66,3 +66,10 @@ namespace talmo::parser::bCEP0 {
 inline constexpr Relation<Out<Text>, In<Text>, In<Text>> form_time_conj{"form_time_conj", bCEP0};
 
 }  // namespace talmo::parser::bCEP0
+
+namespace talmo::parser::bCEP0 {
+
+/// Lists the whole-sentence patterns in the order they are tried.
+void define_whole_sentences();
+
+}  // namespace talmo::parser::bCEP0

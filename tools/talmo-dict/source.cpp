@@ -132,8 +132,9 @@ SourceMeaning parse_line(std::string_view line) {
         std::string whole = big5(word, "word");
         std::optional<KeySplit> key = first_key(whole);
         if (!key) throw LineError{"word: no key"};
-        if (key->key.find_first_of("[]") != std::string::npos)
-            throw LineError{"word: begins with an optional part"};
+        // Only the word's first byte can open an optional part: inside a BIG5 key, 0x5B and 0x5D
+        // are trail bytes (架, 包), not brackets.
+        if (whole.front() == '[') throw LineError{"word: begins with an optional part"};
         result.key = key->key;
         result.form = whole.substr(key->end);
     }

@@ -1,0 +1,362 @@
+// The second noun-phrase reader: noun phrases built around clauses and verb phrases, pairs with a
+// bracketed or joined second member, a few fixed patterns, and the general rule over the
+// determiners and pre-modifiers; in the phrase-by-phrase analysis the phrase-level reader.
+#include "parser/noun_phrases/noun_phrases.h"
+#include "parser/vocabulary.h"
+
+namespace talmo::parser::bCEP4 {
+namespace {
+
+Term<Synt> no_subject_clause_item(const Term<Text>& conj, const Term<Text>& modified, const Term<Synt>& vp,
+                                  const Term<Text>& modified_outside) {
+    return adj_ph(sub_clause(conjunction(conj), modify(modified), no_subject(), vp, preposition("的")),
+                  modify(modified_outside));
+}
+
+void add_clause_readings(Rules<np0_0> rules) {
+    auto [NP, Role, Head, Words, Rest] = rules.arguments();
+    TextVar Q, W1, W2, W3, X, E;
+    SenlistVar R1, R2, R3, B, A, C, B2;
+    SyntVar VP, NPs;
+    SyntListVar Mods;
+
+    // Once the parser reads phrase by phrase, only the phrase-level reader applies.
+    rules.rule("phrase-by-phrase analysis") = {
+        ph_parsing_flag(),
+        commit,
+        phrase_np_0(NP, Head, Role, Words, Rest),
+    };
+    // 監督 政府 的 能力: "the ability to supervise the government".
+    rules.rule("監督 ... 的能力") = {
+        Role == "object",
+        Head == "能力",
+        verb_0("監督", Words, R1),
+        is_void("的", _),
+        is_noun("能力", _),
+        searchkeystr1_0(Words, "的能力", _, A),
+        phrase_end_0(A),
+        searchkeystr1_0(R1, "的", B, C),
+        get_VP_rest_0(VP, advs(nil), plain_verb_group("監督"), "監督", "", "predicator", B, nil),
+        null_or_adj_0(Mods, "object", C, R3),
+        begins(R3, {"能力"}, Rest),
+        NP == phrase(noun_phrase(
+                         adjs(cons(no_subject_clause_item("", "Noun", VP, "Noun"), Mods), modify("能力")),
+                         noun("能力")),
+                     function("object")),
+    };
+    // 他們 如何 解決 問題: "how they solve the problem".
+    rules.rule("object clause with 怎樣 or 如何") = {
+        Role == "object",
+        Head == "cls_np",
+        member1_2(Q, {"怎樣", "如何"}),
+        searchkey1_0(Words, Q, B, A),
+        nps0_0(NPs, _, "cls_subject", B, R1),
+        get_comma_0(R1, nil),
+        vp_0(VP, "", _, "cls_predicator", A, Rest),
+        NP == phrase(sub_clause(conjunction("how"), adverbial(nil), NPs, VP, preposition("")),
+                     function("object")),
+    };
+    // 強 風 六級: "strong winds of force six".
+    rules.rule("wind and its force") = {
+        Role == "object",
+        Words == plain_words({W1, W2, W3}, Rest),
+        member_0(W2, {"風"}),
+        is_adjective(W1, _),
+        is_adjective(W3, _),
+        text_join(_, "級", W3),
+        NP == phrase(noun_phrase(adjs({adj_ph(advs1(nil), adjective(W1)), adj_ph(advs1(nil), adjective(W3))},
+                                      modify(W2)),
+                                 noun(W2)),
+                     function("object")),
+        Head == W2,
+    };
+    // ... 的 汽車 出售: "car sales".
+    rules.rule("noun and 出售 after 的") = {
+        Role == "object",
+        is_verb("出售", _),
+        searchkeystr1_0(Words, "的", B, A),
+        A == plain_words({X, "出售"}, Rest),
+        phrase_end_0(Rest),
+        is_noun(X, E),
+        !has_noun_letter(X, 'd'),
+        join_lists<Sen>(B, plain_words({"的"}, nil), B2),
+        get_adjs_0(Mods, "object", B2, nil),
+        text_join(E, " sales", Head),
+        NP == phrase(noun_phrase(adjs(Mods, modify(Head)), noun(Head)), function("object")),
+    };
+}
+
+void add_pairs_and_patterns(Rules<np0_0> rules) {
+    auto [NP, Role, Head, Words, Rest] = rules.arguments();
+    TextVar W1, P, H1, H2;
+    SenlistVar T2, B, A, Inside, R1;
+    SyntVar NP1, NP2, NPs;
+    SyntListVar Mods, Mods1;
+
+    // 公司 在 北京 的 辦事處: the company's office in Beijing.
+    rules.rule("owner, 在 a place, 的 and the head") = {
+        Role == "object",
+        Words == plain_words({W1, "在"}, T2),
+        has_noun_letter(W1, 'l'),
+        !member_0(W1, {"我", "你", "他", "她", "我們", "你們", "他們", "她們", "敝公司", "貴公司"}),
+        member1_2(P, {"的", "之"}),
+        searchkey1_0(T2, P, B, A),
+        np_0(NP1, "object", Head, A, Rest),
+        phrase_end_0(Rest),
+        nps_0(NPs, H2, "Preposition Object", B, nil),
+        has_noun_letter(H2, 'm'),
+        NP1 == phrase(noun_phrase(adjs(Mods1, _), _), _),
+        NP == phrase(noun_phrase(
+                         adjs(list({adj_phrase(preposition("在"), NPs, preposition("")),
+                                    adj_phrase(preposition(""),
+                                               preposition_object(bare_noun_phrase(W1, "Preposition Object")),
+                                               preposition("的"))},
+                                   Mods1),
+                              modify(Head)),
+                         noun(Head)),
+                     function("object")),
+    };
+    rules.rule("object with a bracketed remark") = {
+        Role == "object",
+        searchkeystr1_0(Words, "(", B, A),
+        searchkeystr1_0(A, ")", Inside, Rest),
+        phrase_end_0(Rest),
+        np_0(NP2, "object", _, Inside, nil),
+        np_0(NP1, "object", Head, B, nil),
+        NP == phrase(phrase_list({NP1, comma("("), NP2, comma(")")}), function("object")),
+    };
+    // 這樣 做 是 對 的: "doing this is right"; the caller reads from 做 on.
+    rules.rule("這樣 before 作 or 做") = {
+        member_0(Role, {"subject", "cls_subject"}),
+        Words == plain_words({"這樣", W1}, Rest),
+        member_0(W1, {"作", "做"}),
+        rid_of_shi_0(Rest, R1),
+        get_pre_adj_0(_, _, R1, _),
+        NP == phrase(noun_phrase(adjs(nil, modify("this")), noun("this")), function(Role)),
+        Head == "",
+    };
+    // 人民 的 支持: "the support of the people".
+    rules.rule("owners of 支持, 稱讚 or 讚許") = {
+        Role == "object",
+        once({
+            member1_2(Head, {"支持", "稱讚", "讚許"}),
+            is_noun(Head, _),
+            is_void("的", _),
+            searchkey1_0(Words, "的", B, A),
+            searchkeystr1_0(A, Head, Inside, Rest),
+            phrase_end_0(Rest),
+            adjs_c_0(Mods, Inside, nil),
+        }),
+        np_0(NP1, "Preposition Object", H1, B, R1),
+        has_noun_letter(H1, 'l'),
+        nps0_c_0(H1, NPs, NP1, "object", R1, nil),
+        NP == phrase(noun_phrase(
+                         adjs(cons(adj_phrase(preposition(""), NPs, preposition("的")), Mods), modify(Head)),
+                         noun(Head)),
+                     function("object")),
+    };
+    // 世界衛生組織 (WHO): both heads must be names of the letter M.
+    rules.rule("name and its bracketed short form") = {
+        once({
+            searchkeystr1_0(Words, "(", B, A),
+            searchkeystr1_0(A, ")", Inside, Rest),
+            np_0(NP1, Role, Head, B, nil),
+            has_noun_letter(Head, 'M'),
+            np_0(NP2, Role, H2, Inside, nil),
+        }),
+        has_noun_letter(H2, 'M'),
+        NP == phrase_list({NP1, comma("("), NP2, comma(")")}),
+    };
+    rules.rule("旅 ^ 旅") = {
+        member_0(Role, {"object", "pd_object"}),
+        once({
+            searchkeystr1_0(Words, "^", B, A),
+            np_0(NP2, Role, H2, A, Rest),
+            phrase_end_0(Rest),
+        }),
+        member_0(H2, {"旅"}),
+        once({np0_0(NP1, Role, Head, B, nil)}),
+        member_2({Head, H2}, {{"旅", "旅"}}),
+        NP == phrase_list({NP1, noun("--"), NP2}),
+    };
+}
+
+void add_general_and_headless(Rules<np0_0> rules) {
+    auto [NP, Role, Head, Words, Rest] = rules.arguments();
+    TextVar N, X, E, V, VH;
+    CharVar C, L;
+    SenlistVar R1, R2, R3, B, A;
+    SyntVar VP, NPs, Verbs, Adjs;
+    SyntListVar Mods, Advs;
+
+    // 你我 是 好 朋友: "you and I are good friends"; 我 goes back to the words.
+    rules.rule("你我 split") = {
+        Role == "object",
+        Head == "你",
+        adjs_c_0(Mods, Words, R1),
+        noun_0("你我", R1, R2),
+        rid_of_shi_0(R2, R3),
+        get_pre_adj_0(_, _, R3, _),
+        NP == phrase(noun_phrase(adjs(Mods, modify("你")), noun("你")), function("object")),
+        Rest == cons(single("我"), R2),
+    };
+    rules.rule("determiners, pre-modifiers and head") = {
+        get_adjs_0(Mods, Role, Words, R1),
+        noun_0(Head, R1, R2),
+        subject_np_cons(Head, Role, R2),
+        adjs_noun_constraint_0(Mods, Head),
+        handle_one_of_0(Adjs, adjs(Mods, modify(Head)), Head, R2, Rest),
+        NP == phrase(noun_phrase(Adjs, noun(Head)), function(Role)),
+    };
+    rules.rule("subject read as a clause") = {
+        Role == "subject",
+        Head == "participle_np",
+        match_phrase_0(Words, "np", Mods, Rest),
+        NP == phrase(phrase_list(Mods), function("subject")),
+    };
+    // 史密斯 的: "Smith's".
+    rules.rule("possessive of a name") = {
+        Role != "subject",
+        Words == plain_words({X, "的"}, Rest),
+        is_noun(X, E),
+        has_noun_letter(X, 'u'),
+        first_byte(E, C, _),
+        lower_byte(C, L),
+        L != C,
+        E != "I",
+        text_join(E, "'s", Head),
+        NP == phrase(noun_phrase(adjs(nil, modify(Head)), noun(Head)), function(Role)),
+    };
+    // 參加 比賽 的 都 有 獎: "those who take part all get a prize".
+    rules.rule("headless relative clause as subject") = {
+        Role == "subject",
+        verb_0(V, Words, _),
+        has_letter("verb", V, 'B'),
+        once({
+            searchkeystr1_0(Words, "的", B, Rest),
+            vp_0(VP, "", _, "cls_predicator", B, nil),
+        }),
+        aux_or_verb_0(Rest),
+        NP == phrase(noun_phrase(adjs({no_subject_clause_item("", "those", VP, "those")}, modify("person")),
+                                 noun("those")),
+                     function("subject")),
+        Head == "those",
+    };
+    // 從事 農業 生產 者: "those engaged in farming".
+    rules.rule("從事 ... 者") = {
+        member_0(Role, {"subject", "object", "pd_object"}),
+        verb_0(V, Words, R1),
+        member_0(V, {"從事"}),
+        searchkeystr_0(R1, "者", B, A),
+        nps_0(NPs, _, "object", B, R2),
+        get_verbs0_0(Verbs, VH, R2, nil),
+        vt(VH),
+        begins(A, {"者"}, Rest),
+        NP == phrase(noun_phrase(adjs({adj_ph(sub_clause(conjunction("who"),
+                                                         modify("those"),
+                                                         no_subject(),
+                                                         phrase(vp1(advs(nil), Verbs, NPs, adverbial(nil)),
+                                                                function("cls_predicator")),
+                                                         preposition("的")),
+                                              modify("Noun"))},
+                                      modify(Role)),
+                                 noun("those")),
+                     function(Role)),
+        Head == "those",
+    };
+    // 選擇 伙伴 等: "choosing partners".
+    rules.rule("participle object of a choice verb") = {
+        member_0(Role, {"object", "Preposition Object"}),
+        Head == "participle_np",
+        get_adverbs0_0(Advs, Words, R1),
+        R1 == plain_words({V, N}, Rest),
+        member_0(V, {"選擇", "選舉", "挑選", "決定"}),
+        has_noun_letter(N, 'l'),
+        verb_object_constraint_0(V, N),
+        participle_np_end(Rest),
+        NP == participle_np(phrase(vp1(advs(Advs),
+                                       verbs({verb(V)}, V),
+                                       np2s({bare_noun_phrase(N, "object")}, function("object")),
+                                       adverbial(nil)),
+                                   function("predicator")),
+                            function(Role)),
+    };
+    rules.rule("between 當 and 的") = {
+        member_0(Role, {"subject", "object", "indirect object"}),
+        begins(Words, {"當"}, R1),
+        searchkeystr1_0(R1, "的", B, Rest),
+        np_0(NP, Role, Head, B, nil),
+    };
+    rules.rule("between 作 and 的") = {
+        member_0(Role, {"subject", "object", "indirect object"}),
+        begins(Words, {"作"}, R1),
+        searchkeystr1_0(R1, "的", B, Rest),
+        np_0(NP, Role, Head, B, nil),
+    };
+}
+
+void add_subject_np_cons() {
+    Rules<subject_np_cons> rules;
+    auto [Head, Role, Words] = rules.arguments();
+
+    // 現在 or 打算 heads no subject.
+    rules.rule("time and intention words as subject") = {
+        member_0(Role, {"subject", "cls_subject"}),
+        member_0(Head, {"現在", "將來", "實行", "決定", "打算", "老化"}),
+        refuse(),
+    };
+    // 要求 是 ...: "the requirement is ..." only before a copula.
+    rules.rule("要求 and its kin without a copula") = {
+        member_0(Role, {"subject", "cls_subject", "Preposition Object"}),
+        member_0(Head, {"要求", "都會", "急需", "不同"}),
+        !get_pd_verb(Words),
+        refuse(),
+    };
+    rules.rule("a verb before 到") = {
+        begins(Words, {"到"}, _),
+        member_0(Role, {"subject", "cls_subject"}),
+        is_verb(Head, _),
+        refuse(),
+    };
+    rules.rule("otherwise") = {commit};
+}
+
+void add_get_pd_verb() {
+    Rules<get_pd_verb> rules;
+    auto [Words] = rules.arguments();
+    TextVar V;
+    SenlistVar R1, R2;
+
+    // Only the first verb found counts.
+    rules.rule("a copula") = {
+        get_auxiliary_0(_, Words, R1),
+        get_adverbs0_0(_, R1, R2),
+        verb_0(V, R2, _),
+        commit,
+        replaced_by_dic_0("verb", V, 'm', {"是"}),
+    };
+}
+
+void add_participle_np_end() {
+    Rules<participle_np_end> rules;
+    auto [Words] = rules.arguments();
+
+    rules.rule("等") = {begins(Words, {"等"}, _), commit};
+    rules.rule("end of the phrase") = {phrase_end_0(Words), commit};
+}
+
+}  // namespace
+
+void define_noun_phrase_constructions() {
+    {
+        Rules<np0_0> rules;
+        add_clause_readings(rules);
+        add_pairs_and_patterns(rules);
+        add_general_and_headless(rules);
+    }
+    add_subject_np_cons();
+    add_get_pd_verb();
+    add_participle_np_end();
+}
+
+}  // namespace talmo::parser::bCEP4

@@ -1,0 +1,104 @@
+// The noun phrase of the phrase-level rules and of the phrase-by-phrase analysis, its plain form,
+// and the optional noun-phrase lists that choose between the full-analysis and phrase-mode
+// readers: 他 本身 "he himself", 好 的 朋友, 我們 的 老師.
+#include "parser/phrase_noun_phrases/phrase_noun_phrases.h"
+
+namespace talmo::parser::bCEP0 {
+namespace {
+
+Term<Synt> node(const Term<SyntList>& mods, const Term<Text>& head, const Term<Text>& role) {
+    return phrase(noun_phrase(adjs(mods, modify(head)), noun(head)), function(role));
+}
+
+void add_simple_np() {
+    Rules<simple_np_0> rules;
+    auto [NP, Head, Role, Words, Rest] = rules.arguments();
+    SenlistVar R1, R2;
+    SyntListVar Mods;
+
+    rules.rule("modifiers, a head and an apposition") = {
+        ph_adjs_c_0(Mods, Role, Words, R1),
+        noun_0(Head, R1, R2),
+        adjs_noun_constraint_0(Mods, Head),
+        handle_appositive_0(NP, node(Mods, Head, Role), Role, R2, Rest),
+    };
+}
+
+void add_phrase_np() {
+    Rules<phrase_np_0> rules;
+    auto [NP, Head, Role, Words, Rest] = rules.arguments();
+    TextVar W1, V;
+    SenlistVar T, R1, R2, R3, Before;
+    SyntVar Inner, M, F, Adjs;
+    SyntListVar Mods, Attributes;
+
+    // 他 本身: "he himself"; 本身 goes in front of the modifiers.
+    rules.rule("a noun phrase and 本身") = {
+        once({
+            is_noun("本身", _),
+            is_adjective("本身", _),
+            searchkeystr1_0(Words, "本身", Before, Rest),
+            check_end_0(Role, Rest),
+        }),
+        once({simple_np_0(Inner, Head, Role, Before, nil)}),
+        Inner == phrase(noun_phrase(adjs(Mods, M), noun(Head)), F),
+        NP == phrase(noun_phrase(adjs(cons(adj_ph(advs1(nil), adjective("本身")), Mods), M), noun(Head)), F),
+    };
+    // 好 的 學習 方法: the adjective heads the attributes.
+    rules.rule("an adjective and 的") = {
+        Words == plain_words({W1, "的"}, T),
+        once({
+            !is_noun(W1, _),
+            is_adjective(W1, _),
+            verb_0(V, T, _),
+            !replaced_by_dic_0("verb", V, 'p', nil),
+            ph_adjs(Attributes, Role, T, R1),
+            noun_0(Head, R1, R2),
+            adjs_noun_constraint_0(cons(adj_ph(advs1(nil), adjective(W1)), Attributes), Head),
+        }),
+        handle_one_of_0(
+            Adjs, adjs(cons(adj_ph(advs1(nil), adjective(W1)), Attributes), modify(Head)), Head, R2, R3),
+        commit,
+        handle_appositive_0(NP, phrase(noun_phrase(Adjs, noun(Head)), function(Role)), Role, R3, Rest),
+    };
+    rules.rule("the general noun phrase") = {
+        ph_adjs(Attributes, Role, Words, R1),
+        noun_0(Head, R1, R2),
+        adjs_noun_constraint_0(Attributes, Head),
+        handle_one_of_0(Adjs, adjs(Attributes, modify(Head)), Head, R2, R3),
+        handle_appositive_0(NP, phrase(noun_phrase(Adjs, noun(Head)), function(Role)), Role, R3, Rest),
+    };
+}
+
+void add_optional_lists() {
+    {
+        Rules<null_or_NPS_0> rules;
+        auto [NPs, Head, Role, Words, Rest] = rules.arguments();
+        rules.rule("the full analysis") = {!ph_parsing_flag(), nps_0(NPs, Head, Role, Words, Rest)};
+        // In the phrase-by-phrase analysis only the first list counts.
+        rules.rule("the phrase-by-phrase analysis") = {
+            ph_parsing_flag(),
+            simple_nps_0(NPs, Head, Role, Words, Rest),
+            commit,
+        };
+        rules.rule("no noun phrase") = {NPs == np2s(nil, function("")), Head == "", Rest == Words};
+    }
+    {
+        Rules<null_or_NPS0_0> rules;
+        auto [NPs, Head, Role, Words, Rest] = rules.arguments();
+        rules.rule("the phrase-by-phrase analysis") = {ph_parsing_flag(),
+                                                       phrase_nps_0(NPs, Head, Role, Words, Rest)};
+        rules.rule("the full analysis") = {!ph_parsing_flag(), nps0_0(NPs, Head, Role, Words, Rest)};
+        rules.rule("no noun phrase") = {NPs == np2s(nil, function("")), Head == "", Rest == Words};
+    }
+}
+
+}  // namespace
+
+void define_noun_phrase() {
+    add_simple_np();
+    add_phrase_np();
+    add_optional_lists();
+}
+
+}  // namespace talmo::parser::bCEP0

@@ -1,0 +1,207 @@
+// The starter dictionary as the grammar needs it: the closed words with the readings and feature
+// letters that rules test, the reserved entries for numbers and Latin words, and a few words
+// through the whole engine.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/term_file/image.h"
+#include "tests/support/engine_fixture.h"
+#include "tools/common/codepage.h"
+#include "tools/talmo-dict/dictionary.h"
+#include "tools/talmo-dict/keys.h"
+#include "tools/talmo-dict/letters.h"
+
+namespace talmo::testing {
+namespace {
+
+using term_file::Entry;
+using term_file::Meaning;
+using term_file::WordClass;
+
+std::string big5(std::string_view utf8) { return codepage::utf8_to_big5(utf8).bytes; }
+
+std::vector<std::string> starter_sources() {
+    std::vector<std::string> sources;
+    for (const auto& file : std::filesystem::directory_iterator(TALMO_DICTIONARY_DIR)) {
+        if (file.path().extension() == ".dict") sources.push_back(file.path().string());
+    }
+    std::sort(sources.begin(), sources.end());
+    return sources;
+}
+
+class StarterDictionary : public EngineFixture {
+protected:
+    void SetUp() override {
+        std::ostringstream errors;
+        const std::string file = (folder / "cedict.ext").string();
+        ASSERT_EQ(dict::build_dictionary(starter_sources(), file, errors), 0) << errors.str();
+        image.emplace(term_file::TermFileImage::load(file));
+        ASSERT_EQ(engine.open_dictionaries(OpenVariant::main_only, folder.string().c_str()), 1);
+    }
+
+    // The meanings of one class of a word, found as the engine finds it: under its first key,
+    // as the key's own classes or as the idiom whose form is the rest of the word.
+    std::vector<Meaning> meanings(std::string_view word_utf8, std::int32_t class_number) {
+        // "|" is looked for in UTF-8: in BIG5 it can be a trail byte (會 is B7 7C).
+        std::string key, form;
+        if (std::size_t bar = word_utf8.find('|'); bar != std::string_view::npos) {
+            key = big5(word_utf8.substr(0, bar));
+            form = big5(word_utf8.substr(bar + 1));
+        } else {
+            const std::string word = big5(word_utf8);
+            key = word;
+            if (std::optional<dict::KeySplit> split = dict::first_key(word)) {
+                key = split->key;
+                form = word.substr(split->end);
+            }
+        }
+        std::optional<std::uint32_t> ref = image->find(key);
+        if (!ref) return {};
+        Entry entry = image->decode(*ref);
+        const std::vector<WordClass>* classes = &entry.classes;
+        if (!form.empty()) {
+            auto idiom = std::find_if(entry.idioms.begin(),
+                                      entry.idioms.end(),
+                                      [&](const term_file::Idiom& i) { return i.form == form; });
+            if (idiom == entry.idioms.end()) return {};
+            classes = &idiom->classes;
+        }
+        for (const WordClass& c : *classes) {
+            if (c.number == class_number) return c.meanings;
+        }
+        return {};
+    }
+
+    std::optional<term_file::TermFileImage> image;
+};
+
+// The reading of a class is its first meaning; the letters are those of all its meanings.
+struct ClosedWord {
+    const char* word;
+    std::int32_t class_number;
+    const char* reading;  // the English of the first meaning
+    const char* letters;  // letters that some meaning of the class must hold
+};
+
+TEST_F(StarterDictionary, ClosedWordsHaveTheReadingsAndLettersTheRulesTest) {
+    const ClosedWord cases[] = {
+        // Pronouns: the exact English the agreement rules know, j for "I am", "you are".
+        {"我", 3, "I", "cjlue"},
+        {"你", 3, "you", "jlu"},
+        {"他", 3, "he", "lu"},
+        {"她", 3, "she", "lu"},
+        {"我們", 3, "we", "jlu"},
+        {"你們", 3, "you", "jlu"},
+        {"他們", 3, "they", "jlu"},
+        // Closing words of a 在 ... frame are prepositions with d.
+        {"上", 7, "on", "d"},
+        {"中", 7, "in", "d"},
+        {"後", 7, "after", "dc"},
+        {"時", 7, "when", "dc"},
+        {"的時候", 7, "when", "dc"},
+        {"之間", 7, "between", "d"},
+        // Conjunctions: a joins verb phrases, b nouns; d the adverbial-clause meaning.
+        {"和", 6, "and", "ab"},
+        {"或", 6, "or", "ab"},
+        {"因為", 6, "because", "ed"},
+        {"為了", 6, "in order to", "c"},
+        {"是否", 6, "whether", "f"},
+        // Auxiliaries are known by their English alone.
+        {"不", 9, "do not", ""},
+        {"沒有", 9, "have not", ""},
+        {"已", 9, "have", ""},
+        {"正在", 9, "be", ""},
+        {"會", 9, "will", ""},
+        {"能", 9, "can", ""},
+        {"應該", 9, "should", ""},
+        {"必須", 9, "have to", ""},
+        // Adverbs: c degree, K never before an adjective, d inside the verb group.
+        {"很", 5, "very", "c"},
+        {"也", 5, "also", "dK"},
+        {"已經", 5, "already", "dKi"},
+        {"幾乎", 5, "almost", "dK"},
+        {"但", 5, "but", "f"},
+        // Particles and names: void readings.
+        {"的", 8, "", ""},
+        {"了", 8, "", ""},
+        {"王", 8, "Wang", "ZN"},
+        {"歐陽", 8, "Ouyang", "ZN"},
+        // Time words, determiners, measure words.
+        {"昨天", 3, "yesterday", "a"},
+        {"昨天", 5, "yesterday", "bi"},
+        {"所有", 4, "all", "cfe"},
+        {"這些", 4, "these", "bc"},
+        {"個", 3, "a", "h"},
+        {"北京", 3, "Beijing", "mn"},
+        {"中國", 3, "China", "lmM"},
+        {"請", 3, "please", ""},
+    };
+    for (const ClosedWord& c : cases) {
+        std::vector<Meaning> found = meanings(c.word, c.class_number);
+        ASSERT_FALSE(found.empty()) << c.word << " has no class " << c.class_number;
+        EXPECT_EQ(found[0].english, big5(c.reading)) << c.word;
+        std::string all;
+        for (const Meaning& m : found) all += m.context;
+        for (const char* l = c.letters; *l; ++l) {
+            EXPECT_NE(all.find(*l), std::string::npos) << c.word << " lacks letter " << *l;
+        }
+    }
+}
+
+TEST_F(StarterDictionary, NumbersTakeTheirMeasuresDatesAndTimesFromTheReservedEntry) {
+    // A number and a measure word make a plural attribute; 點 is a clock time that begins "at ".
+    EXPECT_EQ(meanings("num_idiom|個", 4).at(0), (Meaning{"%0", "c"}));
+    EXPECT_EQ(meanings("num_idiom|本", 4).at(0), (Meaning{"%0", "c"}));
+    EXPECT_EQ(meanings("num_idiom|點", 5).at(0).english.rfind("at ", 0), 0u);
+    EXPECT_EQ(meanings("num_idiom|年", 3).at(0), (Meaning{"%0", "a"}));
+    EXPECT_EQ(meanings("num_idiom|月", 3).at(0).english, big5("月%0"));
+    // A bare 一 is no number: it has the singular forms of its own, and so has the digit 1.
+    EXPECT_EQ(meanings("一個", 4).at(0).english, "a");
+    EXPECT_EQ(meanings("1個", 4).at(0).english, "1");
+    EXPECT_EQ(meanings("1公里", 3).at(0).english, "1 kilometre");
+    // Latin words are nouns spelt as themselves.
+    EXPECT_EQ(meanings("eng_idiom", 3).at(0).english, "%0");
+    // Ordinals and weekdays are patterns with slots.
+    EXPECT_EQ(meanings("第11", 4).at(0).english, big5("序%1"));
+    EXPECT_EQ(meanings("星期15", 3).at(0).english, "%1");
+}
+
+TEST_F(StarterDictionary, NumberWordsAndDatesComeOutThroughTheEngine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"三月五日", "March 5"},
+        {"下午三點", "at 3 o'clock"},
+        {"我們", "We"},
+    };
+    for (auto [chinese, english] : cases) {
+        std::string out = translate(chinese);
+        EXPECT_NE(out.find(english), std::string::npos) << chinese << " gave " << out;
+    }
+}
+
+// The legend refuses a letter no rule reads, in any class; 0x5B and 0x5D inside a BIG5 key (架,
+// 包) are trail bytes and open no optional part.
+TEST(DictionaryLegend, RefusesUnknownLettersAndReadsBracketTrailBytes) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"書\tnoun\tbook\tgQ", "\"Q\" is no feature letter of class noun"},
+        {"快\tadv\tquickly\taz", "\"z\" is no feature letter of class adv"},
+        {"王\tvoid\tWang\tZM", "\"M\" is no feature letter of class void"},
+    };
+    for (auto [line, reason] : bad) {
+        dict::ParsedSource parsed;
+        dict::parse_source("words.dict", line, parsed);
+        ASSERT_EQ(parsed.bad_lines.size(), 1u) << line;
+        EXPECT_NE(parsed.bad_lines[0].reason.find(reason), std::string::npos) << parsed.bad_lines[0].reason;
+    }
+    dict::ParsedSource parsed;
+    dict::parse_source("words.dict", "架\tnoun\tshelf\th\n包子\tnoun\tbun\tg\n一架\tadj\ta\tbo\n", parsed);
+    EXPECT_TRUE(parsed.bad_lines.empty()) << parsed.bad_lines[0].reason;
+    ASSERT_EQ(parsed.meanings.size(), 3u);
+    EXPECT_EQ(parsed.meanings[1].key, big5("包"));
+    EXPECT_EQ(parsed.meanings[2].form, big5("架"));
+}
+
+}  // namespace
+}  // namespace talmo::testing

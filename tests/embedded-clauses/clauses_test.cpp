@@ -1,0 +1,165 @@
+// Embedded object clauses and their parts over small sets of dictionary facts. Each answer is
+// written "Clause | words left", or as the frame shows it.
+#include "tests/embedded-clauses/fixture.h"
+
+namespace talmo::testing {
+namespace {
+
+using Clause = ClauseRules;
+
+std::string plain_group(std::string_view verb_word) {
+    return call("verbs", {list({call("verb", {q(verb_word)}), call("adverb", {q("")})}), q(verb_word)});
+}
+std::string bare_np(std::string_view head, std::string_view role) {
+    return call(
+        "phrase",
+        {call("noun_phrase", {call("adjs", {"[]", call("modify", {q(head)})}), call("noun", {q(head)})}),
+         fn(role)});
+}
+const std::string no_subject = call("np2s", {"[]", fn("subject")});
+
+TEST_F(Clause, AnotAVerbQuestion) {
+    check_all(
+        "search_cls_verb_0",
+        {
+            {"是 不 是 after a subject", {verb("是")}, {"他", "是", "不", "是", "學生"}, {"他 | 是 學生"}},
+            {"肯 不肯", {}, {"肯", "不肯", "去"}, {" | 肯 去"}},
+            {"part of the verb before 不", {verb("喜歡")}, {"喜", "不", "喜歡", "書"}, {" | 喜歡 書"}},
+            {"no question form", {verb("去")}, {"他", "去"}, {}},
+        });
+}
+
+TEST_F(Clause, FirstClauseReadings) {
+    const std::string go =
+        call("phrase", {call("vp0", {"advs([])", plain_group("去"), "adverbial([])"}), fn("predicator")});
+    check_all("get_clause_0",
+              {
+                  // 是 不 是 去: "whether to go".
+                  {"是 不 是 at the head",
+                   {verb("去")},
+                   {"是", "不", "是", "去"},
+                   {call("sub_clause",
+                         {call("conjunction", {q("whether")}),
+                          "adverbial([])",
+                          no_subject,
+                          go,
+                          call("preposition", {q("")})}) +
+                    " | "}},
+                  // 什麼 時候 去: the key made of two words goes, and only the key.
+                  {"a two-word key without a subject",
+                   {verb("去"), conjunction_word("什麼時候")},
+                   {"什麼", "時候", "去"},
+                   {call("sub_clause",
+                         {call("conjunction", {q("什麼時候")}),
+                          "adverbial([])",
+                          no_subject,
+                          go,
+                          call("preposition", {q("")})}) +
+                    " | "},
+                   "",
+                   "object",
+                   "說"},
+                  {"what time it is",
+                   {noun("幾點"), noun("鐘"), adverb_word("現在")},
+                   {"現在", "幾點", "鐘"},
+                   {list({call("eng", {q("what time it is")}), call("adverb", {q("現在")})}) + " | "}},
+              });
+}
+
+// 有多大 ends the sentence with a full stop only while that reading stands: once the parse gives
+// it up, the question mark is back.
+TEST_F(Clause, HowMuchRestoresTheEndMark) {
+    check_all("how much marks",
+              {
+                  {"a question",
+                   {end_mark("?"), verb("有"), adjective_word("多大"), noun("價錢")},
+                   {"價錢", "有多大"},
+                   {".", "?"}},
+              });
+}
+
+// 他 來 也 好: the adverb before the adjective stays with the copula, so 不 or 也 is never lost.
+TEST_F(Clause, ClauseFollowedByAnAdjective) {
+    const std::string come =
+        call("phrase", {call("vp0", {"advs([])", plain_group("來"), "adverbial([])"}), fn("predicator")});
+    const std::string that_clause = call("vp2s", {list({come}), q("predicator")});
+    const std::string he = call("np2s", {list({bare_np("他", "subject")}), fn("subject")});
+    const std::string it = call("np2s", {list({bare_np("it", "subject")}), fn("subject")});
+    const std::string copula = call(
+        "verbs",
+        {list({call("auxiliary", {q("")}), "advs([])", call("verb", {q("是")}), call("adverb", {q("")})}),
+         q("是")});
+    const std::string good = call(
+        "predicative",
+        {call("adjs",
+              {list({call("adj_ph", {"advs1([])", call("adjective", {q("好")})})}), fn("predicative")})});
+    const std::string tail = call(
+        "sub_clause",
+        {call("conjunction", {q("")}),
+         "adverbial([])",
+         it,
+         call(
+             "phrase",
+             {call(
+                  "vp_pd",
+                  {call("advs", {list({call("adverb", {q("也")})})}),
+                   copula,
+                   list({good}),
+                   call("adverbial",
+                        {list({call("phrase_list", {list({call("eng", {q("that")}), he, that_clause})})})})}),
+              fn("predicator")}),
+         call("preposition", {q("")})});
+    check_all("get_clause_tail",
+              {
+                  {"an adverb and an adjective",
+                   {verb("來"), adverb_word("也"), adjective_word("好")},
+                   {"也", "好"},
+                   {tail + " | "},
+                   "他",
+                   "",
+                   "來"},
+              });
+}
+
+TEST_F(Clause, AttributeClosingWords) {
+    check_all("take_prep1",
+              {
+                  {"的 closes and commits", {noun("公司")}, {"的", "會議"}, {"的 | 會議"}, "公司", "在"},
+                  {"a place and 以北",
+                   {noun_letters("北京", "m")},
+                   {"以北", "的", "城市"},
+                   {"以北 | 的 城市"},
+                   "北京",
+                   ""},
+              });
+    check_all("null_or_adj_c",
+              {
+                  {"a comma before 這 ends the list", {}, {",", "這", "書"}, {" | , 這 書"}, "", "object"},
+              });
+}
+
+TEST_F(Clause, RelativeClauseBeforeOneAndANoun) {
+    const std::string read =
+        call("phrase", {call("vp0", {"advs([])", plain_group("讀"), "adverbial([])"}), fn("cls_predicator")});
+    const std::string clause = call("sub_clause",
+                                    {call("conjunction", {q("")}),
+                                     call("modify", {q("書")}),
+                                     call("np2s", {"[]", fn("cls_subject")}),
+                                     read,
+                                     call("preposition", {q("的")})});
+    check_all("adj_cls_c",
+              {
+                  {"一 and a noun",
+                   {verb("讀"), noun("書")},
+                   {"一", "書"},
+                   {list({call("adj_ph", {clause, call("modify", {q("書")})}),
+                          call("adj_ph", {"advs1([])", call("adjective", {q("一")})})}) +
+                    " | 書"},
+                   "",
+                   "subject",
+                   "讀"},
+              });
+}
+
+}  // namespace
+}  // namespace talmo::testing

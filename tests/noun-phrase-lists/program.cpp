@@ -1,0 +1,36 @@
+// The whole analysis grammar for the tests of the noun-phrase lists, the attributes and the
+// pre-modifiers: the lexical stage, the parser, and the word-form tests of generation it calls.
+#include "generation/driver/lists.h"
+#include "generation/word_forms/word_forms.h"
+#include "lexical/stage.h"
+#include "parser/global_relations.h"
+#include "parser/stage.h"
+
+namespace {
+
+// The end of the words, which the first patterns of the fallback give; the last patterns
+// rely on it to close their lists.
+void define_end_of_words() {
+    using namespace talmo::notation;
+    Rules<talmo::parser::ph_parsing0_0> rules;
+    auto [Words, Result] = rules.arguments();
+    rules.rule("no words left") = {Words == nil, commit, Result == nil};
+}
+
+}  // namespace
+
+void talmo_define_rules() {
+    using namespace talmo::generation;
+    talmo::lexical::define_rules();
+    define_end_of_words();
+    talmo::parser::define_rules();
+    bCET0::define_lists();
+    bCET3::define_feature_tests();
+    bCET3::define_irregular_tables();
+    bCET3::define_inflection();
+    bCET3::define_meaning_choice();
+    bCET3::define_nouns_and_verbs();
+    bCET3::define_other_classes();
+    bCET0::define_past();
+    bCET0::define_verb_group();
+}

@@ -1,0 +1,71 @@
+// The determiners that stand first before a noun and the ordered pre-modifier rules: refusals,
+// words that give no attribute, a negated relative clause, and words that must not loop.
+#include <string>
+#include <string_view>
+
+#include "tests/noun-phrase-lists/grammar_fixture.h"
+
+namespace talmo {
+namespace {
+
+using testing::GrammarCase;
+
+class PreModifiers : public GrammarCase {
+protected:
+    std::string determiners(std::string_view role_name, std::initializer_list<std::string_view> words) {
+        return first_answer("get_adjs_0", t_synt_list, text(role_name), sentence(words));
+    }
+    std::string modifiers(std::string_view role_name, std::initializer_list<std::string_view> words) {
+        return first_answer("null_or_adj_0", t_synt_list, text(role_name), sentence(words));
+    }
+};
+
+TEST_F(PreModifiers, ANounPhraseNeverBeginsWithASeparator) {
+    EXPECT_EQ("none", determiners("object", {",", "書"}));
+    EXPECT_EQ("none", determiners("subject", {"^", "書"}));
+    EXPECT_EQ(answer(t_synt_list, list({}), {"書"}), determiners("object", {"書"}));
+}
+
+TEST_F(PreModifiers, NoOneIsADeterminerOfSubjectsOnly) {
+    fact(f_is_noun, {"人", "person"});
+    EXPECT_EQ(answer(t_synt_list, list({plain_adjective("no")}), {"人"}),
+              determiners("subject", {"沒有", "人"}));
+    EXPECT_TRUE(has_fact(f_adj_property0, {"no", "f"}));
+    EXPECT_EQ(answer(t_synt_list, list({}), {"沒有", "人"}), determiners("object", {"沒有", "人"}));
+}
+
+TEST_F(PreModifiers, OneselfIsTakenOutAfterAPerson) {
+    fact(f_is_noun, {"經理", "manager"});
+    fact(f_noun_property0, {"經理", "u"});
+    fact(f_is_noun, {"本人", "oneself"});
+    EXPECT_EQ(answer(t_synt_list, list({}), {"經理", "來"}), modifiers("object", {"經理", "本人", "來"}));
+}
+
+TEST_F(PreModifiers, AnAdverbBefore在ChangesPlacesOnlyWithAnotherWord) {
+    fact(f_is_adverb, {"在", "being"});
+    fact(f_is_adverb, {"正", "just"});
+    fact(f_is_verb, {"做", "do"});
+    EXPECT_EQ(answer(t_synt_list, list({}), {"在", "正", "做"}), modifiers("object", {"正", "在", "做"}));
+    // Without a guard the two 在 would change places for ever.
+    EXPECT_EQ(answer(t_synt_list, list({}), {"在", "在", "做"}), modifiers("object", {"在", "在", "做"}));
+}
+
+TEST_F(PreModifiers, HoldingIsNoAttribute) {
+    fact(f_is_noun, {"鮮花", "flowers"});
+    EXPECT_FALSE(holds("hold_cons", {sentence({"手持", "鮮花"})}));
+    EXPECT_TRUE(holds("hold_cons", {sentence({"鮮花", "手持"})}));
+}
+
+TEST_F(PreModifiers, ANegatedDisposalClauseKeepsItsNegation) {
+    fact(f_is_adverb, {"沒", "not"});
+    fact(f_is_noun, {"問題", "problem"});
+    fact(f_is_verb, {"解決", "solve"});
+    fact(f_vt, {"解決"});
+    fact(f_is_noun, {"人", "person"});
+    std::string got = modifiers("subject", {"沒", "把", "問題", "解決", "的", "人"});
+    EXPECT_NE(std::string::npos, got.find(show(t_synt_list, list({leaf(synt::adverb, "沒")})))) << got;
+    EXPECT_NE(std::string::npos, got.find(shown_words({"人"}))) << got;
+}
+
+}  // namespace
+}  // namespace talmo

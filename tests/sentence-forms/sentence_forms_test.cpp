@@ -1,0 +1,453 @@
+// The whole-sentence readings over facts that each case sets up: the small word-list relations,
+// the parse-progress record, the question support, the endings after a verb-phrase series and
+// their retry counter, and whole sentences through the frame's one-word grammar.
+//
+// Word lists are written as words between blanks; {在 家|在家} is an ambiguous item with two
+// segmentations.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/machine/machine.h"
+#include "engine/machine/terms.h"
+#include "engine/platform/platform.h"
+#include "tools/common/codepage.h"
+
+namespace talmo {
+extern const Program sentence_forms_program;
+
+namespace {
+
+class Clock final : public platform::Host {
+public:
+    platform::TimeOfDay clock_time() override { return {12, 0, 0, 0}; }
+    int key_escape_state() override { return 0; }
+    void show_error_box(std::string_view, std::string_view) override {}
+};
+
+struct Given {
+    FactKind kind;
+    std::vector<std::string> args;
+};
+
+Given noun(std::string w, std::string english = "n") { return {f_is_noun, {w, english}}; }
+Given verb(std::string w) { return {f_is_verb, {w, "v"}}; }
+Given adverb(std::string w) { return {f_is_adverb, {w, "adv"}}; }
+Given adjective(std::string w, std::string english = "adj") { return {f_is_adjective, {w, english}}; }
+Given conj(std::string w) { return {f_is_conj, {w, "c"}}; }
+Given auxiliary(std::string w, std::string english = "aux") { return {f_is_auxiliary, {w, english}}; }
+Given noun_letters(std::string w, std::string letters) { return {f_noun_property0, {w, letters}}; }
+Given mark(std::string m) { return {f_withmark, {m}}; }
+Given c2_count(int n) { return {f_c2_counter, {std::to_string(n)}}; }
+Given c1_count(int n) { return {f_c1_counter, {std::to_string(n)}}; }
+
+class SentenceForms : public ::testing::Test {
+protected:
+    SentenceForms() : heap(memory, nullptr), facts(heap), machine(sentence_forms_program, heap, facts) {
+        machine.host = &clock;
+    }
+
+    Value text(std::string_view utf8) {
+        codepage::Big5Conversion big5 = codepage::utf8_to_big5(utf8);
+        EXPECT_TRUE(big5.ok()) << utf8;
+        return big5.bytes.empty() ? empty_text_value : memory.new_text(big5.bytes);
+    }
+    Value compound(Value alternative, std::initializer_list<Value> args) {
+        Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
+        int i = 1;
+        for (Value arg : args) memory.words(term)[i++] = arg;
+        return term;
+    }
+    Value single(std::string_view word) { return compound(1, {text(word)}); }
+    Value leaf(Value alternative, std::string_view word) { return compound(alternative, {text(word)}); }
+    Value items(std::initializer_list<Value> list) { return build_list(memory, std::vector<Value>(list)); }
+    Value words(std::string_view spec) {
+        std::vector<Value> items;
+        std::size_t at = 0;
+        while (at < spec.size()) {
+            if (spec[at] == ' ') {
+                ++at;
+            } else if (spec[at] == '{') {
+                std::size_t end = spec.find('}', at);
+                std::string_view inside = spec.substr(at + 1, end - at - 1);
+                std::vector<Value> alternatives;
+                std::size_t from = 0;
+                while (true) {
+                    std::size_t bar = inside.find('|', from);
+                    alternatives.push_back(words(inside.substr(from, bar - from)));
+                    if (bar == std::string_view::npos) break;
+                    from = bar + 1;
+                }
+                items.push_back(compound(2, {build_list(memory, alternatives)}));
+                at = end + 1;
+            } else {
+                std::size_t end = spec.find(' ', at);
+                if (end == std::string_view::npos) end = spec.size();
+                items.push_back(single(spec.substr(at, end - at)));
+                at = end;
+            }
+        }
+        return build_list(memory, items);
+    }
+    std::string show(TypeId type, Value value) {
+        return codepage::big5_to_utf8(format_term(heap, type, value));
+    }
+    std::string shown_words(std::string_view spec) { return show(t_senlist, words(spec)); }
+    std::string quoted(std::string_view utf8) {
+        std::string out = "\"";
+        out.append(utf8);
+        out.push_back('"');
+        return out;
+    }
+
+    void given(const std::vector<Given>& list) {
+        for (const Given& fact : list) {
+            const FactKindInfo& info = fact_kind_info(fact.kind);
+            ASSERT_EQ(info.arity, fact.args.size()) << info.name;
+            std::vector<Value> args;
+            for (std::size_t i = 0; i < fact.args.size(); ++i) {
+                args.push_back(info.args[i] == t_integer ? static_cast<Value>(std::stoi(fact.args[i]))
+                                                         : text(fact.args[i]));
+            }
+            facts.add_last(fact.kind, args);
+        }
+    }
+    void fresh(const std::vector<Given>& list) {
+        facts.clear_section(Section::dicdba);
+        facts.clear_section(Section::cepwork);
+        given(list);
+    }
+
+    bool run(std::string_view name, std::vector<Value>& args) {
+        std::int32_t relation = machine.find(name);
+        EXPECT_GE(relation, 0) << name;
+        return relation >= 0 && machine.run(relation, args);
+    }
+    // Every fact of a kind, its arguments shown and joined by commas.
+    std::vector<std::string> all_of(FactKind kind) {
+        const FactKindInfo& info = fact_kind_info(kind);
+        std::vector<Value> args(info.arity);
+        std::vector<std::string> shown;
+        FactStore::CursorId cursor = facts.open(kind, 0, args);
+        while (facts.next(cursor, args, false)) {
+            std::string line;
+            for (std::size_t i = 0; i < args.size(); ++i) {
+                if (i) line += ",";
+                line += show(info.args[i], args[i]);
+            }
+            shown.push_back(line);
+        }
+        facts.close(cursor);
+        return shown;
+    }
+
+    Clock clock;
+    WorkingMemory memory;
+    Heap heap;
+    FactStore facts;
+    Machine machine;
+};
+
+// The subject 他 and the verb phrase 來 as the frame reads them, and the plain sentence of both.
+const std::string he =
+    R"(np2s([phrase(noun_phrase(adjs([],modify("他")),noun("他")),function("subject"))],function("subject")))";
+const std::string comes =
+    R"(vp2s([phrase(vp0(advs([]),verbs([verb("來"),adverb("")],"來"),adverbial([])),function("predicator"))],"predicator"))";
+const std::string he_comes = "sentence(adverbial([])," + he + "," + comes + ")";
+
+struct DropCase {
+    const char* relation;
+    const char* words;
+    std::vector<Given> given;
+    const char* rest;
+};
+
+TEST_F(SentenceForms, DroppersTakeOnlyTheirWordAtTheHead) {
+    const DropCase cases[] = {
+        {"get_ba", "吧 的 好", {}, "的 好"},
+        {"get_ba", "的 吧 好", {}, "吧 好"},
+        {"get_ma", "嗎 ?", {}, "?"},
+        {"rid_of_difang", "事情 嗎", {}, "嗎"},
+        {"rid_of_dao", "離 這裡", {}, "這裡"},
+        // An ambiguous item never matches a written word ...
+        {"rid_of_difang", "{地方 好|地 方好}", {}, "{地方 好|地 方好}"},
+        // ... but 還是 is read through each segmentation.
+        {"rid_of_huan_shi", "{還是 好|還 是好} 嗎", {}, "好 嗎"},
+        {"rid_of_adverb", "已經 去", {adverb("已經")}, "去"},
+        {"rid_of_adverb", "很 去", {adverb("很")}, "很 去"},
+        // Only the first ";" becomes a comma; without one, the first "。".
+        {"change_mark", "甲 ; 乙 ; 丙 。 丁", {}, "甲 , 乙 ; 丙 。 丁"},
+        {"change_mark", "甲 。 乙 。 丙", {}, "甲 , 乙 。 丙"},
+        {"change_mark", "甲 乙", {}, "甲 乙"},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(std::string(c.relation) + " " + c.words);
+        fresh(c.given);
+        std::vector<Value> args{words(c.words), 0};
+        ASSERT_TRUE(run(c.relation, args));
+        EXPECT_EQ(show(t_senlist, args[1]), shown_words(c.rest));
+    }
+}
+
+TEST_F(SentenceForms, NegationAndMeasureWordsAreTakenOffTheHead) {
+    struct Case {
+        const char* words;
+        const char* negation;
+        const char* rest;
+    } const cases[] = {{"沒有 去", "not", "去"}, {"未 去", "not", "去"}, {"不 去", "", "不 去"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        std::vector<Value> args{0, words(c.words), 0};
+        ASSERT_TRUE(run("get_not", args));
+        EXPECT_EQ(show(t_text, args[0]), quoted(c.negation));
+        EXPECT_EQ(show(t_senlist, args[2]), shown_words(c.rest));
+    }
+
+    // 本 公司: first without 本, then with it.
+    fresh({noun("本"), noun("公司")});
+    std::vector<Value> args{words("本 公司"), 0};
+    ASSERT_TRUE(run("without_ben", args));
+    EXPECT_EQ(show(t_synt_list, args[1]),
+              R"([phrase_list([noun("公司")]),phrase_list([noun("本"),noun("公司")])])");
+}
+
+struct TestCase {
+    const char* relation;
+    const char* words;
+    std::vector<Given> given;
+    bool holds;
+};
+
+TEST_F(SentenceForms, TestsOnWordsHoldOrRefuse) {
+    const TestCase cases[] = {
+        {"title_nps_cond", "", {}, true},
+        {"title_nps_cond", ", 第一 章", {}, true},
+        {"title_nps_cond", "{第一 章|第一章}", {}, false},
+        {"null_advh_cons", "", {}, false},
+        {"null_advh_cons", "", {mark(":")}, true},
+        {"null_advh_cons", "他", {}, true},
+        {"adverbialh_end", "", {}, false},
+        {"adverbialh_end", "", {mark(":")}, true},
+        {"adverbialh_end", ", 以便 學習", {}, false},
+        {"adverbialh_end", "他 來", {}, true},
+        // 證明 商標 is a noun phrase even though 證明 reads as a verb.
+        {"vp_prior_cond", "證明 商標 有效", {verb("證明")}, false},
+        {"vp_prior_cond", "是 他", {}, true},
+        {"vp_prior_cond", "會 上 , 他 說", {}, false},
+        {"vp_prior_cond", "會 來", {}, true},
+        {"vp_prior_cond", "他 來", {noun("他"), verb("來")}, false},
+    };
+    for (const TestCase& c : cases) {
+        SCOPED_TRACE(std::string(c.relation) + " " + c.words);
+        fresh(c.given);
+        std::vector<Value> args{words(c.words)};
+        EXPECT_EQ(run(c.relation, args), c.holds);
+    }
+
+    for (const char* word : {"哪裡", "哪些", "什麼樣的"}) {
+        std::vector<Value> args{text(word)};
+        EXPECT_TRUE(run("quesition_adj", args)) << word;
+    }
+    std::vector<Value> how{text("怎麼")};
+    EXPECT_FALSE(run("quesition_adj", how));
+}
+
+TEST_F(SentenceForms, AdverbsForTheAdjectiveAreParted) {
+    const Value more = leaf(synt::adverb, "更");
+    const Value very = leaf(synt::adverb, "很");
+    const Value frame = leaf(synt::noun, "比他");
+    struct Case {
+        Value list;
+        bool splits;
+        Value pre;
+        Value post;
+    } const cases[] = {
+        {items({}), true, items({}), items({})},
+        {items({more}), true, items({}), items({more})},
+        {items({frame}), true, items({frame}), items({})},
+        {items({very, more}), true, items({}), items({very, more})},
+        {items({frame, more}), true, items({frame}), items({more})},
+        {items({more, frame}), true, items({frame}), items({more})},
+        {items({frame, frame}), false, 0, 0},
+        {items({very, more, very}), false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(show(t_synt_list, c.list));
+        std::vector<Value> args{c.list, 0, 0};
+        ASSERT_EQ(run("handle_advs", args), c.splits);
+        if (!c.splits) continue;
+        EXPECT_EQ(show(t_synt_list, args[1]), show(t_synt_list, c.pre));
+        EXPECT_EQ(show(t_synt_list, args[2]), show(t_synt_list, c.post));
+    }
+}
+
+TEST_F(SentenceForms, TheRecordGrowsOnlyFromWhereItsRestBegins) {
+    const Value whole = words("他 來 , 好");
+    std::vector<Value> start{items({}), whole, whole};
+    facts.add_last(f_record, start);
+
+    // The first piece is opened by conjunction(""), a later one by a comma; the comma between
+    // the recorded rest and the piece is allowed.
+    std::vector<Value> first{items({leaf(synt::noun, "他")}), whole, words(", 好")};
+    ASSERT_TRUE(run("ass_record", first));
+    std::vector<Value> second{items({leaf(synt::noun, "好")}), words("好"), words("")};
+    ASSERT_TRUE(run("ass_record", second));
+    // A piece parsed somewhere else leaves the record as it is, and still succeeds.
+    std::vector<Value> stray{items({leaf(synt::noun, "來")}), words("來 , 好"), words(", 好")};
+    ASSERT_TRUE(run("ass_record", stray));
+
+    std::vector<std::string> records = all_of(f_record);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0],
+              R"([conjunction(""),noun("他"),comma(","),noun("好")],)" + shown_words("他 來 , 好") + "," +
+                  shown_words(""));
+}
+
+TEST_F(SentenceForms, AnUnderstood能IsAddedOnce) {
+    fresh({auxiliary("會")});
+    std::vector<Value> with_aux{0, words("會 來"), 0};
+    ASSERT_TRUE(run("whether_aux", with_aux));
+    EXPECT_EQ(show(t_text, with_aux[0]), "\"會\"");
+    EXPECT_EQ(show(t_senlist, with_aux[2]), shown_words("來"));
+
+    // Added again on every call, the fact would feed the readings of 能 still open.
+    for (int call = 0; call < 3; ++call) {
+        std::vector<Value> args{0, words("來"), 0};
+        ASSERT_TRUE(run("whether_aux", args));
+        EXPECT_EQ(show(t_text, args[0]), "\"能\"");
+        EXPECT_EQ(show(t_senlist, args[2]), shown_words("來"));
+    }
+    std::vector<std::string> auxiliaries = all_of(f_is_auxiliary);
+    EXPECT_EQ(auxiliaries, (std::vector<std::string>{"\"會\",\"aux\"", "\"能\",\"can\""}));
+}
+
+TEST_F(SentenceForms, NotANotAAdjectivesAreReadToTheEnd) {
+    struct Case {
+        const char* words;
+        bool read;
+        const char* adjective;
+    } const cases[] = {
+        {"好 不 好", true, "好"},
+        {"好 嗎", true, "好"},
+        {"好 不好", true, "好"},
+        {"高 不 高興", true, "高興"},
+        {"好不 好看", true, "好看"},
+        // Committed once 便宜 is read, and 便宜 does not begin with 好.
+        {"好不 便宜", false, ""},
+        {"好 不 壞", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        fresh({adjective("好"), adjective("好看"), adjective("高興"), adjective("便宜"), adjective("壞")});
+        std::vector<Value> args{0, words(c.words), 0};
+        ASSERT_EQ(run("get_ques_adj_0", args), c.read);
+        if (!c.read) continue;
+        EXPECT_EQ(show(t_text, args[0]), quoted(c.adjective));
+        EXPECT_EQ(show(t_senlist, args[2]), shown_words(""));
+    }
+}
+
+TEST_F(SentenceForms, WhatFollowsTheSeriesEndsOrReshapesTheSentence) {
+    struct Case {
+        const char* words;
+        std::vector<Given> given;
+        std::string trees;
+        std::vector<std::string> counter;
+    } const cases[] = {
+        // No words: the plain sentence by the no-words reading and again by the counted default,
+        // which leaves its counter at 0.
+        {"", {}, "[phrase_list([" + he_comes + "]),phrase_list([" + he_comes + "])]", {"0"}},
+        // A place word ends the sentence and goes back to the caller; the default still counts.
+        {"這裡 玩", {}, "[phrase_list([" + he_comes + R"(,noun("這裡"),noun("玩")])])", {"0"}},
+        {"一樣", {}, "[phrase_list([" + he_comes + "])]", {"0"}},
+        // Past 20 arrivals the sentence is taken at once, every word left, the counter gone.
+        {"走 了", {c2_count(21)}, "[phrase_list([" + he_comes + R"(,noun("走"),noun("了")])])", {}},
+        // At 20 the count is only raised; words that do not end the phrase give nothing.
+        {"走 了", {c2_count(20)}, "[]", {"21"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        fresh(c.given);
+        std::vector<Value> args{words(c.words), 0};
+        ASSERT_TRUE(run("endings_of", args));
+        EXPECT_EQ(show(t_synt_list, args[1]), c.trees);
+        EXPECT_EQ(all_of(f_c2_counter), c.counter);
+    }
+}
+
+TEST_F(SentenceForms, AVerbPhraseAtTheHeadTakesAnUnderstoodSubject) {
+    const std::string understood = "sentence(adverbial([]),np2s([],function(\"subject\"))," + comes + ")";
+    struct Case {
+        const char* words;
+        std::vector<Given> given;
+        std::string trees;
+        std::vector<std::string> counter;
+    } const cases[] = {
+        {"", {}, "[phrase_list([" + understood + "])]", {"0"}},
+        // 而 為 removes the counter; the default reached afterwards starts it again.
+        {"而 為", {c1_count(7)}, "[phrase_list([" + understood + "])]", {"0"}},
+        {"他 們", {c1_count(21)}, "[phrase_list([" + understood + R"(,noun("他"),noun("們")])])", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        fresh(c.given);
+        std::vector<Value> args{words(c.words), 0};
+        ASSERT_TRUE(run("verb_first_of", args));
+        EXPECT_EQ(show(t_synt_list, args[1]), c.trees);
+        EXPECT_EQ(all_of(f_c1_counter), c.counter);
+    }
+}
+
+TEST_F(SentenceForms, WholeSentencesAfterTheHeadAdverbial) {
+    // Nothing after a colon: the adverbial alone, and no other reading.
+    fresh({mark(":")});
+    std::vector<Value> colon{words(""), 0};
+    ASSERT_TRUE(run("sentences_of", colon));
+    EXPECT_EQ(show(t_synt_list, colon[1]), "[phrase_list([phrase_list([adverbial([])])])]");
+
+    // A plain statement reaches the general subject and verb-phrase reading; its two endings
+    // (no words, and the counted default) both come back.
+    fresh({noun("他"), verb("來")});
+    std::vector<Value> plain{words("他 來"), 0};
+    ASSERT_TRUE(run("sentences_of", plain));
+    EXPECT_EQ(show(t_synt_list, plain[1]),
+              "[phrase_list([" + he_comes + "]),phrase_list([" + he_comes + "])]");
+
+    // 他 一會兒 哭 , 一會兒 笑: taking turns is "alternately".
+    fresh({noun("他"), adverb("一會兒"), verb("哭"), verb("笑")});
+    std::vector<Value> turns{words("他 一會兒 哭 , 一會兒 笑"), 0};
+    ASSERT_TRUE(run("sentences_of", turns));
+    EXPECT_EQ(
+        show(t_synt_list, turns[1]),
+        "[phrase_list([phrase_list([sentence(adverbial([])," + he +
+            R"(,vp2s([phrase(vp0(advs([]),verbs([verb("哭"),adverb("")],"哭"),adverbial([])),function("predicator")),conjunction("and"),phrase(vp0(advs([]),verbs([verb("笑"),adverb("")],"笑"),adverbial([])),function("predicator"))],"predicator")),eng("alternately")])])])");
+}
+
+TEST_F(SentenceForms, TheFirstTimeOnlyWhenTheOrdinalIsThere) {
+    // Without 第一次 among the words the reading would invent "the first time".
+    fresh({adjective("第一次"), noun("他"), verb("來")});
+    std::vector<Value> absent{words("這 是 他 來"), 0};
+    ASSERT_TRUE(run("sentences_of", absent));
+    EXPECT_EQ(show(t_synt_list, absent[1]), "[]");
+
+    std::vector<Value> present{words("這 是 第一次 他 來"), 0};
+    ASSERT_TRUE(run("sentences_of", present));
+    const std::string first_time =
+        R"(phrase_list([phrase_list([adverbial([]),comma(""),eng("it is the first time that"),)" + he_comes +
+        "])])";
+    EXPECT_EQ(show(t_synt_list, present[1]), "[" + first_time + "," + first_time + "]");
+}
+
+TEST_F(SentenceForms, WhereSomeoneIsFromKeepsTheWholeNounPhrase) {
+    fresh({mark("?"), noun("父親", "father"), noun_letters("父親", "u"), conj("哪裡")});
+    std::vector<Value> args{words("父親 是 哪裡 的 人"), 0};
+    ASSERT_TRUE(run("question_of", args));
+    EXPECT_EQ(
+        show(t_synt, args[1]),
+        R"(phrase_list([eng("where"),eng("are"),phrase(noun_phrase(adjs([],modify("父親")),noun("父親")),function("subject")),eng("from")]))");
+}
+
+}  // namespace
+}  // namespace talmo
