@@ -1,5 +1,6 @@
 // The order in which the pre-modifier rules are tried.
 #include "parser/pre_modifiers/modifier_groups.h"
+#include "parser/relative_attributes/relative_attributes.h"
 
 namespace talmo::parser::bCEP1 {
 
@@ -20,8 +21,12 @@ void define_pre_modifiers() {
     add_relative_and_adjective(rules);
     add_with_quoted_and_coordinated(rules);
     add_pronoun_and_fixed_words(rules);
-    // The rules of fixed words, verb-led relatives and numbered articles come here, before the
-    // closing rule.
+    add_fixed_word_attributes(rules);
+    add_noun_phrase_attributes(rules);
+    add_clausal_attributes(rules);
+    add_verb_led_attributes(rules);
+    add_subject_relatives(rules);
+    add_adjective_attributes(rules);
     add_closing_rule(rules);
     define_list_splits();
 }

@@ -191,7 +191,7 @@ TEST_F(Recognition, SharedWordLists) {
     EXPECT_TRUE(run("exist_shi_0", shi));
 }
 
-TEST_F(Recognition, LastFallbackPatternsTakeSmallPieces) {
+TEST_F(Recognition, PhraseByPhraseReadsPhrasesAndLeavesSmallPieces) {
     fact(f_is_verb, {"走", "walk"});
     fact(f_is_noun, {"書", "book"});
     fact(f_is_adverb, {"慢慢", "slowly"});
@@ -199,15 +199,20 @@ TEST_F(Recognition, LastFallbackPatternsTakeSmallPieces) {
         std::vector<Value> args{words(list_of_words), 0};
         return run("ph_parsing0_0", args) ? show(t_synt_list, args[1]) : std::string("none");
     };
-    EXPECT_EQ(
-        items({"走", "了", "書"}),
-        show(t_synt_list, synts({leaf(synt::verb, "走"), leaf(synt::adverb, "了"), leaf(synt::noun, "書")})));
+    // 走 了 書: the verb with its aspect word as the predicator, then the noun as a phrase.
+    std::string walked = items({"走", "了", "書"});
+    EXPECT_EQ(walked.rfind("[vp2s([phrase(vp0(advs([]),verbs([verb(\"走\"),adverb(\"了\")],\"走\")", 0), 0u)
+        << walked;
+    EXPECT_NE(walked.find("np2s([phrase(noun_phrase(adjs([],modify(\"書\")),noun(\"書\"))"), std::string::npos)
+        << walked;
+    // A particle that no reader takes is left out; a comma and an unknown word stay as pieces.
     EXPECT_EQ(items({"慢慢", "地"}), show(t_synt_list, synts({leaf(synt::adverb, "慢慢")})));
     EXPECT_EQ(items({",", "甲"}), show(t_synt_list, synts({leaf(synt::comma, ","), leaf(synt::noun, "甲")})));
-    // With a noun reading of 地 the particle stays a word of its own.
+    // With a noun reading, 地 is read as a noun phrase of its own.
     fact(f_is_noun, {"地", "ground"});
-    EXPECT_EQ(items({"慢慢", "地"}),
-              show(t_synt_list, synts({leaf(synt::adverb, "慢慢"), leaf(synt::noun, "地")})));
+    std::string ground = items({"慢慢", "地"});
+    EXPECT_EQ(ground.rfind("[adverb(\"慢慢\"),np2s([phrase(noun_phrase(adjs([],modify(\"地\")),noun(\"地\"))", 0), 0u)
+        << ground;
 }
 
 }  // namespace
