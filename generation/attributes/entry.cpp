@@ -84,9 +84,9 @@ void define_entry_support() {
     {
         Rules<whether_add_that> rules;
         auto [Prefix, ClauseEnglish, Out] = rules.arguments();
-        // " thatched roofs" does not begin with the word "that".
+        // The bytes decide: a clause that begins " thatched" counts as one that has its "that".
         rules.rule("clause without that") = {
-            !all({text_join(" that", _, ClauseEnglish), first_token(ClauseEnglish, "that", _)}),
+            !text_join(" that", _, ClauseEnglish),
             commit,
             text_join(Prefix, " that", Out),
         };

@@ -54,7 +54,7 @@ void add_exchange_rules(Rules<tran_adj_phs> rules) {
         X2 == plain_adjective(W2),
         is_modern_year(W1, Digits, Year),
         W2 != "我國",
-        once({is_adjective(W2, E), first_token(E, "of", _)}),
+        once({is_adjective(W2, E), text_join("of", _, E)}),
         has_noun_letter(W2, 'l'),
         commit,
         exchanged(),

@@ -90,21 +90,17 @@ void define_first_tests() {
     rules.rule("adjective attribute") = {Item == adj_ph(_, adjective(W)), has_adjective_letter(W, 'f')};
 }
 
-// "most of" or "of" itself, but not "proof": with a blank in front, the text ends with " of".
-Step ends_with_word_of(Term<Text> english, Var<Text> padded) {
-    return all({text_join(" ", english, padded), text_join(_, " of", padded)});
-}
-
 void define_exchanges() {
     Rules<change_adj_phs> rules;
     auto [Attrs, Result] = rules.arguments();
-    TextVar W1, E, Padded;
+    TextVar W1, E;
     SyntVar X1, X2, Y;
     SyntListVar More;
+    // "most of" keeps the list in its order; so does any English that ends in the bytes "of".
     rules.rule("English of first") = {
         Attrs == cons(X1, _),
         X1 == adj_ph(_, adjective(W1)),
-        once({is_adjective(W1, E), ends_with_word_of(E, Padded)}),
+        once({is_adjective(W1, E), text_join(_, "of", E)}),
         commit,
         Result == Attrs,
     };

@@ -18,16 +18,10 @@ Term<Synt> framed_clause(Term<Text> conj, Term<Synt> clause_adverbial, Term<Synt
     return adv(adv_clause(conjunction(conj), clause_adverbial, subject, verb_part, preposition(post)), _);
 }
 
-// The subject "it" that a subjectless predicative clause receives.
-Term<Synt> it_subject() {
-    return np2s({phrase(noun_phrase(adjs(nil, modify("it")), noun("it")), function("subject"))},
-                function("subject"));
-}
-
 void add_first_items(Rules<tran_adverbial_0>& rules) {
     auto [Adverbial, Verb, Acc, English] = rules.arguments();
     SyntListVar Rest, L;
-    TextVar A, P, E, C, W, T1, T2, T3, R1, R2, R3;
+    TextVar A, P, E, C, W, T1, T2, T3, R1, R2;
     rules.rule("is it and an adjective after a comma") = {
         Adverbial == adverbial({phrase_list({eng("is"), eng("it"), adjective(A)})}),
         text_join(Acc, ",", P),
@@ -59,9 +53,8 @@ void add_first_items(Rules<tran_adverbial_0>& rules) {
         in_list(T1, {"已有"}),
         frontCtoken_0(R1, T2, R2),
         once({is_adjective(T2, _)}),
-        frontCtoken_0(R2, T3, R3),
+        frontCtoken_0(R2, T3, _),
         in_list(T3, {"年"}),
-        R3 == R3,
         commit,
         text_join(Acc, " for", P),
         tran_phrase_0(phrase(noun_phrase(adjs({adjective(T2)}, modify("年")), noun("年")),
@@ -117,19 +110,16 @@ void add_purpose_clauses(Rules<tran_adverbial_0>& rules) {
     rules.rule("a passive purpose") = {
         Adverbial ==
             adverbial(cons(
-                adv(infinitive(conjunction(C),
-                               vp2s({phrase(passive_voice(
-                                                auxiliary(X),
-                                                advs(nil),
-                                                verbs({auxiliary(Y), adverb(""), verb(V), adverb("")}, VHead),
-                                                PassiveAdverbial),
-                                            PRole)},
-                                    Role)),
+                adv(infinitive(
+                        conjunction(C),
+                        vp2s({phrase(passive_voice(auxiliary(X),
+                                                   advs(nil),
+                                                   verbs({auxiliary(Y), adverb(""), verb(V), adverb("")}, _),
+                                                   PassiveAdverbial),
+                                     _)},
+                             _)),
                     _),
                 Rest)),
-        VHead == VHead,
-        PRole == PRole,
-        Role == Role,
         get_eng_meaning_0(conjunction(C), "adverbial", "", "", E1),
         add_to(E1, E2),
         negated_marker(X, Y, E2, M),
@@ -227,7 +217,8 @@ void add_subjectless_clauses(Rules<tran_adverbial_0>& rules) {
         commit,
         tran_adverbial_0(
             adverbial(cons(
-                adv(adv_clause(conjunction(C), ClauseAdverbial, it_subject(), VerbPart, preposition(Post)),
+                adv(adv_clause(
+                        conjunction(C), ClauseAdverbial, dummy_subject("it"), VerbPart, preposition(Post)),
                     Target),
                 Rest)),
             Verb,

@@ -2,7 +2,7 @@
 // negated and perfective passives; and the small relations they share with other rules.
 #include "generation/clauses/clause_groups.h"
 #include "generation/driver/lists.h"
-#include "generation/verb_phrases/verb_phrases.h"
+#include "generation/noun_phrases/noun_phrases.h"
 #include "generation/vocabulary.h"
 
 namespace talmo::generation::bCET0 {
@@ -112,7 +112,7 @@ void add_passive_relatives(Rules<tran_sub_clause_0>& rules) {
         member1_item(Item, Items),
         Item == adverb(W),
         has_adverb_letter(W, 'd'),
-        bCET2::delete_(Items, Item, Rest),
+        delete_(Items, Item, Rest),
         New == sub_clause(C1,
                           C2,
                           np2s(nil, R),

@@ -121,13 +121,14 @@ void add_that_clauses(Rules<tran_sub_clause_0>& rules) {
     // 如何 去: "how to go"; the verb in its root form, never "how to goes".
     rules.rule("如何 or 怎樣 without a subject") = {
         Kind == "noun",
-        Clause == sub_clause(conjunction(C), A, np2s(nil, _), P, _),
+        Clause == sub_clause(conjunction(C), A, S, P, _),
+        S == np2s(nil, _),
         in_list(C, {"如何", "怎樣"}),
         commit,
         get_eng_meaning_0(conjunction(C), "object", "", "", W),
         format_text(T2, "%s%s to", {Prefix, W}),
-        open_clause(o, A, np2s(nil, function("subject")), P, T2, T3),
-        get_noun_0("subject", np2s(nil, function("subject")), Noun),
+        open_clause(o, A, S, P, T2, T3),
+        get_noun_0("subject", S, Noun),
         tran_phrase_0(P, Noun, "", "root", T3, English),
     };
     rules.rule("能否 as whether can") = {

@@ -2,6 +2,7 @@
 // writes who or whom for 誰 and supplies we, you or there for a missing subject; many rules
 // reshape the question and hand it back to tran_sentence_0 for a later rule to finish.
 #include "generation/driver/driver.h"
+#include "generation/sentences/statement_steps.h"
 #include "generation/vocabulary.h"
 #include "generation/word_forms/word_forms.h"
 
@@ -29,13 +30,6 @@ Term<Strlist> question_attributes() { return {"多少", "什麼", "哪些", "誰
 // A subject group that begins with a participle phrase.
 Step participle_subject(Term<Synt> subject) {
     return subject == np2s(cons<SyntList>(participle_np(_, _), _), _);
-}
-
-// The fronted adverbial: Prefix, the adverbial's English and, where one belongs, a comma.
-Step fronted_adverbial(Term<Synt> adverbial_term, Term<Text> verb_word, Term<Text> prefix, Term<Text> english,
-                       Term<Text> result) {
-    return all({tran_adverbial_0(adverbial_term, verb_word, "", english),
-                app_pre_adv_0(adverbial_term, prefix, english, result)});
 }
 
 void add_who_rules(Rules<tran_sentence_0> rules) {
@@ -181,7 +175,7 @@ void add_reshaping_rules(Rules<tran_sentence_0> rules) {
 void add_subjectless_rules(Rules<tran_sentence_0> rules) {
     auto [Flag, Tree, Prefix, English] = rules.arguments();
     SyntVar Adverbial, R, Predicate, Obj;
-    TextVar Q, V, A, P1, M, CanMark, Form, T, Aux, Rest, Token, Cm, Object, ThereAux;
+    TextVar Q, V, P1, M, CanMark, Form, T, Aux, Rest, Token, Cm, Object, ThereAux;
 
     // 為什麼不去: why don't we go.
     rules.rule("why, with we") = {
@@ -189,7 +183,7 @@ void add_subjectless_rules(Rules<tran_sentence_0> rules) {
         member(Q, {"為什麼", "為何"}),
         withmark("?"),
         get_verb_0(Predicate, V),
-        fronted_adverbial(Adverbial, V, Prefix, A, P1),
+        lead(Adverbial, V, Prefix, P1),
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, "我們", "", Form, "", T),
         get_question_auxiliary(CanMark, "我們", T, Aux, Rest),
@@ -202,7 +196,7 @@ void add_subjectless_rules(Rules<tran_sentence_0> rules) {
         Tree == sentence4(conjunction("如何"), Adverbial, np2s(nil, _), Predicate),
         withmark("?"),
         get_verb_0(Predicate, V),
-        fronted_adverbial(Adverbial, V, Prefix, A, P1),
+        lead(Adverbial, V, Prefix, P1),
         once({is_conj("如何", Cm)}),
         tran_phrases_0(Predicate, "你們", "", "", "", T),
         format_text(English, "%s%s %s", {P1, Cm, T}),
@@ -216,7 +210,7 @@ void add_subjectless_rules(Rules<tran_sentence_0> rules) {
         Predicate == one_phrase(vp1(_, _, Obj, _), _, _),
         get_noun_0("object", Obj, Object),
         has_noun_letter(Object, 'm'),
-        fronted_adverbial(Adverbial, V, Prefix, A, P1),
+        lead(Adverbial, V, Prefix, P1),
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, "there", "", Form, "", T),
         get_question_auxiliary(CanMark, "你們", T, Aux, Rest),
@@ -227,7 +221,7 @@ void add_subjectless_rules(Rules<tran_sentence_0> rules) {
         Tree == sentence4(conjunction(Q), Adverbial, np2s(nil, _), Predicate),
         withmark("?"),
         get_verb_0(Predicate, V),
-        fronted_adverbial(Adverbial, V, Prefix, A, P1),
+        lead(Adverbial, V, Prefix, P1),
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, "你們", "", Form, "", T),
         get_question_auxiliary(CanMark, "你們", T, Aux, Rest),
@@ -242,7 +236,7 @@ void add_object_rules(Rules<tran_sentence_0> rules) {
     auto [Flag, Tree, Prefix, English] = rules.arguments();
     SyntVar Adverbial, Subject, Advs, Verbs, Obj, Adv, ObjRole, Mod, R2, Predicate;
     SyntListVar More;
-    TextVar Q, W, H, V, A, P1, T;
+    TextVar Q, W, H, V, P1, T;
 
     // 幾本書: 多少 books, how many books.
     rules.rule("幾 as 多少") = {
@@ -287,7 +281,7 @@ void add_object_rules(Rules<tran_sentence_0> rules) {
         Obj == with_question_attribute(W),
         member(W, question_attributes()),
         get_verb_0(Predicate, V),
-        fronted_adverbial(Adverbial, V, Prefix, A, P1),
+        lead(Adverbial, V, Prefix, P1),
         tran_phrases_0(Obj, "", V, "", P1, T),
         tran_sentence_0(0,
                         sentence4(conjunction(Q),
@@ -304,7 +298,7 @@ void add_order_rules(Rules<tran_sentence_0> rules) {
     auto [Flag, Tree, Prefix, English] = rules.arguments();
     SyntVar C, Adverbial, Subject, Predicate;
     SyntListVar L;
-    TextVar N, V, A, P1, S, S2, T, Q, M, CanMark, Form, Aux, Rest, PA;
+    TextVar N, V, P1, S, S2, T, Q, M, CanMark, Form, Aux, Rest, PA;
 
     // 誰來了: who came, in statement order.
     rules.rule("what or who as the subject") = {
@@ -312,7 +306,7 @@ void add_order_rules(Rules<tran_sentence_0> rules) {
         get_noun_0("subject", Subject, N),
         member(N, {"什麼", "誰"}),
         get_verb_0(Predicate, V),
-        fronted_adverbial(Adverbial, V, Prefix, A, P1),
+        lead(Adverbial, V, Prefix, P1),
         tran_phrases_0(Subject, "", V, "", P1, S2),
         tran_phrases_0(Predicate, N, "", "", S2, English),
         commit,
@@ -329,7 +323,7 @@ void add_order_rules(Rules<tran_sentence_0> rules) {
         withmark("?"),
         past_tense_0(L),
         get_verb_0(Predicate, V),
-        fronted_adverbial(adverbial(L), V, Prefix, A, P1),
+        lead(adverbial(L), V, Prefix, P1),
         tran_phrases_0(Subject, "", V, "", "", S),
         get_noun_0("subject", Subject, N),
         get_conj_meaning(Q, M, CanMark, Form),
@@ -343,7 +337,7 @@ void add_order_rules(Rules<tran_sentence_0> rules) {
         withmark("?"),
         is_past_0(Predicate),
         get_verb_0(Predicate, V),
-        fronted_adverbial(Adverbial, V, Prefix, A, P1),
+        lead(Adverbial, V, Prefix, P1),
         tran_phrases_0(Subject, "", V, "", "", S),
         get_noun_0("subject", Subject, N),
         get_conj_meaning(Q, M, CanMark, Form),
@@ -361,7 +355,7 @@ void add_order_rules(Rules<tran_sentence_0> rules) {
         V == "were",
         get_noun_0("subject", Subject, N),
         !has_noun_letter(N, 'j'),
-        fronted_adverbial(Adverbial, V, Prefix, A, P1),
+        lead(Adverbial, V, Prefix, P1),
         tran_phrases_0(Subject, "", V, "", "", S),
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, N, "", Form, "", T),
@@ -371,7 +365,7 @@ void add_order_rules(Rules<tran_sentence_0> rules) {
     rules.rule("any question") = {
         Tree == sentence4(conjunction(Q), Adverbial, Subject, Predicate),
         get_verb_0(Predicate, V),
-        fronted_adverbial(Adverbial, V, Prefix, A, P1),
+        lead(Adverbial, V, Prefix, P1),
         tran_phrases_0(Subject, "", V, "", "", S),
         get_noun_0("subject", Subject, N),
         get_conj_meaning(Q, M, CanMark, Form),

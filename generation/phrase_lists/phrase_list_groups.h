@@ -17,11 +17,9 @@ void define_list_advh_cons();
 void define_participle_cons();
 void define_rid_of_be();
 
-// The subject group made of one bare noun or pronoun W, its attribute group naming W as head.
-inline Term<Synt> word_subject(Term<Text> word) {
-    return np2s(items({phrase(noun_phrase(adjs(nil, modify(word)), noun(word)), function("subject"))}),
-                function("subject"));
-}
+// The subject group made of one bare noun or pronoun W, its attribute group naming W as head:
+// the same shape as the subject of a dummy word.
+inline Term<Synt> word_subject(Term<Text> word) { return dummy_subject(word); }
 
 // A noun-phrase group with at least one item.
 inline Term<Synt> some_noun_phrases() { return np2s(cons(Term<Synt>(_), _), _); }

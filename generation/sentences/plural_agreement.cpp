@@ -12,10 +12,11 @@ void add_plural_agreement_rules(Rules<tran_sentence_0> rules) {
     SyntVar Adv, Subj, Pred, Phrase, Verbs, After, Clause, RelSubj, RelVerbPart, RelPred, Advs, NP,
         Attributes, ItemRole, NewRole, Object;
     SyntListVar VerbItems, AdvItems;
-    TextVar P, V, R, N, A, F, FJ, O, Label;
+    TextVar P, V, R, N, A, F, FJ, O, Label, Aux;
 
-    // 該地區出現了大家都擔心的情況: what everybody feared happened in the area. Only a bare verb
-    // with nothing behind it is dropped: 沒有出現 would lose its negation.
+    // 該地區出現了大家都擔心的情況: what everybody feared happened in the area. Only a verb
+    // without an auxiliary of its own and with nothing behind it is dropped: 沒有出現 would lose
+    // its negation. The empty auxiliary slot of a verb group carries nothing.
     rules.rule("a situation that arose at a place") = {
         Tree == sentence(Adv, Subj, vp2s(items({Phrase}), _)),
         Subj == np2s(items({_}), _),
@@ -35,7 +36,7 @@ void add_plural_agreement_rules(Rules<tran_sentence_0> rules) {
         !(RelSubj == np2s(nil, _)),
         After == adverbial(nil),
         Verbs == verbs(VerbItems, _),
-        !member1_item(auxiliary(_), VerbItems),
+        !all({member1_item(auxiliary(Aux), VerbItems), Aux != ""}),
         commit,
         clause_predicate(RelVerbPart, RelPred),
         tran_phrase_list_0({sentence(Adv, RelSubj, RelPred), eng("in"), Subj}, Prefix, English),

@@ -8,7 +8,6 @@
 namespace talmo::generation::bCET2 {
 namespace {
 
-Term<Strlist> late_adverbs() { return {"特別是", "最遲", "最晚", "最早"}; }
 Term<Strlist> verb_group_adverbs() {
     return {"亦", "也", "頗", "逕行", "直接", "all", "現", "現在", "目前", "已經", "已", "仍", "未", "not"};
 }

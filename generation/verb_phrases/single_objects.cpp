@@ -1,6 +1,7 @@
 // Verb phrases with one object: comparisons, "there are", the object mark, fronted phrases and
 // the general rule.
 #include "generation/driver/lists.h"
+#include "generation/noun_phrases/noun_phrases.h"
 #include "generation/verb_phrases/groups.h"
 #include "generation/verb_phrases/scheme.h"
 #include "generation/verb_phrases/verb_phrases.h"
@@ -19,8 +20,8 @@ void add_single_object_rules(Rules<tran_phrase_0>& rules) {
     Scheme s;
     SyntVar Advs, Verbs, Object, Adverbial, Role, Fronted, NP, A, Attr;
     SyntListVar Attributes, Items, Others;
-    TextVar C, H, P1, P2, P3, W, E, AN, VI;
-    CharVar B;
+    TextVar C, H, P1, P2, P3, W, E, AttributeNoun, HeadVerb;
+    CharVar Initial;
 
     // 比 他 高: the adjective verb in the comparative, the 比 phrase after it.
     rules.rule("an adjective verb compared") = {
@@ -153,8 +154,8 @@ void add_single_object_rules(Rules<tran_phrase_0>& rules) {
         once({
             member1_item(Attr, Attributes),
             Attr == adj_ph(A, preposition("的")),
-            get_noun_0("object", A, AN),
-            has_noun_letter(AN, 'l'),
+            get_noun_0("object", A, AttributeNoun),
+            has_noun_letter(AttributeNoun, 'l'),
         }),
         get_pre_advs(Advs, s.Before, s.After),
         get_verbs_advs(Verbs, s.Verbs2, s.VerbAdvs),
@@ -168,7 +169,7 @@ void add_single_object_rules(Rules<tran_phrase_0>& rules) {
         Phrase == phrase(vp1(advs(nil), verbs({verb("是")}, _), Object, adverbial(nil)), _),
         cut_suffix_chars(Prefix, " what", _),
         Object == np2s({phrase(noun_phrase(adjs(nil, _), noun(W)), _)}, _),
-        once({is_noun(W, E), first_byte(E, B, _), B >= 'a', B <= 'z'}),
+        once({is_noun(W, E), first_byte(E, Initial, _), Initial >= 'a', Initial <= 'z'}),
         format_text(English, "%s is the %s", {Prefix, E}),
         commit,
     };
@@ -177,7 +178,7 @@ void add_single_object_rules(Rules<tran_phrase_0>& rules) {
         Phrase == phrase(vp1(Advs, Verbs, Object, Adverbial), _),
         get_verb_0(Verbs, s.Verb),
         s.Verb == "分",
-        bCET0::is_plural(Object),
+        is_plural(Object),
         get_pre_advs(Advs, s.Before, s.After),
         get_noun_0("object", Object, s.N),
         get_verbs_advs(Verbs, s.Verbs2, s.VerbAdvs),
@@ -219,8 +220,8 @@ void add_single_object_rules(Rules<tran_phrase_0>& rules) {
     // 沒有 錢 去 買: "have no money to buy", the infinitive before the other adverbials.
     rules.rule("沒有 with an infinitive") = {
         Phrase == phrase(vp1(Advs, Verbs, Object, Adverbial), _),
-        get_verb_0(Verbs, VI),
-        in_list(VI, {"沒", "沒有"}),
+        get_verb_0(Verbs, HeadVerb),
+        in_list(HeadVerb, {"沒", "沒有"}),
         Adverbial == adverbial({adv(infinitive(_, _), _)}),
         Advs == advs(Items),
         once({member1_item(A, Items), A == adv_p(_, _, _)}),

@@ -41,8 +41,6 @@ void add_object_mark() {
     }
 }
 
-Term<Strlist> late_adverbs() { return {"特別是", "最遲", "最晚", "最早"}; }
-
 void add_adverb_order() {
     {
         Rules<order> rules;

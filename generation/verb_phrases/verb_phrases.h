@@ -108,4 +108,8 @@ void add_active_phrases(Rules<tran_phrase_0> rules);
 // Every other relation of this header, and tran_predicative_0 and first_or_second_0.
 void define_verb_phrases();
 
+// Adverbs that stay out of the English verb group, with the phrase after them: 最晚 在 明天
+// "at the latest tomorrow".
+inline Term<Strlist> late_adverbs() { return {"特別是", "最遲", "最晚", "最早"}; }
+
 }  // namespace talmo::generation::bCET2

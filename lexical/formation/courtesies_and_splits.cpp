@@ -93,7 +93,7 @@ void add_splits_before_a_word(Rules<form_sentence> rules) {
         Rest != nil,
         add_last(is_noun("地方", "place")),
         add_last(noun_property0("地方", "gmp")),
-        add_last(is_adverb("才", "just")),
+        add_last(is_adverb("才", "just.")),
         add_last(adv_property0("才", "dK")),
         form_sentence(N1, Rest, Tail),
         commit,

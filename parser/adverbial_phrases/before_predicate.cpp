@@ -41,7 +41,7 @@ void add_first_frames(Rules<phrase_advs_0> rules) {
         Words == plain_words({"在", W}, T),
         member_0(W, {"如何", "怎樣"}),
         bCEP0::assert_aux(W),
-        search_comma_0(T, Before, After),
+        searchkeystr_0(T, ",", Before, After),
         once({
             ph_vp_0(VP, _, "", "predicator", cons(single(W), Before), R1),
             bCEP0::rid_of_fangmian(R1, nil),
@@ -67,7 +67,7 @@ void add_first_frames(Rules<phrase_advs_0> rules) {
         noun_or_adj_0(T),
         member1_2(C, {"如何", "怎樣"}),
         is_conj(C, _),
-        search_comma_0(T, Before, After),
+        searchkeystr_0(T, ",", Before, After),
         searchkeystr1_0(Before, C, _, _),
         bCEP0::assert_aux(C),
         once({
@@ -122,7 +122,7 @@ void add_stops(Rules<phrase_advs_0> rules) {
     rules.rule("verb phrase with 過, then 就") = {
         bCEP0::vp_begin(Words),
         once({
-            search_comma_0(Words, Before, After),
+            searchkeystr1_0(Words, ",", Before, After),
             adverb_0(A, After, Rest),
             member_0(A, {"就", "便", "立即", "馬上"}),
             verb_or_ba_0(Rest),

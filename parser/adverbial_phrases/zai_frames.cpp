@@ -206,7 +206,7 @@ void add_time_clauses(Rules<phrase_advs_0> rules) {
         begins(Words, {"在"}, T),
         is_adverb("同時", _),
         is_void("的", _),
-        once({searchkey1_0(T, "的同時", Before, After)}),
+        once({searchkeystr1_0(T, "的同時", Before, After)}),
         once({
             verb_0(V, Before, R1),
             get_VP_rest1_0(VP, advs(nil), plain_verb_group(V), V, "", "predicator", R1, R2),

@@ -9,6 +9,9 @@
 
 namespace talmo::parser::bCEP6 {
 
+// The answer that reads no adverbial: the words are left to the verb phrase.
+inline Term<Synt> no_adverbials() { return advs(nil); }
+
 // get_adv_phs0_0, in order.
 void add_stop_words_and_short_frames(Rules<get_adv_phs0_0> rules);  // stop_words_and_short_frames.cpp
 void add_clause_frames(Rules<get_adv_phs0_0> rules);                // clause_frames.cpp

@@ -6,8 +6,6 @@
 namespace talmo::parser::bCEP6 {
 namespace {
 
-Term<Synt> no_adverbials() { return advs(nil); }
-
 // The adverbials before a key word that stays for the verb phrase.
 void add_adverbials_before_a_key(Rules<get_adv_phs0_0> rules) {
     auto [Advs, Words, Rest] = rules.arguments();

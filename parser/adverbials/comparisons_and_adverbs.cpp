@@ -6,8 +6,6 @@
 namespace talmo::parser::bCEP6 {
 namespace {
 
-Term<Synt> no_adverbials() { return advs(nil); }
-
 // An infinitive of purpose that modifies the predicator: 為 他們 提供 服務 ... 而 提供.
 Term<Synt> purpose(const Term<Synt>& vp) {
     return adv(infinitive(conjunction(""), vp2s({vp}, "adverbial")), modify("predicator"));
@@ -117,7 +115,7 @@ void add_stop_words(Rules<get_adv_phs0_0> rules) {
         Advs == no_adverbials(),
         Rest == Words,
     };
-    rules.rule("不 before a verb") = {
+    rules.rule("不 before neither 是 nor an auxiliary") = {
         begins(Words, {"不"}, T),
         !(T == cons(single("是"), _)),
         !auxiliary_0(_, T, _),

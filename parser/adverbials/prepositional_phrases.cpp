@@ -7,8 +7,6 @@
 namespace talmo::parser::bCEP6 {
 namespace {
 
-Term<Synt> preposition_object(const Term<Synt>& np) { return np2s({np}, function("Preposition Object")); }
-
 // 在 會議 時: "at the time of the meeting", the noun phrase as an attribute of 時候.
 Term<Synt> time_of(const Term<Synt>& np) {
     return phrase(

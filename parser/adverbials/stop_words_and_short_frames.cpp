@@ -6,8 +6,6 @@
 namespace talmo::parser::bCEP6 {
 namespace {
 
-Term<Synt> no_adverbials() { return advs(nil); }
-
 // Words that refuse every adverbial reading, and words that are left as they are.
 void add_refusals_and_stops(Rules<get_adv_phs0_0> rules) {
     auto [Advs, Words, Rest] = rules.arguments();
@@ -208,7 +206,7 @@ void add_later_stops(Rules<get_adv_phs0_0> rules) {
     SyntVar NPS;
     SyntListVar L;
 
-    rules.rule("very difficult, come to see ...") = {
+    rules.rule("很難, 來看, 無, 回去 or 冒昧地") = {
         handle_word_0(W, Words, _),
         member_0(W, {"很難", "來看", "無", "回去", "冒昧地"}),
         Advs == no_adverbials(),

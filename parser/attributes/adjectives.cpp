@@ -17,6 +17,8 @@ void define_adjectives() {
     }
     define_decision_subject_cons();
     define_category_test();
+    define_predicative_adjectives();
+    define_attribute_boundaries();
 }
 
 }  // namespace talmo::parser::bCEP7

@@ -5,6 +5,7 @@
 #include "parser/clauses/support.h"
 #include "parser/driver/driver.h"
 #include "parser/sentences/sentences.h"
+#include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP0 {
 
@@ -25,14 +26,6 @@ inline constexpr Relation<In<Senlist>, In<Text>, In<Text>> ends_with_words{"ends
 // The empty adverbial, and a group of one phrase in a role: np2s([NP], function(Role)).
 inline Term<Synt> no_adverbial() { return adverbial(nil); }
 inline Term<Synt> group_of(Term<Synt> phrase, const char* role) { return np2s({phrase}, function(role)); }
-// A verb group of one verb: verbs([verb(V), adverb("")], V).
-inline Term<Synt> plain_verbs(Term<Text> verb_word) {
-    return verbs({verb(verb_word), adverb("")}, verb_word);
-}
-// The predicate of a sentence: vp2s([phrase(VP, function("predicator"))], "predicator").
-inline Term<Synt> predicate_of(Term<Synt> vp) {
-    return vp2s({phrase(vp, function("predicator"))}, "predicator");
-}
 // A bare noun as a phrase in a role: phrase(noun_phrase(adjs(Mods, modify(N)), noun(N)), function(Role)).
 inline Term<Synt> noun_in_role(Term<SyntList> modifiers, Term<Text> head, const char* role) {
     return phrase(noun_phrase(adjs(modifiers, modify(head)), noun(head)), function(role));

@@ -10,39 +10,41 @@ Term<Synt> hope_sentence(Term<Synt> subject, Term<Text> adverb_word, Term<Synt> 
                          Term<Synt> object) {
     Term<Synt> clause = sub_clause(conjunction(""),
                                    no_adverbial(),
-                                   np2s(nil, function("subject")),
-                                   predicate_of(vp1(advs(nil), verb_group, object, no_adverbial())),
+                                   no_subject(),
+                                   role_vp(vp1(advs(nil), verb_group, object, no_adverbial()), "predicator"),
                                    preposition(""));
     return sentence(no_adverbial(),
                     subject,
-                    predicate_of(vp1(advs({adverb(adverb_word)}),
-                                     plain_verbs("希望"),
-                                     group_of(phrase(clause, function("object")), "object"),
-                                     no_adverbial())));
+                    role_vp(vp1(advs({adverb(adverb_word)}),
+                                plain_verb_group("希望"),
+                                group_of(phrase(clause, function("object")), "object"),
+                                no_adverbial()),
+                            "predicator"));
 }
 
 // 我 想請問 老師 他 來 不 來: "I want to ask the teacher whether he comes".
 Term<Synt> ask_whether(Term<Synt> asker, Term<Synt> person, Term<Synt> subject, Term<Synt> vp) {
     Term<Synt> ask =
-        vp2s({phrase(vp1(advs(nil), plain_verbs("請問"), group_of(person, "object"), no_adverbial()),
+        vp2s({phrase(vp1(advs(nil), plain_verb_group("請問"), group_of(person, "object"), no_adverbial()),
                      function("predicator"))},
              "inf_predicator");
     Term<Synt> whether =
         adv_clause(conjunction("whether"), no_adverbial(), group_of(subject, "subject"), vp, preposition(""));
     return sentence(no_adverbial(),
                     group_of(asker, "subject"),
-                    predicate_of(vp1(advs(nil),
-                                     plain_verbs("想"),
-                                     group_of(infinitive(ask, function("object")), "object"),
-                                     adverbial({adv(whether, modify("Verb"))}))));
+                    role_vp(vp1(advs(nil),
+                                plain_verb_group("想"),
+                                group_of(infinitive(ask, function("object")), "object"),
+                                adverbial({adv(whether, modify("Verb"))})),
+                            "predicator"));
 }
 
 // 僅 上海 就 增加 了 三 家 以上 工廠: "alone in Shanghai, over three factories were added".
 Term<Synt> alone_in(Term<Synt> place, Term<SyntList> modifiers, Term<Text> noun_word, Term<Text> verb_word) {
-    return sentence(
-        adverbial({object_of_preposition("alone in", place)}),
-        group_of(noun_in_role(modifiers, noun_word, "subject"), "subject"),
-        predicate_of(vp0(advs(nil), verbs({verb(verb_word), adverb("了")}, verb_word), no_adverbial())));
+    return sentence(adverbial({object_of_preposition("alone in", place)}),
+                    group_of(noun_in_role(modifiers, noun_word, "subject"), "subject"),
+                    role_vp(vp0(advs(nil), verbs({verb(verb_word), adverb("了")}, verb_word), no_adverbial()),
+                            "predicator"));
 }
 
 // 你 認為 這 是 什麼: "what do you think this is": 什麼 the subject of 是 NP, inside the
@@ -51,16 +53,18 @@ Term<Synt> think_what(Term<SyntList> modifiers, Term<Text> noun_word, Term<Text>
     Term<Synt> clause = sub_clause(
         conjunction(""),
         no_adverbial(),
-        group_of(noun_in_role(nil, "什麼", "subject"), "subject"),
-        phrase(vp_pd(advs(nil), plain_verbs("是"), {predicative(group_of(np, "object"))}, no_adverbial()),
-               function("predicator")),
+        word_np("什麼", "subject"),
+        phrase(
+            vp_pd(advs(nil), plain_verb_group("是"), {predicative(group_of(np, "object"))}, no_adverbial()),
+            function("predicator")),
         preposition(""));
     return sentence(no_adverbial(),
                     group_of(noun_in_role(modifiers, noun_word, "subject"), "subject"),
-                    predicate_of(vp1(advs(nil),
-                                     plain_verbs(verb_word),
-                                     group_of(phrase(clause, function("object")), "object"),
-                                     no_adverbial())));
+                    role_vp(vp1(advs(nil),
+                                plain_verb_group(verb_word),
+                                group_of(phrase(clause, function("object")), "object"),
+                                no_adverbial()),
+                            "predicator"));
 }
 
 }  // namespace
@@ -148,8 +152,7 @@ void add_rebuilt_sentences(Rules<ph_parsing1> rules) {
         adv_VP_0(VP, "", _, "predicator", R1, R2),
         commit,
         ph_parsing1(R2, Following),
-        Items == cons(sentence(adverbial(Advs), np2s(nil, function("subject")), vp2s({VP}, "predicator")),
-                      Following),
+        Items == cons(sentence(adverbial(Advs), no_subject(), vp2s({VP}, "predicator")), Following),
     };
     rules.rule("sentence before , 作為") = {
         once({

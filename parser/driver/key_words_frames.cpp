@@ -11,11 +11,12 @@ Term<Synt> how_question(Term<Text> person, Term<Text> wish, Term<Synt> subject, 
     Term<Synt> clause = sub_clause(conjunction(""), no_adverbial(), subject, vp, preposition(""));
     return sentence4(conjunction("how"),
                      no_adverbial(),
-                     group_of(noun_in_role(nil, person, "subject"), "subject"),
-                     predicate_of(vp1(advs(nil),
-                                      plain_verbs(wish),
-                                      group_of(phrase(clause, function("object")), "object"),
-                                      no_adverbial())));
+                     word_np(person, "subject"),
+                     role_vp(vp1(advs(nil),
+                                 plain_verb_group(wish),
+                                 group_of(phrase(clause, function("object")), "object"),
+                                 no_adverbial()),
+                             "predicator"));
 }
 
 }  // namespace
@@ -86,11 +87,11 @@ void add_fixed_frames(Rules<ph_parsing1> rules) {
         }),
         get_comma_0(After, A1),
         ph_parsing1(A1, Following),
-        Items == list({adverbial({adv(adv_p(preposition("在"),
-                                            group_of(noun_in_role(Modifiers, Year, "Preposition Object"),
-                                                     "Preposition Object"),
-                                            preposition("")),
-                                      modify("verb"))}),
+        Items == list({adverbial(
+                           {adv(adv_p(preposition("在"),
+                                      preposition_object(noun_in_role(Modifiers, Year, "Preposition Object")),
+                                      preposition("")),
+                                modify("verb"))}),
                        comma(",")},
                       Following),
     };
@@ -168,7 +169,7 @@ void add_joining_frames(Rules<ph_parsing1> rules) {
         commit,
         ph_parsing1(R3, Following),
         Items == cons(sentence(no_adverbial(),
-                               np2s(nil, function("subject")),
+                               no_subject(),
                                vp2s({phrase(vp1(advs(nil),
                                                 verbs({auxiliary("已"), advs(nil), verb("有")}, "有"),
                                                 group_of(NP, "object"),

@@ -11,12 +11,13 @@ namespace {
 Term<Synt> responsibility(Term<Synt> role_np, Term<Text> matter) {
     return sentence(
         adverbial({object_of_preposition("作為", role_np)}),
-        group_of(noun_in_role(nil, "我", "subject"), "subject"),
-        predicate_of(
+        word_np("我", "subject"),
+        role_vp(
             vp1(advs(nil),
                 verbs({auxiliary("必須"), advs(nil), verb("負責")}, "負責"),
                 group_of(noun_in_role({adj_ph(advs1(nil), adjective("任何"))}, matter, "object"), "object"),
-                no_adverbial())));
+                no_adverbial()),
+            "predicator"));
 }
 
 }  // namespace

@@ -257,9 +257,11 @@ void add_copula_and_cleft_patterns(Rules<ph_parsing0_0> rules) {
     rules.rule("僅 ... 就 with an intransitive verb") = {
         Words == cons(single(W1), T),
         member_0(W1, {"僅", "僅僅"}),
-        noun_or_adj_0(T),
-        is_adverb("就", _),
-        once({searchkeystr1_0(T, "就", B, A)}),
+        once({
+            noun_or_adj_0(T),
+            is_adverb("就", _),
+            searchkeystr1_0(T, "就", B, A),
+        }),
         verb_0(V, A, A1),
         !vt(V),
         rid_of_liao_0(A1, A3),

@@ -273,7 +273,8 @@ void add_existential_patterns(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == cons(statement(S, VPs), More),
     };
-    // 這 是 首次 ...: "it is the first time that ...".
+    // 這 是 首次 ...: "it is the first time that ...". The ordinal must stand among these words:
+    // its reading elsewhere in the sentence says nothing about them.
     rules.rule("這 是 首次") = {
         Words == list({single(W1), single("是")}, T),
         once({
@@ -282,6 +283,7 @@ void add_existential_patterns(Rules<ph_parsing0_0> rules) {
             member1_2(K, {"首次", "第一次", "第一回"}),
             is_adjective(K, _),
             delete_(T, single(K), T1),
+            T1 != T,
         }),
         T1 != nil,
         ph_parsing0_0(T1, More),

@@ -2,17 +2,13 @@
 // wind reports, relative subjects, ranges, time, place, copula, purpose, manner and degree.
 #include "parser/clauses/support.h"
 #include "parser/fallback/fallback.h"
-#include "parser/recognisers/recognisers.h"
+#include "parser/fallback/pattern_terms.h"
+#include "parser/fallback_support/fallback_support.h"
 
 namespace talmo::parser::bCEP2 {
 namespace {
 
 Term<SyntList> items(std::initializer_list<Term<Synt>> elements) { return Term<SyntList>(elements); }
-
-// One adverbial item attached to Target: adverbial([adv(X, modify(Target))]).
-Term<Synt> adverbial_of(Term<Synt> item, Term<Text> target) {
-    return adverbial(items({adv(item, modify(target))}));
-}
 
 // The copula phrase of "it" or "there" with its predicatives.
 Term<Synt> copula_phrase(Term<Synt> advs_item, Term<SyntList> predicatives, Term<Synt> after) {
@@ -96,7 +92,7 @@ void add_impersonal_and_existential(Rules<ph_parsing0_0> rules) {
                                 word_np("it", "subject"),
                                 copula_phrase(advs(nil),
                                               items({predicative(adjs(Adjs, modify("it")))}),
-                                              adverbial_of(infinitive(conjunction(""), VPs), "predicator"))),
+                                              advl(infinitive(conjunction(""), VPs), "predicator"))),
                        More),
     };
     rules.rule("感覺 and adjectives") = {
@@ -138,7 +134,7 @@ void add_impersonal_and_existential(Rules<ph_parsing0_0> rules) {
             get_comma_0(X1, nil),
         }),
         Item == sentence(
-                    adverbial_of(framed("關於", preposition_object(NP), ""), "Verb"),
+                    advl(framed("關於", preposition_object(NP), ""), "Verb"),
                     word_np("it", "subject"),
                     role_vp(vp1(advs(nil),
                                 verbs(items({verb("有必要")}), "有必要"),
@@ -170,7 +166,7 @@ void add_impersonal_and_existential(Rules<ph_parsing0_0> rules) {
                                 word_np("there", "subject"),
                                 copula_phrase(advs(nil),
                                               items({predicative(NPs)}),
-                                              adverbial_of(framed(P, preposition_object(NP), Post), "是"))),
+                                              advl(framed(P, preposition_object(NP), Post), "是"))),
                        More),
     };
     // 東 轉 南 風 三級 is read as 東 風 轉 三級 南 風: "east wind turning to force three south wind".
@@ -220,7 +216,7 @@ void add_impersonal_and_existential(Rules<ph_parsing0_0> rules) {
     };
     // 這 裡面 有 人 嗎?: "is there anybody in here?".
     rules.rule("existential 有 in a question") = {
-        bCEP6::rid_of_zhe(Words, After),
+        rid_of_zhe(Words, After),
         searchkeystr1_0(After, "有", X, T),
         once({
             is_question(),
@@ -366,8 +362,8 @@ Term<Synt> participle_object(Term<Synt> vp) {
 }
 // The cause item of 因為 with the adverb list, the subject and the verb phrases.
 Term<Synt> cause_item(Term<SyntList> adverbs, Term<Synt> subject, Term<Synt> verb_phrases) {
-    return adverbial_of(
-        adv_clause(conjunction("因為"), adverbial(adverbs), subject, verb_phrases, preposition("")), "Verb");
+    return advl(adv_clause(conjunction("因為"), adverbial(adverbs), subject, verb_phrases, preposition("")),
+                "Verb");
 }
 
 void add_ranges_and_causes(Rules<ph_parsing0_0> rules) {
@@ -702,7 +698,7 @@ void add_time_place_and_fixed_questions(Rules<ph_parsing0_0> rules) {
 
 // The infinitive adverbial of a verb-phrase list: 要 學好 英語 "to learn English well".
 Term<Synt> infinitive_adverbial(Term<Synt> vps) {
-    return adverbial_of(infinitive(conjunction(""), vps), "predicator");
+    return advl(infinitive(conjunction(""), vps), "predicator");
 }
 // The infinitive subject of a verb-phrase list: "to swim is good".
 Term<Synt> infinitive_subject(Term<Synt> vps) {

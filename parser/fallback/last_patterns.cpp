@@ -3,19 +3,12 @@
 // becomes items.
 #include "parser/driver/driver.h"
 #include "parser/fallback/fallback.h"
+#include "parser/fallback/pattern_terms.h"
 
 namespace talmo::parser::bCEP2 {
 namespace {
 
 Term<SyntList> items(std::initializer_list<Term<Synt>> elements) { return Term<SyntList>(elements); }
-
-// One adverbial item attached to Target: adverbial([adv(X, modify(Target))]).
-Term<Synt> adverbial_of(Term<Synt> item, Term<Text> target) {
-    return adverbial(items({adv(item, modify(target))}));
-}
-
-// The bare copula group: verbs([verb("是"), adverb("")], "是").
-Term<Synt> copula() { return verbs(items({verb("是"), adverb("")}), "是"); }
 
 void add_sentence_patterns(Rules<ph_parsing0_0> rules) {
     auto [Words, Result] = rules.arguments();
@@ -40,10 +33,10 @@ void add_sentence_patterns(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result ==
             cons(sentence(
-                     adverbial_of(adverb(W), "Verb"),
+                     advl(adverb(W), "Verb"),
                      S,
                      vp2s(items({phrase(vp_pd(advs(nil),
-                                              copula(),
+                                              copula_verbs(),
                                               items({predicative(adjs(
                                                   items({adj_ph(advs1(items({adverb(D)})), adjective(Adj))}),
                                                   modify("Subject")))}),
@@ -79,14 +72,14 @@ void add_sentence_patterns(Rules<ph_parsing0_0> rules) {
         form_time_conj(Link, W, Closing),
         ph_parsing0_0(R, More),
         Result == cons(phrase(vp1(advs(nil),
-                                  copula(),
+                                  copula_verbs(),
                                   np2s(items({O}), function("object")),
-                                  adverbial_of(adv_clause(conjunction(Link),
-                                                          adverbial(nil),
-                                                          S,
-                                                          vp2s(items({C}), "cls_predicator"),
-                                                          preposition("")),
-                                               "Verb")),
+                                  advl(adv_clause(conjunction(Link),
+                                                  adverbial(nil),
+                                                  S,
+                                                  vp2s(items({C}), "cls_predicator"),
+                                                  preposition("")),
+                                       "Verb")),
                               function("predicator")),
                        More),
     };
@@ -110,8 +103,8 @@ void add_pieces(Rules<ph_parsing0_0> rules) {
     // 吃 飯 前: "before eating", a time clause without a subject.
     rules.rule("verb before a time word") = {
         Words == cons(single(V), T),
-        is_verb(V, _),
         once({
+            is_verb(V, _),
             member1_2(K, {"時", "前", "以前", "之前", "後", "以後", "之後"}),
             is_preposition(K, _),
             searchkeystr1_0(T, K, Before, R),
@@ -121,12 +114,12 @@ void add_pieces(Rules<ph_parsing0_0> rules) {
             get_VP_rest2_0(C, advs(nil), G, VH, "", "predicator", Left, nil),
         }),
         ph_parsing0_0(R, More),
-        Result == cons(adverbial_of(adv_clause(conjunction(""),
-                                               adverbial(nil),
-                                               np2s(nil, function("cls_subject")),
-                                               C,
-                                               preposition(K)),
-                                    "Verb"),
+        Result == cons(advl(adv_clause(conjunction(""),
+                                       adverbial(nil),
+                                       np2s(nil, function("cls_subject")),
+                                       C,
+                                       preposition(K)),
+                            "Verb"),
                        More),
     };
     rules.rule("如: such as") = {
@@ -154,7 +147,7 @@ void add_pieces(Rules<ph_parsing0_0> rules) {
         ph_adv_phrase_0(X, Words, R),
         commit,
         ph_parsing0_0(R, More),
-        Result == cons(adverbial_of(X, "Verb"), More),
+        Result == cons(advl(X, "Verb"), More),
     };
     rules.rule("lone preposition") = {
         preposition_0(P, Words, R),

@@ -42,8 +42,8 @@ void add_adjective_and_split_patterns(Rules<ph_parsing0_0> rules) {
     // 奇怪 的是, ...: "what is strange is that ...", with a verb in front.
     rules.rule("verb ... 的是 before a comma") = {
         Words == cons(single(V), T),
-        is_verb(V, _),
         once({
+            is_verb(V, _),
             is_void("的", _),
             is_verb("是", _),
             searchkeystr1_0(T, "的是", B, A),

@@ -22,8 +22,8 @@ void add_question_and_frame_patterns(Rules<ph_parsing0_0> rules) {
     // 哪 本 書 你 喜歡?: "which book do you like?"
     rules.rule("which-noun phrase before a question") = {
         Words == cons(single(W), _),
-        is_adjective(W, "which"),
         once({
+            is_adjective(W, "which"),
             simple_np_0(O, _, "object", Words, T1),
             phrase_nps_0(S, H, "subject", T1, T2),
             ph_vps_0(Q, _, H, "predicator", T2, R),

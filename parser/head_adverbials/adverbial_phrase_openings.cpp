@@ -62,7 +62,8 @@ void add_set_openings(Rules<get_adv> rules) {
         is_verb("看", _),
         vp_0(VP, "", "看", "predicator", T, Rest),
         More == 0,
-        Item == adv(adv_clause(conjunction("從"), adverbial(nil), no_subject, VP, preposition("")), modify(Target)),
+        Item == adv(adv_clause(conjunction("從"), adverbial(nil), no_subject, VP, preposition("")),
+                    modify(Target)),
     };
     rules.rule("談到 … ,") = {
         Words == cons(single(K), T),
@@ -83,7 +84,8 @@ void add_set_openings(Rules<get_adv> rules) {
         nps0_0(Subject, H, "subject", Before, B1),
         adv_VP_0(VP, H, _, "predicator", B1, nil),
         More == 0,
-        Item == adv(adv_clause(conjunction("soon after"), adverbial(nil), Subject, VP, preposition("")), modify(Target)),
+        Item == adv(adv_clause(conjunction("soon after"), adverbial(nil), Subject, VP, preposition("")),
+                    modify(Target)),
     };
     rules.rule("到 第N局 結束") = {
         Words == cons(single("到"), cons(single(X), cons(single("結束"), Rest))),
@@ -91,15 +93,17 @@ void add_set_openings(Rules<get_adv> rules) {
         text_join("第", _, X),
         once({member1_2(S, {"節", "局", "盤", "場"}), text_join(_, S, X)}),
         More == 0,
-        Item == adv(prep_item("到",
-                              np2s({phrase(noun_phrase(adjs({adj_ph(np2s({bare_noun_phrase(X, "Preposition Object")},
-                                                                         function("Preposition Object")),
-                                                                    preposition("的"))},
-                                                            modify("結束")),
-                                                       noun("結束")),
-                                           function("Preposition Object"))},
-                                   function("Preposition Object"))),
-                    modify(Target)),
+        Item ==
+            adv(prep_item(
+                    "到",
+                    np2s({phrase(noun_phrase(adjs({adj_ph(np2s({bare_noun_phrase(X, "Preposition Object")},
+                                                               function("Preposition Object")),
+                                                          preposition("的"))},
+                                                  modify("結束")),
+                                             noun("結束")),
+                                 function("Preposition Object"))},
+                         function("Preposition Object"))),
+                modify(Target)),
     };
     rules.rule("無論 … 如何") = {
         Words == cons(single("無論"), T),
@@ -113,12 +117,14 @@ void add_set_openings(Rules<get_adv> rules) {
         Words == cons(single("綜觀"), T),
         nps0_0(Objects, _, "object", T, Rest),
         More == 0,
-        Item == adv(prep_item("",
-                              np2s({participle_np(phrase(vp1(advs(nil), plain_verb_group("綜觀"), Objects, adverbial(nil)),
-                                                         function("adv_predicator")),
-                                                  function("Preposition Object"))},
-                                   function("Preposition Object"))),
-                    modify("noun")),
+        Item ==
+            adv(prep_item("",
+                          np2s({participle_np(
+                                   phrase(vp1(advs(nil), plain_verb_group("綜觀"), Objects, adverbial(nil)),
+                                          function("adv_predicator")),
+                                   function("Preposition Object"))},
+                               function("Preposition Object"))),
+                modify("noun")),
     };
     rules.rule("從 … 以來") = {
         Words == cons(single(F), T),
@@ -174,13 +180,15 @@ void add_set_openings(Rules<get_adv> rules) {
         np_0(NP, "Preposition Object", H, Before, nil),
         text_join(_, "日", H),
         More == 0,
-        Item == adv(prep_item("在",
-                              np2s({phrase(noun_phrase(adjs({adj_ph(np2s({NP}, function("object")), preposition("的"))},
-                                                            modify(D)),
-                                                       noun(D)),
-                                           function("Preposition Object"))},
-                                   function("subject"))),
-                    modify(Target)),
+        Item ==
+            adv(prep_item(
+                    "在",
+                    np2s({phrase(noun_phrase(adjs({adj_ph(np2s({NP}, function("object")), preposition("的"))},
+                                                  modify(D)),
+                                             noun(D)),
+                                 function("Preposition Object"))},
+                         function("subject"))),
+                modify(Target)),
     };
     rules.rule("經過 and an effort") = {
         Words == cons(single(K), T),
@@ -202,7 +210,8 @@ void add_set_openings(Rules<get_adv> rules) {
             adv_VP_0(VP, H, _, "predicator", B1, nil),
         }),
         More == 0,
-        Item == adv(adv_clause(conjunction("besides that"), adverbial(nil), Subject, VP, preposition("")), modify(Target)),
+        Item == adv(adv_clause(conjunction("besides that"), adverbial(nil), Subject, VP, preposition("")),
+                    modify(Target)),
     };
     rules.rule("從 … 起 or 除 … 外") = {
         preposition_0(P, Words, R1),

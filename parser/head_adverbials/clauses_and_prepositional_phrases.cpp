@@ -56,7 +56,10 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
             searchkeystr1_0(T, E, Before, Rest),
             vp_0(VP, "", _, "adv_predicator", Before, nil),
         }),
-        Item == adv(adv_clause(conjunction("besides"), adverbial(nil), no_subject, vp2s({VP}, "adv_predicator"),
+        Item == adv(adv_clause(conjunction("besides"),
+                               adverbial(nil),
+                               no_subject,
+                               vp2s({VP}, "adv_predicator"),
                                preposition("")),
                     modify(Target)),
     };
@@ -121,16 +124,17 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
         verb_0(V, R1, R2),
         get_VP_rest_0(VP, advs(nil), verbs({verb(V)}, V), V, "", "predicator", R2, Rest),
         More == 1,
-        Item == adv(adv_clause(conjunction(C),
-                               adverbial(nil),
-                               no_subject,
-                               phrase(vp1(advs(nil),
-                                          plain_verb_group("到"),
-                                          np2s({NP}, function("object")),
-                                          adverbial({adv(infinitive(conjunction(""), vp2s({VP}, "inf_predicator")),
-                                                         modify("predicator"))})),
-                                      function("adv_predicator")),
-                               preposition("")),
+        Item == adv(adv_clause(
+                        conjunction(C),
+                        adverbial(nil),
+                        no_subject,
+                        phrase(vp1(advs(nil),
+                                   plain_verb_group("到"),
+                                   np2s({NP}, function("object")),
+                                   adverbial({adv(infinitive(conjunction(""), vp2s({VP}, "inf_predicator")),
+                                                  modify("predicator"))})),
+                               function("adv_predicator")),
+                        preposition("")),
                     modify(Target)),
     };
     rules.rule("a clause opened by a conjunction of letter e") = {
@@ -170,7 +174,8 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
         searchkeystr1_0(T, E, Before, Rest),
         vp_0(VP, "", _, "predicator", cons(single(K), Before), nil),
         before_or_when(E, Conj),
-        Item == adv(adv_clause(conjunction(Conj), adverbial(nil), no_subject, VP, preposition(E)), modify(Target)),
+        Item == adv(adv_clause(conjunction(Conj), adverbial(nil), no_subject, VP, preposition(E)),
+                    modify(Target)),
     };
     rules.rule("a clause closed by 時, 後 or 前") = {
         member1_2(E, {"時", "後", "前", "以後", "之後", "以前", "之前", "前後", "之時", "以來"}),
@@ -201,7 +206,8 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
         searchkeystr1_0(Words, "的時候", Before, Rest),
         nps_0(Subject, H, "subject", Before, R1),
         vp_0(VP, H, _, "adv_predicator", R1, nil),
-        Item == adv(adv_clause(conjunction(" when"), adverbial(nil), Subject, VP, preposition("")), modify(Target)),
+        Item == adv(adv_clause(conjunction(" when"), adverbial(nil), Subject, VP, preposition("")),
+                    modify(Target)),
     };
     // 產品 出售 前: the noun before the verb is the subject of a passive, "before the goods are
     // sold"; 以前 and 之前 give "before", the other closing words "when".
@@ -220,13 +226,15 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
         vt(V),
         V != "存在",
         before_or_when(E, Conj),
-        Item == adv(adv_clause(conjunction(Conj),
-                               adverbial(nil),
-                               np2s({phrase(noun_phrase(adjs(Mods, modify(K)), noun(K)), function("subject"))},
-                                    function("subject")),
-                               phrase(passive_voice(auxiliary("是"), advs(nil), Verbs, adverbial(nil)), function(Role)),
-                               preposition(E)),
-                    modify(Target)),
+        Item ==
+            adv(adv_clause(
+                    conjunction(Conj),
+                    adverbial(nil),
+                    np2s({phrase(noun_phrase(adjs(Mods, modify(K)), noun(K)), function("subject"))},
+                         function("subject")),
+                    phrase(passive_voice(auxiliary("是"), advs(nil), Verbs, adverbial(nil)), function(Role)),
+                    preposition(E)),
+                modify(Target)),
     };
     rules.rule("經 … 批准") = {
         Words == cons(single(K), T),
@@ -251,7 +259,8 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
         Words == cons(single("經"), T),
         vp_0(VP, "", _, Role, T, Rest),
         More == 1,
-        Item == adv(adv_clause(conjunction("經"), adverbial(nil), no_subject, VP, preposition("")), modify(Target)),
+        Item == adv(adv_clause(conjunction("經"), adverbial(nil), no_subject, VP, preposition("")),
+                    modify(Target)),
     };
     // 合同 不 解釋 清楚 的 地方: "if the contract does not explain", attached to the verb.
     rules.rule("a noun phrase 不 解釋: if") = {
@@ -263,7 +272,11 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
         member_0(V, {"解釋", "說明"}),
         get_VP_rest2_0(VP, advs(nil), Verbs, V, H, "adv_predicator", R1, Rest),
         once({one_adjs_0(_, Rest, R2), noun_0(K, R2, _), has_noun_letter(K, 'l')}),
-        Item == adv(adv_clause(conjunction("if"), adverbial(nil), np2s({NP}, function("cls_subject")), VP, preposition("")),
+        Item == adv(adv_clause(conjunction("if"),
+                               adverbial(nil),
+                               np2s({NP}, function("cls_subject")),
+                               VP,
+                               preposition("")),
                     modify(V)),
     };
     rules.rule("通過 … 方面 瞭解: as learned from") = {

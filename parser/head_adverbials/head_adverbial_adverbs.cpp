@@ -24,7 +24,8 @@ void add_head_adverbs(Rules<adverbialh_0> rules) {
     IntVar Y1N, Y2N;
 
     rules.rule("天 and a verb") = {Words == cons(single("天"), R), aux_or_verb_0(R), commit, no_adverbial};
-    rules.rule("a noun and 很") = {Words == cons(single(N), cons(single("很"), _)), is_noun(N, _), no_adverbial};
+    rules.rule("a noun and 很") = {
+        Words == cons(single(N), cons(single("很"), _)), is_noun(N, _), no_adverbial};
     rules.rule("環繞") = {Words == cons(single("環繞"), _), no_adverbial};
     // 這 十 多年 來: "in the more than ten years".
     rules.rule("這 多年 來") = {
@@ -71,7 +72,8 @@ void add_head_adverbs(Rules<adverbialh_0> rules) {
         nps_0(O, _, "Preposition Object", R, R1),
         preposition0_0("suf", Post, R1, R2),
         get_adv2s(1, 1, Tail, Role, Target, R2, Rest),
-        Adverbial == adverbial(list({adv(adverb(A), modify("Verb")), adv(framed(P, O, Post), modify("Verb"))}, Tail)),
+        Adverbial ==
+            adverbial(list({adv(adverb(A), modify("Verb")), adv(framed(P, O, Post), modify("Verb"))}, Tail)),
     };
     rules.rule("另 據") = {
         Target == "predicator",
@@ -105,7 +107,8 @@ void add_head_adverbs(Rules<adverbialh_0> rules) {
         has_noun_letter(H, 'a'),
         get_adv2s(1, 1, Tail, Role, Target, R1, Rest),
         Adverbial ==
-            adverbial(cons(adv(prep_item("將近", np2s({NP}, function("Preposition Object"))), modify("Verb")), Tail)),
+            adverbial(cons(adv(prep_item("將近", np2s({NP}, function("Preposition Object"))), modify("Verb")),
+                           Tail)),
     };
     // Past this rule only words that are not the body of the sentence are read as an adverbial.
     rules.rule("the body of the sentence") = {
@@ -185,9 +188,7 @@ void add_head_adverbs(Rules<adverbialh_0> rules) {
         member_0(K, {"到", "至"}),
         text_int(Y1, Y1N),
         Y1N > 1599,
-        Y1N < 2601,
-        text_int(Y2, Y2N),
-        Y2N > 1599,
+        Y1N<2601, text_int(Y2, Y2N), Y2N> 1599,
         Y2N < 2601,
         rid_of_nian_0(R, R1),
         rid_of_yilai_0(R1, R2),

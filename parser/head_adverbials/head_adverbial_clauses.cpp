@@ -43,10 +43,12 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         is_preposition("時", _),
         searchkeystr1_0(T, "時", Before, Rest),
         nps0_0(NPs, _, "Preposition Object", Before, nil),
-        Adverbial == adverbial({adv(prep_item("when",
-                                              as_object(phrase(vp1(advs(nil), plain_verb_group("談到"), NPs, adverbial(nil)),
-                                                               function("adv_predicator")))),
-                                    modify("Verb"))}),
+        Adverbial ==
+            adverbial(
+                {adv(prep_item("when",
+                               as_object(phrase(vp1(advs(nil), plain_verb_group("談到"), NPs, adverbial(nil)),
+                                                function("adv_predicator")))),
+                     modify("Verb"))}),
     };
     rules.rule("在 談到 … 的時候: when") = {
         Target == "predicator",
@@ -55,10 +57,12 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         is_preposition("時候", _),
         searchkeystr1_0(T, "的時候", Before, Rest),
         nps0_0(NPs, _, "Preposition Object", Before, nil),
-        Adverbial == adverbial({adv(prep_item("when",
-                                              as_object(phrase(vp1(advs(nil), plain_verb_group("談到"), NPs, adverbial(nil)),
-                                                               function("adv_predicator")))),
-                                    modify("Verb"))}),
+        Adverbial ==
+            adverbial(
+                {adv(prep_item("when",
+                               as_object(phrase(vp1(advs(nil), plain_verb_group("談到"), NPs, adverbial(nil)),
+                                                function("adv_predicator")))),
+                     modify("Verb"))}),
     };
     rules.rule("在 … 的 時候: while") = {
         Target == "predicator",
@@ -76,13 +80,16 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         participle_nps_0(NPs, "Preposition Object", Before, nil),
         adjs_0(Mods, "object", After, R1),
         noun_0(N, R1, Rest),
-        Adverbial == adverbial({adv(
-            prep_item("隨著",
-                      object_of(phrase(noun_phrase(adjs(cons(adj_phrase(preposition("對"), NPs, preposition("")), Mods),
-                                                        modify(N)),
-                                                   noun(N)),
-                                       function("Preposition Object")))),
-            modify("Verb"))}),
+        Adverbial ==
+            adverbial(
+                {adv(prep_item(
+                         "隨著",
+                         object_of(phrase(
+                             noun_phrase(adjs(cons(adj_phrase(preposition("對"), NPs, preposition("")), Mods),
+                                              modify(N)),
+                                         noun(N)),
+                             function("Preposition Object")))),
+                     modify("Verb"))}),
     };
     // 要 學 好 , 就 得 …: "to learn well, one must …"; 就 is not kept.
     rules.rule("要 … 就") = {
@@ -116,8 +123,9 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         rest_inf_vp(VPList, R2, R3),
         inf_end_cons(R3),
         get_adv2s(1, 1, Tail, Target, "predicator", R3, Rest),
-        Adverbial == adverbial(
-            cons(adv(infinitive(conjunction(C), vp2s(cons(VP, VPList), "object")), modify("predicator")), Tail)),
+        Adverbial == adverbial(cons(adv(infinitive(conjunction(C), vp2s(cons(VP, VPList), "object")),
+                                        modify("predicator")),
+                                    Tail)),
     };
     rules.rule("為了 …") = {
         conjunction_0(C, Words, T),
@@ -127,8 +135,9 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         rest_inf_vp(VPList, R1, R3),
         inf_end_cons(R3),
         get_adv2s(1, 1, Tail, Target, "predicator", R3, Rest),
-        Adverbial == adverbial(
-            cons(adv(infinitive(conjunction(C), vp2s(cons(VP, VPList), "object")), modify("predicator")), Tail)),
+        Adverbial == adverbial(cons(adv(infinitive(conjunction(C), vp2s(cons(VP, VPList), "object")),
+                                        modify("predicator")),
+                                    Tail)),
     };
     rules.rule("早 在 … 之前") = {
         Target == "predicator",
@@ -140,10 +149,11 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         !begins(R1, {","}, _),
         adv_VPS_0(VP, _, H, "predicator", R1, nil),
         get_adv2s(1, 1, Tail, Role, "predicator", After, Rest),
-        Adverbial == adverbial(
-            list({adv(adverb("早"), modify("Verb")),
-                  adv(adv_clause(conjunction("在"), adverbial(nil), Subject, VP, preposition(Post)), modify("Verb"))},
-                 Tail)),
+        Adverbial ==
+            adverbial(list({adv(adverb("早"), modify("Verb")),
+                            adv(adv_clause(conjunction("在"), adverbial(nil), Subject, VP, preposition(Post)),
+                                modify("Verb"))},
+                           Tail)),
     };
     rules.rule("在 奧運會 上 奪得 … 後") = {
         Role == "adverbial",
@@ -157,9 +167,13 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         np_0(NP, "Preposition Object", "奧運會", Before, R1),
         get_adverb_0(A, R1, R2),
         get_verbs0_0(Verbs, V, R2, R3),
-        get_VP_rest_0(VP, advs({prep_item("在", object_of(NP)), adverb(A)}), Verbs, V, "", "predicator", R3, nil),
-        Adverbial == adverbial({adv(adv_clause(conjunction("在"), adverbial(nil), np2s(nil, function("subject")),
-                                               vp2s({VP}, "predicator"), preposition(Post)),
+        get_VP_rest_0(
+            VP, advs({prep_item("在", object_of(NP)), adverb(A)}), Verbs, V, "", "predicator", R3, nil),
+        Adverbial == adverbial({adv(adv_clause(conjunction("在"),
+                                               adverbial(nil),
+                                               np2s(nil, function("subject")),
+                                               vp2s({VP}, "predicator"),
+                                               preposition(Post)),
                                     modify("Verb"))}),
     };
     // 在 他 走 時 , 如何 …: the question word stays for the sentence.
@@ -180,9 +194,10 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         H != "季後賽",
         adv_VPS_0(VP, HeadVerb, H, "predicator", R1, nil),
         !in_list(HeadVerb, wish_verbs),
-        Adverbial == adverbial(
-            {adv(adverb(A), modify("Verb")),
-             adv(adv_clause(conjunction(W), adverbial(nil), Subject, VP, preposition(Post)), modify("Verb"))}),
+        Adverbial ==
+            adverbial({adv(adverb(A), modify("Verb")),
+                       adv(adv_clause(conjunction(W), adverbial(nil), Subject, VP, preposition(Post)),
+                           modify("Verb"))}),
     };
     // 當 他 來 的時候 , …: "when he came".
     rules.rule("當 … 時") = {
@@ -199,8 +214,10 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         adv_VPS_0(VP, HeadVerb, H, "predicator", R1, nil),
         !in_list(HeadVerb, wish_verbs),
         get_adv2s(1, 1, Tail, Role, "predicator", After, Rest),
-        Adverbial == adverbial(
-            cons(adv(adv_clause(conjunction(W), adverbial(nil), Subject, VP, preposition(Post)), modify("Verb")), Tail)),
+        Adverbial ==
+            adverbial(cons(adv(adv_clause(conjunction(W), adverbial(nil), Subject, VP, preposition(Post)),
+                               modify("Verb")),
+                           Tail)),
     };
     rules.rule("a verb phrase 來: since") = {
         !begins(Words, {"請"}, _),
@@ -227,8 +244,10 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         }),
         !member_0(HeadVerb, {"希望", "盼望", "是", "知悉", "收悉", "認為"}),
         get_adv2s(1, 1, Tail, Role, "predicator", After, Rest),
-        Adverbial == adverbial(
-            cons(adv(adv_clause(conjunction(C), adverbial(nil), Subject, VP, preposition(Post)), modify("Verb")), Tail)),
+        Adverbial ==
+            adverbial(cons(adv(adv_clause(conjunction(C), adverbial(nil), Subject, VP, preposition(Post)),
+                               modify("Verb")),
+                           Tail)),
     };
     rules.rule("據 … 估計") = {
         Target == "predicator",
@@ -257,8 +276,11 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         has_noun_letter(N, 'a'),
         nps_0(Subject, H, "subject", Before, R1),
         vp_0(VP, H, _, "predicator", R1, nil),
-        Adverbial == adverbial({phrase_list(
-            {noun(N), comma(","), eng("when"), sentence(adverbial(nil), Subject, vp2s({VP}, "adv_predicator"))})}),
+        Adverbial ==
+            adverbial({phrase_list({noun(N),
+                                    comma(","),
+                                    eng("when"),
+                                    sentence(adverbial(nil), Subject, vp2s({VP}, "adv_predicator"))})}),
     };
     rules.rule("除 … 後") = {
         Target == "predicator",
@@ -297,8 +319,9 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         adv_VP_0(VP, H, _, "predicator", R2, R3),
         rid_of_adverbs_0(R3, B),
         get_adv2s(1, 1, Tail, Role, Target, B, Rest),
-        Adverbial == adverbial(
-            cons(adv(adv_clause(conjunction("由於"), Inner, Subject, VP, preposition("")), modify(Target)), Tail)),
+        Adverbial == adverbial(cons(adv(adv_clause(conjunction("由於"), Inner, Subject, VP, preposition("")),
+                                        modify(Target)),
+                                    Tail)),
     };
     // 學習 英語 , 必須 …: "to learn English, one must …".
     rules.rule("a verb phrase before 必須") = {
@@ -311,7 +334,8 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
             adv_VP_0(VP, "", _, "predicator", Before, R1),
         }),
         R1 == nil,
-        Adverbial == adverbial({adv(infinitive(conjunction(""), vp2s({VP}, "object")), modify("predicator"))}),
+        Adverbial ==
+            adverbial({adv(infinitive(conjunction(""), vp2s({VP}, "object")), modify("predicator"))}),
     };
     rules.rule("如 … 時 一樣: just as when") = {
         Words == cons(single(W), T),
@@ -326,8 +350,11 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         subject_constraint_0(H, V),
         get_VP_rest_0(VP, advs(nil), verbs({verb(V)}, V), V, H, "adverbial", R2, nil),
         get_adv2s(1, 1, Tail, Role, "predicator", After, Rest),
-        Adverbial == adverbial(cons(adv(adv_clause(conjunction("just as when"), adverbial(nil),
-                                                   np2s({NP}, function("subject")), VP, preposition("")),
+        Adverbial == adverbial(cons(adv(adv_clause(conjunction("just as when"),
+                                                   adverbial(nil),
+                                                   np2s({NP}, function("subject")),
+                                                   VP,
+                                                   preposition("")),
                                         modify(Target)),
                                     Tail)),
     };
@@ -351,8 +378,9 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
         searchkeystr1_0(A1, "以來", B2, A2),
         nps_0(NP2, _, "Preposition Object", B2, nil),
         get_adv2s(1, 1, Tail, Role, "predicator", A2, Rest),
-        Adverbial == adverbial(
-            list({adv(prep_item(F, NP1), modify("Verb")), adv(prep_item("to", NP2), modify("Verb"))}, Tail)),
+        Adverbial ==
+            adverbial(list(
+                {adv(prep_item(F, NP1), modify("Verb")), adv(prep_item("to", NP2), modify("Verb"))}, Tail)),
     };
     rules.rule("從 … 以來") = {
         Target == "predicator",
@@ -394,17 +422,19 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
             noun_0(H, R1, nil),
         }),
         get_adv2s(1, 1, Tail, Role, "predicator", After, Rest),
-        Adverbial == adverbial(cons(
-            adv(framed("在",
-                       object_of(phrase(
-                           noun_phrase(adjs(cons(adj_ph(object_of(bare_noun_phrase(N, "Preposition Object")), preposition(L)),
-                                                 Mods),
-                                            modify(H)),
-                                       noun(H)),
-                           function("Preposition Object"))),
-                       P),
-                modify("Verb")),
-            Tail)),
+        Adverbial ==
+            adverbial(
+                cons(adv(framed("在",
+                                object_of(phrase(noun_phrase(adjs(cons(adj_ph(object_of(bare_noun_phrase(
+                                                                                  N, "Preposition Object")),
+                                                                              preposition(L)),
+                                                                       Mods),
+                                                                  modify(H)),
+                                                             noun(H)),
+                                                 function("Preposition Object"))),
+                                P),
+                         modify("Verb")),
+                     Tail)),
     };
     rules.rule("無論 從 … 來看: judging from") = {
         Target == "predicator",
@@ -457,7 +487,10 @@ void add_head_clauses(Rules<adverbialh_0> rules) {
             After == cons(single("方面"), Rest),
             adv_VPS_0(VP, _, "", "predicator", Before, nil),
         }),
-        Adverbial == adverbial({adv(adv_clause(conjunction("在"), adverbial(nil), np2s(nil, function("subject")), VP,
+        Adverbial == adverbial({adv(adv_clause(conjunction("在"),
+                                               adverbial(nil),
+                                               np2s(nil, function("subject")),
+                                               VP,
                                                preposition("方面")),
                                     modify("Verb"))}),
     };

@@ -14,11 +14,12 @@ Term<Synt> object_of(const Term<Synt>& noun_phrase_term) {
 }
 // "N is A": the one-noun subject and the copula with the adjective.
 Term<Synt> be_adjective(const Term<Text>& adjective_word) {
-    return phrase(vp_pd(advs(nil),
-                        copula_verbs_with_auxiliary(),
-                        {predicative(adjs({adj_ph(advs(nil), adjective(adjective_word))}, function("predicative")))},
-                        adverbial(nil)),
-                  function("predicator"));
+    return phrase(
+        vp_pd(advs(nil),
+              copula_verbs_with_auxiliary(),
+              {predicative(adjs({adj_ph(advs(nil), adjective(adjective_word))}, function("predicative")))},
+              adverbial(nil)),
+        function("predicator"));
 }
 
 }  // namespace
@@ -40,15 +41,17 @@ void add_head_conditions(Rules<adverbialh_0> rules) {
         has_noun_letter(H, 'g'),
         get_verbs0_0(Verbs, _, T, R2),
         R2 == cons(single(","), Rest),
-        Adverbial == adverbial({adv(adv_clause(conjunction("if"),
-                                               adverbial(nil),
-                                               np2s({NP}, function("subject")),
-                                               vp2s({phrase(passive_voice(auxiliary("是"), advs({adverb("不")}), Verbs,
-                                                                          adverbial(nil)),
-                                                            function("adverbial"))},
-                                                    "adverbial"),
-                                               preposition("")),
-                                    modify("predicator"))}),
+        Adverbial ==
+            adverbial({adv(
+                adv_clause(
+                    conjunction("if"),
+                    adverbial(nil),
+                    np2s({NP}, function("subject")),
+                    vp2s({phrase(passive_voice(auxiliary("是"), advs({adverb("不")}), Verbs, adverbial(nil)),
+                                 function("adverbial"))},
+                         "adverbial"),
+                    preposition("")),
+                modify("predicator"))}),
     };
     rules.rule("a preposition, N , N 的 a noun phrase") = {
         Target == "predicator",
@@ -61,20 +64,22 @@ void add_head_conditions(Rules<adverbialh_0> rules) {
         np_0(NP, "Preposition Object", H, T1, Rest),
         Rest == cons(single(","), _),
         NP == phrase(noun_phrase(adjs(Mods, _), noun(H)), function("Preposition Object")),
-        Adverbial == adverbial({adv(
-            prep_item(P,
-                      object_of(phrase(
-                          noun_phrase(adjs(cons(adj_phrase(preposition(""),
-                                                           np2s({bare_noun_phrase(N1, "Preposition Object"),
-                                                                 comma(","),
-                                                                 bare_noun_phrase(N2, "Preposition Object")},
-                                                                function("Preposition Object")),
-                                                           preposition("的")),
-                                                Mods),
-                                           modify(H)),
-                                      noun(H)),
-                          function("Preposition Object")))),
-            modify("predicator"))}),
+        Adverbial ==
+            adverbial({adv(
+                prep_item(
+                    P,
+                    object_of(phrase(
+                        noun_phrase(adjs(cons(adj_phrase(preposition(""),
+                                                         np2s({bare_noun_phrase(N1, "Preposition Object"),
+                                                               comma(","),
+                                                               bare_noun_phrase(N2, "Preposition Object")},
+                                                              function("Preposition Object")),
+                                                         preposition("的")),
+                                              Mods),
+                                         modify(H)),
+                                    noun(H)),
+                        function("Preposition Object")))),
+                modify("predicator"))}),
     };
     rules.rule("關於 …") = {
         Target == "predicator",
@@ -109,10 +114,12 @@ void add_head_conditions(Rules<adverbialh_0> rules) {
         handle_word_0("不", T2, T3),
         searchkeystr1_0(T3, "的話", Before, Rest),
         adv_VP_0(VP2, "", _, "predicator", Before, nil),
-        Adverbial == adverbial(
-            {adv(adv_clause(conjunction(W), adverbial(nil), Subject, VP1, preposition("")), modify(Target)),
-             adv(prep_item("instead of", np2s({participle_np(VP2, function("Preposition Object"))}, function("Preposition Object"))),
-                 modify(Target))}),
+        Adverbial == adverbial({adv(adv_clause(conjunction(W), adverbial(nil), Subject, VP1, preposition("")),
+                                    modify(Target)),
+                                adv(prep_item("instead of",
+                                              np2s({participle_np(VP2, function("Preposition Object"))},
+                                                   function("Preposition Object"))),
+                                    modify(Target))}),
     };
     rules.rule("如果 … 而 不 …: instead of") = {
         is_adverb("而", _),
@@ -125,10 +132,12 @@ void add_head_conditions(Rules<adverbialh_0> rules) {
         R3 == cons(single("而"), T2),
         handle_word_0("不", T2, T3),
         adv_VP_0(VP2, "", _, "predicator", T3, Rest),
-        Adverbial == adverbial(
-            {adv(adv_clause(conjunction(W), adverbial(nil), Subject, VP1, preposition("")), modify(Target)),
-             adv(prep_item("instead of", np2s({participle_np(VP2, function("Preposition Object"))}, function("Preposition Object"))),
-                 modify(Target))}),
+        Adverbial == adverbial({adv(adv_clause(conjunction(W), adverbial(nil), Subject, VP1, preposition("")),
+                                    modify(Target)),
+                                adv(prep_item("instead of",
+                                              np2s({participle_np(VP2, function("Preposition Object"))},
+                                                   function("Preposition Object"))),
+                                    modify(Target))}),
     };
     rules.rule("如果 N A , N A") = {
         Role == "adverbial",
@@ -142,11 +151,18 @@ void add_head_conditions(Rules<adverbialh_0> rules) {
         is_adjective(A2, _),
         rid_of_dehua(T2, T3),
         get_comma_0(T3, Rest),
-        Adverbial == adverbial(
-            {adv(adv_clause(conjunction(W), adverbial(nil), word_np(N1, "subject"), be_adjective(A1), preposition("")),
-                 modify(Target)),
-             adv(adv_clause(conjunction(""), adverbial(nil), word_np(N2, "subject"), be_adjective(A2), preposition("")),
-                 modify(Target))}),
+        Adverbial == adverbial({adv(adv_clause(conjunction(W),
+                                               adverbial(nil),
+                                               word_np(N1, "subject"),
+                                               be_adjective(A1),
+                                               preposition("")),
+                                    modify(Target)),
+                                adv(adv_clause(conjunction(""),
+                                               adverbial(nil),
+                                               word_np(N2, "subject"),
+                                               be_adjective(A2),
+                                               preposition("")),
+                                    modify(Target))}),
     };
     rules.rule("如果 … , … 的話") = {
         Role == "adverbial",
@@ -159,9 +175,10 @@ void add_head_conditions(Rules<adverbialh_0> rules) {
         adv_VP_0(VP1, H, _, "predicator", R1, nil),
         null_or_NPS_0(Sub2, SH, "subject", B2, R2),
         adv_VP_0(VP2, SH, _, "predicator", R2, nil),
-        Adverbial == adverbial(
-            {adv(adv_clause(conjunction(W), adverbial(nil), Sub1, VP1, preposition("")), modify(Target)),
-             adv(adv_clause(conjunction(""), adverbial(nil), Sub2, VP2, preposition("")), modify(Target))}),
+        Adverbial == adverbial({adv(adv_clause(conjunction(W), adverbial(nil), Sub1, VP1, preposition("")),
+                                    modify(Target)),
+                                adv(adv_clause(conjunction(""), adverbial(nil), Sub2, VP2, preposition("")),
+                                    modify(Target))}),
     };
     rules.rule("如果 … 的話") = {
         is_noun("話", _),
@@ -171,8 +188,10 @@ void add_head_conditions(Rules<adverbialh_0> rules) {
         null_or_NPS_0(Subject, H, "subject", Before, R1),
         adv_VP_0(VP, H, _, "predicator", R1, nil),
         get_adv2s(1, 1, Tail, Role, "predicator", After, Rest),
-        Adverbial == adverbial(
-            cons(adv(adv_clause(conjunction(W), adverbial(nil), Subject, VP, preposition("")), modify(Target)), Tail)),
+        Adverbial ==
+            adverbial(cons(
+                adv(adv_clause(conjunction(W), adverbial(nil), Subject, VP, preposition("")), modify(Target)),
+                Tail)),
     };
     rules.rule("如果 … 一 …") = {
         Words == cons(single("如果"), T),
@@ -181,8 +200,10 @@ void add_head_conditions(Rules<adverbialh_0> rules) {
         nps_0(Subject, H, "subject", Before, nil),
         adv_VP_0(VP, H, _, "adv_predicator", After, R),
         get_adv2s(1, 1, Tail, Role, Target, R, Rest),
-        Adverbial == adverbial(
-            cons(adv(adv_clause(conjunction("一"), adverbial(nil), Subject, VP, preposition("")), modify(Target)), Tail)),
+        Adverbial ==
+            adverbial(cons(adv(adv_clause(conjunction("一"), adverbial(nil), Subject, VP, preposition("")),
+                               modify(Target)),
+                           Tail)),
     };
     rules.rule("因為 用 … 來") = {
         Words == cons(single(W), T),
@@ -195,9 +216,12 @@ void add_head_conditions(Rules<adverbialh_0> rules) {
         bCEP3::append_words(Before, After, R1),
         adv_VP_0(VP, "", _, "predicator", R1, R),
         get_adv2s(1, 1, Tail, Role, Target, R, Rest),
-        Adverbial == adverbial(cons(
-            adv(adv_clause(conjunction(W), adverbial(nil), np2s(nil, function("subject")), VP, preposition("")), modify(Target)),
-            Tail)),
+        Adverbial ==
+            adverbial(cons(
+                adv(adv_clause(
+                        conjunction(W), adverbial(nil), np2s(nil, function("subject")), VP, preposition("")),
+                    modify(Target)),
+                Tail)),
     };
     rules.rule("如果 a clause , …") = {
         searchkeystr_0(Words, ",", Before, After),
@@ -207,8 +231,10 @@ void add_head_conditions(Rules<adverbialh_0> rules) {
         adv_VP_0(VP, H, _, "predicator", R1, R2),
         rid_of_adverbs_0(R2, nil),
         get_adv2s(1, 1, Tail, Role, Target, After, Rest),
-        Adverbial == adverbial(
-            cons(adv(adv_clause(conjunction(C), adverbial(nil), Subject, VP, preposition("")), modify(Target)), Tail)),
+        Adverbial ==
+            adverbial(cons(
+                adv(adv_clause(conjunction(C), adverbial(nil), Subject, VP, preposition("")), modify(Target)),
+                Tail)),
     };
     rules.rule("因為 an inner adverbial and a clause") = {
         role_may_open(Role),
@@ -220,8 +246,9 @@ void add_head_conditions(Rules<adverbialh_0> rules) {
         adv_VP_0(VP, H, _, "predicator", R2, R),
         rid_of_adverbs_0(R, R3),
         get_adv2s(1, 1, Tail, Role, Target, R3, Rest),
-        Adverbial == adverbial(
-            cons(adv(adv_clause(conjunction(C), Inner, Subject, VP, preposition("")), modify(Target)), Tail)),
+        Adverbial ==
+            adverbial(cons(
+                adv(adv_clause(conjunction(C), Inner, Subject, VP, preposition("")), modify(Target)), Tail)),
     };
     rules.rule("在 … 至 … 期間") = {
         Words == cons(single("在"), T),
@@ -274,9 +301,9 @@ void add_head_conditions(Rules<adverbialh_0> rules) {
         np_0(NP2, "Preposition Object", SH, After, R),
         has_noun_letter(SH, 'm'),
         get_adv2s(1, 1, Tail, "adverbial", Target, R, Rest),
-        Adverbial == adverbial(
-            list({adv(prep_item(W, object_of(NP1)), modify(Target)), adv(prep_item(U, object_of(NP2)), modify(Target))},
-                 Tail)),
+        Adverbial == adverbial(list({adv(prep_item(W, object_of(NP1)), modify(Target)),
+                                     adv(prep_item(U, object_of(NP2)), modify(Target))},
+                                    Tail)),
     };
     // 這 本 書 經 他 修改 後: "after he revised this book".
     rules.rule("an object 經 a subject and a verb 後") = {

@@ -39,21 +39,24 @@ void add_head_openings(Rules<adverbialh_0> rules) {
         searchkeystr1_0(R, "的,", Before, After),
         vp_0(VP, "公司", _, "predicator", Before, nil),
         get_adv2s(1, 1, Tail, Role, Target, After, Rest),
-        Adverbial == adverbial(list(
-            {adv(prep_item("as to",
-                           np2s({phrase(noun_phrase(adjs({adj_ph(sub_clause(conjunction("who"),
-                                                                            modify("公司"),
-                                                                            np2s(nil, function("Preposition Object")),
-                                                                            VP,
-                                                                            preposition("的")),
-                                                                 modify("公司"))},
-                                                         modify("公司")),
-                                                    noun("公司")),
-                                        function("Preposition Object"))},
-                                function("Preposition Object"))),
-                 modify("Verb")),
-             comma(",")},
-            Tail)),
+        Adverbial ==
+            adverbial(list(
+                {adv(prep_item(
+                         "as to",
+                         np2s({phrase(noun_phrase(
+                                          adjs({adj_ph(sub_clause(conjunction("who"),
+                                                                  modify("公司"),
+                                                                  np2s(nil, function("Preposition Object")),
+                                                                  VP,
+                                                                  preposition("的")),
+                                                       modify("公司"))},
+                                               modify("公司")),
+                                          noun("公司")),
+                                      function("Preposition Object"))},
+                              function("Preposition Object"))),
+                     modify("Verb")),
+                 comma(",")},
+                Tail)),
     };
     // 在 他 來 了 以後 不 到 三 天: "in less than three days after he came".
     rules.rule("在 … 後 不 到 a period") = {
@@ -73,9 +76,10 @@ void add_head_openings(Rules<adverbialh_0> rules) {
         }),
         get_adv2s(1, 1, Tail, Role, Target, R3, Rest),
         Adverbial ==
-            adverbial(list({adv(prep_item("in less than", np2s({Time}, function("Preposition Object"))), modify(Target)),
-                            adv(adv_clause(conjunction("在"), adverbial(nil), S, VP, preposition(K)), modify(Target))},
-                           Tail)),
+            adverbial(list(
+                {adv(prep_item("in less than", np2s({Time}, function("Preposition Object"))), modify(Target)),
+                 adv(adv_clause(conjunction("在"), adverbial(nil), S, VP, preposition(K)), modify(Target))},
+                Tail)),
     };
     rules.rule("這裡 是") = {
         Words == cons(single(P), R),
@@ -205,8 +209,9 @@ void add_head_openings(Rules<adverbialh_0> rules) {
         np_0(NP, "Preposition Object", H, Before, nil),
         has_noun_letter(H, 'u'),
         get_adv2s(1, 1, Tail, Role, Target, After, Rest),
-        Adverbial == adverbial(
-            cons(adv(prep_item("according to", np2s({NP}, function("Preposition Object"))), modify("Verb")), Tail)),
+        Adverbial == adverbial(cons(adv(prep_item("according to", np2s({NP}, function("Preposition Object"))),
+                                        modify("Verb")),
+                                    Tail)),
     };
     rules.rule("正是 因為") = {
         Words == cons(single("正是"), R),
@@ -230,8 +235,9 @@ void add_head_openings(Rules<adverbialh_0> rules) {
         np_0(NP, "Preposition Object", H, Before, nil),
         has_noun_letter(H, 'u'),
         get_adv2s(1, 1, Tail, Role, Target, After, Rest),
-        Adverbial == adverbial(
-            cons(adv(prep_item("according to", np2s({NP}, function("Preposition Object"))), modify("Verb")), Tail)),
+        Adverbial == adverbial(cons(adv(prep_item("according to", np2s({NP}, function("Preposition Object"))),
+                                        modify("Verb")),
+                                    Tail)),
     };
     rules.rule("也許 是") = {
         Words == plain_words({"也許", "是"}, Rest),

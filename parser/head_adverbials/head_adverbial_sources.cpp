@@ -58,8 +58,8 @@ void add_head_sources(Rules<adverbialh_0> rules) {
         phrase_adv_rest(Items, R, R2),
         get_comma_0(R2, R3),
         get_adv2s(1, 1, Tail, Role, Target, R3, Rest),
-        Adverbial == adverbial(
-            cons(phrase_list(list({eng("according to news from"), eng(E1), eng(E2)}, Items)), Tail)),
+        Adverbial == adverbial(cons(
+                         phrase_list(list({eng("according to news from"), eng(E1), eng(E2)}, Items)), Tail)),
     };
     rules.rule("回顧 …") = {
         once({
@@ -69,9 +69,11 @@ void add_head_sources(Rules<adverbialh_0> rules) {
             get_VP_rest1_0(VP, advs(nil), plain_verb_group(V), V, "", "predicator", R, R2),
             get_comma_0(R2, Rest),
         }),
-        Adverbial == adverbial(
-            {adv(adv_clause(conjunction(""), adverbial(nil), np2s(nil, function("cls_subject")), VP, preposition("")),
-                 modify("Verb"))}),
+        Adverbial ==
+            adverbial({adv(
+                adv_clause(
+                    conjunction(""), adverbial(nil), np2s(nil, function("cls_subject")), VP, preposition("")),
+                modify("Verb"))}),
     };
     rules.rule("a noun phrase 電") = {
         Target == "predicator",
@@ -85,8 +87,8 @@ void add_head_sources(Rules<adverbialh_0> rules) {
         searchkeystr1_0(Words, "消息", Before, Rest),
         !all({handle_word_0(W, Rest, _), member_0(W, {"稱", "說", "報道", "報導"})}),
         adjs_c_0(Mods, Before, nil),
-        Adverbial == adverbial(
-            {phrase_list({phrase(noun_phrase(adjs(Mods, modify("消息")), noun("消息")), function("subject"))})}),
+        Adverbial == adverbial({phrase_list({phrase(noun_phrase(adjs(Mods, modify("消息")), noun("消息")),
+                                                    function("subject"))})}),
     };
     rules.rule("a place 訊") = {
         Target == "predicator",
@@ -137,10 +139,11 @@ void add_head_sources(Rules<adverbialh_0> rules) {
         Words == cons(single("縱觀"), _),
         vp_0(VP, "", _, "adv_predicator", Words, R2),
         get_adv2s(1, 1, Tail, Role, Target, R2, Rest),
-        Adverbial == adverbial(
-            cons(adv(prep_item("", np2s({participle_np(VP, function("Preposition Object"))}, function("Preposition Object"))),
-                     modify("Verb")),
-                 Tail)),
+        Adverbial == adverbial(cons(adv(prep_item("",
+                                                  np2s({participle_np(VP, function("Preposition Object"))},
+                                                       function("Preposition Object"))),
+                                        modify("Verb")),
+                                    Tail)),
     };
     // 三 年 來 , …: "for three years".
     rules.rule("a period 來: for") = {
@@ -198,9 +201,12 @@ void add_head_sources(Rules<adverbialh_0> rules) {
         vp_0(VP, H, _, "predicator", Before2, nil),
         commit,
         get_comma_0(After2, Rest),
-        Adverbial == adverbial(
-            {adv(adv_clause(conjunction("自"), adverbial(nil), np2s({S}, function("subject")), VP, preposition("以來")),
-                 modify(Target))}),
+        Adverbial == adverbial({adv(adv_clause(conjunction("自"),
+                                               adverbial(nil),
+                                               np2s({S}, function("subject")),
+                                               VP,
+                                               preposition("以來")),
+                                    modify(Target))}),
     };
     rules.rule("在 是否 … 問題 上: on") = {
         Words == plain_words({"在", "是否"}, R),
@@ -209,15 +215,17 @@ void add_head_sources(Rules<adverbialh_0> rules) {
         get_clause_0(Clause, "object", "Verb", cons(single("是否"), Before), R2),
         get_de_0(R2, nil),
         After == cons(single("上"), Rest),
-        Adverbial == adverbial({adv(
-            prep_item("on",
-                      object_of(phrase(
-                          noun_phrase(adjs({adj_ph(object_of(phrase(Clause, function("Preposition Object"))),
-                                                   preposition("的"))},
-                                           modify("問題")),
-                                      noun("問題")),
-                          function("Preposition Object")))),
-            modify("Verb"))}),
+        Adverbial ==
+            adverbial({adv(
+                prep_item(
+                    "on",
+                    object_of(phrase(
+                        noun_phrase(adjs({adj_ph(object_of(phrase(Clause, function("Preposition Object"))),
+                                                 preposition("的"))},
+                                         modify("問題")),
+                                    noun("問題")),
+                        function("Preposition Object")))),
+                modify("Verb"))}),
     };
     rules.rule("a subject 能否 a verb phrase") = {
         member1_2(K, {"能否", "是否"}),
@@ -225,9 +233,11 @@ void add_head_sources(Rules<adverbialh_0> rules) {
         searchkeystr1_0(Words, K, Before, After),
         np_0(S, "subject", H, Before, nil),
         vp_0(VP, H, _, "cls_predicator", After, Rest),
-        Adverbial == adverbial(
-            {adv(adv_clause(conjunction(K), adverbial(nil), np2s({S}, function("subject")), VP, preposition("")),
-                 modify(Target))}),
+        Adverbial ==
+            adverbial(
+                {adv(adv_clause(
+                         conjunction(K), adverbial(nil), np2s({S}, function("subject")), VP, preposition("")),
+                     modify(Target))}),
     };
     rules.rule("a subject 是否 adjectives") = {
         member1_2(K, {"能否", "是否"}),
@@ -236,16 +246,17 @@ void add_head_sources(Rules<adverbialh_0> rules) {
         get_pre_adj_0(Adjs, _, After, Rest),
         phrase_end_0(Rest),
         np_0(S, "subject", _, Before, nil),
-        Adverbial == adverbial({adv(adv_clause(conjunction(K),
-                                               adverbial(nil),
-                                               np2s({S}, function("subject")),
-                                               phrase(vp_pd(advs(nil),
-                                                            copula_verbs_with_auxiliary(),
-                                                            {predicative(adjs(Adjs, function("predicative")))},
-                                                            adverbial(nil)),
-                                                      function("cls_predicator")),
-                                               preposition("")),
-                                    modify(Target))}),
+        Adverbial ==
+            adverbial({adv(adv_clause(conjunction(K),
+                                      adverbial(nil),
+                                      np2s({S}, function("subject")),
+                                      phrase(vp_pd(advs(nil),
+                                                   copula_verbs_with_auxiliary(),
+                                                   {predicative(adjs(Adjs, function("predicative")))},
+                                                   adverbial(nil)),
+                                             function("cls_predicator")),
+                                      preposition("")),
+                           modify(Target))}),
     };
     // 不管 他 花 多少: "no matter how much he spends".
     rules.rule("不管 … 多少") = {
@@ -256,12 +267,13 @@ void add_head_sources(Rules<adverbialh_0> rules) {
         np_0(S, "subject", _, Before, R1),
         null_or_advs_0(A, R1, R2),
         get_verbs0_0(Verbs, _, R2, nil),
-        Adverbial == adverbial({adv(adv_clause(conjunction("no matter how much"),
-                                               adverbial(nil),
-                                               np2s({S}, function("subject")),
-                                               phrase(vp0(advs({A}), Verbs, adverbial(nil)), function("cls_predicator")),
-                                               preposition("")),
-                                    modify(Target))}),
+        Adverbial == adverbial({adv(
+                         adv_clause(conjunction("no matter how much"),
+                                    adverbial(nil),
+                                    np2s({S}, function("subject")),
+                                    phrase(vp0(advs({A}), Verbs, adverbial(nil)), function("cls_predicator")),
+                                    preposition("")),
+                         modify(Target))}),
     };
     rules.rule("a period 來 ,: for") = {
         is_verb("來", _),
@@ -294,9 +306,12 @@ void add_head_sources(Rules<adverbialh_0> rules) {
         role_may_open(Role),
         conjunction_0("正是由於", Words, R),
         adv_VP_0(VP, "", _, "adv_predicator", R, Rest),
-        Adverbial == adverbial(
-            {adv(adv_clause(conjunction("正是由於"), adverbial(nil), np2s(nil, function("subject")), VP, preposition("")),
-                 modify(Target))}),
+        Adverbial == adverbial({adv(adv_clause(conjunction("正是由於"),
+                                               adverbial(nil),
+                                               np2s(nil, function("subject")),
+                                               VP,
+                                               preposition("")),
+                                    modify(Target))}),
     };
     // 以 質量 為 主 還是 以 數量 為 主: "taking quality as the main thing or taking quantity …".
     rules.rule("以 … 為 … 還是 以 … 為 …") = {
@@ -332,7 +347,8 @@ void add_head_sources(Rules<adverbialh_0> rules) {
         searchkeystr_0(After, ",", Before2, Rest),
         nps_0(B, _, "Preposition Object", Before2, nil),
         nps_0(A, _, "Preposition Object", Before, nil),
-        Adverbial == adverbial({adv(prep_item("taking", A), modify("Verb")), adv(prep_item("as", B), modify("Verb"))}),
+        Adverbial ==
+            adverbial({adv(prep_item("taking", A), modify("Verb")), adv(prep_item("as", B), modify("Verb"))}),
     };
     // 無論 是 晴天 還是 雨天: both members read as phrases of their own.
     rules.rule("無論是 … 還是 …") = {

@@ -24,12 +24,12 @@ inline constexpr Relation<In<Int>, Out<Int>, Out<Synt>, In<Text>, In<Text>, In<S
 
 /// (Adverbial, Role, Target, Words, Rest): adverbial phrases read one after the other, or none
 /// where the words are the body of the sentence.
-inline constexpr Relation<Out<Synt>, In<Text>, In<Text>, In<Senlist>, Out<Senlist>> adverbialh_c{"adverbialh_c",
-                                                                                                bCEP3};
+inline constexpr Relation<Out<Synt>, In<Text>, In<Text>, In<Senlist>, Out<Senlist>> adverbialh_c{
+    "adverbialh_c", bCEP3};
 /// (Adverbial, Role, Target, Left, Words, Rest): the adverbial after the first comma stretch,
 /// when Left, what the stretch left unread, is empty; else nothing and Left back in Rest.
-inline constexpr Relation<Out<Synt>, In<Text>, In<Text>, In<Senlist>, In<Senlist>, Out<Senlist>> adverbialh_c1{
-    "adverbialh_c1", bCEP3};
+inline constexpr Relation<Out<Synt>, In<Text>, In<Text>, In<Senlist>, In<Senlist>, Out<Senlist>>
+    adverbialh_c1{"adverbialh_c1", bCEP3};
 /// (Items, Left, Words, Rest): the words after the comma without the word that answers the
 /// conjunction of a first clause read whole.
 inline constexpr Relation<In<SyntList>, In<Senlist>, In<Senlist>, Out<Senlist>> advh_rid_of_conj{

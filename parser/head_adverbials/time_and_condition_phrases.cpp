@@ -22,10 +22,11 @@ Term<Synt> time_of(const Term<Text>& noun_word) {
 }
 // N by a rule or an agreement: 根據 合同 的 規定.
 Term<Synt> by_rule(const Term<Synt>& noun_phrase_term, const Term<Text>& rule_word, const Term<Text>& role) {
-    return np2s({phrase(noun_phrase(adjs({adj_ph(object_of(noun_phrase_term), preposition("的"))}, modify(rule_word)),
-                                    noun(rule_word)),
-                        function("Preposition Object"))},
-                function(role));
+    return np2s(
+        {phrase(noun_phrase(adjs({adj_ph(object_of(noun_phrase_term), preposition("的"))}, modify(rule_word)),
+                            noun(rule_word)),
+                function("Preposition Object"))},
+        function(role));
 }
 Term<Synt> on_date(const Term<Text>& attribute, const Term<Text>& date) {
     return object_of(
@@ -51,19 +52,21 @@ void add_time_and_condition_phrases(Rules<get_adv> rules) {
         is_noun(B, _),
         text_join(_, "時間", B),
         More == 0,
-        Item == adv(prep_item("在",
-                              object_of(phrase(
-                                  noun_phrase(adjs({adj_phrase(preposition(""),
-                                                               object_of(phrase(noun_phrase(adjs({adj_ph(advs1(nil),
-                                                                                                         adjective(A))},
-                                                                                                 modify(B)),
-                                                                                            noun(B)),
-                                                                                function("Preposition Object"))),
-                                                               preposition("的"))},
-                                              modify(C)),
-                                  noun(C)),
-                                  function("Preposition Object")))),
-                    modify(Target)),
+        Item ==
+            adv(prep_item(
+                    "在",
+                    object_of(phrase(
+                        noun_phrase(adjs({adj_phrase(preposition(""),
+                                                     object_of(phrase(
+                                                         noun_phrase(adjs({adj_ph(advs1(nil), adjective(A))},
+                                                                          modify(B)),
+                                                                     noun(B)),
+                                                         function("Preposition Object"))),
+                                                     preposition("的"))},
+                                         modify(C)),
+                                    noun(C)),
+                        function("Preposition Object")))),
+                modify(Target)),
     };
     // The reading of N is taken once: the fact added below would feed it again.
     rules.rule("N 時") = {
@@ -197,7 +200,8 @@ void add_time_and_condition_phrases(Rules<get_adv> rules) {
         searchkeystr1_0(Words, "如果一", Before, After),
         nps_0(Subject, H, "subject", Before, nil),
         adv_VP_0(VP, H, _, "adv_predicator", After, Rest),
-        Item == adv(adv_clause(conjunction("一"), adverbial(nil), Subject, VP, preposition("")), modify(Target)),
+        Item ==
+            adv(adv_clause(conjunction("一"), adverbial(nil), Subject, VP, preposition("")), modify(Target)),
     };
     rules.rule("… 期間") = {
         More == 1,
@@ -206,7 +210,8 @@ void add_time_and_condition_phrases(Rules<get_adv> rules) {
         rid_of_zai_0(Before, From),
         nps0_0(Subject, H, "subject", From, R1),
         adv_VP_0(VP, H, _, "adv_predicator", R1, nil),
-        Item == adv(adv_clause(conjunction(""), adverbial(nil), Subject, VP, preposition("期間")), modify(Target)),
+        Item == adv(adv_clause(conjunction(""), adverbial(nil), Subject, VP, preposition("期間")),
+                    modify(Target)),
     };
     rules.rule("等到 … 為止: until") = {
         More == 1,
@@ -216,7 +221,8 @@ void add_time_and_condition_phrases(Rules<get_adv> rules) {
         searchkeystr1_0(T, "為止", Before, Rest),
         null_or_NPS0_0(Subject, H, "subject", Before, R1),
         adv_VP_0(VP, H, _, "predicator", R1, nil),
-        Item == adv(adv_clause(conjunction("until"), adverbial(nil), Subject, VP, preposition("")), modify(Target)),
+        Item == adv(adv_clause(conjunction("until"), adverbial(nil), Subject, VP, preposition("")),
+                    modify(Target)),
     };
     rules.rule("等到 a clause: until") = {
         More == 1,
@@ -225,7 +231,8 @@ void add_time_and_condition_phrases(Rules<get_adv> rules) {
         member_0(K, {"等到", "等", "到"}),
         null_or_NPS0_0(Subject, H, "subject", T, R1),
         adv_VP_0(VP, H, _, "predicator", R1, Rest),
-        Item == adv(adv_clause(conjunction("until"), adverbial(nil), Subject, VP, preposition("")), modify(Target)),
+        Item == adv(adv_clause(conjunction("until"), adverbial(nil), Subject, VP, preposition("")),
+                    modify(Target)),
     };
     // 正如 他 來 時 一樣: "just as when he came".
     rules.rule("如 … 時 一樣: just as when") = {
@@ -241,7 +248,10 @@ void add_time_and_condition_phrases(Rules<get_adv> rules) {
         verb_0(V, R1, R2),
         subject_constraint_0(H, V),
         get_VP_rest_0(VP, advs(nil), verbs({verb(V)}, V), V, H, "adverbial", R2, nil),
-        Item == adv(adv_clause(conjunction("just as when"), adverbial(nil), np2s({NP}, function("subject")), VP,
+        Item == adv(adv_clause(conjunction("just as when"),
+                               adverbial(nil),
+                               np2s({NP}, function("subject")),
+                               VP,
                                preposition("")),
                     modify(Target)),
     };
@@ -260,7 +270,8 @@ void add_time_and_condition_phrases(Rules<get_adv> rules) {
         Item == adv(adv_clause(conjunction("once"),
                                adverbial(nil),
                                np2s({NP}, function("subject")),
-                               phrase(vp0(advs(nil), plain_verb_group("一好"), adverbial(nil)), function("predicator")),
+                               phrase(vp0(advs(nil), plain_verb_group("一好"), adverbial(nil)),
+                                      function("predicator")),
                                preposition("")),
                     modify(Target)),
     };
@@ -288,7 +299,8 @@ void add_time_and_condition_phrases(Rules<get_adv> rules) {
         once({verb_0(_, After, _)}),
         bCEP3::append_words(Before, After, Joined),
         adv_VP_0(VP, "", _, "predicator", Joined, Rest),
-        Item == adv(adv_clause(conjunction(C), adverbial(nil), no_subject, VP, preposition("")), modify(Target)),
+        Item ==
+            adv(adv_clause(conjunction(C), adverbial(nil), no_subject, VP, preposition("")), modify(Target)),
     };
 }
 

@@ -9,12 +9,14 @@ namespace talmo::parser::bCEP3 {
 
 namespace {
 
-Term<Synt> copula_adjective(const Term<SyntList>& adverbs, const Term<Text>& adjective_word, const Term<Text>& head) {
-    return phrase(vp_pd(advs(nil),
-                        copula_verbs(),
-                        {predicative(adjs({adj_ph(advs1(adverbs), adjective(adjective_word))}, modify(head)))},
-                        adverbial(nil)),
-                  function("adverbial"));
+Term<Synt> copula_adjective(const Term<SyntList>& adverbs, const Term<Text>& adjective_word,
+                            const Term<Text>& head) {
+    return phrase(
+        vp_pd(advs(nil),
+              copula_verbs(),
+              {predicative(adjs({adj_ph(advs1(adverbs), adjective(adjective_word))}, modify(head)))},
+              adverbial(nil)),
+        function("adverbial"));
 }
 
 }  // namespace
@@ -24,8 +26,8 @@ void add_verb_and_conjunction_phrases(Rules<get_adv> rules) {
     const Term<Synt> no_subject = np2s(nil, function("subject"));
     const Term<Synt> blank_subject = np2s(nil, function(""));
     const Term<Synt> it_subject = word_np("it", "subject");
-    const Term<Strlist> clause_conjunctions{"因為", "因", "由於", "只要", "如果", "儘管", "如",
-                                            "至於", "即使", "若", "倘若", "要是"};
+    const Term<Strlist> clause_conjunctions{
+        "因為", "因", "由於", "只要", "如果", "儘管", "如", "至於", "即使", "若", "倘若", "要是"};
     TextVar I, A, J, V, K, M, H, C, P, X, Post;
     SenlistVar Before, After, B, Mid, T, W2, R1, R2, R3, Joined, Opened;
     SyntListVar Adjs, D;
@@ -70,14 +72,14 @@ void add_verb_and_conjunction_phrases(Rules<get_adv> rules) {
         adjective_0(J, After, Rest),
         nps_0(Subject, _, "subject", Before, R1),
         rid_of_shi_0(R1, nil),
-        Item == phrase_list(
-            {conjunction("不管"),
-             eng("how"),
-             adjective(J),
-             sentence(adverbial(nil),
-                      Subject,
-                      vp2s({phrase(vp0(advs(nil), verbs({verb("是")}, "是"), adverbial(nil)), function("predicator"))},
-                           "predicator"))}),
+        Item == phrase_list({conjunction("不管"),
+                             eng("how"),
+                             adjective(J),
+                             sentence(adverbial(nil),
+                                      Subject,
+                                      vp2s({phrase(vp0(advs(nil), verbs({verb("是")}, "是"), adverbial(nil)),
+                                                   function("predicator"))},
+                                           "predicator"))}),
     };
     rules.rule("a verb of letter f and 在") = {
         Words == cons(single(V), cons(single("在"), T)),
@@ -100,7 +102,8 @@ void add_verb_and_conjunction_phrases(Rules<get_adv> rules) {
         adjs_c_0(_, Mid, nil),
         bCEP3::append_words(Before, plain_words({M}, nil), Joined),
         adv_VP_0(VP, "", _, "predicator", Joined, nil),
-        Item == adv(adv_clause(present_participle(K), adverbial(nil), no_subject, VP, preposition("")), modify(Target)),
+        Item == adv(adv_clause(present_participle(K), adverbial(nil), no_subject, VP, preposition("")),
+                    modify(Target)),
     };
     // 依靠 群眾: "relying on the masses".
     rules.rule("依靠 and objects") = {
@@ -133,7 +136,8 @@ void add_verb_and_conjunction_phrases(Rules<get_adv> rules) {
         vt("說"),
         searchkeystr1_0(W2, "不說", Before, Rest),
         adv_VP_0(VP, "", V, "adv_predicator", Before, nil),
-        Item == adv(adv_clause(present_participle(V), adverbial(nil), no_subject, VP, preposition("")), modify(Target)),
+        Item == adv(adv_clause(present_participle(V), adverbial(nil), no_subject, VP, preposition("")),
+                    modify(Target)),
     };
     rules.rule("仍 before 有些") = {
         Words == cons(single(A), Rest),
@@ -163,7 +167,11 @@ void add_verb_and_conjunction_phrases(Rules<get_adv> rules) {
         np_0(NP, "subject", H, T, R1),
         vp_0(VP, H, _, "predicator", R1, Rest),
         More == 1,
-        Item == adv(adv_clause(conjunction("由於"), adverbial(nil), np2s({NP}, function("subject")), VP, preposition("")),
+        Item == adv(adv_clause(conjunction("由於"),
+                               adverbial(nil),
+                               np2s({NP}, function("subject")),
+                               VP,
+                               preposition("")),
                     modify(Target)),
     };
     // 因為 天氣 冷: "because the weather is cold".
@@ -177,8 +185,11 @@ void add_verb_and_conjunction_phrases(Rules<get_adv> rules) {
         rid_of_adverbs_0(R3, Rest),
         !change_adj(J, _),
         phrase_end_0(Rest),
-        Item == adv(adv_clause(conjunction(C), adverbial(nil), np2s({NP}, function("subject")),
-                               copula_adjective(nil, J, H), preposition("")),
+        Item == adv(adv_clause(conjunction(C),
+                               adverbial(nil),
+                               np2s({NP}, function("subject")),
+                               copula_adjective(nil, J, H),
+                               preposition("")),
                     modify(Target)),
     };
     rules.rule("a subject, an adjective and 也: even") = {
@@ -197,8 +208,11 @@ void add_verb_and_conjunction_phrases(Rules<get_adv> rules) {
         !has_letter("adjective", J, 'b'),
         once({np_0(_, "subject", _, R3, _)}),
         bCEP3::append_words(R3, After, Rest),
-        Item == adv(adv_clause(conjunction("even"), adverbial(nil), np2s({NP}, function("subject")),
-                               copula_adjective(D, J, H), preposition("")),
+        Item == adv(adv_clause(conjunction("even"),
+                               adverbial(nil),
+                               np2s({NP}, function("subject")),
+                               copula_adjective(D, J, H),
+                               preposition("")),
                     modify(Target)),
     };
     rules.rule("a conjunction and attributes") = {
@@ -214,7 +228,9 @@ void add_verb_and_conjunction_phrases(Rules<get_adv> rules) {
         Item == adv(adv_clause(conjunction(C),
                                adverbial(nil),
                                it_subject,
-                               phrase(vp_pd(advs(nil), copula_verbs(), {predicative(adjs(Adjs, modify("Noun")))},
+                               phrase(vp_pd(advs(nil),
+                                            copula_verbs(),
+                                            {predicative(adjs(Adjs, modify("Noun")))},
                                             adverbial(nil)),
                                       function("adverbial")),
                                preposition("")),
@@ -250,7 +266,8 @@ void add_verb_and_conjunction_phrases(Rules<get_adv> rules) {
             searchkeystr1_0(T, "的時候", Before, Rest),
             adv_VPS_0(VP, _, "", "adv_predicator", cons(single("看到"), Before), nil),
         }),
-        Item == adv(adv_clause(conjunction(C), adverbial(nil), no_subject, VP, preposition("")), modify(Target)),
+        Item ==
+            adv(adv_clause(conjunction(C), adverbial(nil), no_subject, VP, preposition("")), modify(Target)),
     };
     rules.rule("當 … 的同時") = {
         More == 1,
@@ -262,7 +279,8 @@ void add_verb_and_conjunction_phrases(Rules<get_adv> rules) {
             searchkeystr1_0(T, "的同時", Before, Rest),
             adv_VPS_0(VP, _, "", "adv_predicator", cons(single(X), Before), nil),
         }),
-        Item == adv(adv_clause(conjunction(C), adverbial(nil), no_subject, VP, preposition("")), modify(Target)),
+        Item ==
+            adv(adv_clause(conjunction(C), adverbial(nil), no_subject, VP, preposition("")), modify(Target)),
     };
     rules.rule("對, 在 or 於 and a prepositional phrase") = {
         preposition_0(P, Words, _),
@@ -296,7 +314,8 @@ void add_verb_and_conjunction_phrases(Rules<get_adv> rules) {
         More == 1,
         !member_0(V, {"關係到", "為"}),
         get_adv_prep_0(Post, R2, Rest),
-        Item == adv(adv_clause(conjunction(C), adverbial(nil), no_subject, VP, preposition(Post)), modify(Target)),
+        Item == adv(adv_clause(conjunction(C), adverbial(nil), no_subject, VP, preposition(Post)),
+                    modify(Target)),
     };
 }
 

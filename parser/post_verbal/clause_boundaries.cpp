@@ -1,5 +1,5 @@
 // Where a clause may end after its verb phrase, when a subject and a verb group read as a
-// passive, and three small word-list helpers.
+// passive, and three small word-list relations.
 #include "parser/post_verbal/post_verbal.h"
 
 namespace talmo::parser::bCEP5 {
@@ -217,7 +217,7 @@ void add_passive_condition_of_group() {
     };
 }
 
-void add_small_helpers() {
+void add_small_relations() {
     {
         Rules<rid_of_suan_0> rules;
         auto [Words, Rest] = rules.arguments();
@@ -244,7 +244,7 @@ void define_clause_boundaries() {
     add_sentence_c_end();
     add_passive_conditions();
     add_passive_condition_of_group();
-    add_small_helpers();
+    add_small_relations();
 }
 
 }  // namespace talmo::parser::bCEP5

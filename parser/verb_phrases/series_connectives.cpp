@@ -286,8 +286,8 @@ void series_auxiliary_two_verbs_le(Rules<adv_VPS_0> rules) {
             searchkeystr1_0(After, "了", A2, Rest),
             phrase_end_0(Rest),
             verb_0(_, A2, _),
+            adv_VP_0(VP1, Subject, Verb, Role, Before, nil),
         }),
-        adv_VP_0(VP1, Subject, Verb, Role, Before, nil),
         adv_VP_0(VP2, Subject, _, Role, A2, nil),
         VPs == vp2s({VP1, conjunction(C), VP2}, Role),
     };

@@ -320,6 +320,7 @@ void series_walk_past(Rules<adv_VPS_0> rules) {
             adv_VP_0(VP1, Subject, _, Role, B1, nil),
         }),
         adv_VP_0(VP2, Subject, Verb, Role, cons(single("過"), After), Rest),
+        Verb == "過",
         VPs == vp2s({VP1, conjunction("and"), VP2}, Role),
     };
 }

@@ -203,7 +203,8 @@ TEST_F(Recognition, PhraseByPhraseReadsPhrasesAndLeavesSmallPieces) {
     std::string walked = items({"走", "了", "書"});
     EXPECT_EQ(walked.rfind("[vp2s([phrase(vp0(advs([]),verbs([verb(\"走\"),adverb(\"了\")],\"走\")", 0), 0u)
         << walked;
-    EXPECT_NE(walked.find("np2s([phrase(noun_phrase(adjs([],modify(\"書\")),noun(\"書\"))"), std::string::npos)
+    EXPECT_NE(walked.find("np2s([phrase(noun_phrase(adjs([],modify(\"書\")),noun(\"書\"))"),
+              std::string::npos)
         << walked;
     // A particle that no reader takes is left out; a comma and an unknown word stay as pieces.
     EXPECT_EQ(items({"慢慢", "地"}), show(t_synt_list, synts({leaf(synt::adverb, "慢慢")})));
@@ -211,8 +212,127 @@ TEST_F(Recognition, PhraseByPhraseReadsPhrasesAndLeavesSmallPieces) {
     // With a noun reading, 地 is read as a noun phrase of its own.
     fact(f_is_noun, {"地", "ground"});
     std::string ground = items({"慢慢", "地"});
-    EXPECT_EQ(ground.rfind("[adverb(\"慢慢\"),np2s([phrase(noun_phrase(adjs([],modify(\"地\")),noun(\"地\"))", 0), 0u)
+    EXPECT_EQ(
+        ground.rfind("[adverb(\"慢慢\"),np2s([phrase(noun_phrase(adjs([],modify(\"地\")),noun(\"地\"))", 0),
+        0u)
         << ground;
+}
+
+// The printed items of a predicative adjective sequence.
+std::string bare(std::string_view adj) { return "adj_ph(advs([]),adjective(\"" + std::string(adj) + "\"))"; }
+std::string graded(std::string_view adverb, std::string_view adj) {
+    return "adj_ph(advs([adverb(\"" + std::string(adverb) + "\")]),adjective(\"" + std::string(adj) + "\"))";
+}
+std::string following(std::string_view adj) {
+    return "adj_ph(advs1([]),adjective(\"" + std::string(adj) + "\"))";
+}
+std::string joined(std::string_view connective) { return "conjunction(\"" + std::string(connective) + "\")"; }
+const std::string comma_item = "comma(\",\")";
+
+class Predicatives : public Recognition {
+protected:
+    Predicatives() {
+        for (const char* word :
+             {"乾淨", "整齊", "寬敞", "明亮", "好", "大", "新", "便宜", "注意", "不當", "難得"})
+            fact(f_is_adjective, {word, "adjective"});
+        for (const char* word : {"不", "非常", "很", "得很"}) fact(f_is_adverb, {word, "adverb"});
+        for (const char* word : {"和", "又"}) fact(f_is_conj, {word, "and"});
+    }
+    // "Adj: [items] | rest" for the first reading, or "none".
+    std::string predicative(std::initializer_list<std::string_view> items) {
+        std::vector<Value> args{0, 0, words(items), 0};
+        if (!run("get_pre_adj_0", args)) return "none";
+        return utf8(args[1]) + ": " + show(t_synt_list, args[0]) + " | " + show(t_senlist, args[3]);
+    }
+    std::string reading(std::string_view adj, std::initializer_list<std::string> items,
+                        std::initializer_list<std::string_view> rest) {
+        std::string list = "[";
+        for (const std::string& item : items) list += (list.size() > 1 ? "," : "") + item;
+        return std::string(adj) + ": " + list + "] | " + show(t_senlist, words(rest));
+    }
+};
+
+TEST_F(Predicatives, AdjectiveSequencesAfterACopula) {
+    struct {
+        std::initializer_list<std::string_view> words;
+        std::string result;
+    } cases[] = {
+        {{}, "none"},
+        {{"他", "的"}, reading("他", {bare("他")}, {})},
+        {{"書", "的"}, "none"},
+        {{"很難", "得"}, reading("難得", {graded("很", "難得")}, {})},
+        {{"乾淨", "整齊", ",", "寬敞", "明亮"},
+         reading("乾淨",
+                 {bare("乾淨"),
+                  joined(" and"),
+                  bare("整齊"),
+                  comma_item,
+                  bare("寬敞"),
+                  joined(" and"),
+                  bare("明亮")},
+                 {})},
+        // The connective stays as written and closes the sequence.
+        {{"乾淨", "和", "明亮", "和", "新"},
+         reading("乾淨", {bare("乾淨"), joined("和"), following("明亮")}, {"和", "新"})},
+        {{"大", "^", "新", ",", "便宜"},
+         reading("大", {bare("大"), comma_item, following("新"), comma_item, following("便宜")}, {})},
+        {{"又", "好", "又", "便宜"}, reading("好", {bare("好"), joined("又"), following("便宜")}, {})},
+        {{"並", "不", "好"}, reading("好", {graded("不", "好")}, {})},
+        {{"非常", "地", "好"}, reading("好", {graded("非常", "好")}, {})},
+        // 注意 is never a predicative adjective; 不當 only through the full recogniser.
+        {{"注意"}, "none"},
+        {{"不當"}, reading("不當", {bare("不當")}, {})},
+        {{"好", "得很"}, reading("好", {graded("得很", "好")}, {})},
+        {{"很", "好", "得很"}, reading("好", {graded("很", "好")}, {"得很"})},
+    };
+    for (const auto& c : cases) EXPECT_EQ(predicative(c.words), c.result) << show(t_senlist, words(c.words));
+}
+
+TEST_F(Predicatives, AttributeParticleAndBoundaries) {
+    fact(f_is_noun, {"書", "book"});
+    fact(f_is_noun, {"學生", "student"});
+    fact(f_is_auxiliary, {"會", "will"});
+    fact(f_is_verb, {"來", "come"});
+    fact(f_is_adjective, {"規定", "prescribed"});
+    fact(f_is_adjective, {"存在", "existing"});
+
+    std::vector<Value> particle{words({"之", "書"}), 0};
+    ASSERT_TRUE(run("get_de_0", particle));
+    EXPECT_EQ(show(t_senlist, particle[1]), show(t_senlist, words({"書"})));
+    std::vector<Value> none{words({}), 0};
+    ASSERT_TRUE(run("get_de_0", none));
+    EXPECT_EQ(show(t_senlist, none[1]), show(t_senlist, words({})));
+
+    struct {
+        const char* relation;
+        const char* adj;
+        std::initializer_list<std::string_view> words;
+        bool holds;
+    } tests[] = {
+        {"check_adj_de_0", "大量的", {"書"}, true},
+        {"check_adj_de_0", "一些", {}, true},
+        {"check_adj_de_0", "好", {"的", "書"}, true},
+        {"check_adj_de_0", "好", {"書"}, false},
+        {"check_adj_de_0", "好", {}, false},
+        {"adj_meeting_cons_0", "好", {"書"}, true},
+        {"adj_meeting_cons_0", "學生", {"會", "來"}, false},
+        {"adj_meeting_cons_0", "學生", {"需要"}, true},
+        {"adj_meeting_cons_0", "您", {",", "書"}, false},
+        {"adj_meeting_cons_0", "書", {",", "書"}, true},
+    };
+    for (const auto& t : tests) {
+        EXPECT_EQ(holds(t.relation, {text(t.adj), words(t.words)}), t.holds) << t.relation << " " << t.adj;
+    }
+    // After a closing postposition: the particle, or an adjective that closes the attribute.
+    EXPECT_TRUE(holds("check_prep_de", {words({"的", "書"})}));
+    EXPECT_TRUE(holds("check_prep_de", {words({"很", "好", "的", "書"})}));
+    EXPECT_FALSE(holds("check_prep_de", {words({"規定", "的", "書"})}));
+    EXPECT_FALSE(holds("check_prep_de", {words({"書"})}));
+
+    // 存在 is an attribute only before a plain noun or 的.
+    EXPECT_EQ(adjective({"存在", "書"}), reads("存在", {"書"}));
+    EXPECT_EQ(adjective({"存在", "的"}), reads("存在", {"的"}));
+    EXPECT_EQ(adjective({"存在", "規定"}), "none");
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ const char* const kDictionary =
     "就\tadv\tthen\n"
     "能\taux\tcan\n"
     "去\tvi\tgo\n"
-    "了\tvoid\t\n";
+    "了\tvoid\t\n"
+    "吃\tvt\teat\n"
+    "飯\tnoun\trice\n"
+    "走\tvi\tleave\n";
 
 class AdverbialPhrases : public EngineFixture {
 protected:
@@ -41,6 +44,16 @@ TEST_F(AdverbialPhrases, AdverbBeforeAVerbAndLiao) {
 }
 
 TEST_F(AdverbialPhrases, NoWordsNoAdverbials) { EXPECT_EQ(adverbials(""), "[] []"); }
+
+// 吃 了 飯 , 就 走: "after eating, then": the clause before the comma and the adverb after it.
+TEST_F(AdverbialPhrases, VerbPhraseWithLiaoThenJiuIsAnAfterClause) {
+    std::string read = adverbials("吃了飯,就走");
+    EXPECT_EQ(
+        read.rfind("[adv_clause(conjunction(\"after\"),adverbial([]),np2s([],function(\"subject\")),", 0), 0u)
+        << read;
+    EXPECT_NE(read.find("adverb(\"了\")"), std::string::npos) << read;
+    EXPECT_NE(read.find("),adverb(\"就\")] [single(\"走\")]"), std::string::npos) << read;
+}
 
 }  // namespace
 }  // namespace talmo::testing

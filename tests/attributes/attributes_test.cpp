@@ -67,6 +67,9 @@ protected:
         fact(f_is_conj, {"和", "and"});
         fact(f_is_adjective, {"耐", "proof"});
         fact(f_is_adjective, {"大部分", "most of"});
+        fact(f_is_adjective, {"1998年", "1998"});
+        fact(f_is_adjective, {"官方", "official"});
+        fact(f_noun_property0, {"官方", "l"});
         fact(f_is_noun, {"王", "Wang"});
         fact(f_noun_property0, {"王", "u"});
         fact(f_is_noun, {"先生", "mister"});
@@ -204,6 +207,9 @@ TEST_F(Attributes, PlacementAroundTheHead) {
          {plain("我們"), plain("三")},
          Placed{"  three of our book", 1, 0}},
         {"我國 after another adjective", {plain("我國"), plain("新")}, Placed{" new our country book", 1, 0}},
+        {"a year gives way to a place word whose English begins with the bytes of",
+         {plain("1998年"), plain("官方")},
+         Placed{" official 1998 book", 1, 0}},
         {"two of 我國 stay as they are",
          {plain("我國"), plain("我國")},
          Placed{" our country our country book", 1, 0}},
@@ -295,18 +301,23 @@ TEST_F(Attributes, OfDecision) {
     for (const Case& c : cases) EXPECT_EQ(of(c.word, c.english, c.head), c.of) << c.word << c.english;
 }
 
-TEST_F(Attributes, WholeWordsDecide) {
+TEST_F(Attributes, LeadingAndTrailingBytesDecide) {
     EXPECT_EQ(text_of("whether_add_that", {text(" book"), text(" that write")}), " book");
-    EXPECT_EQ(text_of("whether_add_that", {text(" book"), text(" thatched roofs")}), " book that");
+    // The bytes decide here, not the word: " thatched" already reads as " that".
+    EXPECT_EQ(text_of("whether_add_that", {text(" book"), text(" thatched roofs")}), " book");
     EXPECT_EQ(text_of("whether_add_that", {text(" book"), text("")}), " book that");
 
-    // An English that ends in the word "of" keeps the list as it is; "proof" does not.
+    // An English that ends in "of", "proof" as much as "most of", keeps the list as it is; any
+    // other lets the possessive come first.
     std::vector<Value> args{list({plain("大部分"), plain("我們")}), 0};
     ASSERT_TRUE(run("change_adj_phs", args));
     EXPECT_EQ(show_list(args[1]), show_list(list({plain("大部分"), plain("我們")})));
     args = {list({plain("耐"), plain("我們")}), 0};
     ASSERT_TRUE(run("change_adj_phs", args));
-    EXPECT_EQ(show_list(args[1]), show_list(list({plain("我們"), plain("耐")})));
+    EXPECT_EQ(show_list(args[1]), show_list(list({plain("耐"), plain("我們")})));
+    args = {list({plain("新"), plain("我們")}), 0};
+    ASSERT_TRUE(run("change_adj_phs", args));
+    EXPECT_EQ(show_list(args[1]), show_list(list({plain("我們"), plain("新")})));
 }
 
 TEST_F(Attributes, WordTests) {

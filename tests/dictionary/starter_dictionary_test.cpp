@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/term_file/image.h"
@@ -96,6 +98,9 @@ TEST_F(StarterDictionary, ClosedWordsHaveTheReadingsAndLettersTheRulesTest) {
         {"我們", 3, "we", "jlu"},
         {"你們", 3, "you", "jlu"},
         {"他們", 3, "they", "jlu"},
+        // Possessives are adjectives: 我的 書 is "my book".
+        {"我", 4, "my", ""},
+        {"他們", 4, "their", ""},
         // Closing words of a 在 ... frame are prepositions with d.
         {"上", 7, "on", "d"},
         {"中", 7, "in", "d"},
@@ -178,6 +183,33 @@ TEST_F(StarterDictionary, NumberWordsAndDatesComeOutThroughTheEngine) {
     for (auto [chinese, english] : cases) {
         std::string out = translate(chinese);
         EXPECT_NE(out.find(english), std::string::npos) << chinese << " gave " << out;
+    }
+}
+
+// characters.dict is read early, so its meaning for a character stands before any other meaning of
+// that class: it may only give a class that no other source gives the character.
+TEST(StarterSources, CharacterGlossesNeverStandBeforeAReading) {
+    std::set<std::pair<std::string, std::string>> elsewhere, glossed;
+    for (const std::string& source : starter_sources()) {
+        std::ifstream in(source);
+        const bool glosses = std::filesystem::path(source).filename() == "characters.dict";
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::size_t tab = line.find('\t');
+            std::string word = line.substr(0, tab);
+            std::string word_class = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+            // One character in UTF-8: a lead byte and its continuation bytes only.
+            if (word.empty() || static_cast<unsigned char>(word[0]) < 0xC0) continue;
+            if (std::count_if(word.begin(), word.end(), [](char c) {
+                    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                }) != 1)
+                continue;
+            (glosses ? glossed : elsewhere).insert({word, word_class});
+        }
+    }
+    ASSERT_FALSE(glossed.empty());
+    for (const auto& gloss : glossed) {
+        EXPECT_EQ(elsewhere.count(gloss), 0u) << gloss.first << " " << gloss.second;
     }
 }
 

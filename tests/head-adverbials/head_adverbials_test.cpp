@@ -287,7 +287,6 @@ TEST_F(HeadAdverbials, TheAdverbialCommaPassesOverCoordinatedNouns) {
     EXPECT_EQ(show(t_senlist, plain[2]), shown_words(", 上海 , 他 來"));
 }
 
-
 TEST_F(HeadAdverbials, TheHeadAdverbialReadsSetOpeningsAndLeavesTheSubject) {
     struct Case {
         const char* words;

@@ -116,13 +116,16 @@ TEST_F(NamesTest, SurnamedTakesTheSurnameAlone) {
 }
 
 TEST_F(NamesTest, SurnameWithGivenNames) {
-    dictionary("王\tvoid\tWang\tZN\n小\tvoid\tXiao\tZ\n明\tvoid\tMing\tZ\n的\tvoid\tof\t\n");
+    // A quoted key takes the idioms of eng_idiom: without that entry no quoted key is read.
+    dictionary(
+        "王\tvoid\tWang\tZN\n小\tvoid\tXiao\tZ\n明\tvoid\tMing\tZ\n的\tvoid\tof\t\n"
+        "eng_idiom\tnoun\t%0\n");
     start_stage();
     record("王\tvoid\tWang\tZN\n小\tvoid\tXiao\tZ\n明\tvoid\tMing\tZ\n");
     // The segmentation loop reads a backslash key as a name: 王明, as the pass asks it.
     std::vector<Value> probe{strlist({"\\王明\\"}), text(""), 0};
-    if (!call("lexical", probe) || facts_of(f_is_noun, "王明").empty())
-        GTEST_SKIP() << "quoted names are not read yet";
+    ASSERT_TRUE(call("lexical", probe));
+    ASSERT_FALSE(facts_of(f_is_noun, "王明").empty());
     name_pass({"王", "小", "明"});
     EXPECT_FALSE(facts_of(f_is_noun, "王小明").empty());
     EXPECT_FALSE(facts_of(f_is_noun, "王小").empty());

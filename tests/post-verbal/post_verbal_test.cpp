@@ -260,7 +260,7 @@ TEST_F(PostVerbal, WhereAClauseMayEnd) {
               });
 }
 
-TEST_F(PostVerbal, PassiveConditionsAndSmallHelpers) {
+TEST_F(PostVerbal, PassiveConditionsAndWordLists) {
     check_all("passive_cond_0",
               {
                   {"解決 after a problem", {noun("問題", "g")}, {}, {yes}, "解決", "問題"},

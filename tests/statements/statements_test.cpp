@@ -180,6 +180,8 @@ TEST_F(Statements, SituationAtAPlace) {
     EXPECT_EQ(english(statement(bare_verbs("出現"), comes, none())), " he comes in park");
     EXPECT_EQ(english(statement(bare_verbs("發生"), predicate({comes}), none())), " he comes in park")
         << "a verb part that is a group already is not wrapped again";
+    EXPECT_EQ(english(statement(aux_verbs("", "出現"), comes, none())), " he comes in park")
+        << "the empty auxiliary slot negates nothing";
     std::optional<std::string> negated = english(statement(aux_verbs("沒有", "出現"), comes, none()));
     ASSERT_TRUE(negated);
     EXPECT_EQ(negated->rfind(" park", 0), 0u) << *negated;

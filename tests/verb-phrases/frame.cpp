@@ -6,6 +6,7 @@
 // followed by 了.
 #include "generation/clauses/clauses.h"
 #include "generation/driver/lists.h"
+#include "generation/noun_phrases/noun_phrases.h"
 #include "generation/verb_phrases/verb_phrases.h"
 #include "generation/vocabulary.h"
 #include "generation/word_forms/word_forms.h"
@@ -85,9 +86,17 @@ void define_word_services() {
         };
     }
     {
-        Rules<bCET0::is_plural> rules;
+        // The noun phrases' own test: an attribute of letter c makes one phrase plural too.
+        Rules<bCET2::is_plural> rules;
         auto [Group] = rules.arguments();
+        TextVar A;
         rules.rule("two phrases") = {Group == np2s(cons<SyntList>(_, cons<SyntList>(_, _)), _)};
+        rules.rule("an attribute of several") = {
+            Group ==
+                np2s(items({phrase(noun_phrase(adjs(cons<SyntList>(adj_ph(_, adjective(A)), _), _), _), _)}),
+                     _),
+            replaced_by_dic_0("adjective", A, 'c', nil),
+        };
     }
     {
         Rules<change_to_past_0> rules;
@@ -113,6 +122,15 @@ void define_word_services() {
             get_noun_0("subject", S, N),
             tran_phrase_0(X, N, "", "", T2, English),
         };
+    }
+    {
+        Rules<bCET0::delete_> rules;
+        auto [List, Item, Rest] = rules.arguments();
+        SyntVar Head;
+        SyntListVar Tail, Shorter;
+        rules.rule("first") = {List == cons(Head, Tail), Head == Item, commit, Rest == Tail};
+        rules.rule("later") = {
+            List == cons(Head, Tail), bCET0::delete_(Tail, Item, Shorter), Rest == cons(Head, Shorter)};
     }
     {
         Rules<bCET0::add_subject> rules;

@@ -172,6 +172,34 @@ TEST_F(VerbPhrases, OneObjectAroundTheMark) {
     EXPECT_EQ(english(plain, "他", "外"), "外 read book");
 }
 
+// 分 成 三 組: " into" comes with an object that the noun phrases count as plural, an attribute
+// of quantity included.
+TEST_F(VerbPhrases, DivideIntoAPluralObject) {
+    fact(f_is_verb, {"分", "divide"});
+    fact(f_is_noun, {"組", "groups"});
+    fact(f_is_adjective, {"三", "three"});
+    fact(f_adj_property0, {"三", "c"});
+    fact(f_is_adjective, {"新", "new"});
+    auto with_attribute = [&](std::string_view adjective_word) {
+        Value attribute =
+            node(synt::adj_ph, {node(synt::advs1, {list({})}), leaf(synt::adjective, adjective_word)});
+        return node(
+            synt::phrase,
+            {node(synt::noun_phrase,
+                  {node(synt::adjs, {list({attribute}), leaf(synt::modify, "")}), leaf(synt::noun, "組")}),
+             leaf(synt::function, "object")});
+    };
+    auto divide = [&](Value object) {
+        return english(predicate(node(synt::vp1, {none(), simple_verbs("分"), object, adverbial({})})));
+    };
+    const std::pair<Value, const char*> cases[] = {
+        {group({with_attribute("三")}), " divide into groups"},
+        {group({np("書"), leaf(synt::conjunction, "和"), np("組")}), " divide into book"},
+        {group({with_attribute("新")}), " divide groups"},
+    };
+    for (const auto& [object, expected] : cases) EXPECT_EQ(divide(object), expected) << expected;
+}
+
 TEST_F(VerbPhrases, AdverbsAfterTheObject) {
     // 快 stands in no verb group; 也 does.
     Value vp = predicate(

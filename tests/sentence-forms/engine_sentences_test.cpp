@@ -1,0 +1,62 @@
+// Whole sentences through the engine over a small dictionary: the second set of sentence
+// readings and the adverbial at the head of a sentence, as the parser reaches them from its
+// first set of readings, each checked for the English its frame fixes.
+#include <string>
+
+#include "tests/support/engine_fixture.h"
+
+namespace talmo::testing {
+namespace {
+
+const char* const kDictionary =
+    "他\tnoun\the\tu\n"
+    "哭\tvi\tcry\n"
+    "笑\tvi\tlaugh\n"
+    "來\tvi\tcome\n"
+    "一會兒\tadv\tfor a moment\n"
+    "再者\tadv\tfurthermore\n"
+    "就是\tadv\tjust\n"
+    "這\tnoun\tthis\n"
+    "是\tvt\tbe\n"
+    "第一次\tadj\tfirst\n"
+    "與\tprep\twith\n"
+    "見面\tvi\tmeet\n"
+    "以前\tprep\tbefore\n"
+    "我\tnoun\tI\tu\n"
+    "走\tvi\tleave\n"
+    "從\tprep\tfrom\n"
+    "看\tvt\tlook at\n"
+    "通過\tprep\tthrough\n"
+    "方面\tnoun\taspect\n"
+    "瞭解\tvt\tunderstand\n"
+    "經驗\tnoun\texperience\n";
+
+class EngineSentences : public EngineFixture {
+protected:
+    EngineSentences() { dictionary(kDictionary); }
+};
+
+TEST_F(EngineSentences, SentenceReadingsGiveTheirEnglishFrames) {
+    struct Case {
+        const char* chinese;
+        const char* english;
+    } const cases[] = {
+        // Taking turns is "alternately".
+        {"他一會兒哭,一會兒笑.", "alternately"},
+        {"再者就是他來了.", "oreover"},
+        // The ordinal stands among the words, so the frame applies (the sentence opens with a capital).
+        {"這是第一次他來.", "is the first time that"},
+        // A clause closed by 以前 comes before, not "when".
+        {"與他見面以前,我走了.", "Before"},
+        // The adverbial's fixed English, as it opens the sentence.
+        {"從經驗看,他來了.", "Referring to experience"},
+        {"通過經驗方面瞭解,他來了.", "As learned from experience"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = translate(c.chinese);
+        EXPECT_NE(out.find(c.english), std::string::npos) << c.chinese << " gave " << out;
+    }
+}
+
+}  // namespace
+}  // namespace talmo::testing
