@@ -3,6 +3,7 @@
 // once nobody else is editing it.
 #pragma once
 
+#include "parser/attributes/adverb_runs.h"
 #include "parser/global_relations.h"
 #include "parser/modules.h"
 
@@ -196,8 +197,9 @@ inline constexpr Relation<Out<SyntList>, In<Synt>, In<Synt>, In<Text>, In<Text>,
 /// (Head, Preposition, Closing, Words, Rest): the word that closes a prepositional or noun attribute.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>, In<Senlist>, Out<Senlist>> take_prep1{"take_prep1",
                                                                                                bCEP1};
-/// (Adverbs, Words, Rest): at most one adverb before an adjective; [] last.
-inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> adj_adverbs1{"adj_adverbs1", bCEP1};
+// At most one adverb before an adjective: the adverb-run module's relation, which the
+// pre-modifier rules call too.
+using bCEP3::adj_adverbs1;
 /// (Adverb, Adverbs, Words, Rest): the adverbials of a relative clause after the given adverb.
 inline constexpr Relation<In<Synt>, Out<SyntList>, In<Senlist>, Out<Senlist>> cls_advs{"cls_advs", bCEP1};
 /// (NP, Noun, Words, Rest): a noun, maybe after one adjective, as a preposition object.

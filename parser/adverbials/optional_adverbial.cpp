@@ -105,7 +105,7 @@ void add_adverbs_and_frames(Rules<null_or_advs_0> rules) {
         is_verb(V, _),
         key_with_reading(C, {"和", "與", "及", "以及"}, is_conj),
         searchkeystr1_0(T, C, Before, After),
-        get_VP_rest_0(VP1, advs(nil), verbs({verb(V), adverb("")}, V), V, "", "predicator", Before, nil),
+        get_VP_rest_0(VP1, advs(nil), plain_verb_group(V), V, "", "predicator", Before, nil),
         participle_or_np(P2, "Preposition Object", After, R2),
         rid_of_fangmian(R2, Rest),
         Adverbial == prep_item("在",

@@ -37,6 +37,9 @@ inline Term<Synt> passive(const Term<Synt>& adverbs, const Term<Synt>& verb_grou
     return passive_voice(auxiliary("是"), adverbs, verb_group, adverbial_part);
 }
 
+// The roles in which an object clause stands: "object", "direct object".
+inline Step object_role(const Term<Text>& role) { return member_0(role, {"object", "direct object"}); }
+
 // A clause without a subject of its own, standing as an object.
 inline Term<Synt> subjectless_clause(const Term<Synt>& predicate) {
     return sub_clause(

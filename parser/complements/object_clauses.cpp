@@ -6,13 +6,9 @@
 namespace talmo::parser::bCEP0 {
 namespace {
 
-Step object_role(const Term<Text>& role) { return member_0(role, {"object", "direct object"}); }
-
 Term<Synt> whether_clause(const Term<Synt>& subject, const Term<Synt>& predicate) {
     return sub_clause(conjunction("whether"), adverbial(nil), subject, predicate, preposition(""));
 }
-
-Term<Synt> no_subject() { return np2s(nil, function("subject")); }
 
 }  // namespace
 

@@ -7,8 +7,6 @@
 namespace talmo::parser::bCEP0 {
 namespace {
 
-Step object_role(const Term<Text>& role) { return member_0(role, {"object", "direct object"}); }
-
 // "there is" NP, the English subject "there " with its trailing blank.
 Term<Synt> there_clause(const Term<Synt>& adverbs, const Term<Synt>& object,
                         const Term<Synt>& adverbial_part) {
@@ -25,8 +23,6 @@ Term<Synt> plain_clause(const Term<Text>& conjunction_word, const Term<Synt>& su
                         const Term<Synt>& predicate) {
     return sub_clause(conjunction(conjunction_word), adverbial(nil), subject, predicate, preposition(""));
 }
-
-Term<Synt> no_subject() { return np2s(nil, function("subject")); }
 
 }  // namespace
 
@@ -322,8 +318,7 @@ void object_clauses_frames(Rules<ph_clause_0> rules) {
         form_clause(
             Clause,
             adverbial(nil),
-            np2s({phrase(noun_phrase(adjs(nil, modify("there ")), noun("there ")), function("subject"))},
-                 function("subject")),
+            word_np("there ", "subject"),
             vp2s(
                 {phrase(vp1(advs(nil),
                             copula_verbs(),

@@ -16,15 +16,8 @@ Term<Synt> passive_infinitive_object(const Term<Text>& verb_word) {
                 function("object"));
 }
 
-constexpr const char* feeling_verbs[] = {"感覺", "感到", "覺得"};
-constexpr const char* like_words[] = {"像", "象", "好像", "好象"};
-
-Step is_feeling_verb(const Term<Text>& verb_word) {
-    return member_0(verb_word, {feeling_verbs[0], feeling_verbs[1], feeling_verbs[2]});
-}
-Step is_like_word(const Term<Text>& word) {
-    return member_0(word, {like_words[0], like_words[1], like_words[2], like_words[3]});
-}
+Step is_feeling_verb(const Term<Text>& verb_word) { return member_0(verb_word, {"感覺", "感到", "覺得"}); }
+Step is_like_word(const Term<Text>& word) { return member_0(word, {"像", "象", "好像", "好象"}); }
 
 }  // namespace
 

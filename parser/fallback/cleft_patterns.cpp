@@ -231,8 +231,8 @@ void add_copula_and_cleft_patterns(Rules<ph_parsing0_0> rules) {
     };
     // 第一 名 是 他: "he is the first".
     rules.rule("noun phrase 是 pronoun") = {
-        is_verb("是", _),
         once({
+            is_verb("是", _),
             member1_2(P, {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"}),
             is_noun(P, _),
             searchkeystr1_0(Words, "是", _, A),

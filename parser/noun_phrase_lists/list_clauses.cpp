@@ -88,7 +88,7 @@ void add_list_clauses(Rules<nps0_0> rules) {
         Words == cons(single("保證"), After),
         Head == "",
         once({
-            member1_2(K, {"最", "十分", "非常", "很"}),
+            member1_2(K, {"最", "十分", "非常", "很", "更"}),
             is_adverb(K, _),
             searchkey_0(After, K, Xw, Rest),
             Rest == cons(single(K), cons(single(A), AfterA)),

@@ -20,7 +20,7 @@ void add_null_adjs_cond() {
     };
     rules.rule("a pronoun before a conjunction") = {
         is_conj(W2, _),
-        member_0(W1, personal_pronouns_p8()),
+        member_0(W1, personal_pronouns()),
         commit,
     };
     rules.rule("a noun before a preposition") = {

@@ -1,18 +1,10 @@
 // The modifiers before a head noun where no role is at stake: stops that leave the words to the
 // head noun, nouns used as attributes, runs of adjectives with their particles and separators,
 // and the empty list last. A caller that fails gets ever shorter readings.
-#include "parser/noun_phrases/noun_phrases.h"
-#include "parser/vocabulary.h"
+#include "parser/noun_phrases/modifier_items.h"
 
 namespace talmo::parser::bCEP4 {
 namespace {
-
-// The ASCII double quotation mark, a word of its own in the input.
-constexpr const char* quote_mark = "\"";
-
-Term<Synt> adjective_item(const Term<SyntList>& advs, const Term<Text>& adj) {
-    return adj_ph(advs1(advs), adjective(adj));
-}
 
 // 所謂 "...": the quoted words parsed phrase by phrase, as one attribute.
 Step so_called_quotation(const Term<Senlist>& words, const Term<SyntList>& mods, const Term<Senlist>& rest) {
@@ -39,12 +31,12 @@ Step number_of_countries(const Term<Senlist>& words, const Term<SyntList>& mods,
         words == plain_words({Number, "國"}, rest),
         text_int(Number, _),
         noun_0(_, rest, _),
-        mods == Term<SyntList>({adj_phrase(
-                    preposition(""),
-                    preposition_object(
-                        phrase(noun_phrase(adjs({adjective_item(nil, Number)}, modify("Noun")), noun("國")),
-                               function("Preposition Object"))),
-                    preposition("的"))}),
+        mods ==
+            Term<SyntList>({adj_phrase(
+                preposition(""),
+                preposition_object(phrase(noun_phrase(adjs({adj_item(Number)}, modify("Noun")), noun("國")),
+                                          function("Preposition Object"))),
+                preposition("的"))}),
     });
 }
 
@@ -192,7 +184,7 @@ void add_noun_attributes(Rules<adjs_c_0> rules) {
         replaced_by_dic_0("noun", W1, 'o', {"代表"}),
         is_noun(W1, E),
         add_last(noun_property0(E, "o")),
-        Mods == Term<SyntList>({adjective_item(nil, E)}),
+        Mods == Term<SyntList>({adj_item(E)}),
         Words == cons(_, Rest),
     };
     // 王 先生: "Mr. Wang"; the person stays as the head.
@@ -204,7 +196,7 @@ void add_noun_attributes(Rules<adjs_c_0> rules) {
         is_noun(X, E),
         text_join(" ", E, E2),
         add_last(noun_property0(E2, "o")),
-        Mods == Term<SyntList>({adjective_item({adverb("")}, E2)}),
+        Mods == Term<SyntList>({adj_item(E2, {adverb("")})}),
         Rest == cons(single(N), T2),
     };
     rules.rule("個 or 件 skipped") = {
@@ -261,7 +253,7 @@ void add_noun_attributes(Rules<adjs_c_0> rules) {
         format_text(E3, "%s %s", {E1, E2}),
         add_last(is_adjective(A, E3)),
         adjs_c_0(Mods2, T2, Rest),
-        Mods == cons(adjective_item(nil, A), Mods2),
+        Mods == cons(adj_item(A), Mods2),
     };
     rules.rule("a name of letter M and 的 before a person") = {
         Words == plain_words({W1, "的"}, Rest),
@@ -278,7 +270,7 @@ void add_noun_attributes(Rules<adjs_c_0> rules) {
         member_0(W2, {"計劃"}),
         comma_or_conj_0(T2, _),
         adj_noun_constraint_0(W1, W2),
-        Mods == Term<SyntList>({adjective_item(nil, W1)}),
+        Mods == Term<SyntList>({adj_item(W1)}),
         Rest == cons(single(W2), T2),
     };
 }
@@ -299,7 +291,7 @@ void add_adjective_runs(Rules<adjs_c_0> rules) {
         adjs_c1(Mods2, R3, Rest),
         check_noun_0(N, Rest, _),
         adj_noun_constraint_0(A, N),
-        Mods == cons(adjective_item(Advs, A), Mods2),
+        Mods == cons(adj_item(A, Advs), Mods2),
     };
     // 奪冠 熱門: "the favourite to win the title".
     rules.rule("奪冠 before a noun") = {
@@ -330,14 +322,14 @@ void add_adjective_runs(Rules<adjs_c_0> rules) {
         adjs_c_0(Mods2, R4, Rest),
         check_noun_0(N, Rest, _),
         adj_noun_constraint_0(A, N),
-        Mods == list({comma(","), adjective_item(Advs, A)}, Mods2),
+        Mods == list({comma(","), adj_item(A, Advs)}, Mods2),
     };
     rules.rule("a quoted noun") = {
         Words == plain_words({quote_mark, W2, quote_mark}, T3),
         is_noun(W2, E),
         format_text(A, "%s%s%s", {quote_mark, E, quote_mark}),
         adjs_c_0(Mods2, T3, Rest),
-        Mods == cons(adjective_item(nil, A), Mods2),
+        Mods == cons(adj_item(A), Mods2),
     };
     rules.rule("a conjunction and a further adjective") = {
         conjunction_0(C, Words, R1),
@@ -349,7 +341,7 @@ void add_adjective_runs(Rules<adjs_c_0> rules) {
         adjs_c_0(Mods2, R4, Rest),
         check_noun_0(N, Rest, _),
         adj_noun_constraint_0(A, N),
-        Mods == list({conjunction(C), adjective_item(Advs, A)}, Mods2),
+        Mods == list({conjunction(C), adj_item(A, Advs)}, Mods2),
     };
     rules.rule("no modifiers") = {Mods == nil, Rest == Words};
 }
@@ -380,7 +372,7 @@ void add_adjs_c1() {
         adjs_c2(Mods2, R2, Rest),
         check_noun_0(N, Rest, _),
         adj_noun_constraint_0(A, N),
-        Mods == cons(adjective_item(nil, A), Mods2),
+        Mods == cons(adj_item(A), Mods2),
     };
     rules.rule("所謂 and a quotation") = {so_called_quotation(Words, Mods, Rest)};
     // 美麗 而 善良 的 姑娘: the bare adjective after the conjunction ends the run.
@@ -402,14 +394,14 @@ void add_adjs_c1() {
         adjs_c1(Mods2, R4, Rest),
         check_noun_0(N, Rest, _),
         adj_noun_constraint_0(A, N),
-        Mods == list({comma(","), adjective_item(Advs, A)}, Mods2),
+        Mods == list({comma(","), adj_item(A, Advs)}, Mods2),
     };
     rules.rule("a title before a function word") = {
         Words == plain_words({W1, W2}, _),
         is_void(W2, _),
         replaced_by_dic_0("noun", W1, 'o', {"代表"}),
         is_noun(W1, E),
-        Mods == Term<SyntList>({adjective_item(nil, E)}),
+        Mods == Term<SyntList>({adj_item(E)}),
         Words == cons(_, Rest),
     };
     rules.rule("no more") = {Mods == nil, Rest == Words};
@@ -438,7 +430,7 @@ void add_adjs_c2() {
         get_adj_de_0(A, R1, Rest),
         check_noun_0(N, Rest, _),
         adj_noun_constraint_0(A, N),
-        Mods == Term<SyntList>({adjective_item(nil, A)}),
+        Mods == Term<SyntList>({adj_item(A)}),
     };
     rules.rule("no more") = {Mods == nil, Rest == Words};
 }

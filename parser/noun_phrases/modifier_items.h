@@ -10,10 +10,9 @@ namespace talmo::parser::bCEP4 {
 // The ASCII double quotation mark, a word of its own in the input.
 inline constexpr const char* quote_mark = "\"";
 
-// The personal pronouns that never own an attribute of the rules with two noun-phrase lists.
-inline Term<Strlist> personal_pronouns_p8() {
-    return {"我", "你", "他", "她", "我們", "你們", "他們", "她們"};
-}
+// The personal pronouns: they stand alone as a subject or an indirect object, and never own an
+// attribute of the rules with two noun-phrase lists.
+inline Term<Strlist> personal_pronouns() { return {"我", "你", "他", "她", "我們", "你們", "他們", "她們"}; }
 
 // An adjective with its degree adverbs: 很 好.
 inline Term<Synt> adj_item(const Term<Text>& adj, const Term<SyntList>& advs = nil) {

@@ -249,8 +249,7 @@ void add_general_attribute(Rules<adjs_0> rules) {
         Role != "Noun of Preposition",
         once({
             !conjunction_0(_, Words, _),
-            !begins(Words, {"它"}, _),
-            !begins(Words, {"的"}, _),
+            !begins(Words, {"它", "的"}, _),
             search_prep_de(Words, Front, After),
             adjs_c_0(M, Front, R1),
             noun_0(N, R1, R2),

@@ -1,13 +1,9 @@
 // One noun phrase of the full analysis in the role its caller asks for: a few fixed
 // constructions keyed on the role and on particular words, then modifiers and a head noun.
-#include "parser/noun_phrases/noun_phrases.h"
-#include "parser/vocabulary.h"
+#include "parser/noun_phrases/modifier_items.h"
 
 namespace talmo::parser::bCEP4 {
 namespace {
-
-// The personal pronouns that may stand alone as an indirect object or a subject.
-Term<Strlist> personal_pronouns() { return {"我", "你", "他", "她", "我們", "你們", "他們", "她們"}; }
 
 // A pronoun with no modifiers, in Role.
 Term<Synt> pronoun_node(const Term<Text>& pronoun, const Term<Text>& role) {

@@ -1,17 +1,10 @@
 // The second noun-phrase reader: noun phrases built around clauses and verb phrases, pairs with a
 // bracketed or joined second member, a few fixed patterns, and the general rule over the
 // determiners and pre-modifiers; in the phrase-by-phrase analysis the phrase-level reader.
-#include "parser/noun_phrases/noun_phrases.h"
-#include "parser/vocabulary.h"
+#include "parser/noun_phrases/modifier_items.h"
 
 namespace talmo::parser::bCEP4 {
 namespace {
-
-Term<Synt> no_subject_clause_item(const Term<Text>& conj, const Term<Text>& modified, const Term<Synt>& vp,
-                                  const Term<Text>& modified_outside) {
-    return adj_ph(sub_clause(conjunction(conj), modify(modified), no_subject(), vp, preposition("的")),
-                  modify(modified_outside));
-}
 
 void add_clause_readings(Rules<np0_0> rules) {
     auto [NP, Role, Head, Words, Rest] = rules.arguments();
@@ -39,9 +32,9 @@ void add_clause_readings(Rules<np0_0> rules) {
         get_VP_rest_0(VP, advs(nil), plain_verb_group("監督"), "監督", "", "predicator", B, nil),
         null_or_adj_0(Mods, "object", C, R3),
         begins(R3, {"能力"}, Rest),
-        NP == phrase(noun_phrase(
-                         adjs(cons(no_subject_clause_item("", "Noun", VP, "Noun"), Mods), modify("能力")),
-                         noun("能力")),
+        NP == phrase(noun_phrase(adjs(cons(relative_item("", modify("Noun"), no_subject(), VP), Mods),
+                                      modify("能力")),
+                                 noun("能力")),
                      function("object")),
     };
     // 他們 如何 解決 問題: "how they solve the problem".
@@ -237,9 +230,10 @@ void add_general_and_headless(Rules<np0_0> rules) {
             vp_0(VP, "", _, "cls_predicator", B, nil),
         }),
         aux_or_verb_0(Rest),
-        NP == phrase(noun_phrase(adjs({no_subject_clause_item("", "those", VP, "those")}, modify("person")),
-                                 noun("those")),
-                     function("subject")),
+        NP ==
+            phrase(noun_phrase(adjs({relative_item("", modify("those"), no_subject(), VP)}, modify("person")),
+                               noun("those")),
+                   function("subject")),
         Head == "those",
     };
     // 從事 農業 生產 者: "those engaged in farming".

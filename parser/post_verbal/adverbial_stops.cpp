@@ -6,9 +6,6 @@
 namespace talmo::parser::bCEP5 {
 namespace {
 
-// adv(X, modify(Verb)): an adverbial item that modifies the main verb.
-Term<Synt> item_of(const Term<Synt>& x, const Term<Text>& verb_word) { return adv(x, modify(verb_word)); }
-
 // The directional complements.
 Term<Strlist> directions() { return {"進去", "進來", "出去", "出來", "上去", "上來", "下去", "下來"}; }
 

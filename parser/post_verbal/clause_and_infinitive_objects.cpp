@@ -6,8 +6,6 @@
 namespace talmo::parser::bCEP5 {
 namespace {
 
-Term<Synt> object_of(const Term<Synt>& x) { return np2s({x}, function("object")); }
-
 // A clause object read by the embedded-clause grammar.
 Term<Synt> clause_object(const Term<Synt>& clause) { return object_of(phrase(clause, function("object"))); }
 

@@ -5,12 +5,6 @@
 namespace talmo::parser::bCEP5 {
 namespace {
 
-Term<Synt> item_of(const Term<Synt>& x, const Term<Text>& verb_word) { return adv(x, modify(verb_word)); }
-
-Term<Synt> participle_object(const Term<Synt>& verb_phrase) {
-    return preposition_object(participle_np(verb_phrase, function("Preposition Object")));
-}
-
 // An infinitive of purpose: "to" and the verb phrase.
 Term<Synt> purpose(const Term<Synt>& verb_phrase, const Term<Text>& verb_word) {
     return item_of(infinitive(conjunction(""), vp2s({verb_phrase}, "adv_predicator")), verb_word);

@@ -6,13 +6,6 @@
 namespace talmo::parser::bCEP5 {
 namespace {
 
-Term<Synt> item_of(const Term<Synt>& x, const Term<Text>& verb_word) { return adv(x, modify(verb_word)); }
-
-// A verb phrase as the object of a preposition: 從 研究 到 生產.
-Term<Synt> participle_object(const Term<Synt>& verb_phrase) {
-    return preposition_object(participle_np(verb_phrase, function("Preposition Object")));
-}
-
 // A duration of one noun: 三年 as the object of "for".
 Term<Synt> duration(const Term<Text>& english, const Term<Text>& noun_word, const Term<Text>& verb_word) {
     return item_of(prep_item(english, preposition_object(bare_noun_phrase(noun_word, "Preposition Object"))),

@@ -8,9 +8,6 @@ namespace {
 
 Term<Text> quote() { return "\""; }
 
-// The object np2s([X], function("object")).
-Term<Synt> object_of(const Term<Synt>& x) { return np2s({x}, function("object")); }
-
 // A clause object without a subject of its own, as a quotation continues it.
 Term<Synt> quoted_clause(const Term<Synt>& predicate) {
     return phrase(sub_clause(conjunction(""), adverbial(nil), no_subject(), predicate, preposition("")),

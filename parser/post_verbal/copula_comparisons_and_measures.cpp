@@ -6,8 +6,6 @@
 namespace talmo::parser::bCEP5 {
 namespace {
 
-Term<Synt> object_of(const Term<Synt>& x) { return np2s({x}, function("object")); }
-
 void add_copula_predicatives(Rules<adv_vp1> rules) {
     auto [Advs, Verbs, Verb, VP, Subject, Role, Words, Rest] = rules.arguments();
     TextVar W1, W2, AdjHead, Head;

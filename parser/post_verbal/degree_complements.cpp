@@ -6,8 +6,6 @@
 namespace talmo::parser::bCEP5 {
 namespace {
 
-Term<Synt> item_of(const Term<Synt>& x, const Term<Text>& verb_word) { return adv(x, modify(verb_word)); }
-
 // The degree adverbs that a manner complement may open with.
 Term<Strlist> degree_adverbs() {
     return {"非常", "十分", "很", "頗", "頗為", "相當", "更", "都", "不", "這麼", "太"};

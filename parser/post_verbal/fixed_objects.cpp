@@ -6,8 +6,6 @@
 namespace talmo::parser::bCEP5 {
 namespace {
 
-Term<Synt> object_of(const Term<Synt>& x) { return np2s({x}, function("object")); }
-
 void add_fixed_objects(Rules<adv_vp1> rules) {
     auto [Advs, Verbs, Verb, VP, Subject, Role, Words, Rest] = rules.arguments();
     TextVar Head, A, Adj, N, S, H2, Head2;

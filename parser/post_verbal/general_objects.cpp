@@ -6,14 +6,6 @@
 namespace talmo::parser::bCEP5 {
 namespace {
 
-Term<Synt> object_of(const Term<Synt>& x) { return np2s({x}, function("object")); }
-
-Term<Synt> clause_object(const Term<Text>& conj, const Term<Synt>& subject, const Term<Synt>& predicate) {
-    return object_of(
-        phrase(sub_clause(conjunction(conj), adverbial(nil), subject, predicate, preposition("")),
-               function("object")));
-}
-
 // Verbs that the general transitive rules leave to rules of their own.
 Term<Strlist> verbs_with_rules_of_their_own() {
     return {"使", "令", "讓", "為", "是", "系", "乃", "促進", "瞭解", "在於", "喜歡", "考慮", "發現"};

@@ -5,15 +5,6 @@
 namespace talmo::parser::bCEP5 {
 namespace {
 
-Term<Synt> object_of(const Term<Synt>& x) { return np2s({x}, function("object")); }
-
-// The clause object of a conjunction, a subject and a predicate, with no adverbial of its own.
-Term<Synt> clause_object(const Term<Text>& conj, const Term<Synt>& subject, const Term<Synt>& predicate) {
-    return object_of(
-        phrase(sub_clause(conjunction(conj), adverbial(nil), subject, predicate, preposition("")),
-               function("object")));
-}
-
 Term<Strlist> verbs_of_feeling() { return {"感覺", "感到", "覺得"}; }
 Term<Strlist> words_for_like() { return {"像", "象", "好像", "好象"}; }
 

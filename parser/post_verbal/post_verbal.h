@@ -41,6 +41,27 @@ inline Step negated_group(const Term<Synt>& verb_group) {
     });
 }
 
+// adv(X, modify(Verb)): an adverbial item that modifies the main verb.
+inline Term<Synt> item_of(const Term<Synt>& x, const Term<Text>& verb_word) {
+    return adv(x, modify(verb_word));
+}
+
+// The object np2s([X], function("object")).
+inline Term<Synt> object_of(const Term<Synt>& x) { return np2s({x}, function("object")); }
+
+// A verb phrase as the object of a preposition: 從 研究 到 生產.
+inline Term<Synt> participle_object(const Term<Synt>& verb_phrase) {
+    return preposition_object(participle_np(verb_phrase, function("Preposition Object")));
+}
+
+// The clause object of a conjunction, a subject and a predicate, with no adverbial of its own.
+inline Term<Synt> clause_object(const Term<Text>& conj, const Term<Synt>& subject,
+                                const Term<Synt>& predicate) {
+    return object_of(
+        phrase(sub_clause(conjunction(conj), adverbial(nil), subject, predicate, preposition("")),
+               function("object")));
+}
+
 // The groups of vp1_adverbialz_0, in the order they are tried.
 void add_adverbial_stops(Rules<vp1_adverbialz_0> rules);           // adverbial_stops.cpp
 void add_set_complements(Rules<vp1_adverbialz_0> rules);           // set_complements.cpp

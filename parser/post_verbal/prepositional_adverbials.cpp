@@ -5,12 +5,6 @@
 namespace talmo::parser::bCEP5 {
 namespace {
 
-Term<Synt> item_of(const Term<Synt>& x, const Term<Text>& verb_word) { return adv(x, modify(verb_word)); }
-
-Term<Synt> participle_object(const Term<Synt>& verb_phrase) {
-    return preposition_object(participle_np(verb_phrase, function("Preposition Object")));
-}
-
 // An infinitive item: conjunction C, the verb phrase in Role.
 Term<Synt> infinitive_item(const Term<Text>& conj, const Term<Synt>& verb_phrase, const Term<Text>& role,
                            const Term<Text>& verb_word) {

@@ -6,8 +6,6 @@
 namespace talmo::parser::bCEP5 {
 namespace {
 
-Term<Synt> item_of(const Term<Synt>& x, const Term<Text>& verb_word) { return adv(x, modify(verb_word)); }
-
 Term<Synt> purpose(const Term<Synt>& verb_phrase, const Term<Text>& verb_word) {
     return item_of(infinitive(conjunction(""), vp2s({verb_phrase}, "adv_predicator")), verb_word);
 }

@@ -6,8 +6,6 @@
 namespace talmo::parser::bCEP5 {
 namespace {
 
-Term<Synt> item_of(const Term<Synt>& x, const Term<Text>& verb_word) { return adv(x, modify(verb_word)); }
-
 void add_fixed_english(Rules<vp1_adverbialz_0> rules) {
     auto [Adverbial, Role, Verbs, Verb, Words, Rest] = rules.arguments();
     TextVar W1, W2, J;

@@ -328,7 +328,8 @@ void add_names_and_quotes(Rules<noun_0> rules) {
         After == cons(single("'"), Rest),
         format_text(Noun, "'%s'", {Inner}),
         format_text(Quoted, "'%s'", {InnerEnglish}),
-        add_last(is_noun(Noun, Quoted)),
+        // Once: a second copy would give the next quote level a second answer, and so on.
+        !all({!is_noun(Noun, Quoted), add_last(is_noun(Noun, Quoted)), fail}),
     };
     rules.rule("quoted adjective and 計劃") = {
         Words == plain_words({"\"", Adjective, "計劃", "\""}, T),

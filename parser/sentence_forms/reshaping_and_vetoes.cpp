@@ -7,12 +7,6 @@
 namespace talmo::parser::bCEP0 {
 namespace {
 
-// The word subject of a text: "it" in 喜歡 → "like it".
-Term<Synt> word_object(const Term<Text>& word) {
-    return np2s({phrase(noun_phrase(adjs(nil, modify(word)), noun(word)), function("object"))},
-                function("object"));
-}
-
 void add_sentence_forms() {
     {
         Rules<get_sentence> rules;
@@ -88,7 +82,7 @@ void add_object_reshaping() {
             In == vp2s({phrase(vp0(A, Verbs, D), function(R))}, R),
             get_verb_0(Verbs, "喜歡"),
             commit,
-            Out == vp2s({phrase(vp1(A, Verbs, word_object("it"), D), function(R))}, R),
+            Out == vp2s({phrase(vp1(A, Verbs, word_np("it", "object"), D), function(R))}, R),
         };
         rules.rule("unchanged") = {Out == In};
     }

@@ -9,12 +9,11 @@ namespace talmo::parser::bCEP0 {
 
 namespace {
 
-Term<Synt> empty_subject() { return np2s(nil, function("subject")); }
 Term<Synt> it_subject() { return word_np("it", "subject"); }
 // The verb-phrase series as a clause "when …" of the sentence.
 Term<Synt> when_adverbial(const Term<Synt>& series) {
     return adverbial(
-        {adv(adv_clause(conjunction("when"), adverbial(nil), empty_subject(), series, preposition("")),
+        {adv(adv_clause(conjunction("when"), adverbial(nil), no_subject(), series, preposition("")),
              modify("Verb"))});
 }
 // The copula with an adjective and its adverbs as the whole predicate.
@@ -140,7 +139,7 @@ void add_closing_words_and_clauses(Rules<sentence_c2> rules) {
         get_subject(Subject, H),
         !has_noun_letter(H, 'u'),
         Tree == sentence(Adverbial,
-                         empty_subject(),
+                         no_subject(),
                          vp2s({phrase(vp0(advs(cons(prep_item("對", Subject), L)), Verbs, D), F)}, R)),
         add_last(is_preposition("對", "for")),
     };
@@ -177,7 +176,7 @@ void add_closing_words_and_clauses(Rules<sentence_c2> rules) {
                                  V,
                                  np2s(cons(phrase(noun_phrase(adjs(cons(adj_ph(sub_clause(conjunction(C),
                                                                                           modify(N1),
-                                                                                          empty_subject(),
+                                                                                          no_subject(),
                                                                                           VP,
                                                                                           preposition("的")),
                                                                                modify(N1)),

@@ -5,12 +5,12 @@
 #include "parser/predicatives/predicatives.h"
 #include "parser/sentence_forms/sentence_forms.h"
 #include "parser/shared_declarations.h"
+#include "parser/verb_phrase_support/verb_phrase_support.h"
 #include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP0 {
 namespace {
 
-Term<Synt> empty_subject() { return np2s(nil, function("subject")); }
 Term<Synt> it_subject() { return word_np("it", "subject"); }
 // 學習 英語 很 重要: "to learn English is important".
 Term<Synt> infinitive_subject(const Term<Synt>& verb_phrase) {
@@ -36,14 +36,14 @@ void add_counted_and_closing(Rules<sentence_c1>& rules) {
         commit,
         Rest == Words,
         remove_all(c1_counter),
-        Tree == sentence(Adverbial, empty_subject(), VP),
+        Tree == sentence(Adverbial, no_subject(), VP),
     };
     rules.rule("而 為 at the end") = {
         Words == plain_words({"而", "為"}, After),
         phrase_end_0(After),
         Rest == After,
         remove_all(c1_counter),
-        Tree == sentence(Adverbial, empty_subject(), VP),
+        Tree == sentence(Adverbial, no_subject(), VP),
     };
 }
 
@@ -87,7 +87,7 @@ void add_infinitive_subjects(Rules<sentence_c1>& rules) {
         Adverbial == adverbial(nil),
         np_0(NP, "subject", H, Words, R1),
         has_noun_letter(H, 'u'),
-        get_sprite_vp(Main, empty_subject(), VP, R1, Rest),
+        get_sprite_vp(Main, no_subject(), VP, R1, Rest),
         phrase_end_0(Rest),
         commit,
         Tree == sentence(adverbial(nil), np2s({NP}, function("subject")), vp2s({Main}, "predicator")),
@@ -117,15 +117,14 @@ void add_infinitive_subjects(Rules<sentence_c1>& rules) {
             phrase_end_0(Rest),
         }),
         Tree ==
-            sentence(
-                adverbial({adv(
-                    adv_clause(present_participle(V), adverbial(nil), empty_subject(), X, preposition("")),
-                    modify("Verb"))}),
-                np2s({NP}, function("subject")),
-                vp2s({Main}, "predicator")),
+            sentence(adverbial({adv(
+                         adv_clause(present_participle(V), adverbial(nil), no_subject(), X, preposition("")),
+                         modify("Verb"))}),
+                     np2s({NP}, function("subject")),
+                     vp2s({Main}, "predicator")),
     };
     rules.rule("adjective after an infinitive") = {
-        bCEP7::rid_of_jiu(Words, R1),
+        rid_of_jiu(Words, R1),
         advs0(advs(L), R1, R2),
         handle_advs(L, Pre, Post),
         adjective_0(Adj, R2, R3),
@@ -190,10 +189,10 @@ void add_subjects_after(Rules<sentence_c1>& rules) {
         phrase_end_0(Words),
         Rest == Words,
         commit,
-        Tree == sentence(
-                    adverbial({adv(adv_clause(conjunction(C), B, empty_subject(), P, preposition("後")), M)}),
-                    S,
-                    VP),
+        Tree ==
+            sentence(adverbial({adv(adv_clause(conjunction(C), B, no_subject(), P, preposition("後")), M)}),
+                     S,
+                     VP),
     };
     rules.rule("whether-clause before a bare verb phrase") = {
         Adverbial == adverbial({adv(adv_clause(conjunction(C), _, _, _, _), _)}),
@@ -203,7 +202,7 @@ void add_subjects_after(Rules<sentence_c1>& rules) {
         Rest == Words,
         commit,
         Tree == sentence(Adverbial,
-                         empty_subject(),
+                         no_subject(),
                          vp2s({phrase(passive_voice(auxiliary("是"), A, Verbs, D), function(Fn))}, R)),
     };
     rules.rule("gerund subject before a modal") = {
@@ -244,7 +243,7 @@ void add_clauses_and_default(Rules<sentence_c1>& rules) {
         Tree == sentence(Adverbial,
                          np2s({phrase(noun_phrase(adjs({adj_ph(sub_clause(conjunction(""),
                                                                           modify("those"),
-                                                                          empty_subject(),
+                                                                          no_subject(),
                                                                           VP,
                                                                           preposition("")),
                                                                modify("those"))},
@@ -263,12 +262,12 @@ void add_clauses_and_default(Rules<sentence_c1>& rules) {
         phrase_end_0(Rest),
         add_last(is_conj("如果", "if")),
         commit,
-        Tree == sentence(
-                    adverbial({adv(
-                        adv_clause(conjunction("如果"), adverbial(nil), empty_subject(), VP, preposition("")),
-                        modify("Verb"))}),
-                    NP,
-                    Main),
+        Tree ==
+            sentence(adverbial({adv(
+                         adv_clause(conjunction("如果"), adverbial(nil), no_subject(), VP, preposition("")),
+                         modify("Verb"))}),
+                     NP,
+                     Main),
     };
     // 對 電腦 很 在行: "very good at computers".
     rules.rule("在行") = {
@@ -280,7 +279,7 @@ void add_clauses_and_default(Rules<sentence_c1>& rules) {
         VP == vp2s(L, _),
         form_participle_nps_0(L, NPs, "predicator"),
         Tree == sentence(adverbial(nil),
-                         empty_subject(),
+                         no_subject(),
                          predicator_of(
                              vp0(advs(Advs),
                                  plain_verb_group("在行"),
@@ -293,7 +292,7 @@ void add_clauses_and_default(Rules<sentence_c1>& rules) {
         handle_c1_counter(),
         phrase_end_0(Words),
         commit,
-        Tree == sentence(Adverbial, empty_subject(), VP),
+        Tree == sentence(Adverbial, no_subject(), VP),
     };
 }
 

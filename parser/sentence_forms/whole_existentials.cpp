@@ -89,11 +89,12 @@ void add_existentials_and_ordinals(Rules<ph_sentence_c> rules) {
         Tree == sentence(Adverbial, NP, VP),
     };
     // 他 能否 來 還是 問題: "whether he can come is still a question".
+    // The facts are read once: the verb phrases after them can add the same facts again.
     rules.rule("whether-clause as subject") = {
         member1_2(S, {"還是", "是"}),
-        is_verb("是", _),
+        once({is_verb("是", _)}),
         member1_2(C, {"能否", "是否"}),
-        is_conj(C, _),
+        once({is_conj(C, _)}),
         searchkeystr1_0(Words, C, Before, After),
         nps0_0(NP1, H1, "cls_subject", Before, W1),
         get_adverbs0_0(Advs, W1, nil),

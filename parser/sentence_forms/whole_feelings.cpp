@@ -9,8 +9,6 @@ namespace talmo::parser::bCEP0 {
 
 namespace {
 
-Term<Synt> empty_subject() { return np2s(nil, function("subject")); }
-
 // "it is" with the adjectives read and an adverbial.
 Term<Synt> it_feels(const Term<SyntList>& adjectives, const Term<Synt>& adverbial_term) {
     return role_vp(
@@ -151,7 +149,7 @@ void add_feelings_and_split_points(Rules<ph_sentence_c> rules) {
         Tree == sentence(Adverbial,
                          those_subject(sub_clause(conjunction("that"),
                                                   modify("those"),
-                                                  empty_subject(),
+                                                  no_subject(),
                                                   vp2s({VP1}, "predicator"),
                                                   preposition(""))),
                          vp2s({VP2}, "predicator")),
@@ -169,7 +167,7 @@ void add_feelings_and_split_points(Rules<ph_sentence_c> rules) {
         Tree == sentence(Adverbial,
                          those_subject(sub_clause(conjunction("that"),
                                                   modify("those"),
-                                                  empty_subject(),
+                                                  no_subject(),
                                                   vp2s({VP1}, "predicator"),
                                                   preposition(""))),
                          vp2s({VP2}, "predicator")),

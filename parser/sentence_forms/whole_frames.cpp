@@ -8,8 +8,6 @@ namespace talmo::parser::bCEP0 {
 
 namespace {
 
-Term<Synt> empty_subject() { return np2s(nil, function("subject")); }
-
 // 他 要 的 是 錢: "what he wants is money": an empty head with a what-clause.
 Term<Synt> what_subject(const Term<Synt>& subject, const Term<Text>& verb_word) {
     return np2s(
@@ -93,7 +91,7 @@ void add_clefts_and_fixed_frames(Rules<ph_sentence_c> rules) {
         vp_0(VP, "", _, "predicator", After, Rest),
         add_last(is_verb("讓", "let")),
         Tree == sentence(Adverbial,
-                         empty_subject(),
+                         no_subject(),
                          role_vp(vp_oc(advs(nil),
                                        plain_verb_group("讓"),
                                        np2s({bare_noun_phrase("咱們", "object")}, function("object")),
@@ -223,7 +221,7 @@ void add_clefts_and_fixed_frames(Rules<ph_sentence_c> rules) {
             np_0(NP, "object", _, Before, nil),
         }),
         Tree == sentence(Adverbial,
-                         empty_subject(),
+                         no_subject(),
                          role_vp(vp1(advs(nil),
                                      verbs({verb("盡收眼底")}, "盡收眼底"),
                                      np2s({NP}, function("object")),
@@ -237,7 +235,7 @@ void add_clefts_and_fixed_frames(Rules<ph_sentence_c> rules) {
         add_last(is_auxiliary("就", "then may")),
         Tree ==
             sentence(Adverbial,
-                     empty_subject(),
+                     no_subject(),
                      role_vp(vp0(advs(nil), verbs({auxiliary("就"), advs(nil), verb(V)}, V), adverbial(nil)),
                              "predicator")),
     };

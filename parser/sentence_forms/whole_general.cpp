@@ -7,12 +7,6 @@
 
 namespace talmo::parser::bCEP0 {
 
-namespace {
-
-Term<Synt> empty_subject() { return np2s(nil, function("subject")); }
-
-}  // namespace
-
 void add_general_sentences(Rules<ph_sentence_c> rules) {
     auto [Adverbial, Tree, Words, Rest] = rules.arguments();
     TextVar H, V, C, H2, W;
@@ -37,7 +31,7 @@ void add_general_sentences(Rules<ph_sentence_c> rules) {
             adv_VPS_0(VP, _, "", "predicator", After, Rest),
             phrase_end_0(Rest),
         }),
-        Tree == phrase_list({Adverbial, conjunction(C), sentence(adverbial(nil), empty_subject(), VP)}),
+        Tree == phrase_list({Adverbial, conjunction(C), sentence(adverbial(nil), no_subject(), VP)}),
     };
     // 將 這 件 事 做 好 是 很 重要 的: "doing this well is very important".
     rules.rule("將 … as a gerund subject") = {
@@ -141,19 +135,20 @@ void add_general_sentences(Rules<ph_sentence_c> rules) {
         get_verbs0_0(Verbs, _, W3, W4),
         rid_of_liao_0(W4, Rest),
         phrase_end_0(Rest),
-        Tree == sentence(Adverbial,
-                         NP,
-                         role_vp(vp1(advs(Items),
-                                     Verbs,
-                                     np2s({phrase(sub_clause(conjunction("what"),
-                                                             adverbial(nil),
-                                                             empty_subject(),
-                                                             VP1,
-                                                             preposition("")),
-                                                  function("object"))},
-                                          function("object")),
-                                     adverbial(nil)),
-                                 "predicator")),
+        Tree ==
+            sentence(
+                Adverbial,
+                NP,
+                role_vp(
+                    vp1(advs(Items),
+                        Verbs,
+                        np2s({phrase(
+                                 sub_clause(
+                                     conjunction("what"), adverbial(nil), no_subject(), VP1, preposition("")),
+                                 function("object"))},
+                             function("object")),
+                        adverbial(nil)),
+                    "predicator")),
     };
     // 來 了 一 個 客人: "a guest came".
     rules.rule("來 or 走 and an inverted subject") = {

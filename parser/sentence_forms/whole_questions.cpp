@@ -8,7 +8,6 @@ namespace talmo::parser::bCEP0 {
 
 namespace {
 
-Term<Synt> empty_subject() { return np2s(nil, function("subject")); }
 Term<Synt> predicator(const Term<Synt>& verb_phrase) { return vp2s({verb_phrase}, "predicator"); }
 
 }  // namespace
@@ -117,7 +116,7 @@ void add_questions_and_set_openings(Rules<ph_sentence_c> rules) {
         Words == cons(single("那"), After),
         After == cons(single("太"), _),
         ph_vp_0(VP, _, "", "predicator", After, Rest),
-        Tree == sentence(Adverbial, empty_subject(), predicator(VP)),
+        Tree == sentence(Adverbial, no_subject(), predicator(VP)),
     };
     // 這 件 事 不要 說 得 太 多: "don't say too much about this".
     rules.rule("object, 不要 or 別, a verb and 得") = {
@@ -133,7 +132,7 @@ void add_questions_and_set_openings(Rules<ph_sentence_c> rules) {
         vp1_adverbialz_0(Adv, "predicator", verbs({auxiliary(N), advs(nil), verb(V)}, V), V, R1, Rest),
         phrase_end_0(Rest),
         Tree == sentence(Adverbial,
-                         empty_subject(),
+                         no_subject(),
                          role_vp(vp1(advs(nil),
                                      verbs({auxiliary(N), advs(nil), verb(V)}, V),
                                      np2s({Obj}, function("object")),

@@ -9,8 +9,6 @@ namespace talmo::parser::bCEP0 {
 
 namespace {
 
-Term<Synt> empty_subject() { return np2s(nil, function("subject")); }
-
 Step wind_direction(const Term<Text>& word) {
     return in_list(word, {"東", "西", "南", "北", "東南", "西南", "東北", "西北"});
 }
@@ -139,7 +137,7 @@ void add_past_statements_and_names(Rules<ph_sentence_c> rules) {
         Tree == sentence(Adverbial,
                          those_subject(sub_clause(conjunction(""),
                                                   modify("those"),
-                                                  empty_subject(),
+                                                  no_subject(),
                                                   vp2s({VP1}, "predicator"),
                                                   preposition(""))),
                          vp2s({VP2}, "predicator")),

@@ -21,9 +21,6 @@ Term<Synt> request(const Term<Synt>& verb_phrases) {
     return plain_statement(word_subject("請"), verb_phrases);
 }
 
-// No subject at all.
-Term<Synt> no_subject_np() { return np2s(nil, function("subject")); }
-
 // 他 對 你 的 印象 如何?: the impression that the noun phrase after 對 gives the receiver.
 Term<Synt> impression_sentence(const Term<SyntList>& modifiers, const Term<Text>& noun_word,
                                const Term<Synt>& receiver, const Term<Text>& adverb_word,
@@ -280,7 +277,7 @@ void sentence_question_adverbs_and_a_not_a(Rules<ph_sentence> rules) {
         verb_0(_, R1, _),
         adv_VPS_0(VP, _, "", "predicator", T, Rest),
         end_0(Rest),
-        Tree == plain_question(no_subject_np(), VP),
+        Tree == plain_question(no_subject(), VP),
     };
 }
 
@@ -419,7 +416,7 @@ void sentence_manner_and_general_questions(Rules<ph_sentence> rules) {
         searchkeystr1_0(Words, "時,", _, _),
         adv_VP_0(VP, "", _, "predicator", Words, Rest),
         phrase_end_0(Rest),
-        Tree == plain_question(no_subject_np(), vp2s({VP}, "predicator")),
+        Tree == plain_question(no_subject(), vp2s({VP}, "predicator")),
     };
     rules.rule("general question without a subject") = {
         is_question(),
@@ -433,7 +430,7 @@ void sentence_manner_and_general_questions(Rules<ph_sentence> rules) {
         append_words(Taken, R, R5),
         adv_VPS_0(VP, _, "", "predicator", R5, Rest),
         end_0(Rest),
-        Tree == sentence4(conjunction(C), Adverbial, no_subject_np(), VP),
+        Tree == sentence4(conjunction(C), Adverbial, no_subject(), VP),
     };
 }
 

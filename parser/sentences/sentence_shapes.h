@@ -11,9 +11,7 @@ using namespace notation;
 inline Term<Synt> word_subject(const Term<Text>& word) { return word_np(word, "subject"); }
 
 // The verb-phrase list of one main verb phrase.
-inline Term<Synt> predicator_vps(const Term<Synt>& verb_phrase) {
-    return vp2s({phrase(verb_phrase, function("predicator"))}, "predicator");
-}
+inline Term<Synt> predicator_vps(const Term<Synt>& verb_phrase) { return role_vp(verb_phrase, "predicator"); }
 
 // An adjective phrase with its adverbs: adj_ph(advs1(Advs), adjective(A)).
 inline Term<Synt> plain_adjective(const Term<Text>& adjective_word) {

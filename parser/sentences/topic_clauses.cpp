@@ -11,27 +11,12 @@
 namespace talmo::parser::bCEP0 {
 namespace {
 
-constexpr const char* coordinators[] = {"或者", "或", "並且", "及", "以及", "和", "與"};
-
+// 或者, 或, 並且, 及, 以及, 和 and 與 join two topic clauses.
 Step is_coordinator(const Term<Text>& word) {
-    return member_0(word,
-                    {coordinators[0],
-                     coordinators[1],
-                     coordinators[2],
-                     coordinators[3],
-                     coordinators[4],
-                     coordinators[5],
-                     coordinators[6]});
+    return member_0(word, {"或者", "或", "並且", "及", "以及", "和", "與"});
 }
 Step each_coordinator(const Term<Text>& word) {
-    return member1_2(word,
-                     {coordinators[0],
-                      coordinators[1],
-                      coordinators[2],
-                      coordinators[3],
-                      coordinators[4],
-                      coordinators[5],
-                      coordinators[6]});
+    return member1_2(word, {"或者", "或", "並且", "及", "以及", "和", "與"});
 }
 
 // "as for" a clause: 至於 takes the English "as".

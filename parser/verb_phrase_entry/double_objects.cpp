@@ -183,7 +183,7 @@ void add_get_vp2_comma() {
     rules.rule("a comma and a verb") = {Words == cons(single(","), T), verb_0(_, T, _), refuse()};
     rules.rule("a conjunction of letter a") = {
         conjunction_0(C, Words, _), has_letter("conjunction", C, 'a'), refuse()};
-    rules.rule("a comma") = {Words == cons(single(","), Rest), commit};
+    rules.rule("a comma") = {Words == cons(single(","), Rest)};
     rules.rule("no comma") = {Rest == Words};
 }
 

@@ -247,7 +247,7 @@ void add_vp_oc_nps() {
     {
         Rules<vp_oc_nps_cons> rules;
         auto [Verb, Head] = rules.arguments();
-        rules.rule("使 takes any object") = {Verb == "使", commit};
+        rules.rule("使 takes any object") = {Verb == "使"};
         rules.rule("a verb as the object") = {
             is_verb(Head, _),
             !has_noun_letter(Head, 'o'),

@@ -96,12 +96,10 @@ void add_get_ba_adverb() {
         add_first(is_adverb(W, E)),
         Adverb == adverb(W),
     };
-    rules.rule("了 出來") = {
-        Words == cons(single("了"), cons(single("出來"), Rest)), commit, Adverb == adverb("了")};
-    rules.rule("出來 了") = {
-        Words == cons(single("出來"), cons(single("了"), Rest)), commit, Adverb == adverb("了")};
-    rules.rule("出來") = {Words == cons(single("出來"), Rest), commit, Adverb == adverb("")};
-    rules.rule("了") = {Words == cons(single("了"), Rest), commit, Adverb == adverb("了")};
+    rules.rule("了 出來") = {Words == cons(single("了"), cons(single("出來"), Rest)), Adverb == adverb("了")};
+    rules.rule("出來 了") = {Words == cons(single("出來"), cons(single("了"), Rest)), Adverb == adverb("了")};
+    rules.rule("出來") = {Words == cons(single("出來"), Rest), Adverb == adverb("")};
+    rules.rule("了") = {Words == cons(single("了"), Rest), Adverb == adverb("了")};
     rules.rule("到 or 住 and 了") = {
         Words == cons(single(W), cons(single("了"), Rest)),
         member_0(W, {"到", "住"}),
@@ -110,7 +108,6 @@ void add_get_ba_adverb() {
     };
     rules.rule("進 了") = {
         Words == cons(single("進"), cons(single("了"), T)),
-        commit,
         Rest == cons(single("進"), T),
         Adverb == adverb("了"),
     };

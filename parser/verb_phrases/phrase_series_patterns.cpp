@@ -22,20 +22,6 @@ Term<Synt> passive(const Term<Synt>& agent, const Term<SyntList>& adverbs, const
                 "predicator");
 }
 
-// 坐 飛機 去: the means verb with its object and the direction verb as its purpose.
-Term<Synt> travel_phrase(const Term<Text>& means, const Term<Synt>& object, const Term<Text>& direction) {
-    Term<Synt> purpose =
-        infinitive(conjunction(""),
-                   vp2s({phrase(vp0(advs(nil), verbs({verb(direction)}, direction), adverbial(nil)),
-                                function("inf_predicator"))},
-                        "adv_predicator"));
-    return phrase(vp1(advs(nil),
-                      verbs({verb(means)}, means),
-                      np2s({object}, function("object")),
-                      adverbial({adv(purpose, modify(means))})),
-                  function("predicator"));
-}
-
 }  // namespace
 
 // 是 被 他 打 的 and 被 他 打: the agent is tested as the subject, the clause's subject as the

@@ -9,23 +9,6 @@
 #include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP0 {
-namespace {
-
-// 坐 飛機 去: the verb X with its object and the infinitive of the motion verb M, attached to X.
-Term<Synt> travel_phrase(const Term<Text>& verb_word, const Term<Synt>& object, const Term<Text>& motion) {
-    Term<Synt> purpose =
-        infinitive(conjunction(""),
-                   vp2s({phrase(vp0(advs(nil), verbs({verb(motion)}, motion), adverbial(nil)),
-                                function("inf_predicator"))},
-                        "adv_predicator"));
-    return phrase(vp1(advs(nil),
-                      verbs({verb(verb_word)}, verb_word),
-                      np2s({object}, function("object")),
-                      adverbial({adv(purpose, modify(verb_word))})),
-                  function("predicator"));
-}
-
-}  // namespace
 
 // 躺 著 看 書: "lies and reads a book".
 void series_verb_with_zhe(Rules<adv_VPS_0> rules) {

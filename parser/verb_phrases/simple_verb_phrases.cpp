@@ -72,13 +72,12 @@ void add_phrase_advs0() {
         is_verb(V, _),
         member_0(T, time_closings()),
         Rest == R,
-        Advs ==
-            Term<SyntList>({framed("",
-                                   preposition_object(participle_np(
-                                       phrase(vp0(advs(nil), verbs({verb(V), adverb("")}, V), adverbial(nil)),
-                                              function("adv_predicator")),
-                                       function("Preposition Object"))),
-                                   T)}),
+        Advs == Term<SyntList>({framed("",
+                                       preposition_object(participle_np(
+                                           phrase(vp0(advs(nil), plain_verb_group(V), adverbial(nil)),
+                                                  function("adv_predicator")),
+                                           function("Preposition Object"))),
+                                       T)}),
     };
     rules.rule("adverbs before an auxiliary or a verb") = {
         get_adverbs0_0(Advs, Words, Rest),

@@ -82,4 +82,20 @@ void define_phrase_chain();  // phrase_chain.cpp: ph_vp_list_0
 // Every relation of the verb-phrase grammar, each with its groups in order.
 void define_verb_phrase_grammar();  // grammar.cpp
 
+// 坐 飛機 去 "go by plane": the means verb with its object, and the direction verb as its
+// purpose, attached to the means verb.
+inline Term<Synt> travel_phrase(const Term<Text>& means, const Term<Synt>& object,
+                                const Term<Text>& direction) {
+    Term<Synt> purpose =
+        infinitive(conjunction(""),
+                   vp2s({phrase(vp0(advs(nil), verbs({verb(direction)}, direction), adverbial(nil)),
+                                function("inf_predicator"))},
+                        "adv_predicator"));
+    return phrase(vp1(advs(nil),
+                      verbs({verb(means)}, means),
+                      np2s({object}, function("object")),
+                      adverbial({adv(purpose, modify(means))})),
+                  function("predicator"));
+}
+
 }  // namespace talmo::parser::bCEP0

@@ -191,6 +191,21 @@ TEST_F(NounPhraseLists, ListsForARoleBeginWithTheirSpecialForms) {
     EXPECT_EQ("none", list_reading("nps0_0", "object", {"(", "書", ")"}));
 }
 
+// 保證 質量 很 重要 "guaranteeing the quality is very important": the clause before each degree
+// adverb is a participle subject, and the adverb and the adjective stay for the predicate.
+TEST_F(NounPhraseLists, AClauseBeforeADegreeAdverbAndAnAdjectiveIsAParticipleSubject) {
+    fact(f_is_verb, {"保證", "guarantee"});
+    fact(f_is_noun, {"質量", "quality"});
+    fact(f_is_adjective, {"重要", "important"});
+    for (std::string_view degree : {"最", "十分", "非常", "很", "更"}) {
+        fact(f_is_adverb, {degree, "very"});
+        std::string reading = list_reading("nps0_0", "subject", {"保證", "質量", degree, "重要"});
+        EXPECT_EQ(0u, reading.rfind("np2s([participle_np(", 0)) << degree << ": " << reading;
+        std::string rest = " |  | " + shown_words({degree, "重要"});
+        EXPECT_TRUE(reading.size() > rest.size() && reading.ends_with(rest)) << degree << ": " << reading;
+    }
+}
+
 TEST_F(NounPhraseLists, TwoNounsJoinedByACoordinatingWordAreOneList) {
     fact(f_is_noun, {"書", "book"});
     fact(f_is_noun, {"筆", "pen"});

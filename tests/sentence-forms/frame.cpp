@@ -1,8 +1,8 @@
 // The frame that the whole-sentence readings run in here: their own rules, and small forms of the
 // recognisers and the phrase grammar that they call. A recogniser reads one word that has the
 // dictionary fact of its class; a noun phrase is one noun; a verb phrase is one verb, with no
-// object; a phrase ends where no word or a comma follows. The cases run the relations through
-// small entry relations that build their terms and gather every solution.
+// object; an adjective phrase is one adjective; a phrase ends where no word or a comma follows. The cases run
+// the relations through small entry relations that build their terms and gather every solution.
 #include "parser/driver/driver.h"
 #include "parser/sentence_forms/sentence_forms.h"
 #include "parser/shared_declarations.h"
@@ -131,6 +131,12 @@ void define_word_readers() {
         rules.rule("items") = {Mark == ","};
     }
     {
+        Rules<rid_of_shi_0> rules;
+        auto [Words, Rest] = rules.arguments();
+        rules.rule("是") = {Words == cons(single("是"), Rest), commit};
+        rules.rule("none") = {Rest == Words};
+    }
+    {
         Rules<phrase_end_0> rules;
         auto [Words] = rules.arguments();
         rules.rule("no words") = {Words == nil, commit};
@@ -206,6 +212,14 @@ void define_phrases() {
         rules.rule("one verb") = {
             verb_0(Verb, Words, Rest),
             VP == phrase(vp0(advs(nil), plain_verb_group(Verb), adverbial(nil)), function(Role)),
+        };
+    }
+    {
+        Rules<get_pre_adj_0> rules;
+        auto [Adjs, Head, Words, Rest] = rules.arguments();
+        rules.rule("one adjective") = {
+            adjective_0(Head, Words, Rest),
+            Adjs == Term<SyntList>{adj_ph(advs1(nil), adjective(Head))},
         };
     }
     {

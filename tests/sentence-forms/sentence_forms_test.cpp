@@ -425,6 +425,56 @@ TEST_F(SentenceForms, WholeSentencesAfterTheHeadAdverbial) {
             R"(,vp2s([phrase(vp0(advs([]),verbs([verb("哭"),adverb("")],"哭"),adverbial([])),function("predicator")),conjunction("and"),phrase(vp0(advs([]),verbs([verb("笑"),adverb("")],"笑"),adverbial([])),function("predicator"))],"predicator")),eng("alternately")])])])");
 }
 
+// 他 和 我 不同: "different from" only when the adjective read is 不同 itself; another adjective in a
+// sentence whose facts know 不同 gets no " from".
+TEST_F(SentenceForms, DifferentFromOnlyFor不同) {
+    const std::string from_me =
+        R"(adv_p(preposition(" from"),np2s([phrase(noun_phrase(adjs([],modify("我")),noun("我")),function("Preposition Object"))],function("Preposition Object")),preposition("")))";
+    struct Case {
+        const char* words;
+        bool different;
+    } const cases[] = {{"他 和 我 不同", true}, {"他 和 我 好", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        fresh(
+            {noun("他"), noun("我"), {f_is_preposition, {"和", "and"}}, adjective("不同"), adjective("好")});
+        std::vector<Value> args{words(c.words), 0};
+        ASSERT_TRUE(run("sentences_of", args));
+        const std::string trees = show(t_synt_list, args[1]);
+        EXPECT_EQ(trees.find(from_me) != std::string::npos, c.different) << trees;
+        EXPECT_EQ(trees.find(R"(adjective("不同"))") != std::string::npos, c.different) << trees;
+    }
+}
+
+// Readings that read an adverb and drop it do not apply to a negation: 沒 有 他 來 is not "he
+// comes", and 他 來 , 沒 符合 is not "it agrees that he comes".
+TEST_F(SentenceForms, ADroppedAdverbIsNeverANegation) {
+    fresh({noun("他"), verb("來"), adverb("還"), adverb("沒")});
+    for (const char* opening : {"還", "沒"}) {
+        SCOPED_TRACE(opening);
+        std::vector<Value> args{words(std::string(opening) + " 有 他 來"), 0};
+        ASSERT_TRUE(run("sentences_of", args));
+        const bool affirmed =
+            show(t_synt_list, args[1]).find("phrase_list([" + he_comes + "])") != std::string::npos;
+        EXPECT_EQ(affirmed, std::string_view(opening) == "還");
+    }
+
+    const std::string agrees =
+        R"([phrase_list([phrase_list([sentence(adverbial([]),np2s([phrase(noun_phrase(adjs([],modify("it")),noun("it")),function("subject"))],function("subject")),vp2s([phrase(vp0(advs([]),verbs([verb("符合"),adverb("")],"符合"),adverbial([])),function("predicator"))],"predicator")),eng("that"),)" +
+        he_comes + "])])]";
+    struct Case {
+        const char* words;
+        std::string trees;
+    } const cases[] = {{"還 符合", agrees}, {"沒 符合", "[]"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        fresh({verb("符合"), adverb("還"), adverb("沒")});
+        std::vector<Value> args{words(c.words), 0};
+        ASSERT_TRUE(run("endings_of", args));
+        EXPECT_EQ(show(t_synt_list, args[1]), c.trees);
+    }
+}
+
 TEST_F(SentenceForms, TheFirstTimeOnlyWhenTheOrdinalIsThere) {
     // Without 第一次 among the words the reading would invent "the first time".
     fresh({adjective("第一次"), noun("他"), verb("來")});

@@ -20,6 +20,8 @@ inline constexpr Relation<In<Senlist>, Out<SyntList>> shown{"shown", bCEP5};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<SyntList>> passive_answers{"passive_answers", bCEP5};
 /// (Verb, IndirectObject, Words, Answers): every double-object phrase of 也 Verb IndirectObject.
 inline constexpr Relation<In<Text>, In<Text>, In<Strlist>, Out<SyntList>> vp2_answers{"vp2_answers", bCEP5};
+/// (Verb, Words, Answers): every particle that the disposal verb Verb takes from Words.
+inline constexpr Relation<In<Text>, In<Strlist>, Out<SyntList>> particle_answers{"particle_answers", bCEP5};
 /// (Subject, Role, Words, Answers): every reading of the verb-phrase entry.
 inline constexpr Relation<In<Text>, In<Text>, In<Strlist>, Out<SyntList>> answers{"answers", bCEP5};
 
@@ -218,6 +220,21 @@ void define_frame() {
                     {passive_advz(Adverbial, plain_verb_group(Verb), Verb, Items, Rest),
                      shown(Rest, Left),
                      Answer == sentence1(Adverbial, phrase_list(Left))},
+                    Answers),
+        };
+    }
+    {
+        Rules<particle_answers> rules;
+        auto [Verb, Words, Answers] = rules.arguments();
+        SenlistVar Items, Rest;
+        SyntVar Particle, Answer;
+        SyntListVar Left;
+        rules.rule("every particle") = {
+            plain(Words, Items),
+            collect(Answer,
+                    {get_ba_adverb(Particle, Verb, Items, Rest),
+                     shown(Rest, Left),
+                     Answer == sentence1(Particle, phrase_list(Left))},
                     Answers),
         };
     }

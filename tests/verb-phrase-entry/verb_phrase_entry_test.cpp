@@ -389,6 +389,35 @@ TEST_F(VerbPhraseEntry, AdverbialsAfterAPassiveVerb) {
                   purpose("不會"), "sentence1(adverbial([]),phrase_list([noun(\"不會\"),noun(\"增加\")]))"}));
 }
 
+// The particles after a disposal verb: only 到 or 住 (with or without 了) end the search, so the
+// other readings leave the words unchanged on retry as well.
+TEST_F(VerbPhraseEntry, ParticleAfterADisposalVerb) {
+    struct Case {
+        std::initializer_list<std::string_view> words;
+        std::vector<std::string> expected;
+    };
+    auto reading = [](const std::string& particle, const std::string& left) {
+        return "sentence1(adverb(\"" + particle + "\"),phrase_list([" + left + "]))";
+    };
+    const Case cases[] = {
+        {{"了", "書"}, {reading("了", "noun(\"書\")"), reading("", "noun(\"了\"),noun(\"書\")")}},
+        {{"出來", "了"},
+         {reading("了", ""), reading("", "noun(\"了\")"), reading("", "noun(\"出來\"),noun(\"了\")")}},
+        {{"進", "了", "門"},
+         {reading("了", "noun(\"進\"),noun(\"門\")"), reading("", "noun(\"進\"),noun(\"了\"),noun(\"門\")")}},
+        {{"到", "了", "家"}, {reading("了", "noun(\"家\")")}},
+    };
+    given({});
+    for (const Case& c : cases) {
+        std::vector<Value> args{text("放"), strings(c.words), 0};
+        ASSERT_TRUE(run("particle_answers", args));
+        std::vector<std::string> got;
+        for (Value list = args[2]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
+            got.push_back(show(t_synt, heap.argument(list, 0)));
+        EXPECT_EQ(got, c.expected) << show(t_senlist, items(c.words));
+    }
+}
+
 // 也 問 他 能否 來: the adverb 也 stays with 問 and is not repeated inside the whether-clause.
 TEST_F(VerbPhraseEntry, WhetherClauseAfterAnIndirectObject) {
     given({verb("來")});

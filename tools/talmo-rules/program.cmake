@@ -11,7 +11,6 @@ else()
     list(APPEND rule_sources ${found})
   endforeach()
   talmo_program(talmo-rules ${CMAKE_BINARY_DIR}/program/program.cpp talmo::generated_program
-                UNWRITTEN ${PROJECT_SOURCE_DIR}/tools/talmo-rules/unwritten
                 SOURCES ${rule_sources} ${PROJECT_SOURCE_DIR}/tools/talmo-rules/main.cpp)
   set_target_properties(talmo-rules PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   add_custom_target(talmo_program DEPENDS ${CMAKE_BINARY_DIR}/program/program.cpp)
