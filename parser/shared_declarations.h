@@ -184,7 +184,8 @@ namespace bCEP1 {
 // rules call.
 /// (VerbPart, Adverbs, Verbs, Verb, Subject, Role, Words, Rest): the rest of a clause's verb
 /// phrase after its verb group.
-inline constexpr Relation<Out<Synt>, In<Synt>, In<Synt>, In<Text>, In<Text>, In<Text>, In<Senlist>, Out<Senlist>>
+inline constexpr Relation<Out<Synt>, In<Synt>, In<Synt>, In<Text>, In<Text>, In<Text>, In<Senlist>,
+                          Out<Senlist>>
     get_vp_rest0{"get_vp_rest0", bCEP1};
 /// (Attributes, Role, Words, Rest): the attributes that continue a list after an attribute.
 inline constexpr Relation<Out<SyntList>, In<Text>, In<Senlist>, Out<Senlist>> null_or_adj_c{"null_or_adj_c",

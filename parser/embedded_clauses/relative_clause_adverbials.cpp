@@ -120,8 +120,8 @@ void add_cls_advs() {
     };
     // 成立 以來 一直 ...: "since being founded".
     rules.rule("a verb and 以來") = {
-        Words == plain_words({V, "以來"}, T),
-        is_verb(V, _),
+        verb_0(V, Words, R1),
+        R1 == cons(single("以來"), T),
         get_adverbs0_0(L, T, Rest),
         Advs == list({Adverb,
                       adv_p(preposition(""),

@@ -446,8 +446,8 @@ void add_comma_clauses(Rules<adj_cls_c> rules) {
         member_0(Role, {"object", "pd_object"}),
         is_noun("公司", _),
         searchkeystr_0(Words, "公司", P, Rest),
-        adjs_c_0(_, P, nil),
-        Attributes == Term<SyntList>({plain_attribute(clause(Subject, Predicate))}),
+        adjs_c_0(More, P, nil),
+        Attributes == cons(plain_attribute(clause(Subject, Predicate)), More),
     };
     // 沒有 很 好 的 ...: a negated clause and a degree adverb with its adjective.
     rules.rule("a negated clause, a degree adverb and an adjective") = {

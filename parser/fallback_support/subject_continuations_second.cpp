@@ -32,8 +32,8 @@ void add_questions(Rules<ph_parsing0_c> rules) {
     auto [Subject, Head, Result, Words] = rules.arguments();
     TextVar X, V, W, E, NHead;
     SenlistVar Rest, Before, After, R1, R2, R3, R4;
-    SyntVar VPs, VP, NPs;
-    SyntListVar Mods, More;
+    SyntVar VPs, VP, NPs, Verbs;
+    SyntListVar More;
 
     // 這 是 什麼: "what is this?"
     rules.rule("是 什麼") = {
@@ -127,8 +127,8 @@ void add_questions(Rules<ph_parsing0_c> rules) {
             has_noun_letter(Head, 'a'),
             Words == cons(single(W), _),
             member_0(W, {"需要", "需"}),
-            get_verbs0_0(VPs, V, Words, R1),
-            get_VP_rest1_0(VP, advs(nil), VPs, V, "", "predicator", R1, R2),
+            get_verbs0_0(Verbs, V, Words, R1),
+            get_VP_rest1_0(VP, advs(nil), Verbs, V, "", "predicator", R1, R2),
         }),
         ph_parsing0_0(R2, More),
         Result ==

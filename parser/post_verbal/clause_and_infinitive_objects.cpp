@@ -7,18 +7,12 @@ namespace talmo::parser::bCEP5 {
 namespace {
 
 // A clause object read by the embedded-clause grammar.
-Term<Synt> clause_object(const Term<Synt>& clause) { return object_of(phrase(clause, function("object"))); }
+Term<Synt> read_clause_object(const Term<Synt>& clause) {
+    return object_of(phrase(clause, function("object")));
+}
 
 // An infinitive object.
 Term<Synt> infinitive_object(const Term<Synt>& x) { return object_of(infinitive(x, function("object"))); }
-
-// A clause object built here: conjunction, subject and predicate.
-Term<Synt> built_clause_object(const Term<Text>& conj, const Term<Synt>& subject,
-                               const Term<Synt>& predicate) {
-    return object_of(
-        phrase(sub_clause(conjunction(conj), adverbial(nil), subject, predicate, preposition("")),
-               function("object")));
-}
 
 void add_clause_objects(Rules<adv_vp1> rules) {
     auto [Advs, Verbs, Verb, VP, Subject, Role, Words, Rest] = rules.arguments();
@@ -36,7 +30,7 @@ void add_clause_objects(Rules<adv_vp1> rules) {
         subject_constraint_0(Subject, "決定"),
         get_clause_0(Clause, "object", Verb, Words, R1),
         vp1_adverbialz_0(Adverbial, "predicator", Verbs, Verb, R1, Rest),
-        VP == phrase(vp1(Advs, Verbs, clause_object(Clause), Adverbial), function("predicator")),
+        VP == phrase(vp1(Advs, Verbs, read_clause_object(Clause), Adverbial), function("predicator")),
         sentence_c_end_0(VP, Rest),
     };
     rules.rule("宣布 a prepositional phrase and 相關 的") = {
@@ -61,7 +55,7 @@ void add_clause_objects(Rules<adv_vp1> rules) {
         subject_constraint_0(Subject, "希望"),
         get_clause_0(Clause, "object", Verb, Words, R1),
         vp1_adverbialz_0(Adverbial, "predicator", Verbs, Verb, R1, Rest),
-        VP == phrase(vp1(Advs, Verbs, clause_object(Clause), Adverbial), function("predicator")),
+        VP == phrase(vp1(Advs, Verbs, read_clause_object(Clause), Adverbial), function("predicator")),
         sentence_c_end_0(VP, Rest),
     };
     // 我 不 想 這 件 事 是 ...: the 是 is left to the caller.
@@ -84,7 +78,7 @@ void add_clause_objects(Rules<adv_vp1> rules) {
         get_comma_0(Words, R1),
         get_clause_0(Clause, "object", Verb, R1, R2),
         vp1_adverbialz_0(Adverbial, "predicator", Verbs, Verb, R2, Rest),
-        VP == phrase(vp1(Advs, Verbs, clause_object(Clause), Adverbial), function("predicator")),
+        VP == phrase(vp1(Advs, Verbs, read_clause_object(Clause), Adverbial), function("predicator")),
         sentence_c_end_0(VP, Rest),
     };
     // 這 本 書 值得 讀: "this book deserves to be read".
@@ -150,8 +144,8 @@ void add_insistence_and_infinitives(Rules<adv_vp1> rules) {
                       "predicator",
                       Before,
                       nil),
-        VP == phrase(vp1(Advs, Verbs, built_clause_object("that", NP, VPR), adverbial(nil)),
-                     function("predicator")),
+        VP ==
+            phrase(vp1(Advs, Verbs, clause_object("that", NP, VPR), adverbial(nil)), function("predicator")),
     };
     // 這 個 問題 非要 政府 解決 不可: "this problem must be solved by the government".
     rules.rule("非要 ... 不可 must be done by") = {
@@ -214,7 +208,7 @@ void add_insistence_and_infinitives(Rules<adv_vp1> rules) {
         adv_VP_0(VP2, "", _, "predicator", After, Rest),
         VP == phrase(vp1(Advs,
                          Verbs,
-                         built_clause_object(
+                         clause_object(
                              "",
                              np2s({participle_np(phrase(vp0(advs(nil), plain_verb_group(W1), adverbial(nil)),
                                                         function("predicator")),
@@ -276,8 +270,7 @@ void add_insistence_and_infinitives(Rules<adv_vp1> rules) {
         once({vp_0(VP2, Subject, V2, "predicator", Words, Rest)}),
         V2 != "等",
         VP2 == phrase(vp1(_, _, _, _), _),
-        VP == phrase(vp1(Advs, Verbs, built_clause_object("", no_subject(), VP2), adverbial(nil)),
-                     function(Role)),
+        VP == phrase(vp1(Advs, Verbs, clause_object("", no_subject(), VP2), adverbial(nil)), function(Role)),
         sentence_c_end_0(VP, Rest),
     };
 }

@@ -3,12 +3,10 @@
 // only some roles admit, and two place nouns joined by a conjunction. The reading without any
 // attribute follows them.
 #include "parser/relative_attributes/relative_attributes.h"
-#include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP1 {
 namespace {
 
-Term<SyntList> items(std::initializer_list<Term<Synt>> elements) { return elements; }
 Term<Synt> gap_relative(const Term<Text>& conj, const Term<Synt>& subject, const Term<Synt>& verb_part) {
     return adj_ph(sub_clause(conjunction(conj), modify("Noun"), subject, verb_part, preposition("的")),
                   modify("Noun"));

@@ -2,15 +2,10 @@
 // constructions: means and process, 關於 如何, attitudes with 對, 所-participles, 以 … 為主的,
 // 行為, kinds with 類, the level of, and the relative constructions of a preposition's object.
 #include "parser/relative_attributes/relative_attributes.h"
-#include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP1 {
 namespace {
 
-Term<SyntList> items(std::initializer_list<Term<Synt>> elements) { return elements; }
-Term<Synt> participle_object(const Term<Synt>& vp) {
-    return np2s({participle_np(vp, function("Preposition Object"))}, function("Preposition Object"));
-}
 // A relative construction with the head noun as its subject.
 Term<Synt> gap_clause(const Term<Synt>& vp) {
     return sub_clause(
@@ -71,7 +66,8 @@ void add_clausal_attributes(Rules<null_or_adj_0> rules) {
         member_0(D, {"的", "之"}),
         adjs_c_0(A1, Words2, Rest),
         Attributes ==
-            cons(prep_item("關於", preposition_object(phrase(Embedded, function("Preposition Object")))), A1),
+            cons(prep_attribute("關於", preposition_object(phrase(Embedded, function("Preposition Object")))),
+                 A1),
     };
     rules.rule("對 a subject and a verb and a noun of letter A") = {
         Role == "object",
@@ -179,7 +175,7 @@ void add_clausal_attributes(Rules<null_or_adj_0> rules) {
         cls_advs(adverb(""), Advs, Words1, Words2),
         get_verbs0_0(Verbs, V, Words2, Words3),
         get_vp_rest0(VP, advs(Advs), Verbs, V, Head, "cls_predicator", Words3, nil),
-        Attributes == items({prep_item("for", participle_object(VP)),
+        Attributes == items({prep_attribute("for", participle_object(VP)),
                              adj_phrase(preposition(""), preposition_object(NP), preposition("的"))}),
     };
     // 修 車 類 工作: "work that repairs cars".

@@ -2,13 +2,9 @@
 // relative constructions of 準備, 規定, 要求, 平衡, 思考 and 所必須, 使用方面, feelings and
 // experiences, attitudes with 對, postpositions before an adjective, and 關係.
 #include "parser/relative_attributes/relative_attributes.h"
-#include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP1 {
 namespace {
-
-// A closed list of attribute items.
-Term<SyntList> items(std::initializer_list<Term<Synt>> elements) { return elements; }
 
 // A relative clause whose subject is the head noun, or given: 準備 出版 的 書.
 Term<Synt> relative(const Term<Text>& target, const Term<Synt>& subject, const Term<Synt>& verb_part) {

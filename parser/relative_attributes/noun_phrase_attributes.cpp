@@ -2,12 +2,10 @@
 // relative constructions whose English is a passive: 的-attributes with their closing word,
 // 服務, 關於, representatives of a person, 山區, 論, 不同, 從 … 向, 所-verbs, 其 … 或 其.
 #include "parser/relative_attributes/relative_attributes.h"
-#include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP1 {
 namespace {
 
-Term<SyntList> items(std::initializer_list<Term<Synt>> elements) { return elements; }
 Term<Synt> plain(const Term<Text>& word) { return adj_ph(advs1(nil), adjective(word)); }
 // 老師 的: the noun phrase as an of-attribute.
 Term<Synt> of_phrase(const Term<Synt>& np) { return adj_ph(preposition_object(np), preposition("的")); }
@@ -27,10 +25,6 @@ Term<Synt> passive_relative(const Term<Text>& verb_word, const Term<Synt>& adver
 // A relative construction closed by 的, with its own subject.
 Term<Synt> closed_clause(const Term<Synt>& subject, const Term<Synt>& verb_part) {
     return sub_clause(conjunction(""), modify("Noun"), subject, verb_part, preposition("的"));
-}
-// A verb phrase as the object of a preposition.
-Term<Synt> participle_object(const Term<Synt>& vp) {
-    return np2s({participle_np(vp, function("Preposition Object"))}, function("Preposition Object"));
 }
 
 }  // namespace
@@ -101,7 +95,7 @@ void add_noun_phrase_attributes(Rules<null_or_adj_0> rules) {
         Role == "object",
         member1_2(P, {"關於"}),
         is_preposition(P, _),
-        bCEP0::one_adj_cons(Words),
+        one_adj_cons(Words),
         searchkey_0(Words, "關於", Before, After),
         nps_0(NPs, _, "Preposition Object", Before, nil),
         null_or_adj_0(A1, "object", After, Rest),
@@ -196,8 +190,8 @@ void add_noun_phrase_attributes(Rules<null_or_adj_0> rules) {
         Words1 == cons(single(D), T3),
         member_0(D, {"的", "之"}),
         adjs_c_0(A1, T3, Rest),
-        Attributes == cons(prep_item("向", preposition_object(Target)),
-                           cons(prep_item(W1, preposition_object(Source)), A1)),
+        Attributes == cons(prep_attribute("向", preposition_object(Target)),
+                           cons(prep_attribute(W1, preposition_object(Source)), A1)),
     };
     // 價格 很 高 的 商品: the noun with its adjective as an of-phrase.
     rules.rule("a noun, an adverb and an adjective 的") = {
@@ -297,7 +291,7 @@ void add_noun_phrase_attributes(Rules<null_or_adj_0> rules) {
         adv_VP_0(VP, "", _, "predicator", T, Words1),
         Words1 == cons(single("的"), T2),
         adjs_c_0(A1, T2, Rest),
-        Attributes == cons(prep_item("關於", participle_object(VP)), A1),
+        Attributes == cons(prep_attribute("關於", participle_object(VP)), A1),
     };
     // 生產 所需 的 材料: "the materials needed for production".
     rules.rule("a verb phrase 所需 的") = {

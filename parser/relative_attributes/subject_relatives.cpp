@@ -2,17 +2,10 @@
 // fixed noun, and the fixed noun attributes between them: numbered articles, 領域, 該, 合資,
 // 興旺發達 的 標誌, 保證, 非 with an agent, 是 … 的 事實, and the average of.
 #include "parser/relative_attributes/relative_attributes.h"
-#include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP1 {
 namespace {
 
-Term<SyntList> items(std::initializer_list<Term<Synt>> elements) { return elements; }
-Term<Synt> clause_before(const Term<Text>& conj, const Term<Text>& target, const Term<Synt>& subject,
-                         const Term<Synt>& verb_part) {
-    return adj_ph(sub_clause(conjunction(conj), modify(target), subject, verb_part, preposition("的")),
-                  modify(target));
-}
 Term<Synt> of_np(const Term<Synt>& np) { return adj_ph(preposition_object(np), preposition("的")); }
 
 }  // namespace
@@ -78,7 +71,7 @@ void add_subject_relatives(Rules<null_or_adj_0> rules) {
         Head != "一個",
         get_verbs0_0(Verbs, V, R1, R2),
         get_vp_rest0(VP, advs(nil), Verbs, V, Head, "cls_predicator", R2, nil),
-        Attributes == items({clause_before("", N, Subjects, VP)}),
+        Attributes == items({clause_for("", N, Subjects, VP)}),
     };
     // 有 人 住 的 房子: "the house that people live in".
     rules.rule("有 a subject and a verb phrase 的") = {
@@ -92,7 +85,7 @@ void add_subject_relatives(Rules<null_or_adj_0> rules) {
         member_0(D, {"的", "之"}),
         null_or_adj_0(A1, Role, R4, Rest),
         noun_0(N, Rest, _),
-        Attributes == cons(clause_before("", N, Subjects, VP), A1),
+        Attributes == cons(clause_for("", N, Subjects, VP), A1),
     };
     rules.rule("a subject before 將 or 把") = {
         member_0(Role, {"subject", "object", "pd_object", "direct object"}),
@@ -168,7 +161,7 @@ void add_subject_relatives(Rules<null_or_adj_0> rules) {
         !is_adjective(Head, _),
         has_noun_letter(Head, 'g'),
         vp_0(VP, Head, _, "predicator", R1, nil),
-        Attributes == cons(clause_before("whose", N, Subjects, VP), A1),
+        Attributes == cons(clause_for("whose", N, Subjects, VP), A1),
     };
     rules.rule("領域") = {
         noun_or_adj_0(Words),
@@ -177,7 +170,7 @@ void add_subject_relatives(Rules<null_or_adj_0> rules) {
         np_0(NP, "Preposition Object", Head, Words, Words1),
         Head == "領域",
         adjs_c_0(A1, Words1, Rest),
-        Attributes == cons(prep_item("在", preposition_object(NP)), A1),
+        Attributes == cons(prep_attribute("在", preposition_object(NP)), A1),
     };
     // 該 公司 的 產品: "the products of the said company".
     rules.rule("該 and a noun") = {
@@ -215,15 +208,15 @@ void add_subject_relatives(Rules<null_or_adj_0> rules) {
             has_noun_letter(Head, 'l'),
             R1 == nil,
         }),
-        Attributes == cons(clause_before("",
-                                         "標誌",
-                                         Subjects,
-                                         phrase(vp_pd(advs(nil),
-                                                      plain_verb_group("是"),
-                                                      {predicative(adjs({adj_ph(advs(nil), adjective(A))},
-                                                                        function("predicative")))},
-                                                      adverbial(nil)),
-                                                function("predicator"))),
+        Attributes == cons(clause_for("",
+                                      "標誌",
+                                      Subjects,
+                                      phrase(vp_pd(advs(nil),
+                                                   plain_verb_group("是"),
+                                                   {predicative(adjs({adj_ph(advs(nil), adjective(A))},
+                                                                     function("predicative")))},
+                                                   adverbial(nil)),
+                                             function("predicator"))),
                            A1),
     };
     rules.rule("把 a verb phrase 的, closed") = {
@@ -241,7 +234,7 @@ void add_subject_relatives(Rules<null_or_adj_0> rules) {
         adjs_c_0(A1, After, Rest),
         noun_0(N, Rest, _),
         subject_constraint_0(N, "保證"),
-        Attributes == cons(clause_before("", N, no_subject(), VP), A1),
+        Attributes == cons(clause_for("", N, no_subject(), VP), A1),
     };
     rules.rule("a noun and a verb 的, as a clause object") = {
         Role == "cls_object",
@@ -251,11 +244,11 @@ void add_subject_relatives(Rules<null_or_adj_0> rules) {
         W1 != "一個",
         adjs_c_0(A1, T, Rest),
         noun_0(N, Rest, _),
-        Attributes == cons(clause_before("",
-                                         N,
-                                         np2s({bare_noun_phrase(W1, "subject")}, function("subject")),
-                                         phrase(vp0(advs(nil), verbs({verb(W3)}, W3), adverbial(nil)),
-                                                function("cls_predicator"))),
+        Attributes == cons(clause_for("",
+                                      N,
+                                      np2s({bare_noun_phrase(W1, "subject")}, function("subject")),
+                                      phrase(vp0(advs(nil), verbs({verb(W3)}, W3), adverbial(nil)),
+                                             function("cls_predicator"))),
                            A1),
     };
     // 非 本人 簽署 的 文件: "documents not signed by the person himself".
@@ -267,15 +260,15 @@ void add_subject_relatives(Rules<null_or_adj_0> rules) {
         member_0(D, {"的", "之"}),
         null_or_adj_c(A1, Role, Words3, Rest),
         Attributes ==
-            cons(clause_before("",
-                               "Noun",
-                               no_subject(),
-                               phrase(passive_voice(auxiliary("是"),
-                                                    advs({adverb("非")}),
-                                                    verbs({verb(V)}, V),
-                                                    adverbial({adv(prep_item("by", preposition_object(NP)),
-                                                                   modify(V))})),
-                                      function("cls_predicator"))),
+            cons(clause_for("",
+                            "Noun",
+                            no_subject(),
+                            phrase(passive_voice(
+                                       auxiliary("是"),
+                                       advs({adverb("非")}),
+                                       verbs({verb(V)}, V),
+                                       adverbial({adv(prep_item("by", preposition_object(NP)), modify(V))})),
+                                   function("cls_predicator"))),
                  A1),
     };
     // 他 是 學生 的 事實: "the fact that he is a student".
@@ -291,14 +284,14 @@ void add_subject_relatives(Rules<null_or_adj_0> rules) {
         nps_0(Complement, _, "pd_object", R2, R3),
         de_or_zhe(R3, nil),
         adjs_c_0(A1, After, Rest),
-        Attributes == cons(clause_before("that",
-                                         "Noun",
-                                         Subjects,
-                                         phrase(vp_pd(advs(nil),
-                                                      verbs({verb("是")}, "是"),
-                                                      {predicative(Complement)},
-                                                      adverbial(nil)),
-                                                function("predicator"))),
+        Attributes == cons(clause_for("that",
+                                      "Noun",
+                                      Subjects,
+                                      phrase(vp_pd(advs(nil),
+                                                   verbs({verb("是")}, "是"),
+                                                   {predicative(Complement)},
+                                                   adverbial(nil)),
+                                             function("predicator"))),
                            A1),
     };
     // 全 年 算 出 的 平均數: "the average of the year of what is worked out".

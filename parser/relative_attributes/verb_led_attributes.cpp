@@ -2,21 +2,13 @@
 // 可能 是, 包括 … 在內的, adjectives, 開放, 亟待, 也 是, 回, chances of winning, 支持, 推行,
 // 需要, 配合 默契, 連接 到, the general verb-first construction, 對, 由, 把, 是真是假, 所-verbs.
 #include "parser/relative_attributes/relative_attributes.h"
-#include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP1 {
 namespace {
 
-Term<SyntList> items(std::initializer_list<Term<Synt>> elements) { return elements; }
 Term<Synt> participle_of(const Term<Synt>& vp) {
     return adj_ph(np2s({participle_np(vp, function("Preposition Object"))}, function("Preposition Object")),
                   preposition("的"));
-}
-// A relative clause before the head noun Target.
-Term<Synt> clause_for(const Term<Text>& conj, const Term<Text>& target, const Term<Synt>& subject,
-                      const Term<Synt>& verb_part) {
-    return adj_ph(sub_clause(conjunction(conj), modify(target), subject, verb_part, preposition("的")),
-                  modify(target));
 }
 Term<Synt> empty_cls_subject() { return np2s(nil, function("cls_subject")); }
 
@@ -272,14 +264,15 @@ void add_verb_led_attributes(Rules<null_or_adj_0> rules) {
         np_0(NP, "subject", Head, Before, Words1),
         vp_0(VP, Head, _, "predicator", Words1, nil),
         adjs_c_0(A1, After, Rest),
-        Attributes == cons(prep_item("對",
-                                     preposition_object(phrase(sub_clause(conjunction("that"),
-                                                                          adverbial(nil),
-                                                                          np2s({NP}, function("subject")),
-                                                                          VP,
-                                                                          preposition("")),
-                                                               function("Preposition Object")))),
-                           A1),
+        Attributes ==
+            cons(prep_attribute("對",
+                                preposition_object(phrase(sub_clause(conjunction("that"),
+                                                                     adverbial(nil),
+                                                                     np2s({NP}, function("subject")),
+                                                                     VP,
+                                                                     preposition("")),
+                                                          function("Preposition Object")))),
+                 A1),
     };
     // 把 書 放 好 的 習慣: "the habit of putting books away".
     rules.rule("把 a verb phrase 的") = {

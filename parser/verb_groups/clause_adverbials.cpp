@@ -25,7 +25,7 @@ void add_boundaries(Rules<adverbialz_0> rules) {
         Rest == Words,
     };
     rules.rule("no words") = {Words == nil, commit, Adv == adverbial(nil), Rest == nil};
-    // 上 来 at the end of the phrase is consumed.
+    // A 上, 來 or 去 that closes the phrase is consumed and adds no adverbial.
     rules.rule("上, 來 or 去 at a phrase end") = {
         Words == cons(single(W), T),
         member_0(W, {"上", "來", "去"}),

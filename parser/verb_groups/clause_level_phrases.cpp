@@ -19,7 +19,7 @@ void add_prepositions_and_adverbs(Rules<adverbialz_0> rules) {
     auto [Adv, Role, Head, Words, Rest] = rules.arguments();
     TextVar P, H, D, A, V;
     SenlistVar W1, W2, T, B, R;
-    SyntVar NP, NPS, Item;
+    SyntVar NP, NPS, VP, Item;
     SyntListVar L, Items;
 
     // 供 參考: "for reference".
@@ -89,8 +89,8 @@ void add_prepositions_and_adverbs(Rules<adverbialz_0> rules) {
         get_comma_0(Words, W1),
         verb_0(V, W1, _),
         member_0(V, {"希望", "生效", "包括", "盼望", "等", "素負盛譽", "負有盛譽", "作用", "擔心", "象徵"}),
-        adv_VP_0(NP, "", _, "predicator", W1, Rest),
-        Item == adv(participle_clause(V, NP), modify(Head)),
+        adv_VP_0(VP, "", _, "predicator", W1, Rest),
+        Item == adv(participle_clause(V, VP), modify(Head)),
         whether_need_comma(V, Item, Items),
         Adv == adverbial(Items),
     };

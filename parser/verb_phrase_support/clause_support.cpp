@@ -319,7 +319,8 @@ void add_ba_adverb() {
             Adverb == "了",
             Rest == T,
         };
-        rules.rule("了") = {begins(Words, {"了"}, T), Adverb == "了", Rest == T};
+        // A leading 了 is the complement and nothing else: 把 書 賣 了 has no reading without it.
+        rules.rule("了") = {begins(Words, {"了"}, T), commit, Adverb == "了", Rest == T};
         rules.rule("一 空") = {begins(Words, {"一", "空"}, T), Adverb == "out", Rest == T};
         rules.rule("none") = {Adverb == "", Rest == Words};
     }

@@ -138,7 +138,7 @@ TEST_F(Clause, AttributeClosingWords) {
               });
 }
 
-TEST_F(Clause, RelativeClauseBeforeOneAndANoun) {
+TEST_F(Clause, RelativeClauseBeforeItsNoun) {
     const std::string read =
         call("phrase", {call("vp0", {"advs([])", plain_group("讀"), "adverbial([])"}), fn("cls_predicator")});
     const std::string clause = call("sub_clause",
@@ -147,8 +147,26 @@ TEST_F(Clause, RelativeClauseBeforeOneAndANoun) {
                                      call("np2s", {"[]", fn("cls_subject")}),
                                      read,
                                      call("preposition", {q("的")})});
+    // A producing verb before 公司: the modifiers between the clause and the noun stay.
+    const std::string produce = call(
+        "phrase", {call("vp0", {"advs([])", plain_group("生產"), "adverbial([])"}), fn("cls_predicator")});
+    const std::string producing_clause = call("sub_clause",
+                                              {call("conjunction", {q("")}),
+                                               call("modify", {q("Noun")}),
+                                               call("np2s", {"[]", fn("cls_subject")}),
+                                               produce,
+                                               call("preposition", {q("的")})});
     check_all("adj_cls_c",
               {
+                  {"a producing verb, an adjective and 公司",
+                   {verb("生產"), noun("公司"), adjective_word("大型")},
+                   {"大型", "公司"},
+                   {list({call("adj_ph", {producing_clause, call("modify", {q("Noun")})}),
+                          call("adj_ph", {"advs1([])", call("adjective", {q("大型")})})}) +
+                    " | 公司"},
+                   "",
+                   "object",
+                   "生產"},
                   {"一 and a noun",
                    {verb("讀"), noun("書")},
                    {"一", "書"},

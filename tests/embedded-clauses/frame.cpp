@@ -3,8 +3,8 @@
 // relation.
 //
 // A word of a class is read by its is_* fact, once. A noun phrase is one noun with no
-// modifiers; a verb phrase is a verb and a noun object (vp1) or a verb alone (vp0); there are no
-// adverbials before a subject.
+// modifiers; the modifiers before a head noun are adjectives; a verb phrase is a verb and a noun
+// object (vp1) or a verb alone (vp0); there are no adverbials before a subject.
 #include "parser/embedded_clauses/embedded_clauses.h"
 #include "parser/recognisers/recognisers.h"
 #include "parser/vocabulary.h"
@@ -146,6 +146,19 @@ void define_words() {
         auto [Word, Words, Result] = rules.arguments();
         rules.rule("no word") = {Word == "", commit, Result == Words};
         rules.rule("the word in front") = {Result == cons(single(Word), Words)};
+    }
+    {
+        Rules<adjs_c_0> rules;
+        auto [Mods, Words, Rest] = rules.arguments();
+        TextVar A;
+        SenlistVar R;
+        SyntListVar More;
+        rules.rule("an adjective") = {
+            adjective_0(A, Words, R),
+            adjs_c_0(More, R, Rest),
+            Mods == cons(adj_ph(advs1(nil), adjective(A)), More),
+        };
+        rules.rule("none") = {Mods == nil, Rest == Words};
     }
     {
         Rules<pre_adj_begin_0> rules;

@@ -181,6 +181,12 @@ TEST_F(HeadAdverbials, TheChainTakesRangesCommasAndAtMostTwoMorePhrases) {
              nouns({"他", "來"}) + "]),phrase_list([" +
              nouns({"1990", "到", "2000", "年", "以來", "他", "來"}) + "])]"},
         {"1599 到 2000 年", {}, "[phrase_list([" + nouns({"1599", "到", "2000", "年"}) + "])]"},
+        // Both bounds themselves are years of a range.
+        {"1600 到 2600 年 以來 他 來",
+         {},
+         "[phrase_list([comma(\",\")," + year("from", "1600") + "," + year("to", "2600") + "," +
+             nouns({"他", "來"}) + "]),phrase_list([" +
+             nouns({"1600", "到", "2600", "年", "以來", "他", "來"}) + "])]"},
         // 則 is dropped and commits: no other chain.
         {"則 他 來", {}, "[phrase_list([" + nouns({"他", "來"}) + "])]"},
         // A comma before 那麼 goes; the empty chain with every word stays an alternative.

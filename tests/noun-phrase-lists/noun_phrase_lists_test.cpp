@@ -195,15 +195,37 @@ TEST_F(NounPhraseLists, ListsForARoleBeginWithTheirSpecialForms) {
 // adverb is a participle subject, and the adverb and the adjective stay for the predicate.
 TEST_F(NounPhraseLists, AClauseBeforeADegreeAdverbAndAnAdjectiveIsAParticipleSubject) {
     fact(f_is_verb, {"保證", "guarantee"});
+    fact(f_vt, {"保證"});
     fact(f_is_noun, {"質量", "quality"});
     fact(f_is_adjective, {"重要", "important"});
+    Value clause = node(
+        synt::phrase,
+        {node(synt::vp1,
+              {node(synt::advs, {list({})}),
+               node(synt::verbs, {list({leaf(synt::verb, "保證"), leaf(synt::adverb, "")}), text("保證")}),
+               np2s({bare("質量", "object")}, "object"),
+               node(synt::adverbial, {list({})})}),
+         role("predicator")});
+    Value subject = np2s({node(synt::participle_np, {clause, role("subject")})}, "subject");
     for (std::string_view degree : {"最", "十分", "非常", "很", "更"}) {
         fact(f_is_adverb, {degree, "very"});
-        std::string reading = list_reading("nps0_0", "subject", {"保證", "質量", degree, "重要"});
-        EXPECT_EQ(0u, reading.rfind("np2s([participle_np(", 0)) << degree << ": " << reading;
-        std::string rest = " |  | " + shown_words({degree, "重要"});
-        EXPECT_TRUE(reading.size() > rest.size() && reading.ends_with(rest)) << degree << ": " << reading;
+        EXPECT_EQ(list_answer(subject, "", {degree, "重要"}),
+                  list_reading("nps0_0", "subject", {"保證", "質量", degree, "重要"}))
+            << degree;
     }
+}
+
+// 它 上 的 書 "the book on it": only 它 directly before 的 keeps the general attribute rule away.
+TEST_F(NounPhraseLists, APronounMayOpenAnAttributeClosedByAPostposition) {
+    fact(f_is_noun, {"它", "it"});
+    fact(f_is_noun, {"書", "book"});
+    fact(f_prep_property0, {"上", "d"});
+    Value on_it = node(synt::adj_phrase,
+                       {leaf(synt::preposition, ""),
+                        np2s({bare("它", "Preposition Object")}, "Preposition Object"),
+                        leaf(synt::preposition, "上")});
+    EXPECT_EQ(answer(t_synt_list, list({on_it}), {"書"}),
+              first_answer("adjs_0", t_synt_list, text("object"), sentence({"它", "上", "的", "書"})));
 }
 
 TEST_F(NounPhraseLists, TwoNounsJoinedByACoordinatingWordAreOneList) {

@@ -67,5 +67,29 @@ TEST_F(PreModifiers, ANegatedDisposalClauseKeepsItsNegation) {
     EXPECT_NE(std::string::npos, got.find(shown_words({"人"}))) << got;
 }
 
+TEST_F(PreModifiers, APrepositionalAttributeIsNoAdverbial) {
+    // 領域 "the field": read as the attribute "in the field", among the noun's attributes.
+    fact(f_is_noun, {"領域", "field"});
+    std::string got = modifiers("object", {"領域"});
+    EXPECT_NE(std::string::npos, got.find("adj_phrase(preposition(\"在\")")) << got;
+    EXPECT_EQ(std::string::npos, got.find("adv_p(")) << got;
+}
+
+TEST_F(PreModifiers, APronounIsNoOwnerBefore關於) {
+    // 他 關於 環境 的 報告 is "his report about the environment", never "the report of him".
+    fact(f_is_noun, {"他", "he"});
+    fact(f_is_preposition, {"關於", "about"});
+    fact(f_is_noun, {"環境", "environment"});
+    fact(f_is_void, {"的", "of"});
+    fact(f_is_noun, {"報告", "report"});
+    std::string got = modifiers("object", {"他", "關於", "環境", "的", "報告"});
+    std::string owner = show(t_synt_list,
+                             list({node(synt::adj_ph,
+                                        {np2s({bare("他", "Preposition Object")}, "Preposition Object"),
+                                         leaf(synt::preposition, "的")})}));
+    owner.pop_back();  // the owner as the first of the attributes, whatever follows it
+    EXPECT_NE(0u, got.rfind(owner, 0)) << got;
+}
+
 }  // namespace
 }  // namespace talmo

@@ -37,7 +37,10 @@ const char* const kDictionary =
     "地\tvoid\t\n"
     "的\tvoid\t\n"
     "走\tvi\twalk\n"
-    "如\tconj\tas\n";
+    "如\tconj\tas\n"
+    "看不懂\tvt\tnot understand\n"
+    "會\taux\twill\n"
+    "不能\taux\tcannot\n";
 
 class VerbGroups : public EngineFixture {
 protected:
@@ -71,6 +74,9 @@ TEST_F(VerbGroups, SetPhrasesDecideTheGroup) {
         {"不是", R"(verbs([verb("是"),adverb("不")],"是") 是 [])"},
         {"要讓他去", R"(verbs([verb("要")],"要") 要 [single("讓"),single("他"),single("去")])"},
         {"非去不可", R"(verbs([auxiliary("must"),advs([]),verb("去"),adverb("")],"去") 去 [])"},
+        // The auxiliary before 看不懂 goes, unless it negates.
+        {"會看不懂", R"(verbs([verb("看不懂"),adverb("")],"看不懂") 看不懂 [])"},
+        {"不能看不懂", R"(verbs([auxiliary("不能"),advs([]),verb("看不懂"),adverb("")],"看不懂") 看不懂 [])"},
     };
     for (const Case& c : cases) EXPECT_EQ(verb_group(c.sentence), c.expected) << c.sentence;
 }
