@@ -57,9 +57,11 @@ compare: all
 	  diff $(BUILD)/reference/compared.txt $(BUILD)/compared.txt && echo "$$file: the same English" || exit 1; \
 	done
 
-# The libFuzzer targets under ASan and UBSan, FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=1200).
-# Their corpora grow in build/fuzz/corpus; what crashes lands in build/fuzz/findings.
+# The libFuzzer targets under ASan and UBSan, FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=1200);
+# FUZZ_SECONDS=0 runs each over its kept seeds only. Their corpora grow in build/fuzz/corpus;
+# what crashes or takes over 10 seconds lands in build/fuzz/findings.
 FUZZ_SECONDS ?= 60
+FUZZ_LENGTH = $(if $(filter 0,$(FUZZ_SECONDS)),-runs=0,-max_total_time=$(FUZZ_SECONDS))
 FUZZ_FLAGS := -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 fuzz: all
 	cmake -G "Unix Makefiles" -S . -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo $(REUSE_PROGRAM) \
@@ -71,7 +73,7 @@ fuzz: all
 	for target in term_file dictionary_source translation words; do \
 	  mkdir -p $(BUILD)/fuzz/corpus/$$target $(BUILD)/fuzz/findings/$$target && \
 	  $(BUILD)/fuzz/tests/fuzz/talmo-fuzz-$$target $(BUILD)/fuzz/corpus/$$target tests/fuzz/seeds/$$target \
-	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=4096 -max_len=4096 \
+	    $(FUZZ_LENGTH) -timeout=10 -rss_limit_mb=4096 -max_len=4096 \
 	    -artifact_prefix=$(BUILD)/fuzz/findings/$$target/ -print_final_stats=1 || exit 1; \
 	done
 
