@@ -1,19 +1,24 @@
-#include "tests/noun-phrase-grammar/fixture.h"
+#include "tests/support/rule_table.h"
+
+#include <utility>
 
 #include "tools/common/codepage.h"
 
 namespace talmo::testing {
 
-NounPhraseRules::NounPhraseRules()
-    : heap(memory, nullptr), facts(heap), machine(noun_phrase_program, heap, facts) {}
+RuleTable::RuleTable(const Program& program, std::string default_role)
+    : heap(memory, nullptr),
+      facts(heap),
+      machine(program, heap, facts),
+      default_role_(std::move(default_role)) {}
 
-Value NounPhraseRules::text(std::string_view utf8_text) {
+Value RuleTable::text(std::string_view utf8_text) {
     codepage::Big5Conversion big5 = codepage::utf8_to_big5(utf8_text);
     EXPECT_TRUE(big5.ok()) << utf8_text;
     return big5.bytes.empty() ? empty_text_value : memory.new_text(big5.bytes);
 }
 
-void NounPhraseRules::given(const std::vector<Given>& facts_to_add) {
+void RuleTable::given(const std::vector<Given>& facts_to_add) {
     for (const Given& fact : facts_to_add) {
         const FactKindInfo& info = fact_kind_info(fact.kind);
         ASSERT_EQ(info.arity, fact.args.size()) << info.name;
@@ -25,7 +30,7 @@ void NounPhraseRules::given(const std::vector<Given>& facts_to_add) {
 
 // sentence1(Result, More) is written "Result | More"; eng(T) as T; a phrase_list of the words
 // left as the words, and a chain as its items.
-std::string NounPhraseRules::shown(Value answer) {
+std::string RuleTable::shown(Value answer) {
     Value alternative = heap.alternative(answer);
     if (alternative == synt::sentence1)
         return shown(heap.argument(answer, 0)) + " | " + shown(heap.argument(answer, 1));
@@ -45,14 +50,18 @@ std::string NounPhraseRules::shown(Value answer) {
     return codepage::big5_to_utf8(format_term(heap, t_synt, answer));
 }
 
-std::vector<std::string> NounPhraseRules::answers(std::string_view relation, const Case& c) {
+std::vector<std::string> RuleTable::answers(std::string_view relation, const Case& c) {
     facts.clear_section(Section::dicdba);
     facts.clear_section(Section::cepwork);
     given(c.given);
     std::vector<Value> items;
     for (const std::string& word : c.words) items.push_back(text(word));
-    std::vector<Value> args{
-        text(relation), text(c.subject), text(c.role), text(c.verb), build_list(memory, items), 0};
+    std::vector<Value> args{text(relation),
+                            text(c.subject),
+                            text(c.role.value_or(default_role_)),
+                            text(c.verb),
+                            build_list(memory, items),
+                            0};
     std::vector<std::string> out;
     if (!machine.run(machine.find("answers"), args)) {
         ADD_FAILURE() << "answers failed for " << relation;
@@ -63,7 +72,7 @@ std::vector<std::string> NounPhraseRules::answers(std::string_view relation, con
     return out;
 }
 
-void NounPhraseRules::check_all(std::string_view relation, std::initializer_list<Case> cases) {
+void RuleTable::check_all(std::string_view relation, std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::uint32_t mark = memory.top();
