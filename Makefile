@@ -9,7 +9,7 @@ SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-om
 SOURCES = $(shell find engine include lexical parser generation tools tests bench \
             -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null)
 
-.PHONY: all test run windows linux32 bench compare fuzz format format-check sanitize clean
+.PHONY: all test run windows linux32 bench compare fuzz format format-check sanitize hostile clean
 
 all:
 	$(CONFIGURE) -S . -B $(BUILD)
@@ -89,6 +89,17 @@ sanitize: all
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)"
 	cmake --build $(BUILD)/asan -j $(JOBS)
 	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS)
+
+# Input no user means, through the exports: the long cases under ASan and UBSan in a sanitizer
+# build of their own, then 100,000 translations in one process of the plain build, whose peak
+# resident memory must not grow.
+hostile: all
+	cmake -G "Unix Makefiles" -S . -B $(BUILD)/hostile -DCMAKE_BUILD_TYPE=RelWithDebInfo $(REUSE_PROGRAM) \
+	  -DTALMO_LONG_TESTS=ON -DCMAKE_C_FLAGS="$(SANITIZE)" -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)"
+	cmake --build $(BUILD)/hostile -j $(JOBS) --target dictionary talmo-tests-hostile talmo-tests-hostile-input
+	ctest --test-dir $(BUILD)/hostile --output-on-failure -j $(JOBS) -L hostile
+	$(BUILD)/tests/hostile/talmo-hostile-memory 100000
 
 clean:
 	rm -rf $(BUILD)

@@ -131,3 +131,14 @@ inline Term<Synt> role_vp(const Term<Synt>& verb_phrase, const Term<Text>& role)
 }
 
 }  // namespace talmo::parser
+
+namespace talmo::parser {
+
+// A head noun with its modifiers in Role: 新 書 as
+// phrase(noun_phrase(adjs(Mods, modify(N)), noun(N)), function(Role)).
+inline Term<Synt> modified_noun_phrase(const Term<SyntList>& modifiers, const Term<Text>& noun_word,
+                                       const Term<Text>& role) {
+    return phrase(noun_phrase(adjs(modifiers, modify(noun_word)), noun(noun_word)), function(role));
+}
+
+}  // namespace talmo::parser

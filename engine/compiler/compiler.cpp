@@ -72,6 +72,8 @@ std::uint32_t instruction_length(const std::vector<std::uint32_t>& code, std::si
             return 2 + relations[code[pc + 1]].types.size();
         case op_native:
             return 3 + relations[code[pc + 1]].types.size();
+        case op_each:
+            return 3;
         case op_mark:
         case op_cut:
         case op_abort:
@@ -138,6 +140,11 @@ private:
     }
     void find_replacements();
     bool is_text_membership(std::uint32_t relation) const;
+    // A relation whose rules give each element of a list in turn (Item, Elements): a call of it
+    // is compiled as the machine's own walk over the list, with the same answers in their order.
+    bool is_enumeration(std::uint32_t relation) const;
+    bool enumerates(std::uint32_t relation) const { return enumerations_.count(relation) > 0; }
+    std::set<std::uint32_t> enumerations_;
 
     const Description& d_;
     const Options& options_;
@@ -513,6 +520,10 @@ private:
         if (!d_.relations[node.target].defined && !p_.is_unwritten(d_.relations[node.target])) {
             error("calls " + d_.relations[node.target].name + ", which has no rules");
         }
+        if (p_.enumerates(node.target)) {
+            step_each(node, out);
+            return;
+        }
         std::uint32_t target = p_.replacement(node.target);
         const RelationDecl& callee = d_.relations[target];
         bool both_given = true;
@@ -560,6 +571,29 @@ private:
         out.insert(out.end(), operands.begin(), operands.end());
         for (std::uint32_t var : bound_here) bound_.insert(var);
         for (auto [pattern, slot] : after) match(pattern, slot, out);
+    }
+
+    // Item, Elements: the list is given, the item produced (or matched against a pattern).
+    void step_each(const StepNode& node, Out& out) {
+        std::uint32_t item = d_.step_terms[node.first_arg];
+        std::uint32_t list = d_.step_terms[node.first_arg + 1];
+        if (!ground(list)) {
+            error("input 2 of " + d_.relations[node.target].name + " is not yet known");
+            return;
+        }
+        std::uint32_t elements = value(list, out);
+        const TermNode& part = term(item);
+        if (part.kind == TermKind::anonymous) {
+            out.insert(out.end(), {op_each, discard, elements});
+        } else if (part.kind == TermKind::variable && !bound_.count(variable_of(item))) {
+            std::uint32_t slot = slot_for(variable_of(item));
+            out.insert(out.end(), {op_each, slot, elements});
+            bound_.insert(variable_of(item));
+        } else {
+            std::uint32_t slot = temp();
+            out.insert(out.end(), {op_each, slot, elements});
+            match(item, slot, out);
+        }
     }
 
     void step_fact(const StepNode& node, Out& out) {
@@ -826,8 +860,82 @@ bool ProgramCompiler::is_text_membership(std::uint32_t r) const {
            is_var(d_.step_terms[call.first_arg + 1], tail);
 }
 
+bool ProgramCompiler::is_enumeration(std::uint32_t r) const {
+    const RelationDecl& relation = d_.relations[r];
+    if (relation.native || relation.types.size() != 2 ||
+        relation.flows != std::vector<Flow>{Flow::out, Flow::in})
+        return false;
+    const TypeInfo& list_type = type_info(relation.types[1]);
+    if (!list_type.is_list || list_type.element != relation.types[0]) return false;
+    auto term = [&](std::uint32_t t) -> const TermNode& { return d_.terms[t]; };
+    auto same_var = [&](std::uint32_t t, std::uint32_t var) {
+        return term(t).kind == TermKind::variable && term(var).kind == TermKind::variable &&
+               term(t).number == term(var).number;
+    };
+    auto step = [&](const RuleDecl& rule, std::size_t i) -> const StepNode& {
+        return d_.steps[rule.steps[i]];
+    };
+    // `A == B` with one side the variable var: the other side, or none.
+    auto equated = [&](const StepNode& node, std::uint32_t var) -> std::optional<std::uint32_t> {
+        if (node.kind != StepKind::equal || node.arity != 2) return std::nullopt;
+        std::uint32_t a = d_.step_terms[node.first_arg], b = d_.step_terms[node.first_arg + 1];
+        if (same_var(a, var)) return b;
+        if (same_var(b, var)) return a;
+        return std::nullopt;
+    };
+    auto cons_of = [&](std::optional<std::uint32_t> t, std::uint32_t& head, std::uint32_t& tail) {
+        if (!t) return false;
+        const TermNode& node = term(*t);
+        if (node.kind != TermKind::compound || node.alternative != alt_cons || node.arity != 2) return false;
+        head = d_.term_args[node.first_arg];
+        tail = d_.term_args[node.first_arg + 1];
+        return true;
+    };
+    std::size_t at = 0;
+    // "no element": Elements == nil, fail. It never succeeds and the walk fails on nil anyway.
+    if (relation.rules.size() == 3) {
+        const RuleDecl& none = relation.rules[0];
+        std::optional<std::uint32_t> nil_side;
+        if (none.steps.size() != 2 || !(nil_side = equated(step(none, 0), none.arguments[1])) ||
+            term(*nil_side).kind != TermKind::compound || term(*nil_side).alternative != alt_nil ||
+            step(none, 1).kind != StepKind::fail)
+            return false;
+        at = 1;
+    } else if (relation.rules.size() != 2) {
+        return false;
+    }
+    // "the first element": Elements == cons(Item, _), or Elements == cons(First, _), Item == First.
+    const RuleDecl& first = relation.rules[at];
+    std::uint32_t item = first.arguments[0], head, tail;
+    if (first.steps.empty() || first.steps.size() > 2 ||
+        !cons_of(equated(step(first, 0), first.arguments[1]), head, tail) ||
+        term(tail).kind != TermKind::anonymous)
+        return false;
+    if (first.steps.size() == 1) {
+        if (!same_var(head, item)) return false;
+    } else {
+        std::optional<std::uint32_t> other = equated(step(first, 1), head);
+        if (term(head).kind != TermKind::variable || same_var(head, item) || !other ||
+            !same_var(*other, item))
+            return false;
+    }
+    // "the later elements": Elements == cons(_, Tail), the same relation on Tail.
+    const RuleDecl& later = relation.rules[at + 1];
+    if (later.steps.size() != 2 || !cons_of(equated(step(later, 0), later.arguments[1]), head, tail) ||
+        term(head).kind != TermKind::anonymous || term(tail).kind != TermKind::variable ||
+        same_var(tail, later.arguments[0]) || same_var(tail, later.arguments[1]))
+        return false;
+    const StepNode& call = step(later, 1);
+    return call.kind == StepKind::call && call.target == r && call.arity == 2 &&
+           same_var(d_.step_terms[call.first_arg], later.arguments[0]) &&
+           same_var(d_.step_terms[call.first_arg + 1], tail);
+}
+
 void ProgramCompiler::find_replacements() {
     if (options_.reference) return;
+    for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+        if (is_enumeration(r)) enumerations_.insert(r);
+    }
     std::optional<std::uint32_t> in_list;
     for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
         const RelationDecl& relation = d_.relations[r];

@@ -18,6 +18,9 @@ constexpr std::uint32_t none = 0xFFFFFFFFu;
 // given back to the general heap.
 constexpr std::size_t kept_blob_words = 1024;
 
+// The record of additions of one query stays below 16 MB.
+constexpr std::size_t max_addition_words = 4u << 20;
+
 struct Node {
     std::uint32_t prev = none;  // in the kind's chain; next also links the free nodes
     std::uint32_t next = none;
@@ -187,25 +190,32 @@ struct FactStore::Impl {
 
     // --- chains ------------------------------------------------------------------------------
 
-    void add(FactKind kind, std::span<const Value> args, bool at_front) {
-        const FactKindInfo& info = fact_kind_info(kind);
+    // Adds a fact whose stored arguments fill writes into the node's blob; gives the node.
+    template <class Fill>
+    std::uint32_t add_node(FactKind kind, bool at_front, Fill fill) {
         try {
             std::uint32_t id = acquire_node();
             try {
                 Node& node = nodes[id];
                 node.kind = kind;
-                for (int i = 0; i < info.arity; ++i) {
-                    StoredTerm::append(heap, info.args[i], args[i], node.blob);
-                }
+                fill(node.blob);
                 if (is_word_indexed(kind)) link_word(id, at_front);
             } catch (...) {
                 release_node(id);
                 throw;
             }
             link_kind(id, at_front);
+            return id;
         } catch (const std::bad_alloc&) {
             raise_error(error::storage_full);
         }
+    }
+
+    std::uint32_t add(FactKind kind, std::span<const Value> args, bool at_front) {
+        const FactKindInfo& info = fact_kind_info(kind);
+        return add_node(kind, at_front, [&](std::vector<std::uint32_t>& blob) {
+            for (int i = 0; i < info.arity; ++i) StoredTerm::append(heap, info.args[i], args[i], blob);
+        });
     }
 
     void link_word(std::uint32_t id, bool at_front) {
@@ -343,12 +353,39 @@ FactStore::~FactStore() = default;
 
 void FactStore::add_last(FactKind kind, std::span<const Value> args) {
     note_change(kind);
-    impl_->add(kind, args, false);
+    std::uint32_t id = impl_->add(kind, args, false);
+    if (keep_additions_) record_addition(kind, false, impl_->nodes[id].blob);
 }
 
 void FactStore::add_first(FactKind kind, std::span<const Value> args) {
     note_change(kind);
-    impl_->add(kind, args, true);
+    std::uint32_t id = impl_->add(kind, args, true);
+    if (keep_additions_) record_addition(kind, true, impl_->nodes[id].blob);
+}
+
+void FactStore::add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words) {
+    note_change(kind);
+    std::uint32_t id = impl_->add_node(
+        kind, at_front, [&](std::vector<std::uint32_t>& blob) { blob.assign(words.begin(), words.end()); });
+    if (keep_additions_) record_addition(kind, at_front, impl_->nodes[id].blob);
+}
+
+void FactStore::record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob) {
+    if (additions_given_up_) return;
+    if (addition_words_.size() + blob.size() > max_addition_words) {
+        additions_given_up_ = true;
+        return;
+    }
+    try {
+        additions_.push_back({clock_,
+                              kind,
+                              at_front,
+                              static_cast<std::uint32_t>(addition_words_.size()),
+                              static_cast<std::uint32_t>(blob.size())});
+        addition_words_.insert(addition_words_.end(), blob.begin(), blob.end());
+    } catch (const std::bad_alloc&) {
+        additions_given_up_ = true;  // the record is only a help: the fact itself is in
+    }
 }
 
 FactStore::CursorId FactStore::open(FactKind kind, std::uint32_t given_mask, std::span<const Value> given) {
@@ -393,7 +430,7 @@ FactStore::CursorId FactStore::open(FactKind kind, std::uint32_t given_mask, std
     return id;
 }
 
-bool FactStore::next(CursorId id, std::span<Value> args, bool remove) {
+bool FactStore::next(CursorId id, std::span<Value> args, bool remove, std::uint32_t wanted) {
     Impl& store = *impl_;
     Cursor& cursor = store.cursors[id];
     std::uint32_t found = store.next_match(cursor);
@@ -408,13 +445,16 @@ bool FactStore::next(CursorId id, std::span<Value> args, bool remove) {
         if (given) {
             args[i] = cursor.given[i];
             StoredTerm::skip(info.args[i], node.blob, at);
+        } else if (!(wanted >> i & 1u)) {
+            args[i] = 0;
+            StoredTerm::skip(info.args[i], node.blob, at);
         } else {
             args[i] = StoredTerm::rebuild(store.heap.memory(), info.args[i], node.blob, at);
         }
     }
     // The outputs are copies, so they outlive the fact.
     if (remove) {
-        note_change(cursor.kind);
+        note_removal(cursor.kind);
         store.remove(found);
     }
     return true;
@@ -438,13 +478,17 @@ void FactStore::close(CursorId id) {
 std::size_t FactStore::open_cursors() const { return impl_->open_count; }
 
 void FactStore::remove_kind(FactKind kind) {
-    note_change(kind);
+    note_removal(kind);
     impl_->remove_kind(kind);
 }
 
 void FactStore::reset_stamps() {
     clock_ = 1;
     last_change_any_ = 0;
+    last_removal_any_ = 0;
+    additions_.clear();
+    addition_words_.clear();
+    additions_given_up_ = false;
     last_read_.fill(0);
     last_change_.fill(0);
 }
@@ -452,7 +496,7 @@ void FactStore::reset_stamps() {
 void FactStore::clear_section(Section section) {
     for (int kind = 0; kind < fact_kind_count; ++kind) {
         if (fact_kind_info(static_cast<FactKind>(kind)).section == section) {
-            note_change(static_cast<FactKind>(kind));
+            note_removal(static_cast<FactKind>(kind));
             impl_->remove_kind(static_cast<FactKind>(kind));
         }
     }

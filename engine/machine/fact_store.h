@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/machine/heap.h"
 #include "engine/model/fact_kinds.h"
@@ -36,8 +37,9 @@ public:
     CursorId open(FactKind kind, std::uint32_t given_mask, std::span<const Value> given);
     // The next matching fact: its arguments are copied into working memory and written to
     // args (every argument, given ones too). With remove, the fact is also taken out of the store.
-    // False when no further fact matches; the cursor stays open until closed.
-    bool next(CursorId cursor, std::span<Value> args, bool remove);
+    // False when no further fact matches; the cursor stays open until closed. Produced arguments
+    // whose bit in wanted is clear are not copied; their places in args hold 0.
+    bool next(CursorId cursor, std::span<Value> args, bool remove, std::uint32_t wanted = ~0u);
     // True when the cursor can yield nothing more without further additions (used to avoid
     // leaving a choice point after the last answer is known).
     bool at_end(CursorId cursor) const;
@@ -57,13 +59,43 @@ public:
     std::uint32_t last_change_any() const { return last_change_any_; }
     // Counts as a read of kind now: what a skipped call would have read.
     void note_read(FactKind kind) { last_read_[kind] = ++clock_; }
+    // The last removal of any fact (a remove, a removed kind, a cleared section).
+    std::uint32_t last_removal_any() const { return last_removal_any_; }
     void reset_stamps();
+
+    // The record of additions, for the memory of failed calls: while it is kept, every added
+    // fact is written down in stored form with its stamp, so that the additions of a call can be
+    // made again without running it. It is dropped with the stamps.
+    struct Addition {
+        std::uint32_t stamp;
+        FactKind kind;
+        bool at_front;
+        std::uint32_t words;  // in addition_words(): where the fact's stored arguments begin
+        std::uint32_t word_count;
+    };
+    void keep_additions(bool keep) { keep_additions_ = keep; }
+    // False once the record has been given up for its size: additions since are not in it.
+    bool additions_complete() const { return keep_additions_ && !additions_given_up_; }
+    std::span<const Addition> additions() const { return additions_; }
+    std::span<const std::uint32_t> addition_words() const { return addition_words_; }
+    // Adds a fact from its stored arguments, as add_last or add_first would have added it.
+    void add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words);
 
 private:
     void note_change(FactKind kind) { last_change_[kind] = last_change_any_ = ++clock_; }
+    void note_removal(FactKind kind) {
+        note_change(kind);
+        last_removal_any_ = clock_;
+    }
+    void record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob);
 
     std::uint32_t clock_ = 1;
     std::uint32_t last_change_any_ = 0;
+    std::uint32_t last_removal_any_ = 0;
+    bool keep_additions_ = false;
+    bool additions_given_up_ = false;
+    std::vector<Addition> additions_;
+    std::vector<std::uint32_t> addition_words_;
     std::array<std::uint32_t, fact_kind_count> last_read_{};
     std::array<std::uint32_t, fact_kind_count> last_change_{};
 

@@ -33,6 +33,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                         relation.rule_count >= remembered_min_rules && relation.given_mask != 0;
     }
     collection_.reserve(4096);
+    facts_.keep_additions(!reference_build);
     if (Trace::enabled) trace_ = std::make_unique<Trace>(program);
 }
 
@@ -91,14 +92,36 @@ bool Machine::known_failure(std::uint32_t relation_id) {
                 facts_.last_change(static_cast<FactKind>(failed_reads_[failed.reads + r])) < failed.stamp;
         }
         if (!still_fails) continue;
-        // Whoever asks depends on what the call would have read.
+        // Whoever asks depends on what the call would have read, and gets what it would have added.
         for (std::uint32_t r = 0; r < failed.read_count; ++r)
             facts_.note_read(static_cast<FactKind>(failed_reads_[failed.reads + r]));
         pending_keys_.resize(start);
+        for (std::uint32_t a = 0; a < failed.addition_count; ++a) {
+            const FailedAddition& added = failed_additions_[failed.additions + a];
+            facts_.add_stored(added.kind,
+                              added.at_front,
+                              std::span<const std::uint32_t>(failed_addition_words_.data() + added.words,
+                                                             added.word_count));
+        }
         ++skipped_calls_;
         return true;
     }
     return false;
+}
+
+// Whether a call that has failed, started at stamp cp.pc, may be remembered: it never exited and
+// changed no fact, or (with the record of additions kept) it only added facts, of kinds that it
+// did not read.
+bool Machine::may_remember(const ChoicePoint& cp) const {
+    if (cp.pc == 0) return false;
+    if (facts_.last_change_any() < cp.pc) return true;
+    if (!facts_.additions_complete() || facts_.last_removal_any() > cp.pc) return false;
+    if (failed_addition_words_.size() > max_remembered_addition_words) return false;
+    for (int kind = 0; kind < fact_kind_count; ++kind) {
+        auto k = static_cast<FactKind>(kind);
+        if (facts_.last_read(k) > cp.pc && facts_.last_change(k) > cp.pc) return false;
+    }
+    return true;
 }
 
 void Machine::remember_failure(const ChoicePoint& cp) {
@@ -107,12 +130,33 @@ void Machine::remember_failure(const ChoicePoint& cp) {
                       static_cast<std::uint32_t>(key.size()),
                       facts_.tick(),
                       static_cast<std::uint32_t>(failed_reads_.size()),
+                      0,
+                      static_cast<std::uint32_t>(failed_additions_.size()),
                       0};
     failed_keys_.insert(failed_keys_.end(), key.begin(), key.end());
     for (int kind = 0; kind < fact_kind_count; ++kind) {
         if (facts_.last_read(static_cast<FactKind>(kind)) > cp.pc) {
             failed_reads_.push_back(static_cast<std::uint8_t>(kind));
             ++failed.read_count;
+        }
+    }
+    if (facts_.last_change_any() > cp.pc) {
+        // The additions since the call began, oldest first.
+        std::span<const FactStore::Addition> additions = facts_.additions();
+        auto first = std::upper_bound(
+            additions.begin(), additions.end(), cp.pc, [](std::uint32_t stamp, const FactStore::Addition& a) {
+                return stamp < a.stamp;
+            });
+        std::span<const std::uint32_t> words = facts_.addition_words();
+        for (auto it = first; it != additions.end(); ++it) {
+            failed_additions_.push_back({it->kind,
+                                         it->at_front,
+                                         static_cast<std::uint32_t>(failed_addition_words_.size()),
+                                         it->word_count});
+            failed_addition_words_.insert(failed_addition_words_.end(),
+                                          words.begin() + it->words,
+                                          words.begin() + it->words + it->word_count);
+            ++failed.addition_count;
         }
     }
     failed_index_.emplace(hash_words(key), static_cast<std::uint32_t>(failed_.size()));
@@ -124,6 +168,8 @@ void Machine::forget_failures() {
     failed_keys_.clear();
     failed_reads_.clear();
     failed_.clear();
+    failed_additions_.clear();
+    failed_addition_words_.clear();
     failed_index_.clear();
     facts_.reset_stamps();
     remembering_ = true;
@@ -401,6 +447,12 @@ void Machine::fact_scan(std::uint32_t pc) {
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t mask = code[pc + 2];
     const FactKindInfo& info = fact_kind_info(kind);
+    // No fact of the kind: the read fails at once, and counts as a read all the same.
+    if (!reference_build && facts_.count(kind) == 0) {
+        facts_.note_read(kind);
+        pc_ = 0;
+        return;
+    }
     Value given[max_fact_arity];
     for (std::uint32_t i = 0; i < info.arity; ++i) {
         given[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
@@ -430,7 +482,14 @@ bool Machine::fact_next(ChoicePoint& cp) {
     bool remove = code[cp.pc] == op_fact_remove;
     const FactKindInfo& info = fact_kind_info(kind);
     Value args[max_fact_arity];
-    if (!facts_.next(cp.aux, std::span<Value>(args, info.arity), remove)) return false;
+    // Arguments that the rule throws away are not copied out of the store.
+    std::uint32_t wanted = ~0u;
+    if constexpr (!reference_build) {
+        for (std::uint32_t i = 0; i < info.arity; ++i) {
+            if (code[cp.pc + 3 + i] == discard) wanted &= ~(1u << i);
+        }
+    }
+    if (!facts_.next(cp.aux, std::span<Value>(args, info.arity), remove, wanted)) return false;
     for (std::uint32_t i = 0; i < info.arity; ++i) {
         if (!(mask & (1u << i))) set(code[cp.pc + 3 + i], args[i]);
     }
@@ -457,12 +516,27 @@ bool Machine::backtrack() {
                 return true;
             case memo:
                 // Every way through the call has failed. It is remembered only if it never
-                // exited, was not cut away (then this point would be gone) and changed no fact.
+                // exited, was not cut away (then this point would be gone) and changed no fact,
+                // or only added facts of kinds it did not read (may_remember).
                 --cp_top_;
                 last_resource_ = cp.prev_resource;
-                if (cp.pc != 0 && facts_.last_change_any() < cp.pc) remember_failure(cp);
+                if (may_remember(cp)) remember_failure(cp);
                 pending_keys_.resize(cp.aux);
                 break;
+            case each: {
+                // The next element; the point goes once the last has been given.
+                Value rest = cp.aux;
+                const Value* cell = heap_.words(rest);
+                std::uint32_t pc = cp.pc;
+                if (heap_.alternative(cell[2]) == alt_cons) {
+                    cp.aux = cell[2];
+                } else {
+                    --cp_top_;
+                }
+                set(program_.code[pc + 1], cell[1]);
+                pc_ = pc + 3;
+                return true;
+            }
             case fact: {
                 std::uint32_t pc = cp.pc;
                 std::uint32_t arity = fact_kind_info(static_cast<FactKind>(program_.code[pc + 1])).arity;
@@ -637,6 +711,16 @@ bool Machine::execute() {
                     facts_.add_last(kind, std::span<const Value>(args, arity));
                 }
                 pc_ = pc + 3 + arity;
+                break;
+            }
+            case op_each: {
+                Value list = operand(code[pc + 2]);
+                const Value* cell = heap_.words(list);
+                if (cell[0] != alt_cons) goto failure;
+                if (heap_.alternative(cell[2]) == alt_cons)
+                    push({each, fp_, pc, heap_.memory().top(), frame_top_, cell[2], 0});
+                set(code[pc + 1], cell[1]);
+                pc_ = pc + 3;
                 break;
             }
             case op_fact_remove_kind:

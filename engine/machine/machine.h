@@ -34,6 +34,8 @@ public:
     static constexpr std::uint32_t choice_point_capacity = 1u << 19;
     // Relations with fewer rules are cheaper to run again than to look up.
     static constexpr std::uint32_t remembered_min_rules = 16;
+    // The facts that remembered calls added are kept up to 16 MB a query.
+    static constexpr std::size_t max_remembered_addition_words = 4u << 20;
 
     Machine(const Program& program, Heap& heap, FactStore& facts);
     ~Machine();
@@ -67,7 +69,8 @@ public:
 
 private:
     // memo: the start of a call whose failure is remembered if it fails without ever exiting.
-    enum Kind : std::uint32_t { stop, retry, resume, fact, gather, memo };
+    // each: the walk of op_each over a list.
+    enum Kind : std::uint32_t { stop, retry, resume, fact, gather, memo, each };
 
     struct ChoicePoint {
         Kind kind;
@@ -76,7 +79,8 @@ private:
         std::uint32_t memory_top;
         std::uint32_t frame_top;
         // retry: next candidate rule; fact: cursor; gather: start of its collection; memo: start
-        // of the call's key (pc holds the stamp at the call, 0 once the call has exited)
+        // of the call's key (pc holds the stamp at the call, 0 once the call has exited); each:
+        // the rest of the list, from the next element on
         std::uint32_t aux;
         std::uint32_t prev_resource;  // the next older choice point that holds a cursor or a collection
     };
@@ -100,6 +104,7 @@ private:
     void fact_scan(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
     bool known_failure(std::uint32_t relation);
+    bool may_remember(const ChoicePoint& cp) const;
     void remember_failure(const ChoicePoint& cp);
     void forget_failures();
 
@@ -134,18 +139,32 @@ private:
     // exiting, and changes no fact on the way, is remembered with its given arguments (stored by
     // content) and the fact kinds it read; the same call fails at once while none of those kinds
     // has changed since. Kept for one query.
+    //
+    // A call that added facts on its way is remembered too, with its additions, as long as it
+    // read no kind of fact that it changed and removed none: run again in the same state it would
+    // add the same facts in the same order and fail, so a skipped call adds them again.
     struct FailedCall {
         std::uint32_t key;  // in failed_keys_: the relation, then the stored given arguments
         std::uint32_t key_words;
         std::uint32_t stamp;  // when it was remembered
         std::uint32_t reads;  // in failed_reads_: the kinds it read
         std::uint32_t read_count;
+        std::uint32_t additions;  // in failed_additions_: the facts it added, in their order
+        std::uint32_t addition_count;
+    };
+    struct FailedAddition {
+        FactKind kind;
+        bool at_front;
+        std::uint32_t words;  // in failed_addition_words_
+        std::uint32_t word_count;
     };
     std::vector<bool> remembers_;              // by relation
     std::vector<std::uint32_t> pending_keys_;  // the keys of the calls still running, a stack
     std::vector<std::uint32_t> failed_keys_;
     std::vector<std::uint8_t> failed_reads_;
     std::vector<FailedCall> failed_;
+    std::vector<FailedAddition> failed_additions_;
+    std::vector<std::uint32_t> failed_addition_words_;
     std::unordered_multimap<std::uint64_t, std::uint32_t> failed_index_;
     bool remembering_ = true;
 };

@@ -63,6 +63,7 @@ enum Op : std::uint32_t {
     op_fact_add,          // kind, at front (0/1), arg(V) x arity
     op_fact_remove_kind,  // kind
     op_fact_clear,        // section
+    op_each,              // dst(S), list(V): each element of the list in turn
     op_count
 };
 

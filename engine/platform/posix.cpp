@@ -14,12 +14,20 @@ namespace {
 
 class PosixHost final : public Host {
 public:
+    // The parser asks for the time at nearly every word it tries, so the local time of a second
+    // is worked out once; within the second only the hundredths move.
     TimeOfDay clock_time() override {
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
-        std::tm local{};
-        localtime_r(&now.tv_sec, &local);
-        return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(now.tv_nsec / 10'000'000)};
+        if (now.tv_sec != second_) {
+            std::tm local{};
+            localtime_r(&now.tv_sec, &local);
+            local_ = {local.tm_hour, local.tm_min, local.tm_sec, 0};
+            second_ = now.tv_sec;
+        }
+        TimeOfDay time = local_;
+        time.hundredths = static_cast<int>(now.tv_nsec / 10'000'000);
+        return time;
     }
 
     // A terminal has no asynchronous key state to read.
@@ -38,6 +46,10 @@ public:
                      text.data());
         std::fflush(stderr);
     }
+
+private:
+    std::time_t second_ = -1;  // the second whose local time local_ holds
+    TimeOfDay local_{};
 };
 
 std::uintptr_t page_size() {

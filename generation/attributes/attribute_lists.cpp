@@ -90,13 +90,14 @@ void add_first_list_rules(Rules<tran_adj_phs> rules) {
         format_text(English, " %s %s%s", {E, HeadEnglish, Tail}),
         commit,
     };
-    // 王 先生: "Mr. Wang".
+    // 王 先生: "Mr. Wang". A pronoun is no name: 我 的 老師 stays "my teacher", not "Teacher I".
     rules.rule("name before a title") = {
         Attrs == items({adj_ph(advs1(_), adjective(W))}),
         is_title_0(HeadWord),
         N1 == 1,
         N2 == 0,
         !member(W, {"女", "男", "自己"}),
+        !has_noun_letter(W, 'e'),
         get_name_mean(W, M),
         change_to_upper(HeadEnglish, U),
         format_text(English, "%s %s%s", {U, M, Tail}),

@@ -44,8 +44,8 @@ void add_correlatives(Rules<phrase_advs_0> rules) {
     // 與其 等待 不如 行動: "rather than wait".
     rules.rule("與其 ... 不如") = {
         begins(Words, {"與", "其"}, T),
-        is_verb("不如", _),
         once({
+            is_verb("不如", _),
             searchkeystr_0(T, "不如", Before, Rest),
             simple_vps_0(VPs, _, "", "predicator", Before, R1),
             bCEP0::rid_of_huan(R1, nil),
@@ -98,13 +98,16 @@ void add_correlatives(Rules<phrase_advs_0> rules) {
                              function("Preposition Object"))},
                      function("Preposition Object")))}),
     };
-    // 就 這 個 問題 與 他們 討論: the partner after 與 comes first.
+    // 就 這 個 問題 與 他們 討論: the partner after 與 comes first. Only the first of 與 and 和
+    // that splits the words before a noun phrase is tried.
     rules.rule("就 ... 與 ..., then a verb") = {
         begins(Words, {"就"}, T),
-        member1_2(K, {"與", "和"}),
-        is_preposition(K, _),
-        searchkeystr1_0(T, K, Before, After),
-        once({simple_np_0(NP1, H1, "Preposition Object", Before, nil)}),
+        once({
+            member1_2(K, {"與", "和"}),
+            is_preposition(K, _),
+            searchkeystr1_0(T, K, Before, After),
+            simple_np_0(NP1, H1, "Preposition Object", Before, nil),
+        }),
         has_noun_letter(H1, 'k'),
         once({
             phrase_nps_0(NPs2, H2, "Preposition Object", After, Rest),
@@ -194,9 +197,9 @@ void add_frames_and_conditions(Rules<phrase_advs_0> rules) {
         Rest == cons(single("是"), R3),
     };
     rules.rule("... 的話, then 會") = {
-        is_void("的", _),
-        is_noun("話", _),
         once({
+            is_void("的", _),
+            is_noun("話", _),
             searchkeystr1_0(Words, "的話", Before, After),
             auxiliary_0(X, After, _),
             member_0(X, {"會", "將"}),
@@ -216,8 +219,10 @@ void add_frames_and_conditions(Rules<phrase_advs_0> rules) {
     };
     rules.rule("an adverb, 也 and an adverbial phrase") = {
         Words == plain_words({A, "也"}, R0),
-        is_adverb(A, _),
-        once({ph_adv_phrase_0(Item, R0, R)}),
+        once({
+            is_adverb(A, _),
+            ph_adv_phrase_0(Item, R0, R),
+        }),
         bCEP0::phrase_advs_c(More, R, Rest),
         Advs == list({adverb(A), adverb("也"), Item}, More),
     };

@@ -127,9 +127,9 @@ void add_object_frames(Rules<phrase_advs_0> rules) {
     };
     rules.rule("對 a pronoun, a noun and a verb") = {
         Words == plain_words({"對", Pr, N}, T),
-        is_noun(N, _),
-        member_0(Pr, {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"}),
         once({
+            is_noun(N, _),
+            member_0(Pr, {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"}),
             get_adverbs0_0(More, T, Rest),
             verb_0(_, Rest, _),
         }),
@@ -157,9 +157,9 @@ void add_object_frames(Rules<phrase_advs_0> rules) {
                                            preposition(""))}),
     };
     rules.rule("對 a noun, a verb phrase and a verb N") = {
-        handle_word_0(W, Words, T),
-        member_0(W, {"對", "對於"}),
         once({
+            handle_word_0(W, Words, T),
+            member_0(W, {"對", "對於"}),
             one_adjs_0(Attributes, T, R1),
             noun_0(N, R1, R2),
             verb_0(V, R2, R3),
@@ -198,12 +198,14 @@ void add_as_and_cause_frames(Rules<phrase_advs_0> rules) {
 
     rules.rule("以 ... 為 ..., then a verb") = {
         begins(Words, {"以"}, T),
-        is_preposition("為", _),
-        searchkey1_0(T, "為", Before, After),
-        search_comma_0(After, Between, R1),
-        R1 == cons(single(","), Rest),
-        verb_0(_, Rest, _),
-        once({phrase_nps_0(NPs1, _, "Preposition Object", Before, nil)}),
+        once({
+            is_preposition("為", _),
+            searchkey1_0(T, "為", Before, After),
+            search_comma_0(After, Between, R1),
+            R1 == cons(single(","), Rest),
+            verb_0(_, Rest, _),
+            phrase_nps_0(NPs1, _, "Preposition Object", Before, nil),
+        }),
         once({phrase_nps_0(NPs2, _, "Preposition Object", Between, nil)}),
         Advs == Term<SyntList>({prep_item("以", NPs1), prep_item("as", NPs2)}),
     };
@@ -216,12 +218,14 @@ void add_as_and_cause_frames(Rules<phrase_advs_0> rules) {
         Advs == cons(prep_item(P, verb_phrase_object(VP)), More),
     };
     rules.rule("對於 a verb phrase before 有") = {
-        preposition_0(P, Words, R1),
-        P == "對於",
-        aux_or_verb_0(R1),
-        is_verb("有", _),
-        searchkeystr_0(R1, "有", Before, Rest),
-        once({vp_0(VP, "", _, "predicator", Before, nil)}),
+        once({
+            preposition_0(P, Words, R1),
+            P == "對於",
+            aux_or_verb_0(R1),
+            is_verb("有", _),
+            searchkeystr_0(R1, "有", Before, Rest),
+            vp_0(VP, "", _, "predicator", Before, nil),
+        }),
         Advs == Term<SyntList>({prep_item(P, verb_phrase_object(VP))}),
     };
     rules.rule("由此 and a verb") = {
@@ -233,9 +237,9 @@ void add_as_and_cause_frames(Rules<phrase_advs_0> rules) {
     // 從 明天 開始: "starting from tomorrow".
     rules.rule("從 ... 開始") = {
         begins(Words, {"從"}, T),
-        is_preposition("開始", _),
-        searchkeystr1_0(T, "開始", Before, After),
         once({
+            is_preposition("開始", _),
+            searchkeystr1_0(T, "開始", Before, After),
             ph_adjs_c_0(Attributes, "Preposition Object", Before, R1),
             noun_0(N, R1, nil),
             get_comma_0(After, R3),
@@ -272,8 +276,8 @@ void add_as_and_cause_frames(Rules<phrase_advs_0> rules) {
     };
     rules.rule("為, an auxiliary and a verb group") = {
         begins(Words, {"為"}, T),
-        auxiliary_0(_, T, _),
         once({
+            auxiliary_0(_, T, _),
             get_verbs0_0(G, V, T, R1),
             get_VP_rest2_0(VP, advs(nil), G, V, "", "adv_predicator", R1, R2),
             bCEP4::rid_of_er(R2, R3),

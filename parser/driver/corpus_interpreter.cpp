@@ -7,6 +7,84 @@
 namespace talmo::parser::bCEP0 {
 namespace {
 
+using Recogniser = Relation<Out<Text>, In<Senlist>, Out<Senlist>>;
+
+// 書 as the item noun("書"): that very word, found by its dictionary fact alone; no recogniser
+// runs. The slot is the item itself.
+void this_word(Rules<get_interpreter_0> rules, const char* name, Functor<Synt, Text> item,
+               const Fact<Text, Text>& reading) {
+    auto [Words, Rest, Pattern, Slots] = rules.arguments();
+    TextVar Word;
+    SenlistVar After;
+    SyntListVar More, Filled;
+    rules.rule(name) = {
+        Pattern == cons(item(Word), More),
+        handle_word_0(Word, Words, After),
+        reading(Word, _),
+        commit,
+        get_interpreter_0(After, Rest, More, Filled),
+        Slots == cons(item(Word), Filled),
+    };
+}
+
+// The item mark("noun"): any one word with the dictionary fact of the class.
+void marked_word(Rules<get_interpreter_0> rules, const char* name, const char* word_class,
+                 Functor<Synt, Text> item, const Fact<Text, Text>& reading) {
+    auto [Words, Rest, Pattern, Slots] = rules.arguments();
+    TextVar Word;
+    SenlistVar After;
+    SyntListVar More, Filled;
+    rules.rule(name) = {
+        Pattern == cons(mark(word_class), More),
+        handle_word_0(Word, Words, After),
+        reading(Word, _),
+        commit,
+        get_interpreter_0(After, Rest, More, Filled),
+        Slots == cons(item(Word), Filled),
+    };
+}
+
+// The item constraint1_word("noun", Allowed): a word that the class's recogniser reads, one of
+// those allowed.
+void one_of_these(Rules<get_interpreter_0> rules, const char* name, const char* word_class,
+                  const Recogniser& recogniser, Functor<Synt, Text> item) {
+    auto [Words, Rest, Pattern, Slots] = rules.arguments();
+    TextVar Word;
+    StrlistVar Allowed;
+    SenlistVar After;
+    SyntListVar More, Filled;
+    rules.rule(name) = {
+        Pattern == cons(constraint1_word(word_class, Allowed), More),
+        recogniser(Word, Words, After),
+        in_list(Word, Allowed),
+        commit,
+        get_interpreter_0(After, Rest, More, Filled),
+        Slots == cons(item(Word), Filled),
+    };
+}
+
+// The items mark("vps"), comma(","), verb(W): the verb phrases run up to the comma before that
+// very word, which has the class's dictionary fact.
+void phrases_up_to_comma_and(Rules<get_interpreter_0> rules, const char* name, Functor<Synt, Text> item,
+                             const Fact<Text, Text>& reading) {
+    auto [Words, Rest, Pattern, Slots] = rules.arguments();
+    TextVar Word, Joined;
+    SenlistVar Before, After;
+    SyntVar VPs;
+    SyntListVar More, Filled;
+    rules.rule(name) = {
+        Pattern == cons(mark("vps"), list({comma(","), item(Word)}, More)),
+        reading(Word, _),
+        commit,
+        text_join(",", Word, Joined),
+        searchkey1_0(Words, Joined, Before, After),
+        once({ph_vps_0(VPs, _, "", "predicator", Before, nil)}),
+        commit,
+        get_interpreter_0(After, Rest, More, Filled),
+        Slots == list({VPs, comma(","), item(Word)}, Filled),
+    };
+}
+
 void add_words_and_keys(Rules<get_interpreter_0> rules) {
     auto [Words, Rest, Pattern, Slots] = rules.arguments();
     TextVar Word, English, Noun, Head;
@@ -35,39 +113,10 @@ void add_words_and_keys(Rules<get_interpreter_0> rules) {
         get_interpreter_0(After, Rest, More, Filled),
         Slots == cons(noun(Noun), Filled),
     };
-    // The literal class items read only the dictionary facts: no recogniser runs.
-    rules.rule("this noun") = {
-        Pattern == cons(noun(Word), More),
-        handle_word_0(Word, Words, After),
-        is_noun(Word, _),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(noun(Word), Filled),
-    };
-    rules.rule("this verb") = {
-        Pattern == cons(verb(Word), More),
-        handle_word_0(Word, Words, After),
-        is_verb(Word, _),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(verb(Word), Filled),
-    };
-    rules.rule("this adjective") = {
-        Pattern == cons(adjective(Word), More),
-        handle_word_0(Word, Words, After),
-        is_adjective(Word, _),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(adjective(Word), Filled),
-    };
-    rules.rule("this adverb") = {
-        Pattern == cons(adverb(Word), More),
-        handle_word_0(Word, Words, After),
-        is_adverb(Word, _),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(adverb(Word), Filled),
-    };
+    this_word(rules, "this noun", noun, is_noun);
+    this_word(rules, "this verb", verb, is_verb);
+    this_word(rules, "this adjective", adjective, is_adjective);
+    this_word(rules, "this adverb", adverb, is_adverb);
     rules.rule("key word") = {
         Pattern == cons(key(Word, English), More),
         Words == cons(single(Word), After),
@@ -86,7 +135,7 @@ void add_words_and_keys(Rules<get_interpreter_0> rules) {
 
 void add_phrases(Rules<get_interpreter_0> rules) {
     auto [Words, Rest, Pattern, Slots] = rules.arguments();
-    TextVar Key, Head, Verb, Word;
+    TextVar Key, Head, Verb;
     CharVar Letter;
     StrlistVar Allowed;
     SenlistVar Before, From, After;
@@ -135,30 +184,9 @@ void add_phrases(Rules<get_interpreter_0> rules) {
         get_interpreter_0(After, Rest, More, Filled),
         Slots == cons(VP, Filled),
     };
-    rules.rule("one of these adverbs") = {
-        Pattern == cons(constraint1_word("adverb", Allowed), More),
-        adverb_0(Word, Words, After),
-        in_list(Word, Allowed),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(adverb(Word), Filled),
-    };
-    rules.rule("one of these adjectives") = {
-        Pattern == cons(constraint1_word("adjective", Allowed), More),
-        adjective_0(Word, Words, After),
-        in_list(Word, Allowed),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(adjective(Word), Filled),
-    };
-    rules.rule("one of these conjunctions") = {
-        Pattern == cons(constraint1_word("conjunction", Allowed), More),
-        conjunction_0(Word, Words, After),
-        in_list(Word, Allowed),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(conjunction(Word), Filled),
-    };
+    one_of_these(rules, "one of these adverbs", "adverb", adverb_0, adverb);
+    one_of_these(rules, "one of these adjectives", "adjective", adjective_0, adjective);
+    one_of_these(rules, "one of these conjunctions", "conjunction", conjunction_0, conjunction);
     rules.rule("vp1 verb phrase on one of these verbs") = {
         Pattern == cons(constraint1_word("vp1", Allowed), More),
         once({
@@ -169,22 +197,8 @@ void add_phrases(Rules<get_interpreter_0> rules) {
         get_interpreter_0(After, Rest, More, Filled),
         Slots == cons(VP, Filled),
     };
-    rules.rule("one of these nouns") = {
-        Pattern == cons(constraint1_word("noun", Allowed), More),
-        noun_0(Word, Words, After),
-        in_list(Word, Allowed),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(noun(Word), Filled),
-    };
-    rules.rule("one of these verbs") = {
-        Pattern == cons(constraint1_word("verb", Allowed), More),
-        verb_0(Word, Words, After),
-        in_list(Word, Allowed),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(verb(Word), Filled),
-    };
+    one_of_these(rules, "one of these nouns", "noun", noun_0, noun);
+    one_of_these(rules, "one of these verbs", "verb", verb_0, verb);
     rules.rule("noun phrases") = {
         Pattern == cons(mark("nps"), More),
         once({simple_nps_0(NPs, _, "subject", Words, After)}),
@@ -201,7 +215,7 @@ void add_phrases(Rules<get_interpreter_0> rules) {
 
 void add_verb_phrases(Rules<get_interpreter_0> rules) {
     auto [Words, Rest, Pattern, Slots] = rules.arguments();
-    TextVar Key, English, Word, Joined;
+    TextVar Key, English;
     SenlistVar Before, From, After;
     SyntVar VP, VPs, Adverbial;
     SyntListVar More, Tail, Filled;
@@ -233,17 +247,7 @@ void add_verb_phrases(Rules<get_interpreter_0> rules) {
         get_interpreter_0(After, Rest, More, Filled),
         Slots == cons(VP, Filled),
     };
-    rules.rule("verb phrases up to , and a verb") = {
-        Pattern == cons(mark("vps"), list({comma(","), verb(Word)}, More)),
-        is_verb(Word, _),
-        commit,
-        text_join(",", Word, Joined),
-        searchkey1_0(Words, Joined, Before, After),
-        once({ph_vps_0(VPs, _, "", "predicator", Before, nil)}),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == list({VPs, comma(","), verb(Word)}, Filled),
-    };
+    phrases_up_to_comma_and(rules, "verb phrases up to , and a verb", verb, is_verb);
     rules.rule("verb phrases with 把") = {
         Pattern == cons(mark("vps"), More),
         Words == cons(single("把"), _),
@@ -251,17 +255,7 @@ void add_verb_phrases(Rules<get_interpreter_0> rules) {
         get_interpreter_0(After, Rest, More, Filled),
         Slots == cons(VPs, Filled),
     };
-    rules.rule("verb phrases up to , and an adverb") = {
-        Pattern == cons(mark("vps"), list({comma(","), adverb(Word)}, More)),
-        is_adverb(Word, _),
-        commit,
-        text_join(",", Word, Joined),
-        searchkey1_0(Words, Joined, Before, After),
-        once({ph_vps_0(VPs, _, "", "predicator", Before, nil)}),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == list({VPs, comma(","), adverb(Word)}, Filled),
-    };
+    phrases_up_to_comma_and(rules, "verb phrases up to , and an adverb", adverb, is_adverb);
     rules.rule("verb phrases") = {
         Pattern == cons(mark("vps"), More),
         aux_verb_ba(Words),
@@ -279,20 +273,13 @@ void add_verb_phrases(Rules<get_interpreter_0> rules) {
 
 void add_word_marks(Rules<get_interpreter_0> rules) {
     auto [Words, Rest, Pattern, Slots] = rules.arguments();
-    TextVar Word, Head;
+    TextVar Head;
     StrlistVar Allowed;
     SenlistVar After;
     SyntVar Verbs;
     SyntListVar More, Filled;
 
-    rules.rule("a verb") = {
-        Pattern == cons(mark("verb"), More),
-        handle_word_0(Word, Words, After),
-        is_verb(Word, _),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(verb(Word), Filled),
-    };
+    marked_word(rules, "a verb", "verb", verb, is_verb);
     rules.rule("a verb group") = {
         Pattern == cons(mark("verbs"), More),
         get_verbs0_0(Verbs, _, Words, After),
@@ -300,30 +287,9 @@ void add_word_marks(Rules<get_interpreter_0> rules) {
         get_interpreter_0(After, Rest, More, Filled),
         Slots == cons(Verbs, Filled),
     };
-    rules.rule("a noun") = {
-        Pattern == cons(mark("noun"), More),
-        handle_word_0(Word, Words, After),
-        is_noun(Word, _),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(noun(Word), Filled),
-    };
-    rules.rule("an adjective") = {
-        Pattern == cons(mark("adjective"), More),
-        handle_word_0(Word, Words, After),
-        is_adjective(Word, _),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(adjective(Word), Filled),
-    };
-    rules.rule("an adverb") = {
-        Pattern == cons(mark("adverb"), More),
-        handle_word_0(Word, Words, After),
-        is_adverb(Word, _),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(adverb(Word), Filled),
-    };
+    marked_word(rules, "a noun", "noun", noun, is_noun);
+    marked_word(rules, "an adjective", "adjective", adjective, is_adjective);
+    marked_word(rules, "an adverb", "adverb", adverb, is_adverb);
     rules.rule("a verb group on one of these verbs") = {
         Pattern == cons(constraint_verbs("verbs", Allowed), More),
         get_verbs0_0(Verbs, Head, Words, After),
@@ -332,30 +298,9 @@ void add_word_marks(Rules<get_interpreter_0> rules) {
         get_interpreter_0(After, Rest, More, Filled),
         Slots == cons(Verbs, Filled),
     };
-    rules.rule("this conjunction") = {
-        Pattern == cons(conjunction(Word), More),
-        handle_word_0(Word, Words, After),
-        is_conj(Word, _),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(conjunction(Word), Filled),
-    };
-    rules.rule("this preposition") = {
-        Pattern == cons(preposition(Word), More),
-        handle_word_0(Word, Words, After),
-        is_preposition(Word, _),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(preposition(Word), Filled),
-    };
-    rules.rule("this auxiliary") = {
-        Pattern == cons(auxiliary(Word), More),
-        handle_word_0(Word, Words, After),
-        is_auxiliary(Word, _),
-        commit,
-        get_interpreter_0(After, Rest, More, Filled),
-        Slots == cons(auxiliary(Word), Filled),
-    };
+    this_word(rules, "this conjunction", conjunction, is_conj);
+    this_word(rules, "this preposition", preposition, is_preposition);
+    this_word(rules, "this auxiliary", auxiliary, is_auxiliary);
 }
 
 void add_filling() {

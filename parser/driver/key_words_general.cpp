@@ -22,11 +22,43 @@ Term<Synt> responsibility(Term<Synt> role_np, Term<Text> matter) {
 
 }  // namespace
 
+// 已經 不是 只有 專家 才 懂: "not only experts understand". Adverb is the adverb before the
+// auxiliary, NP those whom only 才 admits, VP what follows 才, and End the words after it.
+Step not_only_until_cai(const Term<Senlist>& words, const Term<Text>& adverb, const Term<Synt>& np,
+                        const Term<Synt>& vp, const Term<Senlist>& end) {
+    TextVar Aux, Only, Verb;
+    SenlistVar Before, After, R1, R2, R3, R4, R6, R7, R8;
+    SyntVar Verbs;
+    return all({
+        once({
+            is_adverb("不", _),
+            is_verb("是", _),
+            searchkeystr1_0(words, "才", Before, After),
+            get_adverb_0(adverb, Before, R1),
+            auxiliary_0(Aux, R1, R2),
+            in_list(Aux, {"已經", "已"}),
+        }),
+        once({
+            R2 == list({single("不"), single("是")}, R3),
+            adverb_0(Only, R3, R4),
+            in_list(Only, {"只有", "僅僅"}),
+            nps0_0(np, _, "object", R4, nil),
+        }),
+        once({
+            get_verbs0_0(Verbs, Verb, After, R6),
+            get_VP_rest2_0(vp, advs(nil), Verbs, Verb, "", "predicator", R6, R7),
+            get_de_0(R7, R8),
+            rid_of_liao_0(R8, end),
+            phrase_end_0(end),
+        }),
+    });
+}
+
 void add_which_and_set_frames(Rules<ph_parsing1> rules) {
     auto [Words, Items] = rules.arguments();
-    TextVar Which, Head, Adverb, Noun, Joiner, Person, Aux, Only, Verb;
-    SenlistVar Rest, Before, After, B1, A1, B2, A2, R1, R2, R3, R4, R5, R6, R7, R8, R9;
-    SyntVar NP, Subject, VP, Adverbial, NPs, Verbs;
+    TextVar Which, Head, Adverb, Noun, Joiner, Person, Verb;
+    SenlistVar Rest, Before, After, B1, A1, B2, A2, R1, R2, R3, R5, R9;
+    SyntVar NP, Subject, VP, Adverbial, NPs;
     SyntListVar Following;
 
     // 哪 本 書 你 喜歡: the fronted object, then the clause.
@@ -108,54 +140,14 @@ void add_which_and_set_frames(Rules<ph_parsing1> rules) {
     // 看來 已經 不是 只有 專家 才 懂: "it seems that not only experts understand".
     rules.rule("看來 … 不是 只有 … 才") = {
         Words == cons(single("看來"), Rest),
-        once({
-            is_adverb("不", _),
-            is_verb("是", _),
-            searchkeystr1_0(Rest, "才", Before, After),
-            get_adverb_0(Adverb, Before, R1),
-            auxiliary_0(Aux, R1, R2),
-            in_list(Aux, {"已經", "已"}),
-        }),
-        once({
-            R2 == list({single("不"), single("是")}, R3),
-            adverb_0(Only, R3, R4),
-            in_list(Only, {"只有", "僅僅"}),
-            nps0_0(NP, _, "object", R4, nil),
-        }),
-        once({
-            get_verbs0_0(Verbs, Verb, After, R6),
-            get_VP_rest2_0(VP, advs(nil), Verbs, Verb, "", "predicator", R6, R7),
-            get_de_0(R7, R8),
-            rid_of_liao_0(R8, R9),
-            phrase_end_0(R9),
-        }),
+        not_only_until_cai(Rest, Adverb, NP, VP, R9),
         ph_parsing1(R9, Following),
         Items ==
             cons(phrase_list({eng("it seems that"), adverb(Adverb), eng("not only"), NP, eng("who"), VP}),
                  Following),
     };
     rules.rule("不是 只有 … 才") = {
-        once({
-            is_adverb("不", _),
-            is_verb("是", _),
-            searchkeystr1_0(Words, "才", Before, After),
-            get_adverb_0(Adverb, Before, R1),
-            auxiliary_0(Aux, R1, R2),
-            in_list(Aux, {"已經", "已"}),
-        }),
-        once({
-            R2 == list({single("不"), single("是")}, R3),
-            adverb_0(Only, R3, R4),
-            in_list(Only, {"只有", "僅僅"}),
-            nps0_0(NP, _, "object", R4, nil),
-        }),
-        once({
-            get_verbs0_0(Verbs, Verb, After, R6),
-            get_VP_rest2_0(VP, advs(nil), Verbs, Verb, "", "predicator", R6, R7),
-            get_de_0(R7, R8),
-            rid_of_liao_0(R8, R9),
-            phrase_end_0(R9),
-        }),
+        not_only_until_cai(Words, Adverb, NP, VP, R9),
         ph_parsing1(R9, Following),
         Items == cons(phrase_list({adverb(Adverb), eng("not only"), NP, eng("who"), VP}), Following),
     };

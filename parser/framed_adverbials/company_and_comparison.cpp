@@ -135,7 +135,8 @@ void framed_regard_place_and_comparison(Rules<get_adv_phs1> rules) {
         verb_0(_, Rest, _),
         Advs == advs({adverb(W1), conjunction("comparing with"), prep_phrase("在", pobj(NP), P)}),
     };
-    // 錢 給 小偷 偷 了: "the money was stolen by the thief".
+    // 錢 給 小偷 偷 了: "the money was stolen by the thief". The English of 被 is recorded once: the
+    // noun phrase may still be reading a 被 of its own.
     rules.rule("給 person, transitive verb 了") = {
         begins(Words, {"給"}, T1),
         np_0(NP, "Preposition Object", H, T1, Rest),
@@ -144,7 +145,7 @@ void framed_regard_place_and_comparison(Rules<get_adv_phs1> rules) {
         vt(V),
         get_adverb_0(_, R1, R2),
         phrase_end_0(R2),
-        add_last(is_preposition("被", "by")),
+        record_once(is_preposition("被", "by")),
         Advs == advs({prep_phrase("被", pobj(NP), "")}),
     };
     rules.rule("經過 ... 後") = {

@@ -14,8 +14,6 @@ namespace talmo::parser::bCEP6 {
 
 using namespace notation;
 
-// The empty subject of a clause item.
-inline Term<Synt> no_subject_list() { return np2s(nil, function("subject")); }
 // One noun phrase as the subject list.
 inline Term<Synt> subject_list(const Term<Synt>& noun_phrase_item) {
     return np2s({noun_phrase_item}, function("subject"));
@@ -23,6 +21,11 @@ inline Term<Synt> subject_list(const Term<Synt>& noun_phrase_item) {
 // The bare noun N as a noun phrase of Role.
 inline Term<Synt> noun_np(const Term<Text>& noun_word, const Term<Text>& role) {
     return bare_noun_phrase(noun_word, role);
+}
+// The noun N with the modifiers Mods as a noun phrase of Role: 最大 努力.
+inline Term<Synt> mod_noun_np(const Term<SyntList>& modifiers, const Term<Text>& noun_word,
+                              const Term<Text>& role) {
+    return modified_noun_phrase(modifiers, noun_word, role);
 }
 // The adjective A as a modifier without adverbs.
 inline Term<Synt> plain_adj(const Term<Text>& adjective_word) {
@@ -58,7 +61,7 @@ inline Term<Synt> clause_adv(const Term<Text>& conjunction_word, const Term<Synt
 }
 // The same without a subject and a closing word.
 inline Term<Synt> bare_clause(const Term<Text>& conjunction_word, const Term<Synt>& verb_phrase) {
-    return clause_adv(conjunction_word, no_subject_list(), verb_phrase, "");
+    return clause_adv(conjunction_word, no_subject(), verb_phrase, "");
 }
 // A head noun of time, or 日: replaced_by_dic_0("noun", N, 'a', ["日"]).
 inline Step time_or_day(const Term<Text>& noun_word) {

@@ -102,10 +102,7 @@ void framed_general_and_openers(Rules<get_adv_phs1> rules) {
             member_0(V, {"失利", "失敗", "敗於", "負於", "戰勝", "擊敗", "取勝", "贏", "贏得"}),
         }),
         add_first(is_preposition("以", "with")),
-        Advs == advs({prep_phrase("以",
-                                  pobj(phrase(noun_phrase(adjs(M, modify("比分")), noun("比分")),
-                                              function("Preposition Object"))),
-                                  "")}),
+        Advs == advs({prep_phrase("以", pobj(mod_noun_np(M, "比分", "Preposition Object")), "")}),
         Rest == R2,
     };
     rules.rule("doubled adverb") = {
@@ -148,10 +145,7 @@ void framed_general_and_openers(Rules<get_adv_phs1> rules) {
         !is_verb(W1, _),
         text_join(J, "地", W2),
         is_adjective(J, _),
-        Advs == advs({prep_phrase("with",
-                                  pobj(phrase(noun_phrase(adjs({plain_adj(J)}, modify(W1)), noun(W1)),
-                                              function("Preposition Object"))),
-                                  "")}),
+        Advs == advs({prep_phrase("with", pobj(mod_noun_np({plain_adj(J)}, W1, "Preposition Object")), "")}),
         Rest == T2,
     };
 }

@@ -95,10 +95,7 @@ void framed_refusals_conditions_and_ranges(Rules<get_adv_phs1> rules) {
             get_adverbs0_0(Items, T3, Rest),
             verb_0(_, Rest, _),
         }),
-        Advs == advs(cons(prep_phrase("對",
-                                      pobj(phrase(noun_phrase(adjs({plain_adj(W2)}, modify(W3)), noun(W3)),
-                                                  function("Preposition Object"))),
-                                      ""),
+        Advs == advs(cons(prep_phrase("對", pobj(mod_noun_np({plain_adj(W2)}, W3, "Preposition Object")), ""),
                           Items)),
     };
     rules.rule("為 接下來 ...") = {
@@ -186,14 +183,14 @@ void framed_periods_manner_and_yi(Rules<get_adv_phs1> rules) {
         Words == plain_words({W1, "怎麼"}, T2),
         member_0(W1, {"對", "為"}),
         vp_0(VP, "", _, "predicator", T2, Rest),
-        Advs == advs({prep_phrase(W1, pobj_clause("how to", no_subject_list(), VP), "")}),
+        Advs == advs({prep_phrase(W1, pobj_clause("how to", no_subject(), VP), "")}),
     };
     rules.rule("對 如何 VP") = {
         Words == plain_words({W1, W2}, T2),
         member_0(W1, {"對", "為"}),
         member_0(W2, {"如何", "怎樣"}),
         vp_0(VP, "", _, "predicator", T2, Rest),
-        Advs == advs({prep_phrase(W1, pobj_clause(W2, no_subject_list(), VP), "")}),
+        Advs == advs({prep_phrase(W1, pobj_clause(W2, no_subject(), VP), "")}),
     };
     rules.rule("對 gerund object") = {
         begins(Words, {"對"}, T1),

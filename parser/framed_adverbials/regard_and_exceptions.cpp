@@ -165,12 +165,14 @@ void framed_regard_request_and_reason(Rules<get_adv_phs1> rules) {
         vp_0(VP, H, _, "predicator", R1, nil),
         Advs == advs({prep_phrase("對", pobj_clause("that", subject_list(NP), VP), "")}),
     };
+    // 對 他 做 什麼 有 意見: "have opinions on what he does"; the verb is the last word before 什麼.
     rules.rule("對 subject verb 什麼") = {
         begins(Words, {"對"}, T1),
         is_noun("什麼", _),
         searchkeystr1_0(T1, "什麼", Before, Rest),
         nps_0(NPs, _, "subject", Before, R1),
-        verb_0(V, R1, nil),
+        verb_0(V, R1, _),
+        append_front(_, plain_words({V}, nil), Before),
         Advs ==
             advs({prep_phrase("對",
                               pobj(phrase_list({noun("什麼"),

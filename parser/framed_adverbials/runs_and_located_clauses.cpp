@@ -23,11 +23,8 @@ void framed_runs_and_located_clauses(Rules<get_adv_phs1> rules) {
     rules.rule("當地時間 time") = {
         Words == plain_words({"當地時間", W2}, Rest),
         has_noun_letter(W2, 'a'),
-        Advs ==
-            advs({prep_phrase("在",
-                              pobj(phrase(noun_phrase(adjs({plain_adj("當地時間")}, modify(W2)), noun(W2)),
-                                          function("Preposition Object"))),
-                              "")}),
+        Advs == advs({prep_phrase(
+                    "在", pobj(mod_noun_np({plain_adj("當地時間")}, W2, "Preposition Object")), "")}),
     };
     // 在 三 月 初: the closing word, or none.
     rules.rule("在 time closer") = {

@@ -61,13 +61,11 @@ void framed_set_expressions(Rules<get_adv_phs1> rules) {
         member_0(W1, {"大多數", "多數"}),
         rid_of_du(T2, R1),
         rid_of_zai_0(R1, Rest),
-        Advs ==
-            advs({prep_phrase(
-                "for",
-                pobj(phrase(noun_phrase(adjs({adj_ph(advs1({adverb("")}), adjective(W1))}, modify("時間")),
-                                        noun("時間")),
-                            function("Noun of Preposition"))),
-                "")}),
+        Advs == advs({prep_phrase(
+                    "for",
+                    pobj(mod_noun_np(
+                        {adj_ph(advs1({adverb("")}), adjective(W1))}, "時間", "Noun of Preposition")),
+                    "")}),
     };
     // 第二局: "in the second game".
     rules.rule("第 ... 局") = {
@@ -127,10 +125,7 @@ void framed_set_expressions(Rules<get_adv_phs1> rules) {
             searchkeystr1_0(T1, K, Before, Rest),
             adjs_0(M, "Preposition Object", Before, nil),
         }),
-        Advs == advs({prep_phrase(
-                    "with",
-                    pobj(phrase(noun_phrase(adjs(M, modify(K)), noun(K)), function("Preposition Object"))),
-                    "")}),
+        Advs == advs({prep_phrase("with", pobj(mod_noun_np(M, K, "Preposition Object")), "")}),
     };
     // 比 原來 更 好: the adverb and the verb stay for the verb phrase.
     rules.rule("比 原來") = {

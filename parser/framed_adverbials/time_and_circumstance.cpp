@@ -152,7 +152,7 @@ void framed_time_and_circumstance(Rules<get_adv_phs1> rules) {
         searchkeystr1_0(Words, K, Before, Rest),
         adv_VP_0(VP, "", V, "adv_predicator", Before, nil),
         regulation_cons(X, V),
-        Advs == advs({clause_adv("在", no_subject_list(), VP, K)}),
+        Advs == advs({clause_adv("在", no_subject(), VP, K)}),
     };
     // 當 他 回來 時: the adverb before the subject is read with the verb phrase.
     rules.rule("在 subject VP time word") = {

@@ -6,10 +6,10 @@ namespace talmo::parser::bCEP0 {
 
 void add_clause_and_prepositional_attributes(Rules<ph_adjs> rules) {
     auto [Attributes, Role, Words, Rest] = rules.arguments();
-    TextVar V, H, S, K, M1n, N1, N2, W, P, Q, Key;
+    TextVar V, H, S, K, N1, N2, W, P, Q, Key;
     SyntVar X, Pred, G, L;
     SyntListVar T, M, M1, M2, D;
-    SenlistVar Clause, After, C2, Before, A1, B1, B2, A2, R, R1, R2, R3;
+    SenlistVar Clause, After, C2, Before, A1, B1, B2, A2, R1, R2, R3;
 
     rules.rule("a subjectless clause in a preposition object") = {
         Role == "Preposition Object",

@@ -14,7 +14,7 @@ void add_comparison_and_possessive_attributes(Rules<ph_adjs> rules) {
     TextVar X, Y, N, C, D, E, V, A, K, F, P, H;
     SyntVar G, S, S1, S2, VP, Clause, NPs;
     SyntListVar More, M, T, L;
-    SenlistVar After, Before, A1, A2, A3, B1, B2, B1r, R, R1, R2, R3;
+    SenlistVar After, Before, A1, A2, A3, B1, B2, B1r, R, R1, R2;
 
     rules.rule("與, 和 or 同 ... 有關的") = {
         Words == cons(single(X), After),

@@ -17,7 +17,7 @@ Term<Synt> subjectless_clause(const Term<Synt>& predicate) {
 void add_keyed_relative_clauses(Rules<ph_adjs> rules) {
     auto [Attributes, Role, Words, Rest] = rules.arguments();
     TextVar W, V, N, H, K, J, E, J1, J2, Conj, D1, D2;
-    SyntVar P, C, S, G, O, Q, Verbs;
+    SyntVar P, C, G, Q, Verbs;
     SyntListVar T, D, L, More, Advs;
     SenlistVar Before, After, After1, R, R1, R2, R3;
 

@@ -23,7 +23,7 @@ void add_possessive_attributes(Rules<ph_adjs> rules) {
     SyntListVar A, T;
     SenlistVar Before, After, R, R1, R2, AfterV, FromV2;
 
-    rules.rule("a noun and its adjective before 的 or 之") = {
+    rules.rule("a noun, then its adjective, before 的 or 之") = {
         Role == "object",
         once({
             member1_2(K, {"的", "之"}),

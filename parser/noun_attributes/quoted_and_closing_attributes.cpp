@@ -141,10 +141,8 @@ void add_quoted_and_closing_attributes(Rules<ph_adjs> rules) {
                 preposition("的"))}),
     };
     rules.rule("相當 水平") = {
-        Words == cons(single(X), cons(single(Y), _)),
-        member_0(X, {"相當"}),
-        member_0(Y, {"水平"}),
-        once({Words == cons(_, Rest)}),
+        Words == cons(single("相當"), Rest),
+        Rest == cons(single("水平"), _),
         Attributes == item_list({plain_adjective("相當")}),
     };
     rules.rule("a number 以上 or 以下 的") = {
@@ -186,7 +184,7 @@ void add_quoted_and_closing_attributes(Rules<ph_adjs> rules) {
         Attributes == nil,
         Rest == Words,
     };
-    rules.rule("a noun phrase before 之") = {
+    rules.rule("a noun phrase before 之 and the last noun") = {
         member_0(Role, {"object", "pd_object"}),
         once({
             is_void("之", _),

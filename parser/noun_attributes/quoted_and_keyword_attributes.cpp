@@ -13,9 +13,9 @@ Term<Synt> quotation(const Term<Synt>& quoted) { return phrase_list({noun(DQ), q
 
 void add_quoted_and_keyword_attributes(Rules<ph_adjs> rules) {
     auto [Attributes, Role, Words, Rest] = rules.arguments();
-    TextVar H, K, KD, V, N, D, A, X, W, X1, F, E, P, Suffix, E2, Ending;
+    TextVar H, K, KD, V, N, D, A, X, W, X1, F, E, P, Suffix, E2;
     IntVar Number;
-    SyntVar NPs, QNPs, S, VP, Item, G;
+    SyntVar NPs, QNPs, S, VP, Item;
     SyntListVar More, T, M;
     SenlistVar Before, After, Quoted, A1, A2, B2, O, R1, R2, R3, R4, R5, R6;
 

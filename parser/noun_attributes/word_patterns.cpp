@@ -12,7 +12,6 @@ void add_word_patterns(Rules<ph_adjs> rules) {
     SenlistVar After, FromY, Before, R, R1, R2;
 
     rules.rule("a time adjective before a noun of R and 的") = {
-        in_list(Role, {"subject", "object", "pd_object"}),
         Words == cons(single(X), FromY),
         FromY == cons(single(Y), cons(single("的"), _)),
         once({

@@ -7,8 +7,6 @@
 namespace talmo::parser::bCEP0 {
 namespace {
 
-Term<Strlist> pronouns() { return {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"}; }
-
 void add_node_adj_ph() {
     Rules<node_adj_ph> rules;
     auto [Item, Words, Rest] = rules.arguments();
@@ -30,8 +28,7 @@ void add_node_adj_ph() {
         }),
         Item == adj_ph(np2s({bare_noun_phrase(W1, "Preposition Object"),
                              conjunction(W2),
-                             phrase(noun_phrase(adjs(Mods, modify("國家")), noun("國家")),
-                                    function("Preposition Object"))},
+                             modified_noun_phrase(Mods, "國家", "Preposition Object")},
                             function("Preposition Object")),
                        preposition("的")),
     };
@@ -48,7 +45,8 @@ void add_node_adj_ph() {
         Head == X,
         Item == adj_ph(preposition_object(NP), preposition("的")),
     };
-    // 中 美 聯合 聲明: 聯合 stays for the modifiers that follow.
+    // 中 美 聯合 聲明 "the joint statement of China and the US": 聯合 stays for the modifiers that
+    // follow, or its English would be lost.
     rules.rule("a list before 聯合") = {
         once({
             member1_2(X, {"聯合"}),
@@ -64,13 +62,12 @@ void add_node_adj_ph() {
             noun_0(N, R1, Rest),
             !is_adjective(N, _),
             Rest == plain_words({P, "的"}, _),
-            !member_0(P, pronouns()),
+            !member_0(P, personal_pronouns()),
             is_adjective(P, _),
             !change_adj(N, P),
         }),
         node_cons(N, P),
-        Item == adj_ph(preposition_object(phrase(noun_phrase(adjs(Adjs, modify(N)), noun(N)),
-                                                 function("Preposition Object"))),
+        Item == adj_ph(preposition_object(modified_noun_phrase(Adjs, N, "Preposition Object")),
                        preposition("的")),
     };
     rules.rule("a noun phrase before 最 or 非常") = {
@@ -262,6 +259,7 @@ void add_clause_vetoes() {
         };
         rules.rule("支持 做法") = {
             Verb == "支持", Head == "做法", VP == phrase(vp1(_, _, _, _), _), refuse()};
+        // A plain failure here would let the last rule accept the pair after all.
         rules.rule("後撤 機會") = {Verb == "後撤", Head == "機會", refuse()};
         rules.rule("any other") = {};
     }

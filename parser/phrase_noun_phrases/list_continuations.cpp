@@ -7,8 +7,6 @@
 namespace talmo::parser::bCEP0 {
 namespace {
 
-Term<Strlist> pronouns() { return {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"}; }
-
 void add_list_ends(Rules<get_nps_c> rules) {
     auto [Head, Role, More, Words, Rest] = rules.arguments();
     TextVar W1, W2, W3, C;
@@ -51,8 +49,8 @@ void add_list_ends(Rules<get_nps_c> rules) {
     rules.rule("comma between two pronouns before a verb phrase") = {
         Words == plain_words({",", W2}, T),
         member_0(Role, {"object", "pd_object", "indirect object"}),
-        member_0(Head, pronouns()),
-        member_0(W2, pronouns()),
+        member_0(Head, personal_pronouns()),
+        member_0(W2, personal_pronouns()),
         vp_begin(T),
         commit,
         ends(),
@@ -120,17 +118,16 @@ void add_list_members(Rules<get_nps_c> rules) {
                                        function("object"))}),
     };
     rules.rule("a conjunction and a noun phrase") = {
-        conjunction_0(C, Words, R1),
-        member_0(C, {"和", "與", "及", "以及", "或", "或者", "還是", "乃至", "甚至"}),
         once({
+            conjunction_0(C, Words, R1),
+            member_0(C, {"和", "與", "及", "以及", "或", "或者", "還是", "乃至", "甚至"}),
             ph_adjs(Mods, Role, R1, R),
             noun_0(N, R, T2),
             match_noun_0(C, Head, N),
             ph_match_noun(Role, C, Head, N),
         }),
         !begins(T2, {"一樣"}, _),
-        handle_appositive_0(
-            X, phrase(noun_phrase(adjs(Mods, modify(N)), noun(N)), function(Role)), Role, T2, T3),
+        handle_appositive_0(X, modified_noun_phrase(Mods, N, Role), Role, T2, T3),
         get_nps_c1(Head, Role, More2, T3, Rest),
         commit,
         More == list({conjunction(C), X}, More2),
@@ -204,8 +201,7 @@ void add_list_members(Rules<get_nps_c> rules) {
             match_noun_0(S, Head, N),
         }),
         comma_npsc_cons(S, Role, T3),
-        handle_appositive_0(
-            X, phrase(noun_phrase(adjs(Mods, modify(N)), noun(N)), function(Role)), Role, T3, R1),
+        handle_appositive_0(X, modified_noun_phrase(Mods, N, Role), Role, T3, R1),
         get_nps_c(Head, Role, More2, R1, Rest),
         More == list({comma(","), X}, More2),
     };
@@ -213,8 +209,7 @@ void add_list_members(Rules<get_nps_c> rules) {
         begins(Words, {"／"}, T),
         one_adjs_0(Mods, T, T2),
         noun_0(N, T2, Rest),
-        More == Term<SyntList>(
-                    {conjunction("／"), phrase(noun_phrase(adjs(Mods, modify(N)), noun(N)), function(Role))}),
+        More == Term<SyntList>({conjunction("／"), modified_noun_phrase(Mods, N, Role)}),
     };
     rules.rule("a bracketed remark") = {
         begins(Words, {"("}, T),
@@ -233,8 +228,7 @@ void add_list_members(Rules<get_nps_c> rules) {
             Rest == T,
         }),
         check_end_0(Role, T),
-        More == Term<SyntList>(
-                    {comma(","), phrase(noun_phrase(adjs(nil, modify(W1)), noun(W1)), function(Role))}),
+        More == Term<SyntList>({comma(","), bare_noun_phrase(W1, Role)}),
     };
     rules.rule("the end of the list") = {commit, More == nil, Rest == Words};
 }

@@ -7,8 +7,6 @@
 namespace talmo::parser::bCEP0 {
 namespace {
 
-Term<Strlist> pronouns9() { return {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們"}; }
-
 // Capitalised is Text with its first byte in upper case: "mr": "Mr".
 Step capitalised(const Term<Text>& text, const Term<Text>& capital) {
     CharVar Byte, Upper;
@@ -66,7 +64,7 @@ void add_guards(Rules<ph_adjs_c_0> rules) {
     };
     rules.rule("a pronoun before 國家") = {
         Words == plain_words({W1, "國家"}, _),
-        member_0(W1, pronouns9()),
+        member_0(W1, {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們"}),
         commit,
         unchanged(),
     };

@@ -9,9 +9,7 @@ namespace {
 // adj_ph(np2s([the node of N with Adjs], ...), preposition(P)).
 Term<Synt> noun_attribute(const Term<SyntList>& adjectives, const Term<Text>& noun_word,
                           const Term<Text>& particle) {
-    return adj_ph(np2s({phrase(noun_phrase(adjs(adjectives, modify(noun_word)), noun(noun_word)),
-                               function("Preposition Object"))},
-                       function("Preposition Object")),
+    return adj_ph(preposition_object(modified_noun_phrase(adjectives, noun_word, "Preposition Object")),
                   preposition(particle));
 }
 Term<Synt> relative(const Term<Text>& conj, const Term<Text>& subject_role, const Term<Synt>& verb_phrase,
@@ -194,12 +192,7 @@ void add_relative_items(Rules<ph_adjs_c_0> rules) {
             noun_0(N, R1, nil),
         }),
         ph_adjs_c_0(More, "object", After, Rest),
-        Mods == cons(relative("",
-                              "subject",
-                              with_object(
-                                  V, phrase(noun_phrase(adjs(Adjs, modify(N)), noun(N)), function("object"))),
-                              "",
-                              N),
+        Mods == cons(relative("", "subject", with_object(V, modified_noun_phrase(Adjs, N, "object")), "", N),
                      More),
     };
 }

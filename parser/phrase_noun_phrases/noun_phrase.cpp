@@ -6,21 +6,17 @@
 namespace talmo::parser::bCEP0 {
 namespace {
 
-Term<Synt> node(const Term<SyntList>& mods, const Term<Text>& head, const Term<Text>& role) {
-    return phrase(noun_phrase(adjs(mods, modify(head)), noun(head)), function(role));
-}
-
 void add_simple_np() {
     Rules<simple_np_0> rules;
     auto [NP, Head, Role, Words, Rest] = rules.arguments();
-    SenlistVar R1, R2;
+    SenlistVar AfterMods, AfterHead;
     SyntListVar Mods;
 
     rules.rule("modifiers, a head and an apposition") = {
-        ph_adjs_c_0(Mods, Role, Words, R1),
-        noun_0(Head, R1, R2),
+        ph_adjs_c_0(Mods, Role, Words, AfterMods),
+        noun_0(Head, AfterMods, AfterHead),
         adjs_noun_constraint_0(Mods, Head),
-        handle_appositive_0(NP, node(Mods, Head, Role), Role, R2, Rest),
+        handle_appositive_0(NP, modified_noun_phrase(Mods, Head, Role), Role, AfterHead, Rest),
     };
 }
 
@@ -28,7 +24,7 @@ void add_phrase_np() {
     Rules<phrase_np_0> rules;
     auto [NP, Head, Role, Words, Rest] = rules.arguments();
     TextVar W1, V;
-    SenlistVar T, R1, R2, R3, Before;
+    SenlistVar AfterDe, AfterMods, AfterHead, AfterQuantity, Before;
     SyntVar Inner, M, F, Adjs;
     SyntListVar Mods, Attributes;
 
@@ -46,27 +42,32 @@ void add_phrase_np() {
     };
     // 好 的 學習 方法: the adjective heads the attributes.
     rules.rule("an adjective and 的") = {
-        Words == plain_words({W1, "的"}, T),
+        Words == plain_words({W1, "的"}, AfterDe),
         once({
             !is_noun(W1, _),
             is_adjective(W1, _),
-            verb_0(V, T, _),
+            verb_0(V, AfterDe, _),
             !replaced_by_dic_0("verb", V, 'p', nil),
-            ph_adjs(Attributes, Role, T, R1),
-            noun_0(Head, R1, R2),
+            ph_adjs(Attributes, Role, AfterDe, AfterMods),
+            noun_0(Head, AfterMods, AfterHead),
             adjs_noun_constraint_0(cons(adj_ph(advs1(nil), adjective(W1)), Attributes), Head),
         }),
-        handle_one_of_0(
-            Adjs, adjs(cons(adj_ph(advs1(nil), adjective(W1)), Attributes), modify(Head)), Head, R2, R3),
+        handle_one_of_0(Adjs,
+                        adjs(cons(adj_ph(advs1(nil), adjective(W1)), Attributes), modify(Head)),
+                        Head,
+                        AfterHead,
+                        AfterQuantity),
         commit,
-        handle_appositive_0(NP, phrase(noun_phrase(Adjs, noun(Head)), function(Role)), Role, R3, Rest),
+        handle_appositive_0(
+            NP, phrase(noun_phrase(Adjs, noun(Head)), function(Role)), Role, AfterQuantity, Rest),
     };
     rules.rule("the general noun phrase") = {
-        ph_adjs(Attributes, Role, Words, R1),
-        noun_0(Head, R1, R2),
+        ph_adjs(Attributes, Role, Words, AfterMods),
+        noun_0(Head, AfterMods, AfterHead),
         adjs_noun_constraint_0(Attributes, Head),
-        handle_one_of_0(Adjs, adjs(Attributes, modify(Head)), Head, R2, R3),
-        handle_appositive_0(NP, phrase(noun_phrase(Adjs, noun(Head)), function(Role)), Role, R3, Rest),
+        handle_one_of_0(Adjs, adjs(Attributes, modify(Head)), Head, AfterHead, AfterQuantity),
+        handle_appositive_0(
+            NP, phrase(noun_phrase(Adjs, noun(Head)), function(Role)), Role, AfterQuantity, Rest),
     };
 }
 

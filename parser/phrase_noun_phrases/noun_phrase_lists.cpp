@@ -6,9 +6,6 @@
 namespace talmo::parser::bCEP0 {
 namespace {
 
-Term<Synt> node(const Term<SyntList>& mods, const Term<Text>& head, const Term<Text>& role) {
-    return phrase(noun_phrase(adjs(mods, modify(head)), noun(head)), function(role));
-}
 Term<Synt> quoted(std::initializer_list<Term<Synt>> items) {
     std::vector<Term<Synt>> all{noun("\"")};
     all.insert(all.end(), items.begin(), items.end());
@@ -63,7 +60,8 @@ void add_quoted_lists(Rules<phrase_nps_0> rules) {
             noun_0(Head, R, nil),
         }),
         NPs ==
-            np2s({quoted({node(cons(adj_ph(advs1(nil), adjective(W1)), Mods), Head, Role)})}, function(Role)),
+            np2s({quoted({modified_noun_phrase(cons(adj_ph(advs1(nil), adjective(W1)), Mods), Head, Role)})},
+                 function(Role)),
     };
     rules.rule("an adjective, 的 and a quoted object") = {
         Words == plain_words({W1, "的", "\""}, T),
@@ -76,7 +74,8 @@ void add_quoted_lists(Rules<phrase_nps_0> rules) {
             noun_0(Head, R, nil),
         }),
         NPs ==
-            np2s({quoted({node(cons(adj_ph(advs1(nil), adjective(W1)), Mods), Head, Role)})}, function(Role)),
+            np2s({quoted({modified_noun_phrase(cons(adj_ph(advs1(nil), adjective(W1)), Mods), Head, Role)})},
+                 function(Role)),
     };
     rules.rule("a quotation with , 比如") = {
         Role == "object",
@@ -129,7 +128,7 @@ void add_special_subjects(Rules<phrase_nps_0> rules) {
             member_0(Role, {"subject", "pd_object", "object"}),
             check_end_0(Role, T),
         }),
-        NPs == np2s({node(nil, W2, Role)}, function(Role)),
+        NPs == np2s({bare_noun_phrase(W2, Role)}, function(Role)),
         Head == W2,
         Rest == T,
     };
@@ -153,7 +152,7 @@ void add_special_subjects(Rules<phrase_nps_0> rules) {
             verb_0(_, T, _),
         }),
         add_first(noun_property0("nobody", "lu")),
-        NPs == np2s({node(nil, "nobody", "subject")}, function("subject")),
+        NPs == np2s({bare_noun_phrase("nobody", "subject")}, function("subject")),
         Rest == T,
     };
     // 誰 都 知道: "everybody knows".
@@ -168,21 +167,24 @@ void add_special_subjects(Rules<phrase_nps_0> rules) {
             one_adverbialh_0(_, "predicator", "Verb", Before, nil),
         }),
         add_first(noun_property0("everybody", "lu")),
-        NPs == np2s({node(nil, "everybody", "subject")}, function("subject")),
+        NPs == np2s({bare_noun_phrase("everybody", "subject")}, function("subject")),
         Rest == T,
     };
     // 學生 都 來 了: "all the students came".
+    // One pass only: a second adverb reading of 都 must not add the facts again.
     rules.rule("an implicit 所有 before 都") = {
         Role == "subject",
-        is_adverb("都", _),
-        !begins(Words, {"所有"}, _),
-        c_adj_cons_0(Words),
-        searchkeystr1_0(Words, "都", Before, Rest),
-        all_verb_cons_0(Rest),
-        aux_or_verb_0(Rest),
-        !searchkeystr_0(Before, "所有", _, _),
-        add_first(is_adjective("所有", "all")),
-        add_first(adj_property0("所有", "cfe")),
+        once({
+            is_adverb("都", _),
+            !begins(Words, {"所有"}, _),
+            c_adj_cons_0(Words),
+            searchkeystr1_0(Words, "都", Before, Rest),
+            all_verb_cons_0(Rest),
+            aux_or_verb_0(Rest),
+            !searchkeystr_0(Before, "所有", _, _),
+            add_first(is_adjective("所有", "all")),
+            add_first(adj_property0("所有", "cfe")),
+        }),
         once({
             ph_adjs(Mods, "subject", Before, R),
             noun_0(Head, R, nil),
@@ -190,8 +192,9 @@ void add_special_subjects(Rules<phrase_nps_0> rules) {
         !replaced_by_dic_0("noun", Head, 'n', {"每個人", "全球"}),
         !has_noun_letter(Head, 'j'),
         add_all_cons_0(Mods),
-        NPs == np2s({node(cons(adj_ph(advs1(nil), adjective("所有")), Mods), Head, "subject")},
-                    function("subject")),
+        NPs ==
+            np2s({modified_noun_phrase(cons(adj_ph(advs1(nil), adjective("所有")), Mods), Head, "subject")},
+                 function("subject")),
     };
     rules.rule("a verb phrase after 保證 as a subject") = {
         Role == "subject",

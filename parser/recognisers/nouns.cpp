@@ -201,7 +201,7 @@ void add_special_surname(Rules<noun_0> rules) {
         begins(Words, {special_surname.chinese}, T),
         commit,
         aux_or_verb_0(T),
-        add_last(is_noun(special_surname.chinese, special_surname.english)),
+        record_once(is_noun(special_surname.chinese, special_surname.english)),
         Noun == special_surname.chinese,
         Rest == T,
     };
@@ -289,8 +289,8 @@ void add_names_and_quotes(Rules<noun_0> rules) {
         is_noun(Front, English),
         format_text(Noun, "%s%s%s", {Surname, First, special_given_name.chinese}),
         format_text(EnglishGiven, "%s %s", {English, special_given_name.english}),
-        add_last(is_noun(Noun, EnglishGiven)),
-        add_last(noun_property0(Noun, "lun")),
+        record_once(is_noun(Noun, EnglishGiven)),
+        record_once(noun_property0(Noun, "lun")),
         Rest == T,
     };
     rules.rule("surname and two characters") = {
@@ -328,8 +328,7 @@ void add_names_and_quotes(Rules<noun_0> rules) {
         After == cons(single("'"), Rest),
         format_text(Noun, "'%s'", {Inner}),
         format_text(Quoted, "'%s'", {InnerEnglish}),
-        // Once: a second copy would give the next quote level a second answer, and so on.
-        !all({!is_noun(Noun, Quoted), add_last(is_noun(Noun, Quoted)), fail}),
+        record_once(is_noun(Noun, Quoted)),
     };
     rules.rule("quoted adjective and 計劃") = {
         Words == plain_words({"\"", Adjective, "計劃", "\""}, T),
@@ -338,7 +337,7 @@ void add_names_and_quotes(Rules<noun_0> rules) {
         is_noun("計劃", EnglishNoun),
         format_text(Noun, "%s%s%s%s", {"\"", Adjective, "計劃", "\""}),
         format_text(Quoted, "%s%s %s%s", {"\"", EnglishAdjective, EnglishNoun, "\""}),
-        add_last(is_noun(Noun, Quoted)),
+        record_once(is_noun(Noun, Quoted)),
         Rest == T,
     };
     rules.rule("adjective in single quotes") = {

@@ -175,10 +175,10 @@ void add_later_readings(Rules<verb_0> rules) {
             kind.transitivity(W),
             is_verb(W, E),
             format_text(V, "%s%s%s", {kind.quote, W, kind.quote}),
-            add_last(kind.transitivity(V)),
-            add_last(is_verb(V, E)),
+            record_once(kind.transitivity(V)),
+            record_once(is_verb(V, E)),
             kind.features(W, F),
-            add_last(kind.features(V, F)),
+            record_once(kind.features(V, F)),
             Verb == V,
         };
     }
@@ -206,8 +206,8 @@ void add_later_readings(Rules<verb_0> rules) {
         member_0(W, {"在一起", "一起"}),
         phrase_end_0(Rest),
         Verb == W,
-        add_last(is_verb(W, "be together")),
-        add_last(vi_property0(W, "Be")),
+        record_once(is_verb(W, "be together")),
+        record_once(vi_property0(W, "Be")),
     };
 }
 

@@ -11,11 +11,10 @@ Term<Synt> gap_relative(const Term<Text>& conj, const Term<Synt>& subject, const
     return adj_ph(sub_clause(conjunction(conj), modify("Noun"), subject, verb_part, preposition("的")),
                   modify("Noun"));
 }
-// The adjective tests that the general adjective readings share, after the adjective A and
-// before its particle: Words are the words after A, Rest what is left after the particle.
+// The later adjective tests that the general adjective readings share, up to the particle: Words
+// are the words after the adjective A, Rest what is left after the particle.
 Step general_adjective_tests(const Term<Text>& adj, const Term<Senlist>& words, const Term<Senlist>& rest) {
     return all({
-        !member_0(adj, {"對", "值得"}),
         !has_letter("adjective", adj, 'k'),
         adj_meeting_cons_0(adj, words),
         !member_0(adj, {"遺憾", "高興"}),
@@ -111,6 +110,7 @@ void add_adjective_attributes(Rules<null_or_adj_0> rules) {
         adj_adverbs1(Advs, Words, Words1),
         Advs != nil,
         adjective_0(A, Words1, Words2),
+        !member_0(A, {"對", "值得"}),
         real_adj_0(A),
         general_adjective_tests(A, Words2, Words3),
         null_or_adj_c(A1, Role, Words3, Rest),
@@ -135,6 +135,7 @@ void add_adjective_attributes(Rules<null_or_adj_0> rules) {
     };
     rules.rule("an adjective") = {
         adjective_0(A, Words, Words2),
+        !member_0(A, {"對", "值得"}),
         general_adjective_tests(A, Words2, Words3),
         null_or_adj_c(A1, Role, Words3, Rest),
         check_noun_0(N, Rest, _),

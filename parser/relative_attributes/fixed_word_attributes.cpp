@@ -6,11 +6,6 @@
 namespace talmo::parser::bCEP1 {
 namespace {
 
-// A relative clause whose subject is the head noun, or given: 準備 出版 的 書.
-Term<Synt> relative(const Term<Text>& target, const Term<Synt>& subject, const Term<Synt>& verb_part) {
-    return adj_ph(sub_clause(conjunction(""), modify(target), subject, verb_part, preposition("的")),
-                  modify(target));
-}
 // An of-attribute: 他 的.
 Term<Synt> of_attribute(const Term<Synt>& object, const Term<Text>& post) {
     return adj_ph(object, preposition(post));
@@ -74,7 +69,8 @@ void add_fixed_word_attributes(Rules<null_or_adj_0> rules) {
         vt(W2),
         null_or_adj_0(A1, Role, T, Rest),
         Attributes ==
-            cons(relative(
+            cons(clause_for(
+                     "",
                      "Noun",
                      no_subject(),
                      phrase(vp1(advs(nil),
@@ -103,7 +99,7 @@ void add_fixed_word_attributes(Rules<null_or_adj_0> rules) {
             V2 == "規定",
         }),
         null_or_adj_0(A1, Role, After, Rest),
-        Attributes == cons(relative("Noun", NPs, VP), A1),
+        Attributes == cons(clause_for("", "Noun", NPs, VP), A1),
     };
     // 對 質量 要求 高 的 產品: "products that require high quality".
     rules.rule("an object 要求 an adjective 的") = {
@@ -190,18 +186,19 @@ void add_fixed_word_attributes(Rules<null_or_adj_0> rules) {
         get_VP_rest_0(VP, advs(nil), plain_verb_group(V1), V1, "", "predicator", Before, nil),
         adjs_c_0(A1, T, Rest),
         Attributes ==
-            cons(relative("Noun",
-                          no_subject(),
-                          phrase(passive_voice(
-                                     auxiliary("是"),
-                                     advs(nil),
-                                     plain_verb_group("所必須"),
-                                     adverbial({adv(
-                                         prep_item("for",
-                                                   np2s({participle_np(VP, function("Preposition Object"))},
-                                                        function("Preposition Object"))),
-                                         modify("所必須"))})),
-                                 function("predicator"))),
+            cons(clause_for("",
+                            "Noun",
+                            no_subject(),
+                            phrase(passive_voice(
+                                       auxiliary("是"),
+                                       advs(nil),
+                                       plain_verb_group("所必須"),
+                                       adverbial({adv(
+                                           prep_item("for",
+                                                     np2s({participle_np(VP, function("Preposition Object"))},
+                                                          function("Preposition Object"))),
+                                           modify("所必須"))})),
+                                   function("predicator"))),
                  A1),
     };
     // 電腦 使用方面 的 問題: "questions in the aspect of using computers".

@@ -3,6 +3,7 @@
 // before 必須, impersonal sentences with 了 and 需要, 只 是 ... 並不 and news about something.
 #include "parser/clauses/support.h"
 #include "parser/driver/driver.h"
+#include "parser/recognisers/recognisers.h"
 #include "parser/sentence_forms/sentence_forms.h"
 #include "parser/sentences/sentence_shapes.h"
 #include "parser/sentences/sentences.h"
@@ -138,7 +139,8 @@ void sentence_de_frames(Rules<ph_sentence> rules) {
                     adverbial({phrase_list({comma(","), eng("not"), NP2})})))),
     };
     // 這 項 工作, 單位 負責 的, 應 遵守 規定: "for this work, if a unit is responsible, the rules
-    // must be kept".
+    // must be kept". This rule and the next record the English of 對於 and 如果 once: their
+    // readings are still open when it is recorded, and may themselves read those words.
     rules.rule("topic, subject VP 的, duty") = {
         is_void("的", _),
         searchkey1_0(Words, "的,", B, After),
@@ -155,8 +157,8 @@ void sentence_de_frames(Rules<ph_sentence> rules) {
             conditional_sentence(
                 {attached(prep_item("對於", Topic), "Verb"), comma(","), clause_item("如果", Subject, VP3)},
                 VP1),
-        add_last(is_preposition("對於", "for")),
-        add_last(is_conj("如果", "if")),
+        record_once(is_preposition("對於", "for")),
+        record_once(is_conj("如果", "if")),
     };
     rules.rule("subject VPs with a comma 的, duty") = {
         is_void("的", _),
@@ -169,7 +171,7 @@ void sentence_de_frames(Rules<ph_sentence> rules) {
         adv_VPS_0(VP2, _, H, "predicator", R2, nil),
         change_conj(VP2, VP3),
         Tree == conditional_sentence({clause_item("如果", Subject, VP3)}, VP1),
-        add_last(is_conj("如果", "if")),
+        record_once(is_conj("如果", "if")),
     };
     // 學校 同意 的, 可以 參加: "if the school agrees, one may take part".
     rules.rule("subject VP 的, 可以 VP") = {

@@ -4,6 +4,7 @@
 // adverbial before the second rule set, 很 難 to ..., a person before 請, and the corpus again.
 #include "parser/clauses/support.h"
 #include "parser/driver/driver.h"
+#include "parser/recognisers/recognisers.h"
 #include "parser/sentence_forms/sentence_forms.h"
 #include "parser/sentences/sentence_shapes.h"
 #include "parser/sentences/sentences.h"
@@ -203,7 +204,8 @@ void sentence_topic_clauses(Rules<ph_sentence> rules) {
         Tree == sentence(adverbial(cons(as_for(NP1, VP1), Items2)), NP2, VP2),
         add_last(is_conj("至於", "as")),
     };
-    // 遲到 的, 老師 會 批評: "for those who come late, the teacher will criticise".
+    // 遲到 的, 老師 會 批評: "for those who come late, the teacher will criticise". The English of 對 is
+    // recorded once: the verb phrase before 的 is still open and may read a 對 of its own.
     rules.rule("VP 的, NP VP") = {
         once({
             is_void("的", _),
@@ -216,7 +218,7 @@ void sentence_topic_clauses(Rules<ph_sentence> rules) {
         }),
         vp_0(VP1, "", _, "predicator", B, nil),
         Tree == sentence(adverbial({for_those(VP1)}), NP2, VP2),
-        add_last(is_preposition("對", "for")),
+        record_once(is_preposition("對", "for")),
     };
 }
 

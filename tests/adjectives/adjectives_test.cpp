@@ -10,7 +10,7 @@
 #include "tests/word-forms/generation_fixture.h"
 
 namespace talmo {
-extern const Program adjectives_program;
+extern const Program noun_phrase_grammar_program;
 
 namespace {
 
@@ -18,7 +18,7 @@ using testing::GenerationFixture;
 
 class Recognition : public GenerationFixture {
 protected:
-    Recognition() : GenerationFixture(adjectives_program) {}
+    Recognition() : GenerationFixture(noun_phrase_grammar_program) {}
 
     Value words(std::initializer_list<std::string_view> items) {
         std::vector<Value> values;
@@ -26,20 +26,6 @@ protected:
         return build_list(memory, values);
     }
     Value synts(std::initializer_list<Value> items) { return list(items); }
-    // Every fact of a kind, printed readably.
-    std::vector<std::string> facts_of(FactKind kind) {
-        std::vector<std::string> out;
-        const FactKindInfo& info = fact_kind_info(kind);
-        FactStore::CursorId cursor = facts.open(kind, 0, {});
-        std::vector<Value> args(info.arity);
-        while (facts.next(cursor, args, false)) {
-            std::string line;
-            for (std::uint32_t i = 0; i < info.arity; ++i) line += show(info.args[i], args[i]) + ";";
-            out.push_back(line);
-        }
-        facts.close(cursor);
-        return out;
-    }
 
     // The first reading of a recogniser (Out, Words, Rest) as "Out | rest", or "none".
     std::string first_reading(std::string_view name, TypeId out_type, Value list) {
@@ -136,9 +122,8 @@ TEST_F(Recognition, AdverbRunsStopBeforeNegationAndPotentialVerbs) {
     EXPECT_EQ(adverbs("adj_adverbs0_0", {"書"}), expected(t_synt_list, synts({}), {"書"}));
 }
 
-// The runs stop before 不 when a verb follows it. This needs the verb recogniser to accept 走 here,
-// which it does not while the support relations of its general rule are unwritten.
-TEST_F(Recognition, DISABLED_AdverbRunsStopBeforeANegatedVerb) {
+// The runs stop before 不 when a verb follows it.
+TEST_F(Recognition, AdverbRunsStopBeforeANegatedVerb) {
     fact(f_is_adverb, {"不", "not"});
     fact(f_is_verb, {"走", "walk"});
     fact(f_vi, {"走"});

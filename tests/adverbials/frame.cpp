@@ -10,47 +10,21 @@
 #include "parser/recognisers/recognisers.h"
 #include "parser/verb_phrases/simple_verb_phrases.h"
 #include "parser/vocabulary.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP6 {
 namespace {
 
-/// (Words, Items): plain words as the parser's items.
-inline constexpr Relation<In<Strlist>, Out<Senlist>> plain{"plain"};
-/// (Items, Words): the words of the items as nouns; "*" for an ambiguous stretch.
-inline constexpr Relation<In<Senlist>, Out<SyntList>> shown{"shown"};
+using namespace stand_in;
+
 /// (Words, Items): test items written "adverb:A", "verb:V" or "noun:N".
 inline constexpr Relation<In<Strlist>, Out<SyntList>> items_of{"items_of"};
 /// (Relation, Arg1, Arg2, Words, Answers): every answer of the relation, each as
 /// sentence1(Result, phrase_list(Rest)).
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Strlist>, Out<SyntList>> answers{"answers"};
 
-Step letter_of(const Fact<Text, Text>& letters, const Term<Text>& word, const Term<Char>& letter) {
-    TextVar Letters;
-    return all({letters(word, Letters), find_byte(Letters, letter, _)});
-}
-
 void define_test_relations() {
-    {
-        Rules<plain> rules;
-        auto [Words, Items] = rules.arguments();
-        TextVar W;
-        StrlistVar More;
-        SenlistVar Rest;
-        rules.rule("none") = {Words == nil, Items == nil};
-        rules.rule("a word") = {Words == cons(W, More), plain(More, Rest), Items == cons(single(W), Rest)};
-    }
-    {
-        Rules<shown> rules;
-        auto [Items, Shown] = rules.arguments();
-        TextVar W;
-        SenlistVar More;
-        SyntListVar Rest;
-        rules.rule("none") = {Items == nil, Shown == nil};
-        rules.rule("single") = {
-            Items == cons(single(W), More), shown(More, Rest), Shown == cons(noun(W), Rest)};
-        rules.rule("multi") = {
-            Items == cons(multi(_), More), shown(More, Rest), Shown == cons(noun("*"), Rest)};
-    }
+    define_plain_and_shown(true);
     {
         Rules<items_of> rules;
         auto [Words, Items] = rules.arguments();
@@ -265,29 +239,9 @@ void define_test_relations() {
 }
 
 void define_word_readers() {
-    {
-        Rules<handle_word_0> rules;
-        auto [Word, Words, Rest] = rules.arguments();
-        rules.rule("single") = {Words == cons(single(Word), Rest)};
-    }
-    {
-        Rules<get_comma_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("comma") = {Words == cons(single(","), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<member_0> rules;
-        auto [Word, List] = rules.arguments();
-        rules.rule("in the list") = {in_list(Word, List)};
-    }
-    {
-        Rules<member1_2> rules;
-        auto [Word, List] = rules.arguments();
-        StrlistVar More;
-        rules.rule("this one") = {List == cons(Word, _)};
-        rules.rule("a later one") = {List == cons(_, More), member1_2(Word, More)};
-    }
+    define_plain_handle_word();
+    drops<get_comma_0>(",");
+    define_members();
     {
         Rules<replaced_by_dic_0> rules;
         auto [Class, Word, Letter, Exceptions] = rules.arguments();
@@ -304,14 +258,6 @@ void define_word_readers() {
     }
 }
 
-// A recogniser: a plain word with a reading of its class.
-template <auto& Recogniser>
-void recogniser(const Fact<Text, Text>& reading) {
-    Rules<Recogniser> rules;
-    auto [Word, Words, Rest] = rules.arguments();
-    rules.rule("a word of the class") = {handle_word_0(Word, Words, Rest), once({reading(Word, _)})};
-}
-
 // A plain leading word dropped, or the words unchanged.
 template <auto& Dropper>
 void dropper(std::initializer_list<Term<Text>> words) {
@@ -323,13 +269,7 @@ void dropper(std::initializer_list<Term<Text>> words) {
 }
 
 void define_recognisers() {
-    recogniser<noun_0>(is_noun);
-    recogniser<verb_0>(is_verb);
-    recogniser<adverb_0>(is_adverb);
-    recogniser<adjective_0>(is_adjective);
-    recogniser<auxiliary_0>(is_auxiliary);
-    recogniser<preposition_0>(is_preposition);
-    recogniser<conjunction_0>(is_conj);
+    define_word_classes();
     dropper<rid_of_shi_0>({"是"});
     dropper<rid_of_aux_0>({"能夠", "能", "得以"});
     dropper<rid_of_again_0>({"再"});

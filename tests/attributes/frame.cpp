@@ -9,6 +9,7 @@
 #include "generation/vocabulary.h"
 #include "generation/word_forms/word_forms.h"
 #include "parser/verb_phrases/lists.h"
+#include "tests/support/generation_frame.h"
 
 namespace talmo::generation::bCET0 {
 namespace {
@@ -98,31 +99,7 @@ void define_phrases() {
             tran_phrase_list_0(Rest, More, English),
         };
     }
-    {
-        Rules<is_appositive_0> rules;
-        auto [First, Second] = rules.arguments();
-        rules.rule("a person and a name") = {has_noun_letter(First, 'u'), has_noun_letter(Second, 'n')};
-    }
-}
-
-void define_parser_services() {
-    {
-        Rules<member_0> rules;
-        auto [Word, Words] = rules.arguments();
-        rules.rule("an element") = {member(Word, Words)};
-    }
-    {
-        Rules<parser::bCEP5::member_list> rules;
-        auto [Key, Value, Table] = rules.arguments();
-        rules.rule("the first row") = {member_pair(Key, Value, Table)};
-    }
-    {
-        Rules<parser::bCEP5::search_char> rules;
-        auto [Text, Byte] = rules.arguments();
-        TextVar Rest;
-        rules.rule("the first byte") = {first_byte(Text, Byte, _)};
-        rules.rule("a later byte") = {first_byte(Text, _, Rest), parser::bCEP5::search_char(Rest, Byte)};
-    }
+    stand_in::define_apposition();
 }
 
 }  // namespace
@@ -130,15 +107,7 @@ void define_parser_services() {
 
 void talmo_define_rules() {
     using namespace talmo::generation;
-    bCET0::define_lists();
-    bCET3::define_feature_tests();
-    bCET3::define_irregular_tables();
-    bCET3::define_inflection();
-    bCET3::define_meaning_choice();
-    bCET3::define_nouns_and_verbs();
-    bCET3::define_other_classes();
-    bCET0::define_past();
-    bCET0::define_verb_group();
+    stand_in::define_word_forms();
     bCET0::define_sentence_assembly();
     bCET0::define_question_auxiliaries();
     {
@@ -146,7 +115,7 @@ void talmo_define_rules() {
         bCET0::add_question_rules(rules);
     }
     bCET0::define_phrases();
-    bCET0::define_parser_services();
+    stand_in::define_parser_services();
     bCET1::define_attributes();
     bCET1::define_adverbials();
 }

@@ -8,26 +8,6 @@ namespace {
 
 using Complements = ComplementRules;
 
-std::string q(std::string_view text) { return "\"" + std::string(text) + "\""; }
-std::string call(std::string_view name, std::initializer_list<std::string> args) {
-    std::string out = std::string(name) + "(";
-    bool first = true;
-    for (const std::string& arg : args) {
-        out += (first ? "" : ",") + arg;
-        first = false;
-    }
-    return out + ")";
-}
-std::string list(std::initializer_list<std::string> items) {
-    std::string out = "[";
-    bool first = true;
-    for (const std::string& item : items) {
-        out += (first ? "" : ",") + item;
-        first = false;
-    }
-    return out + "]";
-}
-std::string fn(std::string_view role) { return call("function", {q(role)}); }
 std::string bare_np(std::string_view noun, std::string_view role) {
     return call(
         "phrase",

@@ -4,70 +4,31 @@
 
 namespace talmo::testing {
 
-ComplementRules::ComplementRules()
-    : heap(memory, nullptr), facts(heap), machine(complement_program, heap, facts) {}
-
-Value ComplementRules::text(std::string_view utf8_text) {
-    codepage::Big5Conversion big5 = codepage::utf8_to_big5(utf8_text);
-    EXPECT_TRUE(big5.ok()) << utf8_text;
-    return big5.bytes.empty() ? empty_text_value : memory.new_text(big5.bytes);
-}
-
-void ComplementRules::given(const std::vector<Given>& facts_to_add) {
-    for (const Given& fact : facts_to_add) {
-        const FactKindInfo& info = fact_kind_info(fact.kind);
-        ASSERT_EQ(info.arity, fact.args.size()) << info.name;
-        std::vector<Value> args;
-        for (const std::string& arg : fact.args) args.push_back(text(arg));
-        facts.add_last(fact.kind, args);
-    }
-}
-
 // sentence1(Result, phrase_list(Left)) is written "Result | the words left"; eng(T) as T.
 std::string ComplementRules::shown(Value answer) {
     Value result = heap.argument(answer, 0);
     std::string tree = heap.alternative(result) == synt::eng
                            ? codepage::big5_to_utf8(heap.text_view(heap.argument(result, 0)))
-                           : codepage::big5_to_utf8(format_term(heap, t_synt, result));
-    std::string words;
-    for (Value items = heap.argument(heap.argument(answer, 1), 0); heap.alternative(items) == alt_cons;
-         items = heap.argument(items, 1)) {
-        if (!words.empty()) words += " ";
-        words += codepage::big5_to_utf8(heap.text_view(heap.argument(heap.argument(items, 0), 0)));
-    }
-    return tree + " | " + words;
+                           : show(t_synt, result);
+    return tree + " | " + leaf_texts(heap.argument(heap.argument(answer, 1), 0));
 }
 
 std::vector<std::string> ComplementRules::answers(std::string_view relation, const Case& c) {
-    facts.clear_section(Section::dicdba);
-    facts.clear_section(Section::cepwork);
-    given(c.given);
-    std::vector<Value> items;
-    for (const std::string& word : c.words) items.push_back(text(word));
-    std::vector<Value> args{text(relation),
-                            text(c.verb),
-                            text(c.negation),
-                            text(c.subject),
-                            text(c.role),
-                            build_list(memory, items),
-                            0};
+    fresh(c.given);
     std::vector<std::string> out;
-    if (!machine.run(machine.find("answers"), args)) {
-        ADD_FAILURE() << "answers failed";
-        return out;
-    }
-    for (Value list = args[6]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
-        out.push_back(shown(heap.argument(list, 0)));
+    for (Value answer : answers_of({text(relation),
+                                    text(c.verb),
+                                    text(c.negation),
+                                    text(c.subject),
+                                    text(c.role),
+                                    word_list(c.words),
+                                    0}))
+        out.push_back(shown(answer));
     return out;
 }
 
 void ComplementRules::check_all(std::string_view relation, std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::uint32_t mark = memory.top();
-        EXPECT_EQ(answers(relation, c), c.expected);
-        memory.set_top(mark);
-    }
+    check_each(cases, [&](const Case& c) { return answers(relation, c); });
 }
 
 }  // namespace talmo::testing

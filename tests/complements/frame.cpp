@@ -6,60 +6,17 @@
 // the grammar builds. A verb group is one verb. The adverbials after a verb are none; a verb
 // phrase of the phrase-by-phrase analysis is a verb with a noun object, or the verb alone.
 #include "parser/complements/complements.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP0 {
 namespace {
 
-/// (Words, Items): plain words as the parser's items.
-inline constexpr Relation<In<Strlist>, Out<Senlist>> plain{"plain"};
-/// (Items, Words): the words of the items as nouns.
-inline constexpr Relation<In<Senlist>, Out<SyntList>> shown{"shown"};
+using namespace stand_in;
+
 /// (Relation, Verb, Negation, Subject, Role, Words, Answers): every answer of the relation, each as
 /// sentence1(Result, phrase_list(words left)). The verb group is Verb alone, or negated by Negation.
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Text>, In<Text>, In<Strlist>, Out<SyntList>>
     answers{"answers"};
-
-Step letter_of(const Fact<Text, Text>& letters, const Term<Text>& word, const Term<Char>& letter) {
-    TextVar Letters;
-    return all({letters(word, Letters), find_byte(Letters, letter, _)});
-}
-
-template <auto& Recogniser>
-void recogniser(const Fact<Text, Text>& reading) {
-    Rules<Recogniser> rules;
-    auto [Word, Words, Rest] = rules.arguments();
-    rules.rule("a word of the class") = {Words == cons(single(Word), Rest), once({reading(Word, _)})};
-}
-
-template <auto& Reader>
-void one_noun_phrase() {
-    Rules<Reader> rules;
-    auto [NP, Head, Role, Words, Rest] = rules.arguments();
-    rules.rule("a noun") = {noun_0(Head, Words, Rest), NP == bare_noun_phrase(Head, Role)};
-}
-template <auto& Reader>
-void noun_phrase_list() {
-    Rules<Reader> rules;
-    auto [NPs, Head, Role, Words, Rest] = rules.arguments();
-    rules.rule("a noun") = {noun_0(Head, Words, Rest), NPs == word_np(Head, Role)};
-}
-
-template <auto& Dropper>
-void drops(const char* word) {
-    Rules<Dropper> rules;
-    auto [Words, Rest] = rules.arguments();
-    rules.rule("the word") = {Words == cons(single(word), Rest), commit};
-    rules.rule("none") = {Rest == Words};
-}
-
-// An optional word of a class: the word, or "" with the words unchanged.
-template <auto& Reader>
-void optional_word(const Fact<Text, Text>& reading) {
-    Rules<Reader> rules;
-    auto [Word, Words, Rest] = rules.arguments();
-    rules.rule("a word of the class") = {Words == cons(single(Word), Rest), once({reading(Word, _)})};
-    rules.rule("none") = {Word == "", Rest == Words};
-}
 
 // The adverbials after a verb: none.
 template <auto& Adverbials>
@@ -70,47 +27,15 @@ void no_adverbials() {
 }
 
 void define_words() {
-    recogniser<noun_0>(is_noun);
-    recogniser<verb_0>(is_verb);
-    recogniser<adverb_0>(is_adverb);
-    recogniser<adjective_0>(is_adjective);
-    recogniser<preposition_0>(is_preposition);
-    recogniser<conjunction_0>(is_conj);
-    recogniser<auxiliary_0>(is_auxiliary);
+    define_word_classes();
     optional_word<get_adverb_0>(is_adverb);
     optional_word<get_auxiliary_0>(is_auxiliary);
     drops<get_comma_0>(",");
     drops<rid_of_liao_0>("了");
-    {
-        Rules<get_de_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("的") = {Words == cons(single("的"), Rest)};
-        rules.rule("as they are") = {Rest == Words};
-    }
-    {
-        Rules<phrase_end_0> rules;
-        auto [Words] = rules.arguments();
-        TextVar W;
-        rules.rule("no words") = {Words == nil, commit};
-        rules.rule("a mark") = {Words == cons(single(W), _), in_list(W, {",", "^", "."}), commit};
-    }
-    {
-        Rules<handle_word_0> rules;
-        auto [Word, Words, Rest] = rules.arguments();
-        rules.rule("single") = {Words == cons(single(Word), Rest)};
-    }
-    {
-        Rules<member_0> rules;
-        auto [Word, List] = rules.arguments();
-        rules.rule("in the list") = {in_list(Word, List)};
-    }
-    {
-        Rules<member1_2> rules;
-        auto [Word, List] = rules.arguments();
-        StrlistVar More;
-        rules.rule("this one") = {List == cons(Word, _)};
-        rules.rule("a later one") = {List == cons(_, More), member1_2(Word, More)};
-    }
+    may_drop<get_de_0>("的");
+    define_phrase_end_at_marks();
+    define_plain_handle_word();
+    define_members();
     {
         Rules<replaced_by_dic_0> rules;
         auto [Class, Word, Letter, Exceptions] = rules.arguments();
@@ -186,13 +111,9 @@ void define_phrases() {
         rules.rule("an item in front") = {
             Front == cons(X, More), append_words(More, Back, Joined), Whole == cons(X, Joined)};
     }
-    {
-        Rules<np_0> rules;
-        auto [NP, Role, Head, Words, Rest] = rules.arguments();
-        rules.rule("a noun") = {noun_0(Head, Words, Rest), NP == bare_noun_phrase(Head, Role)};
-    }
-    one_noun_phrase<simple_np_0>();
-    one_noun_phrase<phrase_np_0>();
+    role_first_noun_phrase<np_0>();
+    head_first_noun_phrase<simple_np_0>();
+    head_first_noun_phrase<phrase_np_0>();
     noun_phrase_list<simple_nps_0>();
     noun_phrase_list<phrase_nps_0>();
     {
@@ -254,25 +175,7 @@ void define_phrases() {
 }
 
 void define_answers() {
-    {
-        Rules<plain> rules;
-        auto [Words, Items] = rules.arguments();
-        TextVar W;
-        StrlistVar More;
-        SenlistVar Rest;
-        rules.rule("none") = {Words == nil, Items == nil};
-        rules.rule("a word") = {Words == cons(W, More), plain(More, Rest), Items == cons(single(W), Rest)};
-    }
-    {
-        Rules<shown> rules;
-        auto [Items, Shown] = rules.arguments();
-        TextVar W;
-        SenlistVar More;
-        SyntListVar Rest;
-        rules.rule("none") = {Items == nil, Shown == nil};
-        rules.rule("single") = {
-            Items == cons(single(W), More), shown(More, Rest), Shown == cons(noun(W), Rest)};
-    }
+    define_plain_and_shown();
     Rules<answers> rules;
     auto [Name, Verb, Negation, Subject, Role, Words, Answers] = rules.arguments();
     SenlistVar S, R;

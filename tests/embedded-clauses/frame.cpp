@@ -8,6 +8,7 @@
 #include "parser/embedded_clauses/embedded_clauses.h"
 #include "parser/recognisers/recognisers.h"
 #include "parser/vocabulary.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP4 {
 void define_shared_recognisers();
@@ -16,31 +17,11 @@ void define_shared_recognisers();
 namespace talmo::parser::bCEP1 {
 namespace {
 
-/// (Words, Items): plain words as the parser's items.
-inline constexpr Relation<In<Strlist>, Out<Senlist>> plain{"plain"};
-/// (Items, Words): the words of the items as nouns.
-inline constexpr Relation<In<Senlist>, Out<SyntList>> shown{"shown"};
+using namespace stand_in;
+
 /// (Relation, Subject, Role, Verb, Words, Answers): the answers of the relation.
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Text>, In<Strlist>, Out<SyntList>> answers{
     "answers"};
-
-Step letter_of(const Fact<Text, Text>& letters, const Term<Text>& word, const Term<Char>& letter) {
-    TextVar Letters;
-    return all({letters(word, Letters), find_byte(Letters, letter, _)});
-}
-
-template <auto& Recogniser>
-void recogniser(const Fact<Text, Text>& reading) {
-    Rules<Recogniser> rules;
-    auto [Word, Words, Rest] = rules.arguments();
-    rules.rule("a word of the class") = {Words == cons(single(Word), Rest), once({reading(Word, _)})};
-}
-
-template <auto& Test>
-void accept_all() {
-    Rules<Test> rules;
-    rules.rule("anything") = {};
-}
 
 template <auto& Reader>
 void noun_phrase_reader() {
@@ -86,13 +67,7 @@ void dropper(std::initializer_list<Term<Text>> words) {
 }
 
 void define_words() {
-    recogniser<noun_0>(is_noun);
-    recogniser<verb_0>(is_verb);
-    recogniser<adverb_0>(is_adverb);
-    recogniser<adjective_0>(is_adjective);
-    recogniser<preposition_0>(is_preposition);
-    recogniser<conjunction_0>(is_conj);
-    recogniser<auxiliary_0>(is_auxiliary);
+    define_word_classes();
     noun_phrase_reader<np_0>();
     noun_phrase_reader<np0_0>();
     noun_list_reader<nps_0>();
@@ -110,13 +85,7 @@ void define_words() {
         rules.rule("one verb phrase") = {adv_VP_0(VP, Subject, Verb, Role, Words, Rest),
                                          VPs == vp2s({VP}, Role)};
     }
-    {
-        Rules<phrase_end_0> rules;
-        auto [Words] = rules.arguments();
-        TextVar W;
-        rules.rule("no words") = {Words == nil, commit};
-        rules.rule("a mark") = {Words == cons(single(W), _), in_list(W, {",", "^", "."}), commit};
-    }
+    define_phrase_end_at_marks();
     {
         Rules<replaced_by_dic_0> rules;
         auto [Class, Word, Letter, Exceptions] = rules.arguments();
@@ -140,7 +109,7 @@ void define_words() {
         auto [Adverbial, Role, Target, Words, Rest] = rules.arguments();
         rules.rule("none") = {Role == Role, Target == Target, Adverbial == adverbial(nil), Rest == Words};
     }
-    accept_all<subject_constraint_0>();
+    accepts<subject_constraint_0>();
     {
         Rules<append_single_0> rules;
         auto [Word, Words, Result] = rules.arguments();
@@ -179,25 +148,7 @@ void define_words() {
 }
 
 void define_answers() {
-    {
-        Rules<plain> rules;
-        auto [Words, Items] = rules.arguments();
-        TextVar W;
-        StrlistVar More;
-        SenlistVar Rest;
-        rules.rule("none") = {Words == nil, Items == nil};
-        rules.rule("a word") = {Words == cons(W, More), plain(More, Rest), Items == cons(single(W), Rest)};
-    }
-    {
-        Rules<shown> rules;
-        auto [Items, Shown] = rules.arguments();
-        TextVar W;
-        SenlistVar More;
-        SyntListVar Rest;
-        rules.rule("none") = {Items == nil, Shown == nil};
-        rules.rule("single") = {
-            Items == cons(single(W), More), shown(More, Rest), Shown == cons(noun(W), Rest)};
-    }
+    define_plain_and_shown();
     Rules<answers> rules;
     auto [Name, Subject, Role, Verb, Words, Answers] = rules.arguments();
     SenlistVar S, R, B, A;

@@ -6,42 +6,18 @@
 // phrase ends at the end of the words or at a comma; the phrase-by-phrase analysis ends by
 // taking every word as a noun.
 #include "parser/fallback_support/fallback_support.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP2 {
 namespace {
 
-/// (Words, Items): plain words as the parser's items.
-inline constexpr Relation<In<Strlist>, Out<Senlist>> plain{"plain"};
-/// (Items, Words): the words of the items as nouns.
-inline constexpr Relation<In<Senlist>, Out<SyntList>> shown{"shown"};
+using namespace stand_in;
+
 /// (Relation, Arg1, Arg2, Words, Answers): every answer of the relation.
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Strlist>, Out<SyntList>> answers{"answers"};
 
-Step letter_of(const Fact<Text, Text>& letters, const Term<Text>& word, const Term<Char>& letter) {
-    TextVar Letters;
-    return all({letters(word, Letters), find_byte(Letters, letter, _)});
-}
-
 void define_test_relations() {
-    {
-        Rules<plain> rules;
-        auto [Words, Items] = rules.arguments();
-        TextVar W;
-        StrlistVar More;
-        SenlistVar Rest;
-        rules.rule("none") = {Words == nil, Items == nil};
-        rules.rule("a word") = {Words == cons(W, More), plain(More, Rest), Items == cons(single(W), Rest)};
-    }
-    {
-        Rules<shown> rules;
-        auto [Items, Shown] = rules.arguments();
-        TextVar W;
-        SenlistVar More;
-        SyntListVar Rest;
-        rules.rule("none") = {Items == nil, Shown == nil};
-        rules.rule("single") = {
-            Items == cons(single(W), More), shown(More, Rest), Shown == cons(noun(W), Rest)};
-    }
+    define_plain_and_shown();
     {
         Rules<answers> rules;
         auto [Name, Arg1, Arg2, Words, Answers] = rules.arguments();
@@ -129,18 +105,8 @@ void define_test_relations() {
 }
 
 void define_readers() {
-    {
-        Rules<phrase_end_0> rules;
-        auto [Words] = rules.arguments();
-        rules.rule("no words") = {Words == nil};
-        rules.rule("a comma") = {Words == cons(single(","), _)};
-    }
-    {
-        Rules<get_comma_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("a comma") = {Words == cons(single(","), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
+    define_phrase_end_at_comma(false);
+    drops<get_comma_0>(",");
     {
         Rules<rid_of_zai_0> rules;
         auto [Words, Rest] = rules.arguments();
@@ -148,18 +114,7 @@ void define_readers() {
         rules.rule("當 or 在") = {Words == cons(single(W), Rest), in_list(W, {"當", "在"}), commit};
         rules.rule("none") = {Rest == Words};
     }
-    {
-        Rules<member_0> rules;
-        auto [Word, List] = rules.arguments();
-        rules.rule("in the list") = {in_list(Word, List)};
-    }
-    {
-        Rules<member1_2> rules;
-        auto [Word, List] = rules.arguments();
-        StrlistVar More;
-        rules.rule("the first") = {List == cons(Word, _)};
-        rules.rule("a later one") = {List == cons(_, More), member1_2(Word, More)};
-    }
+    define_members();
     {
         Rules<replaced_by_dic_0> rules;
         auto [Class, Word, Letter, Listed] = rules.arguments();
@@ -168,11 +123,7 @@ void define_readers() {
         rules.rule("adverb") = {Class == "adverb", letter_of(adv_property0, Word, Letter)};
         rules.rule("adjective") = {Class == "adjective", letter_of(adj_property0, Word, Letter)};
     }
-    {
-        Rules<noun_0> rules;
-        auto [Noun, Words, Rest] = rules.arguments();
-        rules.rule("a noun") = {Words == cons(single(Noun), Rest), is_noun(Noun, _)};
-    }
+    each_reading<noun_0>(is_noun);
     {
         Rules<get_verb_0> rules;
         auto [Tree, Verb] = rules.arguments();
@@ -195,33 +146,11 @@ void define_readers() {
         auto [Adverbs, Words, Rest] = rules.arguments();
         rules.rule("none") = {Adverbs == nil, Rest == Words};
     }
-    {
-        Rules<get_de_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("的") = {Words == cons(single("的"), Rest)};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<rid_of_liao_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("了") = {Words == cons(single("了"), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<verb_0> rules;
-        auto [Verb, Words, Rest] = rules.arguments();
-        rules.rule("a verb") = {Words == cons(single(Verb), Rest), is_verb(Verb, _)};
-    }
-    {
-        Rules<adjective_0> rules;
-        auto [Adj, Words, Rest] = rules.arguments();
-        rules.rule("an adjective") = {Words == cons(single(Adj), Rest), is_adjective(Adj, _)};
-    }
-    {
-        Rules<adverb_0> rules;
-        auto [Adverb, Words, Rest] = rules.arguments();
-        rules.rule("an adverb") = {Words == cons(single(Adverb), Rest), is_adverb(Adverb, _)};
-    }
+    may_drop<get_de_0>("的");
+    drops<rid_of_liao_0>("了");
+    each_reading<verb_0>(is_verb);
+    each_reading<adjective_0>(is_adjective);
+    each_reading<adverb_0>(is_adverb);
     {
         Rules<aux_or_verb_0> rules;
         auto [Words] = rules.arguments();

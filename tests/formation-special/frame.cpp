@@ -3,11 +3,10 @@
 // services they call are given in small forms that behave as the rules rely on; lexical and form_key_list
 // only record which words they were asked for, as is_word facts.
 #include "lexical/formation/second_sequences.h"
+#include "tests/support/lexical_frame.h"
 
 namespace talmo::lexical {
 namespace {
-
-inline constexpr Relation<In<Strlist>, Out<Text>> joined_keys{"joined_keys"};
 
 void define_frame() {
     Rules<form_sentence> rules;
@@ -100,27 +99,6 @@ void define_form_key_list() {
     };
 }
 
-// The keys joined are one word, recorded as made from them.
-void define_lexical() {
-    {
-        Rules<lexical> rules;
-        auto [Keys, Previous, Words] = rules.arguments();
-        TextVar Word;
-        rules.rule("one word") = {
-            Previous == "",
-            joined_keys(Keys, Word),
-            add_last(is_word(Word, 0)),
-            Words == cons<Strlist>(Word, nil),
-        };
-    }
-    Rules<joined_keys> rules;
-    auto [Keys, Word] = rules.arguments();
-    TextVar Key, More;
-    StrlistVar After;
-    rules.rule("none") = {Keys == nil, Word == ""};
-    rules.rule("more") = {Keys == cons(Key, After), joined_keys(After, More), text_join(Key, More, Word)};
-}
-
 }  // namespace
 }  // namespace talmo::lexical
 
@@ -134,5 +112,5 @@ void talmo_define_rules() {
     define_is_single();
     define_replaced_by_dic_0();
     define_form_key_list();
-    define_lexical();
+    stand_in::define_lexical();
 }

@@ -1,14 +1,13 @@
 // Small forms of the lexical services that sentence formation calls, each as the rules rely on
 // it, and no second special sequences: they have a program of their own.
 #include "lexical/formation/formation_groups.h"
+#include "tests/support/lexical_frame.h"
 
 namespace talmo::lexical {
 
 void add_special_sequences_2(Rules<form_sentence>) {}
 
 namespace {
-
-inline constexpr Relation<In<Strlist>, Out<Text>> joined_keys{"joined_keys"};
 
 void define_phrase_ends() {
     {
@@ -135,27 +134,6 @@ void define_fact_changes() {
     };
 }
 
-// The keys joined are one word, recorded as segmentation records it.
-void define_lexical() {
-    {
-        Rules<lexical> rules;
-        auto [Keys, Previous, Words] = rules.arguments();
-        TextVar Word;
-        rules.rule("one word") = {
-            Previous == "",
-            joined_keys(Keys, Word),
-            add_last(is_word(Word, 0)),
-            Words == cons<Strlist>(Word, nil),
-        };
-    }
-    Rules<joined_keys> rules;
-    auto [Keys, Word] = rules.arguments();
-    TextVar Key, More;
-    StrlistVar After;
-    rules.rule("none") = {Keys == nil, Word == ""};
-    rules.rule("more") = {Keys == cons(Key, After), joined_keys(After, More), text_join(Key, More, Word)};
-}
-
 }  // namespace
 }  // namespace talmo::lexical
 
@@ -166,5 +144,5 @@ void talmo_define_rules() {
     define_word_tests();
     define_english();
     define_fact_changes();
-    define_lexical();
+    stand_in::define_lexical();
 }

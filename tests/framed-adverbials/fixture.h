@@ -2,15 +2,7 @@
 // frame.cpp. Each answer of get_adv_phs1 is written "Advs | the words left".
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <initializer_list>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "engine/machine/machine.h"
-#include "engine/machine/terms.h"
+#include "tests/support/rule_table.h"
 
 namespace talmo {
 extern const Program framed_adverbial_program;
@@ -18,45 +10,9 @@ extern const Program framed_adverbial_program;
 
 namespace talmo::testing {
 
-// A dictionary fact in UTF-8.
-struct Given {
-    FactKind kind;
-    std::vector<std::string> args;
-};
-
-inline Given noun(std::string w) { return {f_is_noun, {w, "n"}}; }
-inline Given verb(std::string w) { return {f_is_verb, {w, "v"}}; }
-inline Given adverb_word(std::string w) { return {f_is_adverb, {w, "adv"}}; }
-inline Given adjective_word(std::string w) { return {f_is_adjective, {w, "adj"}}; }
-inline Given preposition_word(std::string w) { return {f_is_preposition, {w, "p"}}; }
-inline Given auxiliary_word(std::string w) { return {f_is_auxiliary, {w, "aux"}}; }
-inline Given noun_letters(std::string w, std::string l) { return {f_noun_property0, {w, l}}; }
-inline Given asked() { return {f_withmark, {"?"}}; }
-
-// One call of get_adv_phs1: its name, the facts, the words, every answer in order.
-struct Case {
-    const char* name;
-    std::vector<Given> given;
-    std::vector<std::string> words;
-    std::vector<std::string> expected;
-};
-
-class FramedAdverbialRules : public ::testing::Test {
+class FramedAdverbialRules : public WordsTable {
 protected:
-    FramedAdverbialRules();
-
-    std::vector<std::string> answers(const Case& c);
-    void check_all(std::initializer_list<Case> cases);
-
-    WorkingMemory memory;
-    Heap heap;
-    FactStore facts;
-    Machine machine;
-
-private:
-    void given(const std::vector<Given>& facts_to_add);
-    Value text(std::string_view utf8);
-    std::string shown(Value answer);
+    FramedAdverbialRules() : WordsTable(framed_adverbial_program) {}
 };
 
 }  // namespace talmo::testing

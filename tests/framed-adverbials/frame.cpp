@@ -6,57 +6,18 @@
 // the grammar builds; a verb phrase is one verb. No closing word follows a phrase, and every
 // meaning test accepts.
 #include "parser/framed_adverbials/framed_adverbials.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP6 {
 namespace {
 
-/// (Words, Items): plain words as the parser's items.
-inline constexpr Relation<In<Strlist>, Out<Senlist>> plain{"plain"};
-/// (Items, Words): the words of the items as nouns.
-inline constexpr Relation<In<Senlist>, Out<SyntList>> shown{"shown"};
+using namespace stand_in;
+
 /// (Words, Answers): every answer of get_adv_phs1, each as sentence1(Advs, phrase_list(words left)).
 inline constexpr Relation<In<Strlist>, Out<SyntList>> answers{"answers"};
 
-template <auto& Recogniser>
-void recogniser(const Fact<Text, Text>& reading) {
-    Rules<Recogniser> rules;
-    auto [Word, Words, Rest] = rules.arguments();
-    rules.rule("a word of the class") = {Words == cons(single(Word), Rest), once({reading(Word, _)})};
-}
-
-template <auto& Reader>
-void role_first_noun_phrase() {
-    Rules<Reader> rules;
-    auto [NP, Role, Head, Words, Rest] = rules.arguments();
-    rules.rule("a noun") = {noun_0(Head, Words, Rest), NP == bare_noun_phrase(Head, Role)};
-}
-template <auto& Reader>
-void noun_phrase_list() {
-    Rules<Reader> rules;
-    auto [NPs, Head, Role, Words, Rest] = rules.arguments();
-    rules.rule("a noun") = {noun_0(Head, Words, Rest), NPs == word_np(Head, Role)};
-}
-template <auto& Dropper>
-void drops(const char* word) {
-    Rules<Dropper> rules;
-    auto [Words, Rest] = rules.arguments();
-    rules.rule("the word") = {Words == cons(single(word), Rest), commit};
-    rules.rule("none") = {Rest == Words};
-}
-template <auto& Test>
-void accepts() {
-    Rules<Test> rules;
-    rules.rule("any") = {};
-}
-
 void define_words() {
-    recogniser<noun_0>(is_noun);
-    recogniser<verb_0>(is_verb);
-    recogniser<adverb_0>(is_adverb);
-    recogniser<adjective_0>(is_adjective);
-    recogniser<preposition_0>(is_preposition);
-    recogniser<conjunction_0>(is_conj);
-    recogniser<auxiliary_0>(is_auxiliary);
+    define_word_classes();
     drops<get_comma_0>(",");
     drops<rid_of_zicong_0>("從");
     drops<rid_of_nian_0>("年");
@@ -73,30 +34,9 @@ void define_words() {
         rules.rule("an adverb") = {adverb_0(Adverb, Words, Rest)};
         rules.rule("none") = {Adverb == "", Rest == Words};
     }
-    {
-        Rules<phrase_end_0> rules;
-        auto [Words] = rules.arguments();
-        TextVar W;
-        rules.rule("no words") = {Words == nil, commit};
-        rules.rule("a mark") = {Words == cons(single(W), _), in_list(W, {",", "^", "."}), commit};
-    }
-    {
-        Rules<handle_word_0> rules;
-        auto [Word, Words, Rest] = rules.arguments();
-        rules.rule("single") = {Words == cons(single(Word), Rest)};
-    }
-    {
-        Rules<member_0> rules;
-        auto [Word, List] = rules.arguments();
-        rules.rule("in the list") = {in_list(Word, List)};
-    }
-    {
-        Rules<member1_2> rules;
-        auto [Word, List] = rules.arguments();
-        StrlistVar More;
-        rules.rule("this one") = {List == cons(Word, _)};
-        rules.rule("a later one") = {List == cons(_, More), member1_2(Word, More)};
-    }
+    define_phrase_end_at_marks();
+    define_plain_handle_word();
+    define_members();
     {
         Rules<replaced_by_dic_0> rules;
         auto [Class, Word, Letter, Exceptions] = rules.arguments();
@@ -146,6 +86,15 @@ void define_phrases() {
     noun_phrase_list<nps_0>();
     noun_phrase_list<nps0_0>();
     {
+        Rules<append_front> rules;
+        auto [Front, Back, Whole] = rules.arguments();
+        SenVar Item;
+        SenlistVar More, Shorter;
+        rules.rule("the tail itself") = {Whole == Back, Front == nil};
+        rules.rule("one more item in front") = {
+            Whole == cons(Item, More), append_front(Shorter, Back, More), Front == cons(Item, Shorter)};
+    }
+    {
         Rules<get_adverbs0_0> rules;
         auto [Items, Words, Rest] = rules.arguments();
         rules.rule("none") = {Items == nil, Rest == Words};
@@ -165,25 +114,7 @@ void define_phrases() {
 }
 
 void define_answers() {
-    {
-        Rules<plain> rules;
-        auto [Words, Items] = rules.arguments();
-        TextVar W;
-        StrlistVar More;
-        SenlistVar Rest;
-        rules.rule("none") = {Words == nil, Items == nil};
-        rules.rule("a word") = {Words == cons(W, More), plain(More, Rest), Items == cons(single(W), Rest)};
-    }
-    {
-        Rules<shown> rules;
-        auto [Items, Shown] = rules.arguments();
-        TextVar W;
-        SenlistVar More;
-        SyntListVar Rest;
-        rules.rule("none") = {Items == nil, Shown == nil};
-        rules.rule("single") = {
-            Items == cons(single(W), More), shown(More, Rest), Shown == cons(noun(W), Rest)};
-    }
+    define_plain_and_shown();
     Rules<answers> rules;
     auto [Words, Answers] = rules.arguments();
     SenlistVar S, R;

@@ -7,26 +7,6 @@ namespace {
 
 using FramedAdverbials = FramedAdverbialRules;
 
-std::string q(std::string_view text) { return "\"" + std::string(text) + "\""; }
-std::string call(std::string_view name, std::initializer_list<std::string> args) {
-    std::string out = std::string(name) + "(";
-    bool first = true;
-    for (const std::string& arg : args) {
-        out += (first ? "" : ",") + arg;
-        first = false;
-    }
-    return out + ")";
-}
-std::string list(std::initializer_list<std::string> items) {
-    std::string out = "[";
-    bool first = true;
-    for (const std::string& item : items) {
-        out += (first ? "" : ",") + item;
-        first = false;
-    }
-    return out + "]";
-}
-std::string fn(std::string_view role) { return call("function", {q(role)}); }
 std::string pobj_noun(std::string_view noun) {
     return call("np2s",
                 {list({call("phrase",
@@ -67,6 +47,46 @@ TEST_F(FramedAdverbials, ComparedWith) {
          {answer(advs({prep_phrase("與", pobj_noun("去年"), "相比")}), "增加"),
           answer(advs({prep_phrase("與", pobj_noun("去年"), "")}), "相比 , 增加")}},
     });
+}
+
+// 對 subject verb 什麼: the verb read after the subject must be the last word before 什麼, so a
+// doubled verb is read and a verb followed by another word is not.
+TEST_F(FramedAdverbials, WhatTheSubjectDoes) {
+    auto what_done = [](std::string_view verb) {
+        std::string subject = call(
+            "np2s",
+            {list({call("phrase",
+                        {call("noun_phrase",
+                              {call("adjs", {"[]", call("modify", {q("學生")})}), call("noun", {q("學生")})}),
+                         fn("subject")})}),
+             fn("subject")});
+        std::string group = call("verbs", {list({call("verb", {q(verb)})}), q(verb)});
+        std::string predicate =
+            call("phrase", {call("vp0", {"advs([])", group, "adverbial([])"}), fn("predicator")});
+        std::string object =
+            call("np2s",
+                 {list({call("phrase_list", {list({call("noun", {q("什麼")}), subject, predicate})})}),
+                  fn("Preposition Object")});
+        return answer(advs({prep_phrase("對", object, "")}), "好");
+    };
+    std::vector<Given> known{noun("學生"), verb("說"), verb("做"), noun("什麼")};
+    check_all({
+        {"one verb", known, {"對", "學生", "說", "什麼", "好"}, {what_done("說")}},
+        {"a doubled verb", known, {"對", "學生", "說", "說", "什麼", "好"}, {what_done("說")}},
+        {"a verb and another", known, {"對", "學生", "說", "做", "什麼", "好"}, {}},
+    });
+}
+
+// 給 小偷 偷 了: 給 is read as 被 "by", and the English "by" is recorded once although the
+// transitive reading of 偷, given twice, lets the pattern succeed twice.
+TEST_F(FramedAdverbials, AgentOfGeiRecordsByOnce) {
+    const std::string by_thief = answer(advs({prep_phrase("被", pobj_noun("小偷"), "")}), "偷 了");
+    const Case c{"給 person, transitive verb 了",
+                 {noun("小偷"), noun_letters("小偷", "u"), transitive("偷"), transitive("偷")},
+                 {"給", "小偷", "偷", "了"},
+                 {}};
+    EXPECT_EQ(answers(c), (std::vector<std::string>{by_thief, by_thief}));
+    EXPECT_EQ(facts_of(f_is_preposition), std::vector<std::string>{R"(is_preposition("被","by"))"});
 }
 
 TEST_F(FramedAdverbials, GeneralPrepositionalPhrase) {

@@ -6,12 +6,13 @@
 #include "parser/attributes/adverb_runs.h"
 #include "parser/head_adverbials/head_adverbials.h"
 #include "parser/vocabulary.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP3 {
 namespace {
 
-/// (Alternatives, Alternative): each segmentation in turn.
-inline constexpr Relation<In<Multilist>, Out<Senlist>> alternative{"alternative", bCEP3};
+using namespace stand_in;
+
 /// (Words, Chains): every chain after a first phrase, as phrase_list(Items + the words left as
 /// nouns).
 inline constexpr Relation<In<Senlist>, Out<SyntList>> chains_of{"chains_of", bCEP3};
@@ -21,44 +22,9 @@ inline constexpr Relation<In<Text>, In<Senlist>, Out<SyntList>> correlatives_of{
 inline constexpr Relation<In<Senlist>, Out<SyntList>> as_nouns{"as_nouns", bCEP3};
 
 void define_word_readers() {
-    {
-        Rules<handle_word_0> rules;
-        auto [Word, Words, Rest] = rules.arguments();
-        MultilistVar Alternatives;
-        SenlistVar After, Alternative, AltRest;
-        rules.rule("single") = {Words == cons(single(Word), Rest)};
-        rules.rule("each segmentation") = {
-            Words == cons(multi(Alternatives), After),
-            alternative(Alternatives, Alternative),
-            Alternative == cons(single(Word), AltRest),
-            append_words(AltRest, After, Rest),
-        };
-    }
-    {
-        Rules<alternative> rules;
-        auto [Alternatives, Alternative] = rules.arguments();
-        MultilistVar More;
-        rules.rule("this one") = {Alternatives == cons(Alternative, _)};
-        rules.rule("a later one") = {Alternatives == cons(_, More), alternative(More, Alternative)};
-    }
-    {
-        Rules<get_comma_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("comma") = {Words == cons(single(","), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<member_0> rules;
-        auto [Word, List] = rules.arguments();
-        rules.rule("in the list") = {in_list(Word, List)};
-    }
-    {
-        Rules<member1_2> rules;
-        auto [Word, List] = rules.arguments();
-        StrlistVar More;
-        rules.rule("this one") = {List == cons(Word, _)};
-        rules.rule("a later one") = {List == cons(_, More), member1_2(Word, More)};
-    }
+    define_segmented_handle_word<append_words>();
+    drops<get_comma_0>(",");
+    define_members();
     {
         Rules<replaced_by_dic_0> rules;
         auto [Class, Word, Letter, Exceptions] = rules.arguments();
@@ -71,38 +37,18 @@ void define_word_readers() {
         rules.rule("preposition") = {
             Class == "preposition", prep_property0(Word, Letters), find_byte(Letters, Letter, _), commit};
     }
-    {
-        Rules<phrase_end_0> rules;
-        auto [Words] = rules.arguments();
-        rules.rule("no words") = {Words == nil, commit};
-        rules.rule("a comma") = {Words == cons(single(","), _)};
-    }
-}
-
-template <auto& Recogniser, auto& Reading>
-void add_recogniser() {
-    Rules<Recogniser> rules;
-    auto [Word, Words, Rest] = rules.arguments();
-    rules.rule("a word of the class") = {handle_word_0(Word, Words, Rest), once({Reading(Word, _)})};
+    define_phrase_end_at_comma(true);
 }
 
 void define_recognisers() {
-    add_recogniser<noun_0, is_noun>();
-    add_recogniser<verb_0, is_verb>();
-    add_recogniser<adverb_0, is_adverb>();
-    add_recogniser<auxiliary_0, is_auxiliary>();
-    add_recogniser<conjunction_0, is_conj>();
-    add_recogniser<preposition_0, is_preposition>();
-    {
-        Rules<np_0> rules;
-        auto [NP, Role, Head, Words, Rest] = rules.arguments();
-        rules.rule("one noun") = {noun_0(Head, Words, Rest), NP == bare_noun_phrase(Head, Role)};
-    }
-    {
-        Rules<nps_0> rules;
-        auto [NPs, Head, Role, Words, Rest] = rules.arguments();
-        rules.rule("one noun") = {noun_0(Head, Words, Rest), NPs == word_np(Head, Role)};
-    }
+    word_recogniser<noun_0>(is_noun);
+    word_recogniser<verb_0>(is_verb);
+    word_recogniser<adverb_0>(is_adverb);
+    word_recogniser<auxiliary_0>(is_auxiliary);
+    word_recogniser<conjunction_0>(is_conj);
+    word_recogniser<preposition_0>(is_preposition);
+    role_first_noun_phrase<np_0>();
+    noun_phrase_list<nps_0>();
     {
         Rules<get_adverb_0> rules;
         auto [Adverb, Words, Rest] = rules.arguments();

@@ -9,137 +9,27 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/machine/machine.h"
-#include "engine/machine/terms.h"
-#include "engine/platform/platform.h"
-#include "tools/common/codepage.h"
+#include "tests/support/printed_terms.h"
+#include "tests/support/rule_program.h"
+#include "tests/support/test_host.h"
 
 namespace talmo {
 extern const Program head_adverbials_program;
 
 namespace {
 
-class Clock final : public platform::Host {
-public:
-    platform::TimeOfDay clock_time() override { return {12, 0, 0, 0}; }
-    int key_escape_state() override { return 0; }
-    void show_error_box(std::string_view, std::string_view) override {}
-};
-
-struct Given {
-    FactKind kind;
-    std::vector<std::string> args;
-};
+using testing::Given;
+using testing::q;
 
 Given noun(std::string w, std::string english = "n") { return {f_is_noun, {w, english}}; }
 Given adverb(std::string w) { return {f_is_adverb, {w, "adv"}}; }
 Given conj(std::string w) { return {f_is_conj, {w, "c"}}; }
 
-class HeadAdverbials : public ::testing::Test {
+class HeadAdverbials : public testing::RuleProgram {
 protected:
-    HeadAdverbials() : heap(memory, nullptr), facts(heap), machine(head_adverbials_program, heap, facts) {
-        machine.host = &clock;
-    }
+    HeadAdverbials() : RuleProgram(head_adverbials_program) { machine.host = &clock; }
 
-    Value text(std::string_view utf8) {
-        codepage::Big5Conversion big5 = codepage::utf8_to_big5(utf8);
-        EXPECT_TRUE(big5.ok()) << utf8;
-        return big5.bytes.empty() ? empty_text_value : memory.new_text(big5.bytes);
-    }
-    Value compound(Value alternative, std::initializer_list<Value> args) {
-        Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
-        int i = 1;
-        for (Value arg : args) memory.words(term)[i++] = arg;
-        return term;
-    }
-    Value single(std::string_view word) { return compound(1, {text(word)}); }
-    Value leaf(Value alternative, std::string_view word) { return compound(alternative, {text(word)}); }
-    Value items(std::initializer_list<Value> list) { return build_list(memory, std::vector<Value>(list)); }
-    Value words(std::string_view spec) {
-        std::vector<Value> items;
-        std::size_t at = 0;
-        while (at < spec.size()) {
-            if (spec[at] == ' ') {
-                ++at;
-            } else if (spec[at] == '{') {
-                std::size_t end = spec.find('}', at);
-                std::string_view inside = spec.substr(at + 1, end - at - 1);
-                std::vector<Value> alternatives;
-                std::size_t from = 0;
-                while (true) {
-                    std::size_t bar = inside.find('|', from);
-                    alternatives.push_back(words(inside.substr(from, bar - from)));
-                    if (bar == std::string_view::npos) break;
-                    from = bar + 1;
-                }
-                items.push_back(compound(2, {build_list(memory, alternatives)}));
-                at = end + 1;
-            } else {
-                std::size_t end = spec.find(' ', at);
-                if (end == std::string_view::npos) end = spec.size();
-                items.push_back(single(spec.substr(at, end - at)));
-                at = end;
-            }
-        }
-        return build_list(memory, items);
-    }
-    std::string show(TypeId type, Value value) {
-        return codepage::big5_to_utf8(format_term(heap, type, value));
-    }
-    std::string shown_words(std::string_view spec) { return show(t_senlist, words(spec)); }
-    std::string quoted(std::string_view utf8) {
-        std::string out = "\"";
-        out.append(utf8);
-        out.push_back('"');
-        return out;
-    }
-
-    void given(const std::vector<Given>& list) {
-        for (const Given& fact : list) {
-            const FactKindInfo& info = fact_kind_info(fact.kind);
-            ASSERT_EQ(info.arity, fact.args.size()) << info.name;
-            std::vector<Value> args;
-            for (std::size_t i = 0; i < fact.args.size(); ++i) {
-                args.push_back(info.args[i] == t_integer ? static_cast<Value>(std::stoi(fact.args[i]))
-                                                         : text(fact.args[i]));
-            }
-            facts.add_last(fact.kind, args);
-        }
-    }
-    void fresh(const std::vector<Given>& list) {
-        facts.clear_section(Section::dicdba);
-        facts.clear_section(Section::cepwork);
-        given(list);
-    }
-
-    bool run(std::string_view name, std::vector<Value>& args) {
-        std::int32_t relation = machine.find(name);
-        EXPECT_GE(relation, 0) << name;
-        return relation >= 0 && machine.run(relation, args);
-    }
-    // Every fact of a kind, its arguments shown and joined by commas.
-    std::vector<std::string> all_of(FactKind kind) {
-        const FactKindInfo& info = fact_kind_info(kind);
-        std::vector<Value> args(info.arity);
-        std::vector<std::string> shown;
-        FactStore::CursorId cursor = facts.open(kind, 0, args);
-        while (facts.next(cursor, args, false)) {
-            std::string line;
-            for (std::size_t i = 0; i < args.size(); ++i) {
-                if (i) line += ",";
-                line += show(info.args[i], args[i]);
-            }
-            shown.push_back(line);
-        }
-        facts.close(cursor);
-        return shown;
-    }
-
-    Clock clock;
-    WorkingMemory memory;
-    Heap heap;
-    FactStore facts;
-    Machine machine;
+    testing::TestHost clock;
 };
 
 Given noun_letters(std::string w, std::string letters) { return {f_noun_property0, {w, letters}}; }
@@ -248,7 +138,7 @@ TEST_F(HeadAdverbials, ClosingWordsAndTheirEnglish) {
     for (const auto& [post, english] : conjunctions) {
         std::vector<Value> args{text(post), 0};
         ASSERT_TRUE(run("prep_conj", args));
-        EXPECT_EQ(show(t_text, args[1]), quoted(english)) << post;
+        EXPECT_EQ(show(t_text, args[1]), q(english)) << post;
     }
 
     struct Case {
@@ -274,7 +164,7 @@ TEST_F(HeadAdverbials, ClosingWordsAndTheirEnglish) {
         std::vector<Value> args{text(c.prep), 0, words(c.words), 0};
         ASSERT_EQ(run("null_or_suf_prep", args), c.closes);
         if (!c.closes) continue;
-        EXPECT_EQ(show(t_text, args[1]), quoted(c.post));
+        EXPECT_EQ(show(t_text, args[1]), q(c.post));
         EXPECT_EQ(show(t_senlist, args[3]), shown_words(c.rest));
     }
 }
@@ -324,8 +214,8 @@ TEST_F(HeadAdverbials, TheHeadAdverbialReadsSetOpeningsAndLeavesTheSubject) {
     std::vector<Value> ok{0, text("adverbial"), text("predicator"), words("好 吧"), 0};
     ASSERT_TRUE(run("adverbialh_0", ok));
     EXPECT_EQ(show(t_synt, ok[0]), R"(adverbial([adv(adverb("好吧"),modify("Verb"))]))");
-    EXPECT_EQ(all_of(f_is_adverb), (std::vector<std::string>{"\"好吧\",\"OK\""}));
-    EXPECT_EQ(all_of(f_adv_property0), (std::vector<std::string>{"\"好吧\",\"abK\""}));
+    EXPECT_EQ(fact_arguments(f_is_adverb), (std::vector<std::string>{"\"好吧\",\"OK\""}));
+    EXPECT_EQ(fact_arguments(f_adv_property0), (std::vector<std::string>{"\"好吧\",\"abK\""}));
 }
 
 }  // namespace

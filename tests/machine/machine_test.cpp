@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,24 @@ TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
         ASSERT_TRUE(run("role_readings", args));
         EXPECT_EQ(texts(args[1]), expected) << role;
     }
+    struct TwoWays {
+        const char* role;
+        std::vector<const char*> words;
+        Texts readings;
+    };
+    const TwoWays two_ways[] = {
+        {"subject", {"他", "過", "了"}, {"any", "s past", "s", "past"}},
+        {"object", {"他", "過"}, {"any", "o past", "past"}},
+        {"subject", {"他", "著"}, {"any", "ongoing", "s ongoing", "s"}},
+        {"predicator", {"他", "了"}, {"any"}},
+        {"subject", {"他"}, {"any", "s"}},
+        {"object", {"了", "了"}, {"any", "o done"}},
+    };
+    for (const TwoWays& c : two_ways) {
+        std::vector<Value> args = {memory.new_text(c.role), word_list(*this, c.words), 0};
+        ASSERT_TRUE(run("two_way_readings", args));
+        EXPECT_EQ(texts(args[2]), c.readings) << c.role << " " << c.words.size();
+    }
     const std::pair<Value, Texts> shapes[] = {
         {synt_with_word(*this, synt::noun, big5("書")), {"noun", "any", "book"}},
         {synt_with_word(*this, synt::noun, big5("筆")), {"noun", "any"}},
@@ -161,24 +180,79 @@ TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
             rules.push_back(*at - first);
         return rules;
     };
-    // 在: the rules that require no word, and the three filed under 在.
-    EXPECT_EQ(candidates(word_list(*this, {"在"})), (std::vector<std::uint32_t>{0, 1, 3, 4, 6, 7}));
-    EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 4, 6}));
+    // 在: the rules that require no word, and the three filed under 在. The rule for an
+    // ambiguous stretch is left out as well: the first item is a plain word.
+    EXPECT_EQ(candidates(word_list(*this, {"在"})), (std::vector<std::uint32_t>{0, 1, 3, 6, 7}));
+    EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 6}));
+    EXPECT_EQ(candidates(word_list(*this, {"在"}, true)), (std::vector<std::uint32_t>{0, 4, 6}));
 }
 
 TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
     std::vector<Value> args = {big5("書")};
     std::uint64_t skipped = machine.skipped_calls();
     ASSERT_TRUE(run("picky_twice", args));
-    if (!reference_build) EXPECT_EQ(machine.skipped_calls(), skipped + 1);
+    if (!reference_build) {
+        EXPECT_EQ(machine.skipped_calls(), skipped + 1);
+    }
     // The new noun is of a kind the first call read: the second call runs, and holds.
     args = {big5("筆")};
     EXPECT_TRUE(run("picky_after_a_new_fact", args));
-    // A call that added facts on its way to failure is run again.
+    // A call that only added facts on its way to failure need not run again: the second call
+    // adds the same sixteen verbs, run or not.
     skipped = machine.skipped_calls();
     args = {big5("紙")};
     ASSERT_TRUE(run("noisy_twice", args));
+    if (!reference_build) {
+        EXPECT_EQ(machine.skipped_calls(), skipped + 1);
+    }
+    EXPECT_EQ(facts.count(f_is_verb), 32u);
+    // One that read the kind it added to runs again, and then adds nothing.
+    skipped = machine.skipped_calls();
+    args = {big5("墨")};
+    ASSERT_TRUE(run("adds_once_twice", args));
     EXPECT_EQ(machine.skipped_calls(), skipped);
+    EXPECT_EQ(facts.count(f_is_verb), 33u);
+}
+
+TEST_F(MachineTest, AListWalkGivesEachElementInOrder) {
+    auto list = [&](std::vector<const char*> words) {
+        Value l = nil_value;
+        for (auto it = words.rbegin(); it != words.rend(); ++it) {
+            Value cell = memory.new_compound(alt_cons, 2);
+            memory.words(cell)[1] = memory.new_text(*it);
+            memory.words(cell)[2] = l;
+            l = cell;
+        }
+        return l;
+    };
+    using Texts = std::vector<std::string>;
+    for (const Texts& words : {Texts{"b", "a", "c", "a"}, Texts{"a"}, Texts{}}) {
+        std::vector<const char*> items;
+        for (const std::string& w : words) items.push_back(w.c_str());
+        std::vector<Value> args = {list(items), 0};
+        ASSERT_TRUE(run("words_again", args));
+        EXPECT_EQ(texts(args[1]), words);
+        args = {memory.new_text("a"), list(items), 0};
+        ASSERT_TRUE(run("times_found", args));
+        EXPECT_EQ(texts(args[2]).size(),
+                  static_cast<std::size_t>(std::count(words.begin(), words.end(), "a")));
+        args = {list(items), 0};
+        ASSERT_TRUE(run("one_mark_each", args));
+        EXPECT_EQ(texts(args[1]).size(), words.size());
+    }
+    // Only the elements of the pattern's shape.
+    Value trees = nil_value;
+    for (Value tree : {synt_with_word(*this, synt::noun, memory.new_text("n2")),
+                       synt_with_word(*this, synt::verb, memory.new_text("v")),
+                       synt_with_word(*this, synt::noun, memory.new_text("n1"))}) {
+        Value cell = memory.new_compound(alt_cons, 2);
+        memory.words(cell)[1] = tree;
+        memory.words(cell)[2] = trees;
+        trees = cell;
+    }
+    std::vector<Value> args = {trees, 0};
+    ASSERT_TRUE(run("noun_words", args));
+    EXPECT_EQ(texts(args[1]), (Texts{"n1", "n2"}));
 }
 
 TEST_F(MachineTest, CommitsAndBacktracking) {

@@ -34,6 +34,8 @@ inline constexpr Relation<In<Text>, Out<Strlist>> role_readings{"role_readings"}
 inline constexpr Relation<In<Text>, Out<Text>> role_reading{"role_reading"};
 inline constexpr Relation<In<Synt>, Out<Strlist>> shape_names{"shape_names"};
 inline constexpr Relation<In<Synt>, Out<Text>> shape_name{"shape_name"};
+inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> two_way_reading{"two_way_reading"};
+inline constexpr Relation<In<Text>, In<Senlist>, Out<Strlist>> two_way_readings{"two_way_readings"};
 inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> member_answers{"member_answers"};
 inline constexpr Relation<In<Text>> picky{"picky"};
@@ -41,6 +43,14 @@ inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
 inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
 inline constexpr Relation<In<Text>> noisy{"noisy"};
 inline constexpr Relation<In<Text>> noisy_twice{"noisy_twice"};
+inline constexpr Relation<In<Text>> adds_once{"adds_once"};
+inline constexpr Relation<In<Text>> adds_once_twice{"adds_once_twice"};
+inline constexpr Relation<Out<Text>, In<Strlist>> each_word{"each_word"};
+inline constexpr Relation<Out<Synt>, In<SyntList>> each_tree{"each_tree"};
+inline constexpr Relation<In<Strlist>, Out<Strlist>> words_again{"words_again"};
+inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> times_found{"times_found"};
+inline constexpr Relation<In<SyntList>, Out<Strlist>> noun_words{"noun_words"};
+inline constexpr Relation<In<Strlist>, Out<Strlist>> one_mark_each{"one_mark_each"};
 
 void colours() {
     Rules<colour> rules;
@@ -239,6 +249,31 @@ void keyed_rules() {
         rules.rule("all readings") = {collect(R, {role_reading(Role, R)}, All)};
     }
     {
+        // Keyed on the second word and, within that, on the role.
+        Rules<two_way_reading> rules;
+        auto [Role, Words, Reading] = rules.arguments();
+        rules.rule("any") = {Role == Role, Reading == "any"};
+        rules.rule("subject, 過") = {
+            Role == "subject", Words == cons(_, cons(single("過"), _)), Reading == "s past"};
+        rules.rule("object, 過") = {
+            Role == "object", Words == cons(_, cons(single("過"), _)), Reading == "o past"};
+        rules.rule("著") = {Words == cons(_, cons(single("著"), _)), Reading == "ongoing"};
+        rules.rule("subject, 著") = {
+            Role == "subject", Words == cons(_, cons(single("著"), _)), Reading == "s ongoing"};
+        rules.rule("subject") = {Role == "subject", Reading == "s"};
+        rules.rule("過") = {Words == cons(_, cons(single("過"), _)), Reading == "past"};
+        rules.rule("object, 了") = {
+            Role == "object", Words == cons(_, cons(single("了"), _)), Reading == "o done"};
+        rules.rule("subject, 了") = {
+            Role == "subject", Words == cons(_, cons(single("了"), _)), Reading == "s done"};
+    }
+    {
+        Rules<two_way_readings> rules;
+        auto [Role, Words, All] = rules.arguments();
+        TextVar R;
+        rules.rule("all readings") = {collect(R, {two_way_reading(Role, Words, R)}, All)};
+    }
+    {
         Rules<shape_name> rules;
         auto [Tree, Name] = rules.arguments();
         rules.rule("a noun") = {Tree == noun(_), Name == "noun"};
@@ -303,12 +338,73 @@ void failing_calls() {
         auto [Word] = rules.arguments();
         rules.rule("fails twice") = {!noisy(Word), !noisy(Word)};
     }
+    {
+        // Reads the kind it adds to: the second call finds the verb and adds nothing.
+        Rules<adds_once> rules;
+        auto [Word] = rules.arguments();
+        for (int i = 1; i <= 16; ++i)
+            rules.rule("adds a verb unless there is one") = {
+                !is_verb(Word, "y"), add_last(is_verb(Word, "y")), fail};
+    }
+    {
+        Rules<adds_once_twice> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails twice") = {!adds_once(Word), !adds_once(Word)};
+    }
+}
+
+// Each element of a list in turn, in the two ways the grammar writes it.
+void list_walks() {
+    {
+        Rules<each_word> rules;
+        auto [Word, Words] = rules.arguments();
+        StrlistVar Tail;
+        rules.rule("no element") = {Words == nil, fail};
+        rules.rule("the first element") = {Words == cons(Word, _)};
+        rules.rule("the later elements") = {Words == cons(_, Tail), each_word(Word, Tail)};
+    }
+    {
+        Rules<each_tree> rules;
+        auto [Tree, Trees] = rules.arguments();
+        SyntVar First;
+        SyntListVar Tail;
+        rules.rule("the first element") = {Trees == cons(First, _), Tree == First};
+        rules.rule("the later elements") = {Trees == cons(_, Tail), each_tree(Tree, Tail)};
+    }
+    {
+        Rules<words_again> rules;
+        auto [Words, All] = rules.arguments();
+        TextVar W;
+        rules.rule("every element") = {collect(W, {each_word(W, Words)}, All)};
+    }
+    {
+        // The item given: one answer for each equal element.
+        Rules<times_found> rules;
+        auto [Word, Words, All] = rules.arguments();
+        TextVar R;
+        rules.rule("every equal element") = {collect(R, {each_word(Word, Words), R == "yes"}, All)};
+    }
+    {
+        // A pattern in the item's place: the elements of that shape.
+        Rules<noun_words> rules;
+        auto [Trees, All] = rules.arguments();
+        TextVar W;
+        rules.rule("every noun") = {collect(W, {each_tree(noun(W), Trees)}, All)};
+    }
+    {
+        // The item thrown away: still one answer for each element.
+        Rules<one_mark_each> rules;
+        auto [Words, All] = rules.arguments();
+        TextVar R;
+        rules.rule("one answer an element") = {collect(R, {each_word(_, Words), R == "x"}, All)};
+    }
 }
 
 }  // namespace
 
 void talmo_define_rules() {
     failing_calls();
+    list_walks();
     keyed_rules();
     colours();
     commits();

@@ -40,6 +40,26 @@ TEST_F(NounAttributes, ADemonstrativeGoesBeforeTheAdjectiveThatPrecedesIt) {
               attributes("object", {"全國", "這次", "會議"}));
 }
 
+// Two adjectives each followed by an enumeration comma are four items, each comma a ","; 相當
+// before 水平 is an adjective, and 水平 stays as the head. A multi item matches neither.
+TEST_F(NounAttributes, FixedWordSequencesKeepTheirHeadInTheRest) {
+    fact(f_is_adjective, {"大", "big"});
+    fact(f_is_adjective, {"小", "small"});
+    fact(f_is_noun, {"房子", "house"});
+    fact(f_is_noun, {"水平", "level"});
+    Value comma = leaf(synt::comma, ",");
+    EXPECT_EQ(
+        answer(t_synt_list, list({plain_adjective("大"), comma, plain_adjective("小"), comma}), {"房子"}),
+        attributes("object", {"大", "^", "小", "^", "房子"}));
+    EXPECT_EQ(answer(t_synt_list, list({plain_adjective("相當")}), {"水平"}),
+              attributes("subject", {"相當", "水平"}));
+
+    Value either = node(sen::multi, {list({sentence({"相當"}), sentence({"相", "當"})})});
+    Value words = build_list(memory, std::vector<Value>{either, node(sen::single, {text("水平")})});
+    EXPECT_EQ(show(t_synt_list, list({})) + " | " + show(t_senlist, words),
+              first_answer("ph_adjs", t_synt_list, text("subject"), words));
+}
+
 TEST_F(NounAttributes, ASurnameAndATitleBecomeOnePersonNoun) {
     fact(f_void_property0, {"王", "N"});
     fact(f_is_void, {"王", "Wang"});

@@ -8,6 +8,7 @@
 #include "parser/noun_phrases/noun_phrases.h"
 #include "parser/recognisers/recognisers.h"
 #include "parser/vocabulary.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP1 {
 void define_adjective_tests();
@@ -16,31 +17,11 @@ void define_adjective_tests();
 namespace talmo::parser::bCEP4 {
 namespace {
 
-/// (Words, Items): plain words as the parser's items.
-inline constexpr Relation<In<Strlist>, Out<Senlist>> plain{"plain"};
-/// (Items, Words): the words of the items as nouns.
-inline constexpr Relation<In<Senlist>, Out<SyntList>> shown{"shown"};
+using namespace stand_in;
+
 /// (Relation, Subject, Role, Verb, Words, Answers): every answer of the relation.
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Text>, In<Strlist>, Out<SyntList>> answers{
     "answers"};
-
-Step letter_of(const Fact<Text, Text>& letters, const Term<Text>& word, const Term<Char>& letter) {
-    TextVar Letters;
-    return all({letters(word, Letters), find_byte(Letters, letter, _)});
-}
-
-template <auto& Recogniser>
-void recogniser(const Fact<Text, Text>& reading) {
-    Rules<Recogniser> rules;
-    auto [Word, Words, Rest] = rules.arguments();
-    rules.rule("a word of the class") = {Words == cons(single(Word), Rest), once({reading(Word, _)})};
-}
-
-template <auto& Test>
-void accept_all() {
-    Rules<Test> rules;
-    rules.rule("anything") = {};
-}
 
 void define_words() {
     recogniser<noun_0>(is_noun);
@@ -49,13 +30,7 @@ void define_words() {
     recogniser<adjective_0>(is_adjective);
     recogniser<preposition_0>(is_preposition);
     recogniser<conjunction_0>(is_conj);
-    {
-        Rules<phrase_end_0> rules;
-        auto [Words] = rules.arguments();
-        TextVar W;
-        rules.rule("no words") = {Words == nil, commit};
-        rules.rule("a mark") = {Words == cons(single(W), _), in_list(W, {",", "^", "."}), commit};
-    }
+    define_phrase_end_at_marks();
     {
         Rules<noun_or_adj_0> rules;
         auto [Words] = rules.arguments();
@@ -127,11 +102,11 @@ void define_words() {
         auto [Advs, Words, Rest] = rules.arguments();
         rules.rule("none") = {Advs == nil, Rest == Words};
     }
-    accept_all<subject_constraint_0>();
-    accept_all<verb_object_constraint_0>();
-    accept_all<adjs_noun_constraint_0>();
-    accept_all<adj_meeting_cons_0>();
-    accept_all<indirect_constraint_0>();
+    accepts<subject_constraint_0>();
+    accepts<verb_object_constraint_0>();
+    accepts<adjs_noun_constraint_0>();
+    accepts<adj_meeting_cons_0>();
+    accepts<indirect_constraint_0>();
     {
         Rules<vp_0> rules;
         auto [VP, Subject, Verb, Role, Words, Rest] = rules.arguments();
@@ -203,25 +178,7 @@ void define_test_clause() {
 }
 
 void define_answers() {
-    {
-        Rules<plain> rules;
-        auto [Words, Items] = rules.arguments();
-        TextVar W;
-        StrlistVar More;
-        SenlistVar Rest;
-        rules.rule("none") = {Words == nil, Items == nil};
-        rules.rule("a word") = {Words == cons(W, More), plain(More, Rest), Items == cons(single(W), Rest)};
-    }
-    {
-        Rules<shown> rules;
-        auto [Items, Shown] = rules.arguments();
-        TextVar W;
-        SenlistVar More;
-        SyntListVar Rest;
-        rules.rule("none") = {Items == nil, Shown == nil};
-        rules.rule("single") = {
-            Items == cons(single(W), More), shown(More, Rest), Shown == cons(noun(W), Rest)};
-    }
+    define_plain_and_shown();
     Rules<answers> rules;
     auto [Name, Subject, Role, Verb, Words, Answers] = rules.arguments();
     SenlistVar S, R;

@@ -70,20 +70,6 @@ protected:
         return show(out_type, out) + " | " + shown_words(rest);
     }
 
-    // Every fact of a kind, each argument printed and followed by ";".
-    std::vector<std::string> facts_of(FactKind kind) {
-        std::vector<std::string> out;
-        const FactKindInfo& info = fact_kind_info(kind);
-        FactStore::CursorId cursor = facts.open(kind, 0, {});
-        std::vector<Value> args(info.arity);
-        while (facts.next(cursor, args, false)) {
-            std::string line;
-            for (std::uint32_t i = 0; i < info.arity; ++i) line += show(info.args[i], args[i]) + ";";
-            out.push_back(line);
-        }
-        facts.close(cursor);
-        return out;
-    }
     bool has_fact(FactKind kind, std::initializer_list<std::string_view> texts) {
         std::string line;
         for (std::string_view t : texts) line += show(t_text, text(t)) + ";";

@@ -10,6 +10,7 @@
 #include "generation/vocabulary.h"
 #include "generation/word_forms/word_forms.h"
 #include "parser/verb_phrases/lists.h"
+#include "tests/support/generation_frame.h"
 
 namespace talmo::generation {
 namespace {
@@ -116,24 +117,8 @@ void define_neighbours() {
     }
 }
 
-void define_parser_services() {
-    {
-        Rules<member_0> rules;
-        auto [Word, Words] = rules.arguments();
-        rules.rule("an element") = {bCET0::member(Word, Words)};
-    }
-    {
-        Rules<parser::bCEP5::member_list> rules;
-        auto [Key, Value, Table] = rules.arguments();
-        rules.rule("the first row") = {bCET0::member_pair(Key, Value, Table)};
-    }
-    {
-        Rules<parser::bCEP5::search_char> rules;
-        auto [Text, Byte] = rules.arguments();
-        TextVar Rest;
-        rules.rule("the first byte") = {first_byte(Text, Byte, _)};
-        rules.rule("a later byte") = {first_byte(Text, _, Rest), parser::bCEP5::search_char(Rest, Byte)};
-    }
+void define_services() {
+    stand_in::define_parser_services();
     {
         Rules<tran_adverbial_0> rules;
         auto [Adverbial, Verb, Start, English] = rules.arguments();
@@ -156,19 +141,7 @@ void define_parser_services() {
         auto [Verbs, Group, VerbAdvs] = rules.arguments();
         rules.rule("nothing moved") = {Group == Verbs, VerbAdvs == advs(nil)};
     }
-    {
-        Rules<tran_advs_0> rules;
-        auto [Advs, Mode, Word, Acc, English] = rules.arguments();
-        TextVar D, E, More;
-        SyntListVar Rest;
-        rules.rule("no adverbs") = {Advs == advs(nil), English == Acc};
-        rules.rule("an adverb") = {
-            Advs == advs(cons(adverb(D), Rest)),
-            get_eng_meaning_0(adverb(D), Mode, Word, "", E),
-            text_join(Acc, E, More),
-            tran_advs_0(advs(Rest), Mode, Word, More, English),
-        };
-    }
+    stand_in::define_adverb_run();
 }
 
 }  // namespace
@@ -189,17 +162,9 @@ void add_active_phrases(Rules<tran_phrase_0> rules) {
 
 void talmo_define_rules() {
     using namespace talmo::generation;
-    bCET0::define_lists();
-    bCET3::define_feature_tests();
-    bCET3::define_irregular_tables();
-    bCET3::define_inflection();
-    bCET3::define_meaning_choice();
-    bCET3::define_nouns_and_verbs();
-    bCET3::define_other_classes();
-    bCET0::define_past();
-    bCET0::define_verb_group();
+    stand_in::define_word_forms();
     define_attributes();
     define_neighbours();
-    define_parser_services();
+    define_services();
     define_tran_phrase();
 }

@@ -7,56 +7,22 @@
 #include "parser/driver/driver.h"
 #include "parser/sentences/sentences.h"
 #include "parser/vocabulary.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP0 {
 namespace {
 
-/// (Alternatives, Alternative): each segmentation in turn.
-inline constexpr Relation<In<Multilist>, Out<Senlist>> alternative{"alternative", bCEP0};
+using namespace stand_in;
+
 /// (Words, Rest, Items): the first corpus row that matches, filled.
 inline constexpr Relation<In<Senlist>, Out<Senlist>, Out<SyntList>> corpus_sentence{"corpus_sentence", bCEP0};
 /// (Templates): every row's template as phrase_list(Template), in order.
 inline constexpr Relation<Out<SyntList>> corpus_templates{"corpus_templates", bCEP0};
 
 void define_word_readers() {
-    {
-        Rules<handle_word_0> rules;
-        auto [Word, Words, Rest] = rules.arguments();
-        MultilistVar Alternatives;
-        SenlistVar After, Alternative, AltRest;
-        rules.rule("single") = {Words == cons(single(Word), Rest)};
-        rules.rule("each segmentation") = {
-            Words == cons(multi(Alternatives), After),
-            alternative(Alternatives, Alternative),
-            Alternative == cons(single(Word), AltRest),
-            append_words(AltRest, After, Rest),
-        };
-    }
-    {
-        Rules<alternative> rules;
-        auto [Alternatives, Alternative] = rules.arguments();
-        MultilistVar More;
-        rules.rule("this one") = {Alternatives == cons(Alternative, _)};
-        rules.rule("a later one") = {Alternatives == cons(_, More), alternative(More, Alternative)};
-    }
-    {
-        Rules<get_comma_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("comma") = {Words == cons(single(","), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<member_0> rules;
-        auto [Word, List] = rules.arguments();
-        rules.rule("in the list") = {in_list(Word, List)};
-    }
-    {
-        Rules<member1_2> rules;
-        auto [Word, List] = rules.arguments();
-        StrlistVar More;
-        rules.rule("this one") = {List == cons(Word, _)};
-        rules.rule("a later one") = {List == cons(_, More), member1_2(Word, More)};
-    }
+    define_segmented_handle_word<append_words>();
+    drops<get_comma_0>(",");
+    define_members();
     {
         Rules<append_single_0> rules;
         auto [Word, Words, Result] = rules.arguments();

@@ -11,9 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/machine/machine.h"
-#include "engine/machine/terms.h"
 #include "engine/platform/platform.h"
+#include "tests/support/rule_program.h"
 #include "tools/common/codepage.h"
 
 namespace talmo {
@@ -34,10 +33,7 @@ public:
     std::function<bool()> later;
 };
 
-struct Given {
-    FactKind kind;
-    std::vector<std::string> args;
-};
+using testing::Given;
 
 Given noun(std::string w) { return {f_is_noun, {w, "n"}}; }
 Given verb(std::string w) { return {f_is_verb, {w, "v"}}; }
@@ -49,82 +45,14 @@ Given void_word(std::string w) { return {f_is_void, {w, "v"}}; }
 Given noun_letters(std::string w, std::string letters) { return {f_noun_property0, {w, letters}}; }
 Given limit(int seconds) { return {f_time_limit, {std::to_string(seconds)}}; }
 
-class ParserDriver : public ::testing::Test {
+class ParserDriver : public testing::RuleProgram {
 protected:
-    ParserDriver() : heap(memory, nullptr), facts(heap), machine(parser_driver_program, heap, facts) {
-        machine.host = &clock;
-    }
+    ParserDriver() : RuleProgram(parser_driver_program) { machine.host = &clock; }
 
-    Value text(std::string_view utf8) {
-        codepage::Big5Conversion big5 = codepage::utf8_to_big5(utf8);
-        EXPECT_TRUE(big5.ok()) << utf8;
-        return big5.bytes.empty() ? empty_text_value : memory.new_text(big5.bytes);
-    }
-    Value compound(Value alternative, std::initializer_list<Value> args) {
-        Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
-        int i = 1;
-        for (Value arg : args) memory.words(term)[i++] = arg;
-        return term;
-    }
-    Value single(std::string_view word) { return compound(1, {text(word)}); }
-
-    // "他 {在 家|在家} 吃" as a word list.
-    Value words(std::string_view spec) {
-        std::vector<Value> items;
-        std::size_t at = 0;
-        while (at < spec.size()) {
-            if (spec[at] == ' ') {
-                ++at;
-            } else if (spec[at] == '{') {
-                std::size_t end = spec.find('}', at);
-                std::string_view inside = spec.substr(at + 1, end - at - 1);
-                std::vector<Value> alternatives;
-                std::size_t from = 0;
-                while (true) {
-                    std::size_t bar = inside.find('|', from);
-                    alternatives.push_back(words(inside.substr(from, bar - from)));
-                    if (bar == std::string_view::npos) break;
-                    from = bar + 1;
-                }
-                items.push_back(compound(2, {build_list(memory, alternatives)}));
-                at = end + 1;
-            } else {
-                std::size_t end = spec.find(' ', at);
-                if (end == std::string_view::npos) end = spec.size();
-                items.push_back(single(spec.substr(at, end - at)));
-                at = end;
-            }
-        }
-        return build_list(memory, items);
-    }
-    std::string shown_words(std::string_view spec) { return show(t_senlist, words(spec)); }
-    std::string show(TypeId type, Value value) {
-        return codepage::big5_to_utf8(format_term(heap, type, value));
-    }
-
-    void add(const Given& fact) {
-        const FactKindInfo& info = fact_kind_info(fact.kind);
-        ASSERT_EQ(info.arity, fact.args.size()) << info.name;
-        std::vector<Value> args;
-        for (std::size_t i = 0; i < fact.args.size(); ++i) {
-            args.push_back(info.args[i] == t_integer ? static_cast<Value>(std::stoi(fact.args[i]))
-                                                     : text(fact.args[i]));
-        }
-        facts.add_last(fact.kind, args);
-    }
-    void given(const std::vector<Given>& list) {
-        for (const Given& fact : list) add(fact);
-    }
     void add_time(int hour, int minute, int second) {
         std::vector<Value> args{
             static_cast<Value>(hour), static_cast<Value>(minute), static_cast<Value>(second)};
         facts.add_last(f_init_time, args);
-    }
-
-    bool run(std::string_view name, std::vector<Value>& args) {
-        std::int32_t relation = machine.find(name);
-        EXPECT_GE(relation, 0) << name;
-        return relation >= 0 && machine.run(relation, args);
     }
 
     std::size_t facts_of(Section section) {
@@ -138,10 +66,6 @@ protected:
     }
 
     Clock clock;
-    WorkingMemory memory;
-    Heap heap;
-    FactStore facts;
-    Machine machine;
 };
 
 // A sentence as the frame's grammar reads it: a noun and a verb.
@@ -279,7 +203,7 @@ TEST_F(ParserDriver, ElapsedSecondsCountOneHourPastMidnight) {
 
         facts.clear_section(Section::dicdba);
         facts.clear_section(Section::cepwork);
-        add(limit(c.limit));
+        given({limit(c.limit)});
         add_time(c.start[0], c.start[1], c.start[2]);
         clock.now = {c.now[0], c.now[1], c.now[2], 99};
         std::vector<Value> none;
@@ -289,7 +213,7 @@ TEST_F(ParserDriver, ElapsedSecondsCountOneHourPastMidnight) {
 
 TEST_F(ParserDriver, NoStartTimeOrNoLimitMeansTimeRemains) {
     std::vector<Value> none;
-    add(limit(0));
+    given({limit(0)});
     EXPECT_FALSE(run("check_counter_0", none));
     facts.clear_section(Section::dicdba);
     add_time(12, 0, 0);

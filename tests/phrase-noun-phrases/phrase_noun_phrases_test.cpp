@@ -96,5 +96,32 @@ TEST_F(PhraseNounPhrases, HeadsThatNeedModifiers) {
     EXPECT_TRUE(run("adjs_noun_constraint_0", book));
 }
 
+// 學生 都 來 with two adverb readings of 都 and a head of letter j: the implicit 所有 is tried
+// once, so it is recorded once, and the subject is left to the general list.
+class PhraseNounPhraseLists : public EngineFixture {
+protected:
+    PhraseNounPhraseLists() {
+        dictionary(
+            "學生\tnoun\tstudent\tuj\n"
+            "都\tadv\tall\n"
+            "來\tvi\tcome\n");
+    }
+};
+
+TEST_F(PhraseNounPhraseLists, ImplicitAllIsRecordedOnce) {
+    std::vector<Value> split{text("學生都來"), 0, static_cast<Value>('b')};
+    ASSERT_TRUE(run("vek_0", split));
+    Value second_reading[] = {text("都"), text("both")};
+    machine().facts().add_last(f_is_adverb, second_reading);
+    machine().facts().add_last(f_ph_parsing_flag, {});
+    std::vector<Value> args{0, 0, text("subject"), split[1], 0};
+    ASSERT_TRUE(run("phrase_nps_0", args));
+    EXPECT_EQ(show(t_synt, args[0]),
+              R"(np2s([phrase(noun_phrase(adjs([],modify("學生")),noun("學生")),function("subject"))],)"
+              R"(function("subject")))");
+    std::vector<std::string> letters = facts(f_adj_property0);
+    EXPECT_EQ(std::count(letters.begin(), letters.end(), R"(adj_property0("所有","cfe"))"), 1);
+}
+
 }  // namespace
 }  // namespace talmo::testing

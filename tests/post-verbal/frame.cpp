@@ -6,22 +6,16 @@
 // a noun-phrase list one noun phrase; a verb phrase is one verb; a phrase ends at the end of
 // the words or at a comma. Feature letters are the *_property0 facts.
 #include "parser/post_verbal/post_verbal.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP5 {
 namespace {
 
-/// (Words, Items): plain words as the parser's items.
-inline constexpr Relation<In<Strlist>, Out<Senlist>> plain{"plain"};
-/// (Items, Words): the words of the items as nouns.
-inline constexpr Relation<In<Senlist>, Out<SyntList>> shown{"shown"};
+using namespace stand_in;
+
 /// (Relation, Arg1, Arg2, Words, Answers): every answer of the relation, each as
 /// sentence1(Result, phrase_list(Rest)), or eng("yes") for a test.
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Strlist>, Out<SyntList>> answers{"answers"};
-
-Step letter_of(const Fact<Text, Text>& letters, const Term<Text>& word, const Term<Char>& letter) {
-    TextVar Letters;
-    return all({letters(word, Letters), find_byte(Letters, letter, _)});
-}
 
 // A noun of one word: phrase(noun_phrase(adjs([], modify(N)), noun(N)), function(Role)).
 Term<Synt> bare(const Term<Text>& noun_word, const Term<Text>& role) {
@@ -29,25 +23,7 @@ Term<Synt> bare(const Term<Text>& noun_word, const Term<Text>& role) {
 }
 
 void define_test_relations() {
-    {
-        Rules<plain> rules;
-        auto [Words, Items] = rules.arguments();
-        TextVar W;
-        StrlistVar More;
-        SenlistVar Rest;
-        rules.rule("none") = {Words == nil, Items == nil};
-        rules.rule("a word") = {Words == cons(W, More), plain(More, Rest), Items == cons(single(W), Rest)};
-    }
-    {
-        Rules<shown> rules;
-        auto [Items, Shown] = rules.arguments();
-        TextVar W;
-        SenlistVar More;
-        SyntListVar Rest;
-        rules.rule("none") = {Items == nil, Shown == nil};
-        rules.rule("single") = {
-            Items == cons(single(W), More), shown(More, Rest), Shown == cons(noun(W), Rest)};
-    }
+    define_plain_and_shown();
     {
         Rules<answers> rules;
         auto [Name, Arg1, Arg2, Words, Answers] = rules.arguments();
@@ -144,53 +120,22 @@ void define_test_relations() {
 }
 
 void define_neighbours() {
-    {
-        Rules<phrase_end_0> rules;
-        auto [Words] = rules.arguments();
-        rules.rule("no words") = {Words == nil};
-        rules.rule("a comma") = {Words == cons(single(","), _)};
-    }
+    define_phrase_end_at_comma(false);
     {
         Rules<handle_word_0> rules;
         auto [Word, Words, Rest] = rules.arguments();
         rules.rule("a single word") = {Words == cons(single(Word), Rest)};
     }
-    {
-        Rules<rid_of_liao_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("了") = {Words == cons(single("了"), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<get_de_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("的") = {Words == cons(single("的"), Rest)};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<get_comma_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("a comma") = {Words == cons(single(","), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
+    drops<rid_of_liao_0>("了");
+    may_drop<get_de_0>("的");
+    drops<get_comma_0>(",");
     {
         Rules<get_a_m> rules;
         auto [Word, Particle] = rules.arguments();
         rules.rule("in") = {member_0(Word, {"進去", "進來"}), commit, Particle == "in"};
         rules.rule("out") = {member_0(Word, {"出去", "出來"}), commit, Particle == "out"};
     }
-    {
-        Rules<member_0> rules;
-        auto [Word, List] = rules.arguments();
-        rules.rule("in the list") = {in_list(Word, List)};
-    }
-    {
-        Rules<member1_2> rules;
-        auto [Word, List] = rules.arguments();
-        StrlistVar More;
-        rules.rule("the first") = {List == cons(Word, _)};
-        rules.rule("a later one") = {List == cons(_, More), member1_2(Word, More)};
-    }
+    define_members();
     {
         Rules<member1_1> rules;
         auto [Item, List] = rules.arguments();
@@ -225,21 +170,9 @@ void define_neighbours() {
 
 void define_readers() {
     TextVar W;
-    {
-        Rules<verb_0> rules;
-        auto [Verb, Words, Rest] = rules.arguments();
-        rules.rule("a verb") = {Words == cons(single(Verb), Rest), is_verb(Verb, _)};
-    }
-    {
-        Rules<adverb_0> rules;
-        auto [Adverb, Words, Rest] = rules.arguments();
-        rules.rule("an adverb") = {Words == cons(single(Adverb), Rest), is_adverb(Adverb, _)};
-    }
-    {
-        Rules<conjunction_0> rules;
-        auto [Conj, Words, Rest] = rules.arguments();
-        rules.rule("a conjunction") = {Words == cons(single(Conj), Rest), is_conj(Conj, _)};
-    }
+    each_reading<verb_0>(is_verb);
+    each_reading<adverb_0>(is_adverb);
+    each_reading<conjunction_0>(is_conj);
     {
         Rules<noun_or_adj_0> rules;
         auto [Words] = rules.arguments();

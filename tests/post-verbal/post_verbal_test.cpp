@@ -9,19 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/machine/machine.h"
-#include "engine/machine/terms.h"
-#include "tools/common/codepage.h"
+#include "tests/support/relation_table.h"
 
 namespace talmo {
 extern const Program post_verbal_program;
 
 namespace {
 
-struct Given {
-    FactKind kind;
-    std::vector<std::string> args;
-};
+using testing::Given;
 
 Given noun(std::string w, std::string letters = "") {
     return letters.empty() ? Given{f_is_noun, {w, "n"}} : Given{f_noun_property0, {w, letters}};
@@ -33,99 +28,10 @@ Given conj(std::string w) { return {f_is_conj, {w, "c"}}; }
 Given conj_letters(std::string w, std::string letters) { return {f_conj_property0, {w, letters}}; }
 Given preposition(std::string w) { return {f_is_preposition, {w, "p"}}; }
 
-struct Case {
-    const char* name;
-    std::vector<Given> given;
-    std::vector<std::string> words;
-    std::vector<std::string> expected;
-    std::string arg1;
-    std::string arg2;
-};
-
-class PostVerbal : public ::testing::Test {
+class PostVerbal : public testing::RelationTable {
 protected:
-    PostVerbal() : heap(memory, nullptr), facts(heap), machine(post_verbal_program, heap, facts) {}
-
-    Value text(std::string_view utf8_text) {
-        codepage::Big5Conversion big5 = codepage::utf8_to_big5(utf8_text);
-        EXPECT_TRUE(big5.ok()) << utf8_text;
-        return big5.bytes.empty() ? empty_text_value : memory.new_text(big5.bytes);
-    }
-    std::string utf8(TypeId type, Value value) {
-        return codepage::big5_to_utf8(format_term(heap, type, value));
-    }
-
-    void given(const std::vector<Given>& to_add) {
-        for (const Given& fact : to_add) {
-            std::vector<Value> args;
-            for (const std::string& arg : fact.args) args.push_back(text(arg));
-            facts.add_last(fact.kind, args);
-        }
-    }
-
-    // sentence1(Result, phrase_list(Rest)) as "Result | rest words"; eng(T) as T; a
-    // phrase_list of words as the words.
-    std::string words_of(Value list) {
-        std::string out;
-        for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
-            if (!out.empty()) out += " ";
-            out += codepage::big5_to_utf8(heap.text_view(heap.argument(heap.argument(list, 0), 0)));
-        }
-        return out;
-    }
-    std::string shown(Value answer) {
-        Value alternative = heap.alternative(answer);
-        if (alternative == synt::eng) return codepage::big5_to_utf8(heap.text_view(heap.argument(answer, 0)));
-        if (alternative == synt::phrase_list) return words_of(heap.argument(answer, 0));
-        return utf8(t_synt, heap.argument(answer, 0)) + " | " +
-               words_of(heap.argument(heap.argument(answer, 1), 0));
-    }
-
-    std::vector<std::string> answers(std::string_view relation, const Case& c) {
-        std::vector<Value> items;
-        for (const std::string& word : c.words) items.push_back(text(word));
-        std::vector<Value> args{text(relation), text(c.arg1), text(c.arg2), build_list(memory, items), 0};
-        std::vector<std::string> out;
-        if (!machine.run(machine.find("answers"), args)) {
-            ADD_FAILURE() << "answers failed for " << relation;
-            return out;
-        }
-        for (Value list = args[4]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
-            out.push_back(shown(heap.argument(list, 0)));
-        return out;
-    }
-
-    std::vector<std::string> facts_of(FactKind kind) {
-        std::vector<std::string> out;
-        const FactKindInfo& info = fact_kind_info(kind);
-        FactStore::CursorId cursor = facts.open(kind, 0, {});
-        std::vector<Value> args(info.arity);
-        while (facts.next(cursor, args, false)) {
-            std::string line = std::string(info.name) + "(";
-            for (std::uint32_t i = 0; i < info.arity; ++i) {
-                if (i > 0) line += ",";
-                line += utf8(info.args[i], args[i]);
-            }
-            out.push_back(line + ")");
-        }
-        facts.close(cursor);
-        return out;
-    }
-
-    void check(std::string_view relation, const Case& c) {
-        SCOPED_TRACE(c.name);
-        facts.clear_section(Section::dicdba);
-        given(c.given);
-        EXPECT_EQ(answers(relation, c), c.expected);
-    }
-    void check_all(std::string_view relation, std::initializer_list<Case> cases) {
-        for (const Case& c : cases) check(relation, c);
-    }
-
-    WorkingMemory memory;
-    Heap heap;
-    FactStore facts;
-    Machine machine;
+    // Each case runs over the work facts that the cases before it left.
+    PostVerbal() : RelationTable(post_verbal_program) { keep_work_facts = true; }
 };
 
 const std::string yes = "yes";

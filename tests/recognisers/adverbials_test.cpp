@@ -5,8 +5,6 @@
 namespace talmo::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
-
 std::string np(const std::string& head, const std::string& role) {
     return "phrase(noun_phrase(adjs([],modify(\"" + head + "\")),noun(\"" + head + "\")),function(\"" + role +
            "\"))";

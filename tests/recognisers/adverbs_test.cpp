@@ -5,13 +5,6 @@
 namespace talmo::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-struct Reading {
-    const char* words;
-    Strings answers;
-};
-
 TEST_F(RecogniserTest, AdverbRefusalsAndReadings) {
     lexicon(R"(
         就 adv then

@@ -1,15 +1,10 @@
 // The noun recogniser and the tests it asks of the words after a noun.
+#include <algorithm>
+
 #include "tests/recognisers/recogniser_fixture.h"
 
 namespace talmo::testing {
 namespace {
-
-using Strings = std::vector<std::string>;
-
-struct Reading {
-    const char* words;
-    Strings answers;
-};
 
 TEST_F(RecogniserTest, NounRefusalsApplyOnlyWhereTheirWordsStand) {
     lexicon(R"(
@@ -92,6 +87,31 @@ TEST_F(RecogniserTest, NamesOfPeople) {
 
     // A foreign name with the middle dot: every known noun that ends with its last syllable.
     EXPECT_EQ(answers("nouns", "瓦 西 里 · 伊 萬 去"), (Strings{"伊萬 | 去", "萬 | 去"}));
+}
+
+// The grammar reads the same words many times over. A name or quotation that records its English
+// must record it once, or every later reading of that noun answers once per copy.
+TEST_F(RecogniserTest, NounsThatRecordTheirEnglishDoSoOnce) {
+    lexicon(R"(
+        張 void Zhang N
+        李 n plum
+        去 vi go
+        書 n book
+    )");
+    fact(f_is_noun, {"張小", "Zhang Xiao"});
+    for (int reading = 0; reading < 3; ++reading) {
+        EXPECT_EQ(answers("nouns", "張 小 明"), (Strings{"張小明", "張小明", "張小 | 明"}));
+        EXPECT_EQ(answers("nouns", "李 去"), (Strings{"李 | 去"}));
+        EXPECT_EQ(answers("nouns", "' 書 '"), (Strings{"'書'"}));
+    }
+    // The name as one word of another segmentation: one answer, not one per reading above.
+    EXPECT_EQ(answers("nouns", "張小明 去"), (Strings{"張小明 | 去"}));
+    Strings is_noun = facts_of(f_is_noun);
+    for (const char* recorded :
+         {R"(is_noun("張小明","Zhang Xiao Ming"))", R"(is_noun("李","Li"))", R"(is_noun("'書'","'book'"))"})
+        EXPECT_EQ(std::count(is_noun.begin(), is_noun.end(), recorded), 1) << recorded;
+    Strings properties = facts_of(f_noun_property0);
+    EXPECT_EQ(std::count(properties.begin(), properties.end(), R"(noun_property0("張小明","lun"))"), 1);
 }
 
 TEST_F(RecogniserTest, QuotedNounsAndPairs) {

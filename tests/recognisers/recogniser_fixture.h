@@ -14,6 +14,14 @@
 
 namespace talmo::testing {
 
+using Strings = std::vector<std::string>;
+
+// One input and every answer expected of it, in order.
+struct Reading {
+    const char* words;
+    Strings answers;
+};
+
 class RecogniserTest : public ::testing::Test {
 protected:
     RecogniserTest();

@@ -1,15 +1,10 @@
 // The verb, preposition and conjunction recognisers.
+#include <algorithm>
+
 #include "tests/recognisers/recogniser_fixture.h"
 
 namespace talmo::testing {
 namespace {
-
-using Strings = std::vector<std::string>;
-
-struct Reading {
-    const char* words;
-    Strings answers;
-};
 
 TEST_F(RecogniserTest, VerbRefusalsAndReadings) {
     lexicon(R"(
@@ -78,6 +73,16 @@ TEST_F(RecogniserTest, VerbQuestionsAndAddedWords) {
     EXPECT_EQ(answers("verbs_read", "一起"), (Strings{"一起"}));
     EXPECT_EQ(facts_of(f_is_verb).back(), R"(is_verb("一起","be together"))");
     EXPECT_EQ(facts_of(f_vi_property0).back(), R"(vi_property0("一起","Be"))");
+
+    // Read again and again, the added words keep their readings: each fact went in once.
+    const Strings again = answers("verbs_read", "一起");
+    EXPECT_EQ(answers("verbs_read", "一起"), again);
+    EXPECT_EQ(answers("verbs_read", "\" 跑 \" 了"), (Strings{"\"跑\" | 了"}));
+    for (FactKind kind : {f_vi, f_is_verb, f_vi_property0}) {
+        Strings added = facts_of(kind);
+        std::sort(added.begin(), added.end());
+        EXPECT_EQ(std::adjacent_find(added.begin(), added.end()), added.end()) << added.size();
+    }
 }
 
 TEST_F(RecogniserTest, PrepositionsAndConjunctions) {

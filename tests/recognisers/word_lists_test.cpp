@@ -4,8 +4,6 @@
 namespace talmo::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
-
 TEST_F(RecogniserTest, NextWordTriesEachSegmentationInTurn) {
     EXPECT_EQ(answers("next_words", "書 好"), (Strings{"書 | 好"}));
     EXPECT_EQ(answers("next_words", "[學生 會|學生會] 好"), (Strings{"學生 | 會 好", "學生會 | 好"}));

@@ -6,21 +6,15 @@
 #include "generation/global_relations.h"
 #include "parser/relative_attributes/relative_attributes.h"
 #include "parser/vocabulary.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP1 {
 namespace {
 
-inline constexpr Relation<In<Strlist>, Out<Senlist>> plain{"plain", bCEP1};
-inline constexpr Relation<In<Senlist>, Out<SyntList>> shown{"shown", bCEP1};
+using namespace stand_in;
+
 /// (Role, Words, Answers): every reading of the attributes before a head noun.
 inline constexpr Relation<In<Text>, In<Strlist>, Out<SyntList>> answers{"answers", bCEP1};
-
-template <auto& Recogniser>
-void recogniser(const Fact<Text, Text>& reading) {
-    Rules<Recogniser> rules;
-    auto [Word, Words, Rest] = rules.arguments();
-    rules.rule("a word of the class") = {Words == cons(single(Word), Rest), once({reading(Word, _)})};
-}
 
 void define_frame() {
     {
@@ -48,18 +42,7 @@ void define_frame() {
         rules.rule("adjective") = {
             Class == "adjective", adj_property0(Word, Letters), find_byte(Letters, Letter, _), commit};
     }
-    {
-        Rules<generation::member_0> rules;
-        auto [Word, List] = rules.arguments();
-        rules.rule("in the list") = {in_list(Word, List)};
-    }
-    {
-        Rules<member1_2> rules;
-        auto [Word, List] = rules.arguments();
-        StrlistVar T;
-        rules.rule("the first") = {List == cons(Word, _)};
-        rules.rule("a later one") = {List == cons(_, T), member1_2(Word, T)};
-    }
+    define_members();
     {
         // Noun phrases are one noun.
         Rules<nps_0> rules;
@@ -95,24 +78,7 @@ void define_frame() {
         auto [Mods, Words, Rest] = rules.arguments();
         rules.rule("no further ordinals") = {Mods == nil, Rest == Words};
     }
-    {
-        Rules<plain> rules;
-        auto [Words, Items] = rules.arguments();
-        TextVar W;
-        StrlistVar T;
-        SenlistVar I;
-        rules.rule("none") = {Words == nil, Items == nil};
-        rules.rule("a word") = {Words == cons(W, T), plain(T, I), Items == cons(single(W), I)};
-    }
-    {
-        Rules<shown> rules;
-        auto [Items, Words] = rules.arguments();
-        TextVar W;
-        SenlistVar T;
-        SyntListVar S;
-        rules.rule("none") = {Items == nil, Words == nil};
-        rules.rule("a word") = {Items == cons(single(W), T), shown(T, S), Words == cons(noun(W), S)};
-    }
+    define_plain_and_shown();
     {
         Rules<answers> rules;
         auto [Role, Words, Answers] = rules.arguments();

@@ -7,12 +7,13 @@
 #include "parser/sentence_forms/sentence_forms.h"
 #include "parser/shared_declarations.h"
 #include "parser/vocabulary.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP0 {
 namespace {
 
-/// (Alternatives, Alternative): each segmentation in turn.
-inline constexpr Relation<In<Multilist>, Out<Senlist>> alternative{"alternative", bCEP0};
+using namespace stand_in;
+
 /// (Words, Trees): every tree of ph_sentence_c after an empty adverbial, with its rest.
 inline constexpr Relation<In<Senlist>, Out<SyntList>> sentences_of{"sentences_of", bCEP0};
 /// (Words, Trees): every tree of sentence_c2 after 他 來, each with its rest.
@@ -32,26 +33,7 @@ Term<Synt> one_verb(const Term<Text>& verb_word, const Term<Text>& role) {
 }
 
 void define_word_readers() {
-    {
-        Rules<handle_word_0> rules;
-        auto [Word, Words, Rest] = rules.arguments();
-        MultilistVar Alternatives;
-        SenlistVar After, Alternative, AltRest;
-        rules.rule("single") = {Words == cons(single(Word), Rest)};
-        rules.rule("each segmentation") = {
-            Words == cons(multi(Alternatives), After),
-            alternative(Alternatives, Alternative),
-            Alternative == cons(single(Word), AltRest),
-            append_words(AltRest, After, Rest),
-        };
-    }
-    {
-        Rules<alternative> rules;
-        auto [Alternatives, Alternative] = rules.arguments();
-        MultilistVar More;
-        rules.rule("this one") = {Alternatives == cons(Alternative, _)};
-        rules.rule("a later one") = {Alternatives == cons(_, More), alternative(More, Alternative)};
-    }
+    define_segmented_handle_word<append_words>();
     {
         Rules<append> rules;
         auto [Front, Back, Whole] = rules.arguments();
@@ -68,24 +50,8 @@ void define_word_readers() {
         rules.rule("empty") = {Front == nil, Whole == Back};
         rules.rule("one more") = {Front == cons(H, T), append_words(T, Back, W), Whole == cons(H, W)};
     }
-    {
-        Rules<get_comma_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("comma") = {Words == cons(single(","), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<member_0> rules;
-        auto [Word, List] = rules.arguments();
-        rules.rule("in the list") = {in_list(Word, List)};
-    }
-    {
-        Rules<member1_2> rules;
-        auto [Word, List] = rules.arguments();
-        StrlistVar More;
-        rules.rule("this one") = {List == cons(Word, _)};
-        rules.rule("a later one") = {List == cons(_, More), member1_2(Word, More)};
-    }
+    drops<get_comma_0>(",");
+    define_members();
     {
         Rules<member1_1> rules;
         auto [Item, List] = rules.arguments();
@@ -112,53 +78,25 @@ void define_word_readers() {
         rules.rule("a noun") = {Words == cons(single(W), _), is_noun(W, _), commit};
         rules.rule("an adjective") = {Words == cons(single(W), _), is_adjective(W, _), commit};
     }
-    {
-        Rules<rid_of_liao_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("了") = {Words == cons(single("了"), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<get_de_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("的") = {Words == cons(single("的"), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
+    drops<rid_of_liao_0>("了");
+    drops<get_de_0>("的");
     {
         Rules<null_or_comma> rules;
         auto [Items, Mark] = rules.arguments();
         rules.rule("no items") = {Items == nil, commit, Mark == ""};
         rules.rule("items") = {Mark == ","};
     }
-    {
-        Rules<rid_of_shi_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("是") = {Words == cons(single("是"), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<phrase_end_0> rules;
-        auto [Words] = rules.arguments();
-        rules.rule("no words") = {Words == nil, commit};
-        rules.rule("a comma") = {Words == cons(single(","), _)};
-    }
-}
-
-// One word of the class, by its dictionary fact.
-template <auto& Recogniser, auto& Reading>
-void add_recogniser() {
-    Rules<Recogniser> rules;
-    auto [Word, Words, Rest] = rules.arguments();
-    rules.rule("a word of the class") = {handle_word_0(Word, Words, Rest), once({Reading(Word, _)})};
+    drops<rid_of_shi_0>("是");
+    define_phrase_end_at_comma(true);
 }
 
 void define_recognisers() {
-    add_recogniser<noun_0, is_noun>();
-    add_recogniser<verb_0, is_verb>();
-    add_recogniser<adverb_0, is_adverb>();
-    add_recogniser<adjective_0, is_adjective>();
-    add_recogniser<auxiliary_0, is_auxiliary>();
-    add_recogniser<conjunction_0, is_conj>();
+    word_recogniser<noun_0>(is_noun);
+    word_recogniser<verb_0>(is_verb);
+    word_recogniser<adverb_0>(is_adverb);
+    word_recogniser<adjective_0>(is_adjective);
+    word_recogniser<auxiliary_0>(is_auxiliary);
+    word_recogniser<conjunction_0>(is_conj);
     {
         Rules<get_adverb_0> rules;
         auto [Adverb, Words, Rest] = rules.arguments();
@@ -181,26 +119,10 @@ void define_recognisers() {
 }
 
 void define_phrases() {
-    {
-        Rules<np0_0> rules;
-        auto [NP, Role, Head, Words, Rest] = rules.arguments();
-        rules.rule("one noun") = {noun_0(Head, Words, Rest), NP == bare_noun_phrase(Head, Role)};
-    }
-    {
-        Rules<np_0> rules;
-        auto [NP, Role, Head, Words, Rest] = rules.arguments();
-        rules.rule("one noun") = {noun_0(Head, Words, Rest), NP == bare_noun_phrase(Head, Role)};
-    }
-    {
-        Rules<nps0_0> rules;
-        auto [NPs, Head, Role, Words, Rest] = rules.arguments();
-        rules.rule("one noun") = {noun_0(Head, Words, Rest), NPs == word_np(Head, Role)};
-    }
-    {
-        Rules<nps_0> rules;
-        auto [NPs, Head, Role, Words, Rest] = rules.arguments();
-        rules.rule("one noun") = {noun_0(Head, Words, Rest), NPs == word_np(Head, Role)};
-    }
+    role_first_noun_phrase<np0_0>();
+    role_first_noun_phrase<np_0>();
+    noun_phrase_list<nps0_0>();
+    noun_phrase_list<nps_0>();
     {
         Rules<adv_VPS_0> rules;
         auto [VPs, Verb, SubjectHead, Role, Words, Rest] = rules.arguments();

@@ -10,27 +10,17 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/machine/machine.h"
-#include "engine/machine/terms.h"
-#include "engine/platform/platform.h"
-#include "tools/common/codepage.h"
+#include "tests/support/printed_terms.h"
+#include "tests/support/rule_program.h"
+#include "tests/support/test_host.h"
 
 namespace talmo {
 extern const Program sentence_forms_program;
 
 namespace {
 
-class Clock final : public platform::Host {
-public:
-    platform::TimeOfDay clock_time() override { return {12, 0, 0, 0}; }
-    int key_escape_state() override { return 0; }
-    void show_error_box(std::string_view, std::string_view) override {}
-};
-
-struct Given {
-    FactKind kind;
-    std::vector<std::string> args;
-};
+using testing::Given;
+using testing::q;
 
 Given noun(std::string w, std::string english = "n") { return {f_is_noun, {w, english}}; }
 Given verb(std::string w) { return {f_is_verb, {w, "v"}}; }
@@ -43,111 +33,11 @@ Given mark(std::string m) { return {f_withmark, {m}}; }
 Given c2_count(int n) { return {f_c2_counter, {std::to_string(n)}}; }
 Given c1_count(int n) { return {f_c1_counter, {std::to_string(n)}}; }
 
-class SentenceForms : public ::testing::Test {
+class SentenceForms : public testing::RuleProgram {
 protected:
-    SentenceForms() : heap(memory, nullptr), facts(heap), machine(sentence_forms_program, heap, facts) {
-        machine.host = &clock;
-    }
+    SentenceForms() : RuleProgram(sentence_forms_program) { machine.host = &clock; }
 
-    Value text(std::string_view utf8) {
-        codepage::Big5Conversion big5 = codepage::utf8_to_big5(utf8);
-        EXPECT_TRUE(big5.ok()) << utf8;
-        return big5.bytes.empty() ? empty_text_value : memory.new_text(big5.bytes);
-    }
-    Value compound(Value alternative, std::initializer_list<Value> args) {
-        Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
-        int i = 1;
-        for (Value arg : args) memory.words(term)[i++] = arg;
-        return term;
-    }
-    Value single(std::string_view word) { return compound(1, {text(word)}); }
-    Value leaf(Value alternative, std::string_view word) { return compound(alternative, {text(word)}); }
-    Value items(std::initializer_list<Value> list) { return build_list(memory, std::vector<Value>(list)); }
-    Value words(std::string_view spec) {
-        std::vector<Value> items;
-        std::size_t at = 0;
-        while (at < spec.size()) {
-            if (spec[at] == ' ') {
-                ++at;
-            } else if (spec[at] == '{') {
-                std::size_t end = spec.find('}', at);
-                std::string_view inside = spec.substr(at + 1, end - at - 1);
-                std::vector<Value> alternatives;
-                std::size_t from = 0;
-                while (true) {
-                    std::size_t bar = inside.find('|', from);
-                    alternatives.push_back(words(inside.substr(from, bar - from)));
-                    if (bar == std::string_view::npos) break;
-                    from = bar + 1;
-                }
-                items.push_back(compound(2, {build_list(memory, alternatives)}));
-                at = end + 1;
-            } else {
-                std::size_t end = spec.find(' ', at);
-                if (end == std::string_view::npos) end = spec.size();
-                items.push_back(single(spec.substr(at, end - at)));
-                at = end;
-            }
-        }
-        return build_list(memory, items);
-    }
-    std::string show(TypeId type, Value value) {
-        return codepage::big5_to_utf8(format_term(heap, type, value));
-    }
-    std::string shown_words(std::string_view spec) { return show(t_senlist, words(spec)); }
-    std::string quoted(std::string_view utf8) {
-        std::string out = "\"";
-        out.append(utf8);
-        out.push_back('"');
-        return out;
-    }
-
-    void given(const std::vector<Given>& list) {
-        for (const Given& fact : list) {
-            const FactKindInfo& info = fact_kind_info(fact.kind);
-            ASSERT_EQ(info.arity, fact.args.size()) << info.name;
-            std::vector<Value> args;
-            for (std::size_t i = 0; i < fact.args.size(); ++i) {
-                args.push_back(info.args[i] == t_integer ? static_cast<Value>(std::stoi(fact.args[i]))
-                                                         : text(fact.args[i]));
-            }
-            facts.add_last(fact.kind, args);
-        }
-    }
-    void fresh(const std::vector<Given>& list) {
-        facts.clear_section(Section::dicdba);
-        facts.clear_section(Section::cepwork);
-        given(list);
-    }
-
-    bool run(std::string_view name, std::vector<Value>& args) {
-        std::int32_t relation = machine.find(name);
-        EXPECT_GE(relation, 0) << name;
-        return relation >= 0 && machine.run(relation, args);
-    }
-    // Every fact of a kind, its arguments shown and joined by commas.
-    std::vector<std::string> all_of(FactKind kind) {
-        const FactKindInfo& info = fact_kind_info(kind);
-        std::vector<Value> args(info.arity);
-        std::vector<std::string> shown;
-        FactStore::CursorId cursor = facts.open(kind, 0, args);
-        while (facts.next(cursor, args, false)) {
-            std::string line;
-            for (std::size_t i = 0; i < args.size(); ++i) {
-                if (i) line += ",";
-                line += show(info.args[i], args[i]);
-            }
-            shown.push_back(line);
-        }
-        facts.close(cursor);
-        return shown;
-    }
-
-    Clock clock;
-    WorkingMemory memory;
-    Heap heap;
-    FactStore facts;
-    Machine machine;
+    testing::TestHost clock;
 };
 
 // The subject 他 and the verb phrase 來 as the frame reads them, and the plain sentence of both.
@@ -201,7 +91,7 @@ TEST_F(SentenceForms, NegationAndMeasureWordsAreTakenOffTheHead) {
         SCOPED_TRACE(c.words);
         std::vector<Value> args{0, words(c.words), 0};
         ASSERT_TRUE(run("get_not", args));
-        EXPECT_EQ(show(t_text, args[0]), quoted(c.negation));
+        EXPECT_EQ(show(t_text, args[0]), q(c.negation));
         EXPECT_EQ(show(t_senlist, args[2]), shown_words(c.rest));
     }
 
@@ -298,7 +188,7 @@ TEST_F(SentenceForms, TheRecordGrowsOnlyFromWhereItsRestBegins) {
     std::vector<Value> stray{items({leaf(synt::noun, "來")}), words("來 , 好"), words(", 好")};
     ASSERT_TRUE(run("ass_record", stray));
 
-    std::vector<std::string> records = all_of(f_record);
+    std::vector<std::string> records = fact_arguments(f_record);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0],
               R"([conjunction(""),noun("他"),comma(","),noun("好")],)" + shown_words("他 來 , 好") + "," +
@@ -319,7 +209,7 @@ TEST_F(SentenceForms, AnUnderstood能IsAddedOnce) {
         EXPECT_EQ(show(t_text, args[0]), "\"能\"");
         EXPECT_EQ(show(t_senlist, args[2]), shown_words("來"));
     }
-    std::vector<std::string> auxiliaries = all_of(f_is_auxiliary);
+    std::vector<std::string> auxiliaries = fact_arguments(f_is_auxiliary);
     EXPECT_EQ(auxiliaries, (std::vector<std::string>{"\"會\",\"aux\"", "\"能\",\"can\""}));
 }
 
@@ -344,7 +234,7 @@ TEST_F(SentenceForms, NotANotAAdjectivesAreReadToTheEnd) {
         std::vector<Value> args{0, words(c.words), 0};
         ASSERT_EQ(run("get_ques_adj_0", args), c.read);
         if (!c.read) continue;
-        EXPECT_EQ(show(t_text, args[0]), quoted(c.adjective));
+        EXPECT_EQ(show(t_text, args[0]), q(c.adjective));
         EXPECT_EQ(show(t_senlist, args[2]), shown_words(""));
     }
 }
@@ -373,7 +263,7 @@ TEST_F(SentenceForms, WhatFollowsTheSeriesEndsOrReshapesTheSentence) {
         std::vector<Value> args{words(c.words), 0};
         ASSERT_TRUE(run("endings_of", args));
         EXPECT_EQ(show(t_synt_list, args[1]), c.trees);
-        EXPECT_EQ(all_of(f_c2_counter), c.counter);
+        EXPECT_EQ(fact_arguments(f_c2_counter), c.counter);
     }
 }
 
@@ -396,7 +286,7 @@ TEST_F(SentenceForms, AVerbPhraseAtTheHeadTakesAnUnderstoodSubject) {
         std::vector<Value> args{words(c.words), 0};
         ASSERT_TRUE(run("verb_first_of", args));
         EXPECT_EQ(show(t_synt_list, args[1]), c.trees);
-        EXPECT_EQ(all_of(f_c1_counter), c.counter);
+        EXPECT_EQ(fact_arguments(f_c1_counter), c.counter);
     }
 }
 

@@ -11,67 +11,18 @@
 #include "parser/sentence_forms/sentence_forms.h"
 #include "parser/sentences/sentences.h"
 #include "parser/vocabulary.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP0 {
 namespace {
 
-/// (Words, Items): plain words as the parser's items.
-inline constexpr Relation<In<Strlist>, Out<Senlist>> plain{"plain"};
-/// (Items, Words): the words of the items as nouns.
-inline constexpr Relation<In<Senlist>, Out<SyntList>> shown{"shown"};
+using namespace stand_in;
+
 /// (Words, Answers): every answer of ph_sentence, each as sentence1(Tree, phrase_list(words left)).
 inline constexpr Relation<In<Strlist>, Out<SyntList>> answers{"answers"};
 
-Step letter_of(const Fact<Text, Text>& letters, const Term<Text>& word, const Term<Char>& letter) {
-    TextVar Letters;
-    return all({letters(word, Letters), find_byte(Letters, letter, _)});
-}
-
-template <auto& Recogniser>
-void recogniser(const Fact<Text, Text>& reading) {
-    Rules<Recogniser> rules;
-    auto [Word, Words, Rest] = rules.arguments();
-    rules.rule("a word of the class") = {Words == cons(single(Word), Rest), once({reading(Word, _)})};
-}
-
-// One noun as a noun phrase, for the readers of one phrase that take Role before Head.
-template <auto& Reader>
-void role_first_noun_phrase() {
-    Rules<Reader> rules;
-    auto [NP, Role, Head, Words, Rest] = rules.arguments();
-    rules.rule("a noun") = {noun_0(Head, Words, Rest), NP == bare_noun_phrase(Head, Role)};
-}
-// The same for the readers that take Head before Role.
-template <auto& Reader>
-void head_first_noun_phrase() {
-    Rules<Reader> rules;
-    auto [NP, Head, Role, Words, Rest] = rules.arguments();
-    rules.rule("a noun") = {noun_0(Head, Words, Rest), NP == bare_noun_phrase(Head, Role)};
-}
-// One noun as a noun-phrase list.
-template <auto& Reader>
-void noun_phrase_list() {
-    Rules<Reader> rules;
-    auto [NPs, Head, Role, Words, Rest] = rules.arguments();
-    rules.rule("a noun") = {noun_0(Head, Words, Rest), NPs == word_np(Head, Role)};
-}
-
-template <auto& Dropper>
-void drops(const char* word) {
-    Rules<Dropper> rules;
-    auto [Words, Rest] = rules.arguments();
-    rules.rule("the word") = {Words == cons(single(word), Rest), commit};
-    rules.rule("none") = {Rest == Words};
-}
-
 void define_words() {
-    recogniser<noun_0>(is_noun);
-    recogniser<verb_0>(is_verb);
-    recogniser<adverb_0>(is_adverb);
-    recogniser<adjective_0>(is_adjective);
-    recogniser<preposition_0>(is_preposition);
-    recogniser<conjunction_0>(is_conj);
-    recogniser<auxiliary_0>(is_auxiliary);
+    define_word_classes();
     drops<get_comma_0>(",");
     drops<rid_of_exclama>("啊");
     drops<rid_of_er>("而");
@@ -87,18 +38,7 @@ void define_words() {
         rules.rule("a mark") = {
             Words == cons(single(W), _), in_list(W, {",", "^", ".", "嗎", "吧", "啊"}), commit};
     }
-    {
-        Rules<member_0> rules;
-        auto [Word, List] = rules.arguments();
-        rules.rule("in the list") = {in_list(Word, List)};
-    }
-    {
-        Rules<member1_2> rules;
-        auto [Word, List] = rules.arguments();
-        StrlistVar More;
-        rules.rule("this one") = {List == cons(Word, _)};
-        rules.rule("a later one") = {List == cons(_, More), member1_2(Word, More)};
-    }
+    define_members();
     {
         Rules<replaced_by_dic_0> rules;
         auto [Class, Word, Letter, Exceptions] = rules.arguments();
@@ -198,6 +138,16 @@ void define_phrases() {
         rules.rule("one verb phrase") = {adv_VP_0(VP, Subject, Verb, Role, Words, Rest),
                                          VPs == vp2s({VP}, Role)};
     }
+    // Any verb group may follow a condition, and a condition's verb phrases stay as they are.
+    {
+        Rules<decomma_cond> rules;
+        rules.rule("any") = {};
+    }
+    {
+        Rules<change_conj> rules;
+        auto [VerbPhrases, Joined] = rules.arguments();
+        rules.rule("as they are") = {Joined == VerbPhrases};
+    }
     {
         Rules<adverbialh_0> rules;
         auto [Adverbial, Kind, Target, Words, Rest] = rules.arguments();
@@ -262,25 +212,7 @@ void define_phrases() {
 }
 
 void define_answers() {
-    {
-        Rules<plain> rules;
-        auto [Words, Items] = rules.arguments();
-        TextVar W;
-        StrlistVar More;
-        SenlistVar Rest;
-        rules.rule("none") = {Words == nil, Items == nil};
-        rules.rule("a word") = {Words == cons(W, More), plain(More, Rest), Items == cons(single(W), Rest)};
-    }
-    {
-        Rules<shown> rules;
-        auto [Items, Shown] = rules.arguments();
-        TextVar W;
-        SenlistVar More;
-        SyntListVar Rest;
-        rules.rule("none") = {Items == nil, Shown == nil};
-        rules.rule("single") = {
-            Items == cons(single(W), More), shown(More, Rest), Shown == cons(noun(W), Rest)};
-    }
+    define_plain_and_shown();
     Rules<answers> rules;
     auto [Words, Answers] = rules.arguments();
     SenlistVar S, R;

@@ -7,26 +7,6 @@ namespace {
 
 using WholeSentence = SentenceRules;
 
-std::string q(std::string_view text) { return "\"" + std::string(text) + "\""; }
-std::string call(std::string_view name, std::initializer_list<std::string> args) {
-    std::string out = std::string(name) + "(";
-    bool first = true;
-    for (const std::string& arg : args) {
-        out += (first ? "" : ",") + arg;
-        first = false;
-    }
-    return out + ")";
-}
-std::string list(std::initializer_list<std::string> items) {
-    std::string out = "[";
-    bool first = true;
-    for (const std::string& item : items) {
-        out += (first ? "" : ",") + item;
-        first = false;
-    }
-    return out + "]";
-}
-std::string fn(std::string_view role) { return call("function", {q(role)}); }
 std::string eng(std::string_view text) { return call("eng", {q(text)}); }
 std::string comma(std::string_view mark) { return call("comma", {q(mark)}); }
 // The bare noun phrase of N in Role, and the list of it.
@@ -241,6 +221,51 @@ TEST_F(WholeSentence, NameQuestion) {
          {answer(your_name)}},
         {"not a person word", {adjective_word("你")}, {"你", "叫", "什麼", "名字"}, {}},
     });
+}
+
+// The patterns that record the English of a word they supply (for) record it once, however
+// often they succeed: a copy added on every success would give a reader of that word one more
+// reading each time, and the pattern one more success. Here the object of the last verb has two
+// readings, so each pattern succeeds twice.
+TEST_F(WholeSentence, SuppliedEnglishIsRecordedOnce) {
+    auto successes = [](const std::vector<std::string>& reads, std::string_view opening) {
+        const std::string prefix = "sentence(adverbial([adv(adv_p(preposition(" + q(opening) + ")";
+        int count = 0;
+        for (const std::string& read : reads)
+            if (read.rfind(prefix, 0) == 0) ++count;
+        return count;
+    };
+    // 工作 , 單位 負責 的 , 應 遵守 規定: "for the work, if a unit is responsible, (one) must keep
+    // the rules".
+    const Case duty{"topic, subject VP 的, duty",
+                    {noun("工作"),
+                     noun_letters("工作", "g"),
+                     noun("單位"),
+                     noun_letters("單位", "l"),
+                     verb("負責"),
+                     void_word("的"),
+                     auxiliary_word("應"),
+                     verb("遵守"),
+                     noun_meaning("規定", "rule"),
+                     noun_meaning("規定", "regulation")},
+                    {"工作", ",", "單位", "負責", "的", ",", "應", "遵守", "規定"},
+                    {}};
+    EXPECT_EQ(successes(answers(duty), "對於"), 2);
+    EXPECT_EQ(facts_of(f_is_preposition), std::vector<std::string>{R"(is_preposition("對於","for"))"});
+    EXPECT_EQ(facts_of(f_is_conj), std::vector<std::string>{R"(is_conj("如果","if"))"});
+
+    // 批評 學生 的 , 老師 生氣: "for those who criticise students, the teacher is angry".
+    const Case those{"VP 的, NP VP",
+                     {verb("批評"),
+                      noun_meaning("學生", "student"),
+                      noun_meaning("學生", "pupil"),
+                      void_word("的"),
+                      noun("老師"),
+                      verb("生氣")},
+                     {"批評", "學生", "的", ",", "老師", "生氣"},
+                     {}};
+    EXPECT_EQ(successes(answers(those), "對"), 2);
+    EXPECT_EQ(facts_of(f_is_preposition), std::vector<std::string>{R"(is_preposition("對","for"))"});
 }
 
 }  // namespace

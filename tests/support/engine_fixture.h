@@ -11,25 +11,9 @@
 
 #include "engine/api/engine.h"
 #include "engine/machine/machine.h"
+#include "tests/support/test_host.h"
 
 namespace talmo::testing {
-
-class TestHost final : public platform::Host {
-public:
-    platform::TimeOfDay clock_time() override { return now; }
-    int key_escape_state() override {
-        int state = escape;
-        escape = 0;
-        return state;
-    }
-    void show_error_box(std::string_view caption, std::string_view text) override {
-        boxes.push_back(std::string(caption) + "|" + std::string(text));
-    }
-
-    platform::TimeOfDay now{12, 0, 0, 0};
-    int escape = 0;
-    std::vector<std::string> boxes;
-};
 
 class EngineFixture : public ::testing::Test {
 protected:

@@ -8,14 +8,13 @@
 #include "parser/verb_phrase_entry/verb_phrase_entry.h"
 #include "parser/verb_phrases/lists.h"
 #include "parser/vocabulary.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP5 {
 namespace {
 
-/// (Words, Items): plain words as the parser's items.
-inline constexpr Relation<In<Strlist>, Out<Senlist>> plain{"plain", bCEP5};
-/// (Items, Words): the words of the items as nouns.
-inline constexpr Relation<In<Senlist>, Out<SyntList>> shown{"shown", bCEP5};
+using namespace stand_in;
+
 /// (Verb, Words, Answers): every adverbial after the passive verb group of Verb.
 inline constexpr Relation<In<Text>, In<Strlist>, Out<SyntList>> passive_answers{"passive_answers", bCEP5};
 /// (Verb, IndirectObject, Words, Answers): every double-object phrase of 也 Verb IndirectObject.
@@ -24,13 +23,6 @@ inline constexpr Relation<In<Text>, In<Text>, In<Strlist>, Out<SyntList>> vp2_an
 inline constexpr Relation<In<Text>, In<Strlist>, Out<SyntList>> particle_answers{"particle_answers", bCEP5};
 /// (Subject, Role, Words, Answers): every reading of the verb-phrase entry.
 inline constexpr Relation<In<Text>, In<Text>, In<Strlist>, Out<SyntList>> answers{"answers", bCEP5};
-
-template <auto& Recogniser>
-void recogniser(const Fact<Text, Text>& reading) {
-    Rules<Recogniser> rules;
-    auto [Word, Words, Rest] = rules.arguments();
-    rules.rule("a word of the class") = {Words == cons(single(Word), Rest), once({reading(Word, _)})};
-}
 
 template <auto& Reader>
 void one_noun_list() {
@@ -86,18 +78,8 @@ void define_phrase_frame() {
         auto [Adv, Words, Rest] = rules.arguments();
         rules.rule("none") = {Adv == adverb(""), Rest == Words};
     }
-    {
-        Rules<get_comma_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("a comma") = {Words == cons(single(","), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<rid_of_liao_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("了") = {Words == cons(single("了"), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
+    drops<get_comma_0>(",");
+    drops<rid_of_liao_0>("了");
     {
         Rules<vp1_adverbialz_0> rules;
         auto [Adverbial, Role, Verbs, Verb, Words, Rest] = rules.arguments();
@@ -156,18 +138,7 @@ void define_frame() {
         rules.rule("adverb") = {
             Class == "adverb", adv_property0(Word, Letters), find_byte(Letters, Letter, _), commit};
     }
-    {
-        Rules<generation::member_0> rules;
-        auto [Word, List] = rules.arguments();
-        rules.rule("in the list") = {in_list(Word, List)};
-    }
-    {
-        Rules<member1_2> rules;
-        auto [Word, List] = rules.arguments();
-        StrlistVar T;
-        rules.rule("the first") = {List == cons(Word, _)};
-        rules.rule("a later one") = {List == cons(_, T), member1_2(Word, T)};
-    }
+    define_members();
     {
         Rules<phrase_end_0> rules;
         auto [Words] = rules.arguments();
@@ -184,30 +155,8 @@ void define_frame() {
         auto [Noun] = rules.arguments();
         rules.rule("a day") = {in_list(Noun, {"今天", "明天"})};
     }
-    {
-        Rules<rid_of_suan_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("算") = {Words == cons(single("算"), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<plain> rules;
-        auto [Words, Items] = rules.arguments();
-        TextVar W;
-        StrlistVar T;
-        SenlistVar I;
-        rules.rule("none") = {Words == nil, Items == nil};
-        rules.rule("a word") = {Words == cons(W, T), plain(T, I), Items == cons(single(W), I)};
-    }
-    {
-        Rules<shown> rules;
-        auto [Items, Words] = rules.arguments();
-        TextVar W;
-        SenlistVar T;
-        SyntListVar S;
-        rules.rule("none") = {Items == nil, Words == nil};
-        rules.rule("a word") = {Items == cons(single(W), T), shown(T, S), Words == cons(noun(W), S)};
-    }
+    drops<rid_of_suan_0>("算");
+    define_plain_and_shown();
     {
         Rules<passive_answers> rules;
         auto [Verb, Words, Answers] = rules.arguments();

@@ -11,30 +11,17 @@
 #include "parser/sentences/sentences.h"
 #include "parser/verb_phrases/verb_phrases.h"
 #include "parser/vocabulary.h"
+#include "tests/support/parser_frame.h"
 
 namespace talmo::parser::bCEP0 {
 namespace {
 
-/// (Words, Items): plain words as the parser's items.
-inline constexpr Relation<In<Strlist>, Out<Senlist>> plain{"plain"};
-/// (Items, Words): the words of the items as nouns; "*" for an ambiguous stretch.
-inline constexpr Relation<In<Senlist>, Out<SyntList>> shown{"shown"};
+using namespace stand_in;
+
 /// (Relation, Subject, Role, Verb, Words, Answers): every answer of the relation, each as
 /// sentence1(Result, ...) ending in phrase_list(the words left); Verb is the verb before a chain.
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Text>, In<Strlist>, Out<SyntList>> answers{
     "answers"};
-
-Step letter_of(const Fact<Text, Text>& letters, const Term<Text>& word, const Term<Char>& letter) {
-    TextVar Letters;
-    return all({letters(word, Letters), find_byte(Letters, letter, _)});
-}
-
-template <auto& Recogniser>
-void recogniser(const Fact<Text, Text>& reading) {
-    Rules<Recogniser> rules;
-    auto [Word, Words, Rest] = rules.arguments();
-    rules.rule("a word of the class") = {Words == cons(single(Word), Rest), once({reading(Word, _)})};
-}
 
 void define_words() {
     recogniser<noun_0>(is_noun);
@@ -49,12 +36,7 @@ void define_words() {
         rules.rule("an adverb") = {adverb_0(Adverb, Words, Rest)};
         rules.rule("none") = {Adverb == "", Rest == Words};
     }
-    {
-        Rules<get_comma_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("comma") = {Words == cons(single(","), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
+    drops<get_comma_0>(",");
     {
         Rules<phrase_end_0> rules;
         auto [Words] = rules.arguments();
@@ -74,18 +56,7 @@ void define_words() {
         auto [Role, Words] = rules.arguments();
         rules.rule("a phrase end") = {Role != "", phrase_end_0(Words)};
     }
-    {
-        Rules<member_0> rules;
-        auto [Word, List] = rules.arguments();
-        rules.rule("in the list") = {in_list(Word, List)};
-    }
-    {
-        Rules<member1_2> rules;
-        auto [Word, List] = rules.arguments();
-        StrlistVar More;
-        rules.rule("this one") = {List == cons(Word, _)};
-        rules.rule("a later one") = {List == cons(_, More), member1_2(Word, More)};
-    }
+    define_members();
     {
         Rules<replaced_by_dic_0> rules;
         auto [Class, Word, Letter, Exceptions] = rules.arguments();
@@ -123,17 +94,8 @@ void no_modifiers() {
 void define_phrases() {
     no_modifiers<get_adverbs0_0>();
     no_modifiers<phrase_advs_0>();
-    {
-        Rules<rid_of_liao_0> rules;
-        auto [Words, Rest] = rules.arguments();
-        rules.rule("了") = {Words == cons(single("了"), Rest), commit};
-        rules.rule("none") = {Rest == Words};
-    }
-    {
-        Rules<handle_word_0> rules;
-        auto [Word, Words, Rest] = rules.arguments();
-        rules.rule("single") = {Words == cons(single(Word), Rest)};
-    }
+    drops<rid_of_liao_0>("了");
+    define_plain_handle_word();
     {
         Rules<aux_verb_ba> rules;
         auto [Words] = rules.arguments();
@@ -252,27 +214,7 @@ void define_phrases() {
 }
 
 void define_answers() {
-    {
-        Rules<plain> rules;
-        auto [Words, Items] = rules.arguments();
-        TextVar W;
-        StrlistVar More;
-        SenlistVar Rest;
-        rules.rule("none") = {Words == nil, Items == nil};
-        rules.rule("a word") = {Words == cons(W, More), plain(More, Rest), Items == cons(single(W), Rest)};
-    }
-    {
-        Rules<shown> rules;
-        auto [Items, Shown] = rules.arguments();
-        TextVar W;
-        SenlistVar More;
-        SyntListVar Rest;
-        rules.rule("none") = {Items == nil, Shown == nil};
-        rules.rule("single") = {
-            Items == cons(single(W), More), shown(More, Rest), Shown == cons(noun(W), Rest)};
-        rules.rule("multi") = {
-            Items == cons(multi(_), More), shown(More, Rest), Shown == cons(noun("*"), Rest)};
-    }
+    define_plain_and_shown(true);
     Rules<answers> rules;
     auto [Name, Subject, Role, Before, Words, Answers] = rules.arguments();
     SenlistVar S, R;

@@ -59,6 +59,20 @@ protected:
     std::string show(TypeId type, Value value) {
         return codepage::big5_to_utf8(format_term(heap, type, value));
     }
+    // Every fact of a kind, each argument printed and followed by ";".
+    std::vector<std::string> facts_of(FactKind kind) {
+        std::vector<std::string> out;
+        const FactKindInfo& info = fact_kind_info(kind);
+        FactStore::CursorId cursor = facts.open(kind, 0, {});
+        std::vector<Value> args(info.arity);
+        while (facts.next(cursor, args, false)) {
+            std::string line;
+            for (std::uint32_t i = 0; i < info.arity; ++i) line += show(info.args[i], args[i]) + ";";
+            out.push_back(line);
+        }
+        facts.close(cursor);
+        return out;
+    }
 
     // A fact of dicdba or cetwork; texts in UTF-8, a strlist written as words between brackets.
     void fact(FactKind kind, std::vector<Value> args) { facts.add_last(kind, args); }

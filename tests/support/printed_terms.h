@@ -1,0 +1,19 @@
+// Builders of expected structures, in the printed form of terms: q("書") is "書" in quotes,
+// call("noun", {q("書")}) is noun("書"), list({a, b}) is [a,b].
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talmo::testing {
+
+std::string q(std::string_view text);
+std::string call(std::string_view name, std::initializer_list<std::string> args);
+std::string list(std::initializer_list<std::string> items);
+std::string list(const std::vector<std::string>& items);
+// function("Role"), as a phrase carries its role.
+std::string fn(std::string_view role);
+
+}  // namespace talmo::testing
