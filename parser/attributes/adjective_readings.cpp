@@ -2,6 +2,7 @@
 // quoted adjectives and the adjectives that the rules make and record: a title before a person,
 // the first of a fixed pair, a bracketed word and a range such as 三 到 五 年.
 #include "parser/attributes/adjectives.h"
+#include "parser/recognisers/recognisers.h"
 
 namespace talmo::parser::bCEP7 {
 namespace {
@@ -343,7 +344,7 @@ void add_quoted_and_recorded(Rules<adjective_0> rules) {
         is_adjective(X, E),
         format_text(Adj, "%s%s%s", {"(", X, ")"}),
         format_text(English, "%s%s%s", {"(", E, ")"}),
-        add_last(is_adjective(Adj, English)),
+        record_once(is_adjective(Adj, English)),
     };
     // 三 到 五 年: "3 to 5 years".
     rules.rule("a range of years") = {
@@ -356,8 +357,8 @@ void add_quoted_and_recorded(Rules<adjective_0> rules) {
             in_list(Y, {"到", "至"}),
             format_text(Adj, "%s%s%s", {X, Y, Z}),
             format_text(English, "%s %s %s", {E1, "to", E3}),
-            add_last(is_adjective(Adj, English)),
-            add_last(adj_property0(Adj, "aco")),
+            record_once(is_adjective(Adj, English)),
+            record_once(adj_property0(Adj, "aco")),
         }),
     };
     rules.rule("a range of a measure") = {
@@ -369,8 +370,8 @@ void add_quoted_and_recorded(Rules<adjective_0> rules) {
         in_list(Y, {"到", "至"}),
         format_text(Adj, "%s%s%s", {X, Y, Z}),
         format_text(English, "%s %s %s %s", {"of", E1, "to", E3}),
-        add_last(is_adjective(Adj, English)),
-        add_last(adj_property0(Adj, "acod")),
+        record_once(is_adjective(Adj, English)),
+        record_once(adj_property0(Adj, "acod")),
         commit,
     };
 }

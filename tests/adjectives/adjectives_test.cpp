@@ -109,6 +109,18 @@ TEST_F(Recognition, MadeAdjectivesAreRecorded) {
     std::vector<std::string> properties = facts_of(f_adj_property0);
     ASSERT_EQ(properties.size(), 1u);
     EXPECT_NE(properties[0].find("aco"), std::string::npos);
+
+    // Read again, a range keeps its one record: a second copy would give every later reading of
+    // the range a second answer.
+    fact(f_is_noun, {"元", "yuan"});
+    fact(f_noun_property0, {"元", "q"});
+    for (int reading = 0; reading < 2; ++reading) {
+        EXPECT_EQ(adjective({"三", "到", "年"}), reads("三到年", {}));
+        EXPECT_EQ(adjective({"三", "至", "元"}), reads("三至元", {}));
+    }
+    adjectives = facts_of(f_is_adjective);
+    EXPECT_EQ(adjectives.size(), 3u);
+    EXPECT_EQ(facts_of(f_adj_property0).size(), 2u);
 }
 
 TEST_F(Recognition, AdverbRunsStopBeforeNegationAndPotentialVerbs) {
