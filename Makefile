@@ -6,6 +6,9 @@ CONFIGURE := cmake -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release
 # The cross and sanitizer builds reuse the program that the native build generated.
 REUSE_PROGRAM = -DTALMO_PROGRAM="$$(cat $(BUILD)/program-source.txt)"
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+CONFIGURE_SANITIZED = cmake -G "Unix Makefiles" -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  $(REUSE_PROGRAM) -DCMAKE_C_FLAGS="$(SANITIZE)" -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)"
 SOURCES = $(shell find engine include lexical parser generation tools tests bench \
             -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null)
 
@@ -84,21 +87,17 @@ format-check:
 	$(CLANG_FORMAT) --dry-run --Werror $(SOURCES)
 
 sanitize: all
-	cmake -G "Unix Makefiles" -S . -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo $(REUSE_PROGRAM) \
-	  -DCMAKE_C_FLAGS="$(SANITIZE)" -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)"
+	$(CONFIGURE_SANITIZED) -DTALMO_LONG_TESTS=OFF
 	cmake --build $(BUILD)/asan -j $(JOBS)
 	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS)
 
-# Input no user means, through the exports: the long cases under ASan and UBSan in a sanitizer
-# build of their own, then 100,000 translations in one process of the plain build, whose peak
-# resident memory must not grow.
+# Input no user means, through the exports: the long cases under ASan and UBSan in the sanitizer
+# build (after make sanitize only the test registration changes), then 100,000 translations in one
+# process of the plain build, whose peak resident memory must not grow.
 hostile: all
-	cmake -G "Unix Makefiles" -S . -B $(BUILD)/hostile -DCMAKE_BUILD_TYPE=RelWithDebInfo $(REUSE_PROGRAM) \
-	  -DTALMO_LONG_TESTS=ON -DCMAKE_C_FLAGS="$(SANITIZE)" -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)"
-	cmake --build $(BUILD)/hostile -j $(JOBS) --target dictionary talmo-tests-hostile talmo-tests-hostile-input
-	ctest --test-dir $(BUILD)/hostile --output-on-failure -j $(JOBS) -L hostile
+	$(CONFIGURE_SANITIZED) -DTALMO_LONG_TESTS=ON
+	cmake --build $(BUILD)/asan -j $(JOBS) --target dictionary talmo-tests-hostile talmo-tests-hostile-input
+	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS) -L hostile
 	$(BUILD)/tests/hostile/talmo-hostile-memory 100000
 
 clean:

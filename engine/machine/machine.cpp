@@ -787,7 +787,8 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
         }
         restore();
         return solved;
-    } catch (const EngineError&) {
+    } catch (...) {
+        // An engine error or a failed allocation: either way the caller gets its stacks back.
         restore();
         heap_.memory().set_top(saved_memory);
         throw;
