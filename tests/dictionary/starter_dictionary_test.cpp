@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -184,6 +185,42 @@ TEST_F(StarterDictionary, NumberWordsAndDatesComeOutThroughTheEngine) {
         std::string out = translate(chinese);
         EXPECT_NE(out.find(english), std::string::npos) << chinese << " gave " << out;
     }
+}
+
+// After a surname the following characters are the given name, each in its syllable; a character
+// left without one would stay in Chinese. Adjectives after 很 still read as adjectives.
+TEST_F(StarterDictionary, GivenNamesComeOutInSyllables) {
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"陳子豪是學生", {"Chen", "Zi", "Hao"}},
+        {"龐冠宇是老師", {"Pang", "Guan", "Yu"}},
+        {"靳嘉穎很高興", {"Jin", "Jia", "Ying", "happy"}},
+        {"李曉東很高", {"Li", "Xiao", "Dong", "tall"}},
+    };
+    for (const auto& [chinese, words] : cases) {
+        std::string out = translate(chinese);
+        EXPECT_TRUE(
+            std::all_of(out.begin(), out.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            << chinese << " gave " << out;
+        for (const char* word : words)
+            EXPECT_NE(out.find(word), std::string::npos) << chinese << " gave " << out;
+    }
+}
+
+// A word's first void meaning is its syllable: a second one, from another file, would never be used.
+TEST(StarterSources, AWordHasOneVoidMeaningAtMost) {
+    std::map<std::string, std::vector<std::string>> voids;
+    for (const std::string& source : starter_sources()) {
+        std::ifstream in(source);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::size_t tab = line.find('\t');
+            if (line.compare(tab + 1, 5, "void\t") != 0) continue;
+            voids[line.substr(0, tab)].push_back(std::filesystem::path(source).filename().string());
+        }
+    }
+    ASSERT_FALSE(voids.empty());
+    for (const auto& [word, files] : voids)
+        EXPECT_EQ(files.size(), 1u) << word << " in " << files[0] << " and " << files[1];
 }
 
 // characters.dict is read early, so its meaning for a character stands before any other meaning of
