@@ -397,6 +397,26 @@ TEST_F(TermFileTest, FullWorkingMemoryIsItsOwnError) {
     EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, ref, memory_); }), error::memory_full);
 }
 
+// The checksum is the common CRC-32: the standard check value, and the same at every length and
+// alignment as one byte at a time.
+TEST(Checksum, IsTheStandardCrc32AtEveryLength) {
+    std::string_view check = "123456789";
+    EXPECT_EQ(term_file::crc32(std::as_bytes(std::span(check.data(), check.size()))), 0xCBF43926u);
+    std::vector<std::byte> bytes(100);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::byte>(i * 37 + 11);
+    for (std::size_t from = 0; from < 9; ++from) {
+        for (std::size_t length = 0; from + length <= bytes.size(); ++length) {
+            std::span<const std::byte> part(bytes.data() + from, length);
+            std::uint32_t crc = 0xFFFFFFFFu;
+            for (std::byte b : part) {
+                crc ^= std::to_integer<std::uint32_t>(b);
+                for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) != 0 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+            }
+            ASSERT_EQ(term_file::crc32(part), crc ^ 0xFFFFFFFFu) << from << " " << length;
+        }
+    }
+}
+
 TEST(FilePathJoin, JoinsAndRefusesLongNames) {
     const char separator = std::filesystem::path::preferred_separator;
     EXPECT_EQ(file_path_join("dict", "cedict.ext"), std::string("dict") + separator + "cedict.ext");
