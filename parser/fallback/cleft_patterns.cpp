@@ -5,7 +5,7 @@ namespace talmo::parser::bCEP2 {
 
 void add_copula_and_cleft_patterns(Rules<ph_parsing0_0> rules) {
     auto [Words, Result] = rules.arguments();
-    TextVar V, N, H, HS, K, P, W, W1, Post, Currency;
+    TextVar V, N, H, HS, K, P, W, W1, Adj, Post, Currency;
     SenlistVar B, A, A1, A2, A3, B2, M, T, T1, T2, T3, T4, R, Rewritten;
     SyntVar P1, C, Q, NP, S, O, X, Y, G;
     SyntListVar Mods, Mods2, Advs, More;
@@ -47,16 +47,16 @@ void add_copula_and_cleft_patterns(Rules<ph_parsing0_0> rules) {
         once({
             phrase_nps_0(S, _, "subject", A, A1),
             get_de_0(A1, A2),
-            adjective_0(K, A2, R),
+            adjective_0(Adj, A2, R),
             phrase_end_0(R),
         }),
         ph_parsing_0(R, More),
-        Result ==
-            cons(sentence(advl(prep_item("as to", in_role(NP, "Preposition Object")), "Verb"),
-                          S,
-                          pred(copula_vp(
-                              nil, adjs({adj_of({adverb("還是")}, K)}, modify("Subject")), adverbial(nil)))),
-                 More),
+        Result == cons(sentence(advl(prep_item("as to", in_role(NP, "Preposition Object")), "Verb"),
+                                S,
+                                pred(copula_vp(nil,
+                                               adjs({adj_of({adverb("還是")}, Adj)}, modify("Subject")),
+                                               adverbial(nil)))),
+                       More),
     };
     // 學校 有 老師 在 上課: "at the school a teacher is teaching".
     rules.rule("place before 有, a person and a verb phrase") = {

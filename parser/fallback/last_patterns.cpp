@@ -8,8 +8,6 @@
 namespace talmo::parser::bCEP2 {
 namespace {
 
-Term<SyntList> items(std::initializer_list<Term<Synt>> elements) { return Term<SyntList>(elements); }
-
 void add_sentence_patterns(Rules<ph_parsing0_0> rules) {
     auto [Words, Result] = rules.arguments();
     TextVar W, D, Adj, K, H, HO, Closing, Link;
@@ -32,17 +30,10 @@ void add_sentence_patterns(Rules<ph_parsing0_0> rules) {
         once({phrase_nps_0(S, _, "subject", Before, nil)}),
         ph_parsing0_0(R, More),
         Result ==
-            cons(sentence(
-                     advl(adverb(W), "Verb"),
-                     S,
-                     vp2s(items({phrase(vp_pd(advs(nil),
-                                              copula_verbs(),
-                                              items({predicative(adjs(
-                                                  items({adj_ph(advs1(items({adverb(D)})), adjective(Adj))}),
-                                                  modify("Subject")))}),
-                                              adverbial(nil)),
-                                        function("predicator"))}),
-                          "predicator")),
+            cons(sentence(advl(adverb(W), "Verb"),
+                          S,
+                          pred(copula_vp(
+                              nil, adjs({adj_of({adverb(D)}, Adj)}, modify("Subject")), adverbial(nil)))),
                  More),
     };
     // 還 有 就 是 X is read as 還 有 X.
@@ -73,11 +64,11 @@ void add_sentence_patterns(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == cons(phrase(vp1(advs(nil),
                                   copula_verbs(),
-                                  np2s(items({O}), function("object")),
+                                  in_role(O, "object"),
                                   advl(adv_clause(conjunction(Link),
                                                   adverbial(nil),
                                                   S,
-                                                  vp2s(items({C}), "cls_predicator"),
+                                                  vp2s({C}, "cls_predicator"),
                                                   preposition("")),
                                        "Verb")),
                               function("predicator")),

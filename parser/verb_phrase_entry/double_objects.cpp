@@ -102,7 +102,14 @@ void add_vp2_c() {
         R2 == cons(single("是"), cons(single("怎麼"), cons(single(X), cons(single("事"), Rest)))),
         member_0(X, {"一回", "回"}),
         phrase_end_0(Rest),
-        VP == phrase(vp2(Advs, Verbs, IO, word_np("what's the matter", "object"), adverbial(Ad)),
+        // The fixed object modifies "object", not its own noun.
+        VP == phrase(vp2(Advs,
+                         Verbs,
+                         IO,
+                         np2s({phrase(noun_phrase(adjs(nil, modify("object")), noun("what's the matter")),
+                                      function("object"))},
+                              function("object")),
+                         adverbial(Ad)),
                      function("predicator")),
     };
     rules.rule("a quoted direct object") = {

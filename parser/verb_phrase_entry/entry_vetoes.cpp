@@ -65,7 +65,8 @@ void define_entry_vetoes() {
         rules.rule("any other adjective") = {};
     }
     {
-        // 從 早上 一直 等 著: the progressive needs a span of time.
+        // 從 早上 一直 等 著: the progressive needs a span of time. The test holds once, however
+        // many of its marks the adverbials carry, or the caller would read the sentence twice.
         Rules<present_cond> rules;
         auto [Advs] = rules.arguments();
         SyntListVar List;
@@ -73,10 +74,13 @@ void define_entry_vetoes() {
         TextVar P, N;
         rules.rule("從 a time noun") = {
             Advs == advs(List),
-            member1_1(Item, List),
-            Item == adv_p(preposition(P), np2s(cons(phrase(noun_phrase(_, noun(N)), _), nil), _), _),
-            member_0(P, {"從", "由"}),
-            has_noun_letter(N, 'a'),
+            once({
+                member1_1(Item, List),
+                Item == adv_p(preposition(P), np2s(cons(phrase(noun_phrase(_, noun(N)), _), nil), _), _),
+                member_0(P, {"從", "由"}),
+                has_noun_letter(N, 'a'),
+            }),
+            commit,
         };
         rules.rule("一直") = {Advs == advs(List), member_1(adverb("一直"), List)};
     }

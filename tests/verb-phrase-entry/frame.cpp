@@ -21,6 +21,8 @@ inline constexpr Relation<In<Text>, In<Strlist>, Out<SyntList>> passive_answers{
 inline constexpr Relation<In<Text>, In<Text>, In<Strlist>, Out<SyntList>> vp2_answers{"vp2_answers", bCEP5};
 /// (Verb, Words, Answers): every particle that the disposal verb Verb takes from Words.
 inline constexpr Relation<In<Text>, In<Strlist>, Out<SyntList>> particle_answers{"particle_answers", bCEP5};
+/// (Time, Answers): one answer for each time that 從 Time 一直 counts as a span of time.
+inline constexpr Relation<In<Text>, Out<SyntList>> span_answers{"span_answers", bCEP5};
 /// (Subject, Role, Words, Answers): every reading of the verb-phrase entry.
 inline constexpr Relation<In<Text>, In<Text>, In<Strlist>, Out<SyntList>> answers{"answers", bCEP5};
 
@@ -156,6 +158,13 @@ void define_frame() {
         rules.rule("a day") = {in_list(Noun, {"今天", "明天"})};
     }
     drops<rid_of_suan_0>("算");
+    {
+        // Only the adverbs before a copula are read here, and the cases have none; the passive
+        // cases must see this reader fail.
+        Rules<get_adverbs_0> rules;
+        auto [Advs, Target, Words, Rest] = rules.arguments();
+        rules.rule("none before 是") = {Target == "是", Advs == nil, Rest == Words};
+    }
     define_plain_and_shown();
     {
         Rules<passive_answers> rules;
@@ -206,6 +215,31 @@ void define_frame() {
                            Rest),
                      shown(Rest, Left),
                      Answer == sentence1(VP, phrase_list(Left))},
+                    Answers),
+        };
+    }
+    {
+        Rules<member1_1> rules;
+        auto [Item, List] = rules.arguments();
+        SyntListVar More;
+        rules.rule("this one") = {List == cons(Item, _)};
+        rules.rule("a later one") = {List == cons(_, More), member1_1(Item, More)};
+    }
+    {
+        Rules<member_1> rules;
+        auto [Item, List] = rules.arguments();
+        rules.rule("in the list") = {once({member1_1(Item, List)})};
+    }
+    {
+        Rules<span_answers> rules;
+        auto [Time, Answers] = rules.arguments();
+        SyntVar Answer;
+        rules.rule("every success") = {
+            collect(Answer,
+                    {present_cond(advs(
+                         {prep_item("從", preposition_object(bare_noun_phrase(Time, "Preposition Object"))),
+                          adverb("一直")})),
+                     Answer == adverb("span")},
                     Answers),
         };
     }

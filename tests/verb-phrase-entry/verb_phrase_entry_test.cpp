@@ -439,5 +439,38 @@ TEST_F(VerbPhraseEntry, WhetherClauseAfterAnIndirectObject) {
                                         "\"predicator\")),phrase_list([]))"}));
 }
 
+// 問 他 這 是 怎麼 一回 事: "ask him what's the matter"; the fixed object modifies "object".
+TEST_F(VerbPhraseEntry, WhatIsTheMatterAfterAnIndirectObject) {
+    given({});
+    std::vector<Value> args{text("問"), text("他"), strings({"這", "是", "怎麼", "一回", "事"}), 0};
+    ASSERT_TRUE(run("vp2_answers", args));
+    std::vector<std::string> got;
+    for (Value list = args[3]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
+        got.push_back(show(t_synt, heap.argument(list, 0)));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{
+                  "sentence1(phrase(vp2(advs([adverb(\"也\")]),verbs([verb(\"問\"),adverb(\"\")],\"問\"),"
+                  "phrase(noun_phrase(adjs([],modify(\"他\")),noun(\"他\")),function(\"indirect object\")),"
+                  "np2s([phrase(noun_phrase(adjs([],modify(\"object\")),noun(\"what's the matter\")),"
+                  "function(\"object\"))],function(\"object\")),adverbial([])),function(\"predicator\")),"
+                  "phrase_list([]))"}));
+}
+
+// 從 早上 一直 ...: a span of time, whether the time noun, 一直 or both mark it, is found once.
+TEST_F(VerbPhraseEntry, SpanOfTimeHoldsOnce) {
+    const struct {
+        std::initializer_list<Given> facts;
+        std::size_t answers;
+    } cases[] = {{{noun_letters("早上", "a")}, 1}, {{}, 1}};
+    for (const auto& c : cases) {
+        given(c.facts);
+        std::vector<Value> args{text("早上"), 0};
+        ASSERT_TRUE(run("span_answers", args));
+        std::size_t count = 0;
+        for (Value list = args[1]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) ++count;
+        EXPECT_EQ(count, c.answers);
+    }
+}
+
 }  // namespace
 }  // namespace talmo
