@@ -84,6 +84,7 @@ void add_special_lists(Rules<tran_phrases_0> rules) {
     // 各 種 產品 和 服務: "all kinds of products and services".
     rules.rule("plural spread over the list") = {
         List == np2s(cons(X, Rest), _),
+        Rest != nil,
         X == phrase(noun_phrase(adjs(Attributes, _), noun(Head)), _),
         !in_list(Head, {"投入", "見效", "技術"}),
         bCET0::member1_item(A, Attributes),
@@ -113,6 +114,7 @@ void add_special_lists(Rules<tran_phrases_0> rules) {
     rules.rule("attributes over the coordination") = {
         List == np2s(Items, _),
         Items == cons(X, Rest),
+        Rest != nil,
         X == phrase(noun_phrase(Q, _), _),
         bCET0::move_cons(Q),
         bCET0::adjs_need_move(Rest),

@@ -247,11 +247,12 @@ void add_voice() {
             commit,
             get_voice1(Aux, "present_participle", Particle, Construction, AuxOut, FormOut),
         };
+        // Read with no subject, an auxiliary recorded as "be" (被) comes back as "is".
         rules.rule("a form of be or have") = {
             get_eng_meaning1_0(auxiliary(Aux), "", "", "", E),
             E != "have to",
             first_token(E, First, _),
-            member(First, {"be", "have"}),
+            member(First, {"be", "is", "have"}),
             commit,
             get_voice1(Aux, "past_participle", Particle, Construction, AuxOut, FormOut),
         };

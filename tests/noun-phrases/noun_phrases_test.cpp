@@ -260,6 +260,9 @@ TEST_F(NounPhrases, ListsThatEnglishWordsItsOwnWay) {
         {"a plural attribute spreads over the list",
          group({np("國家", {adjective("三")}), conjunction("和"), np("學生")}),
          " three countries and students"},
+        {"one noun phrase is no list: its article still sees the head",
+         group({np("蘋果", {adjective("一")})}),
+         " an apple"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(text_of("tran_phrases_0", {c.group, text(""), text(""), text(""), text("")}), c.english)

@@ -442,6 +442,7 @@ TEST_F(WordForms, VoiceOfTheVerbGroup) {
     fact(f_is_auxiliary, {"應該", "should"});
     fact(f_is_auxiliary, {"得", "have to"});
     fact(f_is_auxiliary, {"會被", "will be"});
+    fact(f_is_auxiliary, {"被", "be"});
     struct Case {
         const char* aux;
         const char* particle;
@@ -461,6 +462,7 @@ TEST_F(WordForms, VoiceOfTheVerbGroup) {
         {"應該", "", "vp1", "", "", "root"},
         {"得", "", "vp1", "", "", "root"},
         {"會被", "", "vp1", "", "", "past_participle"},
+        {"被", "了", "passive_voice", "", "", "past_participle"},
         {"才", "", "vp1", "", "", "root"},
     };
     for (const Case& c : cases) {
