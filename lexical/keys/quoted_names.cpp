@@ -1,5 +1,6 @@
 // Names inside quotation marks: the English of one key of a quoted text, from an idiom of the key
-// that covers the whole rest, or from the key's own name reading.
+// that covers the whole rest, from a surname idiom that begins it, or from the key's own name
+// reading.
 #include "lexical/keys/keys.h"
 #include "lexical/vocabulary.h"
 #include "lexical/word_facts/word_facts.h"
@@ -21,6 +22,20 @@ void define_quoted_names() {
             eqq_name(Text, Form, Left),
             !first_token(Left, _, _),
             get_name_meaning(IdiomClasses, Meaning),
+            commit,
+            Rest == Left,
+        };
+        // 司馬炎: a surname of two keys, an idiom of its first key, before the given name gives
+        // "Sima Yan", not "司Ma Yan"; only a surname idiom may leave part of the rest.
+        rules.rule("a surname idiom before the given name") = {
+            N == 1,
+            member1_idiom(id(Form, IdiomClasses), Idioms),
+            first_token(Form, _, _),
+            eqq_name(Text, Form, Left),
+            member1_class(class_(_, Meanings), IdiomClasses),
+            member1_mean(mean(Meaning, Context), Meanings),
+            context_has_mark(Context, 'Z'),
+            context_has_mark(Context, 'N'),
             commit,
             Rest == Left,
         };

@@ -182,6 +182,9 @@ TEST_F(EngineTable, QuotesAndNames) {
     expect_all({
         {"他喜歡\"紅樓夢\".", "He likes \"Dream of the Red Chamber\". "},
         {"張老師在北京工作.", "Teacher Zhang works in Beijing. "},
+        // A surname of two characters keeps both before the given name.
+        {"我認識司馬炎.", "I know Sima Yan. "},
+        {"諸葛明來了.", "Zhuge Ming has come. "},
         {"請坐.", "Sit down. "},
     });
 }

@@ -59,6 +59,40 @@ TEST_F(Quoted, QuotedStretchesAreReadKeyByKey) {
     }
 }
 
+// A surname of two keys is an idiom of its first key; the given name after it is read key by key.
+TEST_F(Quoted, ASurnameOfTwoKeysBeforeTheGivenName) {
+    dictionary(
+        "司\tvt\tmanage\n"
+        "司馬\tvoid\tSima\tZN\n"
+        "司令\tnoun\tcommander\tlu\n"
+        "炎\tvoid\tYan\tZ\n"
+        "歐\tvoid\tOu\tZN\n"
+        "歐陽\tvoid\tOuyang\tZN\n"
+        "修\tvoid\tXiu\tZ\n"
+        "eng_idiom\tnoun\t%0\tgn\n");
+    struct Case {
+        const char* text;
+        const char* word;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"\\司馬炎\\", "司馬炎", "Sima Yan"},
+        // The surname idiom wins over the first key's own syllable.
+        {"\\歐陽修\\", "歐陽修", "Ouyang Xiu"},
+        {"\\司馬\\", "司馬", "Sima"},
+        // An idiom that is no surname still has to cover the whole rest.
+        {"\\司令炎\\", "司令炎", "司令Yan"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(words(c.text), Strings{c.word}) << c.text;
+        EXPECT_EQ(nouns(c.word), Strings{c.english}) << c.text;
+    }
+    // Beyond the first key a surname idiom is no longer looked for.
+    std::vector<Value> args{1, text("炎司馬"), 0};
+    ASSERT_TRUE(run("handle_each_part", args));
+    EXPECT_EQ(utf8(args[2]), "Yan 司馬");
+}
+
 TEST_F(Quoted, ATransliteratedName) {
     dictionary(dictionary_lines);
     // 史 met before carries the name-character mark that makes \史密斯\ a transliteration.
