@@ -54,10 +54,12 @@ void add_first_frames(Rules<phrase_advs_0> rules) {
     };
     rules.rule("在 ... 上空") = {
         begins(Words, {"在"}, T),
-        is_preposition("上空", _),
-        searchkeystr1_0(T, "上空", Before, Rest),
-        aux_or_verb_0(Rest),
-        once({phrase_nps_0(NPs, Head, "Preposition Object", Before, R)}),
+        once({
+            is_preposition("上空", _),
+            searchkeystr1_0(T, "上空", Before, Rest),
+            aux_or_verb_0(Rest),
+            phrase_nps_0(NPs, Head, "Preposition Object", Before, R),
+        }),
         R == nil,
         has_noun_letter(Head, 'm'),
         Advs == Term<SyntList>({framed("在", NPs, "上空")}),
@@ -65,12 +67,12 @@ void add_first_frames(Rules<phrase_advs_0> rules) {
     rules.rule("在 ... 如何 ..., then a verb phrase") = {
         begins(Words, {"在"}, T),
         noun_or_adj_0(T),
-        member1_2(C, {"如何", "怎樣"}),
-        is_conj(C, _),
-        searchkeystr_0(T, ",", Before, After),
-        searchkeystr1_0(Before, C, _, _),
-        bCEP0::assert_aux(C),
         once({
+            member1_2(C, {"如何", "怎樣"}),
+            is_conj(C, _),
+            searchkeystr_0(T, ",", Before, After),
+            searchkeystr1_0(Before, C, _, _),
+            bCEP0::assert_aux(C),
             ph_vp_0(VP, _, "", "predicator", cons(single("在"), Before), R1),
             bCEP0::rid_of_fangmian(R1, nil),
         }),
@@ -98,9 +100,9 @@ void add_first_frames(Rules<phrase_advs_0> rules) {
     rules.rule("使用 X 和 Y and a verb") = {
         Words == cons(single(U), T),
         member_0(U, {"使用", "用"}),
-        member1_2(C, {"同", "和", "與"}),
-        is_preposition(C, _),
         once({
+            member1_2(C, {"同", "和", "與"}),
+            is_preposition(C, _),
             searchkeystr1_0(T, C, Before, After),
             simple_nps_0(NPs2, Head2, "Preposition Object", After, Rest),
             verb_0(_, Rest, _),

@@ -44,9 +44,12 @@ void add_zai_frames(Rules<phrase_advs_0> rules) {
     };
     rules.rule("在 ... 中") = {
         begins(Words, {"在"}, T),
-        is_preposition("中", _),
-        searchkey1_0(T, "中", Before, After),
-        once({phrase_nps_0(NPs, _, "object", Before, R), R == nil}),
+        once({
+            is_preposition("中", _),
+            searchkey1_0(T, "中", Before, After),
+            phrase_nps_0(NPs, _, "object", Before, R),
+            R == nil,
+        }),
         get_adverb_0(A, After, Rest),
         Advs == Term<SyntList>({framed("在", NPs, "中"), adverb(A)}),
     };
@@ -62,10 +65,13 @@ void add_zai_frames(Rules<phrase_advs_0> rules) {
     // 在 北京 工作 時: the place phrase moves into the verb phrase.
     rules.rule("在 place, verb ... time word") = {
         Words == plain_words({"在", N, V}, T),
-        is_noun(N, _),
-        is_verb(V, _),
-        bCEP0::advp_cond(N),
-        once({time_word(P), searchkeystr1_0(T, P, Before, After)}),
+        once({
+            is_noun(N, _),
+            is_verb(V, _),
+            bCEP0::advp_cond(N),
+            time_word(P),
+            searchkeystr1_0(T, P, Before, After),
+        }),
         once({
             get_VP_rest2_0(VP,
                            advs({prep_item("在", plain_noun_object(N))}),
@@ -95,9 +101,7 @@ void add_zai_frames(Rules<phrase_advs_0> rules) {
     };
     rules.rule("adverb, 在 verb phrase ... time word") = {
         Words == plain_words({A, "在"}, T),
-        is_adverb(A, _),
-        bCEP0::vp_begin(T),
-        once({time_word(P), searchkeystr1_0(T, P, Before, After)}),
+        once({is_adverb(A, _), bCEP0::vp_begin(T), time_word(P), searchkeystr1_0(T, P, Before, After)}),
         get_comma_0(After, Rest),
         bCEP0::aux_verb_ba(Rest),
         simple_vp_0(VP, _, "", "adv_predicator", Before, R),
@@ -159,10 +163,13 @@ void add_time_clauses(Rules<phrase_advs_0> rules) {
         Advs == Term<SyntList>({adverb("yet")}),
     };
     rules.rule("... 以來 and a comma") = {
-        is_preposition("以來", _),
-        searchkeystr1_0(Words, "以來", Before, After),
-        After == cons(single(","), Rest),
-        once({simple_vp_0(VP, _, "", "adv_predicator", Before, R1), R1 == nil}),
+        once({
+            is_preposition("以來", _),
+            searchkeystr1_0(Words, "以來", Before, After),
+            After == cons(single(","), Rest),
+            simple_vp_0(VP, _, "", "adv_predicator", Before, R1),
+            R1 == nil,
+        }),
         Advs == Term<SyntList>({framed("在", verb_phrase_object(VP), "以來")}),
     };
     // 到 北京 後 就 …: "after arriving in Beijing".
@@ -204,9 +211,8 @@ void add_time_clauses(Rules<phrase_advs_0> rules) {
     };
     rules.rule("在 ... 的同時") = {
         begins(Words, {"在"}, T),
-        is_adverb("同時", _),
-        is_void("的", _),
-        once({searchkeystr1_0(T, "的同時", Before, After)}),
+        // 同時 may have several adverb readings: the frame is read once all the same.
+        once({is_adverb("同時", _), is_void("的", _), searchkeystr1_0(T, "的同時", Before, After)}),
         once({
             verb_0(V, Before, R1),
             get_VP_rest1_0(VP, advs(nil), plain_verb_group(V), V, "", "predicator", R1, R2),
@@ -219,9 +225,12 @@ void add_time_clauses(Rules<phrase_advs_0> rules) {
     };
     rules.rule("在 ... 期間") = {
         begins(Words, {"在"}, T),
-        is_preposition("期間", _),
-        searchkeystr1_0(T, "期間", Before, After),
-        once({phrase_nps_0(NPs, _, "object", Before, R1), R1 == nil}),
+        once({
+            is_preposition("期間", _),
+            searchkeystr1_0(T, "期間", Before, After),
+            phrase_nps_0(NPs, _, "object", Before, R1),
+            R1 == nil,
+        }),
         bCEP0::zai_advs_c(More, After, Rest),
         Advs == cons(framed("在", NPs, "期間"), More),
     };
@@ -276,9 +285,12 @@ void add_time_clauses(Rules<phrase_advs_0> rules) {
     rules.rule("和 ... 一樣") = {
         Words == cons(single(C), T),
         member_0(C, {"和", "與"}),
-        is_preposition("一樣", _),
-        searchkeystr1_0(T, "一樣", Before, After),
-        once({phrase_nps_0(NPs, _, "Preposition Object", Before, R1), R1 == nil}),
+        once({
+            is_preposition("一樣", _),
+            searchkeystr1_0(T, "一樣", Before, After),
+            phrase_nps_0(NPs, _, "Preposition Object", Before, R1),
+            R1 == nil,
+        }),
         get_adverb_0(A, After, Rest),
         Advs == Term<SyntList>({framed(C, NPs, "一樣"), adverb(A)}),
     };

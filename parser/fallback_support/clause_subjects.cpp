@@ -110,8 +110,7 @@ void add_clause_continuations(Rules<ph_sentence_c2> rules) {
         Adverbial == adverbial(nil),
         Words == list({single("的"), single(",")}, Tail),
         !(Subject == np2s(nil, _)),
-        auxiliary_0(_, Tail, _),
-        once({ph_vps_0(VPs2, _, "", "predicator", Tail, Rest)}),
+        once({auxiliary_0(_, Tail, _), ph_vps_0(VPs2, _, "", "predicator", Tail, Rest)}),
         add_first(is_conj("如果", "if")),
         Item == sentence(adverbial({clause_item("如果", Subject, VPs, "predicator")}), no_subject(), VPs2),
     };
@@ -134,8 +133,8 @@ void add_needs_and_adjectives(Rules<ph_sentence_c2> rules) {
         Words == cons(single(W), Tail),
         in_list(W, verbs_of_need()),
         is_question(),
-        is_noun("什麼", _),
         once({
+            is_noun("什麼", _),
             searchkeystr1_0(Tail, "什麼", Before, After),
             get_adverb_0(_, After, Rest),
             phrase_end_0(Rest),
@@ -167,11 +166,13 @@ void add_needs_and_adjectives(Rules<ph_sentence_c2> rules) {
     // 生產 電視 、 電腦 等 產品: "produce products such as television and computers".
     rules.rule("... 等 and a noun: such as") = {
         Adverbial == adverbial(nil),
-        is_noun("等", _),
-        VPs == vp2s({phrase(vp1(advs(Advs), Verbs1, Obj, adverbial(nil)), Role1Fn)}, Role2),
-        Obj == np2s({phrase(noun_phrase(_, noun(O)), _)}, _),
-        searchkey1_0(Words, "等", Before, After),
-        once({adv_VPS_0(Series, _, O, "predicator", Before, R)}),
+        once({
+            is_noun("等", _),
+            VPs == vp2s({phrase(vp1(advs(Advs), Verbs1, Obj, adverbial(nil)), Role1Fn)}, Role2),
+            Obj == np2s({phrase(noun_phrase(_, noun(O)), _)}, _),
+            searchkey1_0(Words, "等", Before, After),
+            adv_VPS_0(Series, _, O, "predicator", Before, R),
+        }),
         R == nil,
         phrase_np_0(NP2, _, "object", After, Rest),
         phrase_end_0(Rest),

@@ -93,8 +93,8 @@ void add_predicates_of_a_verb_phrase(Rules<ph_parsing0_c1> rules) {
                                         function("predicator")))),
     };
     rules.rule("an auxiliary and a verb phrase") = {
-        auxiliary_0(_, Words, _),
         once({
+            auxiliary_0(_, Words, _),
             get_verbs0_0(Verbs, Head, Words, R1),
             get_VP_rest1_0(VP, advs(nil), Verbs, Head, "", "predicator", R1, Rest),
         }),
@@ -112,8 +112,7 @@ void add_predicates_of_a_verb_phrase(Rules<ph_parsing0_c1> rules) {
     rules.rule("的, an auxiliary and 是") = {
         Words == cons(single("的"), Tail),
         begins(Tail, {W, "是"}, _),
-        is_auxiliary(W, _),
-        once({ph_vps_0(VPs, _, "", "predicator", Tail, Rest)}),
+        once({is_auxiliary(W, _), ph_vps_0(VPs, _, "", "predicator", Tail, Rest)}),
         Result == statement(np2s({phrase_list({eng("what"), Subject})}, function("subject")), VPs),
     };
 }
