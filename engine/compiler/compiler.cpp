@@ -145,6 +145,17 @@ private:
     bool is_enumeration(std::uint32_t relation) const;
     bool enumerates(std::uint32_t relation) const { return enumerations_.count(relation) > 0; }
     std::set<std::uint32_t> enumerations_;
+    // Relations called at nearly every word that have a version written in C++ with the same
+    // answers, reads and clock use. Their rules stay in the program, under their own name, for
+    // callers that run them by name; calls from rules go to the C++ version, a relation of the
+    // same name with "/native" added. Only the real rules qualify, from their own file: a
+    // program with rules of its own for the relation keeps them.
+    void find_native_versions();
+    std::int32_t native_version(std::uint32_t relation) const {
+        auto found = native_versions_.find(relation);
+        return found == native_versions_.end() ? -1 : static_cast<std::int32_t>(found->second);
+    }
+    std::map<std::uint32_t, std::uint32_t> native_versions_;  // relation -> its program relation
 
     const Description& d_;
     const Options& options_;
@@ -532,6 +543,8 @@ private:
                 both_given = false;
         }
         std::uint32_t id = p_.variant_id(target, !callee.native && p_.has_both(callee) && both_given);
+        std::int32_t native_version = p_.native_version(target);
+        if (native_version >= 0) id = static_cast<std::uint32_t>(native_version);
         std::vector<std::uint32_t> operands(node.arity);
         std::uint32_t given_mask = 0;
         std::vector<std::pair<std::uint32_t, std::uint32_t>>
@@ -563,7 +576,7 @@ private:
                 after.emplace_back(t, operands[i]);
             }
         }
-        if (callee.native) {
+        if (callee.native || native_version >= 0) {
             out.insert(out.end(), {op_native, id, given_mask});
         } else {
             out.insert(out.end(), {op_call, id});
@@ -949,8 +962,55 @@ void ProgramCompiler::find_replacements() {
     }
 }
 
+void ProgramCompiler::find_native_versions() {
+    if (options_.reference) return;
+    struct Known {
+        const char* name;
+        std::vector<TypeId> types;
+        const char* file;  // where its rules are written, from the root
+        std::vector<std::string> rules;
+    };
+    const Known known[] = {
+        {"check_counter_0", {}, "parser/driver/run_control.cpp", {"budget spent"}},
+        {"replaced_by_dic_0",
+         {t_text, t_text, t_char, t_strlist},
+         "generation/word_forms/feature_tests.cpp",
+         {"one of the words",
+          "conjunction letters",
+          "adjective letters",
+          "transitive letters",
+          "intransitive letters",
+          "verb: transitive letters",
+          "verb: marks of a transitive meaning",
+          "verb: intransitive letters",
+          "adverb letters",
+          "noun letters",
+          "preposition letters",
+          "void letters"}},
+    };
+    auto ends_with = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0 &&
+               (text.size() == end.size() || text[text.size() - end.size() - 1] == '/');
+    };
+    for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+        const RelationDecl& relation = d_.relations[r];
+        if (relation.native || relation.module != "global" || has_both(relation)) continue;
+        for (const Known& k : known) {
+            if (relation.name != k.name || relation.types != k.types ||
+                relation.rules.size() != k.rules.size())
+                continue;
+            bool same = true;
+            for (std::size_t i = 0; i < k.rules.size() && same; ++i) {
+                same = relation.rules[i].name == k.rules[i] && ends_with(relation.rules[i].file, k.file);
+            }
+            if (same) native_versions_[r] = 0;  // numbered once every relation has its index
+        }
+    }
+}
+
 CompiledProgram ProgramCompiler::run() {
     find_replacements();
+    find_native_versions();
     program_.code.push_back(op_fail);  // offset 0 is never a rule: a return address of 0 ends a query
     // Every relation gets its program index before any code refers to it.
     for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
@@ -974,6 +1034,20 @@ CompiledProgram ProgramCompiler::run() {
                 compiled.native_symbol = "talmo::natives::" + relation.module + "::" + relation.name;
             program_.relations.push_back(std::move(compiled));
         }
+    }
+    for (auto& [r, id] : native_versions_) {
+        const RelationDecl& relation = d_.relations[r];
+        id = static_cast<std::uint32_t>(program_.relations.size());
+        CompiledRelation compiled;
+        compiled.name = relation.name + "/native";
+        compiled.module = relation.module;
+        compiled.types = relation.types;
+        compiled.given_mask = (1u << relation.types.size()) - 1;
+        compiled.frame_slots = static_cast<std::uint32_t>(relation.types.size());
+        compiled.native = true;
+        compiled.native_symbol = "talmo::natives::" + relation.module + "::" + relation.name;
+        native_index(compiled.native_symbol);
+        program_.relations.push_back(std::move(compiled));
     }
     for (std::uint32_t v = 0; v < variants_.size(); ++v) {
         const RelationDecl& relation = d_.relations[variants_[v].description_id];

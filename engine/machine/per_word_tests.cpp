@@ -1,0 +1,144 @@
+// Two relations that the rules call at nearly every word, written here in C++ for the optimized
+// build: the time-budget test at the start of every recogniser, and the dictionary feature test.
+// Each reads the same facts in the same order as its rules and asks the clock as often, so the
+// memory of failed calls sees the same reads; the reference build runs the rules themselves.
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "engine/machine/machine.h"
+#include "engine/text/text.h"
+
+namespace talmo::natives::global {
+namespace {
+
+// An enumeration over the facts of one kind whose first argument is given, or over all of them
+// (given_mask 0), closed however the test ends.
+class Scan {
+public:
+    Scan(FactStore& facts, FactKind kind, std::uint32_t given_mask, std::span<const Value> given)
+        : facts_(facts) {
+        // No fact of the kind: nothing to walk, but it is a read all the same.
+        if (facts_.count(kind) == 0) {
+            facts_.note_read(kind);
+        } else {
+            cursor_ = facts_.open(kind, given_mask, given);
+            open_ = true;
+        }
+    }
+    ~Scan() {
+        if (open_) facts_.close(cursor_);
+    }
+    Scan(const Scan&) = delete;
+    Scan& operator=(const Scan&) = delete;
+
+    bool next(std::span<Value> args, std::uint32_t wanted = ~0u) {
+        return open_ && facts_.next(cursor_, args, false, wanted);
+    }
+
+private:
+    FactStore& facts_;
+    FactStore::CursorId cursor_ = 0;
+    bool open_ = false;
+};
+
+// Whether Limit seconds have gone by from the start time to now. Past midnight every step back of
+// the hour counts as one hour. The sums wrap as the machine's integers do.
+bool limit_reached(Value limit, const std::array<Value, 3>& start, const std::array<Value, 3>& now) {
+    Value elapsed;
+    if (static_cast<std::int32_t>(now[0]) >= static_cast<std::int32_t>(start[0])) {
+        elapsed = (now[0] - start[0]) * 3600 + (now[1] - start[1]) * 60 + (now[2] - start[2]);
+    } else {
+        elapsed = (now[1] - start[1]) * 60 + (now[2] - start[2]) + 3600;
+    }
+    return static_cast<std::int32_t>(elapsed) >= static_cast<std::int32_t>(limit);
+}
+
+// Whether some entry of the word among the facts of kind has the letter in its argument `field`.
+bool has_letter(Machine& m, FactKind kind, Value word, std::uint32_t field, unsigned char letter) {
+    std::array<Value, max_fact_arity> args{};
+    args[0] = word;
+    Scan entries(m.facts(), kind, 1, std::span<const Value>(args.data(), 1));
+    const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
+    WorkingMemory& memory = m.memory();
+    const std::uint32_t mark = memory.top();
+    while (entries.next(std::span<Value>(args.data(), arity), 1u << field)) {
+        bool found = text::find_byte(m.heap().text_view(args[field]), letter).has_value();
+        memory.set_top(mark);
+        if (found) return true;
+    }
+    return false;
+}
+
+struct Lookup {
+    FactKind kind;
+    std::uint32_t field;
+};
+
+struct Reading {
+    std::string_view word_class;
+    std::array<Lookup, 3> lookups;
+    std::uint32_t count;
+};
+
+// A verb: its transitive entry, the marks of each transitive meaning, its intransitive entry.
+constexpr std::array<Reading, 9> readings{{
+    {"conjunction", {{{f_conj_property0, 1}}}, 1},
+    {"adjective", {{{f_adj_property0, 1}}}, 1},
+    {"verbvt", {{{f_vt_property0, 1}}}, 1},
+    {"verbvi", {{{f_vi_property0, 1}}}, 1},
+    {"verb", {{{f_vt_property0, 1}, {f_vt_property, 2}, {f_vi_property0, 1}}}, 3},
+    {"adverb", {{{f_adv_property0, 1}}}, 1},
+    {"noun", {{{f_noun_property0, 1}}}, 1},
+    {"preposition", {{{f_prep_property0, 1}}}, 1},
+    {"void", {{{f_void_property0, 1}}}, 1},
+}};
+
+}  // namespace
+
+// Succeeds once the parse has run for its time limit.
+bool check_counter_0(Machine& m, Value*, std::uint32_t) {
+    FactStore& facts = m.facts();
+    WorkingMemory& memory = m.memory();
+    const std::uint32_t mark = memory.top();
+    std::array<Value, 3> start{};
+    Scan starts(facts, f_init_time, 0, {});
+    while (starts.next(start)) {
+        platform::TimeOfDay time = m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
+        const std::array<Value, 3> now{
+            static_cast<Value>(time.hour), static_cast<Value>(time.minute), static_cast<Value>(time.second)};
+        std::array<Value, 1> limit{};
+        Scan limits(facts, f_time_limit, 0, {});
+        while (limits.next(limit)) {
+            if (limit_reached(limit[0], start, now)) {
+                memory.set_top(mark);
+                return true;
+            }
+        }
+    }
+    memory.set_top(mark);
+    return false;
+}
+
+// Class, Word, Letter, Words: the word is one of Words, or an entry of the word in that class
+// has the letter.
+bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const std::string_view word = heap.text_view(args[1]);
+    for (Value list = args[3]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
+        if (heap.text_view(heap.argument(list, 0)) == word) return true;
+    }
+    const std::string_view word_class = heap.text_view(args[0]);
+    const auto letter = static_cast<unsigned char>(args[2]);
+    for (const Reading& reading : readings) {
+        if (reading.word_class != word_class) continue;
+        for (std::uint32_t i = 0; i < reading.count; ++i) {
+            if (has_letter(m, reading.lookups[i].kind, args[1], reading.lookups[i].field, letter))
+                return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+}  // namespace talmo::natives::global
