@@ -16,7 +16,7 @@ void add_vetoes() {
             !(Predicate == phrase(vp0(_, _, _), _)),
             refuse(),
         };
-        rules.rule("any other") = {Verb == Verb};
+        rules.rule("any other") = {};
     }
     {
         Rules<cls_adv_cons0> rules;
@@ -27,7 +27,7 @@ void add_vetoes() {
             is_verb(V, _),
             refuse(),
         };
-        rules.rule("any other words") = {Words == Words};
+        rules.rule("any other words") = {};
     }
     {
         Rules<shi_passive_cons> rules;
@@ -48,7 +48,7 @@ void add_vetoes() {
             subject_constraint_0(Head, V),
             refuse(),
         };
-        rules.rule("any other words") = {Words == Words};
+        rules.rule("any other words") = {};
     }
 }
 

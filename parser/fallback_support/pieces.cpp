@@ -118,7 +118,7 @@ void add_subjects() {
             commit,
             add_first(noun_property0("there", "j")),
         };
-        rules.rule("nothing to add") = {NPs == NPs};
+        rules.rule("nothing to add") = {};
     }
 }
 

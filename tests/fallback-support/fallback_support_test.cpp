@@ -105,6 +105,16 @@ TEST_F(FallbackSupport, DisposalWordsAndVerbPhraseStart) {
         });
 }
 
+// After a place phrase, a verb and 的 refuse the reading; anything else lets it stand.
+TEST_F(FallbackSupport, VerbAndDeAfterAPlacePhrase) {
+    check_all("cls_adv_cons0",
+              {
+                  {"a verb and 的 refuse", {verb("看")}, {"看", "的", "書"}, {}, "", ""},
+                  {"a noun and 的 pass", {noun("書")}, {"書", "的"}, {yes}, "", ""},
+                  {"one word passes", {verb("看")}, {"看"}, {yes}, "", ""},
+              });
+}
+
 TEST_F(FallbackSupport, ConditionAndTimeFrames) {
     check("ph_parsing0_0",
           {"如果 a noun and an adjective",

@@ -63,6 +63,11 @@ void define_test_relations() {
             plain(Words, S),
             collect(Answer, {vp_begin(S), Answer == eng("yes")}, Answers),
         };
+        rules.rule("cls_adv_cons0") = {
+            Name == "cls_adv_cons0",
+            plain(Words, S),
+            collect(Answer, {cls_adv_cons0(S), Answer == eng("yes")}, Answers),
+        };
         // The first reading of the phrase-by-phrase analysis.
         rules.rule("ph_parsing0_0") = {
             Name == "ph_parsing0_0",
