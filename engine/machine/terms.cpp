@@ -1,6 +1,7 @@
 #include "engine/machine/terms.h"
 
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -41,7 +42,7 @@ public:
     }
 
 private:
-    std::array<Frame, 16> inline_{};
+    std::array<Frame, 16> inline_;  // written before it is read: left uninitialised
     std::vector<Frame> spill_;
     std::size_t size_ = 0;
 };
@@ -125,52 +126,6 @@ void walk_heap(const Heap& heap, TypeId type, Value value, Visitor& visitor) {
         }
     }
 }
-
-class Encoder {
-public:
-    Encoder(const Heap& heap, std::vector<std::uint32_t>& out) : heap_(heap), out_(out) {}
-
-    void leaf(TypeId type, Value value) {
-        switch (type_info(type).kind) {
-            case Kind::integer:
-            case Kind::character:
-                out_.push_back(value);
-                break;
-            case Kind::real: {
-                std::uint32_t halves[2];
-                double real = heap_.real(value);
-                std::memcpy(halves, &real, sizeof real);
-                out_.insert(out_.end(), halves, halves + 2);
-                break;
-            }
-            case Kind::text: {
-                std::string_view bytes = heap_.text_view(value);
-                auto length = static_cast<std::uint32_t>(bytes.size());
-                out_.push_back(length);
-                std::size_t at = out_.size();
-                out_.resize(at + text_words(length), 0);
-                if (length != 0) std::memcpy(&out_[at], bytes.data(), length);
-                break;
-            }
-            case Kind::compound:
-                break;
-        }
-    }
-    void open_compound(Value number, const Alternative&) { out_.push_back(number); }
-    void open_list(Value first_cell) {
-        std::uint32_t count = 0;
-        for (Value cell = first_cell; heap_.alternative(cell) == alt_cons; cell = heap_.argument(cell, 1)) {
-            ++count;
-        }
-        out_.push_back(count);
-    }
-    void separator() {}
-    void close(const Alternative*) {}
-
-private:
-    const Heap& heap_;
-    std::vector<std::uint32_t>& out_;
-};
 
 class Printer {
 public:
@@ -329,15 +284,105 @@ bool terms_equal(const Heap& heap, TypeId type, Value a, Value b) {
     return true;
 }
 
+namespace {
+
+// A text's length and bytes, a word at a time: texts in working memory and among the constants
+// may be read up to the word that holds their NUL.
+void append_text(const std::byte* text, std::vector<std::uint32_t>& out) {
+    std::size_t at = out.size();
+    out.push_back(0);
+    std::uint32_t length = 0;
+    for (;;) {
+        std::uint32_t word;
+        std::memcpy(&word, text + length, 4);
+        std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
+        if (zero != 0) {
+            // The first zero byte (the words are little-endian) ends the text.
+            auto bytes = static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
+            if (bytes != 0) out.push_back(word & ((1u << (8 * bytes)) - 1));
+            length += bytes;
+            break;
+        }
+        out.push_back(word);
+        length += 4;
+    }
+    out[at] = length;
+}
+
+// One level of a term being stored: a compound's next argument, or a list's next cell and the
+// place of its element count.
+struct EncodeFrame {
+    TypeId type;  // of the compound, or of a list's elements
+    Value node;
+    const Alternative* alternative;  // null for a list
+    std::uint32_t next;
+    std::size_t count_at;
+};
+
+}  // namespace
+
+// The stored form written in one pass: a list's element count is filled in when its end is
+// reached.
 void StoredTerm::append(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out) {
-    Encoder encoder(heap, out);
+    WorkStack<EncodeFrame> stack;
+    auto enter = [&](TypeId part_type, Value part) {
+        const TypeInfo& info = type_info(part_type);
+        switch (info.kind) {
+            case Kind::integer:
+            case Kind::character:
+                out.push_back(part);
+                return;
+            case Kind::real: {
+                std::uint32_t halves[2];
+                double real = heap.real(part);
+                std::memcpy(halves, &real, sizeof real);
+                out.insert(out.end(), halves, halves + 2);
+                return;
+            }
+            case Kind::text:
+                append_text(heap.address(part), out);
+                return;
+            case Kind::compound:
+                break;
+        }
+        if (info.is_list) {
+            stack.push({info.element, part, nullptr, 0, out.size()});
+            out.push_back(0);
+        } else {
+            Value number = heap.alternative(part);
+            out.push_back(number);
+            const Alternative& alternative = alternative_of(part_type, number);
+            if (alternative.arity != 0) stack.push({part_type, part, &alternative, 0, 0});
+        }
+    };
     if (type_info(type).kind != Kind::compound) {
-        encoder.leaf(type, value);
+        enter(type, value);
         return;
     }
     std::size_t size_at = out.size();
     out.push_back(0);
-    walk_heap(heap, type, value, encoder);
+    enter(type, value);
+    while (!stack.empty()) {
+        EncodeFrame& frame = stack.top();
+        if (frame.alternative == nullptr) {
+            const Value* cell = heap.words(frame.node);
+            if (cell[0] != alt_cons) {
+                out[frame.count_at] = frame.next;
+                stack.pop();
+                continue;
+            }
+            ++frame.next;
+            frame.node = cell[2];
+            enter(frame.type, cell[1]);
+        } else {
+            if (frame.next == frame.alternative->arity) {
+                stack.pop();
+                continue;
+            }
+            std::uint32_t index = frame.next++;
+            enter(frame.alternative->args[index], heap.argument(frame.node, static_cast<int>(index)));
+        }
+    }
     out[size_at] = static_cast<std::uint32_t>(out.size() - size_at - 1);
 }
 

@@ -89,7 +89,10 @@ constexpr TypeInfo list(std::string_view name) {
     return {name, Kind::compound, list_alternatives<Element, Self>, Element, true};
 }
 
-constexpr TypeInfo types[] = {
+}  // namespace
+
+namespace detail {
+const TypeInfo type_table[type_count] = {
     simple("integer", Kind::integer),
     simple("char", Kind::character),
     simple("real", Kind::real),
@@ -113,10 +116,6 @@ constexpr TypeInfo types[] = {
     list<t_char, t_clist>("clist"),
     list<t_integer, t_intlist>("intlist"),
 };
-static_assert(std::size(types) == type_count);
-
-}  // namespace
-
-const TypeInfo& type_info(TypeId type) { return types[type]; }
+}  // namespace detail
 
 }  // namespace talmo

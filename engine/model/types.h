@@ -58,7 +58,10 @@ struct TypeInfo {
     bool is_list = false;
 };
 
-const TypeInfo& type_info(TypeId type);
+namespace detail {
+extern const TypeInfo type_table[type_count];
+}
+inline const TypeInfo& type_info(TypeId type) { return detail::type_table[type]; }
 
 // Alternative numbers of `synt`, for native code that reads or builds structures.
 namespace synt {
