@@ -69,8 +69,9 @@ std::uint64_t hash_words(std::span<const std::uint32_t> words) {
 }  // namespace
 
 // Stores the given arguments of the call whose frame is current as its key, on top of
-// pending_keys_; true (and the key dropped again) when the same call is known to fail.
-bool Machine::known_failure(std::uint32_t relation_id) {
+// pending_keys_. When the same call is remembered in the same fact state, drops the key again,
+// makes the additions the call would make and gives the remembered call; otherwise -1.
+std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     const RelationInfo& relation = program_.relations[relation_id];
     const std::size_t start = pending_keys_.size();
     pending_keys_.push_back(relation_id);
@@ -82,7 +83,7 @@ bool Machine::known_failure(std::uint32_t relation_id) {
     std::span<const std::uint32_t> key(pending_keys_.data() + start, pending_keys_.size() - start);
     auto [first, last] = failed_index_.equal_range(hash_words(key));
     for (auto it = first; it != last; ++it) {
-        const FailedCall& failed = failed_[it->second];
+        const RememberedCall& failed = failed_[it->second];
         if (failed.key_words != key.size() ||
             !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key))
             continue;
@@ -103,18 +104,23 @@ bool Machine::known_failure(std::uint32_t relation_id) {
                               std::span<const std::uint32_t>(failed_addition_words_.data() + added.words,
                                                              added.word_count));
         }
-        ++skipped_calls_;
-        return true;
+        if (failed.answer_count == 0) {
+            ++skipped_calls_;
+        } else {
+            ++replayed_calls_;
+        }
+        return static_cast<std::int32_t>(it->second);
     }
-    return false;
+    return -1;
 }
 
-// Whether a call that has failed, started at stamp cp.pc, may be remembered: it never exited and
-// changed no fact, or (with the record of additions kept) it only added facts, of kinds that it
-// did not read.
+// Whether a call whose every way has failed, started at stamp cp.pc, may be remembered: it
+// changed no fact, or (with the record of additions kept) it never exited and only added facts,
+// of kinds that it did not read.
 bool Machine::may_remember(const ChoicePoint& cp) const {
     if (cp.pc == 0) return false;
     if (facts_.last_change_any() < cp.pc) return true;
+    if (cp.answers != 0) return false;
     if (!facts_.additions_complete() || facts_.last_removal_any() > cp.pc) return false;
     if (failed_addition_words_.size() > max_remembered_addition_words) return false;
     for (int kind = 0; kind < fact_kind_count; ++kind) {
@@ -124,15 +130,17 @@ bool Machine::may_remember(const ChoicePoint& cp) const {
     return true;
 }
 
-void Machine::remember_failure(const ChoicePoint& cp) {
+void Machine::remember_call(const ChoicePoint& cp) {
     std::span<const std::uint32_t> key(pending_keys_.data() + cp.aux, pending_keys_.size() - cp.aux);
-    FailedCall failed{static_cast<std::uint32_t>(failed_keys_.size()),
-                      static_cast<std::uint32_t>(key.size()),
-                      facts_.tick(),
-                      static_cast<std::uint32_t>(failed_reads_.size()),
-                      0,
-                      static_cast<std::uint32_t>(failed_additions_.size()),
-                      0};
+    RememberedCall failed{static_cast<std::uint32_t>(failed_keys_.size()),
+                          static_cast<std::uint32_t>(key.size()),
+                          facts_.tick(),
+                          static_cast<std::uint32_t>(failed_reads_.size()),
+                          0,
+                          static_cast<std::uint32_t>(failed_additions_.size()),
+                          0,
+                          static_cast<std::uint32_t>(remembered_answers_.size()),
+                          0};
     failed_keys_.insert(failed_keys_.end(), key.begin(), key.end());
     for (int kind = 0; kind < fact_kind_count; ++kind) {
         if (facts_.last_read(static_cast<FactKind>(kind)) > cp.pc) {
@@ -159,11 +167,48 @@ void Machine::remember_failure(const ChoicePoint& cp) {
             ++failed.addition_count;
         }
     }
+    // The answers, oldest first.
+    for (std::uint32_t answer = cp.answers; answer != 0; answer = answers_[answer - 1].previous) {
+        remembered_answers_.push_back(answer - 1);
+        ++failed.answer_count;
+    }
+    std::reverse(remembered_answers_.begin() + failed.answers, remembered_answers_.end());
     failed_index_.emplace(hash_words(key), static_cast<std::uint32_t>(failed_.size()));
     failed_.push_back(failed);
 }
 
-void Machine::forget_failures() {
+// Writes down the answer of a remembered call that exits: the produced arguments of its frame.
+void Machine::record_answer(ChoicePoint& cp, std::uint32_t callee) {
+    if (cp.pc == 0) return;
+    if (answer_words_.size() > max_answer_words) {
+        cp.pc = 0;
+        return;
+    }
+    const RelationInfo& relation = program_.relations[frames_[callee + 3]];
+    const Value* results = &frames_[callee + frame_header];
+    answers_.push_back({cp.answers, static_cast<std::uint32_t>(answer_words_.size())});
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        if (!(relation.given_mask & (1u << i)))
+            StoredTerm::append(heap_, relation.types[i], results[i], answer_words_);
+    }
+    cp.answers = static_cast<std::uint32_t>(answers_.size());
+}
+
+// Gives the remembered answer at `at` in remembered_answers_ as the answer of the call whose frame
+// is current, and exits the call.
+void Machine::give_answer(std::uint32_t at) {
+    const RelationInfo& relation = program_.relations[frames_[fp_ + 3]];
+    std::span<const std::uint32_t> words(answer_words_);
+    std::size_t position = answers_[remembered_answers_[at]].words;
+    Value* results = &frames_[fp_ + frame_header];
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        if (!(relation.given_mask & (1u << i)))
+            results[i] = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, position);
+    }
+    exit_relation();
+}
+
+void Machine::forget_calls() {
     pending_keys_.clear();
     failed_keys_.clear();
     failed_reads_.clear();
@@ -171,6 +216,9 @@ void Machine::forget_failures() {
     failed_additions_.clear();
     failed_addition_words_.clear();
     failed_index_.clear();
+    answers_.clear();
+    answer_words_.clear();
+    remembered_answers_.clear();
     facts_.reset_stamps();
     remembering_ = true;
 }
@@ -416,10 +464,10 @@ void Machine::exit_relation() {
     std::uint32_t callee = fp_;
     std::uint32_t caller = frames_[callee];
     std::uint32_t ret = frames_[callee + 1];
-    // A remembered call that exits has not failed, whatever comes later.
+    // A remembered call that exits gives an answer to remember with it.
     std::uint32_t barrier = frames_[callee + 2];
     if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
-        cps_[barrier - 1].pc = 0;
+        record_answer(cps_[barrier - 1], callee);
     const RelationInfo& relation = program_.relations[frames_[callee + 3]];
     if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
     const Value* results = &frames_[callee + frame_header];
@@ -515,14 +563,25 @@ bool Machine::backtrack() {
                 pc_ = cp.pc;
                 return true;
             case memo:
-                // Every way through the call has failed. It is remembered only if it never
-                // exited, was not cut away (then this point would be gone) and changed no fact,
-                // or only added facts of kinds it did not read (may_remember).
+                // Every way through the call has failed. It is remembered only if it was not cut
+                // away (then this point would be gone) and changed no fact, or never exited and
+                // only added facts of kinds it did not read (may_remember).
                 --cp_top_;
                 last_resource_ = cp.prev_resource;
-                if (may_remember(cp)) remember_failure(cp);
+                if (may_remember(cp)) remember_call(cp);
                 pending_keys_.resize(cp.aux);
                 break;
+            case replay: {
+                // The next remembered answer; the point goes once the last has been given.
+                std::uint32_t at = cp.pc;
+                if (at + 1 < cp.aux) {
+                    cp.pc = at + 1;
+                } else {
+                    --cp_top_;
+                }
+                give_answer(at);
+                return true;
+            }
             case each: {
                 // The next element; the point goes once the last has been given.
                 Value rest = cp.aux;
@@ -616,7 +675,22 @@ bool Machine::execute() {
                 call_relation(relation_id, pc);
                 if (remembers_[relation_id] && remembering_) {
                     auto key = static_cast<std::uint32_t>(pending_keys_.size());
-                    if (known_failure(relation_id)) goto failure;
+                    std::int32_t known = remembered_call(relation_id);
+                    if (known >= 0) {
+                        const RememberedCall& call = failed_[static_cast<std::uint32_t>(known)];
+                        if (call.answer_count == 0) goto failure;
+                        if (call.answer_count > 1) {
+                            push({replay,
+                                  fp_,
+                                  call.answers + 1,
+                                  heap_.memory().top(),
+                                  frame_top_,
+                                  call.answers + call.answer_count,
+                                  0});
+                        }
+                        give_answer(call.answers);
+                        break;
+                    }
                     std::uint32_t stamp = facts_.tick();
                     remembering_ = stamp < 0xF0000000u;  // stamps run out: stop remembering
                     push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_});
@@ -756,7 +830,7 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
         query_args_ = saved_args;
     };
     try {
-        if (saved_cp == 0) forget_failures();
+        if (saved_cp == 0) forget_calls();
         push({stop, fp_, 0, saved_memory, frame_top_, 0, 0});
         query_stop_ = cp_top_;
         query_args_ = args;

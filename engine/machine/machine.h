@@ -36,6 +36,8 @@ public:
     static constexpr std::uint32_t remembered_min_rules = 16;
     // The facts that remembered calls added are kept up to 16 MB a query.
     static constexpr std::size_t max_remembered_addition_words = 4u << 20;
+    // The answers of remembered calls are kept up to 4 MB a query.
+    static constexpr std::size_t max_answer_words = 1u << 20;
 
     Machine(const Program& program, Heap& heap, FactStore& facts);
     ~Machine();
@@ -63,14 +65,16 @@ public:
 
     // Statistics, for tests and benchmarks.
     std::uint64_t calls() const { return calls_; }
-    std::uint64_t skipped_calls() const { return skipped_calls_; }  // known failures not run again
+    std::uint64_t skipped_calls() const { return skipped_calls_; }    // known failures not run again
+    std::uint64_t replayed_calls() const { return replayed_calls_; }  // known answers given again
     std::uint32_t choice_points() const { return cp_top_; }
     std::uint32_t frame_top() const { return frame_top_; }
 
 private:
-    // memo: the start of a call whose failure is remembered if it fails without ever exiting.
-    // each: the walk of op_each over a list.
-    enum Kind : std::uint32_t { stop, retry, resume, fact, gather, memo, each };
+    // memo: the start of a call that is remembered, with the answers it gave, once every way
+    // through it has failed. each: the walk of op_each over a list. replay: the further answers
+    // of a remembered call.
+    enum Kind : std::uint32_t { stop, retry, resume, fact, gather, memo, each, replay };
 
     struct ChoicePoint {
         Kind kind;
@@ -79,10 +83,13 @@ private:
         std::uint32_t memory_top;
         std::uint32_t frame_top;
         // retry: next candidate rule; fact: cursor; gather: start of its collection; memo: start
-        // of the call's key (pc holds the stamp at the call, 0 once the call has exited); each:
-        // the rest of the list, from the next element on
+        // of the call's key (pc holds the stamp at the call, 0 once it can no longer be
+        // remembered); each: the rest of the list, from the next element on; replay: the end of
+        // the call's answers in remembered_answers_ (pc holds the next one)
         std::uint32_t aux;
         std::uint32_t prev_resource;  // the next older choice point that holds a cursor or a collection
+        // memo: 1 + the call's latest answer in answers_, 0 for none yet
+        std::uint32_t answers = 0;
     };
 
     bool execute();
@@ -103,10 +110,12 @@ private:
     void exit_relation();
     void fact_scan(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
-    bool known_failure(std::uint32_t relation);
+    std::int32_t remembered_call(std::uint32_t relation);
     bool may_remember(const ChoicePoint& cp) const;
-    void remember_failure(const ChoicePoint& cp);
-    void forget_failures();
+    void remember_call(const ChoicePoint& cp);
+    void record_answer(ChoicePoint& cp, std::uint32_t callee);
+    void give_answer(std::uint32_t at);
+    void forget_calls();
 
     Value operand(std::uint32_t op) const {
         return (op & literal_bit) ? program_.literals[op & ~literal_bit] : frames_[fp_ + frame_header + op];
@@ -132,10 +141,11 @@ private:
     std::vector<std::uint32_t> collection_;
     std::uint64_t calls_ = 0;
     std::uint64_t skipped_calls_ = 0;
+    std::uint64_t replayed_calls_ = 0;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<RuleIndex> index_;
 
-    // The memory of failed calls. A call of a relation with many rules that fails without ever
+    // The memory of calls. A call of a relation with many rules that fails without ever
     // exiting, and changes no fact on the way, is remembered with its given arguments (stored by
     // content) and the fact kinds it read; the same call fails at once while none of those kinds
     // has changed since. Kept for one query.
@@ -143,7 +153,12 @@ private:
     // A call that added facts on its way is remembered too, with its additions, as long as it
     // read no kind of fact that it changed and removed none: run again in the same state it would
     // add the same facts in the same order and fail, so a skipped call adds them again.
-    struct FailedCall {
+    //
+    // A call that gave answers is remembered with them, in their order, if no fact changed from
+    // the call until its last way failed: run again in the same state it would give the same
+    // answers, so they are given again without running it. A call that was cut before its end
+    // is not remembered, for what it would have gone on to do is unknown.
+    struct RememberedCall {
         std::uint32_t key;  // in failed_keys_: the relation, then the stored given arguments
         std::uint32_t key_words;
         std::uint32_t stamp;  // when it was remembered
@@ -151,6 +166,13 @@ private:
         std::uint32_t read_count;
         std::uint32_t additions;  // in failed_additions_: the facts it added, in their order
         std::uint32_t addition_count;
+        std::uint32_t answers;  // in remembered_answers_: its answers, in their order
+        std::uint32_t answer_count;
+    };
+    // The produced arguments of one answer, stored by content in answer_words_.
+    struct Answer {
+        std::uint32_t previous;  // 1 + the same call's answer before it, 0 for its first
+        std::uint32_t words;
     };
     struct FailedAddition {
         FactKind kind;
@@ -162,10 +184,13 @@ private:
     std::vector<std::uint32_t> pending_keys_;  // the keys of the calls still running, a stack
     std::vector<std::uint32_t> failed_keys_;
     std::vector<std::uint8_t> failed_reads_;
-    std::vector<FailedCall> failed_;
+    std::vector<RememberedCall> failed_;
     std::vector<FailedAddition> failed_additions_;
     std::vector<std::uint32_t> failed_addition_words_;
     std::unordered_multimap<std::uint64_t, std::uint32_t> failed_index_;
+    std::vector<Answer> answers_;
+    std::vector<std::uint32_t> answer_words_;
+    std::vector<std::uint32_t> remembered_answers_;  // positions in answers_
     bool remembering_ = true;
 };
 

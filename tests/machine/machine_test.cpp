@@ -214,6 +214,35 @@ TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
     EXPECT_EQ(facts.count(f_is_verb), 33u);
 }
 
+TEST_F(MachineTest, ACallThatRanToItsEndGivesItsAnswersAgainInTheirOrder) {
+    using Texts = std::vector<std::string>;
+    for (const char* english : {"e2", "e12", "e7"}) add_noun("燈", english);
+    std::uint64_t replayed = machine.replayed_calls();
+    std::vector<Value> args = {big5("燈"), 0, 0};
+    ASSERT_TRUE(run("meanings_twice", args));
+    // Rule order, not fact order: e12 before e7 before e2.
+    EXPECT_EQ(texts(args[1]), (Texts{"e12", "e7", "e2"}));
+    EXPECT_EQ(texts(args[2]), texts(args[1]));
+    if (!reference_build) EXPECT_EQ(machine.replayed_calls(), replayed + 1);
+
+    // A fact added while the first call still had answers to give: the second runs and sees it.
+    replayed = machine.replayed_calls();
+    args = {big5("燈"), 0, 0};
+    ASSERT_TRUE(run("meanings_with_an_addition", args));
+    EXPECT_EQ(texts(args[1]), (Texts{"e12"}));
+    // Its rule had been passed before e16 came: a replay of the first call would lack it.
+    EXPECT_EQ(texts(args[2]), (Texts{"e16", "e12", "e7", "e2"}));
+    EXPECT_EQ(machine.replayed_calls(), replayed);
+
+    // A call cut after its first answer is not remembered.
+    replayed = machine.replayed_calls();
+    args = {big5("燈"), 0, 0};
+    ASSERT_TRUE(run("first_meaning_then_all", args));
+    EXPECT_STREQ(heap.text(args[1]), "e16");
+    EXPECT_EQ(texts(args[2]), (Texts{"e16", "e12", "e7", "e2"}));
+    EXPECT_EQ(machine.replayed_calls(), replayed);
+}
+
 TEST_F(MachineTest, AListWalkGivesEachElementInOrder) {
     auto list = [&](std::vector<const char*> words) {
         Value l = nil_value;

@@ -45,6 +45,11 @@ inline constexpr Relation<In<Text>> noisy{"noisy"};
 inline constexpr Relation<In<Text>> noisy_twice{"noisy_twice"};
 inline constexpr Relation<In<Text>> adds_once{"adds_once"};
 inline constexpr Relation<In<Text>> adds_once_twice{"adds_once_twice"};
+inline constexpr Relation<In<Text>, Out<Text>> meaning{"meaning"};
+inline constexpr Relation<In<Text>, Out<Strlist>, Out<Strlist>> meanings_twice{"meanings_twice"};
+inline constexpr Relation<In<Text>, Out<Strlist>, Out<Strlist>> meanings_with_an_addition{
+    "meanings_with_an_addition"};
+inline constexpr Relation<In<Text>, Out<Text>, Out<Strlist>> first_meaning_then_all{"first_meaning_then_all"};
 inline constexpr Relation<Out<Text>, In<Strlist>> each_word{"each_word"};
 inline constexpr Relation<Out<Synt>, In<SyntList>> each_tree{"each_tree"};
 inline constexpr Relation<In<Strlist>, Out<Strlist>> words_again{"words_again"};
@@ -350,6 +355,40 @@ void failing_calls() {
         Rules<adds_once_twice> rules;
         auto [Word] = rules.arguments();
         rules.rule("fails twice") = {!adds_once(Word), !adds_once(Word)};
+    }
+    {
+        // Sixteen meanings a noun may have, tried in this order.
+        Rules<meaning> rules;
+        auto [Word, English] = rules.arguments();
+        for (int i = 16; i >= 1; --i) {
+            std::string english = "e" + std::to_string(i);
+            rules.rule("a noun of one meaning") = {is_noun(Word, English),
+                                                   English == Term<Text>(english.c_str())};
+        }
+    }
+    {
+        Rules<meanings_twice> rules;
+        auto [Word, First, Second] = rules.arguments();
+        TextVar E;
+        rules.rule("every meaning, twice") = {collect(E, {meaning(Word, E)}, First),
+                                              collect(E, {meaning(Word, E)}, Second)};
+    }
+    {
+        // A fact added after the first answer: the answers after it may depend on it.
+        Rules<meanings_with_an_addition> rules;
+        auto [Word, First, Second] = rules.arguments();
+        TextVar E;
+        rules.rule("every meaning, adding one after the first") = {
+            collect(E, {meaning(Word, E), E == "e12", add_last(is_noun(Word, "e16"))}, First),
+            collect(E, {meaning(Word, E)}, Second)};
+    }
+    {
+        // The first call ends at its first answer: the rest of it never ran.
+        Rules<first_meaning_then_all> rules;
+        auto [Word, First, All] = rules.arguments();
+        TextVar E;
+        rules.rule("the first meaning, then every one") = {
+            meaning(Word, First), commit, collect(E, {meaning(Word, E)}, All)};
     }
 }
 
