@@ -33,6 +33,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                         relation.rule_count >= remembered_min_rules && relation.given_mask != 0;
     }
     collection_.reserve(4096);
+    key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     facts_.keep_additions(!reference_build);
     if (Trace::enabled) trace_ = std::make_unique<Trace>(program);
 }
@@ -77,8 +78,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     pending_keys_.push_back(relation_id);
     const Value* args = &frames_[fp_ + frame_header];
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (relation.given_mask & (1u << i))
-            StoredTerm::append(heap_, relation.types[i], args[i], pending_keys_);
+        if (relation.given_mask & (1u << i)) append_key_part(relation.types[i], args[i]);
     }
     std::span<const std::uint32_t> key(pending_keys_.data() + start, pending_keys_.size() - start);
     auto [first, last] = failed_index_.equal_range(hash_words(key));
@@ -112,6 +112,38 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
         return static_cast<std::int32_t>(it->second);
     }
     return -1;
+}
+
+// Appends the stored form of one given argument to pending_keys_, from key_parts_ when it holds
+// the same term unchanged.
+void Machine::append_key_part(TypeId type, Value value) {
+    if (type_info(type).kind != talmo::Kind::compound) {
+        StoredTerm::append(heap_, type, value, pending_keys_);
+        return;
+    }
+    KeyPart& part = key_parts_[((value >> 2) ^ (type * 0x9E3779B1u)) % key_part_slots];
+    if (part.generation == key_generation_ && part.handle == value && part.type == type) {
+        if (part.end <= heap_.memory().low()) {
+            pending_keys_.insert(pending_keys_.end(),
+                                 key_part_words_.begin() + part.words,
+                                 key_part_words_.begin() + part.words + part.word_count);
+            return;
+        }
+        // Memory under the term has been given back since: the handle may name another term.
+        forget_key_parts();
+    }
+    const std::size_t at = pending_keys_.size();
+    std::uint32_t end = StoredTerm::append(heap_, type, value, pending_keys_);
+    const auto count = static_cast<std::uint32_t>(pending_keys_.size() - at);
+    if (key_part_words_.size() + count > max_key_part_words) forget_key_parts();
+    part = {value, type, key_generation_, end, static_cast<std::uint32_t>(key_part_words_.size()), count};
+    key_part_words_.insert(key_part_words_.end(), pending_keys_.begin() + at, pending_keys_.end());
+}
+
+void Machine::forget_key_parts() {
+    ++key_generation_;
+    key_part_words_.clear();
+    heap_.memory().reset_low();
 }
 
 // Whether a call whose every way has failed, started at stamp cp.pc, may be remembered: it
@@ -219,6 +251,7 @@ void Machine::forget_calls() {
     answers_.clear();
     answer_words_.clear();
     remembered_answers_.clear();
+    forget_key_parts();
     facts_.reset_stamps();
     remembering_ = true;
 }

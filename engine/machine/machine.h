@@ -89,7 +89,7 @@ private:
         std::uint32_t aux;
         std::uint32_t prev_resource;  // the next older choice point that holds a cursor or a collection
         // memo: 1 + the call's latest answer in answers_, 0 for none yet
-        std::uint32_t answers = 0;
+        std::uint32_t answers;
     };
 
     bool execute();
@@ -111,6 +111,8 @@ private:
     void fact_scan(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
     std::int32_t remembered_call(std::uint32_t relation);
+    void append_key_part(TypeId type, Value value);
+    void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
     void remember_call(const ChoicePoint& cp);
     void record_answer(ChoicePoint& cp, std::uint32_t callee);
@@ -191,6 +193,23 @@ private:
     std::vector<Answer> answers_;
     std::vector<std::uint32_t> answer_words_;
     std::vector<std::uint32_t> remembered_answers_;  // positions in answers_
+
+    // Stored forms of the structured arguments of recent keys, by handle: the same word list is
+    // handed to call after call. A form is used again only while the working memory under the
+    // term's highest part has been kept since it was stored (WorkingMemory::low).
+    struct KeyPart {
+        Value handle = 0;
+        TypeId type = t_integer;
+        std::uint32_t generation = 0;  // key_generation_ when it was stored
+        std::uint32_t end = 0;         // the end of the term's highest part in working memory
+        std::uint32_t words = 0;       // in key_part_words_
+        std::uint32_t word_count = 0;
+    };
+    static constexpr std::uint32_t key_part_slots = 512;
+    static constexpr std::size_t max_key_part_words = 1u << 18;
+    std::unique_ptr<KeyPart[]> key_parts_;
+    std::vector<std::uint32_t> key_part_words_;
+    std::uint32_t key_generation_ = 1;
     bool remembering_ = true;
 };
 

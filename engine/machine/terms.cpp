@@ -1,5 +1,6 @@
 #include "engine/machine/terms.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdio>
@@ -288,7 +289,7 @@ namespace {
 
 // A text's length and bytes, a word at a time: texts in working memory and among the constants
 // may be read up to the word that holds their NUL.
-void append_text(const std::byte* text, std::vector<std::uint32_t>& out) {
+std::uint32_t append_text(const std::byte* text, std::vector<std::uint32_t>& out) {
     std::size_t at = out.size();
     out.push_back(0);
     std::uint32_t length = 0;
@@ -307,6 +308,7 @@ void append_text(const std::byte* text, std::vector<std::uint32_t>& out) {
         length += 4;
     }
     out[at] = length;
+    return length;
 }
 
 // One level of a term being stored: a compound's next argument, or a list's next cell and the
@@ -323,8 +325,13 @@ struct EncodeFrame {
 
 // The stored form written in one pass: a list's element count is filled in when its end is
 // reached.
-void StoredTerm::append(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out) {
+std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value,
+                                 std::vector<std::uint32_t>& out) {
     WorkStack<EncodeFrame> stack;
+    std::uint32_t end = 0;
+    auto reaches = [&](Value part, std::uint32_t bytes) {
+        if (!is_constant_handle(part)) end = std::max(end, part + bytes);
+    };
     auto enter = [&](TypeId part_type, Value part) {
         const TypeInfo& info = type_info(part_type);
         switch (info.kind) {
@@ -337,10 +344,11 @@ void StoredTerm::append(const Heap& heap, TypeId type, Value value, std::vector<
                 double real = heap.real(part);
                 std::memcpy(halves, &real, sizeof real);
                 out.insert(out.end(), halves, halves + 2);
+                reaches(part, sizeof real);
                 return;
             }
             case Kind::text:
-                append_text(heap.address(part), out);
+                reaches(part, append_text(heap.address(part), out) + 1);
                 return;
             case Kind::compound:
                 break;
@@ -352,12 +360,13 @@ void StoredTerm::append(const Heap& heap, TypeId type, Value value, std::vector<
             Value number = heap.alternative(part);
             out.push_back(number);
             const Alternative& alternative = alternative_of(part_type, number);
+            reaches(part, 4u * (1u + alternative.arity));
             if (alternative.arity != 0) stack.push({part_type, part, &alternative, 0, 0});
         }
     };
     if (type_info(type).kind != Kind::compound) {
         enter(type, value);
-        return;
+        return end;
     }
     std::size_t size_at = out.size();
     out.push_back(0);
@@ -366,6 +375,7 @@ void StoredTerm::append(const Heap& heap, TypeId type, Value value, std::vector<
         EncodeFrame& frame = stack.top();
         if (frame.alternative == nullptr) {
             const Value* cell = heap.words(frame.node);
+            reaches(frame.node, cell[0] == alt_cons ? 12 : 4);
             if (cell[0] != alt_cons) {
                 out[frame.count_at] = frame.next;
                 stack.pop();
@@ -384,6 +394,7 @@ void StoredTerm::append(const Heap& heap, TypeId type, Value value, std::vector<
         }
     }
     out[size_at] = static_cast<std::uint32_t>(out.size() - size_at - 1);
+    return end;
 }
 
 Value StoredTerm::rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,

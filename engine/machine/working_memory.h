@@ -38,7 +38,14 @@ public:
     std::uint32_t top() const { return top_; }
     // How much of the region has been in use at most, in commit steps.
     std::uint32_t committed() const { return committed_; }
-    void set_top(std::uint32_t mark) { top_ = mark; }
+    void set_top(std::uint32_t mark) {
+        top_ = mark;
+        if (mark < low_) low_ = mark;
+    }
+    // The lowest the top has been since the last reset_low(): what lies wholly below it has not
+    // been given back, so it holds what it held then.
+    std::uint32_t low() const { return low_; }
+    void reset_low() { low_ = top_; }
     // A mark the host hands back is honoured only when it lies inside what is in use.
     bool is_valid_mark(std::uint32_t mark) const { return mark <= top_ && mark % 4 == 0; }
 
@@ -65,6 +72,7 @@ private:
 
     std::byte* base_ = nullptr;
     std::uint32_t top_ = 0;
+    std::uint32_t low_ = 0;
     std::uint32_t committed_ = 0;
 };
 

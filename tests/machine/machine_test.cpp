@@ -243,6 +243,14 @@ TEST_F(MachineTest, ACallThatRanToItsEndGivesItsAnswersAgainInTheirOrder) {
     EXPECT_EQ(machine.replayed_calls(), replayed);
 }
 
+TEST_F(MachineTest, AKnownFailureIsNotTakenForAnotherListAtTheSameAddress) {
+    add_noun("筆", "e5");
+    std::uint64_t skipped = machine.skipped_calls();
+    std::vector<Value> args = {big5("紙"), big5("筆")};
+    EXPECT_TRUE(run("one_word_lists_in_turn", args));
+    EXPECT_EQ(machine.skipped_calls(), skipped);
+}
+
 TEST_F(MachineTest, AListWalkGivesEachElementInOrder) {
     auto list = [&](std::vector<const char*> words) {
         Value l = nil_value;

@@ -50,6 +50,8 @@ inline constexpr Relation<In<Text>, Out<Strlist>, Out<Strlist>> meanings_twice{"
 inline constexpr Relation<In<Text>, Out<Strlist>, Out<Strlist>> meanings_with_an_addition{
     "meanings_with_an_addition"};
 inline constexpr Relation<In<Text>, Out<Text>, Out<Strlist>> first_meaning_then_all{"first_meaning_then_all"};
+inline constexpr Relation<In<Strlist>> first_word_is_a_noun{"first_word_is_a_noun"};
+inline constexpr Relation<In<Text>, In<Text>> one_word_lists_in_turn{"one_word_lists_in_turn"};
 inline constexpr Relation<Out<Text>, In<Strlist>> each_word{"each_word"};
 inline constexpr Relation<Out<Synt>, In<SyntList>> each_tree{"each_tree"};
 inline constexpr Relation<In<Strlist>, Out<Strlist>> words_again{"words_again"};
@@ -389,6 +391,27 @@ void failing_calls() {
         TextVar E;
         rules.rule("the first meaning, then every one") = {
             meaning(Word, First), commit, collect(E, {meaning(Word, E)}, All)};
+    }
+    {
+        Rules<first_word_is_a_noun> rules;
+        auto [Words] = rules.arguments();
+        TextVar Word, E;
+        for (int i = 1; i <= 16; ++i) {
+            std::string english = "e" + std::to_string(i);
+            rules.rule("a noun of one meaning first") = {
+                Words == cons(Word, _), is_noun(Word, E), E == Term<Text>(english.c_str())};
+        }
+    }
+    {
+        // The second list is built where the first one was, once the negation has given its
+        // memory back: the same handle, another list.
+        Rules<one_word_lists_in_turn> rules;
+        auto [A, B] = rules.arguments();
+        StrlistVar First, Second;
+        rules.rule("the first list fails, the second holds") = {
+            !all({First == cons(A, nil), first_word_is_a_noun(First)}),
+            Second == cons(B, nil),
+            first_word_is_a_noun(Second)};
     }
 }
 
