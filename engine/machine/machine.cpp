@@ -426,31 +426,16 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     return depth;
 }
 
-// The position of the first candidate from `at` on whose head matches the inputs of the current
-// frame, tried in a scratch frame above the stack so that the current rule's slots stay as they are.
-std::uint32_t Machine::probe(std::uint32_t at) {
-    const std::uint32_t* candidates = index_->lists();
-    if (candidates[at] == RuleIndex::end_of_list) return at;
-    const RelationInfo& relation = program_.relations[frames_[fp_ + 3]];
-    std::uint32_t scratch = frame_top_;
-    if (scratch + frame_header + relation.frame_slots >= frame_capacity) raise_error(error::stack_full);
-    std::memcpy(
-        &frames_[scratch + frame_header], &frames_[fp_ + frame_header], relation.arity * sizeof(Value));
-    for (; candidates[at] != RuleIndex::end_of_list; ++at) {
-        if (run_head(program_.rules[candidates[at]].head, scratch) != 0) return at;
-    }
-    return at;
-}
-
-// Enters the first matching rule among the candidates from `at` on, leaving a choice point only
-// when a later candidate also matches.
+// Enters the first matching rule among the candidates from `at` on, leaving a choice point when
+// candidates are left. Their heads are tried only when execution comes back to it: most calls
+// are cut before that.
 bool Machine::select_rule(std::uint32_t at) {
     const std::uint32_t* candidates = index_->lists();
     for (; candidates[at] != RuleIndex::end_of_list; ++at) {
         std::uint32_t r = candidates[at];
         std::uint32_t body = run_head(program_.rules[r].head, fp_);
         if (body == 0) continue;
-        std::uint32_t next = probe(at + 1);
+        std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list)
             push({retry, fp_, 0, heap_.memory().top(), frame_top_, next, 0});
         frames_[fp_ + 4] = r;

@@ -33,7 +33,7 @@ public:
     static constexpr std::uint32_t frame_capacity = 4u << 20;  // words
     static constexpr std::uint32_t choice_point_capacity = 1u << 19;
     // Relations with fewer rules are cheaper to run again than to look up.
-    static constexpr std::uint32_t remembered_min_rules = 16;
+    static constexpr std::uint32_t remembered_min_rules = 8;
     // The facts that remembered calls added are kept up to 16 MB a query.
     static constexpr std::size_t max_remembered_addition_words = 4u << 20;
     // The answers of remembered calls are kept up to 4 MB a query.
@@ -100,7 +100,6 @@ private:
     std::uint32_t pure_step(std::uint32_t pc, Value* f);
     bool equals_literal(Value text, Value literal, std::uint32_t words) const;
     std::uint32_t depth_of(std::uint32_t frame) const;
-    std::uint32_t probe(std::uint32_t candidate);
     void push(ChoicePoint cp);
     void cut_to(std::uint32_t height);
     void release(const ChoicePoint& cp);

@@ -6,8 +6,8 @@
 // slot `discard` throws an output away.
 //
 // A rule is a head and a body. The head is a run of pure tests on the inputs that ends with
-// HEAD_END: the machine runs it before it decides whether a choice point is needed, so a rule
-// whose head fails costs no choice point.
+// HEAD_END: the machine runs it before it enters the body, so a rule whose head fails costs no
+// frame of work.
 #pragma once
 
 #include <cstdint>

@@ -139,7 +139,7 @@ void literals() {
 
 void heads() {
     {
-        // Heads on the inputs: only one rule matches each number, so no choice point is left.
+        // Heads on the inputs: only one rule matches each number.
         Rules<classify> rules;
         auto [N, Kind] = rules.arguments();
         rules.rule("one") = {N == 1, Kind == "one"};
