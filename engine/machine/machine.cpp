@@ -437,7 +437,7 @@ bool Machine::select_rule(std::uint32_t at) {
         if (body == 0) continue;
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list)
-            push({retry, fp_, 0, heap_.memory().top(), frame_top_, next, 0});
+            push({retry, fp_, 0, heap_.memory().top(), frame_top_, next, 0, 0});
         frames_[fp_ + 4] = r;
         pc_ = body;
         return true;
@@ -524,7 +524,7 @@ void Machine::fact_scan(std::uint32_t pc) {
         given[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
     }
     FactStore::CursorId cursor = facts_.open(kind, mask, std::span<const Value>(given, info.arity));
-    ChoicePoint cp{fact, fp_, pc, heap_.memory().top(), frame_top_, cursor, 0};
+    ChoicePoint cp{fact, fp_, pc, heap_.memory().top(), frame_top_, cursor, 0, 0};
     if (!fact_next(cp)) {
         facts_.close(cursor);
         pc_ = 0;
@@ -704,6 +704,7 @@ bool Machine::execute() {
                                   heap_.memory().top(),
                                   frame_top_,
                                   call.answers + call.answer_count,
+                                  0,
                                   0});
                         }
                         give_answer(call.answers);
@@ -711,7 +712,7 @@ bool Machine::execute() {
                     }
                     std::uint32_t stamp = facts_.tick();
                     remembering_ = stamp < 0xF0000000u;  // stamps run out: stop remembering
-                    push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_});
+                    push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_, 0});
                     last_resource_ = cp_top_;
                     frames_[fp_ + 2] = cp_top_;
                 }
@@ -761,7 +762,7 @@ bool Machine::execute() {
                 goto failure;
             case op_not_begin:
                 slot(code[pc + 1]) = cp_top_;
-                push({resume, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_, 0, 0});
+                push({resume, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_, 0, 0, 0});
                 pc_ = pc + 3;
                 break;
             case op_not_end:
@@ -775,7 +776,8 @@ bool Machine::execute() {
                       heap_.memory().top(),
                       frame_top_,
                       static_cast<std::uint32_t>(collection_.size()),
-                      last_resource_});
+                      last_resource_,
+                      0});
                 last_resource_ = cp_top_;
                 pc_ = pc + 3;
                 break;
@@ -810,7 +812,7 @@ bool Machine::execute() {
                 const Value* cell = heap_.words(list);
                 if (cell[0] != alt_cons) goto failure;
                 if (heap_.alternative(cell[2]) == alt_cons)
-                    push({each, fp_, pc, heap_.memory().top(), frame_top_, cell[2], 0});
+                    push({each, fp_, pc, heap_.memory().top(), frame_top_, cell[2], 0, 0});
                 set(code[pc + 1], cell[1]);
                 pc_ = pc + 3;
                 break;
@@ -849,7 +851,7 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
     };
     try {
         if (saved_cp == 0) forget_calls();
-        push({stop, fp_, 0, saved_memory, frame_top_, 0, 0});
+        push({stop, fp_, 0, saved_memory, frame_top_, 0, 0, 0});
         query_stop_ = cp_top_;
         query_args_ = args;
         // A query frame: its return address 0 ends the run.

@@ -223,7 +223,9 @@ TEST_F(MachineTest, ACallThatRanToItsEndGivesItsAnswersAgainInTheirOrder) {
     // Rule order, not fact order: e12 before e7 before e2.
     EXPECT_EQ(texts(args[1]), (Texts{"e12", "e7", "e2"}));
     EXPECT_EQ(texts(args[2]), texts(args[1]));
-    if (!reference_build) EXPECT_EQ(machine.replayed_calls(), replayed + 1);
+    if (!reference_build) {
+        EXPECT_EQ(machine.replayed_calls(), replayed + 1);
+    }
 
     // A fact added while the first call still had answers to give: the second runs and sees it.
     replayed = machine.replayed_calls();
