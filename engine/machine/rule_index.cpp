@@ -26,7 +26,7 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled)
         std::vector<std::uint32_t> all;
         for (std::uint32_t i = 0; i < relation.rule_count; ++i) all.push_back(relation.first_rule + i);
         entries_[r].all = add_list(all);
-        if (enabled && relation.native < 0 && relation.rule_count >= min_rules) index_relation(r);
+        entries_[r].pending = enabled && relation.native < 0 && relation.rule_count >= min_rules;
     }
 }
 

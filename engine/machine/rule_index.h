@@ -1,9 +1,10 @@
 // Which rules of a relation are worth trying for a call. Many rules of the grammar begin by
 // requiring that an argument is a certain word ("Role is predicator") or that a word list begins
-// with one (在 …). The index reads those requirements from the rule heads once, when the machine
-// is made, and files each such rule under its word; a call then tries, in their order, only the
-// rules filed under its own word and the rules that require none. Every rule left out would have
-// failed in its head, so answers, their order and the facts are the same as without the index.
+// with one (在 …). The index reads those requirements from a relation's rule heads once, at the
+// relation's first call, and files each such rule under its word; a call then tries, in their
+// order, only the rules filed under its own word and the rules that require none. Every rule left
+// out would have failed in its head, so answers, their order and the facts are the same as without
+// the index.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +26,14 @@ public:
     RuleIndex(const Program& program, const Heap& heap, bool enabled);
 
     // The position in lists() of the candidates for a call whose argument slots are args.
-    // The lists of the second way are made when a call first needs them, which may move lists().
+    // A relation is indexed at its first call, and the lists of the second way are made when a
+    // call first needs them; either may move lists().
     std::uint32_t candidates(std::uint32_t relation, const Value* args) {
         Entry& entry = entries_[relation];
+        if (entry.pending) [[unlikely]] {
+            entry.pending = false;
+            index_relation(relation);
+        }
         if (entry.first.kind == KeyKind::none) return entry.all;
         std::uint32_t at = lookup(entry.first, args);
         if (entry.second.empty()) return at;
@@ -71,6 +77,7 @@ private:
     // the second (Role is "subject", and the second word is 過).
     struct Entry {
         std::uint32_t all = 0;  // every rule
+        bool pending = false;   // to be indexed at its first call
         std::uint32_t first_rule = 0;
         Key first;
         std::vector<Key> second;  // by the position that the first gives, when there are two
