@@ -156,6 +156,9 @@ private:
         return found == native_versions_.end() ? -1 : static_cast<std::int32_t>(found->second);
     }
     std::map<std::uint32_t, std::uint32_t> native_versions_;  // relation -> its program relation
+    // Relations whose calls from rules first try a C++ version of the usual case (the same answer,
+    // no fact read or changed, no clock): "<name>_quick" in the relation's own module.
+    std::set<std::uint32_t> quick_versions_;
 
     const Description& d_;
     const Options& options_;
@@ -964,15 +967,21 @@ void ProgramCompiler::find_replacements() {
 
 void ProgramCompiler::find_native_versions() {
     if (options_.reference) return;
+    // A whole version replaces every call from rules; a quick one answers the usual call and
+    // leaves the others to the rules.
+    enum class Version { whole, quick };
     struct Known {
         const char* name;
+        const char* module;
         std::vector<TypeId> types;
         const char* file;  // where its rules are written, from the root
         std::vector<std::string> rules;
+        Version version;
     };
     const Known known[] = {
-        {"check_counter_0", {}, "parser/driver/run_control.cpp", {"budget spent"}},
+        {"check_counter_0", "global", {}, "parser/driver/run_control.cpp", {"budget spent"}, Version::whole},
         {"replaced_by_dic_0",
+         "global",
          {t_text, t_text, t_char, t_strlist},
          "generation/word_forms/feature_tests.cpp",
          {"one of the words",
@@ -986,7 +995,20 @@ void ProgramCompiler::find_native_versions() {
           "adverb letters",
           "noun letters",
           "preposition letters",
-          "void letters"}},
+          "void letters"},
+         Version::whole},
+        {"rid_of_blank",
+         "bvek",
+         {t_text, t_text},
+         "lexical/keys/key_list.cpp",
+         {"a leading blank", "none left"},
+         Version::whole},
+        {"frontkey",
+         "bvek",
+         {t_text, t_text, t_text},
+         "lexical/keys/key_list.cpp",
+         {"backslash stretch", "single-quoted stretch", "BIG5 character", "ASCII run"},
+         Version::quick},
     };
     auto ends_with = [](const std::string& text, const std::string& end) {
         return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0 &&
@@ -994,16 +1016,20 @@ void ProgramCompiler::find_native_versions() {
     };
     for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
         const RelationDecl& relation = d_.relations[r];
-        if (relation.native || relation.module != "global" || has_both(relation)) continue;
+        if (relation.native || has_both(relation)) continue;
         for (const Known& k : known) {
-            if (relation.name != k.name || relation.types != k.types ||
+            if (relation.name != k.name || relation.module != k.module || relation.types != k.types ||
                 relation.rules.size() != k.rules.size())
                 continue;
             bool same = true;
             for (std::size_t i = 0; i < k.rules.size() && same; ++i) {
                 same = relation.rules[i].name == k.rules[i] && ends_with(relation.rules[i].file, k.file);
             }
-            if (same) native_versions_[r] = 0;  // numbered once every relation has its index
+            if (!same) continue;
+            if (k.version == Version::whole)
+                native_versions_[r] = 0;  // numbered once every relation has its index
+            else
+                quick_versions_.insert(r);
         }
     }
 }
@@ -1032,6 +1058,11 @@ CompiledProgram ProgramCompiler::run() {
             }
             if (relation.native)
                 compiled.native_symbol = "talmo::natives::" + relation.module + "::" + relation.name;
+            if (quick_versions_.count(r)) {
+                compiled.quick_symbol =
+                    "talmo::natives::" + relation.module + "::" + relation.name + "_quick";
+                native_index(compiled.quick_symbol);
+            }
             program_.relations.push_back(std::move(compiled));
         }
     }
@@ -1042,7 +1073,9 @@ CompiledProgram ProgramCompiler::run() {
         compiled.name = relation.name + "/native";
         compiled.module = relation.module;
         compiled.types = relation.types;
-        compiled.given_mask = (1u << relation.types.size()) - 1;
+        for (std::size_t i = 0; i < relation.flows.size(); ++i) {
+            if (relation.flows[i] == Flow::in) compiled.given_mask |= 1u << i;
+        }
         compiled.frame_slots = static_cast<std::uint32_t>(relation.types.size());
         compiled.native = true;
         compiled.native_symbol = "talmo::natives::" + relation.module + "::" + relation.name;

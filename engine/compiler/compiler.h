@@ -23,6 +23,7 @@ struct CompiledRelation {
     std::uint32_t rule_count = 0;
     bool native = false;
     std::string native_symbol;  // talmo::natives::<module>::<name>
+    std::string quick_symbol;   // a C++ version for the usual call, or empty
 };
 
 struct CompiledRule {

@@ -66,15 +66,15 @@ void emit_cpp(const CompiledProgram& program, const std::string& symbol, std::os
     out << "const talmo::RelationInfo program_relations[] = {\n";
     for (std::size_t i = 0; i < program.relations.size(); ++i) {
         const CompiledRelation& r = program.relations[i];
-        int native = -1;
-        if (r.native) {
-            native =
-                static_cast<int>(std::find(program.natives.begin(), program.natives.end(), r.native_symbol) -
-                                 program.natives.begin());
-        }
+        auto native_of = [&](const std::string& symbol) {
+            return static_cast<int>(std::find(program.natives.begin(), program.natives.end(), symbol) -
+                                    program.natives.begin());
+        };
+        int native = r.native ? native_of(r.native_symbol) : -1;
+        int quick = r.quick_symbol.empty() ? -1 : native_of(r.quick_symbol);
         out << "    {" << quoted(r.name) << ", " << quoted(r.module) << ", " << r.types.size() << ", "
             << r.given_mask << "u, " << r.frame_slots << ", " << r.first_rule << ", " << r.rule_count << ", "
-            << native << ", program_types + " << type_offsets[i] << "},\n";
+            << native << ", " << quick << ", program_types + " << type_offsets[i] << "},\n";
     }
     out << "};\n\n";
 

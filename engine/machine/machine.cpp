@@ -450,6 +450,25 @@ std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
     return index_->candidates(relation, &frames_[fp_ + frame_header]);
 }
 
+// The C++ version of a relation's usual call: on an answer, its outputs go where the call's
+// exit would put them and execution goes on after the call. When it declines, the rules run.
+bool Machine::quick_call(std::uint32_t pc) {
+    const std::uint32_t* code = program_.code;
+    const RelationInfo& relation = program_.relations[code[pc + 1]];
+    const std::uint32_t* operands = code + pc + 2;
+    Value args[16];
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        args[i] = (relation.given_mask & (1u << i)) ? operand(operands[i]) : 0;
+    }
+    if (!program_.natives[relation.quick](*this, args, relation.given_mask)) return false;
+    ++calls_;
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        if (!(relation.given_mask & (1u << i))) set(operands[i], args[i]);
+    }
+    pc_ = pc + 2 + relation.arity;
+    return true;
+}
+
 void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
     const RelationInfo& relation = program_.relations[relation_id];
     std::uint32_t frame = frame_top_;
@@ -690,6 +709,7 @@ bool Machine::execute() {
             }
             case op_call: {
                 std::uint32_t relation_id = code[pc + 1];
+                if (program_.relations[relation_id].quick >= 0 && !Trace::enabled && quick_call(pc)) break;
                 call_relation(relation_id, pc);
                 if (remembers_[relation_id] && remembering_) {
                     auto key = static_cast<std::uint32_t>(pending_keys_.size());

@@ -95,6 +95,7 @@ private:
     bool execute();
     bool backtrack();  // false when it reached the stop of the running query
     bool select_rule(std::uint32_t candidate);
+    bool quick_call(std::uint32_t pc);
     std::uint32_t first_candidate(std::uint32_t relation) const;
     std::uint32_t run_head(std::uint32_t pc, std::uint32_t base);
     std::uint32_t pure_step(std::uint32_t pc, Value* f);

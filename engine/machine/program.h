@@ -105,6 +105,9 @@ struct RelationInfo {
     std::uint32_t first_rule;
     std::uint32_t rule_count;
     std::int32_t native;  // index into natives, or -1
+    // A C++ version for the usual call, index into natives, or -1: it gives the call's one
+    // answer, or declines and leaves the call to the rules.
+    std::int32_t quick;
     const TypeId* types;  // arity entries
 };
 

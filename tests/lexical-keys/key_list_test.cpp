@@ -102,5 +102,50 @@ TEST_F(KeyList, OddBytesNeverCutACharacterOrStopTheWalk) {
     for (const BytesCase& c : cases) EXPECT_EQ(keys_of_bytes(c.bytes), c.keys) << c.bytes;
 }
 
+// The optimized build takes the next key of a character, and drops leading blanks, without
+// running their rules when a rule calls them; both ways must give the same.
+TEST_F(KeyList, TheNextKeyAndTheBlanksDroppedAreTheSameFromARule) {
+    dictionary("書\tnoun\tbook\n");
+    const std::string book = "\xAE\xD1";  // 書
+    const std::string texts[] = {book + "\xA5\xBB",
+                                 "  \t" + book,
+                                 "\r\n" + book + " x",
+                                 "ABC" + book,
+                                 "5" + book,
+                                 "\\" + book + "\\" + book,
+                                 "'" + book + "'x",
+                                 "\xAE",
+                                 book + "\xAE",
+                                 "",
+                                 "   ",
+                                 " a ",
+                                 "\t a"};
+    Heap& heap = machine().heap();
+    auto text_of = [&](const std::string& bytes) {
+        return bytes.empty() ? empty_text_value : machine().memory().new_text(bytes);
+    };
+    for (const std::string& bytes : texts) {
+        SCOPED_TRACE(bytes);
+        start_stage_facts();
+        std::vector<Value> by_rules{text_of(bytes), 0, 0}, from_a_rule{text_of(bytes), 0, 0};
+        bool found = run("frontkey", by_rules);
+        std::uint64_t calls = machine().calls();
+        ASSERT_EQ(run("next_key_from_a_rule", from_a_rule), found);
+        if (found) {
+            EXPECT_EQ(heap.text_view(from_a_rule[1]), heap.text_view(by_rules[1]));
+            EXPECT_EQ(heap.text_view(from_a_rule[2]), heap.text_view(by_rules[2]));
+        }
+        // A character's key is one call below the rule's own, in place of the rules' many.
+        if (!reference_build && bytes == book + "\xA5\xBB") {
+            EXPECT_EQ(machine().calls(), calls + 2);
+        }
+
+        std::vector<Value> unblanked{text_of(bytes), 0}, unblanked_from_a_rule{text_of(bytes), 0};
+        ASSERT_TRUE(run("rid_of_blank", unblanked));
+        ASSERT_TRUE(run("unblanked_from_a_rule", unblanked_from_a_rule));
+        EXPECT_EQ(heap.text_view(unblanked_from_a_rule[1]), heap.text_view(unblanked[1]));
+    }
+}
+
 }  // namespace
 }  // namespace talmo::testing

@@ -4,12 +4,30 @@
 #include "engine/api/relations.h"
 #include "generation/global_relations.h"
 #include "generation/stage.h"
+#include "lexical/keys/keys.h"
 #include "lexical/stage.h"
 #include "parser/stage.h"
 
 namespace {
 
 using namespace talmo::notation;
+
+inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> next_key_from_a_rule{"next_key_from_a_rule",
+                                                                               talmo::lexical::bvek};
+inline constexpr Relation<In<Text>, Out<Text>> unblanked_from_a_rule{"unblanked_from_a_rule",
+                                                                     talmo::lexical::bvek};
+
+// Calls from a rule, which the optimized build may answer without running the rules.
+void define_calls_from_rules() {
+    {
+        Rules<next_key_from_a_rule> rules;
+        auto [Text, Key, Rest] = rules.arguments();
+        rules.rule("the next key") = {talmo::lexical::frontkey(Text, Key, Rest)};
+    }
+    Rules<unblanked_from_a_rule> rules;
+    auto [Text, Out] = rules.arguments();
+    rules.rule("leading blanks dropped") = {talmo::lexical::rid_of_blank(Text, Out)};
+}
 
 void define_later_stages() {
     {
@@ -56,4 +74,5 @@ void talmo_define_rules() {
     talmo::api::define_dictionaries();
     talmo::lexical::define_rules();
     define_later_stages();
+    define_calls_from_rules();
 }
