@@ -13,9 +13,10 @@ namespace talmo {
 
 namespace {
 
-// Fewer rules than this are tried faster one by one than through a lookup.
-constexpr std::uint32_t min_rules = 6;
-constexpr std::uint32_t min_keyed_rules = 3;
+// Every relation of two rules or more is indexed, as soon as one of its rules requires something:
+// besides the heads it leaves out, a call that only one rule can match leaves no choice point.
+constexpr std::uint32_t min_rules = 2;
+constexpr std::uint32_t min_keyed_rules = 1;
 
 }  // namespace
 
