@@ -16,7 +16,9 @@ constexpr FactKindInfo d(std::string_view name, std::initializer_list<TypeId> ar
     return info;
 }
 
-constexpr FactKindInfo kinds[] = {
+}  // namespace
+
+const FactKindInfo detail::fact_kind_table[] = {
     d("change_adj", {T, T}),
     d("withmark", {T}),
     d("vt", {T}),
@@ -63,11 +65,7 @@ constexpr FactKindInfo kinds[] = {
     d("bt2", {I}, Section::engine),
     d("saveb", {I}, Section::engine),
 };
-static_assert(std::size(kinds) == fact_kind_count);
-
-}  // namespace
-
-const FactKindInfo& fact_kind_info(FactKind kind) { return kinds[kind]; }
+static_assert(std::size(detail::fact_kind_table) == fact_kind_count);
 
 std::string_view section_name(Section section) {
     constexpr std::string_view names[] = {"engine", "dicdba", "vekwork", "cepwork", "cetwork"};

@@ -80,7 +80,10 @@ struct FactKindInfo {
     std::array<TypeId, max_fact_arity> args;
 };
 
-const FactKindInfo& fact_kind_info(FactKind kind);
+namespace detail {
+extern const FactKindInfo fact_kind_table[];
+}
+inline const FactKindInfo& fact_kind_info(FactKind kind) { return detail::fact_kind_table[kind]; }
 std::string_view section_name(Section section);
 
 }  // namespace talmo
