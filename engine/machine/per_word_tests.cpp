@@ -1,7 +1,8 @@
-// Two relations that the rules call at nearly every word, written here in C++ for the optimized
-// build: the time-budget test at the start of every recogniser, and the dictionary feature test.
-// Each reads the same facts in the same order as its rules and asks the clock as often, so the
-// memory of failed calls sees the same reads; the reference build runs the rules themselves.
+// Relations that the rules call at nearly every word, written here in C++ for the optimized
+// build: the time-budget test at the start of every recogniser, the dictionary feature test, and
+// the next word of a word list when it is a plain one. Each reads the same facts in the same
+// order as its rules and asks the clock as often, so the memory of failed calls sees the same
+// reads; the reference build runs the rules themselves.
 #include <array>
 #include <span>
 #include <string_view>
@@ -139,6 +140,20 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
         return false;
     }
     return false;
+}
+
+// Word, Words, Rest, for a word list that begins with a plain word: that word and the rest, the
+// one answer of the rules there. A list that begins with an ambiguous stretch, or an empty one,
+// is left to the rules.
+bool handle_word_0_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value words = args[1];
+    if (heap.alternative(words) != alt_cons) return false;
+    const Value item = heap.argument(words, 0);
+    if (heap.alternative(item) != sen::single) return false;
+    args[0] = heap.argument(item, 0);
+    args[2] = heap.argument(words, 1);
+    return true;
 }
 
 }  // namespace talmo::natives::global
