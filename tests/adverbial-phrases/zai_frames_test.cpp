@@ -14,21 +14,12 @@ protected:
     ZaiFrames() : WordsTable(zai_frames_program) {}
 };
 
-std::string object_noun(std::string_view noun) {
-    return call("np2s",
-                {list({call("phrase",
-                            {call("noun_phrase",
-                                  {call("adjs", {"[]", call("modify", {q(noun)})}), call("noun", {q(noun)})}),
-                             fn("object")})}),
-                 fn("object")});
-}
-std::string framed(std::string_view open, const std::string& object, std::string_view close) {
-    return call("adv_p", {call("preposition", {q(open)}), object, call("preposition", {q(close)})});
-}
+std::string object_noun(std::string_view noun) { return one_noun_list(noun, "object"); }
 
 // A closing word with two readings still gives the frame once: 在 會議 期間 "during the meeting".
 TEST_F(ZaiFrames, ClosingWordOfTwoReadingsGivesOneFrame) {
-    std::string during = call("phrase_list", {list({framed("在", object_noun("會議"), "期間")})}) + " | 走";
+    std::string during =
+        call("phrase_list", {list({framed_adverbial("在", object_noun("會議"), "期間")})}) + " | 走";
     check_all({
         {"期間 read once", {noun("會議"), preposition_word("期間")}, {"在", "會議", "期間", "走"}, {during}},
         {"期間 read twice",

@@ -7,17 +7,7 @@ namespace {
 
 using FramedAdverbials = FramedAdverbialRules;
 
-std::string pobj_noun(std::string_view noun) {
-    return call("np2s",
-                {list({call("phrase",
-                            {call("noun_phrase",
-                                  {call("adjs", {"[]", call("modify", {q(noun)})}), call("noun", {q(noun)})}),
-                             fn("Preposition Object")})}),
-                 fn("Preposition Object")});
-}
-std::string prep_phrase(std::string_view open, const std::string& object, std::string_view close) {
-    return call("adv_p", {call("preposition", {q(open)}), object, call("preposition", {q(close)})});
-}
+std::string pobj_noun(std::string_view noun) { return one_noun_list(noun, "Preposition Object"); }
 std::string advs(std::initializer_list<std::string> items) { return call("advs", {list(items)}); }
 std::string answer(const std::string& items, std::string_view left = "") {
     return items + " | " + std::string(left);
@@ -32,8 +22,8 @@ TEST_F(FramedAdverbials, YearRange) {
         {"1999 到 2005 年",
          {},
          {"1999", "到", "2005", "年"},
-         {answer(
-             advs({prep_phrase("from", pobj_noun("1999"), ""), prep_phrase("to", pobj_noun("2005"), "")}))}},
+         {answer(advs({framed_adverbial("from", pobj_noun("1999"), ""),
+                       framed_adverbial("to", pobj_noun("2005"), "")}))}},
         {"a year before 1600", {}, {"1599", "到", "2005"}, {}},
         {"a year after 2600", {}, {"1999", "到", "2601"}, {}},
     });
@@ -44,8 +34,8 @@ TEST_F(FramedAdverbials, ComparedWith) {
         {"與 ... 相比: the comma after 相比 is taken, then 與 and a noun phrase alone",
          {preposition_word("相比"), noun("去年")},
          {"與", "去年", "相比", ",", "增加"},
-         {answer(advs({prep_phrase("與", pobj_noun("去年"), "相比")}), "增加"),
-          answer(advs({prep_phrase("與", pobj_noun("去年"), "")}), "相比 , 增加")}},
+         {answer(advs({framed_adverbial("與", pobj_noun("去年"), "相比")}), "增加"),
+          answer(advs({framed_adverbial("與", pobj_noun("去年"), "")}), "相比 , 增加")}},
     });
 }
 
@@ -67,7 +57,7 @@ TEST_F(FramedAdverbials, WhatTheSubjectDoes) {
             call("np2s",
                  {list({call("phrase_list", {list({call("noun", {q("什麼")}), subject, predicate})})}),
                   fn("Preposition Object")});
-        return answer(advs({prep_phrase("對", object, "")}), "好");
+        return answer(advs({framed_adverbial("對", object, "")}), "好");
     };
     std::vector<Given> known{noun("學生"), verb("說"), verb("做"), noun("什麼")};
     check_all({
@@ -80,7 +70,7 @@ TEST_F(FramedAdverbials, WhatTheSubjectDoes) {
 // 給 小偷 偷 了: 給 is read as 被 "by", and the English "by" is recorded once although the
 // transitive reading of 偷, given twice, lets the pattern succeed twice.
 TEST_F(FramedAdverbials, AgentOfGeiRecordsByOnce) {
-    const std::string by_thief = answer(advs({prep_phrase("被", pobj_noun("小偷"), "")}), "偷 了");
+    const std::string by_thief = answer(advs({framed_adverbial("被", pobj_noun("小偷"), "")}), "偷 了");
     const Case c{"給 person, transitive verb 了",
                  {noun("小偷"), noun_letters("小偷", "u"), transitive("偷"), transitive("偷")},
                  {"給", "小偷", "偷", "了"},
@@ -94,7 +84,7 @@ TEST_F(FramedAdverbials, GeneralPrepositionalPhrase) {
         {"在 家裡",
          {preposition_word("在"), noun("家裡"), verb("看書")},
          {"在", "家裡", "看書"},
-         {answer(advs({prep_phrase("在", pobj_noun("家裡"), "")}), "看書")}},
+         {answer(advs({framed_adverbial("在", pobj_noun("家裡"), "")}), "看書")}},
     });
 }
 
@@ -107,7 +97,7 @@ TEST_F(FramedAdverbials, SetExpressions) {
         {"a score",
          {noun("3-1")},
          {"3-1", "取勝"},
-         {answer(advs({prep_phrase("with", pobj_noun("3-1"), "")}), "取勝")}},
+         {answer(advs({framed_adverbial("with", pobj_noun("3-1"), "")}), "取勝")}},
         {"not a score", {noun("3:1")}, {"3:1", "取勝"}, {}},
         {"比 原來: the adverb and the verb stay",
          {adverb_word("更"), verb("好")},

@@ -24,4 +24,14 @@ std::string list(std::initializer_list<std::string> items) { return list(std::ve
 
 std::string fn(std::string_view role) { return call("function", {q(role)}); }
 
+std::string one_noun_list(std::string_view noun, std::string_view role) {
+    std::string phrase =
+        call("noun_phrase", {call("adjs", {"[]", call("modify", {q(noun)})}), call("noun", {q(noun)})});
+    return call("np2s", {list({call("phrase", {phrase, fn(role)})}), fn(role)});
+}
+
+std::string framed_adverbial(std::string_view open, const std::string& object, std::string_view close) {
+    return call("adv_p", {call("preposition", {q(open)}), object, call("preposition", {q(close)})});
+}
+
 }  // namespace talmo::testing
