@@ -253,6 +253,7 @@ void Machine::forget_calls() {
     remembered_answers_.clear();
     forget_key_parts();
     facts_.reset_stamps();
+    letters_.forget();
     remembering_ = true;
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/machine/fact_store.h"
 #include "engine/machine/heap.h"
+#include "engine/machine/letter_cache.h"
 #include "engine/machine/program.h"
 #include "engine/machine/rule_index.h"
 #include "engine/platform/platform.h"
@@ -57,6 +58,8 @@ public:
     Heap& heap() { return heap_; }
     WorkingMemory& memory() { return heap_.memory(); }
     FactStore& facts() { return facts_; }
+    // For the dictionary feature tests; forgotten at the start of every query.
+    LetterCache& letters() { return letters_; }
 
     // What native relations may need from the engine that owns the machine.
     void* owner = nullptr;
@@ -146,6 +149,7 @@ private:
     std::uint64_t replayed_calls_ = 0;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<RuleIndex> index_;
+    LetterCache letters_;
 
     // The memory of calls. A call of a relation with many rules that fails without ever
     // exiting, and changes no fact on the way, is remembered with its given arguments (stored by

@@ -1,14 +1,13 @@
 // Relations that the rules call at nearly every word, written here in C++ for the optimized
 // build: the time-budget test at the start of every recogniser, the dictionary feature test, and
-// the next word of a word list when it is a plain one. Each reads the same facts in the same
-// order as its rules and asks the clock as often, so the memory of failed calls sees the same
-// reads; the reference build runs the rules themselves.
+// the next word of a word list when it is a plain one. Each reads the same kinds of fact as its
+// rules and asks the clock as often, so the memory of failed calls sees the same reads; the
+// reference build runs the rules themselves.
 #include <array>
 #include <span>
 #include <string_view>
 
 #include "engine/machine/machine.h"
-#include "engine/text/text.h"
 
 namespace talmo::natives::global {
 namespace {
@@ -56,19 +55,30 @@ bool limit_reached(Value limit, const std::array<Value, 3>& start, const std::ar
 }
 
 // Whether some entry of the word among the facts of kind has the letter in its argument `field`.
+// The letters of all its entries are kept for the word until a fact of the kind changes.
 bool has_letter(Machine& m, FactKind kind, Value word, std::uint32_t field, unsigned char letter) {
+    FactStore& facts = m.facts();
+    const std::string_view text = m.heap().text_view(word);
+    const std::uint32_t changed = facts.last_change(kind);
+    if (const LetterCache::Letters* known = m.letters().find(kind, field, text, changed)) {
+        facts.note_read(kind);  // what the walk would have read
+        return known->has(letter);
+    }
     std::array<Value, max_fact_arity> args{};
     args[0] = word;
-    Scan entries(m.facts(), kind, 1, std::span<const Value>(args.data(), 1));
-    const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
-    WorkingMemory& memory = m.memory();
-    const std::uint32_t mark = memory.top();
-    while (entries.next(std::span<Value>(args.data(), arity), 1u << field)) {
-        bool found = text::find_byte(m.heap().text_view(args[field]), letter).has_value();
-        memory.set_top(mark);
-        if (found) return true;
+    LetterCache::Letters letters;
+    {
+        Scan entries(facts, kind, 1, std::span<const Value>(args.data(), 1));
+        const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
+        WorkingMemory& memory = m.memory();
+        const std::uint32_t mark = memory.top();
+        while (entries.next(std::span<Value>(args.data(), arity), 1u << field)) {
+            letters.add(m.heap().text_view(args[field]));
+            memory.set_top(mark);
+        }
     }
-    return false;
+    m.letters().store(kind, field, text, changed, letters);
+    return letters.has(letter);
 }
 
 struct Lookup {

@@ -12,6 +12,19 @@
 namespace talmo::generation::bCET0 {
 namespace {
 
+// A feature test, a feature added to the word, and the same test again within one query.
+inline constexpr Relation<In<Text>> feature_seen_once_added{"feature_seen_once_added"};
+
+void define_feature_added() {
+    Rules<feature_seen_once_added> rules;
+    auto [Word] = rules.arguments();
+    rules.rule("absent, added, present") = {
+        !replaced_by_dic_0("noun", Word, 'x', nil),
+        add_last(noun_property0(Word, "qx")),
+        replaced_by_dic_0("noun", Word, 'x', nil),
+    };
+}
+
 void define_phrases() {
     {
         Rules<tran_phrases_0> rules;
@@ -79,5 +92,6 @@ void talmo_define_rules() {
                                        tran_phrase_list_0(Items, Prefix, English)};
     }
     bCET0::define_phrases();
+    bCET0::define_feature_added();
     stand_in::define_parser_services();
 }

@@ -76,6 +76,12 @@ TEST_F(WordForms, FeatureTestReadsTheLettersOfTheClassAsked) {
     }
 }
 
+TEST_F(WordForms, FeatureTestSeesAFeatureAddedDuringTheQuery) {
+    fact(f_noun_property0, {"書", "mn"});
+    EXPECT_TRUE(holds("feature_seen_once_added", {text("書")}));
+    EXPECT_TRUE(holds("feature_seen_once_added", {text("筆")}));
+}
+
 TEST_F(WordForms, HeadNounOfASubjectCarriesThePluralMark) {
     fact(f_is_conj, {"和", "and"});
     fact(f_is_conj, {"或", "or"});
