@@ -214,6 +214,32 @@ TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
     EXPECT_EQ(facts.count(f_is_verb), 33u);
 }
 
+TEST_F(MachineTest, ARelationWhoseCallsSeldomRepeatIsNoLongerRemembered) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    auto word = [&](const char* prefix, std::uint32_t i) {
+        return memory.new_text((prefix + std::to_string(i)).c_str());
+    };
+    // Every call of picky a new one, but the second of each pair found remembered: it stays.
+    for (std::uint32_t i = 0; i < Machine::remembered_trial_lookups; ++i) {
+        std::vector<Value> args = {word("pair", i)};
+        ASSERT_TRUE(run("picky_twice", args));
+    }
+    std::uint64_t skipped = machine.skipped_calls();
+    std::vector<Value> args = {big5("書")};
+    ASSERT_TRUE(run("picky_twice", args));
+    EXPECT_EQ(machine.skipped_calls(), skipped + 1);
+
+    // As many calls again, none of them found: too few of its latest calls were.
+    for (std::uint32_t i = 0; i < Machine::remembered_trial_lookups; ++i) {
+        args = {word("once", i)};
+        ASSERT_TRUE(run("picky_once", args));
+    }
+    skipped = machine.skipped_calls();
+    args = {big5("紙")};
+    ASSERT_TRUE(run("picky_twice", args));
+    EXPECT_EQ(machine.skipped_calls(), skipped);
+}
+
 TEST_F(MachineTest, ACallThatRanToItsEndGivesItsAnswersAgainInTheirOrder) {
     using Texts = std::vector<std::string>;
     for (const char* english : {"e2", "e12", "e7"}) add_noun("燈", english);

@@ -40,6 +40,7 @@ inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> member_answers{"member_answers"};
 inline constexpr Relation<In<Text>> picky{"picky"};
 inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
+inline constexpr Relation<In<Text>> picky_once{"picky_once"};
 inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
 inline constexpr Relation<In<Text>> noisy{"noisy"};
 inline constexpr Relation<In<Text>> noisy_twice{"noisy_twice"};
@@ -328,6 +329,11 @@ void failing_calls() {
         Rules<picky_twice> rules;
         auto [Word] = rules.arguments();
         rules.rule("fails twice") = {!picky(Word), !picky(Word)};
+    }
+    {
+        Rules<picky_once> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails once") = {!picky(Word)};
     }
     {
         Rules<picky_after_a_new_fact> rules;
