@@ -21,9 +21,15 @@ constexpr std::uint32_t min_keyed_rules = 1;
 }  // namespace
 
 RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled)
-    : program_(program), heap_(heap), entries_(program.relation_count) {
+    : program_(program),
+      heap_(heap),
+      entries_(program.relation_count),
+      is_membership_(program.relation_count) {
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
+        is_membership_[r] = relation.native >= 0 && relation.arity == 2 &&
+                            std::string_view(relation.name) == "in_list" &&
+                            std::string_view(relation.module) == "global";
         std::vector<std::uint32_t> all;
         for (std::uint32_t i = 0; i < relation.rule_count; ++i) all.push_back(relation.first_rule + i);
         entries_[r].all = add_list(all);
@@ -116,7 +122,8 @@ std::vector<RuleIndex::Requirement> RuleIndex::requirements(const RuleInfo& rule
         auto it = find_slot(slot);
         if (it != origin.end()) origin.erase(it);
     };
-    for (std::uint32_t pc = rule.head; code[pc] != op_head_end; pc += 1 + pure_operand_count(code, pc)) {
+    std::uint32_t pc = rule.head;
+    for (; code[pc] != op_head_end; pc += 1 + pure_operand_count(code, pc)) {
         switch (code[pc]) {
             case op_match: {
                 std::uint32_t alternative = code[pc + 1], arity = code[pc + 2];
@@ -169,6 +176,24 @@ std::vector<RuleIndex::Requirement> RuleIndex::requirements(const RuleInfo& rule
                 break;
         }
     }
+    // The tests that the body begins with, that a word is one of a constant list of texts: they
+    // change nothing, so a rule whose test fails might as well have failed in its head.
+    for (pc += 1; code[pc] == op_native && is_membership_[code[pc + 1]]; pc += 5) {
+        std::uint32_t word = code[pc + 3], list = code[pc + 4];
+        if (code[pc + 2] != 3u || (word & literal_bit) || !(list & literal_bit)) continue;
+        std::optional<Origin> from = slot_origin(word);
+        if (!from) continue;
+        Value words = program_.literals[list & ~literal_bit];
+        const TypeInfo& type = type_info(relation.types[from->argument]);
+        if (from->holds == Holds::argument && type.kind == Kind::text)
+            found.push_back({from->argument, KeyKind::text, words, true});
+        if (from->holds == Holds::first && type.is_list && type.element == t_text)
+            found.push_back({from->argument, KeyKind::first_text, words, true});
+        if (from->holds == Holds::first_word)
+            found.push_back({from->argument, KeyKind::first_single_word, words, true});
+        if (from->holds == Holds::second_word)
+            found.push_back({from->argument, KeyKind::second_single_word, words, true});
+    }
     return found;
 }
 
@@ -178,33 +203,37 @@ RuleIndex::Grouping RuleIndex::group(const std::vector<std::vector<Requirement>>
     std::unordered_map<std::string_view, std::uint32_t> word_group;
     std::unordered_map<Value, std::uint32_t> shape_group;
     Grouping grouping;
-    // The group of each rule: none, or that of what it requires.
-    std::vector<std::uint32_t> group_of;
-    group_of.reserve(rules.size());
-    for (std::uint32_t i : rules) {
+    // The groups of each rule, none for a rule that requires nothing: that of what it requires,
+    // or for a rule that requires one of several words, the group of each.
+    std::vector<std::vector<std::uint32_t>> groups_of(rules.size());
+    auto join = [&](std::vector<std::uint32_t>& groups, Value value) {
+        auto next = static_cast<std::uint32_t>(grouping.keyed.size());
+        std::uint32_t at = by_alternative ? shape_group.emplace(value, next).first->second
+                                          : word_group.emplace(heap_.text_view(value), next).first->second;
+        if (at == next) grouping.keyed.push_back({value, {}});
+        if (std::find(groups.begin(), groups.end(), at) == groups.end()) groups.push_back(at);
+    };
+    for (std::size_t n = 0; n < rules.size(); ++n) {
         const Requirement* need = nullptr;
-        for (const Requirement& n : of_rule[i]) {
-            if (n.argument == argument && n.kind == kind) {
-                need = &n;
+        for (const Requirement& r : of_rule[rules[n]]) {
+            if (r.argument == argument && r.kind == kind) {
+                need = &r;
                 break;
             }
         }
-        if (need == nullptr) {
-            group_of.push_back(RuleIndex::end_of_list);
+        if (need == nullptr) continue;
+        if (!need->one_of) {
+            join(groups_of[n], need->value);
             continue;
         }
-        auto next = static_cast<std::uint32_t>(grouping.keyed.size());
-        std::uint32_t at = by_alternative
-                               ? shape_group.emplace(need->value, next).first->second
-                               : word_group.emplace(heap_.text_view(need->value), next).first->second;
-        if (at == next) grouping.keyed.push_back({need->value, {}});
-        group_of.push_back(at);
+        for (Value list = need->value; heap_.alternative(list) == alt_cons; list = heap_.argument(list, 1))
+            join(groups_of[n], heap_.argument(list, 0));
     }
     // Each group holds its own rules and every rule that requires nothing, in their order.
     for (std::size_t n = 0; n < rules.size(); ++n) {
         std::uint32_t i = rules[n];
-        if (group_of[n] != RuleIndex::end_of_list) {
-            grouping.keyed[group_of[n]].second.push_back(i);
+        if (!groups_of[n].empty()) {
+            for (std::uint32_t at : groups_of[n]) grouping.keyed[at].second.push_back(i);
             continue;
         }
         grouping.unkeyed.push_back(i);

@@ -2,9 +2,10 @@
 // requiring that an argument is a certain word ("Role is predicator") or that a word list begins
 // with one (在 …). The index reads those requirements from a relation's rule heads once, at the
 // relation's first call, and files each such rule under its word; a call then tries, in their
-// order, only the rules filed under its own word and the rules that require none. Every rule left
-// out would have failed in its head, so answers, their order and the facts are the same as without
-// the index.
+// order, only the rules filed under its own word and the rules that require none. A rule whose
+// body begins by testing that such a word is one of a constant list is filed under each word of
+// the list. Every rule left out would have failed in its head or in that test, before it did
+// anything else, so answers, their order and the facts are the same as without the index.
 #pragma once
 
 #include <cstdint>
@@ -69,7 +70,8 @@ private:
     struct Requirement {
         std::uint32_t argument;
         KeyKind kind;
-        Value value;  // a literal text, or an alternative number
+        Value value;  // a literal text, an alternative number, or with one_of a list of texts
+        bool one_of = false;
     };
     using Positions = std::vector<std::uint32_t>;  // rules by their position in the relation
 
@@ -127,6 +129,7 @@ private:
     const Program& program_;
     const Heap& heap_;
     std::vector<Entry> entries_;
+    std::vector<bool> is_membership_;  // by relation: the built-in test that a text is in a list
     std::vector<std::uint32_t> lists_;
 };
 

@@ -104,6 +104,21 @@ TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
         ASSERT_TRUE(run("readings", args));
         EXPECT_EQ(texts(args[1]), c.readings) << c.words.size();
     }
+    // Rules that test the first word against lists of words as their body begins.
+    const Case listed[] = {
+        {{"在"}, false, {"any", "at or from", "home or at", "at, tested twice"}},
+        {{"從", "家"}, false, {"any", "at or from", "from", "not at"}},
+        {{"去"}, false, {"any", "not at", "to"}},
+        {{"家"}, false, {"any", "home or at", "not at"}},
+        {{"書"}, false, {"any", "not at"}},
+        {{}, false, {"any"}},
+        {{"在"}, true, {"any"}},
+    };
+    for (const Case& c : listed) {
+        std::vector<Value> args = {word_list(*this, c.words, c.ambiguous), 0};
+        ASSERT_TRUE(run("listed_readings", args));
+        EXPECT_EQ(texts(args[1]), c.readings) << c.words.size();
+    }
     const std::pair<const char*, Texts> roles[] = {{"subject", {"s1", "any", "s2"}},
                                                    {"object", {"o1", "any", "o2"}},
                                                    {"predicator", {"any", "p"}},
@@ -170,8 +185,8 @@ TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
     RuleIndex index(machine_test_program, heap, true);
     auto relation = static_cast<std::uint32_t>(machine.find("reading"));
-    std::uint32_t first = machine_test_program.relations[relation].first_rule;
     auto candidates = [&](Value words) {
+        std::uint32_t first = machine_test_program.relations[relation].first_rule;
         std::vector<std::uint32_t> rules;
         Value args[] = {words, 0};
         for (const std::uint32_t* at = index.lists() + index.candidates(relation, args);
@@ -185,6 +200,15 @@ TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     EXPECT_EQ(candidates(word_list(*this, {"在"})), (std::vector<std::uint32_t>{0, 1, 3, 6, 7}));
     EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 6}));
     EXPECT_EQ(candidates(word_list(*this, {"在"}, true)), (std::vector<std::uint32_t>{0, 4, 6}));
+
+    // A rule whose body begins by testing the word against a list is filed under each word of
+    // the list, once; the first of two such tests files it. A test after a call, or a negated
+    // one, files nothing.
+    relation = static_cast<std::uint32_t>(machine.find("listed_reading"));
+    EXPECT_EQ(candidates(word_list(*this, {"在"})), (std::vector<std::uint32_t>{0, 1, 3, 4, 5, 6}));
+    EXPECT_EQ(candidates(word_list(*this, {"從"})), (std::vector<std::uint32_t>{0, 1, 2, 4, 5}));
+    EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 4, 5, 6}));
+    EXPECT_EQ(candidates(word_list(*this, {"書"})), (std::vector<std::uint32_t>{0, 4, 5}));
 }
 
 TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {

@@ -1,6 +1,7 @@
 // Small relations that exercise every form of control the machine offers.
 #include <string>
 
+#include "engine/notation/builtins.h"
 #include "engine/notation/notation.h"
 
 using namespace talmo::notation;
@@ -32,6 +33,8 @@ inline constexpr Relation<In<Senlist>, Out<Strlist>> readings{"readings"};
 inline constexpr Relation<In<Senlist>, Out<Text>> reading{"reading"};
 inline constexpr Relation<In<Text>, Out<Strlist>> role_readings{"role_readings"};
 inline constexpr Relation<In<Text>, Out<Text>> role_reading{"role_reading"};
+inline constexpr Relation<In<Senlist>, Out<Text>> listed_reading{"listed_reading"};
+inline constexpr Relation<In<Senlist>, Out<Strlist>> listed_readings{"listed_readings"};
 inline constexpr Relation<In<Synt>, Out<Strlist>> shape_names{"shape_names"};
 inline constexpr Relation<In<Synt>, Out<Text>> shape_name{"shape_name"};
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> two_way_reading{"two_way_reading"};
@@ -239,6 +242,31 @@ void keyed_rules() {
         auto [Words, All] = rules.arguments();
         TextVar R;
         rules.rule("all readings") = {collect(R, {reading(Words, R)}, All)};
+    }
+    {
+        // Rules whose bodies begin by testing the first word against a list of words.
+        Rules<listed_reading> rules;
+        auto [Words, Reading] = rules.arguments();
+        TextVar W;
+        rules.rule("any words") = {Words == Words, Reading == "any"};
+        rules.rule("在 or 從") = {
+            Words == cons(single(W), _), in_list(W, {"在", "從"}), Reading == "at or from"};
+        rules.rule("從") = {Words == cons(single("從"), _), Reading == "from"};
+        rules.rule("家 or 在, 家 twice") = {
+            Words == cons(single(W), _), in_list(W, {"家", "在", "家"}), Reading == "home or at"};
+        rules.rule("not 在") = {Words == cons(single(W), _), !in_list(W, {"在"}), Reading == "not at"};
+        rules.rule("去 after a call") = {
+            Words == cons(single(W), _), first_colour(_), in_list(W, {"去"}), Reading == "to"};
+        rules.rule("去 and 在, tested in turn") = {Words == cons(single(W), _),
+                                                   in_list(W, {"去", "在"}),
+                                                   in_list(W, {"在", "從"}),
+                                                   Reading == "at, tested twice"};
+    }
+    {
+        Rules<listed_readings> rules;
+        auto [Words, All] = rules.arguments();
+        TextVar R;
+        rules.rule("all readings") = {collect(R, {listed_reading(Words, R)}, All)};
     }
     {
         Rules<role_reading> rules;
