@@ -477,6 +477,19 @@ void FactStore::close(CursorId id) {
 
 std::size_t FactStore::open_cursors() const { return impl_->open_count; }
 
+bool FactStore::first(FactKind kind, std::span<Value> args) {
+    note_read(kind);
+    Impl& store = *impl_;
+    const std::uint32_t id = store.kinds[kind].head;
+    if (id == none) return false;
+    const FactKindInfo& info = fact_kind_info(kind);
+    const Node& node = store.nodes[id];
+    std::size_t at = 0;
+    for (int i = 0; i < info.arity; ++i)
+        args[i] = StoredTerm::rebuild(store.heap.memory(), info.args[i], node.blob, at);
+    return true;
+}
+
 void FactStore::remove_kind(FactKind kind) {
     note_removal(kind);
     impl_->remove_kind(kind);

@@ -45,6 +45,9 @@ public:
     bool at_end(CursorId cursor) const;
     void close(CursorId cursor);
     std::size_t open_cursors() const;
+    // The arguments of the kind's first fact, copied as next() copies them, without a cursor;
+    // false when there is none. Counts as a read of the kind, as opening an enumeration does.
+    bool first(FactKind kind, std::span<Value> args);
 
     void remove_kind(FactKind kind);
     void clear_section(Section section);

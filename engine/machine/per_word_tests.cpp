@@ -110,18 +110,30 @@ constexpr std::array<Reading, 9> readings{{
 // Succeeds once the parse has run for its time limit.
 bool check_counter_0(Machine& m, Value*, std::uint32_t) {
     FactStore& facts = m.facts();
+    auto now = [&] {
+        platform::TimeOfDay time = m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
+        return std::array<Value, 3>{
+            static_cast<Value>(time.hour), static_cast<Value>(time.minute), static_cast<Value>(time.second)};
+    };
+    // The usual case, one start and one limit: the same reads in the same order, without cursors.
+    if (facts.count(f_init_time) == 1 && facts.count(f_time_limit) == 1) {
+        std::array<Value, 3> start{};
+        std::array<Value, 1> limit{};
+        facts.first(f_init_time, start);
+        const std::array<Value, 3> time = now();
+        facts.first(f_time_limit, limit);
+        return limit_reached(limit[0], start, time);
+    }
     WorkingMemory& memory = m.memory();
     const std::uint32_t mark = memory.top();
     std::array<Value, 3> start{};
     Scan starts(facts, f_init_time, 0, {});
     while (starts.next(start)) {
-        platform::TimeOfDay time = m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
-        const std::array<Value, 3> now{
-            static_cast<Value>(time.hour), static_cast<Value>(time.minute), static_cast<Value>(time.second)};
+        const std::array<Value, 3> time = now();
         std::array<Value, 1> limit{};
         Scan limits(facts, f_time_limit, 0, {});
         while (limits.next(limit)) {
-            if (limit_reached(limit[0], start, now)) {
+            if (limit_reached(limit[0], start, time)) {
                 memory.set_top(mark);
                 return true;
             }

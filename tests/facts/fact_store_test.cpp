@@ -163,6 +163,22 @@ TEST(FactStoreTest, AReadOfAKindWithoutFactsFails) {
     EXPECT_EQ(s.facts().count(f_time_limit), 0u);
 }
 
+TEST(FactStoreTest, TheFirstFactOfAKindIsReadWithoutACursor) {
+    StoreFixture s;
+    std::array<Value, max_fact_arity> args{};
+    std::uint32_t before = s.facts().last_read(f_is_noun);
+    EXPECT_FALSE(s.facts().first(f_is_noun, args));
+    EXPECT_GT(s.facts().last_read(f_is_noun), before);
+    s.add(f_is_noun, {"筆", "pen"});
+    s.add_first(f_is_noun, {"書", "book"});
+    before = s.facts().last_read(f_is_noun);
+    ASSERT_TRUE(s.facts().first(f_is_noun, args));
+    EXPECT_EQ(s.heap().text_view(args[0]), "書");
+    EXPECT_EQ(s.heap().text_view(args[1]), "book");
+    EXPECT_GT(s.facts().last_read(f_is_noun), before);
+    EXPECT_EQ(s.facts().open_cursors(), 0u);
+}
+
 TEST(FactStoreTest, TwoReadsSkipTheFactThatARemovalTakes) {
     StoreFixture s;
     for (const char* english : {"A", "B", "C"}) s.add(f_is_noun, {"書", english});

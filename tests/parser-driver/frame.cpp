@@ -18,6 +18,8 @@ using namespace stand_in;
 inline constexpr Relation<In<Senlist>, Out<Senlist>, Out<SyntList>> corpus_sentence{"corpus_sentence", bCEP0};
 /// (Templates): every row's template as phrase_list(Template), in order.
 inline constexpr Relation<Out<SyntList>> corpus_templates{"corpus_templates", bCEP0};
+/// (): the time guard as rules call it, in C++.
+inline constexpr Relation<> budget_spent{"budget_spent", bCEP0};
 
 void define_word_readers() {
     define_segmented_handle_word<append_words>();
@@ -151,6 +153,10 @@ void define_grammar() {
         SyntVar Row;
         rules.rule("every row") = {
             collect(Row, {corpus_0(_, Template), Row == phrase_list(Template)}, Templates)};
+    }
+    {
+        Rules<budget_spent> rules;
+        rules.rule("the guard") = {check_counter_0()};
     }
     {
         Rules<nth> rules;

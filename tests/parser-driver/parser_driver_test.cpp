@@ -208,16 +208,31 @@ TEST_F(ParserDriver, ElapsedSecondsCountOneHourPastMidnight) {
         clock.now = {c.now[0], c.now[1], c.now[2], 99};
         std::vector<Value> none;
         EXPECT_EQ(run("check_counter_0", none), c.spent);
+        EXPECT_EQ(run("budget_spent", none), c.spent);
     }
 }
 
-TEST_F(ParserDriver, NoStartTimeOrNoLimitMeansTimeRemains) {
+TEST_F(ParserDriver, NoStartTimeOrNoLimitMeansTimeRemainsAndAnyLimitCounts) {
     std::vector<Value> none;
     given({limit(0)});
     EXPECT_FALSE(run("check_counter_0", none));
+    EXPECT_FALSE(run("budget_spent", none));
     facts.clear_section(Section::dicdba);
     add_time(12, 0, 0);
     EXPECT_FALSE(run("check_counter_0", none));
+    EXPECT_FALSE(run("budget_spent", none));
+    // Two limits, or two starts: spent when any pair of them says so.
+    clock.now = {12, 0, 5, 0};
+    given({limit(100), limit(3)});
+    EXPECT_TRUE(run("check_counter_0", none));
+    EXPECT_TRUE(run("budget_spent", none));
+    facts.clear_section(Section::dicdba);
+    facts.clear_section(Section::cepwork);
+    given({limit(4)});
+    add_time(12, 0, 4);
+    EXPECT_FALSE(run("budget_spent", none));
+    add_time(12, 0, 0);
+    EXPECT_TRUE(run("budget_spent", none));
 }
 
 struct ParseCase {
