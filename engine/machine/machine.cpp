@@ -1,6 +1,7 @@
 #include "engine/machine/machine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/machine/error.h"
@@ -81,10 +82,12 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
         if (relation.given_mask & (1u << i)) append_key_part(relation.types[i], args[i]);
     }
     std::span<const std::uint32_t> key(pending_keys_.data() + start, pending_keys_.size() - start);
-    auto [first, last] = failed_index_.equal_range(hash_words(key));
-    for (auto it = first; it != last; ++it) {
-        const RememberedCall& failed = failed_[it->second];
-        if (failed.key_words != key.size() ||
+    if (remembered_buckets_.empty()) return -1;
+    const std::uint64_t hash = hash_words(key);
+    for (std::uint32_t at = remembered_buckets_[bucket_of(hash)]; at != 0;
+         at = failed_[at - 1].earlier_in_bucket) {
+        const RememberedCall& failed = failed_[at - 1];
+        if (failed.hash != hash || failed.key_words != key.size() ||
             !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key))
             continue;
         bool still_fails = true;
@@ -109,9 +112,30 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
         } else {
             ++replayed_calls_;
         }
-        return static_cast<std::int32_t>(it->second);
+        return static_cast<std::int32_t>(at - 1);
     }
     return -1;
+}
+
+std::uint32_t Machine::bucket_of(std::uint64_t hash) const {
+    const auto bits = static_cast<unsigned>(std::countr_zero(remembered_buckets_.size()));
+    return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15u) >> (64 - bits));
+}
+
+// Files the remembered call in its bucket, in front of the earlier ones; doubles the buckets when
+// they are half full.
+void Machine::file_remembered(std::uint32_t call) {
+    if (2 * (static_cast<std::size_t>(call) + 1) > remembered_buckets_.size()) {
+        remembered_buckets_.assign(std::max<std::size_t>(1024, 2 * remembered_buckets_.size()), 0);
+        for (std::uint32_t earlier = 0; earlier < call; ++earlier) {
+            std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[earlier].hash)];
+            failed_[earlier].earlier_in_bucket = bucket;
+            bucket = earlier + 1;
+        }
+    }
+    std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[call].hash)];
+    failed_[call].earlier_in_bucket = bucket;
+    bucket = call + 1;
 }
 
 // Appends the stored form of one given argument to pending_keys_, from key_parts_ when it holds
@@ -205,8 +229,9 @@ void Machine::remember_call(const ChoicePoint& cp) {
         ++failed.answer_count;
     }
     std::reverse(remembered_answers_.begin() + failed.answers, remembered_answers_.end());
-    failed_index_.emplace(hash_words(key), static_cast<std::uint32_t>(failed_.size()));
+    failed.hash = hash_words(key);
     failed_.push_back(failed);
+    file_remembered(static_cast<std::uint32_t>(failed_.size() - 1));
 }
 
 // Writes down the answer of a remembered call that exits: the produced arguments of its frame.
@@ -254,7 +279,7 @@ void Machine::forget_calls() {
     failed_.clear();
     failed_additions_.clear();
     failed_addition_words_.clear();
-    failed_index_.clear();
+    std::fill(remembered_buckets_.begin(), remembered_buckets_.end(), 0);
     answers_.clear();
     answer_words_.clear();
     remembered_answers_.clear();

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/machine/fact_store.h"
@@ -179,6 +178,8 @@ private:
         std::uint32_t addition_count;
         std::uint32_t answers;  // in remembered_answers_: its answers, in their order
         std::uint32_t answer_count;
+        std::uint64_t hash = 0;               // of its key
+        std::uint32_t earlier_in_bucket = 0;  // 1 + the call before it in its bucket, 0 for none
     };
     // The produced arguments of one answer, stored by content in answer_words_.
     struct Answer {
@@ -206,7 +207,10 @@ private:
     std::vector<RememberedCall> failed_;
     std::vector<FailedAddition> failed_additions_;
     std::vector<std::uint32_t> failed_addition_words_;
-    std::unordered_multimap<std::uint64_t, std::uint32_t> failed_index_;
+    // The remembered calls by the hash of their keys: in each bucket 1 + the newest, 0 for none.
+    std::vector<std::uint32_t> remembered_buckets_;
+    std::uint32_t bucket_of(std::uint64_t hash) const;
+    void file_remembered(std::uint32_t call);
     std::vector<Answer> answers_;
     std::vector<std::uint32_t> answer_words_;
     std::vector<std::uint32_t> remembered_answers_;  // positions in answers_

@@ -327,6 +327,11 @@ struct EncodeFrame {
 // reached.
 std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value,
                                  std::vector<std::uint32_t>& out) {
+    const Kind top = type_info(type).kind;
+    if (top == Kind::integer || top == Kind::character) {
+        out.push_back(value);
+        return 0;
+    }
     WorkStack<EncodeFrame> stack;
     std::uint32_t end = 0;
     auto reaches = [&](Value part, std::uint32_t bytes) {
@@ -399,6 +404,9 @@ std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value,
 
 Value StoredTerm::rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,
                           std::size_t& at) {
+    // Integers and characters, the most common arguments, are their stored word.
+    const Kind top = type_info(type).kind;
+    if (top == Kind::integer || top == Kind::character) return words[at++];
     WorkStack<StoredFrame> stack;
     // Builds the part at words[at]; a compound is allocated here and its arguments are filled
     // in later from the stack.

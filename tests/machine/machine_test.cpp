@@ -238,6 +238,22 @@ TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
     EXPECT_EQ(facts.count(f_is_verb), 33u);
 }
 
+TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // More than fit the first buckets, and fewer than make the relation look never repeated.
+    Value words = nil_value;
+    for (int i = 0; i < 1000; ++i) {
+        Value cell = memory.new_compound(alt_cons, 2);
+        memory.words(cell)[1] = memory.new_text(("w" + std::to_string(i)).c_str());
+        memory.words(cell)[2] = words;
+        words = cell;
+    }
+    std::uint64_t skipped = machine.skipped_calls();
+    std::vector<Value> args = {words};
+    ASSERT_TRUE(run("picky_list_twice", args));
+    EXPECT_EQ(machine.skipped_calls(), skipped + 1000);
+}
+
 TEST_F(MachineTest, ARelationWhoseCallsSeldomRepeatIsNoLongerRemembered) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     auto word = [&](const char* prefix, std::uint32_t i) {

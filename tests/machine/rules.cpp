@@ -44,6 +44,8 @@ inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> member_answers{"m
 inline constexpr Relation<In<Text>> picky{"picky"};
 inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
 inline constexpr Relation<In<Text>> picky_once{"picky_once"};
+inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
+inline constexpr Relation<In<Strlist>> picky_list_twice{"picky_list_twice"};
 inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
 inline constexpr Relation<In<Text>> noisy{"noisy"};
 inline constexpr Relation<In<Text>> noisy_twice{"noisy_twice"};
@@ -357,6 +359,19 @@ void failing_calls() {
         Rules<picky_twice> rules;
         auto [Word] = rules.arguments();
         rules.rule("fails twice") = {!picky(Word), !picky(Word)};
+    }
+    {
+        Rules<picky_list> rules;
+        auto [Words] = rules.arguments();
+        TextVar W;
+        StrlistVar More;
+        rules.rule("none left") = {Words == nil};
+        rules.rule("each fails") = {Words == cons(W, More), !picky(W), picky_list(More)};
+    }
+    {
+        Rules<picky_list_twice> rules;
+        auto [Words] = rules.arguments();
+        rules.rule("every word, twice") = {picky_list(Words), picky_list(Words)};
     }
     {
         Rules<picky_once> rules;
