@@ -157,7 +157,8 @@ private:
     }
     std::map<std::uint32_t, std::uint32_t> native_versions_;  // relation -> its program relation
     // Relations whose calls from rules first try a C++ version of the usual case (the same answer,
-    // no fact read or changed, no clock): "<name>_quick" in the relation's own module.
+    // or the same failure with the reads of the rules noted; no fact changed, no clock):
+    // "<name>_quick" in the relation's own module.
     std::set<std::uint32_t> quick_versions_;
 
     const Description& d_;
@@ -1014,6 +1015,22 @@ void ProgramCompiler::find_native_versions() {
          {t_text, t_text, t_text},
          "lexical/keys/key_list.cpp",
          {"backslash stretch", "single-quoted stretch", "BIG5 character", "ASCII run"},
+         Version::quick},
+        {"eqq_word",
+         "bvek",
+         {t_integer, t_strlist, t_text, t_strlist, t_text, t_perl},
+         "lexical/segmentation/idiom_patterns.cpp",
+         {"the pattern used up",
+          "an optional part that is absent",
+          "a bracket",
+          "a literal key",
+          "微米",
+          "公斤",
+          "a word of a class",
+          "a number",
+          "a noun phrase",
+          "a noun with a letter",
+          "a weekday"},
          Version::quick},
     };
     auto ends_with = [](const std::string& text, const std::string& end) {

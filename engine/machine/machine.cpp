@@ -485,7 +485,7 @@ std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
 
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
-bool Machine::quick_call(std::uint32_t pc) {
+Machine::Quick Machine::quick_call(std::uint32_t pc) {
     const std::uint32_t* code = program_.code;
     const RelationInfo& relation = program_.relations[code[pc + 1]];
     const std::uint32_t* operands = code + pc + 2;
@@ -493,13 +493,18 @@ bool Machine::quick_call(std::uint32_t pc) {
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
         args[i] = (relation.given_mask & (1u << i)) ? operand(operands[i]) : 0;
     }
-    if (!program_.natives[relation.quick](*this, args, relation.given_mask)) return false;
+    quick_call_fails_ = false;
+    if (!program_.natives[relation.quick](*this, args, relation.given_mask)) {
+        if (!quick_call_fails_) return Quick::declined;
+        ++calls_;
+        return Quick::failed;
+    }
     ++calls_;
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
         if (!(relation.given_mask & (1u << i))) set(operands[i], args[i]);
     }
     pc_ = pc + 2 + relation.arity;
-    return true;
+    return Quick::answered;
 }
 
 void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
@@ -742,7 +747,11 @@ bool Machine::execute() {
             }
             case op_call: {
                 std::uint32_t relation_id = code[pc + 1];
-                if (program_.relations[relation_id].quick >= 0 && !Trace::enabled && quick_call(pc)) break;
+                if (program_.relations[relation_id].quick >= 0 && !Trace::enabled) {
+                    const Quick quick = quick_call(pc);
+                    if (quick == Quick::answered) break;
+                    if (quick == Quick::failed) goto failure;
+                }
                 call_relation(relation_id, pc);
                 if (Remembering& use = remembers_[relation_id]; use.on && remembering_) {
                     auto key = static_cast<std::uint32_t>(pending_keys_.size());

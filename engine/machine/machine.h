@@ -65,6 +65,10 @@ public:
     // For the dictionary feature tests; forgotten at the start of every query.
     LetterCache& letters() { return letters_; }
 
+    // For the C++ version of a relation's usual call: in place of declining, it may say that the
+    // call fails, as its rules would, once it has noted every read that they would have made.
+    void quick_call_fails() { quick_call_fails_ = true; }
+
     // What native relations may need from the engine that owns the machine.
     void* owner = nullptr;
     platform::Host* host = nullptr;
@@ -102,7 +106,8 @@ private:
     bool execute();
     bool backtrack();  // false when it reached the stop of the running query
     bool select_rule(std::uint32_t candidate);
-    bool quick_call(std::uint32_t pc);
+    enum class Quick { declined, answered, failed };
+    Quick quick_call(std::uint32_t pc);
     std::uint32_t first_candidate(std::uint32_t relation) const;
     std::uint32_t run_head(std::uint32_t pc, std::uint32_t base);
     std::uint32_t pure_step(std::uint32_t pc, Value* f);
@@ -232,6 +237,7 @@ private:
     std::vector<std::uint32_t> key_part_words_;
     std::uint32_t key_generation_ = 1;
     bool remembering_ = true;
+    bool quick_call_fails_ = false;
 };
 
 }  // namespace talmo

@@ -147,5 +147,54 @@ TEST_F(KeyList, TheNextKeyAndTheBlanksDroppedAreTheSameFromARule) {
     }
 }
 
+// The optimized build settles an idiom pattern whose next character is not the next key without
+// running the rules when a rule calls it: the same answers, and the same read of the time limit,
+// which the rules make unless 微 米 or 公 斤 end the call first.
+TEST_F(KeyList, AnIdiomPatternIsMatchedTheSameFromARule) {
+    dictionary("書\tnoun\tbook\n");
+    struct Case {
+        Strings keys;
+        const char* pattern;
+    };
+    const Case cases[] = {
+        {{"書", "本"}, "書本"},
+        {{"書"}, "本"},
+        {{"書"}, " \t本"},
+        {{" 本"}, "本"},
+        {{}, "本"},
+        {{"微", "米"}, "本"},
+        {{"公", "斤"}, "本書"},
+        {{"公", "尺"}, "本"},
+        {{"本"}, "[書]本"},
+        {{"書"}, "1本"},
+    };
+    FactStore& facts = machine().facts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        start_stage_facts();
+        // Each run starts the stamps again: a kind read in it has a stamp.
+        auto read_and_run = [&](const char* relation, std::vector<Value>& args) {
+            const bool found = run(relation, args);
+            return std::pair{found, facts.last_read(f_time_limit) != 0};
+        };
+        std::vector<Value> by_rules{1, strlist(c.keys), text(c.pattern), 0, 0, 0};
+        std::vector<Value> from_a_rule = by_rules;
+        const std::uint64_t calls = machine().calls();
+        const auto [found, read] = read_and_run("eqq_word", by_rules);
+        const std::uint64_t rule_calls = machine().calls() - calls;
+        const std::uint64_t before = machine().calls();
+        EXPECT_EQ(read_and_run("idiom_from_a_rule", from_a_rule), std::pair(found, read));
+        if (found) {
+            for (int i = 3; i < 6; ++i) {
+                const TypeId type = i == 4 ? t_text : i == 3 ? t_strlist : t_perl;
+                EXPECT_EQ(show(type, from_a_rule[i]), show(type, by_rules[i]));
+            }
+        }
+        // A miss is one call below the rule's own, in place of the rules' many.
+        if (!reference_build && !found && std::string_view(c.pattern) == "本" && c.keys.size() == 1)
+            EXPECT_EQ(machine().calls() - before, 2u) << rule_calls;
+    }
+}
+
 }  // namespace
 }  // namespace talmo::testing

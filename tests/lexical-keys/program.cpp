@@ -5,6 +5,7 @@
 #include "generation/global_relations.h"
 #include "generation/stage.h"
 #include "lexical/keys/keys.h"
+#include "lexical/segmentation/segmentation.h"
 #include "lexical/stage.h"
 #include "parser/stage.h"
 
@@ -16,6 +17,8 @@ inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> next_key_from_a_rule{"
                                                                                talmo::lexical::bvek};
 inline constexpr Relation<In<Text>, Out<Text>> unblanked_from_a_rule{"unblanked_from_a_rule",
                                                                      talmo::lexical::bvek};
+inline constexpr Relation<In<Int>, In<Strlist>, In<Text>, Out<Strlist>, Out<Text>, Out<Perl>>
+    idiom_from_a_rule{"idiom_from_a_rule", talmo::lexical::bvek};
 
 // Calls from a rule, which the optimized build may answer without running the rules.
 void define_calls_from_rules() {
@@ -23,6 +26,12 @@ void define_calls_from_rules() {
         Rules<next_key_from_a_rule> rules;
         auto [Text, Key, Rest] = rules.arguments();
         rules.rule("the next key") = {talmo::lexical::frontkey(Text, Key, Rest)};
+    }
+    {
+        Rules<idiom_from_a_rule> rules;
+        auto [N, Keys, Pattern, Rest, Extension, Slots] = rules.arguments();
+        rules.rule("the pattern against the keys") = {
+            talmo::lexical::eqq_word(N, Keys, Pattern, Rest, Extension, Slots)};
     }
     Rules<unblanked_from_a_rule> rules;
     auto [Text, Out] = rules.arguments();
