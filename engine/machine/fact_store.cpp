@@ -477,6 +477,12 @@ void FactStore::close(CursorId id) {
 
 std::size_t FactStore::open_cursors() const { return impl_->open_count; }
 
+bool FactStore::has_word(FactKind kind, std::string_view word) const {
+    const Impl& store = *impl_;
+    if (store.kinds[kind].count == 0) return false;
+    return store.find_chain(kind, hash_word(kind, word), word) != none;
+}
+
 bool FactStore::first(FactKind kind, std::span<Value> args) {
     note_read(kind);
     Impl& store = *impl_;

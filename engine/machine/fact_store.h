@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/machine/heap.h"
@@ -45,6 +46,8 @@ public:
     bool at_end(CursorId cursor) const;
     void close(CursorId cursor);
     std::size_t open_cursors() const;
+    // Whether some fact of a word-indexed kind has the word as its first argument. Not a read.
+    bool has_word(FactKind kind, std::string_view word) const;
     // The arguments of the kind's first fact, copied as next() copies them, without a cursor;
     // false when there is none. Counts as a read of the kind, as opening an enumeration does.
     bool first(FactKind kind, std::span<Value> args);

@@ -33,6 +33,17 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         remembers_[r].on = !reference_build && relation.native < 0 &&
                            relation.rule_count >= remembered_min_rules && relation.given_mask != 0;
     }
+    word_reads_.assign(program.rule_count, 0);
+    for (std::uint32_t r = 0; r < program.rule_count && !reference_build; ++r) {
+        std::uint32_t pc = program.rules[r].head;
+        while (program.code[pc] != op_head_end) pc += 1 + pure_operand_count(program.code, pc);
+        ++pc;
+        if (program.code[pc] != op_fact_read || (program.code[pc + 2] & 1u) == 0 ||
+            (program.code[pc + 3] & literal_bit) == 0)
+            continue;
+        const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(program.code[pc + 1]));
+        if (info.arity > 0 && info.args[0] == t_text) word_reads_[r] = pc;
+    }
     collection_.reserve(4096);
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     facts_.keep_additions(!reference_build);
@@ -468,6 +479,13 @@ bool Machine::select_rule(std::uint32_t at) {
         std::uint32_t r = candidates[at];
         std::uint32_t body = run_head(program_.rules[r].head, fp_);
         if (body == 0) continue;
+        if (const std::uint32_t read = word_reads_[r]; read != 0) {
+            const auto kind = static_cast<FactKind>(program_.code[read + 1]);
+            if (!facts_.has_word(kind, heap_.text_view(operand(program_.code[read + 3])))) {
+                facts_.note_read(kind);  // what the read would have counted
+                continue;
+            }
+        }
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list)
             push({retry, fp_, 0, heap_.memory().top(), frame_top_, next, 0, 0});

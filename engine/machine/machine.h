@@ -158,6 +158,10 @@ private:
     std::uint64_t replayed_calls_ = 0;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<RuleIndex> index_;
+    // By rule: the code of the fact read its body begins with, when that read names a word of
+    // a kind indexed by word (is_noun("本人", _)); 0 for none. A call of another sentence's words
+    // skips the rule, as the read would fail before the rule did anything else.
+    std::vector<std::uint32_t> word_reads_;
     LetterCache letters_;
 
     // The memory of calls. A call of a relation with many rules that fails without ever

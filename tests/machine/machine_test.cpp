@@ -221,6 +221,9 @@ TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
     // The new noun is of a kind the first call read: the second call runs, and holds.
     args = {big5("筆")};
     EXPECT_TRUE(run("picky_after_a_new_fact", args));
+    // So too when the first call found no fact of the word its rules read, and tried none of them.
+    args = {big5("筆")};
+    EXPECT_TRUE(run("a_book_after_a_new_fact", args));
     // A call that only added facts on its way to failure need not run again: the second call
     // adds the same sixteen verbs, run or not.
     skipped = machine.skipped_calls();

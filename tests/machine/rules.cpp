@@ -47,6 +47,8 @@ inline constexpr Relation<In<Text>> picky_once{"picky_once"};
 inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
 inline constexpr Relation<In<Strlist>> picky_list_twice{"picky_list_twice"};
 inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
+inline constexpr Relation<In<Text>> wants_a_book{"wants_a_book"};
+inline constexpr Relation<In<Text>> a_book_after_a_new_fact{"a_book_after_a_new_fact"};
 inline constexpr Relation<In<Text>> noisy{"noisy"};
 inline constexpr Relation<In<Text>> noisy_twice{"noisy_twice"};
 inline constexpr Relation<In<Text>> adds_once{"adds_once"};
@@ -382,6 +384,23 @@ void failing_calls() {
         Rules<picky_after_a_new_fact> rules;
         auto [Word] = rules.arguments();
         rules.rule("fails, then holds") = {!picky(Word), add_last(is_noun(Word, "e3")), picky(Word)};
+    }
+    {
+        // Each rule begins by reading the facts of one word, which the call does not give.
+        Rules<wants_a_book> rules;
+        auto [Word] = rules.arguments();
+        TextVar E;
+        for (int i = 1; i <= 16; ++i) {
+            std::string english = "e" + std::to_string(i);
+            rules.rule("a book of one meaning") = {
+                Word == Word, is_noun("書", E), E == Term<Text>(english.c_str())};
+        }
+    }
+    {
+        Rules<a_book_after_a_new_fact> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails, then holds") = {
+            !wants_a_book(Word), add_last(is_noun("書", "e3")), wants_a_book(Word)};
     }
     {
         Rules<noisy> rules;
