@@ -33,16 +33,25 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         remembers_[r].on = !reference_build && relation.native < 0 &&
                            relation.rule_count >= remembered_min_rules && relation.given_mask != 0;
     }
-    word_reads_.assign(program.rule_count, 0);
+    word_reads_.assign(program.rule_count, {});
     for (std::uint32_t r = 0; r < program.rule_count && !reference_build; ++r) {
+        const std::uint32_t* code = program.code;
         std::uint32_t pc = program.rules[r].head;
-        while (program.code[pc] != op_head_end) pc += 1 + pure_operand_count(program.code, pc);
+        while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
         ++pc;
-        if (program.code[pc] != op_fact_read || (program.code[pc + 2] & 1u) == 0 ||
-            (program.code[pc + 3] & literal_bit) == 0)
-            continue;
-        const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(program.code[pc + 1]));
-        if (info.arity > 0 && info.args[0] == t_text) word_reads_[r] = pc;
+        if (code[pc] == op_mark) pc += 2;
+        Value words = 0;
+        std::uint32_t word_slot = discard;
+        if (code[pc] == op_each && (code[pc + 2] & literal_bit) != 0) {
+            words = program.literals[code[pc + 2] & ~literal_bit];
+            word_slot = code[pc + 1];
+            pc += 3;
+            if (heap_.alternative(words) != alt_cons) continue;
+        }
+        if (code[pc] != op_fact_read || (code[pc + 2] & 1u) == 0) continue;
+        const bool named = words == 0 ? (code[pc + 3] & literal_bit) != 0 : code[pc + 3] == word_slot;
+        const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
+        if (named && info.arity > 0 && info.args[0] == t_text) word_reads_[r] = {pc, words};
     }
     collection_.reserve(4096);
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
@@ -479,13 +488,7 @@ bool Machine::select_rule(std::uint32_t at) {
         std::uint32_t r = candidates[at];
         std::uint32_t body = run_head(program_.rules[r].head, fp_);
         if (body == 0) continue;
-        if (const std::uint32_t read = word_reads_[r]; read != 0) {
-            const auto kind = static_cast<FactKind>(program_.code[read + 1]);
-            if (!facts_.has_word(kind, heap_.text_view(operand(program_.code[read + 3])))) {
-                facts_.note_read(kind);  // what the read would have counted
-                continue;
-            }
-        }
+        if (word_reads_[r].read != 0 && lacks_words(word_reads_[r])) continue;
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list)
             push({retry, fp_, 0, heap_.memory().top(), frame_top_, next, 0, 0});
@@ -494,6 +497,21 @@ bool Machine::select_rule(std::uint32_t at) {
         return true;
     }
     return false;
+}
+
+// Whether the store lacks facts of the read's kind for its word, or for every word of its list;
+// then it counts as the read, or the reads, that the rule would have made.
+bool Machine::lacks_words(const WordRead& test) {
+    const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
+    if (test.words == 0) {
+        if (facts_.has_word(kind, heap_.text_view(operand(program_.code[test.read + 3])))) return false;
+    } else {
+        for (Value list = test.words; heap_.alternative(list) == alt_cons; list = heap_.argument(list, 1)) {
+            if (facts_.has_word(kind, heap_.text_view(heap_.argument(list, 0)))) return false;
+        }
+    }
+    facts_.note_read(kind);
+    return true;
 }
 
 // The candidates for the call whose frame is current.

@@ -158,10 +158,16 @@ private:
     std::uint64_t replayed_calls_ = 0;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<RuleIndex> index_;
-    // By rule: the code of the fact read its body begins with, when that read names a word of
-    // a kind indexed by word (is_noun("本人", _)); 0 for none. A call of another sentence's words
-    // skips the rule, as the read would fail before the rule did anything else.
-    std::vector<std::uint32_t> word_reads_;
+    // By rule: the fact read its body begins with, when that read names a word of a kind indexed
+    // by word (is_noun("本人", _)), or each word of a constant list in turn (once, with T each of
+    // {"先生", "太太"}: is_noun(T, E) ...). Where the store holds no fact of the kind for any of
+    // them, the rule is passed over, as the read would fail before the rule did anything else.
+    struct WordRead {
+        std::uint32_t read = 0;  // the code of the read; 0 for none
+        Value words = 0;         // the constant list, or 0 when the read names its word
+    };
+    std::vector<WordRead> word_reads_;
+    bool lacks_words(const WordRead& test);
     LetterCache letters_;
 
     // The memory of calls. A call of a relation with many rules that fails without ever

@@ -49,6 +49,8 @@ inline constexpr Relation<In<Strlist>> picky_list_twice{"picky_list_twice"};
 inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
 inline constexpr Relation<In<Text>> wants_a_book{"wants_a_book"};
 inline constexpr Relation<In<Text>> a_book_after_a_new_fact{"a_book_after_a_new_fact"};
+inline constexpr Relation<In<Text>> wants_a_listed_noun{"wants_a_listed_noun"};
+inline constexpr Relation<In<Text>> a_listed_noun_after_a_new_fact{"a_listed_noun_after_a_new_fact"};
 inline constexpr Relation<In<Text>> noisy{"noisy"};
 inline constexpr Relation<In<Text>> noisy_twice{"noisy_twice"};
 inline constexpr Relation<In<Text>> adds_once{"adds_once"};
@@ -395,6 +397,24 @@ void failing_calls() {
             rules.rule("a book of one meaning") = {
                 Word == Word, is_noun("書", E), E == Term<Text>(english.c_str())};
         }
+    }
+    {
+        // Each rule begins, once, by reading the facts of each word of a list in turn.
+        Rules<wants_a_listed_noun> rules;
+        auto [Word] = rules.arguments();
+        TextVar T, E;
+        for (int i = 1; i <= 16; ++i) {
+            std::string english = "e" + std::to_string(i);
+            rules.rule("a listed noun of one meaning") = {
+                Word == Word,
+                once({each_word(T, {"紙", "墨"}), is_noun(T, E), E == Term<Text>(english.c_str())})};
+        }
+    }
+    {
+        Rules<a_listed_noun_after_a_new_fact> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails, then holds") = {
+            !wants_a_listed_noun(Word), add_last(is_noun("墨", "e3")), wants_a_listed_noun(Word)};
     }
     {
         Rules<a_book_after_a_new_fact> rules;
