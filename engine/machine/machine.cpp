@@ -859,11 +859,24 @@ bool Machine::execute() {
             case op_abort:
                 cut_to(std::max(operand(code[pc + 1]), query_stop_));
                 goto failure;
-            case op_not_begin:
+            case op_not_begin: {
+                // A negation of one read (after its commit barrier) of a kind without facts holds
+                // at once, read all the same.
+                const std::uint32_t read = pc + 5;
+                if (!reference_build && code[pc + 3] == op_mark && code[read] == op_fact_read) {
+                    const auto kind = static_cast<FactKind>(code[read + 1]);
+                    if (code[read + 3 + fact_kind_info(kind).arity] == op_not_end &&
+                        facts_.count(kind) == 0) {
+                        facts_.note_read(kind);
+                        pc_ = pc + code[pc + 2];
+                        break;
+                    }
+                }
                 slot(code[pc + 1]) = cp_top_;
                 push({resume, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_, 0, 0, 0});
                 pc_ = pc + 3;
                 break;
+            }
             case op_not_end:
                 cut_to(slot(code[pc + 1]));
                 goto failure;

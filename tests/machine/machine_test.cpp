@@ -285,6 +285,12 @@ TEST_F(MachineTest, ARelationWhoseCallsSeldomRepeatIsNoLongerRemembered) {
     EXPECT_EQ(machine.skipped_calls(), skipped);
 }
 
+TEST_F(MachineTest, ANegatedReadOfAKindWithoutFactsCountsAsARead) {
+    ASSERT_EQ(facts.count(f_is_verb), 0u);
+    std::vector<Value> args = {big5("走")};
+    EXPECT_TRUE(run("a_verb_after_a_new_fact", args));
+}
+
 TEST_F(MachineTest, ACallThatRanToItsEndGivesItsAnswersAgainInTheirOrder) {
     using Texts = std::vector<std::string>;
     for (const char* english : {"e2", "e12", "e7"}) add_noun("燈", english);

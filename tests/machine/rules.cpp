@@ -50,6 +50,8 @@ inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fa
 inline constexpr Relation<In<Text>> wants_a_book{"wants_a_book"};
 inline constexpr Relation<In<Text>> a_book_after_a_new_fact{"a_book_after_a_new_fact"};
 inline constexpr Relation<In<Text>> wants_a_listed_noun{"wants_a_listed_noun"};
+inline constexpr Relation<In<Text>> has_a_verb{"has_a_verb"};
+inline constexpr Relation<In<Text>> a_verb_after_a_new_fact{"a_verb_after_a_new_fact"};
 inline constexpr Relation<In<Text>> a_listed_noun_after_a_new_fact{"a_listed_noun_after_a_new_fact"};
 inline constexpr Relation<In<Text>> noisy{"noisy"};
 inline constexpr Relation<In<Text>> noisy_twice{"noisy_twice"};
@@ -409,6 +411,17 @@ void failing_calls() {
                 Word == Word,
                 once({each_word(T, {"紙", "墨"}), is_noun(T, E), E == Term<Text>(english.c_str())})};
         }
+    }
+    {
+        // Holds when the word has a verb, found by negating that it has none.
+        Rules<has_a_verb> rules;
+        auto [Word] = rules.arguments();
+        for (int i = 1; i <= 8; ++i) rules.rule("not without a verb") = {!(!is_verb(Word, _))};
+    }
+    {
+        Rules<a_verb_after_a_new_fact> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails, then holds") = {!has_a_verb(Word), add_last(is_verb(Word, "x")), has_a_verb(Word)};
     }
     {
         Rules<a_listed_noun_after_a_new_fact> rules;
