@@ -288,7 +288,7 @@ void Machine::give_answer(std::uint32_t at) {
 void Machine::note_lookup(Remembering& use, bool found) {
     if (found) ++use.found;
     if (++use.lookups < remembered_trial_lookups) return;
-    use.on = use.found * remembered_min_hit_ratio >= use.lookups;
+    use.on = use.found > 0;
     use.lookups = use.found = 0;
 }
 

@@ -38,11 +38,11 @@ public:
     static constexpr std::size_t max_remembered_addition_words = 4u << 20;
     // The answers of remembered calls are kept up to 4 MB a query.
     static constexpr std::size_t max_answer_words = 1u << 20;
-    // A relation whose calls are seldom the same twice costs more to remember than it saves: one
-    // that finds fewer than 1 in 256 of 1,024 lookups in a row remembered is no longer remembered
-    // by this machine.
+    // A relation whose calls are never the same twice costs more to remember than it saves: one
+    // that finds none of 1,024 lookups in a row remembered is no longer remembered by this
+    // machine. A single find keeps it: on hostile input the memory is what keeps the phrase-by-
+    // phrase pass from running for minutes, and a relation may find few calls there and save much.
     static constexpr std::uint32_t remembered_trial_lookups = 1024;
-    static constexpr std::uint32_t remembered_min_hit_ratio = 256;
 
     Machine(const Program& program, Heap& heap, FactStore& facts);
     ~Machine();

@@ -259,7 +259,7 @@ TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {
     EXPECT_EQ(machine.skipped_calls(), skipped + 1000);
 }
 
-TEST_F(MachineTest, ARelationWhoseCallsSeldomRepeatIsNoLongerRemembered) {
+TEST_F(MachineTest, ARelationWhoseCallsNeverRepeatIsNoLongerRemembered) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     auto word = [&](const char* prefix, std::uint32_t i) {
         return memory.new_text((prefix + std::to_string(i)).c_str());
@@ -274,9 +274,19 @@ TEST_F(MachineTest, ARelationWhoseCallsSeldomRepeatIsNoLongerRemembered) {
     ASSERT_TRUE(run("picky_twice", args));
     EXPECT_EQ(machine.skipped_calls(), skipped + 1);
 
-    // As many calls again, none of them found: too few of its latest calls were.
-    for (std::uint32_t i = 0; i < Machine::remembered_trial_lookups; ++i) {
+    // The rest of 1,024 lookups none of which is found but that one: it stays.
+    for (std::uint32_t i = 0; i + 2 < Machine::remembered_trial_lookups; ++i) {
         args = {word("once", i)};
+        ASSERT_TRUE(run("picky_once", args));
+    }
+    skipped = machine.skipped_calls();
+    args = {big5("筆")};
+    ASSERT_TRUE(run("picky_twice", args));
+    EXPECT_EQ(machine.skipped_calls(), skipped + 1);
+
+    // Those lookups made up to 1,024, then 1,024 that find nothing: it is no longer remembered.
+    for (std::uint32_t i = 0; i + 2 < 2 * Machine::remembered_trial_lookups; ++i) {
+        args = {word("more", i)};
         ASSERT_TRUE(run("picky_once", args));
     }
     skipped = machine.skipped_calls();
