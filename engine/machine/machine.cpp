@@ -30,8 +30,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     remembers_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
-        remembers_[r].on = !reference_build && relation.native < 0 &&
-                           relation.rule_count >= remembered_min_rules && relation.given_mask != 0;
+        remembers_[r] = !reference_build && relation.native < 0 &&
+                        relation.rule_count >= remembered_min_rules && relation.given_mask != 0;
     }
     word_reads_.assign(program.rule_count, {});
     for (std::uint32_t r = 0; r < program.rule_count && !reference_build; ++r) {
@@ -283,13 +283,6 @@ void Machine::give_answer(std::uint32_t at) {
             results[i] = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, position);
     }
     exit_relation();
-}
-
-void Machine::note_lookup(Remembering& use, bool found) {
-    if (found) ++use.found;
-    if (++use.lookups < remembered_trial_lookups) return;
-    use.on = use.found > 0;
-    use.lookups = use.found = 0;
 }
 
 void Machine::forget_calls() {
@@ -789,10 +782,9 @@ bool Machine::execute() {
                     if (quick == Quick::failed) goto failure;
                 }
                 call_relation(relation_id, pc);
-                if (Remembering& use = remembers_[relation_id]; use.on && remembering_) {
+                if (remembers_[relation_id] && remembering_) {
                     auto key = static_cast<std::uint32_t>(pending_keys_.size());
                     std::int32_t known = remembered_call(relation_id);
-                    note_lookup(use, known >= 0);
                     if (known >= 0) {
                         const RememberedCall& call = failed_[static_cast<std::uint32_t>(known)];
                         if (call.answer_count == 0) goto failure;

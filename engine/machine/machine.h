@@ -38,11 +38,6 @@ public:
     static constexpr std::size_t max_remembered_addition_words = 4u << 20;
     // The answers of remembered calls are kept up to 4 MB a query.
     static constexpr std::size_t max_answer_words = 1u << 20;
-    // A relation whose calls are never the same twice costs more to remember than it saves: one
-    // that finds none of 1,024 lookups in a row remembered is no longer remembered by this
-    // machine. A single find keeps it: on hostile input the memory is what keeps the phrase-by-
-    // phrase pass from running for minutes, and a relation may find few calls there and save much.
-    static constexpr std::uint32_t remembered_trial_lookups = 1024;
 
     Machine(const Program& program, Heap& heap, FactStore& facts);
     ~Machine();
@@ -207,15 +202,7 @@ private:
         std::uint32_t words;  // in failed_addition_words_
         std::uint32_t word_count;
     };
-    // By relation: whether its calls are remembered, and the lookups and finds since its last
-    // count of remembered_trial_lookups.
-    struct Remembering {
-        bool on = false;
-        std::uint32_t lookups = 0;
-        std::uint32_t found = 0;
-    };
-    void note_lookup(Remembering& use, bool found);
-    std::vector<Remembering> remembers_;
+    std::vector<bool> remembers_;              // by relation
     std::vector<std::uint32_t> pending_keys_;  // the keys of the calls still running, a stack
     std::vector<std::uint32_t> failed_keys_;
     std::vector<std::uint8_t> failed_reads_;

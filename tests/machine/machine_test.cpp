@@ -245,7 +245,7 @@ TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
 
 TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
-    // More than fit the first buckets, and fewer than make the relation look never repeated.
+    // More than fit the first buckets.
     Value words = nil_value;
     for (int i = 0; i < 1000; ++i) {
         Value cell = memory.new_compound(alt_cons, 2);
@@ -257,42 +257,6 @@ TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {
     std::vector<Value> args = {words};
     ASSERT_TRUE(run("picky_list_twice", args));
     EXPECT_EQ(machine.skipped_calls(), skipped + 1000);
-}
-
-TEST_F(MachineTest, ARelationWhoseCallsNeverRepeatIsNoLongerRemembered) {
-    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
-    auto word = [&](const char* prefix, std::uint32_t i) {
-        return memory.new_text((prefix + std::to_string(i)).c_str());
-    };
-    // Every call of picky a new one, but the second of each pair found remembered: it stays.
-    for (std::uint32_t i = 0; i < Machine::remembered_trial_lookups; ++i) {
-        std::vector<Value> args = {word("pair", i)};
-        ASSERT_TRUE(run("picky_twice", args));
-    }
-    std::uint64_t skipped = machine.skipped_calls();
-    std::vector<Value> args = {big5("書")};
-    ASSERT_TRUE(run("picky_twice", args));
-    EXPECT_EQ(machine.skipped_calls(), skipped + 1);
-
-    // The rest of 1,024 lookups none of which is found but that one: it stays.
-    for (std::uint32_t i = 0; i + 2 < Machine::remembered_trial_lookups; ++i) {
-        args = {word("once", i)};
-        ASSERT_TRUE(run("picky_once", args));
-    }
-    skipped = machine.skipped_calls();
-    args = {big5("筆")};
-    ASSERT_TRUE(run("picky_twice", args));
-    EXPECT_EQ(machine.skipped_calls(), skipped + 1);
-
-    // Those lookups made up to 1,024, then 1,024 that find nothing: it is no longer remembered.
-    for (std::uint32_t i = 0; i + 2 < 2 * Machine::remembered_trial_lookups; ++i) {
-        args = {word("more", i)};
-        ASSERT_TRUE(run("picky_once", args));
-    }
-    skipped = machine.skipped_calls();
-    args = {big5("紙")};
-    ASSERT_TRUE(run("picky_twice", args));
-    EXPECT_EQ(machine.skipped_calls(), skipped);
 }
 
 TEST_F(MachineTest, ANegatedReadOfAKindWithoutFactsCountsAsARead) {

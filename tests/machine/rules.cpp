@@ -43,7 +43,6 @@ inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> member_answers{"member_answers"};
 inline constexpr Relation<In<Text>> picky{"picky"};
 inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
-inline constexpr Relation<In<Text>> picky_once{"picky_once"};
 inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
 inline constexpr Relation<In<Strlist>> picky_list_twice{"picky_list_twice"};
 inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
@@ -378,11 +377,6 @@ void failing_calls() {
         Rules<picky_list_twice> rules;
         auto [Words] = rules.arguments();
         rules.rule("every word, twice") = {picky_list(Words), picky_list(Words)};
-    }
-    {
-        Rules<picky_once> rules;
-        auto [Word] = rules.arguments();
-        rules.rule("fails once") = {!picky(Word)};
     }
     {
         Rules<picky_after_a_new_fact> rules;
