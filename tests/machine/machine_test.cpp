@@ -189,9 +189,9 @@ TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
         std::uint32_t first = machine_test_program.relations[relation].first_rule;
         std::vector<std::uint32_t> rules;
         Value args[] = {words, 0};
-        for (const std::uint32_t* at = index.lists() + index.candidates(relation, args);
-             *at != RuleIndex::end_of_list;
-             ++at)
+        // Finding the candidates may move the lists: they are read after.
+        const std::uint32_t position = index.candidates(relation, args);
+        for (const std::uint32_t* at = index.lists() + position; *at != RuleIndex::end_of_list; ++at)
             rules.push_back(*at - first);
         return rules;
     };
