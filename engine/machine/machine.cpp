@@ -33,12 +33,15 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         remembers_[r] = !reference_build && relation.native < 0 &&
                         relation.rule_count >= remembered_min_rules && relation.given_mask != 0;
     }
-    word_reads_.assign(program.rule_count, {});
-    for (std::uint32_t r = 0; r < program.rule_count && !reference_build; ++r) {
+    starts_.resize(program.rule_count);
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         const std::uint32_t* code = program.code;
         std::uint32_t pc = program.rules[r].head;
         while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
-        ++pc;
+        starts_[r].head = static_cast<std::uint32_t>(heads_.size());
+        heads_.insert(heads_.end(), code + program.rules[r].head, code + pc + 1);
+        starts_[r].body = ++pc;
+        if (reference_build) continue;
         if (code[pc] == op_mark) pc += 2;
         Value words = 0;
         std::uint32_t word_slot = discard;
@@ -51,7 +54,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         if (code[pc] != op_fact_read || (code[pc + 2] & 1u) == 0) continue;
         const bool named = words == 0 ? (code[pc + 3] & literal_bit) != 0 : code[pc + 3] == word_slot;
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
-        if (named && info.arity > 0 && info.args[0] == t_text) word_reads_[r] = {pc, words};
+        if (named && info.arity > 0 && info.args[0] == t_text) starts_[r].word_read = {pc, words};
     }
     collection_.reserve(4096);
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
@@ -344,8 +347,8 @@ void Machine::trim_frames() {
 
 // One pure instruction (a test, a match, a move or integer arithmetic) on the slots f. Gives the
 // pc of the next instruction, or 0 when the test fails.
-[[gnu::always_inline]] inline std::uint32_t Machine::pure_step(std::uint32_t pc, Value* f) {
-    const std::uint32_t* code = program_.code;
+[[gnu::always_inline]] inline std::uint32_t Machine::pure_step(const std::uint32_t* code, std::uint32_t pc,
+                                                               Value* f) {
     auto value = [&](std::uint32_t op) -> Value {
         return (op & literal_bit) ? program_.literals[op & ~literal_bit] : f[op];
     };
@@ -452,15 +455,16 @@ void Machine::trim_frames() {
     }
 }
 
-// Runs a rule head: pure tests on the inputs in the frame at base. Gives the pc after HEAD_END,
-// or 0 when the head does not match.
-std::uint32_t Machine::run_head(std::uint32_t pc, std::uint32_t base) {
+// Runs the head of a rule: pure tests on the inputs in the frame at base.
+bool Machine::run_head(std::uint32_t rule, std::uint32_t base) {
+    const std::uint32_t* code = heads_.data();
     Value* f = frames_.get() + base + frame_header;
-    while (program_.code[pc] != op_head_end) {
-        pc = pure_step(pc, f);
-        if (pc == 0) return 0;
+    std::uint32_t pc = starts_[rule].head;
+    while (code[pc] != op_head_end) {
+        pc = pure_step(code, pc, f);
+        if (pc == 0) return false;
     }
-    return pc + 1;
+    return true;
 }
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
@@ -479,14 +483,14 @@ bool Machine::select_rule(std::uint32_t at) {
     const std::uint32_t* candidates = index_->lists();
     for (; candidates[at] != RuleIndex::end_of_list; ++at) {
         std::uint32_t r = candidates[at];
-        std::uint32_t body = run_head(program_.rules[r].head, fp_);
-        if (body == 0) continue;
-        if (word_reads_[r].read != 0 && lacks_words(word_reads_[r])) continue;
+        if (!run_head(r, fp_)) continue;
+        const RuleStart& start = starts_[r];
+        if (start.word_read.read != 0 && lacks_words(start.word_read)) continue;
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list)
             push({retry, fp_, 0, heap_.memory().top(), frame_top_, next, 0, 0});
         frames_[fp_ + 4] = r;
-        pc_ = body;
+        pc_ = start.body;
         return true;
     }
     return false;
@@ -759,7 +763,7 @@ bool Machine::execute() {
                 // The pure tests share the head's interpreter; a run of them stays in this loop.
                 Value* f = frames_.get() + fp_ + frame_header;
                 do {
-                    pc = pure_step(pc, f);
+                    pc = pure_step(code, pc, f);
                     if (pc == 0) goto failure;
                 } while (is_pure_op(code[pc]));
                 pc_ = pc;

@@ -104,8 +104,8 @@ private:
     enum class Quick { declined, answered, failed };
     Quick quick_call(std::uint32_t pc);
     std::uint32_t first_candidate(std::uint32_t relation) const;
-    std::uint32_t run_head(std::uint32_t pc, std::uint32_t base);
-    std::uint32_t pure_step(std::uint32_t pc, Value* f);
+    bool run_head(std::uint32_t rule, std::uint32_t base);
+    std::uint32_t pure_step(const std::uint32_t* code, std::uint32_t pc, Value* f);
     bool equals_literal(Value text, Value literal, std::uint32_t words) const;
     std::uint32_t depth_of(std::uint32_t frame) const;
     void push(ChoicePoint cp);
@@ -161,8 +161,17 @@ private:
         std::uint32_t read = 0;  // the code of the read; 0 for none
         Value words = 0;         // the constant list, or 0 when the read names its word
     };
-    std::vector<WordRead> word_reads_;
     bool lacks_words(const WordRead& test);
+    // By rule: where its head lies in heads_, where its body begins in the program's code, and the
+    // word read it begins with. Trying the candidates of a call walks these in rule order, so
+    // the heads of a relation's rules are copied next to each other, out of the way of the bodies.
+    struct RuleStart {
+        std::uint32_t head = 0;
+        std::uint32_t body = 0;
+        WordRead word_read;
+    };
+    std::vector<RuleStart> starts_;
+    std::vector<std::uint32_t> heads_;
     LetterCache letters_;
 
     // The memory of calls. A call of a relation with many rules that fails without ever

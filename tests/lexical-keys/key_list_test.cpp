@@ -191,8 +191,9 @@ TEST_F(KeyList, AnIdiomPatternIsMatchedTheSameFromARule) {
             }
         }
         // A miss is one call below the rule's own, in place of the rules' many.
-        if (!reference_build && !found && std::string_view(c.pattern) == "本" && c.keys.size() == 1)
+        if (!reference_build && !found && std::string_view(c.pattern) == "本" && c.keys.size() == 1) {
             EXPECT_EQ(machine().calls() - before, 2u) << rule_calls;
+        }
     }
 }
 
