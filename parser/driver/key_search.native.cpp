@@ -3,6 +3,7 @@
 // and give one answer: a later failure of the caller never brings a second split.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,12 @@ constexpr std::string_view ren = "\xa4\x48";            // 人
 constexpr Value alt_single = 1;
 constexpr Value alt_multi = 2;
 
+// Whether a stored text is the word; most texts differ in their first byte, so the text is not
+// measured first.
+bool text_is(const char* text, std::string_view word) {
+    return std::strncmp(text, word.data(), word.size()) == 0 && text[word.size()] == '\0';
+}
+
 // A split: the items before the key, and the list after it (or from it on).
 struct Split {
     std::vector<Value> before;
@@ -47,9 +54,11 @@ public:
         return heap_.text_view(heap_.argument(item, 0));
     }
     bool is_single(Value item, std::string_view word) const {
-        std::optional<std::string_view> w = single(item);
-        return w && *w == word;
+        return heap_.alternative(item) == alt_single && text_is(single_text(item), word);
     }
+    // The word of an item known to be single(W), unmeasured.
+    const char* single_text(Value item) const { return heap_.text(heap_.argument(item, 0)); }
+    bool is_single_item(Value item) const { return heap_.alternative(item) == alt_single; }
     // The alternatives (word lists) of a multi item; the empty list for a single one.
     Value alternatives(Value item) const {
         return heap_.alternative(item) == alt_multi ? heap_.argument(item, 0) : nil_value;
@@ -105,16 +114,30 @@ private:
     Heap& heap_;
 };
 
+// The split whose key stands at `at`: the items from `start` up to it, and `after`. The items are
+// gathered only once the key is found; most searches find none.
+Split split_at(const WordList& w, Value start, Value at, Value after) {
+    Split split{{}, after};
+    for (Value l = start; l != at; l = w.tail(l)) split.before.push_back(w.head(l));
+    return split;
+}
+
 bool joins_to(std::string_view a, std::string_view b, std::string_view key) {
     return a.size() + b.size() == key.size() && key.starts_with(a) && key.ends_with(b);
 }
 
-// The next two items are single words that, joined, equal the key.
+// The next two items are single words that, joined, equal the key. The first word is matched
+// against the front of the key byte by byte, which settles nearly every item at its first byte.
 bool two_words_join(const WordList& w, Value list, std::string_view key) {
-    std::optional<std::string_view> a = w.single(w.head(list));
-    if (!a || w.at_end(w.tail(list))) return false;
-    std::optional<std::string_view> b = w.single(w.head(w.tail(list)));
-    return b && joins_to(*a, *b, key);
+    Value first = w.head(list);
+    if (!w.is_single_item(first) || w.at_end(w.tail(list))) return false;
+    const char* a = w.single_text(first);
+    std::size_t i = 0;
+    for (; a[i] != '\0'; ++i) {
+        if (i == key.size() || a[i] != key[i]) return false;
+    }
+    Value second = w.head(w.tail(list));
+    return w.is_single(second, key.substr(i));
 }
 
 bool multi_begins_with(const WordList& w, Value item, std::string_view key) {
@@ -134,15 +157,12 @@ bool in(std::string_view key, std::initializer_list<std::string_view> keys) {
 // Within the stretch (",", "^" end it), the key kept at the head of After.
 std::optional<Split> stretch_key_kept(const WordList& w, Value list, std::string_view key) {
     bool exempt = in(key, {zhe, "\"", close_bracket, deng});
-    Split split;
-    for (; !w.at_end(list); list = w.tail(list)) {
+    for (const Value start = list; !w.at_end(list); list = w.tail(list)) {
         Value item = w.head(list);
         if (w.is_single(item, key) || multi_begins_with(w, item, key) || two_words_join(w, list, key)) {
-            split.after = list;
-            return split;
+            return split_at(w, start, list, list);
         }
         if (!exempt && (w.is_single(item, comma) || w.is_single(item, caret))) return std::nullopt;
-        split.before.push_back(item);
     }
     return std::nullopt;
 }
@@ -176,71 +196,54 @@ std::optional<Split> compound_tail(WordList& w, Value list, std::string_view key
 // Within the stretch ("," ends it), the key dropped, a bracketed group passed whole.
 std::optional<Split> stretch_key_dropped(WordList& w, Value list, std::string_view key) {
     bool exempt = in(key, {zhe, "\"", "'", close_bracket, deng});
-    Split split;
-    for (; !w.at_end(list); list = w.tail(list)) {
+    for (const Value start = list; !w.at_end(list); list = w.tail(list)) {
         Value item = w.head(list);
-        if (w.is_single(item, key)) {
-            split.after = w.tail(list);
-            return split;
-        }
+        if (w.is_single(item, key)) return split_at(w, start, list, w.tail(list));
         if (std::optional<Split> inner = compound_tail(w, list, key)) {
+            Split split = split_at(w, start, list, inner->after);
             split.before.insert(split.before.end(), inner->before.begin(), inner->before.end());
-            split.after = inner->after;
             return split;
         }
-        if (two_words_join(w, list, key)) {
-            split.after = w.tail(w.tail(list));
-            return split;
-        }
+        if (two_words_join(w, list, key)) return split_at(w, start, list, w.tail(w.tail(list)));
         if (w.is_single(item, open_bracket)) {
             if (std::optional<Split> group = stretch_key_kept(w, w.tail(list), close_bracket)) {
                 std::optional<Split> rest = stretch_key_dropped(w, group->after, key);
                 if (!rest) return std::nullopt;
+                Split split = split_at(w, start, list, rest->after);
                 split.before.push_back(item);
                 split.before.insert(split.before.end(), group->before.begin(), group->before.end());
                 split.before.insert(split.before.end(), rest->before.begin(), rest->before.end());
-                split.after = rest->after;
                 return split;
             }
         }
         if (!exempt && w.is_single(item, comma)) return std::nullopt;
+        // The key as the first word of an alternative of an ambiguous item.
         std::optional<Value> after;
-        w.for_each_first_word(list, [&](std::string_view word, Value rest_of_alternative, Value following) {
-            if (word != key || w.single(item)) return false;
-            after = w.joined(rest_of_alternative, following);
-            return true;
-        });
-        if (after) {
-            split.after = *after;
-            return split;
+        if (!w.is_single_item(item)) {
+            w.for_each_first_word(list,
+                                  [&](std::string_view word, Value rest_of_alternative, Value following) {
+                                      if (word != key) return false;
+                                      after = w.joined(rest_of_alternative, following);
+                                      return true;
+                                  });
         }
-        split.before.push_back(item);
+        if (after) return split_at(w, start, list, *after);
     }
     return std::nullopt;
 }
 
 // Anywhere in the list, the key dropped; ambiguous items never match.
 std::optional<Split> anywhere_key_dropped(const WordList& w, Value list, std::string_view key) {
-    Split split;
-    for (; !w.at_end(list); list = w.tail(list)) {
-        Value item = w.head(list);
-        if (w.is_single(item, key)) {
-            split.after = w.tail(list);
-            return split;
-        }
-        if (two_words_join(w, list, key)) {
-            split.after = w.tail(w.tail(list));
-            return split;
-        }
-        split.before.push_back(item);
+    for (const Value start = list; !w.at_end(list); list = w.tail(list)) {
+        if (w.is_single(w.head(list), key)) return split_at(w, start, list, w.tail(list));
+        if (two_words_join(w, list, key)) return split_at(w, start, list, w.tail(w.tail(list)));
     }
     return std::nullopt;
 }
 
 // Anywhere in the list, the key kept; also the first words of the next two items joined.
 std::optional<Split> anywhere_key_kept(const WordList& w, Value list, std::string_view key) {
-    Split split;
-    for (; !w.at_end(list); list = w.tail(list)) {
+    for (const Value start = list; !w.at_end(list); list = w.tail(list)) {
         Value item = w.head(list);
         bool found = w.is_single(item, key) || two_words_join(w, list, key) ||
                      multi_begins_with(w, item, key) ||
@@ -252,11 +255,7 @@ std::optional<Split> anywhere_key_kept(const WordList& w, Value list, std::strin
                                  return joins_to(first, second, key);
                              });
                          });
-        if (found) {
-            split.after = list;
-            return split;
-        }
-        split.before.push_back(item);
+        if (found) return split_at(w, start, list, list);
     }
     return std::nullopt;
 }

@@ -108,6 +108,9 @@ TEST_F(ParserDriver, KeySearchesSplitOnceWhereTheirStretchAllows) {
         {"searchkeystr1_0", "這 是 人為 的", "為", {adjective("人為")}, true, "這 是 人", "的"},
         {"searchkey1_0", "他 但 是 我", "但是", {}, true, "他", "我"},
         {"searchkey1_0", "他 去", "他", {}, true, "", "去"},
+        // A word that only begins with the key, or begins it without the next word ending it.
+        {"searchkey1_0", "但是 是 我", "但", {}, false, "", ""},
+        {"searchkey1_0", "他 但 不 是 我", "但是", {}, false, "", ""},
         {"searchkey1_0", "", "他", {}, false, "", ""},
         // An ambiguous item: never for searchkey1_0; kept whole by searchkey_0; cut open by
         // searchkeystr1_0.
