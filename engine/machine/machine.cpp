@@ -34,10 +34,25 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                         relation.rule_count >= remembered_min_rules && relation.given_mask != 0;
     }
     starts_.resize(program.rule_count);
+    std::vector<std::uint32_t> set_by_head;  // the slots that hold a value once the head has matched
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         const std::uint32_t* code = program.code;
+        const RelationInfo& relation = program.relations[program.rules[r].relation];
+        set_by_head.clear();
+        for (std::uint32_t i = 0; i < relation.arity; ++i) {
+            if (relation.given_mask & (1u << i)) set_by_head.push_back(i);
+        }
         std::uint32_t pc = program.rules[r].head;
-        while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
+        while (code[pc] != op_head_end) {
+            if (code[pc] == op_match) {
+                for (std::uint32_t i = 0; i < code[pc + 2]; ++i) set_by_head.push_back(code[pc + 4 + i]);
+            } else if (code[pc] == op_move) {
+                set_by_head.push_back(code[pc + 1]);
+            } else if (code[pc] == op_arith) {
+                set_by_head.push_back(code[pc + 2]);
+            }
+            pc += 1 + pure_operand_count(code, pc);
+        }
         starts_[r].head = static_cast<std::uint32_t>(heads_.size());
         heads_.insert(heads_.end(), code + program.rules[r].head, code + pc + 1);
         starts_[r].body = ++pc;
@@ -52,7 +67,11 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             if (heap_.alternative(words) != alt_cons) continue;
         }
         if (code[pc] != op_fact_read || (code[pc + 2] & 1u) == 0) continue;
-        const bool named = words == 0 ? (code[pc + 3] & literal_bit) != 0 : code[pc + 3] == word_slot;
+        const std::uint32_t word = code[pc + 3];
+        const bool named =
+            words == 0 ? (word & literal_bit) != 0 ||
+                             std::find(set_by_head.begin(), set_by_head.end(), word) != set_by_head.end()
+                       : word == word_slot;
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) starts_[r].word_read = {pc, words};
     }

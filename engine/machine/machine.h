@@ -154,9 +154,11 @@ private:
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<RuleIndex> index_;
     // By rule: the fact read its body begins with, when that read names a word of a kind indexed
-    // by word (is_noun("本人", _)), or each word of a constant list in turn (once, with T each of
-    // {"先生", "太太"}: is_noun(T, E) ...). Where the store holds no fact of the kind for any of
-    // them, the rule is passed over, as the read would fail before the rule did anything else.
+    // by word (is_noun("本人", _)), takes it from an argument or from what the head matched
+    // (is_noun(W, _) after Words = [single(W) | _]), or reads each word of a constant list in turn
+    // (once, with T each of {"先生", "太太"}: is_noun(T, E) ...). Where the store holds no fact of
+    // the kind for any of them, the rule is passed over, as the read would fail before the rule
+    // did anything else.
     struct WordRead {
         std::uint32_t read = 0;  // the code of the read; 0 for none
         Value words = 0;         // the constant list, or 0 when the read names its word

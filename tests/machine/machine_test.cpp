@@ -226,6 +226,8 @@ TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
     EXPECT_TRUE(run("a_book_after_a_new_fact", args));
     args = {big5("筆")};
     EXPECT_TRUE(run("a_listed_noun_after_a_new_fact", args));
+    args = {big5("硯")};
+    EXPECT_TRUE(run("a_first_noun_after_a_new_fact", args));
     // A call that only added facts on its way to failure need not run again: the second call
     // adds the same sixteen verbs, run or not.
     skipped = machine.skipped_calls();

@@ -62,6 +62,7 @@ inline constexpr Relation<In<Text>, Out<Strlist>, Out<Strlist>> meanings_with_an
     "meanings_with_an_addition"};
 inline constexpr Relation<In<Text>, Out<Text>, Out<Strlist>> first_meaning_then_all{"first_meaning_then_all"};
 inline constexpr Relation<In<Strlist>> first_word_is_a_noun{"first_word_is_a_noun"};
+inline constexpr Relation<In<Text>> a_first_noun_after_a_new_fact{"a_first_noun_after_a_new_fact"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_in_turn{"one_word_lists_in_turn"};
 inline constexpr Relation<Out<Text>, In<Strlist>> each_word{"each_word"};
 inline constexpr Relation<Out<Synt>, In<SyntList>> each_tree{"each_tree"};
@@ -507,6 +508,15 @@ void failing_calls() {
             !all({First == cons(A, nil), first_word_is_a_noun(First)}),
             Second == cons(B, nil),
             first_word_is_a_noun(Second)};
+    }
+    {
+        Rules<a_first_noun_after_a_new_fact> rules;
+        auto [Word] = rules.arguments();
+        StrlistVar Words;
+        rules.rule("fails, then holds") = {Words == cons(Word, nil),
+                                           !first_word_is_a_noun(Words),
+                                           add_last(is_noun(Word, "e3")),
+                                           first_word_is_a_noun(Words)};
     }
 }
 
