@@ -257,6 +257,75 @@ void Machine::remember_call(const ChoicePoint& cp) {
     file_remembered(static_cast<std::uint32_t>(failed_.size() - 1));
 }
 
+// How a produced argument is written down among a remembered call's answers: a word that says
+// which of these follows it.
+//   stored_answer     its stored form
+//   constant_answer   its handle, in the program's constants, which never change
+//   a path            nothing: the answer is a part of a given argument (the argument itself, a
+//                     tail of a given list, an element of it or an argument of that element),
+//                     and the word says where. Any call with the same key has given arguments of
+//                     the same content, so the part at the same place is the same term, and it
+//                     is handed out as it is rather than built again.
+// A path word holds the argument (5 bits), what to take at the tail (2 bits), the element's
+// argument (3 bits) and the number of cells to pass (the rest), above its two low bits.
+namespace {
+
+constexpr std::uint32_t stored_answer = 0, constant_answer = 1, path_answer = 2;
+enum : std::uint32_t { take_tail, take_element, take_element_argument };
+// Finding a path walks this many cells of a given list at most.
+constexpr std::uint32_t max_path_cells = 64;
+
+constexpr std::uint32_t path_word(std::uint32_t argument, std::uint32_t cells, std::uint32_t take,
+                                  std::uint32_t element_argument = 0) {
+    return path_answer | argument << 2 | take << 7 | element_argument << 9 | cells << 12;
+}
+
+}  // namespace
+
+// The path word of a part of the given arguments that is the produced value of this type, or 0.
+std::uint32_t Machine::answer_path(const RelationInfo& relation, const Value* args, TypeId type,
+                                   Value value) const {
+    for (std::uint32_t j = 0; j < relation.arity; ++j) {
+        if ((relation.given_mask & (1u << j)) && relation.types[j] == type && args[j] == value)
+            return path_word(j, 0, take_tail);
+    }
+    for (std::uint32_t j = 0; j < relation.arity; ++j) {
+        if (!(relation.given_mask & (1u << j))) continue;
+        const TypeInfo& list = type_info(relation.types[j]);
+        if (!list.is_list) continue;
+        const TypeInfo& element = type_info(list.element);
+        const bool element_is_compound = element.kind == talmo::Kind::compound && !element.is_list;
+        Value cell = args[j];
+        for (std::uint32_t cells = 0; cells < max_path_cells; ++cells) {
+            const Value* words = heap_.words(cell);
+            if (words[0] != alt_cons) break;
+            if (list.element == type && words[1] == value) return path_word(j, cells, take_element);
+            if (element_is_compound) {
+                const Value* parts = heap_.words(words[1]);
+                const Alternative& alternative = element.alternatives[parts[0] - 1];
+                for (std::uint32_t q = 0; q < alternative.arity; ++q) {
+                    if (alternative.args[q] == type && parts[1 + q] == value)
+                        return path_word(j, cells, take_element_argument, q);
+                }
+            }
+            cell = words[2];
+            if (relation.types[j] == type && cell == value) return path_word(j, cells + 1, take_tail);
+        }
+    }
+    return 0;
+}
+
+// The part of the current call's given arguments that a path word names.
+Value Machine::follow_path(std::uint32_t path) const {
+    Value node = frames_[fp_ + frame_header + (path >> 2 & 31u)];
+    for (std::uint32_t cells = path >> 12; cells != 0; --cells) node = heap_.words(node)[2];
+    const std::uint32_t take = path >> 7 & 3u;
+    if (take == take_tail) return node;
+    Value element = heap_.words(node)[1];
+    if (take == take_element) return element;
+    return heap_.words(element)[1 + (path >> 9 & 7u)];
+}
+
 // Writes down the answer of a remembered call that exits: the produced arguments of its frame.
 void Machine::record_answer(ChoicePoint& cp, std::uint32_t callee) {
     if (cp.pc == 0) return;
@@ -268,8 +337,20 @@ void Machine::record_answer(ChoicePoint& cp, std::uint32_t callee) {
     const Value* results = &frames_[callee + frame_header];
     answers_.push_back({cp.answers, static_cast<std::uint32_t>(answer_words_.size())});
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (!(relation.given_mask & (1u << i)))
-            StoredTerm::append(heap_, relation.types[i], results[i], answer_words_);
+        if (relation.given_mask & (1u << i)) continue;
+        const TypeId type = relation.types[i];
+        const talmo::Kind kind = type_info(type).kind;
+        if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
+            answer_words_.push_back(results[i]);
+        } else if (is_constant_handle(results[i])) {
+            answer_words_.push_back(constant_answer);
+            answer_words_.push_back(results[i]);
+        } else if (std::uint32_t path = answer_path(relation, results, type, results[i]); path != 0) {
+            answer_words_.push_back(path);
+        } else {
+            answer_words_.push_back(stored_answer);
+            StoredTerm::append(heap_, type, results[i], answer_words_);
+        }
     }
     cp.answers = static_cast<std::uint32_t>(answers_.size());
 }
@@ -282,8 +363,21 @@ void Machine::give_answer(std::uint32_t at) {
     std::size_t position = answers_[remembered_answers_[at]].words;
     Value* results = &frames_[fp_ + frame_header];
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (!(relation.given_mask & (1u << i)))
-            results[i] = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, position);
+        if (relation.given_mask & (1u << i)) continue;
+        const TypeId type = relation.types[i];
+        const talmo::Kind kind = type_info(type).kind;
+        if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
+            results[i] = words[position++];
+            continue;
+        }
+        const std::uint32_t form = words[position++];
+        if (form == stored_answer) {
+            results[i] = StoredTerm::rebuild(heap_.memory(), type, words, position);
+        } else if (form == constant_answer) {
+            results[i] = words[position++];
+        } else {
+            results[i] = follow_path(form);
+        }
     }
     exit_relation();
 }

@@ -122,6 +122,9 @@ private:
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
     void remember_call(const ChoicePoint& cp);
+    std::uint32_t answer_path(const RelationInfo& relation, const Value* args, TypeId type,
+                              Value value) const;
+    Value follow_path(std::uint32_t path) const;
     void record_answer(ChoicePoint& cp, std::uint32_t callee);
     void give_answer(std::uint32_t at);
     void forget_calls();
