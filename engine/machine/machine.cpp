@@ -91,6 +91,13 @@ std::uint64_t hash_words(std::span<const std::uint32_t> words) {
     return hash;
 }
 
+// A key's hash is made of the hashes of its parts, so that a part kept in key_parts_ brings its
+// hash along and is not read again.
+std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) { return (hash ^ part) * 0x100000001b3u; }
+
+// In pending_keys_, each key is preceded by its hash, in two words.
+constexpr std::size_t key_hash_words = 2;
+
 }  // namespace
 
 // Stores the given arguments of the call whose frame is current as its key, on top of
@@ -99,26 +106,34 @@ std::uint64_t hash_words(std::span<const std::uint32_t> words) {
 std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     const RelationInfo& relation = program_.relations[relation_id];
     const std::size_t start = pending_keys_.size();
+    pending_keys_.resize(start + key_hash_words);
     pending_keys_.push_back(relation_id);
+    std::uint64_t hash = with_part(0xcbf29ce484222325u, relation_id);
     const Value* args = &frames_[fp_ + frame_header];
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (relation.given_mask & (1u << i)) append_key_part(relation.types[i], args[i]);
+        if (relation.given_mask & (1u << i))
+            hash = with_part(hash, append_key_part(relation.types[i], args[i]));
     }
-    std::span<const std::uint32_t> key(pending_keys_.data() + start, pending_keys_.size() - start);
+    pending_keys_[start] = static_cast<std::uint32_t>(hash);
+    pending_keys_[start + 1] = static_cast<std::uint32_t>(hash >> 32);
+    std::span<const std::uint32_t> key(pending_keys_.data() + start + key_hash_words,
+                                       pending_keys_.size() - start - key_hash_words);
     if (remembered_buckets_.empty()) return -1;
-    const std::uint64_t hash = hash_words(key);
     for (std::uint32_t at = remembered_buckets_[bucket_of(hash)]; at != 0;
          at = failed_[at - 1].earlier_in_bucket) {
         const RememberedCall& failed = failed_[at - 1];
         if (failed.hash != hash || failed.key_words != key.size() ||
             !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key))
             continue;
-        bool still_fails = true;
-        for (std::uint32_t r = 0; r < failed.read_count && still_fails; ++r) {
-            still_fails =
-                facts_.last_change(static_cast<FactKind>(failed_reads_[failed.reads + r])) < failed.stamp;
+        // When no fact at all has changed since, none of the kinds it read has.
+        if (facts_.last_change_any() >= failed.stamp) {
+            bool still_fails = true;
+            for (std::uint32_t r = 0; r < failed.read_count && still_fails; ++r) {
+                still_fails =
+                    facts_.last_change(static_cast<FactKind>(failed_reads_[failed.reads + r])) < failed.stamp;
+            }
+            if (!still_fails) continue;
         }
-        if (!still_fails) continue;
         // Whoever asks depends on what the call would have read, and gets what it would have added.
         for (std::uint32_t r = 0; r < failed.read_count; ++r)
             facts_.note_read(static_cast<FactKind>(failed_reads_[failed.reads + r]));
@@ -162,11 +177,17 @@ void Machine::file_remembered(std::uint32_t call) {
 }
 
 // Appends the stored form of one given argument to pending_keys_, from key_parts_ when it holds
-// the same term unchanged.
-void Machine::append_key_part(TypeId type, Value value) {
-    if (type_info(type).kind != talmo::Kind::compound) {
+// the same term unchanged; gives the hash of the stored form.
+std::uint64_t Machine::append_key_part(TypeId type, Value value) {
+    const talmo::Kind kind = type_info(type).kind;
+    if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
+        pending_keys_.push_back(value);
+        return value;
+    }
+    const std::size_t at = pending_keys_.size();
+    if (kind != talmo::Kind::compound) {
         StoredTerm::append(heap_, type, value, pending_keys_);
-        return;
+        return hash_words(std::span<const std::uint32_t>(pending_keys_).subspan(at));
     }
     KeyPart& part = key_parts_[((value >> 2) ^ (type * 0x9E3779B1u)) % key_part_slots];
     if (part.generation == key_generation_ && part.handle == value && part.type == type) {
@@ -174,17 +195,19 @@ void Machine::append_key_part(TypeId type, Value value) {
             pending_keys_.insert(pending_keys_.end(),
                                  key_part_words_.begin() + part.words,
                                  key_part_words_.begin() + part.words + part.word_count);
-            return;
+            return part.hash;
         }
         // Memory under the term has been given back since: the handle may name another term.
         forget_key_parts();
     }
-    const std::size_t at = pending_keys_.size();
     std::uint32_t end = StoredTerm::append(heap_, type, value, pending_keys_);
     const auto count = static_cast<std::uint32_t>(pending_keys_.size() - at);
+    const std::uint64_t hash = hash_words(std::span<const std::uint32_t>(pending_keys_).subspan(at));
     if (key_part_words_.size() + count > max_key_part_words) forget_key_parts();
-    part = {value, type, key_generation_, end, static_cast<std::uint32_t>(key_part_words_.size()), count};
+    part = {
+        value, type, key_generation_, end, static_cast<std::uint32_t>(key_part_words_.size()), count, hash};
     key_part_words_.insert(key_part_words_.end(), pending_keys_.begin() + at, pending_keys_.end());
+    return hash;
 }
 
 void Machine::forget_key_parts() {
@@ -210,7 +233,9 @@ bool Machine::may_remember(const ChoicePoint& cp) const {
 }
 
 void Machine::remember_call(const ChoicePoint& cp) {
-    std::span<const std::uint32_t> key(pending_keys_.data() + cp.aux, pending_keys_.size() - cp.aux);
+    const std::uint32_t* hash_at = pending_keys_.data() + cp.aux;
+    std::span<const std::uint32_t> key(hash_at + key_hash_words,
+                                       pending_keys_.size() - cp.aux - key_hash_words);
     RememberedCall failed{static_cast<std::uint32_t>(failed_keys_.size()),
                           static_cast<std::uint32_t>(key.size()),
                           facts_.tick(),
@@ -252,7 +277,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
         ++failed.answer_count;
     }
     std::reverse(remembered_answers_.begin() + failed.answers, remembered_answers_.end());
-    failed.hash = hash_words(key);
+    failed.hash = hash_at[0] | std::uint64_t{hash_at[1]} << 32;
     failed_.push_back(failed);
     file_remembered(static_cast<std::uint32_t>(failed_.size() - 1));
 }

@@ -118,7 +118,7 @@ private:
     void fact_scan(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
     std::int32_t remembered_call(std::uint32_t relation);
-    void append_key_part(TypeId type, Value value);
+    std::uint64_t append_key_part(TypeId type, Value value);
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
     void remember_call(const ChoicePoint& cp);
@@ -214,8 +214,9 @@ private:
         std::uint32_t words;  // in failed_addition_words_
         std::uint32_t word_count;
     };
-    std::vector<bool> remembers_;              // by relation
-    std::vector<std::uint32_t> pending_keys_;  // the keys of the calls still running, a stack
+    std::vector<bool> remembers_;  // by relation
+    std::vector<std::uint32_t>
+        pending_keys_;  // the keys of the calls still running, a stack; each after its hash
     std::vector<std::uint32_t> failed_keys_;
     std::vector<std::uint8_t> failed_reads_;
     std::vector<RememberedCall> failed_;
@@ -239,6 +240,7 @@ private:
         std::uint32_t end = 0;         // the end of the term's highest part in working memory
         std::uint32_t words = 0;       // in key_part_words_
         std::uint32_t word_count = 0;
+        std::uint64_t hash = 0;  // of the stored form
     };
     static constexpr std::uint32_t key_part_slots = 512;
     static constexpr std::size_t max_key_part_words = 1u << 18;
