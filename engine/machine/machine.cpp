@@ -190,29 +190,66 @@ std::uint64_t Machine::append_key_part(TypeId type, Value value) {
         return hash_words(std::span<const std::uint32_t>(pending_keys_).subspan(at));
     }
     KeyPart& part = key_parts_[((value >> 2) ^ (type * 0x9E3779B1u)) % key_part_slots];
-    if (part.generation == key_generation_ && part.handle == value && part.type == type) {
-        if (part.end <= heap_.memory().low()) {
-            pending_keys_.insert(pending_keys_.end(),
-                                 key_part_words_.begin() + part.words,
-                                 key_part_words_.begin() + part.words + part.word_count);
-            return part.hash;
-        }
-        // Memory under the term has been given back since: the handle may name another term.
-        forget_key_parts();
+    // Where memory under the term has been given back since, the handle may name another term.
+    if (part.generation == key_generation_ && part.handle == value && part.type == type &&
+        key_part_holds(part)) {
+        // The term still stands, so the top has not gone below its end in the current epoch
+        // either: from now on the current epoch alone tells whether it holds.
+        part.epoch = key_epoch_;
+        pending_keys_.insert(pending_keys_.end(),
+                             key_part_words_.begin() + part.words,
+                             key_part_words_.begin() + part.words + part.word_count);
+        return part.hash;
     }
     std::uint32_t end = StoredTerm::append(heap_, type, value, pending_keys_);
     const auto count = static_cast<std::uint32_t>(pending_keys_.size() - at);
     const std::uint64_t hash = hash_words(std::span<const std::uint32_t>(pending_keys_).subspan(at));
     if (key_part_words_.size() + count > max_key_part_words) forget_key_parts();
-    part = {
-        value, type, key_generation_, end, static_cast<std::uint32_t>(key_part_words_.size()), count, hash};
+    // The form holds from now on. Memory given back before it was stored matters only where the
+    // top went below the term's end in the current epoch, which then ends.
+    if (heap_.memory().low() < end) begin_key_epoch();
+    part = {value,
+            type,
+            key_generation_,
+            key_epoch_,
+            end,
+            static_cast<std::uint32_t>(key_part_words_.size()),
+            count,
+            hash};
     key_part_words_.insert(key_part_words_.end(), pending_keys_.begin() + at, pending_keys_.end());
     return hash;
+}
+
+// Whether working memory below the end of the part's term has been kept since it was stored:
+// the top has been no lower since, in its epoch and in every later one.
+bool Machine::key_part_holds(const KeyPart& part) const {
+    std::uint32_t low = heap_.memory().low();
+    if (part.epoch != key_epoch_) {
+        // The last epoch that ended is always a step, so there is one at or after the part's.
+        auto step = std::lower_bound(
+            epoch_lows_.begin(), epoch_lows_.end(), part.epoch, [](const EpochLow& e, std::uint32_t epoch) {
+                return e.epoch < epoch;
+            });
+        low = std::min(low, step->low);
+    }
+    return part.end <= low;
+}
+
+// Ends the current epoch: from each earlier epoch on, the top has been no lower than the lowest
+// step at or after it.
+void Machine::begin_key_epoch() {
+    const std::uint32_t low = heap_.memory().low();
+    while (!epoch_lows_.empty() && epoch_lows_.back().low >= low) epoch_lows_.pop_back();
+    epoch_lows_.push_back({key_epoch_, low});
+    ++key_epoch_;
+    heap_.memory().reset_low();
 }
 
 void Machine::forget_key_parts() {
     ++key_generation_;
     key_part_words_.clear();
+    epoch_lows_.clear();
+    ++key_epoch_;
     heap_.memory().reset_low();
 }
 

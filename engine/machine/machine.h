@@ -232,11 +232,14 @@ private:
 
     // Stored forms of the structured arguments of recent keys, by handle: the same word list is
     // handed to call after call. A form is used again only while the working memory under the
-    // term's highest part has been kept since it was stored (WorkingMemory::low).
+    // term's highest part has been kept since it was stored. WorkingMemory::low tells how low the
+    // top has been since the current epoch began; a form is stored at the start of an epoch, and
+    // epoch_lows_ keeps how low the top has been from each earlier epoch on.
     struct KeyPart {
         Value handle = 0;
         TypeId type = t_integer;
         std::uint32_t generation = 0;  // key_generation_ when it was stored
+        std::uint32_t epoch = 0;       // key_epoch_ when it was stored
         std::uint32_t end = 0;         // the end of the term's highest part in working memory
         std::uint32_t words = 0;       // in key_part_words_
         std::uint32_t word_count = 0;
@@ -247,6 +250,16 @@ private:
     std::unique_ptr<KeyPart[]> key_parts_;
     std::vector<std::uint32_t> key_part_words_;
     std::uint32_t key_generation_ = 1;
+    // For the epochs that have ended, as steps that rise in both: from `epoch` back to the step
+    // before, the lowest the top has been from that epoch up to now, apart from the current one.
+    struct EpochLow {
+        std::uint32_t epoch;
+        std::uint32_t low;
+    };
+    std::vector<EpochLow> epoch_lows_;
+    std::uint32_t key_epoch_ = 0;
+    bool key_part_holds(const KeyPart& part) const;
+    void begin_key_epoch();
     bool remembering_ = true;
     bool quick_call_fails_ = false;
 };

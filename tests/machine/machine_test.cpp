@@ -299,9 +299,11 @@ TEST_F(MachineTest, ACallThatRanToItsEndGivesItsAnswersAgainInTheirOrder) {
 TEST_F(MachineTest, AKnownFailureIsNotTakenForAnotherListAtTheSameAddress) {
     add_noun("筆", "e5");
     std::uint64_t skipped = machine.skipped_calls();
-    std::vector<Value> args = {big5("紙"), big5("筆")};
-    EXPECT_TRUE(run("one_word_lists_in_turn", args));
-    EXPECT_EQ(machine.skipped_calls(), skipped);
+    for (const char* relation : {"one_word_lists_in_turn", "one_word_lists_with_a_call_between"}) {
+        std::vector<Value> args = {big5("紙"), big5("筆")};
+        EXPECT_TRUE(run(relation, args)) << relation;
+        EXPECT_EQ(machine.skipped_calls(), skipped) << relation;
+    }
 }
 
 TEST_F(MachineTest, AnswersThatArePartsOfTheGivenListAreTakenFromTheListOfTheCall) {

@@ -63,6 +63,8 @@ inline constexpr Relation<In<Text>, Out<Strlist>, Out<Strlist>> meanings_with_an
 inline constexpr Relation<In<Text>, Out<Text>, Out<Strlist>> first_meaning_then_all{"first_meaning_then_all"};
 inline constexpr Relation<In<Strlist>> first_word_is_a_noun{"first_word_is_a_noun"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_in_turn{"one_word_lists_in_turn"};
+inline constexpr Relation<In<Text>, In<Text>> one_word_lists_with_a_call_between{
+    "one_word_lists_with_a_call_between"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Text>, Out<Strlist>> word_and_rest{"word_and_rest"};
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Strlist>, Out<Strllist>>
     answers_after_other_words{"answers_after_other_words"};
@@ -509,6 +511,22 @@ void failing_calls() {
         rules.rule("the first list fails, the second holds") = {
             !all({First == cons(A, nil), first_word_is_a_noun(First)}),
             Second == cons(B, nil),
+            first_word_is_a_noun(Second)};
+    }
+    {
+        // As above, with a call between the building of the second list and the call with it.
+        // The memory of the first list was given back before the call between stored its own
+        // list's form, and not after.
+        Rules<one_word_lists_with_a_call_between> rules;
+        auto [A, B] = rules.arguments();
+        StrlistVar First, Second;
+        SenlistVar Items;
+        TextVar Reading;
+        rules.rule("the first list fails, the second is built, another call, the second holds") = {
+            !all({First == cons(A, nil), first_word_is_a_noun(First)}),
+            Second == cons(B, nil),
+            Items == cons(single(B), nil),
+            !all({reading(Items, Reading), Reading == "never"}),
             first_word_is_a_noun(Second)};
     }
     {
