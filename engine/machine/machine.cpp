@@ -185,6 +185,34 @@ std::uint64_t Machine::append_key_part(TypeId type, Value value) {
         return value;
     }
     const std::size_t at = pending_keys_.size();
+    if (kind == talmo::Kind::text) {
+        // The length, then the bytes a word at a time, hashed as they are written; as
+        // StoredTerm::append writes a text.
+        const std::byte* text = heap_.address(value);
+        pending_keys_.push_back(0);
+        std::uint64_t hash = 0xcbf29ce484222325u;
+        std::uint32_t length = 0;
+        for (;;) {
+            std::uint32_t word;
+            std::memcpy(&word, text + length, 4);
+            const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
+            if (zero != 0) {
+                const auto bytes = static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
+                if (bytes != 0) {
+                    word &= (1u << (8 * bytes)) - 1;
+                    pending_keys_.push_back(word);
+                    hash = (hash ^ word) * 0x100000001b3u;
+                }
+                length += bytes;
+                break;
+            }
+            pending_keys_.push_back(word);
+            hash = (hash ^ word) * 0x100000001b3u;
+            length += 4;
+        }
+        pending_keys_[at] = length;
+        return with_part(hash, length);
+    }
     if (kind != talmo::Kind::compound) {
         StoredTerm::append(heap_, type, value, pending_keys_);
         return hash_words(std::span<const std::uint32_t>(pending_keys_).subspan(at));
