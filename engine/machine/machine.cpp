@@ -110,6 +110,13 @@ std::uint64_t hash_words(std::span<const std::uint32_t> words) {
     return hash;
 }
 
+// A key's hash is made of the hashes of its parts, so that a part kept in key_parts_ brings its
+// hash along and is not read again.
+std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) { return (hash ^ part) * 0x100000001b3u; }
+
+// In pending_keys_, each key is preceded by its hash, in two words.
+constexpr std::size_t key_hash_words = 2;
+
 }  // namespace
 
 // Stores the given arguments of the call whose frame is current as its key, on top of
@@ -118,26 +125,34 @@ std::uint64_t hash_words(std::span<const std::uint32_t> words) {
 std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     const RelationInfo& relation = program_.relations[relation_id];
     const std::size_t start = pending_keys_.size();
+    pending_keys_.resize(start + key_hash_words);
     pending_keys_.push_back(relation_id);
+    std::uint64_t hash = with_part(0xcbf29ce484222325u, relation_id);
     const Value* args = &frames_[fp_ + frame_header];
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (relation.given_mask & (1u << i)) append_key_part(relation.types[i], args[i]);
+        if (relation.given_mask & (1u << i))
+            hash = with_part(hash, append_key_part(relation.types[i], args[i]));
     }
-    std::span<const std::uint32_t> key(pending_keys_.data() + start, pending_keys_.size() - start);
+    pending_keys_[start] = static_cast<std::uint32_t>(hash);
+    pending_keys_[start + 1] = static_cast<std::uint32_t>(hash >> 32);
+    std::span<const std::uint32_t> key(pending_keys_.data() + start + key_hash_words,
+                                       pending_keys_.size() - start - key_hash_words);
     if (remembered_buckets_.empty()) return -1;
-    const std::uint64_t hash = hash_words(key);
     for (std::uint32_t at = remembered_buckets_[bucket_of(hash)]; at != 0;
          at = failed_[at - 1].earlier_in_bucket) {
         const RememberedCall& failed = failed_[at - 1];
         if (failed.hash != hash || failed.key_words != key.size() ||
             !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key))
             continue;
-        bool still_fails = true;
-        for (std::uint32_t r = 0; r < failed.read_count && still_fails; ++r) {
-            still_fails =
-                facts_.last_change(static_cast<FactKind>(failed_reads_[failed.reads + r])) < failed.stamp;
+        // When no fact at all has changed since, none of the kinds it read has.
+        if (facts_.last_change_any() >= failed.stamp) {
+            bool still_fails = true;
+            for (std::uint32_t r = 0; r < failed.read_count && still_fails; ++r) {
+                still_fails =
+                    facts_.last_change(static_cast<FactKind>(failed_reads_[failed.reads + r])) < failed.stamp;
+            }
+            if (!still_fails) continue;
         }
-        if (!still_fails) continue;
         // Whoever asks depends on what the call would have read, and gets what it would have added.
         for (std::uint32_t r = 0; r < failed.read_count; ++r)
             facts_.note_read(static_cast<FactKind>(failed_reads_[failed.reads + r]));
@@ -181,34 +196,107 @@ void Machine::file_remembered(std::uint32_t call) {
 }
 
 // Appends the stored form of one given argument to pending_keys_, from key_parts_ when it holds
-// the same term unchanged.
-void Machine::append_key_part(TypeId type, Value value) {
-    if (type_info(type).kind != talmo::Kind::compound) {
-        StoredTerm::append(heap_, type, value, pending_keys_);
-        return;
-    }
-    KeyPart& part = key_parts_[((value >> 2) ^ (type * 0x9E3779B1u)) % key_part_slots];
-    if (part.generation == key_generation_ && part.handle == value && part.type == type) {
-        if (part.end <= heap_.memory().low()) {
-            pending_keys_.insert(pending_keys_.end(),
-                                 key_part_words_.begin() + part.words,
-                                 key_part_words_.begin() + part.words + part.word_count);
-            return;
-        }
-        // Memory under the term has been given back since: the handle may name another term.
-        forget_key_parts();
+// the same term unchanged; gives the hash of the stored form.
+std::uint64_t Machine::append_key_part(TypeId type, Value value) {
+    const talmo::Kind kind = type_info(type).kind;
+    if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
+        pending_keys_.push_back(value);
+        return value;
     }
     const std::size_t at = pending_keys_.size();
+    if (kind == talmo::Kind::text) {
+        // The length, then the bytes a word at a time, hashed as they are written; as
+        // StoredTerm::append writes a text.
+        const std::byte* text = heap_.address(value);
+        pending_keys_.push_back(0);
+        std::uint64_t hash = 0xcbf29ce484222325u;
+        std::uint32_t length = 0;
+        for (;;) {
+            std::uint32_t word;
+            std::memcpy(&word, text + length, 4);
+            const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
+            if (zero != 0) {
+                const auto bytes = static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
+                if (bytes != 0) {
+                    word &= (1u << (8 * bytes)) - 1;
+                    pending_keys_.push_back(word);
+                    hash = (hash ^ word) * 0x100000001b3u;
+                }
+                length += bytes;
+                break;
+            }
+            pending_keys_.push_back(word);
+            hash = (hash ^ word) * 0x100000001b3u;
+            length += 4;
+        }
+        pending_keys_[at] = length;
+        return with_part(hash, length);
+    }
+    if (kind != talmo::Kind::compound) {
+        StoredTerm::append(heap_, type, value, pending_keys_);
+        return hash_words(std::span<const std::uint32_t>(pending_keys_).subspan(at));
+    }
+    KeyPart& part = key_parts_[((value >> 2) ^ (type * 0x9E3779B1u)) % key_part_slots];
+    // Where memory under the term has been given back since, the handle may name another term.
+    if (part.generation == key_generation_ && part.handle == value && part.type == type &&
+        key_part_holds(part)) {
+        // The term still stands, so the top has not gone below its end in the current epoch
+        // either: from now on the current epoch alone tells whether it holds.
+        part.epoch = key_epoch_;
+        pending_keys_.insert(pending_keys_.end(),
+                             key_part_words_.begin() + part.words,
+                             key_part_words_.begin() + part.words + part.word_count);
+        return part.hash;
+    }
     std::uint32_t end = StoredTerm::append(heap_, type, value, pending_keys_);
     const auto count = static_cast<std::uint32_t>(pending_keys_.size() - at);
+    const std::uint64_t hash = hash_words(std::span<const std::uint32_t>(pending_keys_).subspan(at));
     if (key_part_words_.size() + count > max_key_part_words) forget_key_parts();
-    part = {value, type, key_generation_, end, static_cast<std::uint32_t>(key_part_words_.size()), count};
+    // The form holds from now on. Memory given back before it was stored matters only where the
+    // top went below the term's end in the current epoch, which then ends.
+    if (heap_.memory().low() < end) begin_key_epoch();
+    part = {value,
+            type,
+            key_generation_,
+            key_epoch_,
+            end,
+            static_cast<std::uint32_t>(key_part_words_.size()),
+            count,
+            hash};
     key_part_words_.insert(key_part_words_.end(), pending_keys_.begin() + at, pending_keys_.end());
+    return hash;
+}
+
+// Whether working memory below the end of the part's term has been kept since it was stored:
+// the top has been no lower since, in its epoch and in every later one.
+bool Machine::key_part_holds(const KeyPart& part) const {
+    std::uint32_t low = heap_.memory().low();
+    if (part.epoch != key_epoch_) {
+        // The last epoch that ended is always a step, so there is one at or after the part's.
+        auto step = std::lower_bound(
+            epoch_lows_.begin(), epoch_lows_.end(), part.epoch, [](const EpochLow& e, std::uint32_t epoch) {
+                return e.epoch < epoch;
+            });
+        low = std::min(low, step->low);
+    }
+    return part.end <= low;
+}
+
+// Ends the current epoch: from each earlier epoch on, the top has been no lower than the lowest
+// step at or after it.
+void Machine::begin_key_epoch() {
+    const std::uint32_t low = heap_.memory().low();
+    while (!epoch_lows_.empty() && epoch_lows_.back().low >= low) epoch_lows_.pop_back();
+    epoch_lows_.push_back({key_epoch_, low});
+    ++key_epoch_;
+    heap_.memory().reset_low();
 }
 
 void Machine::forget_key_parts() {
     ++key_generation_;
     key_part_words_.clear();
+    epoch_lows_.clear();
+    ++key_epoch_;
     heap_.memory().reset_low();
 }
 
@@ -229,7 +317,9 @@ bool Machine::may_remember(const ChoicePoint& cp) const {
 }
 
 void Machine::remember_call(const ChoicePoint& cp) {
-    std::span<const std::uint32_t> key(pending_keys_.data() + cp.aux, pending_keys_.size() - cp.aux);
+    const std::uint32_t* hash_at = pending_keys_.data() + cp.aux;
+    std::span<const std::uint32_t> key(hash_at + key_hash_words,
+                                       pending_keys_.size() - cp.aux - key_hash_words);
     RememberedCall failed{static_cast<std::uint32_t>(failed_keys_.size()),
                           static_cast<std::uint32_t>(key.size()),
                           facts_.tick(),
@@ -271,9 +361,78 @@ void Machine::remember_call(const ChoicePoint& cp) {
         ++failed.answer_count;
     }
     std::reverse(remembered_answers_.begin() + failed.answers, remembered_answers_.end());
-    failed.hash = hash_words(key);
+    failed.hash = hash_at[0] | std::uint64_t{hash_at[1]} << 32;
     failed_.push_back(failed);
     file_remembered(static_cast<std::uint32_t>(failed_.size() - 1));
+}
+
+// How a produced argument is written down among a remembered call's answers: a word that says
+// which of these follows it.
+//   stored_answer     its stored form
+//   constant_answer   its handle, in the program's constants, which never change
+//   a path            nothing: the answer is a part of a given argument (the argument itself, a
+//                     tail of a given list, an element of it or an argument of that element),
+//                     and the word says where. Any call with the same key has given arguments of
+//                     the same content, so the part at the same place is the same term, and it
+//                     is handed out as it is rather than built again.
+// A path word holds the argument (5 bits), what to take at the tail (2 bits), the element's
+// argument (3 bits) and the number of cells to pass (the rest), above its two low bits.
+namespace {
+
+constexpr std::uint32_t stored_answer = 0, constant_answer = 1, path_answer = 2;
+enum : std::uint32_t { take_tail, take_element, take_element_argument };
+// Finding a path walks this many cells of a given list at most.
+constexpr std::uint32_t max_path_cells = 64;
+
+constexpr std::uint32_t path_word(std::uint32_t argument, std::uint32_t cells, std::uint32_t take,
+                                  std::uint32_t element_argument = 0) {
+    return path_answer | argument << 2 | take << 7 | element_argument << 9 | cells << 12;
+}
+
+}  // namespace
+
+// The path word of a part of the given arguments that is the produced value of this type, or 0.
+std::uint32_t Machine::answer_path(const RelationInfo& relation, const Value* args, TypeId type,
+                                   Value value) const {
+    for (std::uint32_t j = 0; j < relation.arity; ++j) {
+        if ((relation.given_mask & (1u << j)) && relation.types[j] == type && args[j] == value)
+            return path_word(j, 0, take_tail);
+    }
+    for (std::uint32_t j = 0; j < relation.arity; ++j) {
+        if (!(relation.given_mask & (1u << j))) continue;
+        const TypeInfo& list = type_info(relation.types[j]);
+        if (!list.is_list) continue;
+        const TypeInfo& element = type_info(list.element);
+        const bool element_is_compound = element.kind == talmo::Kind::compound && !element.is_list;
+        Value cell = args[j];
+        for (std::uint32_t cells = 0; cells < max_path_cells; ++cells) {
+            const Value* words = heap_.words(cell);
+            if (words[0] != alt_cons) break;
+            if (list.element == type && words[1] == value) return path_word(j, cells, take_element);
+            if (element_is_compound) {
+                const Value* parts = heap_.words(words[1]);
+                const Alternative& alternative = element.alternatives[parts[0] - 1];
+                for (std::uint32_t q = 0; q < alternative.arity; ++q) {
+                    if (alternative.args[q] == type && parts[1 + q] == value)
+                        return path_word(j, cells, take_element_argument, q);
+                }
+            }
+            cell = words[2];
+            if (relation.types[j] == type && cell == value) return path_word(j, cells + 1, take_tail);
+        }
+    }
+    return 0;
+}
+
+// The part of the current call's given arguments that a path word names.
+Value Machine::follow_path(std::uint32_t path) const {
+    Value node = frames_[fp_ + frame_header + (path >> 2 & 31u)];
+    for (std::uint32_t cells = path >> 12; cells != 0; --cells) node = heap_.words(node)[2];
+    const std::uint32_t take = path >> 7 & 3u;
+    if (take == take_tail) return node;
+    Value element = heap_.words(node)[1];
+    if (take == take_element) return element;
+    return heap_.words(element)[1 + (path >> 9 & 7u)];
 }
 
 // Writes down the answer of a remembered call that exits: the produced arguments of its frame.
@@ -287,8 +446,20 @@ void Machine::record_answer(ChoicePoint& cp, std::uint32_t callee) {
     const Value* results = &frames_[callee + frame_header];
     answers_.push_back({cp.answers, static_cast<std::uint32_t>(answer_words_.size())});
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (!(relation.given_mask & (1u << i)))
-            StoredTerm::append(heap_, relation.types[i], results[i], answer_words_);
+        if (relation.given_mask & (1u << i)) continue;
+        const TypeId type = relation.types[i];
+        const talmo::Kind kind = type_info(type).kind;
+        if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
+            answer_words_.push_back(results[i]);
+        } else if (is_constant_handle(results[i])) {
+            answer_words_.push_back(constant_answer);
+            answer_words_.push_back(results[i]);
+        } else if (std::uint32_t path = answer_path(relation, results, type, results[i]); path != 0) {
+            answer_words_.push_back(path);
+        } else {
+            answer_words_.push_back(stored_answer);
+            StoredTerm::append(heap_, type, results[i], answer_words_);
+        }
     }
     cp.answers = static_cast<std::uint32_t>(answers_.size());
 }
@@ -301,8 +472,21 @@ void Machine::give_answer(std::uint32_t at) {
     std::size_t position = answers_[remembered_answers_[at]].words;
     Value* results = &frames_[fp_ + frame_header];
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (!(relation.given_mask & (1u << i)))
-            results[i] = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, position);
+        if (relation.given_mask & (1u << i)) continue;
+        const TypeId type = relation.types[i];
+        const talmo::Kind kind = type_info(type).kind;
+        if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
+            results[i] = words[position++];
+            continue;
+        }
+        const std::uint32_t form = words[position++];
+        if (form == stored_answer) {
+            results[i] = StoredTerm::rebuild(heap_.memory(), type, words, position);
+        } else if (form == constant_answer) {
+            results[i] = words[position++];
+        } else {
+            results[i] = follow_path(form);
+        }
     }
     exit_relation();
 }

@@ -118,10 +118,13 @@ private:
     void fact_scan(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
     std::int32_t remembered_call(std::uint32_t relation);
-    void append_key_part(TypeId type, Value value);
+    std::uint64_t append_key_part(TypeId type, Value value);
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
     void remember_call(const ChoicePoint& cp);
+    std::uint32_t answer_path(const RelationInfo& relation, const Value* args, TypeId type,
+                              Value value) const;
+    Value follow_path(std::uint32_t path) const;
     void record_answer(ChoicePoint& cp, std::uint32_t callee);
     void give_answer(std::uint32_t at);
     void forget_calls();
@@ -213,8 +216,9 @@ private:
         std::uint32_t words;  // in failed_addition_words_
         std::uint32_t word_count;
     };
-    std::vector<bool> remembers_;              // by relation
-    std::vector<std::uint32_t> pending_keys_;  // the keys of the calls still running, a stack
+    std::vector<bool> remembers_;  // by relation
+    std::vector<std::uint32_t>
+        pending_keys_;  // the keys of the calls still running, a stack; each after its hash
     std::vector<std::uint32_t> failed_keys_;
     std::vector<std::uint8_t> failed_reads_;
     std::vector<RememberedCall> failed_;
@@ -230,20 +234,34 @@ private:
 
     // Stored forms of the structured arguments of recent keys, by handle: the same word list is
     // handed to call after call. A form is used again only while the working memory under the
-    // term's highest part has been kept since it was stored (WorkingMemory::low).
+    // term's highest part has been kept since it was stored. WorkingMemory::low tells how low the
+    // top has been since the current epoch began; a form is stored at the start of an epoch, and
+    // epoch_lows_ keeps how low the top has been from each earlier epoch on.
     struct KeyPart {
         Value handle = 0;
         TypeId type = t_integer;
         std::uint32_t generation = 0;  // key_generation_ when it was stored
+        std::uint32_t epoch = 0;       // key_epoch_ when it was stored
         std::uint32_t end = 0;         // the end of the term's highest part in working memory
         std::uint32_t words = 0;       // in key_part_words_
         std::uint32_t word_count = 0;
+        std::uint64_t hash = 0;  // of the stored form
     };
     static constexpr std::uint32_t key_part_slots = 512;
     static constexpr std::size_t max_key_part_words = 1u << 18;
     std::unique_ptr<KeyPart[]> key_parts_;
     std::vector<std::uint32_t> key_part_words_;
     std::uint32_t key_generation_ = 1;
+    // For the epochs that have ended, as steps that rise in both: from `epoch` back to the step
+    // before, the lowest the top has been from that epoch up to now, apart from the current one.
+    struct EpochLow {
+        std::uint32_t epoch;
+        std::uint32_t low;
+    };
+    std::vector<EpochLow> epoch_lows_;
+    std::uint32_t key_epoch_ = 0;
+    bool key_part_holds(const KeyPart& part) const;
+    void begin_key_epoch();
     bool remembering_ = true;
     bool quick_call_fails_ = false;
 };

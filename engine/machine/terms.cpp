@@ -22,30 +22,40 @@ namespace talmo {
 namespace {
 
 // The pending levels of a walk: one frame per compound or list being walked. The first levels
-// live inline, so that walking an ordinary shallow term allocates nothing.
+// live inline, so that walking an ordinary shallow term allocates nothing; deeper ones move the
+// whole stack to the heap.
 template <class Frame>
 class WorkStack {
 public:
+    WorkStack() { frames_ = inline_.data(); }
+    WorkStack(const WorkStack&) = delete;
+    WorkStack& operator=(const WorkStack&) = delete;
+
     bool empty() const { return size_ == 0; }
-    Frame& top() { return size_ <= inline_.size() ? inline_[size_ - 1] : spill_.back(); }
+    // Valid until the next push.
+    Frame& top() { return frames_[size_ - 1]; }
     void push(const Frame& frame) {
-        if (size_ >= static_cast<std::size_t>(max_term_depth)) raise_error(error::stack_full);
-        if (size_ < inline_.size()) {
-            inline_[size_] = frame;
-        } else {
-            spill_.push_back(frame);
-        }
-        ++size_;
+        if (size_ == capacity_) grow();
+        frames_[size_++] = frame;
     }
-    void pop() {
-        if (size_ > inline_.size()) spill_.pop_back();
-        --size_;
-    }
+    void pop() { --size_; }
 
 private:
+    // The capacity stops at the deepest term allowed, so that a push beyond it comes here.
+    void grow() {
+        if (size_ >= static_cast<std::size_t>(max_term_depth)) raise_error(error::stack_full);
+        capacity_ = std::min<std::size_t>(2 * capacity_, max_term_depth);
+        std::vector<Frame> larger(capacity_);
+        std::copy(frames_, frames_ + size_, larger.begin());
+        spill_ = std::move(larger);
+        frames_ = spill_.data();
+    }
+
     std::array<Frame, 16> inline_;  // written before it is read: left uninitialised
     std::vector<Frame> spill_;
+    Frame* frames_ = nullptr;
     std::size_t size_ = 0;
+    std::size_t capacity_ = 16;
 };
 
 std::uint32_t text_words(std::uint32_t bytes) { return (bytes + 3) / 4; }
@@ -311,6 +321,68 @@ std::uint32_t append_text(const std::byte* text, std::vector<std::uint32_t>& out
     return length;
 }
 
+// Words written through a pointer into a vector that is grown ahead of them, and cut back to
+// what was written when it is done: a stored term is written without a check of the vector's
+// size at every word.
+class WordWriter {
+public:
+    explicit WordWriter(std::vector<std::uint32_t>& out) : out_(out) {
+        const std::size_t used = out.size();
+        out.resize(used + initial_room);
+        at_ = out.data() + used;
+        end_ = out.data() + out.size();
+    }
+    WordWriter(const WordWriter&) = delete;
+    WordWriter& operator=(const WordWriter&) = delete;
+
+    // Makes room for the next `words` words.
+    void room(std::size_t words) {
+        if (static_cast<std::size_t>(end_ - at_) < words) grow(words);
+    }
+    void put(std::uint32_t word) { *at_++ = word; }
+    std::size_t position() const { return static_cast<std::size_t>(at_ - out_.data()); }
+    std::uint32_t& word_at(std::size_t position) { return out_[position]; }
+    void finish() { out_.resize(position()); }
+
+    // As append_text.
+    std::uint32_t text(const std::byte* text) {
+        room(1);
+        const std::size_t length_at = position();
+        put(0);
+        std::uint32_t length = 0;
+        for (;;) {
+            std::uint32_t word;
+            std::memcpy(&word, text + length, 4);
+            std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
+            room(1);
+            if (zero != 0) {
+                auto bytes = static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
+                if (bytes != 0) put(word & ((1u << (8 * bytes)) - 1));
+                length += bytes;
+                break;
+            }
+            put(word);
+            length += 4;
+        }
+        word_at(length_at) = length;
+        return length;
+    }
+
+private:
+    static constexpr std::size_t initial_room = 32;
+
+    void grow(std::size_t words) {
+        const std::size_t used = position();
+        out_.resize(used + words + initial_room);
+        at_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
+    }
+
+    std::vector<std::uint32_t>& out_;
+    std::uint32_t* at_;
+    std::uint32_t* end_;
+};
+
 // One level of a term being stored: a compound's next argument, or a list's next cell and the
 // place of its element count.
 struct EncodeFrame {
@@ -321,85 +393,105 @@ struct EncodeFrame {
     std::size_t count_at;
 };
 
+// The end of a part in working memory, or 0 for a constant.
+std::uint32_t end_of(Value part, std::uint32_t bytes) { return is_constant_handle(part) ? 0 : part + bytes; }
+
 }  // namespace
 
 // The stored form written in one pass: a list's element count is filled in when its end is
-// reached.
+// reached. Each part is written in one place in the loop; the frames then give the next part.
 std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value,
                                  std::vector<std::uint32_t>& out) {
-    const Kind top = type_info(type).kind;
-    if (top == Kind::integer || top == Kind::character) {
-        out.push_back(value);
-        return 0;
+    switch (type_info(type).kind) {
+        case Kind::integer:
+        case Kind::character:
+            out.push_back(value);
+            return 0;
+        case Kind::text:
+            return end_of(value, append_text(heap.address(value), out) + 1);
+        default:
+            break;
     }
+    WordWriter writer(out);
     WorkStack<EncodeFrame> stack;
     std::uint32_t end = 0;
-    auto reaches = [&](Value part, std::uint32_t bytes) {
-        if (!is_constant_handle(part)) end = std::max(end, part + bytes);
-    };
-    auto enter = [&](TypeId part_type, Value part) {
+    std::size_t size_at = 0;
+    const bool compound = type_info(type).kind == Kind::compound;
+    if (compound) {
+        size_at = writer.position();
+        writer.put(0);
+    }
+    TypeId part_type = type;
+    Value part = value;
+    for (;;) {
         const TypeInfo& info = type_info(part_type);
         switch (info.kind) {
             case Kind::integer:
             case Kind::character:
-                out.push_back(part);
-                return;
+                writer.room(1);
+                writer.put(part);
+                break;
             case Kind::real: {
                 std::uint32_t halves[2];
                 double real = heap.real(part);
                 std::memcpy(halves, &real, sizeof real);
-                out.insert(out.end(), halves, halves + 2);
-                reaches(part, sizeof real);
-                return;
+                writer.room(2);
+                writer.put(halves[0]);
+                writer.put(halves[1]);
+                end = std::max(end, end_of(part, sizeof real));
+                break;
             }
             case Kind::text:
-                reaches(part, append_text(heap.address(part), out) + 1);
-                return;
+                end = std::max(end, end_of(part, writer.text(heap.address(part)) + 1));
+                break;
             case Kind::compound:
+                writer.room(1);
+                if (info.is_list) {
+                    stack.push({info.element, part, nullptr, 0, writer.position()});
+                    writer.put(0);
+                } else {
+                    Value number = heap.alternative(part);
+                    writer.put(number);
+                    const Alternative& alternative = alternative_of(part_type, number);
+                    end = std::max(end, end_of(part, 4u * (1u + alternative.arity)));
+                    if (alternative.arity != 0) stack.push({part_type, part, &alternative, 0, 0});
+                }
                 break;
         }
-        if (info.is_list) {
-            stack.push({info.element, part, nullptr, 0, out.size()});
-            out.push_back(0);
-        } else {
-            Value number = heap.alternative(part);
-            out.push_back(number);
-            const Alternative& alternative = alternative_of(part_type, number);
-            reaches(part, 4u * (1u + alternative.arity));
-            if (alternative.arity != 0) stack.push({part_type, part, &alternative, 0, 0});
-        }
-    };
-    if (type_info(type).kind != Kind::compound) {
-        enter(type, value);
-        return end;
-    }
-    std::size_t size_at = out.size();
-    out.push_back(0);
-    enter(type, value);
-    while (!stack.empty()) {
-        EncodeFrame& frame = stack.top();
-        if (frame.alternative == nullptr) {
-            const Value* cell = heap.words(frame.node);
-            reaches(frame.node, cell[0] == alt_cons ? 12 : 4);
-            if (cell[0] != alt_cons) {
-                out[frame.count_at] = frame.next;
-                stack.pop();
-                continue;
+        // The next part, from the innermost level that has one left.
+        for (;;) {
+            if (stack.empty()) {
+                if (compound)
+                    writer.word_at(size_at) = static_cast<std::uint32_t>(writer.position() - size_at - 1);
+                writer.finish();
+                return end;
             }
-            ++frame.next;
-            frame.node = cell[2];
-            enter(frame.type, cell[1]);
-        } else {
+            EncodeFrame& frame = stack.top();
+            if (frame.alternative == nullptr) {
+                const Value* cell = heap.words(frame.node);
+                if (cell[0] != alt_cons) {
+                    end = std::max(end, end_of(frame.node, 4));
+                    writer.word_at(frame.count_at) = frame.next;
+                    stack.pop();
+                    continue;
+                }
+                end = std::max(end, end_of(frame.node, 12));
+                ++frame.next;
+                part_type = frame.type;
+                part = cell[1];
+                frame.node = cell[2];
+                break;
+            }
             if (frame.next == frame.alternative->arity) {
                 stack.pop();
                 continue;
             }
             std::uint32_t index = frame.next++;
-            enter(frame.alternative->args[index], heap.argument(frame.node, static_cast<int>(index)));
+            part_type = frame.alternative->args[index];
+            part = heap.argument(frame.node, static_cast<int>(index));
+            break;
         }
     }
-    out[size_at] = static_cast<std::uint32_t>(out.size() - size_at - 1);
-    return end;
 }
 
 Value StoredTerm::rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,

@@ -301,9 +301,26 @@ TEST_F(MachineTest, ACallThatRanToItsEndGivesItsAnswersAgainInTheirOrder) {
 TEST_F(MachineTest, AKnownFailureIsNotTakenForAnotherListAtTheSameAddress) {
     add_noun("筆", "e5");
     std::uint64_t skipped = machine.skipped_calls();
-    std::vector<Value> args = {big5("紙"), big5("筆")};
-    EXPECT_TRUE(run("one_word_lists_in_turn", args));
-    EXPECT_EQ(machine.skipped_calls(), skipped);
+    for (const char* relation : {"one_word_lists_in_turn", "one_word_lists_with_a_call_between"}) {
+        std::vector<Value> args = {big5("紙"), big5("筆")};
+        EXPECT_TRUE(run(relation, args)) << relation;
+        EXPECT_EQ(machine.skipped_calls(), skipped) << relation;
+    }
+}
+
+TEST_F(MachineTest, AnswersThatArePartsOfTheGivenListAreTakenFromTheListOfTheCall) {
+    using Texts = std::vector<std::string>;
+    std::uint64_t replayed = machine.replayed_calls();
+    std::vector<Value> args = {memory.new_text("a"), memory.new_text("b"), memory.new_text("c"), 0, 0};
+    ASSERT_TRUE(run("answers_after_other_words", args));
+    EXPECT_EQ(texts(args[3]), (Texts{"a", "b", "none"}));
+    std::vector<Texts> rests;
+    for (Value list = args[4]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
+        rests.push_back(texts(heap.argument(list, 0)));
+    EXPECT_EQ(rests, (std::vector<Texts>{{"b", "c"}, {"c"}, {}}));
+    if (!reference_build) {
+        EXPECT_EQ(machine.replayed_calls(), replayed + 2);
+    }
 }
 
 TEST_F(MachineTest, AListWalkGivesEachElementInOrder) {

@@ -64,6 +64,11 @@ inline constexpr Relation<In<Text>, Out<Text>, Out<Strlist>> first_meaning_then_
 inline constexpr Relation<In<Strlist>> first_word_is_a_noun{"first_word_is_a_noun"};
 inline constexpr Relation<In<Text>> a_first_noun_after_a_new_fact{"a_first_noun_after_a_new_fact"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_in_turn{"one_word_lists_in_turn"};
+inline constexpr Relation<In<Text>, In<Text>> one_word_lists_with_a_call_between{
+    "one_word_lists_with_a_call_between"};
+inline constexpr Relation<In<Text>, In<Strlist>, Out<Text>, Out<Strlist>> word_and_rest{"word_and_rest"};
+inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Strlist>, Out<Strllist>>
+    answers_after_other_words{"answers_after_other_words"};
 inline constexpr Relation<Out<Text>, In<Strlist>> each_word{"each_word"};
 inline constexpr Relation<Out<Synt>, In<SyntList>> each_tree{"each_tree"};
 inline constexpr Relation<In<Strlist>, Out<Strlist>> words_again{"words_again"};
@@ -517,6 +522,49 @@ void failing_calls() {
                                            !first_word_is_a_noun(Words),
                                            add_last(is_noun(Word, "e3")),
                                            first_word_is_a_noun(Words)};
+    }
+    {
+        // As above, with a call between the building of the second list and the call with it.
+        // The memory of the first list was given back before the call between stored its own
+        // list's form, and not after.
+        Rules<one_word_lists_with_a_call_between> rules;
+        auto [A, B] = rules.arguments();
+        StrlistVar First, Second;
+        SenlistVar Items;
+        TextVar Reading;
+        rules.rule("the first list fails, the second is built, another call, the second holds") = {
+            !all({First == cons(A, nil), first_word_is_a_noun(First)}),
+            Second == cons(B, nil),
+            Items == cons(single(B), nil),
+            !all({reading(Items, Reading), Reading == "never"}),
+            first_word_is_a_noun(Second)};
+    }
+    {
+        // Its answers are parts of the list it is given, or constants.
+        Rules<word_and_rest> rules;
+        auto [Tag, Words, Word, Rest] = rules.arguments();
+        for (const char* first : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+            rules.rule("a first word") = {Tag == Tag, Words == cons(Word, Rest), Word == first};
+        }
+        rules.rule("the second word") = {Tag == Tag, Words == cons(_, cons(Word, Rest))};
+        rules.rule("none") = {Tag == Tag, Words == Words, Word == "none", Rest == nil};
+    }
+    {
+        // The first call's list is given back with the negation and its memory is written over
+        // by another list; the same words are then built elsewhere and asked about again.
+        Rules<answers_after_other_words> rules;
+        auto [A, B, C, Words, Rests] = rules.arguments();
+        StrlistVar First, Found, Other, Second, R;
+        TextVar W;
+        rules.rule("the same words twice, other words between") = {
+            !all({First == cons(A, cons(B, cons(C, nil))),
+                  collect(W, {word_and_rest("tag", First, W, _)}, Found),
+                  Found == nil}),
+            Other == cons(C, cons(C, cons(C, cons(C, cons(C, cons(C, nil)))))),
+            Second == cons(A, cons(B, cons(C, nil))),
+            Other != Second,
+            collect(W, {word_and_rest("tag", Second, W, _)}, Words),
+            collect(R, {word_and_rest("tag", Second, _, R)}, Rests)};
     }
 }
 
