@@ -347,125 +347,129 @@ void Machine::trim_frames() {
 
 // One pure instruction (a test, a match, a move or integer arithmetic) on the slots f. Gives the
 // pc of the next instruction, or 0 when the test fails.
+template <std::uint32_t op>
 [[gnu::always_inline]] inline std::uint32_t Machine::pure_step(const std::uint32_t* code, std::uint32_t pc,
                                                                Value* f) {
-    auto value = [&](std::uint32_t op) -> Value {
-        return (op & literal_bit) ? program_.literals[op & ~literal_bit] : f[op];
+    auto value = [&](std::uint32_t operand) -> Value {
+        return (operand & literal_bit) ? program_.literals[operand & ~literal_bit] : f[operand];
     };
-    {
-        switch (code[pc]) {
-            case op_match: {
-                Value alt = code[pc + 1];
-                std::uint32_t arity = code[pc + 2];
-                const Value* w = heap_.words(value(code[pc + 3]));
-                if (w[0] != alt) return 0;
-                for (std::uint32_t i = 0; i < arity; ++i) {
-                    std::uint32_t dst = code[pc + 4 + i];
-                    if (dst != discard) f[dst] = w[1 + i];
-                }
-                return pc + 4 + arity;
-            }
-            case op_eq_int:
-                if (value(code[pc + 1]) != value(code[pc + 2])) return 0;
-                return pc + 3;
-            case op_ne_int:
-                if (value(code[pc + 1]) == value(code[pc + 2])) return 0;
-                return pc + 3;
-            case op_eq_text: {
-                Value a = value(code[pc + 1]), b = value(code[pc + 2]);
-                if (a != b && std::strcmp(heap_.text(a), heap_.text(b)) != 0) return 0;
-                return pc + 3;
-            }
-            case op_ne_text: {
-                Value a = value(code[pc + 1]), b = value(code[pc + 2]);
-                if (a == b || std::strcmp(heap_.text(a), heap_.text(b)) == 0) return 0;
-                return pc + 3;
-            }
-            case op_eq_text_literal:
-            case op_ne_text_literal: {
-                bool equal = equals_literal(value(code[pc + 1]), value(code[pc + 2]), code[pc + 3]);
-                if (equal != (code[pc] == op_eq_text_literal)) return 0;
-                return pc + 4;
-            }
-            case op_eq_real:
-                if (!(heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2])))) return 0;
-                return pc + 3;
-            case op_ne_real:
-                if (heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2]))) return 0;
-                return pc + 3;
-            case op_eq_term:
-                if (!terms_equal(
-                        heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3])))
-                    return 0;
-                return pc + 4;
-            case op_ne_term:
-                if (terms_equal(
-                        heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3])))
-                    return 0;
-                return pc + 4;
-            case op_compare: {
-                bool holds;
-                Value a = value(code[pc + 3]), b = value(code[pc + 4]);
-                auto op = static_cast<notation::CompareOp>(code[pc + 2]);
-                if (code[pc + 1] == 1) {
-                    double x = heap_.real(a), y = heap_.real(b);
-                    holds = op == notation::CompareOp::less         ? x < y
-                            : op == notation::CompareOp::less_equal ? x <= y
-                            : op == notation::CompareOp::greater    ? x > y
-                                                                    : x >= y;
-                } else {
-                    auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
-                    holds = op == notation::CompareOp::less         ? x < y
-                            : op == notation::CompareOp::less_equal ? x <= y
-                            : op == notation::CompareOp::greater    ? x > y
-                                                                    : x >= y;
-                }
-                if (!holds) return 0;
-                return pc + 5;
-            }
-            case op_move:
-                f[code[pc + 1]] = value(code[pc + 2]);
-                return pc + 3;
-            case op_arith: {
-                auto op = static_cast<notation::ArithOp>(code[pc + 1]);
-                Value a = value(code[pc + 3]), b = value(code[pc + 4]);
-                Value result;
-                switch (op) {
-                    case notation::ArithOp::add:
-                        result = a + b;
-                        break;
-                    case notation::ArithOp::sub:
-                        result = a - b;
-                        break;
-                    case notation::ArithOp::mul:
-                        result = a * b;
-                        break;
-                    default: {
-                        auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
-                        if (y == 0 || (x == INT32_MIN && y == -1)) return 0;
-                        result = static_cast<Value>(op == notation::ArithOp::div ? x / y : x % y);
-                    }
-                }
-                f[code[pc + 2]] = result;
-                return pc + 5;
-            }
-            default:
-                return 0;
+    if constexpr (op == op_match) {
+        Value alt = code[pc + 1];
+        std::uint32_t arity = code[pc + 2];
+        const Value* w = heap_.words(value(code[pc + 3]));
+        if (w[0] != alt) return 0;
+        for (std::uint32_t i = 0; i < arity; ++i) {
+            std::uint32_t dst = code[pc + 4 + i];
+            if (dst != discard) f[dst] = w[1 + i];
         }
+        return pc + 4 + arity;
+    } else if constexpr (op == op_eq_int) {
+        if (value(code[pc + 1]) != value(code[pc + 2])) return 0;
+        return pc + 3;
+    } else if constexpr (op == op_ne_int) {
+        if (value(code[pc + 1]) == value(code[pc + 2])) return 0;
+        return pc + 3;
+    } else if constexpr (op == op_eq_text) {
+        Value a = value(code[pc + 1]), b = value(code[pc + 2]);
+        if (a != b && std::strcmp(heap_.text(a), heap_.text(b)) != 0) return 0;
+        return pc + 3;
+    } else if constexpr (op == op_ne_text) {
+        Value a = value(code[pc + 1]), b = value(code[pc + 2]);
+        if (a == b || std::strcmp(heap_.text(a), heap_.text(b)) == 0) return 0;
+        return pc + 3;
+    } else if constexpr (op == op_eq_text_literal || op == op_ne_text_literal) {
+        bool equal = equals_literal(value(code[pc + 1]), value(code[pc + 2]), code[pc + 3]);
+        if (equal != (op == op_eq_text_literal)) return 0;
+        return pc + 4;
+    } else if constexpr (op == op_eq_real) {
+        if (!(heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2])))) return 0;
+        return pc + 3;
+    } else if constexpr (op == op_ne_real) {
+        if (heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2]))) return 0;
+        return pc + 3;
+    } else if constexpr (op == op_eq_term || op == op_ne_term) {
+        bool equal =
+            terms_equal(heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3]));
+        if (equal != (op == op_eq_term)) return 0;
+        return pc + 4;
+    } else if constexpr (op == op_compare) {
+        bool holds;
+        Value a = value(code[pc + 3]), b = value(code[pc + 4]);
+        auto compare = static_cast<notation::CompareOp>(code[pc + 2]);
+        if (code[pc + 1] == 1) {
+            double x = heap_.real(a), y = heap_.real(b);
+            holds = compare == notation::CompareOp::less         ? x < y
+                    : compare == notation::CompareOp::less_equal ? x <= y
+                    : compare == notation::CompareOp::greater    ? x > y
+                                                                 : x >= y;
+        } else {
+            auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
+            holds = compare == notation::CompareOp::less         ? x < y
+                    : compare == notation::CompareOp::less_equal ? x <= y
+                    : compare == notation::CompareOp::greater    ? x > y
+                                                                 : x >= y;
+        }
+        if (!holds) return 0;
+        return pc + 5;
+    } else if constexpr (op == op_move) {
+        f[code[pc + 1]] = value(code[pc + 2]);
+        return pc + 3;
+    } else {
+        static_assert(op == op_arith);
+        auto arith = static_cast<notation::ArithOp>(code[pc + 1]);
+        Value a = value(code[pc + 3]), b = value(code[pc + 4]);
+        Value result;
+        switch (arith) {
+            case notation::ArithOp::add:
+                result = a + b;
+                break;
+            case notation::ArithOp::sub:
+                result = a - b;
+                break;
+            case notation::ArithOp::mul:
+                result = a * b;
+                break;
+            default: {
+                auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
+                if (y == 0 || (x == INT32_MIN && y == -1)) return 0;
+                result = static_cast<Value>(arith == notation::ArithOp::div ? x / y : x % y);
+            }
+        }
+        f[code[pc + 2]] = result;
+        return pc + 5;
     }
 }
 
-// Runs the head of a rule: pure tests on the inputs in the frame at base.
-bool Machine::run_head(std::uint32_t rule, std::uint32_t base) {
-    const std::uint32_t* code = heads_.data();
-    Value* f = frames_.get() + base + frame_header;
-    std::uint32_t pc = starts_[rule].head;
-    while (code[pc] != op_head_end) {
-        pc = pure_step(code, pc, f);
-        if (pc == 0) return false;
-    }
-    return true;
-}
+// The interpreter loops of execute() and select_rule() end each instruction with a jump of its
+// own to the next one (through the address of a label, which g++ can take): a jump from one
+// place goes to few places, which the processor learns, where the one jump of a switch goes
+// everywhere.
+//
+// The pure instructions, the same in both loops, with `fail` where a failed test goes.
+#define TALMO_PURE_OP(op, fail)                \
+    at_##op : pc = pure_step<op>(code, pc, f); \
+    if (pc == 0) goto fail;                    \
+    goto* table[code[pc]]
+#define TALMO_PURE_OPS(fail)                 \
+    TALMO_PURE_OP(op_match, fail);           \
+    TALMO_PURE_OP(op_eq_int, fail);          \
+    TALMO_PURE_OP(op_ne_int, fail);          \
+    TALMO_PURE_OP(op_eq_text, fail);         \
+    TALMO_PURE_OP(op_ne_text, fail);         \
+    TALMO_PURE_OP(op_eq_text_literal, fail); \
+    TALMO_PURE_OP(op_ne_text_literal, fail); \
+    TALMO_PURE_OP(op_eq_real, fail);         \
+    TALMO_PURE_OP(op_ne_real, fail);         \
+    TALMO_PURE_OP(op_eq_term, fail);         \
+    TALMO_PURE_OP(op_ne_term, fail);         \
+    TALMO_PURE_OP(op_compare, fail);         \
+    TALMO_PURE_OP(op_move, fail);            \
+    TALMO_PURE_OP(op_arith, fail)
+// Their labels, in the order of Op.
+#define TALMO_PURE_LABELS                                                                                    \
+    &&at_op_match, &&at_op_eq_int, &&at_op_ne_int, &&at_op_eq_text, &&at_op_ne_text,                         \
+        &&at_op_eq_text_literal, &&at_op_ne_text_literal, &&at_op_eq_real, &&at_op_ne_real, &&at_op_eq_term, \
+        &&at_op_ne_term, &&at_op_compare, &&at_op_move, &&at_op_arith
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -480,10 +484,21 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 // candidates are left. Their heads are tried only when execution comes back to it: most calls
 // are cut before that.
 bool Machine::select_rule(std::uint32_t at) {
+    // By instruction: head_end and the pure ones, which are all that a head holds.
+    static const void* const table[] = {&&at_op_head_end, TALMO_PURE_LABELS};
+    static_assert(std::size(table) == op_arith + 1);
     const std::uint32_t* candidates = index_->lists();
+    const std::uint32_t* code = heads_.data();
+    Value* f = frames_.get() + fp_ + frame_header;
+    std::uint32_t r;
+    std::uint32_t pc;
     for (; candidates[at] != RuleIndex::end_of_list; ++at) {
-        std::uint32_t r = candidates[at];
-        if (!run_head(r, fp_)) continue;
+        r = candidates[at];
+        // The head: pure tests on the inputs.
+        pc = starts_[r].head;
+        goto* table[code[pc]];
+        TALMO_PURE_OPS(next_candidate);
+    at_op_head_end : {
         const RuleStart& start = starts_[r];
         if (start.word_read.read != 0 && lacks_words(start.word_read)) continue;
         std::uint32_t next = at + 1;
@@ -492,6 +507,8 @@ bool Machine::select_rule(std::uint32_t at) {
         frames_[fp_ + 4] = r;
         pc_ = start.body;
         return true;
+    }
+    next_candidate:;
     }
     return false;
 }
@@ -739,207 +756,205 @@ bool Machine::backtrack() {
 }
 
 bool Machine::execute() {
+    // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
+    // other instructions.
+    static const void* const table[] = {
+        &&at_op_head_end,   TALMO_PURE_LABELS,     &&at_op_build,       &&at_op_call,
+        &&at_op_native,     &&at_op_exit,          &&at_op_commit,      &&at_op_fail,
+        &&at_op_mark,       &&at_op_cut,           &&at_op_abort,       &&at_op_not_begin,
+        &&at_op_not_end,    &&at_op_collect_begin, &&at_op_collect_add, &&at_op_collect_end,
+        &&at_op_fact_read,  &&at_op_fact_remove,   &&at_op_fact_add,    &&at_op_fact_remove_kind,
+        &&at_op_fact_clear, &&at_op_each};
+    static_assert(std::size(table) == op_count);
     const std::uint32_t* code = program_.code;
-    for (;;) {
-        std::uint32_t pc = pc_;
-        switch (code[pc]) {
-            case op_head_end:
-                pc_ = pc + 1;
-                break;
-            case op_match:
-            case op_eq_int:
-            case op_ne_int:
-            case op_eq_text:
-            case op_ne_text:
-            case op_eq_text_literal:
-            case op_ne_text_literal:
-            case op_eq_real:
-            case op_ne_real:
-            case op_eq_term:
-            case op_ne_term:
-            case op_compare:
-            case op_move:
-            case op_arith: {
-                // The pure tests share the head's interpreter; a run of them stays in this loop.
-                Value* f = frames_.get() + fp_ + frame_header;
-                do {
-                    pc = pure_step(code, pc, f);
-                    if (pc == 0) goto failure;
-                } while (is_pure_op(code[pc]));
-                pc_ = pc;
-                break;
-            }
-            case op_build: {
-                std::uint32_t arity = code[pc + 3];
-                Value term = heap_.memory().new_compound(code[pc + 2], static_cast<int>(arity));
-                Value* w = heap_.memory().words(term);
-                for (std::uint32_t i = 0; i < arity; ++i) w[1 + i] = operand(code[pc + 4 + i]);
-                slot(code[pc + 1]) = term;
-                pc_ = pc + 4 + arity;
-                break;
-            }
-            case op_call: {
-                std::uint32_t relation_id = code[pc + 1];
-                if (program_.relations[relation_id].quick >= 0 && !Trace::enabled) {
-                    const Quick quick = quick_call(pc);
-                    if (quick == Quick::answered) break;
-                    if (quick == Quick::failed) goto failure;
-                }
-                call_relation(relation_id, pc);
-                if (remembers_[relation_id] && remembering_) {
-                    auto key = static_cast<std::uint32_t>(pending_keys_.size());
-                    std::int32_t known = remembered_call(relation_id);
-                    if (known >= 0) {
-                        const RememberedCall& call = failed_[static_cast<std::uint32_t>(known)];
-                        if (call.answer_count == 0) goto failure;
-                        if (call.answer_count > 1) {
-                            push({replay,
-                                  fp_,
-                                  call.answers + 1,
-                                  heap_.memory().top(),
-                                  frame_top_,
-                                  call.answers + call.answer_count,
-                                  0,
-                                  0});
-                        }
-                        give_answer(call.answers);
-                        break;
-                    }
-                    std::uint32_t stamp = facts_.tick();
-                    remembering_ = stamp < 0xF0000000u;  // stamps run out: stop remembering
-                    push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_, 0});
-                    last_resource_ = cp_top_;
-                    frames_[fp_ + 2] = cp_top_;
-                }
-                if (!select_rule(first_candidate(relation_id))) goto failure;
-                break;
-            }
-            case op_native: {
-                const RelationInfo& relation = program_.relations[code[pc + 1]];
-                std::uint32_t mask = code[pc + 2];
-                Value args[16];
-                for (std::uint32_t i = 0; i < relation.arity; ++i) {
-                    args[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
-                }
-                ++calls_;
-                if (!program_.natives[relation.native](*this, args, mask)) goto failure;
-                for (std::uint32_t i = 0; i < relation.arity; ++i) {
-                    if (!(mask & (1u << i))) set(code[pc + 3 + i], args[i]);
-                }
-                pc_ = pc + 3 + relation.arity;
-                break;
-            }
-            case op_exit:
-                if (frames_[fp_ + 1] == 0) {
-                    exit_relation();
-                    return true;
-                }
-                exit_relation();
-                break;
-            case op_commit:
-                cut_to(frames_[fp_ + 2]);
-                trim_frames();
-                pc_ = pc + 1;
-                break;
-            case op_fail:
-                goto failure;
-            case op_mark:
-                slot(code[pc + 1]) = cp_top_;
-                pc_ = pc + 2;
-                break;
-            case op_cut:
-                cut_to(operand(code[pc + 1]));
-                trim_frames();
-                pc_ = pc + 2;
-                break;
-            case op_abort:
-                cut_to(std::max(operand(code[pc + 1]), query_stop_));
-                goto failure;
-            case op_not_begin: {
-                // A negation of one read (after its commit barrier) of a kind without facts holds
-                // at once, read all the same.
-                const std::uint32_t read = pc + 5;
-                if (!reference_build && code[pc + 3] == op_mark && code[read] == op_fact_read) {
-                    const auto kind = static_cast<FactKind>(code[read + 1]);
-                    if (code[read + 3 + fact_kind_info(kind).arity] == op_not_end &&
-                        facts_.count(kind) == 0) {
-                        facts_.note_read(kind);
-                        pc_ = pc + code[pc + 2];
-                        break;
-                    }
-                }
-                slot(code[pc + 1]) = cp_top_;
-                push({resume, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_, 0, 0, 0});
-                pc_ = pc + 3;
-                break;
-            }
-            case op_not_end:
-                cut_to(slot(code[pc + 1]));
-                goto failure;
-            case op_collect_begin:
-                slot(code[pc + 1]) = cp_top_;
-                push({gather,
-                      fp_,
-                      pc + code[pc + 2],
-                      heap_.memory().top(),
-                      frame_top_,
-                      static_cast<std::uint32_t>(collection_.size()),
-                      last_resource_,
-                      0});
-                last_resource_ = cp_top_;
-                pc_ = pc + 3;
-                break;
-            case op_collect_add:
-                StoredTerm::append(
-                    heap_, static_cast<TypeId>(code[pc + 1]), operand(code[pc + 2]), collection_);
-                goto failure;
-            case op_collect_end:
-                slot(code[pc + 2]) = collected_;
-                pc_ = pc + 3;
-                break;
-            case op_fact_read:
-            case op_fact_remove:
-                fact_scan(pc);
-                if (pc_ == 0) goto failure;
-                break;
-            case op_fact_add: {
-                auto kind = static_cast<FactKind>(code[pc + 1]);
-                std::uint32_t arity = fact_kind_info(kind).arity;
-                Value args[max_fact_arity];
-                for (std::uint32_t i = 0; i < arity; ++i) args[i] = operand(code[pc + 3 + i]);
-                if (code[pc + 2]) {
-                    facts_.add_first(kind, std::span<const Value>(args, arity));
-                } else {
-                    facts_.add_last(kind, std::span<const Value>(args, arity));
-                }
-                pc_ = pc + 3 + arity;
-                break;
-            }
-            case op_each: {
-                Value list = operand(code[pc + 2]);
-                const Value* cell = heap_.words(list);
-                if (cell[0] != alt_cons) goto failure;
-                if (heap_.alternative(cell[2]) == alt_cons)
-                    push({each, fp_, pc, heap_.memory().top(), frame_top_, cell[2], 0, 0});
-                set(code[pc + 1], cell[1]);
-                pc_ = pc + 3;
-                break;
-            }
-            case op_fact_remove_kind:
-                facts_.remove_kind(static_cast<FactKind>(code[pc + 1]));
-                pc_ = pc + 2;
-                break;
-            case op_fact_clear:
-                facts_.clear_section(static_cast<Section>(code[pc + 1]));
-                pc_ = pc + 2;
-                break;
-            default:
-                goto failure;
+    // The pc and the slots of the current frame are kept here while execution stays in the
+    // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
+    std::uint32_t pc = pc_;
+    Value* f = frames_.get() + fp_ + frame_header;
+    auto operand = [&](std::uint32_t op) -> Value {
+        return (op & literal_bit) ? program_.literals[op & ~literal_bit] : f[op];
+    };
+    auto set = [&](std::uint32_t s, Value v) {
+        if (s != discard) f[s] = v;
+    };
+    goto* table[code[pc]];
+
+carry_on:
+    pc = pc_;
+    f = frames_.get() + fp_ + frame_header;
+    goto* table[code[pc]];
+failure:
+    if (!backtrack()) return false;
+    goto carry_on;
+
+at_op_head_end:
+    pc += 1;
+    goto* table[code[pc]];
+    TALMO_PURE_OPS(failure);
+at_op_build : {
+    std::uint32_t arity = code[pc + 3];
+    Value term = heap_.memory().new_compound(code[pc + 2], static_cast<int>(arity));
+    Value* w = heap_.memory().words(term);
+    for (std::uint32_t i = 0; i < arity; ++i) w[1 + i] = operand(code[pc + 4 + i]);
+    f[code[pc + 1]] = term;
+    pc += 4 + arity;
+    goto* table[code[pc]];
+}
+at_op_call:
+    do {
+        std::uint32_t relation_id = code[pc + 1];
+        if (program_.relations[relation_id].quick >= 0 && !Trace::enabled) {
+            const Quick quick = quick_call(pc);
+            if (quick == Quick::answered) break;
+            if (quick == Quick::failed) goto failure;
         }
-        continue;
-    failure:
-        if (!backtrack()) return false;
+        call_relation(relation_id, pc);
+        if (remembers_[relation_id] && remembering_) {
+            auto key = static_cast<std::uint32_t>(pending_keys_.size());
+            std::int32_t known = remembered_call(relation_id);
+            if (known >= 0) {
+                const RememberedCall& call = failed_[static_cast<std::uint32_t>(known)];
+                if (call.answer_count == 0) goto failure;
+                if (call.answer_count > 1) {
+                    push({replay,
+                          fp_,
+                          call.answers + 1,
+                          heap_.memory().top(),
+                          frame_top_,
+                          call.answers + call.answer_count,
+                          0,
+                          0});
+                }
+                give_answer(call.answers);
+                break;
+            }
+            std::uint32_t stamp = facts_.tick();
+            remembering_ = stamp < 0xF0000000u;  // stamps run out: stop remembering
+            push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_, 0});
+            last_resource_ = cp_top_;
+            frames_[fp_ + 2] = cp_top_;
+        }
+        if (!select_rule(first_candidate(relation_id))) goto failure;
+    } while (false);
+    goto carry_on;
+at_op_native : {
+    const RelationInfo& relation = program_.relations[code[pc + 1]];
+    std::uint32_t mask = code[pc + 2];
+    Value args[16];
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        args[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
     }
+    ++calls_;
+    if (!program_.natives[relation.native](*this, args, mask)) goto failure;
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        if (!(mask & (1u << i))) set(code[pc + 3 + i], args[i]);
+    }
+    pc += 3 + relation.arity;
+    goto* table[code[pc]];
+}
+at_op_exit:
+    if (frames_[fp_ + 1] == 0) {
+        exit_relation();
+        return true;
+    }
+    exit_relation();
+    goto carry_on;
+at_op_commit:
+    cut_to(frames_[fp_ + 2]);
+    trim_frames();
+    pc += 1;
+    goto* table[code[pc]];
+at_op_fail:
+    goto failure;
+at_op_mark:
+    f[code[pc + 1]] = cp_top_;
+    pc += 2;
+    goto* table[code[pc]];
+at_op_cut:
+    cut_to(operand(code[pc + 1]));
+    trim_frames();
+    pc += 2;
+    goto* table[code[pc]];
+at_op_abort:
+    cut_to(std::max(operand(code[pc + 1]), query_stop_));
+    goto failure;
+at_op_not_begin : {
+    // A negation of one read (after its commit barrier) of a kind without facts holds at once,
+    // read all the same.
+    const std::uint32_t read = pc + 5;
+    if (!reference_build && code[pc + 3] == op_mark && code[read] == op_fact_read) {
+        const auto kind = static_cast<FactKind>(code[read + 1]);
+        if (code[read + 3 + fact_kind_info(kind).arity] == op_not_end && facts_.count(kind) == 0) {
+            facts_.note_read(kind);
+            pc += code[pc + 2];
+            goto* table[code[pc]];
+        }
+    }
+    f[code[pc + 1]] = cp_top_;
+    push({resume, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_, 0, 0, 0});
+    pc += 3;
+    goto* table[code[pc]];
+}
+at_op_not_end:
+    cut_to(f[code[pc + 1]]);
+    goto failure;
+at_op_collect_begin:
+    f[code[pc + 1]] = cp_top_;
+    push({gather,
+          fp_,
+          pc + code[pc + 2],
+          heap_.memory().top(),
+          frame_top_,
+          static_cast<std::uint32_t>(collection_.size()),
+          last_resource_,
+          0});
+    last_resource_ = cp_top_;
+    pc += 3;
+    goto* table[code[pc]];
+at_op_collect_add:
+    StoredTerm::append(heap_, static_cast<TypeId>(code[pc + 1]), operand(code[pc + 2]), collection_);
+    goto failure;
+at_op_collect_end:
+    f[code[pc + 2]] = collected_;
+    pc += 3;
+    goto* table[code[pc]];
+at_op_fact_read:
+at_op_fact_remove:
+    fact_scan(pc);
+    if (pc_ == 0) goto failure;
+    pc = pc_;
+    goto* table[code[pc]];
+at_op_fact_add : {
+    auto kind = static_cast<FactKind>(code[pc + 1]);
+    std::uint32_t arity = fact_kind_info(kind).arity;
+    Value args[max_fact_arity];
+    for (std::uint32_t i = 0; i < arity; ++i) args[i] = operand(code[pc + 3 + i]);
+    if (code[pc + 2]) {
+        facts_.add_first(kind, std::span<const Value>(args, arity));
+    } else {
+        facts_.add_last(kind, std::span<const Value>(args, arity));
+    }
+    pc += 3 + arity;
+    goto* table[code[pc]];
+}
+at_op_each : {
+    Value list = operand(code[pc + 2]);
+    const Value* cell = heap_.words(list);
+    if (cell[0] != alt_cons) goto failure;
+    if (heap_.alternative(cell[2]) == alt_cons)
+        push({each, fp_, pc, heap_.memory().top(), frame_top_, cell[2], 0, 0});
+    set(code[pc + 1], cell[1]);
+    pc += 3;
+    goto* table[code[pc]];
+}
+at_op_fact_remove_kind:
+    facts_.remove_kind(static_cast<FactKind>(code[pc + 1]));
+    pc += 2;
+    goto* table[code[pc]];
+at_op_fact_clear:
+    facts_.clear_section(static_cast<Section>(code[pc + 1]));
+    pc += 2;
+    goto* table[code[pc]];
 }
 
 bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
