@@ -68,9 +68,20 @@ std::uint32_t Machine::frame_end(std::uint32_t frame) const {
     return frame + frame_header + program_.relations[frames_[frame + 3]].frame_slots;
 }
 
-void Machine::push(ChoicePoint cp) {
+[[gnu::always_inline]] inline void Machine::push(ChoicePoint cp) {
     if (cp_top_ >= choice_point_capacity) raise_error(error::stack_full);
     cps_[cp_top_++] = cp;
+}
+
+// The retry point of a call, the most made: only what coming back to it reads is written.
+[[gnu::always_inline]] inline void Machine::push_retry(std::uint32_t next) {
+    if (cp_top_ >= choice_point_capacity) raise_error(error::stack_full);
+    ChoicePoint& cp = cps_[cp_top_++];
+    cp.kind = retry;
+    cp.frame = fp_;
+    cp.memory_top = heap_.memory().top();
+    cp.frame_top = frame_top_;
+    cp.aux = next;
 }
 
 void Machine::release(const ChoicePoint& cp) {
@@ -502,8 +513,7 @@ bool Machine::select_rule(std::uint32_t at) {
         const RuleStart& start = starts_[r];
         if (start.word_read.read != 0 && lacks_words(start.word_read)) continue;
         std::uint32_t next = at + 1;
-        if (candidates[next] != RuleIndex::end_of_list)
-            push({retry, fp_, 0, heap_.memory().top(), frame_top_, next, 0, 0});
+        if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
         frames_[fp_ + 4] = r;
         pc_ = start.body;
         return true;
