@@ -567,7 +567,7 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
     return Quick::answered;
 }
 
-void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
+[[gnu::always_inline]] inline void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
     const RelationInfo& relation = program_.relations[relation_id];
     std::uint32_t frame = frame_top_;
     std::uint32_t end = frame + frame_header + relation.frame_slots;
@@ -582,12 +582,11 @@ void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
     const std::uint32_t* args = program_.code + pc + 2;
     const Value* caller = &frames_[fp_ + frame_header];
     const Value* literals = program_.literals;
-    std::uint32_t mask = relation.given_mask;
-    for (std::uint32_t i = 0; mask != 0; ++i, mask >>= 1) {
-        if (mask & 1u) {
-            std::uint32_t op = args[i];
-            f[frame_header + i] = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
-        }
+    // A turn for each given argument, none for the others.
+    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
+        std::uint32_t op = args[i];
+        f[frame_header + i] = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
     }
     ++calls_;
     fp_ = frame;
@@ -595,7 +594,7 @@ void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
     if constexpr (Trace::enabled) trace_->call(*this, heap_, frames_.get() + frame, depth_of(frame));
 }
 
-void Machine::exit_relation() {
+[[gnu::always_inline]] inline void Machine::exit_relation() {
     std::uint32_t callee = fp_;
     std::uint32_t caller = frames_[callee];
     std::uint32_t ret = frames_[callee + 1];
@@ -614,8 +613,10 @@ void Machine::exit_relation() {
         const std::uint32_t* args = program_.code + ret + 2;
         Value* out = &frames_[caller + frame_header];
         std::uint32_t produced = ~relation.given_mask;
-        for (std::uint32_t i = 0; i < relation.arity; ++i) {
-            if ((produced >> i & 1u) && args[i] != discard) out[args[i]] = results[i];
+        if (relation.arity < 32) produced &= (1u << relation.arity) - 1u;
+        for (; produced != 0; produced &= produced - 1) {
+            const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
+            if (args[i] != discard) out[args[i]] = results[i];
         }
     }
     std::uint32_t keep = callee;
