@@ -456,31 +456,32 @@ template <std::uint32_t op>
 // place goes to few places, which the processor learns, where the one jump of a switch goes
 // everywhere.
 //
-// The pure instructions, the same in both loops, with `fail` where a failed test goes.
-#define TALMO_PURE_OP(op, fail)                \
-    at_##op : pc = pure_step<op>(code, pc, f); \
-    if (pc == 0) goto fail;                    \
+// The pure instructions, the same in every loop: their labels begin with `at`, `table` holds
+// them by instruction, the loop reads instruction `pc` of `code`, and a failed test goes to `fail`.
+#define TALMO_PURE_OP(at, table, code, pc, op, fail) \
+    at##op : pc = pure_step<op>(code, pc, f);        \
+    if (pc == 0) goto fail;                          \
     goto* table[code[pc]]
-#define TALMO_PURE_OPS(fail)                 \
-    TALMO_PURE_OP(op_match, fail);           \
-    TALMO_PURE_OP(op_eq_int, fail);          \
-    TALMO_PURE_OP(op_ne_int, fail);          \
-    TALMO_PURE_OP(op_eq_text, fail);         \
-    TALMO_PURE_OP(op_ne_text, fail);         \
-    TALMO_PURE_OP(op_eq_text_literal, fail); \
-    TALMO_PURE_OP(op_ne_text_literal, fail); \
-    TALMO_PURE_OP(op_eq_real, fail);         \
-    TALMO_PURE_OP(op_ne_real, fail);         \
-    TALMO_PURE_OP(op_eq_term, fail);         \
-    TALMO_PURE_OP(op_ne_term, fail);         \
-    TALMO_PURE_OP(op_compare, fail);         \
-    TALMO_PURE_OP(op_move, fail);            \
-    TALMO_PURE_OP(op_arith, fail)
+#define TALMO_PURE_OPS(at, table, code, pc, fail)                 \
+    TALMO_PURE_OP(at, table, code, pc, op_match, fail);           \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_int, fail);          \
+    TALMO_PURE_OP(at, table, code, pc, op_ne_int, fail);          \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_text, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_ne_text, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_text_literal, fail); \
+    TALMO_PURE_OP(at, table, code, pc, op_ne_text_literal, fail); \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_real, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_ne_real, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_term, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_ne_term, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_compare, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_move, fail);            \
+    TALMO_PURE_OP(at, table, code, pc, op_arith, fail)
 // Their labels, in the order of Op.
-#define TALMO_PURE_LABELS                                                                                    \
-    &&at_op_match, &&at_op_eq_int, &&at_op_ne_int, &&at_op_eq_text, &&at_op_ne_text,                         \
-        &&at_op_eq_text_literal, &&at_op_ne_text_literal, &&at_op_eq_real, &&at_op_ne_real, &&at_op_eq_term, \
-        &&at_op_ne_term, &&at_op_compare, &&at_op_move, &&at_op_arith
+#define TALMO_PURE_LABELS(at)                                                                   \
+    &&at##op_match, &&at##op_eq_int, &&at##op_ne_int, &&at##op_eq_text, &&at##op_ne_text,       \
+        &&at##op_eq_text_literal, &&at##op_ne_text_literal, &&at##op_eq_real, &&at##op_ne_real, \
+        &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -496,7 +497,7 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 // are cut before that.
 bool Machine::select_rule(std::uint32_t at) {
     // By instruction: head_end and the pure ones, which are all that a head holds.
-    static const void* const table[] = {&&at_op_head_end, TALMO_PURE_LABELS};
+    static const void* const table[] = {&&at_op_head_end, TALMO_PURE_LABELS(at_)};
     static_assert(std::size(table) == op_arith + 1);
     const std::uint32_t* candidates = index_->lists();
     const std::uint32_t* code = heads_.data();
@@ -508,7 +509,7 @@ bool Machine::select_rule(std::uint32_t at) {
         // The head: pure tests on the inputs.
         pc = starts_[r].head;
         goto* table[code[pc]];
-        TALMO_PURE_OPS(next_candidate);
+        TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
     at_op_head_end : {
         const RuleStart& start = starts_[r];
         if (start.word_read.read != 0 && lacks_words(start.word_read)) continue;
@@ -769,19 +770,32 @@ bool Machine::backtrack() {
 bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
     // other instructions.
-    static const void* const table[] = {
-        &&at_op_head_end,   TALMO_PURE_LABELS,     &&at_op_build,       &&at_op_call,
-        &&at_op_native,     &&at_op_exit,          &&at_op_commit,      &&at_op_fail,
-        &&at_op_mark,       &&at_op_cut,           &&at_op_abort,       &&at_op_not_begin,
-        &&at_op_not_end,    &&at_op_collect_begin, &&at_op_collect_add, &&at_op_collect_end,
-        &&at_op_fact_read,  &&at_op_fact_remove,   &&at_op_fact_add,    &&at_op_fact_remove_kind,
-        &&at_op_fact_clear, &&at_op_each};
+    static const void* const table[] = {&&at_op_head_end,    TALMO_PURE_LABELS(at_),
+                                        &&at_op_build,       &&at_op_call,
+                                        &&at_op_native,      &&at_op_exit,
+                                        &&at_op_commit,      &&at_op_fail,
+                                        &&at_op_mark,        &&at_op_cut,
+                                        &&at_op_abort,       &&at_op_not_begin,
+                                        &&at_op_not_end,     &&at_op_collect_begin,
+                                        &&at_op_collect_add, &&at_op_collect_end,
+                                        &&at_op_fact_read,   &&at_op_fact_remove,
+                                        &&at_op_fact_add,    &&at_op_fact_remove_kind,
+                                        &&at_op_fact_clear,  &&at_op_each};
     static_assert(std::size(table) == op_count);
+    // The heads, as in select_rule(), which the calls and retries made here do not go through.
+    static const void* const head_table[] = {&&head_op_head_end, TALMO_PURE_LABELS(head_)};
+    static_assert(std::size(head_table) == op_arith + 1);
     const std::uint32_t* code = program_.code;
+    const std::uint32_t* heads = heads_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
     std::uint32_t pc = pc_;
     Value* f = frames_.get() + fp_ + frame_header;
+    // While the candidates of a call are tried: the candidate, its rule and the pc in its head.
+    std::uint32_t at = 0;
+    std::uint32_t rule = 0;
+    std::uint32_t head_pc = 0;
+    const std::uint32_t* candidates = nullptr;
     auto operand = [&](std::uint32_t op) -> Value {
         return (op & literal_bit) ? program_.literals[op & ~literal_bit] : f[op];
     };
@@ -794,14 +808,46 @@ carry_on:
     pc = pc_;
     f = frames_.get() + fp_ + frame_header;
     goto* table[code[pc]];
-failure:
+failure : {
+    // Coming back to the next candidate of a call is the most common way back.
+    const ChoicePoint& cp = cps_[cp_top_ - 1];
+    if (cp.kind == retry) {
+        heap_.memory().set_top(cp.memory_top);
+        frame_top_ = cp.frame_top;
+        fp_ = cp.frame;
+        at = cp.aux;
+        --cp_top_;
+        f = frames_.get() + fp_ + frame_header;
+        goto try_candidates;
+    }
     if (!backtrack()) return false;
     goto carry_on;
+}
+
+    // The candidates of the call whose frame is current, from `at` on: enters the first whose
+    // head matches, leaving a retry point when candidates are left, as select_rule() does.
+next_candidate:
+    ++at;
+try_candidates:
+    candidates = index_->lists();
+    rule = candidates[at];
+    if (rule == RuleIndex::end_of_list) goto failure;
+    head_pc = starts_[rule].head;
+    goto* head_table[heads[head_pc]];
+    TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
+head_op_head_end : {
+    const RuleStart& start = starts_[rule];
+    if (start.word_read.read != 0 && lacks_words(start.word_read)) goto next_candidate;
+    if (candidates[at + 1] != RuleIndex::end_of_list) push_retry(at + 1);
+    f[-1] = rule;  // the last word of the frame header: the rule it runs
+    pc = start.body;
+    goto* table[code[pc]];
+}
 
 at_op_head_end:
     pc += 1;
     goto* table[code[pc]];
-    TALMO_PURE_OPS(failure);
+    TALMO_PURE_OPS(at_, table, code, pc, failure);
 at_op_build : {
     std::uint32_t arity = code[pc + 3];
     Value term = heap_.memory().new_compound(code[pc + 2], static_cast<int>(arity));
@@ -845,7 +891,9 @@ at_op_call:
             last_resource_ = cp_top_;
             frames_[fp_ + 2] = cp_top_;
         }
-        if (!select_rule(first_candidate(relation_id))) goto failure;
+        at = first_candidate(relation_id);
+        f = frames_.get() + fp_ + frame_header;
+        goto try_candidates;
     } while (false);
     goto carry_on;
 at_op_native : {
