@@ -369,6 +369,19 @@ template <std::uint32_t op>
         std::uint32_t arity = code[pc + 2];
         const Value* w = heap_.words(value(code[pc + 3]));
         if (w[0] != alt) return 0;
+        // Nearly every term matched has two parts (a list cell, most often) or one: those go
+        // without a loop.
+        if (arity == 2) {
+            std::uint32_t first = code[pc + 4], second = code[pc + 5];
+            if (first != discard) f[first] = w[1];
+            if (second != discard) f[second] = w[2];
+            return pc + 6;
+        }
+        if (arity == 1) {
+            std::uint32_t only = code[pc + 4];
+            if (only != discard) f[only] = w[1];
+            return pc + 5;
+        }
         for (std::uint32_t i = 0; i < arity; ++i) {
             std::uint32_t dst = code[pc + 4 + i];
             if (dst != discard) f[dst] = w[1 + i];
