@@ -356,11 +356,11 @@ void Machine::trim_frames() {
     return ((w ^ last) & mask) == 0;
 }
 
-// One pure instruction (a test, a match, a move or integer arithmetic) on the slots f. Gives the
-// pc of the next instruction, or 0 when the test fails.
+// One pure instruction (a test, a match, a move or integer arithmetic) on the slots f. Moves pc on
+// to the next instruction, or gives false when the test fails.
 template <std::uint32_t op>
-[[gnu::always_inline]] inline std::uint32_t Machine::pure_step(const std::uint32_t* code, std::uint32_t pc,
-                                                               Value* f) {
+[[gnu::always_inline]] inline bool Machine::pure_step(const std::uint32_t* code, std::uint32_t& pc,
+                                                      Value* f) {
     auto value = [&](std::uint32_t operand) -> Value {
         return (operand & literal_bit) ? program_.literals[operand & ~literal_bit] : f[operand];
     };
@@ -368,54 +368,65 @@ template <std::uint32_t op>
         Value alt = code[pc + 1];
         std::uint32_t arity = code[pc + 2];
         const Value* w = heap_.words(value(code[pc + 3]));
-        if (w[0] != alt) return 0;
+        if (w[0] != alt) return false;
         // Nearly every term matched has two parts (a list cell, most often) or one: those go
         // without a loop.
         if (arity == 2) {
             std::uint32_t first = code[pc + 4], second = code[pc + 5];
             if (first != discard) f[first] = w[1];
             if (second != discard) f[second] = w[2];
-            return pc + 6;
+            pc += 6;
+            return true;
         }
         if (arity == 1) {
             std::uint32_t only = code[pc + 4];
             if (only != discard) f[only] = w[1];
-            return pc + 5;
+            pc += 5;
+            return true;
         }
         for (std::uint32_t i = 0; i < arity; ++i) {
             std::uint32_t dst = code[pc + 4 + i];
             if (dst != discard) f[dst] = w[1 + i];
         }
-        return pc + 4 + arity;
+        pc += 4 + arity;
+        return true;
     } else if constexpr (op == op_eq_int) {
-        if (value(code[pc + 1]) != value(code[pc + 2])) return 0;
-        return pc + 3;
+        if (value(code[pc + 1]) != value(code[pc + 2])) return false;
+        pc += 3;
+        return true;
     } else if constexpr (op == op_ne_int) {
-        if (value(code[pc + 1]) == value(code[pc + 2])) return 0;
-        return pc + 3;
+        if (value(code[pc + 1]) == value(code[pc + 2])) return false;
+        pc += 3;
+        return true;
     } else if constexpr (op == op_eq_text) {
         Value a = value(code[pc + 1]), b = value(code[pc + 2]);
-        if (a != b && std::strcmp(heap_.text(a), heap_.text(b)) != 0) return 0;
-        return pc + 3;
+        if (a != b && std::strcmp(heap_.text(a), heap_.text(b)) != 0) return false;
+        pc += 3;
+        return true;
     } else if constexpr (op == op_ne_text) {
         Value a = value(code[pc + 1]), b = value(code[pc + 2]);
-        if (a == b || std::strcmp(heap_.text(a), heap_.text(b)) == 0) return 0;
-        return pc + 3;
+        if (a == b || std::strcmp(heap_.text(a), heap_.text(b)) == 0) return false;
+        pc += 3;
+        return true;
     } else if constexpr (op == op_eq_text_literal || op == op_ne_text_literal) {
         bool equal = equals_literal(value(code[pc + 1]), value(code[pc + 2]), code[pc + 3]);
-        if (equal != (op == op_eq_text_literal)) return 0;
-        return pc + 4;
+        if (equal != (op == op_eq_text_literal)) return false;
+        pc += 4;
+        return true;
     } else if constexpr (op == op_eq_real) {
-        if (!(heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2])))) return 0;
-        return pc + 3;
+        if (!(heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2])))) return false;
+        pc += 3;
+        return true;
     } else if constexpr (op == op_ne_real) {
-        if (heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2]))) return 0;
-        return pc + 3;
+        if (heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2]))) return false;
+        pc += 3;
+        return true;
     } else if constexpr (op == op_eq_term || op == op_ne_term) {
         bool equal =
             terms_equal(heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3]));
-        if (equal != (op == op_eq_term)) return 0;
-        return pc + 4;
+        if (equal != (op == op_eq_term)) return false;
+        pc += 4;
+        return true;
     } else if constexpr (op == op_compare) {
         bool holds;
         Value a = value(code[pc + 3]), b = value(code[pc + 4]);
@@ -433,11 +444,13 @@ template <std::uint32_t op>
                     : compare == notation::CompareOp::greater    ? x > y
                                                                  : x >= y;
         }
-        if (!holds) return 0;
-        return pc + 5;
+        if (!holds) return false;
+        pc += 5;
+        return true;
     } else if constexpr (op == op_move) {
         f[code[pc + 1]] = value(code[pc + 2]);
-        return pc + 3;
+        pc += 3;
+        return true;
     } else {
         static_assert(op == op_arith);
         auto arith = static_cast<notation::ArithOp>(code[pc + 1]);
@@ -455,12 +468,13 @@ template <std::uint32_t op>
                 break;
             default: {
                 auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
-                if (y == 0 || (x == INT32_MIN && y == -1)) return 0;
+                if (y == 0 || (x == INT32_MIN && y == -1)) return false;
                 result = static_cast<Value>(arith == notation::ArithOp::div ? x / y : x % y);
             }
         }
         f[code[pc + 2]] = result;
-        return pc + 5;
+        pc += 5;
+        return true;
     }
 }
 
@@ -471,9 +485,8 @@ template <std::uint32_t op>
 //
 // The pure instructions, the same in every loop: their labels begin with `at`, `table` holds
 // them by instruction, the loop reads instruction `pc` of `code`, and a failed test goes to `fail`.
-#define TALMO_PURE_OP(at, table, code, pc, op, fail) \
-    at##op : pc = pure_step<op>(code, pc, f);        \
-    if (pc == 0) goto fail;                          \
+#define TALMO_PURE_OP(at, table, code, pc, op, fail)     \
+    at##op : if (!pure_step<op>(code, pc, f)) goto fail; \
     goto* table[code[pc]]
 #define TALMO_PURE_OPS(at, table, code, pc, fail)                 \
     TALMO_PURE_OP(at, table, code, pc, op_match, fail);           \

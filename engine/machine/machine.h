@@ -105,7 +105,7 @@ private:
     Quick quick_call(std::uint32_t pc);
     std::uint32_t first_candidate(std::uint32_t relation) const;
     template <std::uint32_t op>
-    std::uint32_t pure_step(const std::uint32_t* code, std::uint32_t pc, Value* f);
+    bool pure_step(const std::uint32_t* code, std::uint32_t& pc, Value* f);
     bool equals_literal(Value text, Value literal, std::uint32_t words) const;
     std::uint32_t depth_of(std::uint32_t frame) const;
     void push(ChoicePoint cp);
