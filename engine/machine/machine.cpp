@@ -87,9 +87,20 @@ std::uint32_t Machine::frame_end(std::uint32_t frame) const {
     return frame + frame_header + program_.relations[frames_[frame + 3]].frame_slots;
 }
 
-void Machine::push(ChoicePoint cp) {
+[[gnu::always_inline]] inline void Machine::push(ChoicePoint cp) {
     if (cp_top_ >= choice_point_capacity) raise_error(error::stack_full);
     cps_[cp_top_++] = cp;
+}
+
+// The retry point of a call, the most made: only what coming back to it reads is written.
+[[gnu::always_inline]] inline void Machine::push_retry(std::uint32_t next) {
+    if (cp_top_ >= choice_point_capacity) raise_error(error::stack_full);
+    ChoicePoint& cp = cps_[cp_top_++];
+    cp.kind = retry;
+    cp.frame = fp_;
+    cp.memory_top = heap_.memory().top();
+    cp.frame_top = frame_top_;
+    cp.aux = next;
 }
 
 void Machine::release(const ChoicePoint& cp) {
@@ -548,92 +559,107 @@ void Machine::trim_frames() {
     return ((w ^ last) & mask) == 0;
 }
 
-// One pure instruction (a test, a match, a move or integer arithmetic) on the slots f. Gives the
-// pc of the next instruction, or 0 when the test fails.
-[[gnu::always_inline]] inline std::uint32_t Machine::pure_step(const std::uint32_t* code, std::uint32_t pc,
+// One pure instruction (a test, a match, a move or integer arithmetic) on the slots f. Moves pc on
+// to the next instruction, or gives false when the test fails.
+template <std::uint32_t op>
+[[gnu::always_inline]] inline bool Machine::pure_step(const std::uint32_t* code, std::uint32_t& pc,
                                                                Value* f) {
-    auto value = [&](std::uint32_t op) -> Value {
-        return (op & literal_bit) ? program_.literals[op & ~literal_bit] : f[op];
+    auto value = [&](std::uint32_t operand) -> Value {
+        return (operand & literal_bit) ? program_.literals[operand & ~literal_bit] : f[operand];
     };
-    {
-        switch (code[pc]) {
-            case op_match: {
+    if constexpr (op == op_match) {
                 Value alt = code[pc + 1];
                 std::uint32_t arity = code[pc + 2];
                 const Value* w = heap_.words(value(code[pc + 3]));
-                if (w[0] != alt) return 0;
+        if (w[0] != alt) return false;
+        // Nearly every term matched has two parts (a list cell, most often) or one: those go
+        // without a loop.
+        if (arity == 2) {
+            std::uint32_t first = code[pc + 4], second = code[pc + 5];
+            if (first != discard) f[first] = w[1];
+            if (second != discard) f[second] = w[2];
+            pc += 6;
+            return true;
+        }
+        if (arity == 1) {
+            std::uint32_t only = code[pc + 4];
+            if (only != discard) f[only] = w[1];
+            pc += 5;
+            return true;
+        }
                 for (std::uint32_t i = 0; i < arity; ++i) {
                     std::uint32_t dst = code[pc + 4 + i];
                     if (dst != discard) f[dst] = w[1 + i];
                 }
-                return pc + 4 + arity;
-            }
-            case op_eq_int:
-                if (value(code[pc + 1]) != value(code[pc + 2])) return 0;
-                return pc + 3;
-            case op_ne_int:
-                if (value(code[pc + 1]) == value(code[pc + 2])) return 0;
-                return pc + 3;
-            case op_eq_text: {
+        pc += 4 + arity;
+        return true;
+    } else if constexpr (op == op_eq_int) {
+        if (value(code[pc + 1]) != value(code[pc + 2])) return false;
+        pc += 3;
+        return true;
+    } else if constexpr (op == op_ne_int) {
+        if (value(code[pc + 1]) == value(code[pc + 2])) return false;
+        pc += 3;
+        return true;
+    } else if constexpr (op == op_eq_text) {
                 Value a = value(code[pc + 1]), b = value(code[pc + 2]);
-                if (a != b && std::strcmp(heap_.text(a), heap_.text(b)) != 0) return 0;
-                return pc + 3;
-            }
-            case op_ne_text: {
+        if (a != b && std::strcmp(heap_.text(a), heap_.text(b)) != 0) return false;
+        pc += 3;
+        return true;
+    } else if constexpr (op == op_ne_text) {
                 Value a = value(code[pc + 1]), b = value(code[pc + 2]);
-                if (a == b || std::strcmp(heap_.text(a), heap_.text(b)) == 0) return 0;
-                return pc + 3;
-            }
-            case op_eq_text_literal:
-            case op_ne_text_literal: {
+        if (a == b || std::strcmp(heap_.text(a), heap_.text(b)) == 0) return false;
+        pc += 3;
+        return true;
+    } else if constexpr (op == op_eq_text_literal || op == op_ne_text_literal) {
                 bool equal = equals_literal(value(code[pc + 1]), value(code[pc + 2]), code[pc + 3]);
-                if (equal != (code[pc] == op_eq_text_literal)) return 0;
-                return pc + 4;
-            }
-            case op_eq_real:
-                if (!(heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2])))) return 0;
-                return pc + 3;
-            case op_ne_real:
-                if (heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2]))) return 0;
-                return pc + 3;
-            case op_eq_term:
-                if (!terms_equal(
-                        heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3])))
-                    return 0;
-                return pc + 4;
-            case op_ne_term:
-                if (terms_equal(
-                        heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3])))
-                    return 0;
-                return pc + 4;
-            case op_compare: {
+        if (equal != (op == op_eq_text_literal)) return false;
+        pc += 4;
+        return true;
+    } else if constexpr (op == op_eq_real) {
+        if (!(heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2])))) return false;
+        pc += 3;
+        return true;
+    } else if constexpr (op == op_ne_real) {
+        if (heap_.real(value(code[pc + 1])) == heap_.real(value(code[pc + 2]))) return false;
+        pc += 3;
+        return true;
+    } else if constexpr (op == op_eq_term || op == op_ne_term) {
+        bool equal =
+            terms_equal(heap_, static_cast<TypeId>(code[pc + 1]), value(code[pc + 2]), value(code[pc + 3]));
+        if (equal != (op == op_eq_term)) return false;
+        pc += 4;
+        return true;
+    } else if constexpr (op == op_compare) {
                 bool holds;
                 Value a = value(code[pc + 3]), b = value(code[pc + 4]);
-                auto op = static_cast<notation::CompareOp>(code[pc + 2]);
+        auto compare = static_cast<notation::CompareOp>(code[pc + 2]);
                 if (code[pc + 1] == 1) {
                     double x = heap_.real(a), y = heap_.real(b);
-                    holds = op == notation::CompareOp::less         ? x < y
-                            : op == notation::CompareOp::less_equal ? x <= y
-                            : op == notation::CompareOp::greater    ? x > y
+            holds = compare == notation::CompareOp::less         ? x < y
+                    : compare == notation::CompareOp::less_equal ? x <= y
+                    : compare == notation::CompareOp::greater    ? x > y
                                                                     : x >= y;
                 } else {
                     auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
-                    holds = op == notation::CompareOp::less         ? x < y
-                            : op == notation::CompareOp::less_equal ? x <= y
-                            : op == notation::CompareOp::greater    ? x > y
+            holds = compare == notation::CompareOp::less         ? x < y
+                    : compare == notation::CompareOp::less_equal ? x <= y
+                    : compare == notation::CompareOp::greater    ? x > y
                                                                     : x >= y;
                 }
-                if (!holds) return 0;
-                return pc + 5;
-            }
-            case op_move:
+        if (!holds) return false;
+        pc += 5;
+        return true;
+    } else if constexpr (op == op_move) {
                 f[code[pc + 1]] = value(code[pc + 2]);
-                return pc + 3;
-            case op_arith: {
-                auto op = static_cast<notation::ArithOp>(code[pc + 1]);
+        pc += 3;
+        return true;
+    } else {
+        static_assert(op == op_arith);
+        auto arith = static_cast<notation::ArithOp>(code[pc + 1]);
                 Value a = value(code[pc + 3]), b = value(code[pc + 4]);
                 Value result;
-                switch (op) {
+        switch (arith) {
                     case notation::ArithOp::add:
                         result = a + b;
                         break;
@@ -645,30 +671,46 @@ void Machine::trim_frames() {
                         break;
                     default: {
                         auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
-                        if (y == 0 || (x == INT32_MIN && y == -1)) return 0;
-                        result = static_cast<Value>(op == notation::ArithOp::div ? x / y : x % y);
+                if (y == 0 || (x == INT32_MIN && y == -1)) return false;
+                result = static_cast<Value>(arith == notation::ArithOp::div ? x / y : x % y);
                     }
                 }
                 f[code[pc + 2]] = result;
-                return pc + 5;
-            }
-            default:
-                return 0;
-        }
+        pc += 5;
+        return true;
     }
 }
 
-// Runs the head of a rule: pure tests on the inputs in the frame at base.
-bool Machine::run_head(std::uint32_t rule, std::uint32_t base) {
-    const std::uint32_t* code = heads_.data();
-    Value* f = frames_.get() + base + frame_header;
-    std::uint32_t pc = starts_[rule].head;
-    while (code[pc] != op_head_end) {
-        pc = pure_step(code, pc, f);
-        if (pc == 0) return false;
-    }
-    return true;
-}
+// The interpreter loops of execute() and select_rule() end each instruction with a jump of its
+// own to the next one (through the address of a label, which g++ can take): a jump from one
+// place goes to few places, which the processor learns, where the one jump of a switch goes
+// everywhere.
+//
+// The pure instructions, the same in every loop: their labels begin with `at`, `table` holds
+// them by instruction, the loop reads instruction `pc` of `code`, and a failed test goes to `fail`.
+#define TALMO_PURE_OP(at, table, code, pc, op, fail)     \
+    at##op : if (!pure_step<op>(code, pc, f)) goto fail; \
+    goto* table[code[pc]]
+#define TALMO_PURE_OPS(at, table, code, pc, fail)                 \
+    TALMO_PURE_OP(at, table, code, pc, op_match, fail);           \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_int, fail);          \
+    TALMO_PURE_OP(at, table, code, pc, op_ne_int, fail);          \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_text, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_ne_text, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_text_literal, fail); \
+    TALMO_PURE_OP(at, table, code, pc, op_ne_text_literal, fail); \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_real, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_ne_real, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_term, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_ne_term, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_compare, fail);         \
+    TALMO_PURE_OP(at, table, code, pc, op_move, fail);            \
+    TALMO_PURE_OP(at, table, code, pc, op_arith, fail)
+// Their labels, in the order of Op.
+#define TALMO_PURE_LABELS(at)                                                                   \
+    &&at##op_match, &&at##op_eq_int, &&at##op_ne_int, &&at##op_eq_text, &&at##op_ne_text,       \
+        &&at##op_eq_text_literal, &&at##op_ne_text_literal, &&at##op_eq_real, &&at##op_ne_real, \
+        &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -683,18 +725,30 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 // candidates are left. Their heads are tried only when execution comes back to it: most calls
 // are cut before that.
 bool Machine::select_rule(std::uint32_t at) {
+    // By instruction: head_end and the pure ones, which are all that a head holds.
+    static const void* const table[] = {&&at_op_head_end, TALMO_PURE_LABELS(at_)};
+    static_assert(std::size(table) == op_arith + 1);
     const std::uint32_t* candidates = index_->lists();
+    const std::uint32_t* code = heads_.data();
+    Value* f = frames_.get() + fp_ + frame_header;
+    std::uint32_t r;
+    std::uint32_t pc;
     for (; candidates[at] != RuleIndex::end_of_list; ++at) {
-        std::uint32_t r = candidates[at];
-        if (!run_head(r, fp_)) continue;
+        r = candidates[at];
+        // The head: pure tests on the inputs.
+        pc = starts_[r].head;
+        goto* table[code[pc]];
+        TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
+    at_op_head_end : {
         const RuleStart& start = starts_[r];
         if (start.word_read.read != 0 && lacks_words(start.word_read)) continue;
         std::uint32_t next = at + 1;
-        if (candidates[next] != RuleIndex::end_of_list)
-            push({retry, fp_, 0, heap_.memory().top(), frame_top_, next, 0, 0});
+        if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
         frames_[fp_ + 4] = r;
         pc_ = start.body;
         return true;
+    }
+    next_candidate:;
     }
     return false;
 }
@@ -743,7 +797,7 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
     return Quick::answered;
 }
 
-void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
+[[gnu::always_inline]] inline void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
     const RelationInfo& relation = program_.relations[relation_id];
     std::uint32_t frame = frame_top_;
     std::uint32_t end = frame + frame_header + relation.frame_slots;
@@ -758,20 +812,19 @@ void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
     const std::uint32_t* args = program_.code + pc + 2;
     const Value* caller = &frames_[fp_ + frame_header];
     const Value* literals = program_.literals;
-    std::uint32_t mask = relation.given_mask;
-    for (std::uint32_t i = 0; mask != 0; ++i, mask >>= 1) {
-        if (mask & 1u) {
+    // A turn for each given argument, none for the others.
+    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
             std::uint32_t op = args[i];
             f[frame_header + i] = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
         }
-    }
     ++calls_;
     fp_ = frame;
     frame_top_ = end;
     if constexpr (Trace::enabled) trace_->call(*this, heap_, frames_.get() + frame, depth_of(frame));
 }
 
-void Machine::exit_relation() {
+[[gnu::always_inline]] inline void Machine::exit_relation() {
     std::uint32_t callee = fp_;
     std::uint32_t caller = frames_[callee];
     std::uint32_t ret = frames_[callee + 1];
@@ -790,8 +843,10 @@ void Machine::exit_relation() {
         const std::uint32_t* args = program_.code + ret + 2;
         Value* out = &frames_[caller + frame_header];
         std::uint32_t produced = ~relation.given_mask;
-        for (std::uint32_t i = 0; i < relation.arity; ++i) {
-            if ((produced >> i & 1u) && args[i] != discard) out[args[i]] = results[i];
+        if (relation.arity < 32) produced &= (1u << relation.arity) - 1u;
+        for (; produced != 0; produced &= produced - 1) {
+            const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
+            if (args[i] != discard) out[args[i]] = results[i];
         }
     }
     std::uint32_t keep = callee;
@@ -942,46 +997,97 @@ bool Machine::backtrack() {
 }
 
 bool Machine::execute() {
+    // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
+    // other instructions.
+    static const void* const table[] = {&&at_op_head_end,    TALMO_PURE_LABELS(at_),
+                                        &&at_op_build,       &&at_op_call,
+                                        &&at_op_native,      &&at_op_exit,
+                                        &&at_op_commit,      &&at_op_fail,
+                                        &&at_op_mark,        &&at_op_cut,
+                                        &&at_op_abort,       &&at_op_not_begin,
+                                        &&at_op_not_end,     &&at_op_collect_begin,
+                                        &&at_op_collect_add, &&at_op_collect_end,
+                                        &&at_op_fact_read,   &&at_op_fact_remove,
+                                        &&at_op_fact_add,    &&at_op_fact_remove_kind,
+                                        &&at_op_fact_clear,  &&at_op_each};
+    static_assert(std::size(table) == op_count);
+    // The heads, as in select_rule(), which the calls and retries made here do not go through.
+    static const void* const head_table[] = {&&head_op_head_end, TALMO_PURE_LABELS(head_)};
+    static_assert(std::size(head_table) == op_arith + 1);
     const std::uint32_t* code = program_.code;
-    for (;;) {
+    const std::uint32_t* heads = heads_.data();
+    // The pc and the slots of the current frame are kept here while execution stays in the
+    // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
         std::uint32_t pc = pc_;
-        switch (code[pc]) {
-            case op_head_end:
-                pc_ = pc + 1;
-                break;
-            case op_match:
-            case op_eq_int:
-            case op_ne_int:
-            case op_eq_text:
-            case op_ne_text:
-            case op_eq_text_literal:
-            case op_ne_text_literal:
-            case op_eq_real:
-            case op_ne_real:
-            case op_eq_term:
-            case op_ne_term:
-            case op_compare:
-            case op_move:
-            case op_arith: {
-                // The pure tests share the head's interpreter; a run of them stays in this loop.
                 Value* f = frames_.get() + fp_ + frame_header;
-                do {
-                    pc = pure_step(code, pc, f);
-                    if (pc == 0) goto failure;
-                } while (is_pure_op(code[pc]));
-                pc_ = pc;
-                break;
+    // While the candidates of a call are tried: the candidate, its rule and the pc in its head.
+    std::uint32_t at = 0;
+    std::uint32_t rule = 0;
+    std::uint32_t head_pc = 0;
+    const std::uint32_t* candidates = nullptr;
+    auto operand = [&](std::uint32_t op) -> Value {
+        return (op & literal_bit) ? program_.literals[op & ~literal_bit] : f[op];
+    };
+    auto set = [&](std::uint32_t s, Value v) {
+        if (s != discard) f[s] = v;
+    };
+    goto* table[code[pc]];
+
+carry_on:
+    pc = pc_;
+    f = frames_.get() + fp_ + frame_header;
+    goto* table[code[pc]];
+failure : {
+    // Coming back to the next candidate of a call is the most common way back.
+    const ChoicePoint& cp = cps_[cp_top_ - 1];
+    if (cp.kind == retry) {
+        heap_.memory().set_top(cp.memory_top);
+        frame_top_ = cp.frame_top;
+        fp_ = cp.frame;
+        at = cp.aux;
+        --cp_top_;
+        f = frames_.get() + fp_ + frame_header;
+        goto try_candidates;
             }
-            case op_build: {
+    if (!backtrack()) return false;
+    goto carry_on;
+}
+
+    // The candidates of the call whose frame is current, from `at` on: enters the first whose
+    // head matches, leaving a retry point when candidates are left, as select_rule() does.
+next_candidate:
+    ++at;
+try_candidates:
+    candidates = index_->lists();
+    rule = candidates[at];
+    if (rule == RuleIndex::end_of_list) goto failure;
+    head_pc = starts_[rule].head;
+    goto* head_table[heads[head_pc]];
+    TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
+head_op_head_end : {
+    const RuleStart& start = starts_[rule];
+    if (start.word_read.read != 0 && lacks_words(start.word_read)) goto next_candidate;
+    if (candidates[at + 1] != RuleIndex::end_of_list) push_retry(at + 1);
+    f[-1] = rule;  // the last word of the frame header: the rule it runs
+    pc = start.body;
+    goto* table[code[pc]];
+}
+
+at_op_head_end:
+    pc += 1;
+    goto* table[code[pc]];
+    TALMO_PURE_OPS(at_, table, code, pc, failure);
+at_op_build : {
                 std::uint32_t arity = code[pc + 3];
                 Value term = heap_.memory().new_compound(code[pc + 2], static_cast<int>(arity));
                 Value* w = heap_.memory().words(term);
                 for (std::uint32_t i = 0; i < arity; ++i) w[1 + i] = operand(code[pc + 4 + i]);
-                slot(code[pc + 1]) = term;
-                pc_ = pc + 4 + arity;
-                break;
-            }
-            case op_call: {
+    f[code[pc + 1]] = term;
+    pc += 4 + arity;
+    goto* table[code[pc]];
+}
+at_op_call:
+    do {
                 std::uint32_t relation_id = code[pc + 1];
                 if (program_.relations[relation_id].quick >= 0 && !Trace::enabled) {
                     const Quick quick = quick_call(pc);
@@ -1014,10 +1120,12 @@ bool Machine::execute() {
                     last_resource_ = cp_top_;
                     frames_[fp_ + 2] = cp_top_;
                 }
-                if (!select_rule(first_candidate(relation_id))) goto failure;
-                break;
-            }
-            case op_native: {
+        at = first_candidate(relation_id);
+        f = frames_.get() + fp_ + frame_header;
+        goto try_candidates;
+    } while (false);
+    goto carry_on;
+at_op_native : {
                 const RelationInfo& relation = program_.relations[code[pc + 1]];
                 std::uint32_t mask = code[pc + 2];
                 Value args[16];
@@ -1029,58 +1137,57 @@ bool Machine::execute() {
                 for (std::uint32_t i = 0; i < relation.arity; ++i) {
                     if (!(mask & (1u << i))) set(code[pc + 3 + i], args[i]);
                 }
-                pc_ = pc + 3 + relation.arity;
-                break;
-            }
-            case op_exit:
+    pc += 3 + relation.arity;
+    goto* table[code[pc]];
+}
+at_op_exit:
                 if (frames_[fp_ + 1] == 0) {
                     exit_relation();
                     return true;
                 }
                 exit_relation();
-                break;
-            case op_commit:
+    goto carry_on;
+at_op_commit:
                 cut_to(frames_[fp_ + 2]);
                 trim_frames();
-                pc_ = pc + 1;
-                break;
-            case op_fail:
+    pc += 1;
+    goto* table[code[pc]];
+at_op_fail:
                 goto failure;
-            case op_mark:
-                slot(code[pc + 1]) = cp_top_;
-                pc_ = pc + 2;
-                break;
-            case op_cut:
+at_op_mark:
+    f[code[pc + 1]] = cp_top_;
+    pc += 2;
+    goto* table[code[pc]];
+at_op_cut:
                 cut_to(operand(code[pc + 1]));
                 trim_frames();
-                pc_ = pc + 2;
-                break;
-            case op_abort:
+    pc += 2;
+    goto* table[code[pc]];
+at_op_abort:
                 cut_to(std::max(operand(code[pc + 1]), query_stop_));
                 goto failure;
-            case op_not_begin: {
-                // A negation of one read (after its commit barrier) of a kind without facts holds
-                // at once, read all the same.
+at_op_not_begin : {
+    // A negation of one read (after its commit barrier) of a kind without facts holds at once,
+    // read all the same.
                 const std::uint32_t read = pc + 5;
                 if (!reference_build && code[pc + 3] == op_mark && code[read] == op_fact_read) {
                     const auto kind = static_cast<FactKind>(code[read + 1]);
-                    if (code[read + 3 + fact_kind_info(kind).arity] == op_not_end &&
-                        facts_.count(kind) == 0) {
+        if (code[read + 3 + fact_kind_info(kind).arity] == op_not_end && facts_.count(kind) == 0) {
                         facts_.note_read(kind);
-                        pc_ = pc + code[pc + 2];
-                        break;
+            pc += code[pc + 2];
+            goto* table[code[pc]];
                     }
                 }
-                slot(code[pc + 1]) = cp_top_;
+    f[code[pc + 1]] = cp_top_;
                 push({resume, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_, 0, 0, 0});
-                pc_ = pc + 3;
-                break;
-            }
-            case op_not_end:
-                cut_to(slot(code[pc + 1]));
+    pc += 3;
+    goto* table[code[pc]];
+}
+at_op_not_end:
+    cut_to(f[code[pc + 1]]);
                 goto failure;
-            case op_collect_begin:
-                slot(code[pc + 1]) = cp_top_;
+at_op_collect_begin:
+    f[code[pc + 1]] = cp_top_;
                 push({gather,
                       fp_,
                       pc + code[pc + 2],
@@ -1090,22 +1197,22 @@ bool Machine::execute() {
                       last_resource_,
                       0});
                 last_resource_ = cp_top_;
-                pc_ = pc + 3;
-                break;
-            case op_collect_add:
-                StoredTerm::append(
-                    heap_, static_cast<TypeId>(code[pc + 1]), operand(code[pc + 2]), collection_);
+    pc += 3;
+    goto* table[code[pc]];
+at_op_collect_add:
+    StoredTerm::append(heap_, static_cast<TypeId>(code[pc + 1]), operand(code[pc + 2]), collection_);
                 goto failure;
-            case op_collect_end:
-                slot(code[pc + 2]) = collected_;
-                pc_ = pc + 3;
-                break;
-            case op_fact_read:
-            case op_fact_remove:
+at_op_collect_end:
+    f[code[pc + 2]] = collected_;
+    pc += 3;
+    goto* table[code[pc]];
+at_op_fact_read:
+at_op_fact_remove:
                 fact_scan(pc);
                 if (pc_ == 0) goto failure;
-                break;
-            case op_fact_add: {
+    pc = pc_;
+    goto* table[code[pc]];
+at_op_fact_add : {
                 auto kind = static_cast<FactKind>(code[pc + 1]);
                 std::uint32_t arity = fact_kind_info(kind).arity;
                 Value args[max_fact_arity];
@@ -1115,34 +1222,27 @@ bool Machine::execute() {
                 } else {
                     facts_.add_last(kind, std::span<const Value>(args, arity));
                 }
-                pc_ = pc + 3 + arity;
-                break;
-            }
-            case op_each: {
+    pc += 3 + arity;
+    goto* table[code[pc]];
+}
+at_op_each : {
                 Value list = operand(code[pc + 2]);
                 const Value* cell = heap_.words(list);
                 if (cell[0] != alt_cons) goto failure;
                 if (heap_.alternative(cell[2]) == alt_cons)
                     push({each, fp_, pc, heap_.memory().top(), frame_top_, cell[2], 0, 0});
                 set(code[pc + 1], cell[1]);
-                pc_ = pc + 3;
-                break;
-            }
-            case op_fact_remove_kind:
+    pc += 3;
+    goto* table[code[pc]];
+}
+at_op_fact_remove_kind:
                 facts_.remove_kind(static_cast<FactKind>(code[pc + 1]));
-                pc_ = pc + 2;
-                break;
-            case op_fact_clear:
+    pc += 2;
+    goto* table[code[pc]];
+at_op_fact_clear:
                 facts_.clear_section(static_cast<Section>(code[pc + 1]));
-                pc_ = pc + 2;
-                break;
-            default:
-                goto failure;
-        }
-        continue;
-    failure:
-        if (!backtrack()) return false;
-    }
+    pc += 2;
+    goto* table[code[pc]];
 }
 
 bool Machine::run(std::int32_t relation_id, std::span<Value> args) {

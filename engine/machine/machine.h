@@ -104,11 +104,12 @@ private:
     enum class Quick { declined, answered, failed };
     Quick quick_call(std::uint32_t pc);
     std::uint32_t first_candidate(std::uint32_t relation) const;
-    bool run_head(std::uint32_t rule, std::uint32_t base);
-    std::uint32_t pure_step(const std::uint32_t* code, std::uint32_t pc, Value* f);
+    template <std::uint32_t op>
+    bool pure_step(const std::uint32_t* code, std::uint32_t& pc, Value* f);
     bool equals_literal(Value text, Value literal, std::uint32_t words) const;
     std::uint32_t depth_of(std::uint32_t frame) const;
     void push(ChoicePoint cp);
+    void push_retry(std::uint32_t next);
     void cut_to(std::uint32_t height);
     void release(const ChoicePoint& cp);
     std::uint32_t frame_end(std::uint32_t frame) const;

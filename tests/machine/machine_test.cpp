@@ -488,6 +488,18 @@ TEST_F(MachineTest, RunawayRecursionIsAnErrorAndTheMachineGoesOn) {
     EXPECT_EQ(text_output("first_colour"), "red");
 }
 
+TEST_F(MachineTest, FullChoicePointsAreAnErrorAndTheMachineGoesOn) {
+    std::vector<Value> args{1};
+    try {
+        run("hedged", args);
+        FAIL() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.number, error::stack_full);
+    }
+    EXPECT_EQ(machine.choice_points(), 0u);
+    EXPECT_EQ(text_output("first_colour"), "red");
+}
+
 TEST_F(MachineTest, FullWorkingMemoryIsAnError) {
     std::vector<Value> args{nil_value};
     try {

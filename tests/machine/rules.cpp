@@ -23,6 +23,7 @@ inline constexpr Relation<Out<Strlist>> nouns_while_adding{"nouns_while_adding"}
 inline constexpr Relation<In<Text>, Out<Text>> remove_noun{"remove_noun"};
 inline constexpr Relation<In<Int>, Out<Int>> runaway{"runaway"};
 inline constexpr Relation<In<SyntList>> hoard{"hoard"};
+inline constexpr Relation<In<Int>> hedged{"hedged"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> first_word{"first_word"};
 inline constexpr Relation<In<Synt>, Out<Text>> subject_head{"subject_head"};
 inline constexpr Relation<Out<Strlist>> add_inside_negation{"add_inside_negation"};
@@ -225,6 +226,14 @@ void limits() {
         auto [N, M] = rules.arguments();
         IntVar Next;
         rules.rule("deeper and deeper") = {Next == N + 1, runaway(Next, M), M > 0};
+    }
+    {
+        // Each level leaves the second rule to come back to: the choice points fill before the
+        // frames, which are small.
+        Rules<hedged> rules;
+        auto [N] = rules.arguments();
+        rules.rule("deeper, keeping a way back") = {hedged(N)};
+        rules.rule("the way back") = {N > 0};
     }
     {
         Rules<hoard> rules;
