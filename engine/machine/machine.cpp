@@ -563,14 +563,14 @@ void Machine::trim_frames() {
 // to the next instruction, or gives false when the test fails.
 template <std::uint32_t op>
 [[gnu::always_inline]] inline bool Machine::pure_step(const std::uint32_t* code, std::uint32_t& pc,
-                                                               Value* f) {
+                                                      Value* f) {
     auto value = [&](std::uint32_t operand) -> Value {
         return (operand & literal_bit) ? program_.literals[operand & ~literal_bit] : f[operand];
     };
     if constexpr (op == op_match) {
-                Value alt = code[pc + 1];
-                std::uint32_t arity = code[pc + 2];
-                const Value* w = heap_.words(value(code[pc + 3]));
+        Value alt = code[pc + 1];
+        std::uint32_t arity = code[pc + 2];
+        const Value* w = heap_.words(value(code[pc + 3]));
         if (w[0] != alt) return false;
         // Nearly every term matched has two parts (a list cell, most often) or one: those go
         // without a loop.
@@ -587,10 +587,10 @@ template <std::uint32_t op>
             pc += 5;
             return true;
         }
-                for (std::uint32_t i = 0; i < arity; ++i) {
-                    std::uint32_t dst = code[pc + 4 + i];
-                    if (dst != discard) f[dst] = w[1 + i];
-                }
+        for (std::uint32_t i = 0; i < arity; ++i) {
+            std::uint32_t dst = code[pc + 4 + i];
+            if (dst != discard) f[dst] = w[1 + i];
+        }
         pc += 4 + arity;
         return true;
     } else if constexpr (op == op_eq_int) {
@@ -602,17 +602,17 @@ template <std::uint32_t op>
         pc += 3;
         return true;
     } else if constexpr (op == op_eq_text) {
-                Value a = value(code[pc + 1]), b = value(code[pc + 2]);
+        Value a = value(code[pc + 1]), b = value(code[pc + 2]);
         if (a != b && std::strcmp(heap_.text(a), heap_.text(b)) != 0) return false;
         pc += 3;
         return true;
     } else if constexpr (op == op_ne_text) {
-                Value a = value(code[pc + 1]), b = value(code[pc + 2]);
+        Value a = value(code[pc + 1]), b = value(code[pc + 2]);
         if (a == b || std::strcmp(heap_.text(a), heap_.text(b)) == 0) return false;
         pc += 3;
         return true;
     } else if constexpr (op == op_eq_text_literal || op == op_ne_text_literal) {
-                bool equal = equals_literal(value(code[pc + 1]), value(code[pc + 2]), code[pc + 3]);
+        bool equal = equals_literal(value(code[pc + 1]), value(code[pc + 2]), code[pc + 3]);
         if (equal != (op == op_eq_text_literal)) return false;
         pc += 4;
         return true;
@@ -631,51 +631,51 @@ template <std::uint32_t op>
         pc += 4;
         return true;
     } else if constexpr (op == op_compare) {
-                bool holds;
-                Value a = value(code[pc + 3]), b = value(code[pc + 4]);
+        bool holds;
+        Value a = value(code[pc + 3]), b = value(code[pc + 4]);
         auto compare = static_cast<notation::CompareOp>(code[pc + 2]);
-                if (code[pc + 1] == 1) {
-                    double x = heap_.real(a), y = heap_.real(b);
+        if (code[pc + 1] == 1) {
+            double x = heap_.real(a), y = heap_.real(b);
             holds = compare == notation::CompareOp::less         ? x < y
                     : compare == notation::CompareOp::less_equal ? x <= y
                     : compare == notation::CompareOp::greater    ? x > y
-                                                                    : x >= y;
-                } else {
-                    auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
+                                                                 : x >= y;
+        } else {
+            auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
             holds = compare == notation::CompareOp::less         ? x < y
                     : compare == notation::CompareOp::less_equal ? x <= y
                     : compare == notation::CompareOp::greater    ? x > y
-                                                                    : x >= y;
-                }
+                                                                 : x >= y;
+        }
         if (!holds) return false;
         pc += 5;
         return true;
     } else if constexpr (op == op_move) {
-                f[code[pc + 1]] = value(code[pc + 2]);
+        f[code[pc + 1]] = value(code[pc + 2]);
         pc += 3;
         return true;
     } else {
         static_assert(op == op_arith);
         auto arith = static_cast<notation::ArithOp>(code[pc + 1]);
-                Value a = value(code[pc + 3]), b = value(code[pc + 4]);
-                Value result;
+        Value a = value(code[pc + 3]), b = value(code[pc + 4]);
+        Value result;
         switch (arith) {
-                    case notation::ArithOp::add:
-                        result = a + b;
-                        break;
-                    case notation::ArithOp::sub:
-                        result = a - b;
-                        break;
-                    case notation::ArithOp::mul:
-                        result = a * b;
-                        break;
-                    default: {
-                        auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
+            case notation::ArithOp::add:
+                result = a + b;
+                break;
+            case notation::ArithOp::sub:
+                result = a - b;
+                break;
+            case notation::ArithOp::mul:
+                result = a * b;
+                break;
+            default: {
+                auto x = static_cast<std::int32_t>(a), y = static_cast<std::int32_t>(b);
                 if (y == 0 || (x == INT32_MIN && y == -1)) return false;
                 result = static_cast<Value>(arith == notation::ArithOp::div ? x / y : x % y);
-                    }
-                }
-                f[code[pc + 2]] = result;
+            }
+        }
+        f[code[pc + 2]] = result;
         pc += 5;
         return true;
     }
@@ -815,9 +815,9 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
     // A turn for each given argument, none for the others.
     for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
-            std::uint32_t op = args[i];
-            f[frame_header + i] = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
-        }
+        std::uint32_t op = args[i];
+        f[frame_header + i] = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
+    }
     ++calls_;
     fp_ = frame;
     frame_top_ = end;
@@ -1018,8 +1018,8 @@ bool Machine::execute() {
     const std::uint32_t* heads = heads_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
-        std::uint32_t pc = pc_;
-                Value* f = frames_.get() + fp_ + frame_header;
+    std::uint32_t pc = pc_;
+    Value* f = frames_.get() + fp_ + frame_header;
     // While the candidates of a call are tried: the candidate, its rule and the pc in its head.
     std::uint32_t at = 0;
     std::uint32_t rule = 0;
@@ -1048,7 +1048,7 @@ failure : {
         --cp_top_;
         f = frames_.get() + fp_ + frame_header;
         goto try_candidates;
-            }
+    }
     if (!backtrack()) return false;
     goto carry_on;
 }
@@ -1078,169 +1078,169 @@ at_op_head_end:
     goto* table[code[pc]];
     TALMO_PURE_OPS(at_, table, code, pc, failure);
 at_op_build : {
-                std::uint32_t arity = code[pc + 3];
-                Value term = heap_.memory().new_compound(code[pc + 2], static_cast<int>(arity));
-                Value* w = heap_.memory().words(term);
-                for (std::uint32_t i = 0; i < arity; ++i) w[1 + i] = operand(code[pc + 4 + i]);
+    std::uint32_t arity = code[pc + 3];
+    Value term = heap_.memory().new_compound(code[pc + 2], static_cast<int>(arity));
+    Value* w = heap_.memory().words(term);
+    for (std::uint32_t i = 0; i < arity; ++i) w[1 + i] = operand(code[pc + 4 + i]);
     f[code[pc + 1]] = term;
     pc += 4 + arity;
     goto* table[code[pc]];
 }
 at_op_call:
     do {
-                std::uint32_t relation_id = code[pc + 1];
-                if (program_.relations[relation_id].quick >= 0 && !Trace::enabled) {
-                    const Quick quick = quick_call(pc);
-                    if (quick == Quick::answered) break;
-                    if (quick == Quick::failed) goto failure;
+        std::uint32_t relation_id = code[pc + 1];
+        if (program_.relations[relation_id].quick >= 0 && !Trace::enabled) {
+            const Quick quick = quick_call(pc);
+            if (quick == Quick::answered) break;
+            if (quick == Quick::failed) goto failure;
+        }
+        call_relation(relation_id, pc);
+        if (remembers_[relation_id] && remembering_) {
+            auto key = static_cast<std::uint32_t>(pending_keys_.size());
+            std::int32_t known = remembered_call(relation_id);
+            if (known >= 0) {
+                const RememberedCall& call = failed_[static_cast<std::uint32_t>(known)];
+                if (call.answer_count == 0) goto failure;
+                if (call.answer_count > 1) {
+                    push({replay,
+                          fp_,
+                          call.answers + 1,
+                          heap_.memory().top(),
+                          frame_top_,
+                          call.answers + call.answer_count,
+                          0,
+                          0});
                 }
-                call_relation(relation_id, pc);
-                if (remembers_[relation_id] && remembering_) {
-                    auto key = static_cast<std::uint32_t>(pending_keys_.size());
-                    std::int32_t known = remembered_call(relation_id);
-                    if (known >= 0) {
-                        const RememberedCall& call = failed_[static_cast<std::uint32_t>(known)];
-                        if (call.answer_count == 0) goto failure;
-                        if (call.answer_count > 1) {
-                            push({replay,
-                                  fp_,
-                                  call.answers + 1,
-                                  heap_.memory().top(),
-                                  frame_top_,
-                                  call.answers + call.answer_count,
-                                  0,
-                                  0});
-                        }
-                        give_answer(call.answers);
-                        break;
-                    }
-                    std::uint32_t stamp = facts_.tick();
-                    remembering_ = stamp < 0xF0000000u;  // stamps run out: stop remembering
-                    push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_, 0});
-                    last_resource_ = cp_top_;
-                    frames_[fp_ + 2] = cp_top_;
-                }
+                give_answer(call.answers);
+                break;
+            }
+            std::uint32_t stamp = facts_.tick();
+            remembering_ = stamp < 0xF0000000u;  // stamps run out: stop remembering
+            push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_, 0});
+            last_resource_ = cp_top_;
+            frames_[fp_ + 2] = cp_top_;
+        }
         at = first_candidate(relation_id);
         f = frames_.get() + fp_ + frame_header;
         goto try_candidates;
     } while (false);
     goto carry_on;
 at_op_native : {
-                const RelationInfo& relation = program_.relations[code[pc + 1]];
-                std::uint32_t mask = code[pc + 2];
-                Value args[16];
-                for (std::uint32_t i = 0; i < relation.arity; ++i) {
-                    args[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
-                }
-                ++calls_;
-                if (!program_.natives[relation.native](*this, args, mask)) goto failure;
-                for (std::uint32_t i = 0; i < relation.arity; ++i) {
-                    if (!(mask & (1u << i))) set(code[pc + 3 + i], args[i]);
-                }
+    const RelationInfo& relation = program_.relations[code[pc + 1]];
+    std::uint32_t mask = code[pc + 2];
+    Value args[16];
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        args[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
+    }
+    ++calls_;
+    if (!program_.natives[relation.native](*this, args, mask)) goto failure;
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        if (!(mask & (1u << i))) set(code[pc + 3 + i], args[i]);
+    }
     pc += 3 + relation.arity;
     goto* table[code[pc]];
 }
 at_op_exit:
-                if (frames_[fp_ + 1] == 0) {
-                    exit_relation();
-                    return true;
-                }
-                exit_relation();
+    if (frames_[fp_ + 1] == 0) {
+        exit_relation();
+        return true;
+    }
+    exit_relation();
     goto carry_on;
 at_op_commit:
-                cut_to(frames_[fp_ + 2]);
-                trim_frames();
+    cut_to(frames_[fp_ + 2]);
+    trim_frames();
     pc += 1;
     goto* table[code[pc]];
 at_op_fail:
-                goto failure;
+    goto failure;
 at_op_mark:
     f[code[pc + 1]] = cp_top_;
     pc += 2;
     goto* table[code[pc]];
 at_op_cut:
-                cut_to(operand(code[pc + 1]));
-                trim_frames();
+    cut_to(operand(code[pc + 1]));
+    trim_frames();
     pc += 2;
     goto* table[code[pc]];
 at_op_abort:
-                cut_to(std::max(operand(code[pc + 1]), query_stop_));
-                goto failure;
+    cut_to(std::max(operand(code[pc + 1]), query_stop_));
+    goto failure;
 at_op_not_begin : {
     // A negation of one read (after its commit barrier) of a kind without facts holds at once,
     // read all the same.
-                const std::uint32_t read = pc + 5;
-                if (!reference_build && code[pc + 3] == op_mark && code[read] == op_fact_read) {
-                    const auto kind = static_cast<FactKind>(code[read + 1]);
+    const std::uint32_t read = pc + 5;
+    if (!reference_build && code[pc + 3] == op_mark && code[read] == op_fact_read) {
+        const auto kind = static_cast<FactKind>(code[read + 1]);
         if (code[read + 3 + fact_kind_info(kind).arity] == op_not_end && facts_.count(kind) == 0) {
-                        facts_.note_read(kind);
+            facts_.note_read(kind);
             pc += code[pc + 2];
             goto* table[code[pc]];
-                    }
-                }
+        }
+    }
     f[code[pc + 1]] = cp_top_;
-                push({resume, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_, 0, 0, 0});
+    push({resume, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_, 0, 0, 0});
     pc += 3;
     goto* table[code[pc]];
 }
 at_op_not_end:
     cut_to(f[code[pc + 1]]);
-                goto failure;
+    goto failure;
 at_op_collect_begin:
     f[code[pc + 1]] = cp_top_;
-                push({gather,
-                      fp_,
-                      pc + code[pc + 2],
-                      heap_.memory().top(),
-                      frame_top_,
-                      static_cast<std::uint32_t>(collection_.size()),
-                      last_resource_,
-                      0});
-                last_resource_ = cp_top_;
+    push({gather,
+          fp_,
+          pc + code[pc + 2],
+          heap_.memory().top(),
+          frame_top_,
+          static_cast<std::uint32_t>(collection_.size()),
+          last_resource_,
+          0});
+    last_resource_ = cp_top_;
     pc += 3;
     goto* table[code[pc]];
 at_op_collect_add:
     StoredTerm::append(heap_, static_cast<TypeId>(code[pc + 1]), operand(code[pc + 2]), collection_);
-                goto failure;
+    goto failure;
 at_op_collect_end:
     f[code[pc + 2]] = collected_;
     pc += 3;
     goto* table[code[pc]];
 at_op_fact_read:
 at_op_fact_remove:
-                fact_scan(pc);
-                if (pc_ == 0) goto failure;
+    fact_scan(pc);
+    if (pc_ == 0) goto failure;
     pc = pc_;
     goto* table[code[pc]];
 at_op_fact_add : {
-                auto kind = static_cast<FactKind>(code[pc + 1]);
-                std::uint32_t arity = fact_kind_info(kind).arity;
-                Value args[max_fact_arity];
-                for (std::uint32_t i = 0; i < arity; ++i) args[i] = operand(code[pc + 3 + i]);
-                if (code[pc + 2]) {
-                    facts_.add_first(kind, std::span<const Value>(args, arity));
-                } else {
-                    facts_.add_last(kind, std::span<const Value>(args, arity));
-                }
+    auto kind = static_cast<FactKind>(code[pc + 1]);
+    std::uint32_t arity = fact_kind_info(kind).arity;
+    Value args[max_fact_arity];
+    for (std::uint32_t i = 0; i < arity; ++i) args[i] = operand(code[pc + 3 + i]);
+    if (code[pc + 2]) {
+        facts_.add_first(kind, std::span<const Value>(args, arity));
+    } else {
+        facts_.add_last(kind, std::span<const Value>(args, arity));
+    }
     pc += 3 + arity;
     goto* table[code[pc]];
 }
 at_op_each : {
-                Value list = operand(code[pc + 2]);
-                const Value* cell = heap_.words(list);
-                if (cell[0] != alt_cons) goto failure;
-                if (heap_.alternative(cell[2]) == alt_cons)
-                    push({each, fp_, pc, heap_.memory().top(), frame_top_, cell[2], 0, 0});
-                set(code[pc + 1], cell[1]);
+    Value list = operand(code[pc + 2]);
+    const Value* cell = heap_.words(list);
+    if (cell[0] != alt_cons) goto failure;
+    if (heap_.alternative(cell[2]) == alt_cons)
+        push({each, fp_, pc, heap_.memory().top(), frame_top_, cell[2], 0, 0});
+    set(code[pc + 1], cell[1]);
     pc += 3;
     goto* table[code[pc]];
 }
 at_op_fact_remove_kind:
-                facts_.remove_kind(static_cast<FactKind>(code[pc + 1]));
+    facts_.remove_kind(static_cast<FactKind>(code[pc + 1]));
     pc += 2;
     goto* table[code[pc]];
 at_op_fact_clear:
-                facts_.clear_section(static_cast<Section>(code[pc + 1]));
+    facts_.clear_section(static_cast<Section>(code[pc + 1]));
     pc += 2;
     goto* table[code[pc]];
 }
