@@ -36,6 +36,11 @@ public:
     // given_mask says that argument i is given, its value in given[i]. The given values must stay
     // valid while the cursor is open.
     CursorId open(FactKind kind, std::uint32_t given_mask, std::span<const Value> given);
+    // Opens as open() does when the read can yield a fact now; else it only counts as the read
+    // and gives no_cursor. For a read that asks for its first answer before the facts change:
+    // then it answers as the cursor open() gives would.
+    CursorId open_if_any(FactKind kind, std::uint32_t given_mask, std::span<const Value> given);
+    static constexpr CursorId no_cursor = 0xFFFFFFFFu;
     // The next matching fact: its arguments are copied into working memory and written to
     // args (every argument, given ones too). With remove, the fact is also taken out of the store.
     // False when no further fact matches; the cursor stays open until closed. Produced arguments
@@ -46,8 +51,9 @@ public:
     bool at_end(CursorId cursor) const;
     void close(CursorId cursor);
     std::size_t open_cursors() const;
-    // Whether some fact of a word-indexed kind has the word as its first argument. Not a read.
-    bool has_word(FactKind kind, std::string_view word) const;
+    // Whether some fact of a word-indexed kind has the text (up to its NUL) as its first
+    // argument. Not a read.
+    bool has_word(FactKind kind, const char* text) const;
     // The arguments of the kind's first fact, copied as next() copies them, without a cursor;
     // false when there is none. Counts as a read of the kind, as opening an enumeration does.
     bool first(FactKind kind, std::span<Value> args);
@@ -88,6 +94,8 @@ public:
     void add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words);
 
 private:
+    CursorId open_read(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
+                       bool only_if_any);
     void note_change(FactKind kind) { last_change_[kind] = last_change_any_ = ++clock_; }
     void note_removal(FactKind kind) {
         note_change(kind);

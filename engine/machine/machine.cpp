@@ -520,10 +520,10 @@ bool Machine::select_rule(std::uint32_t at) {
 bool Machine::lacks_words(const WordRead& test) {
     const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
     if (test.words == 0) {
-        if (facts_.has_word(kind, heap_.text_view(operand(program_.code[test.read + 3])))) return false;
+        if (facts_.has_word(kind, heap_.text(operand(program_.code[test.read + 3])))) return false;
     } else {
         for (Value list = test.words; heap_.alternative(list) == alt_cons; list = heap_.argument(list, 1)) {
-            if (facts_.has_word(kind, heap_.text_view(heap_.argument(list, 0)))) return false;
+            if (facts_.has_word(kind, heap_.text(heap_.argument(list, 0)))) return false;
         }
     }
     facts_.note_read(kind);
@@ -632,7 +632,14 @@ void Machine::fact_scan(std::uint32_t pc) {
     for (std::uint32_t i = 0; i < info.arity; ++i) {
         given[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
     }
-    FactStore::CursorId cursor = facts_.open(kind, mask, std::span<const Value>(given, info.arity));
+    // So does a read of a word that no fact of the kind has, without opening a cursor.
+    const std::span<const Value> args(given, info.arity);
+    FactStore::CursorId cursor =
+        reference_build ? facts_.open(kind, mask, args) : facts_.open_if_any(kind, mask, args);
+    if (cursor == FactStore::no_cursor) {
+        pc_ = 0;
+        return;
+    }
     ChoicePoint cp{fact, fp_, pc, heap_.memory().top(), frame_top_, cursor, 0, 0};
     if (!fact_next(cp)) {
         facts_.close(cursor);

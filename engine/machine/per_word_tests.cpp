@@ -17,29 +17,21 @@ namespace {
 class Scan {
 public:
     Scan(FactStore& facts, FactKind kind, std::uint32_t given_mask, std::span<const Value> given)
-        : facts_(facts) {
-        // No fact of the kind: nothing to walk, but it is a read all the same.
-        if (facts_.count(kind) == 0) {
-            facts_.note_read(kind);
-        } else {
-            cursor_ = facts_.open(kind, given_mask, given);
-            open_ = true;
-        }
-    }
+        : facts_(facts), cursor_(facts.open_if_any(kind, given_mask, given)) {}
     ~Scan() {
-        if (open_) facts_.close(cursor_);
+        if (cursor_ != FactStore::no_cursor) facts_.close(cursor_);
     }
     Scan(const Scan&) = delete;
     Scan& operator=(const Scan&) = delete;
 
     bool next(std::span<Value> args, std::uint32_t wanted = ~0u) {
-        return open_ && facts_.next(cursor_, args, false, wanted);
+        return cursor_ != FactStore::no_cursor && facts_.next(cursor_, args, false, wanted);
     }
 
 private:
     FactStore& facts_;
-    FactStore::CursorId cursor_ = 0;
-    bool open_ = false;
+    // no_cursor when nothing was there to walk: a read all the same.
+    const FactStore::CursorId cursor_;
 };
 
 // Whether Limit seconds have gone by from the start time to now. Past midnight every step back of
