@@ -97,6 +97,26 @@ std::string_view stored_word(const std::vector<std::uint32_t>& blob) {
     return {reinterpret_cast<const char*>(blob.data() + 1), blob[0]};
 }
 
+// Integers and characters, most of the arguments that reads copy out, are their stored word:
+// taken here without a call.
+Value rebuild_argument(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,
+                       std::size_t& at) {
+    const Kind kind = type_info(type).kind;
+    if (kind == Kind::integer || kind == Kind::character) return words[at++];
+    return StoredTerm::rebuild(memory, type, words, at);
+}
+
+void skip_argument(TypeId type, std::span<const std::uint32_t> words, std::size_t& at) {
+    const Kind kind = type_info(type).kind;
+    if (kind == Kind::integer || kind == Kind::character) {
+        ++at;
+    } else if (kind == Kind::text) {
+        at += 1 + (words[at] + 3) / 4;  // the length, then the bytes a word at a time
+    } else {
+        StoredTerm::skip(type, words, at);
+    }
+}
+
 bool is_word_indexed(FactKind kind) {
     const FactKindInfo& info = fact_kind_info(kind);
     return info.arity > 0 && info.args[0] == t_text;
@@ -336,7 +356,7 @@ struct FactStore::Impl {
         for (int i = 0; mask >> i != 0; ++i) {
             bool given = (mask >> i & 1) != 0;
             if (!given) {
-                StoredTerm::skip(info.args[i], node.blob, at);
+                skip_argument(info.args[i], node.blob, at);
             } else if (!StoredTerm::equals(heap, info.args[i], cursor.given[i], node.blob, at)) {
                 return false;
             }
@@ -478,12 +498,12 @@ bool FactStore::next(CursorId id, std::span<Value> args, bool remove, std::uint3
         bool given = (cursor.given_mask >> i & 1) != 0 || (i == 0 && first_given);
         if (given) {
             args[i] = cursor.given[i];
-            StoredTerm::skip(info.args[i], node.blob, at);
+            skip_argument(info.args[i], node.blob, at);
         } else if (!(wanted >> i & 1u)) {
             args[i] = 0;
-            StoredTerm::skip(info.args[i], node.blob, at);
+            skip_argument(info.args[i], node.blob, at);
         } else {
-            args[i] = StoredTerm::rebuild(store.heap.memory(), info.args[i], node.blob, at);
+            args[i] = rebuild_argument(store.heap.memory(), info.args[i], node.blob, at);
         }
     }
     // The outputs are copies, so they outlive the fact.
@@ -528,7 +548,7 @@ bool FactStore::first(FactKind kind, std::span<Value> args) {
     const Node& node = store.nodes[id];
     std::size_t at = 0;
     for (int i = 0; i < info.arity; ++i)
-        args[i] = StoredTerm::rebuild(store.heap.memory(), info.args[i], node.blob, at);
+        args[i] = rebuild_argument(store.heap.memory(), info.args[i], node.blob, at);
     return true;
 }
 
