@@ -559,6 +559,7 @@ void FactStore::remove_kind(FactKind kind) {
 
 void FactStore::reset_stamps() {
     clock_ = 1;
+    ++epoch_;
     last_change_any_ = 0;
     last_removal_any_ = 0;
     additions_.clear();

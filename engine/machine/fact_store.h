@@ -74,6 +74,9 @@ public:
     // The last removal of any fact (a remove, a removed kind, a cleared section).
     std::uint32_t last_removal_any() const { return last_removal_any_; }
     void reset_stamps();
+    // Stamps start again at each reset: one kept from before it is of another epoch, and says
+    // nothing against the stamps of this one.
+    std::uint32_t epoch() const { return epoch_; }
 
     // The record of additions, for the memory of failed calls: while it is kept, every added
     // fact is written down in stored form with its stamp, so that the additions of a call can be
@@ -104,6 +107,7 @@ private:
     void record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob);
 
     std::uint32_t clock_ = 1;
+    std::uint32_t epoch_ = 1;
     std::uint32_t last_change_any_ = 0;
     std::uint32_t last_removal_any_ = 0;
     bool keep_additions_ = false;
