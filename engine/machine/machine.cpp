@@ -519,12 +519,13 @@ bool Machine::select_rule(std::uint32_t at) {
 // Whether the store lacks facts of the read's kind for its word, or for every word of its list;
 // then it counts as the read, or the reads, that the rule would have made.
 bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
-    const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
+    // Known without reaching for the rule's code, which lies out of the way of its head.
     Lacking& known = lacking_[rule];
-    if (known.epoch == facts_.epoch() && facts_.last_change(kind) < known.stamp) {
-        facts_.note_read(kind);
+    if (known.epoch == facts_.epoch() && facts_.last_change(known.kind) < known.stamp) {
+        facts_.note_read(known.kind);
         return true;
     }
+    const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
     const std::uint32_t word = program_.code[test.read + 3];
     if (test.words == 0) {
         if (facts_.has_word(kind, heap_.text(operand(word)))) return false;
@@ -535,7 +536,7 @@ bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
     }
     facts_.note_read(kind);
     // A word the head matched differs from call to call: only constant words are kept.
-    if (test.words != 0 || (word & literal_bit) != 0) known = {facts_.epoch(), facts_.last_read(kind)};
+    if (test.words != 0 || (word & literal_bit) != 0) known = {facts_.epoch(), facts_.last_read(kind), kind};
     return true;
 }
 

@@ -165,10 +165,12 @@ private:
     };
     bool lacks_words(std::uint32_t rule, const WordRead& test);
     // By rule whose word read names constant words: the epoch and stamp of the last time they
-    // were found lacking. While no fact of the kind has changed since, they still are.
+    // were found lacking, and the kind of the read. While no fact of the kind has changed since,
+    // they still are.
     struct Lacking {
         std::uint32_t epoch = 0;
         std::uint32_t stamp = 0;
+        FactKind kind{};
     };
     std::vector<Lacking> lacking_;
     // By rule: where its head lies in heads_, where its body begins in the program's code, and the
