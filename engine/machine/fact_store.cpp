@@ -61,21 +61,60 @@ struct Cursor {
     std::uint32_t next_open = none;
 };
 
-std::uint32_t hash_word(FactKind kind, std::string_view bytes) {
-    std::uint32_t hash = 2166136261u ^ (static_cast<std::uint32_t>(kind) * 0x9E3779B1u);
-    for (char byte : bytes) {
-        hash ^= static_cast<unsigned char>(byte);
-        hash *= 16777619u;
-    }
+std::uint32_t hash_start(FactKind kind) {
+    return 2166136261u ^ (static_cast<std::uint32_t>(kind) * 0x9E3779B1u);
+}
+
+std::uint32_t hash_byte(std::uint32_t hash, char byte) {
+    return (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+}
+
+std::uint32_t hash_end(std::uint32_t hash) {
     hash ^= hash >> 15;
     hash *= 0x2C1B3C6Du;
     hash ^= hash >> 12;
     return hash;
 }
 
+std::uint32_t hash_word(FactKind kind, std::string_view bytes) {
+    std::uint32_t hash = hash_start(kind);
+    for (char byte : bytes) hash = hash_byte(hash, byte);
+    return hash_end(hash);
+}
+
+// A text as the machine holds it, up to its NUL: the hash hash_word gives, and the word's
+// bytes, found in the same pass.
+std::uint32_t hash_text(FactKind kind, const char* text, std::string_view& word) {
+    std::uint32_t hash = hash_start(kind);
+    const char* at = text;
+    for (; *at != 0; ++at) hash = hash_byte(hash, *at);
+    word = {text, static_cast<std::size_t>(at - text)};
+    return hash_end(hash);
+}
+
 // The first argument of a word-indexed fact, a text stored at the front of its blob.
 std::string_view stored_word(const std::vector<std::uint32_t>& blob) {
     return {reinterpret_cast<const char*>(blob.data() + 1), blob[0]};
+}
+
+// Integers and characters, most of the arguments that reads copy out, are their stored word:
+// taken here without a call.
+Value rebuild_argument(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,
+                       std::size_t& at) {
+    const Kind kind = type_info(type).kind;
+    if (kind == Kind::integer || kind == Kind::character) return words[at++];
+    return StoredTerm::rebuild(memory, type, words, at);
+}
+
+void skip_argument(TypeId type, std::span<const std::uint32_t> words, std::size_t& at) {
+    const Kind kind = type_info(type).kind;
+    if (kind == Kind::integer || kind == Kind::character) {
+        ++at;
+    } else if (kind == Kind::text) {
+        at += 1 + (words[at] + 3) / 4;  // the length, then the bytes a word at a time
+    } else {
+        StoredTerm::skip(type, words, at);
+    }
 }
 
 bool is_word_indexed(FactKind kind) {
@@ -317,7 +356,7 @@ struct FactStore::Impl {
         for (int i = 0; mask >> i != 0; ++i) {
             bool given = (mask >> i & 1) != 0;
             if (!given) {
-                StoredTerm::skip(info.args[i], node.blob, at);
+                skip_argument(info.args[i], node.blob, at);
             } else if (!StoredTerm::equals(heap, info.args[i], cursor.given[i], node.blob, at)) {
                 return false;
             }
@@ -389,8 +428,34 @@ void FactStore::record_addition(FactKind kind, bool at_front, const std::vector<
 }
 
 FactStore::CursorId FactStore::open(FactKind kind, std::uint32_t given_mask, std::span<const Value> given) {
+    return open_read(kind, given_mask, given, false);
+}
+
+FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_mask,
+                                           std::span<const Value> given) {
+    return open_read(kind, given_mask, given, true);
+}
+
+FactStore::CursorId FactStore::open_read(FactKind kind, std::uint32_t given_mask,
+                                         std::span<const Value> given, bool only_if_any) {
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
+    const FactKindInfo& info = fact_kind_info(kind);
+    given_mask &= (1u << info.arity) - 1;
+    KindChain& chain = store.kinds[kind];
+    const bool by_word = is_word_indexed(kind) && (given_mask & 1) != 0;
+    // The word chain holds exactly the facts whose first argument equals the given one. Over an
+    // empty kind the cursor starts at the end, where no addition reaches it.
+    std::uint32_t word_hash = 0;
+    std::uint32_t word_next = none;
+    if (by_word && chain.head != none) {
+        std::string_view word;
+        word_hash = hash_text(kind, store.heap.text(given[0]), word);
+        std::uint32_t found = store.find_chain(kind, word_hash, word);
+        if (found != none) word_next = store.chains[found].head;
+    }
+    if (only_if_any && (chain.head == none || (by_word && word_next == none))) return no_cursor;
+
     CursorId id;
     if (store.free_cursors == none) {
         try {
@@ -403,25 +468,14 @@ FactStore::CursorId FactStore::open(FactKind kind, std::uint32_t given_mask, std
         id = store.free_cursors;
         store.free_cursors = store.cursors[id].next_open;
     }
-    const FactKindInfo& info = fact_kind_info(kind);
     Cursor& cursor = store.cursors[id];
     cursor.kind = kind;
-    cursor.given_mask = given_mask & ((1u << info.arity) - 1);
-    for (int i = 0; i < info.arity; ++i) {
-        cursor.given[i] = (cursor.given_mask >> i & 1) != 0 ? given[i] : 0;
-    }
-    KindChain& chain = store.kinds[kind];
+    for (int i = 0; i < info.arity; ++i) cursor.given[i] = (given_mask >> i & 1) != 0 ? given[i] : 0;
+    cursor.given_mask = by_word ? given_mask & ~1u : given_mask;
+    cursor.by_word = by_word;
     cursor.kind_next = chain.head;
-    cursor.by_word = is_word_indexed(kind) && (cursor.given_mask & 1) != 0;
-    cursor.word_next = none;
-    if (cursor.by_word) {
-        // The word chain holds exactly the facts whose first argument equals the given one.
-        cursor.given_mask &= ~1u;
-        std::string_view word = store.heap.text_view(cursor.given[0]);
-        cursor.word_hash = hash_word(kind, word);
-        std::uint32_t found = store.find_chain(kind, cursor.word_hash, word);
-        if (found != none) cursor.word_next = store.chains[found].head;
-    }
+    cursor.word_next = word_next;
+    cursor.word_hash = word_hash;
     cursor.prev_open = none;
     cursor.next_open = chain.first_cursor;
     if (chain.first_cursor != none) store.cursors[chain.first_cursor].prev_open = id;
@@ -444,12 +498,12 @@ bool FactStore::next(CursorId id, std::span<Value> args, bool remove, std::uint3
         bool given = (cursor.given_mask >> i & 1) != 0 || (i == 0 && first_given);
         if (given) {
             args[i] = cursor.given[i];
-            StoredTerm::skip(info.args[i], node.blob, at);
+            skip_argument(info.args[i], node.blob, at);
         } else if (!(wanted >> i & 1u)) {
             args[i] = 0;
-            StoredTerm::skip(info.args[i], node.blob, at);
+            skip_argument(info.args[i], node.blob, at);
         } else {
-            args[i] = StoredTerm::rebuild(store.heap.memory(), info.args[i], node.blob, at);
+            args[i] = rebuild_argument(store.heap.memory(), info.args[i], node.blob, at);
         }
     }
     // The outputs are copies, so they outlive the fact.
@@ -477,10 +531,12 @@ void FactStore::close(CursorId id) {
 
 std::size_t FactStore::open_cursors() const { return impl_->open_count; }
 
-bool FactStore::has_word(FactKind kind, std::string_view word) const {
+bool FactStore::has_word(FactKind kind, const char* text) const {
     const Impl& store = *impl_;
     if (store.kinds[kind].count == 0) return false;
-    return store.find_chain(kind, hash_word(kind, word), word) != none;
+    std::string_view word;
+    const std::uint32_t hash = hash_text(kind, text, word);
+    return store.find_chain(kind, hash, word) != none;
 }
 
 bool FactStore::first(FactKind kind, std::span<Value> args) {
@@ -492,7 +548,7 @@ bool FactStore::first(FactKind kind, std::span<Value> args) {
     const Node& node = store.nodes[id];
     std::size_t at = 0;
     for (int i = 0; i < info.arity; ++i)
-        args[i] = StoredTerm::rebuild(store.heap.memory(), info.args[i], node.blob, at);
+        args[i] = rebuild_argument(store.heap.memory(), info.args[i], node.blob, at);
     return true;
 }
 
@@ -503,6 +559,7 @@ void FactStore::remove_kind(FactKind kind) {
 
 void FactStore::reset_stamps() {
     clock_ = 1;
+    ++epoch_;
     last_change_any_ = 0;
     last_removal_any_ = 0;
     additions_.clear();

@@ -36,6 +36,11 @@ public:
     // given_mask says that argument i is given, its value in given[i]. The given values must stay
     // valid while the cursor is open.
     CursorId open(FactKind kind, std::uint32_t given_mask, std::span<const Value> given);
+    // Opens as open() does when the read can yield a fact now; else it only counts as the read
+    // and gives no_cursor. For a read that asks for its first answer before the facts change:
+    // then it answers as the cursor open() gives would.
+    CursorId open_if_any(FactKind kind, std::uint32_t given_mask, std::span<const Value> given);
+    static constexpr CursorId no_cursor = 0xFFFFFFFFu;
     // The next matching fact: its arguments are copied into working memory and written to
     // args (every argument, given ones too). With remove, the fact is also taken out of the store.
     // False when no further fact matches; the cursor stays open until closed. Produced arguments
@@ -46,8 +51,9 @@ public:
     bool at_end(CursorId cursor) const;
     void close(CursorId cursor);
     std::size_t open_cursors() const;
-    // Whether some fact of a word-indexed kind has the word as its first argument. Not a read.
-    bool has_word(FactKind kind, std::string_view word) const;
+    // Whether some fact of a word-indexed kind has the text (up to its NUL) as its first
+    // argument. Not a read.
+    bool has_word(FactKind kind, const char* text) const;
     // The arguments of the kind's first fact, copied as next() copies them, without a cursor;
     // false when there is none. Counts as a read of the kind, as opening an enumeration does.
     bool first(FactKind kind, std::span<Value> args);
@@ -68,6 +74,9 @@ public:
     // The last removal of any fact (a remove, a removed kind, a cleared section).
     std::uint32_t last_removal_any() const { return last_removal_any_; }
     void reset_stamps();
+    // Stamps start again at each reset: one kept from before it is of another epoch, and says
+    // nothing against the stamps of this one.
+    std::uint32_t epoch() const { return epoch_; }
 
     // The record of additions, for the memory of failed calls: while it is kept, every added
     // fact is written down in stored form with its stamp, so that the additions of a call can be
@@ -88,6 +97,8 @@ public:
     void add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words);
 
 private:
+    CursorId open_read(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
+                       bool only_if_any);
     void note_change(FactKind kind) { last_change_[kind] = last_change_any_ = ++clock_; }
     void note_removal(FactKind kind) {
         note_change(kind);
@@ -96,6 +107,7 @@ private:
     void record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob);
 
     std::uint32_t clock_ = 1;
+    std::uint32_t epoch_ = 1;
     std::uint32_t last_change_any_ = 0;
     std::uint32_t last_removal_any_ = 0;
     bool keep_additions_ = false;

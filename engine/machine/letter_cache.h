@@ -26,29 +26,43 @@ public:
         bool has(unsigned char byte) const { return (bits[byte >> 6] >> (byte & 63) & 1u) != 0; }
     };
 
+    // A word as the cache looks it up: its bytes, measured up to the NUL, and their hash, found
+    // in one pass for all the word's lookups.
+    struct Word {
+        explicit Word(const char* text) {
+            const char* at = text;
+            for (; *at != 0; ++at) hash = (hash ^ static_cast<unsigned char>(*at)) * 16777619u;
+            bytes = {text, static_cast<std::size_t>(at - text)};
+        }
+        std::string_view bytes;
+        std::uint32_t hash = 2166136261u;
+    };
+
     LetterCache() : entries_(std::make_unique<Entry[]>(slots)) {}
 
     // The letters of the word's facts of kind in argument `field`, if they are known from a time
     // when the kind had last changed at stamp `changed`; else nullptr.
-    const Letters* find(FactKind kind, std::uint32_t field, std::string_view word,
-                        std::uint32_t changed) const {
+    const Letters* find(FactKind kind, std::uint32_t field, const Word& word, std::uint32_t changed) const {
         const Entry& entry = entries_[slot(kind, field, word)];
         if (entry.generation != generation_ || entry.changed != changed || entry.kind != kind ||
-            entry.field != field || entry.length != word.size() ||
-            std::memcmp(entry.word.data(), word.data(), word.size()) != 0)
+            entry.field != field || entry.length != word.bytes.size())
             return nullptr;
+        // Words are a few bytes: compared here rather than through a call.
+        for (std::size_t i = 0; i < word.bytes.size(); ++i) {
+            if (entry.word[i] != word.bytes[i]) return nullptr;
+        }
         return &entry.letters;
     }
-    void store(FactKind kind, std::uint32_t field, std::string_view word, std::uint32_t changed,
+    void store(FactKind kind, std::uint32_t field, const Word& word, std::uint32_t changed,
                const Letters& letters) {
-        if (word.size() > max_word_bytes) return;
+        if (word.bytes.size() > max_word_bytes) return;
         Entry& entry = entries_[slot(kind, field, word)];
         entry.generation = generation_;
         entry.changed = changed;
         entry.kind = kind;
         entry.field = field;
-        entry.length = static_cast<std::uint32_t>(word.size());
-        std::memcpy(entry.word.data(), word.data(), word.size());
+        entry.length = static_cast<std::uint32_t>(word.bytes.size());
+        std::memcpy(entry.word.data(), word.bytes.data(), word.bytes.size());
         entry.letters = letters;
     }
     // Forgets every entry: fact stamps start again.
@@ -67,10 +81,12 @@ private:
         Letters letters;
     };
 
-    static std::uint32_t slot(FactKind kind, std::uint32_t field, std::string_view word) {
-        std::uint32_t hash = 2166136261u ^ (static_cast<std::uint32_t>(kind) * 31u + field);
-        for (char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        return (hash ^ hash >> 15) % slots;
+    static std::uint32_t slot(FactKind kind, std::uint32_t field, const Word& word) {
+        std::uint32_t hash = word.hash ^ ((static_cast<std::uint32_t>(kind) * 31u + field) * 0x9E3779B1u);
+        hash ^= hash >> 15;
+        hash *= 0x2C1B3C6Du;
+        hash ^= hash >> 12;
+        return hash % slots;
     }
 
     std::unique_ptr<Entry[]> entries_;

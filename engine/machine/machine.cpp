@@ -34,6 +34,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                         relation.rule_count >= remembered_min_rules && relation.given_mask != 0;
     }
     starts_.resize(program.rule_count);
+    if (!reference_build) lacking_.resize(program.rule_count);
     std::vector<std::uint32_t> set_by_head;  // the slots that hold a value once the head has matched
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         const std::uint32_t* code = program.code;
@@ -741,7 +742,7 @@ bool Machine::select_rule(std::uint32_t at) {
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
     at_op_head_end : {
         const RuleStart& start = starts_[r];
-        if (start.word_read.read != 0 && lacks_words(start.word_read)) continue;
+        if (start.word_read.read != 0 && lacks_words(r, start.word_read)) continue;
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
         frames_[fp_ + 4] = r;
@@ -755,16 +756,25 @@ bool Machine::select_rule(std::uint32_t at) {
 
 // Whether the store lacks facts of the read's kind for its word, or for every word of its list;
 // then it counts as the read, or the reads, that the rule would have made.
-bool Machine::lacks_words(const WordRead& test) {
+bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
+    // Known without reaching for the rule's code, which lies out of the way of its head.
+    Lacking& known = lacking_[rule];
+    if (known.epoch == facts_.epoch() && facts_.last_change(known.kind) < known.stamp) {
+        facts_.note_read(known.kind);
+        return true;
+    }
     const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
+    const std::uint32_t word = program_.code[test.read + 3];
     if (test.words == 0) {
-        if (facts_.has_word(kind, heap_.text_view(operand(program_.code[test.read + 3])))) return false;
+        if (facts_.has_word(kind, heap_.text(operand(word)))) return false;
     } else {
         for (Value list = test.words; heap_.alternative(list) == alt_cons; list = heap_.argument(list, 1)) {
-            if (facts_.has_word(kind, heap_.text_view(heap_.argument(list, 0)))) return false;
+            if (facts_.has_word(kind, heap_.text(heap_.argument(list, 0)))) return false;
         }
     }
     facts_.note_read(kind);
+    // A word the head matched differs from call to call: only constant words are kept.
+    if (test.words != 0 || (word & literal_bit) != 0) known = {facts_.epoch(), facts_.last_read(kind), kind};
     return true;
 }
 
@@ -871,7 +881,14 @@ void Machine::fact_scan(std::uint32_t pc) {
     for (std::uint32_t i = 0; i < info.arity; ++i) {
         given[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
     }
-    FactStore::CursorId cursor = facts_.open(kind, mask, std::span<const Value>(given, info.arity));
+    // So does a read of a word that no fact of the kind has, without opening a cursor.
+    const std::span<const Value> args(given, info.arity);
+    FactStore::CursorId cursor =
+        reference_build ? facts_.open(kind, mask, args) : facts_.open_if_any(kind, mask, args);
+    if (cursor == FactStore::no_cursor) {
+        pc_ = 0;
+        return;
+    }
     ChoicePoint cp{fact, fp_, pc, heap_.memory().top(), frame_top_, cursor, 0, 0};
     if (!fact_next(cp)) {
         facts_.close(cursor);

@@ -167,7 +167,16 @@ private:
         std::uint32_t read = 0;  // the code of the read; 0 for none
         Value words = 0;         // the constant list, or 0 when the read names its word
     };
-    bool lacks_words(const WordRead& test);
+    bool lacks_words(std::uint32_t rule, const WordRead& test);
+    // By rule whose word read names constant words: the epoch and stamp of the last time they
+    // were found lacking, and the kind of the read. While no fact of the kind has changed since,
+    // they still are.
+    struct Lacking {
+        std::uint32_t epoch = 0;
+        std::uint32_t stamp = 0;
+        FactKind kind{};
+    };
+    std::vector<Lacking> lacking_;
     // By rule: where its head lies in heads_, where its body begins in the program's code, and the
     // word read it begins with. Trying the candidates of a call walks these in rule order, so
     // the heads of a relation's rules are copied next to each other, out of the way of the bodies.

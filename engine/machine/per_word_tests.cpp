@@ -4,6 +4,7 @@
 // rules and asks the clock as often, so the memory of failed calls sees the same reads; the
 // reference build runs the rules themselves.
 #include <array>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -17,29 +18,21 @@ namespace {
 class Scan {
 public:
     Scan(FactStore& facts, FactKind kind, std::uint32_t given_mask, std::span<const Value> given)
-        : facts_(facts) {
-        // No fact of the kind: nothing to walk, but it is a read all the same.
-        if (facts_.count(kind) == 0) {
-            facts_.note_read(kind);
-        } else {
-            cursor_ = facts_.open(kind, given_mask, given);
-            open_ = true;
-        }
-    }
+        : facts_(facts), cursor_(facts.open_if_any(kind, given_mask, given)) {}
     ~Scan() {
-        if (open_) facts_.close(cursor_);
+        if (cursor_ != FactStore::no_cursor) facts_.close(cursor_);
     }
     Scan(const Scan&) = delete;
     Scan& operator=(const Scan&) = delete;
 
     bool next(std::span<Value> args, std::uint32_t wanted = ~0u) {
-        return open_ && facts_.next(cursor_, args, false, wanted);
+        return cursor_ != FactStore::no_cursor && facts_.next(cursor_, args, false, wanted);
     }
 
 private:
     FactStore& facts_;
-    FactStore::CursorId cursor_ = 0;
-    bool open_ = false;
+    // no_cursor when nothing was there to walk: a read all the same.
+    const FactStore::CursorId cursor_;
 };
 
 // Whether Limit seconds have gone by from the start time to now. Past midnight every step back of
@@ -56,9 +49,9 @@ bool limit_reached(Value limit, const std::array<Value, 3>& start, const std::ar
 
 // Whether some entry of the word among the facts of kind has the letter in its argument `field`.
 // The letters of all its entries are kept for the word until a fact of the kind changes.
-bool has_letter(Machine& m, FactKind kind, Value word, std::uint32_t field, unsigned char letter) {
+bool has_letter(Machine& m, FactKind kind, Value word, const LetterCache::Word& text, std::uint32_t field,
+                unsigned char letter) {
     FactStore& facts = m.facts();
-    const std::string_view text = m.heap().text_view(word);
     const std::uint32_t changed = facts.last_change(kind);
     if (const LetterCache::Letters* known = m.letters().find(kind, field, text, changed)) {
         facts.note_read(kind);  // what the walk would have read
@@ -147,16 +140,18 @@ bool check_counter_0(Machine& m, Value*, std::uint32_t) {
 // has the letter.
 bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
-    const std::string_view word = heap.text_view(args[1]);
+    const char* word = heap.text(args[1]);
     for (Value list = args[3]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
-        if (heap.text_view(heap.argument(list, 0)) == word) return true;
+        const char* element = heap.text(heap.argument(list, 0));
+        if (element[0] == word[0] && std::strcmp(element, word) == 0) return true;
     }
     const std::string_view word_class = heap.text_view(args[0]);
     const auto letter = static_cast<unsigned char>(args[2]);
     for (const Reading& reading : readings) {
         if (reading.word_class != word_class) continue;
+        const LetterCache::Word text(word);
         for (std::uint32_t i = 0; i < reading.count; ++i) {
-            if (has_letter(m, reading.lookups[i].kind, args[1], reading.lookups[i].field, letter))
+            if (has_letter(m, reading.lookups[i].kind, args[1], text, reading.lookups[i].field, letter))
                 return true;
         }
         return false;

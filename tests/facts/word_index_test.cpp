@@ -1,5 +1,6 @@
 // Random adds at both ends, removals and reads with and without the first argument given,
-// checked step by step against a plain list that follows the cursor rules literally.
+// checked step by step against a plain list that follows the cursor rules literally. Half the
+// reads are opened only if they can give something at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,7 +118,21 @@ TEST_P(WordIndexTest, MatchesThePlainChain) {
         std::uint32_t mask = (read.word >= 0 ? 1u : 0u) | (read.english >= 0 ? 2u : 0u);
         Value given[] = {read.word >= 0 ? word_texts[read.word] : 0,
                          read.english >= 0 ? english_texts[read.english] : 0};
-        read.cursor = s.facts().open(f_noun_property, mask, given);
+        const std::uint32_t before = s.facts().last_read(f_noun_property);
+        if (chance(50)) {
+            read.cursor = s.facts().open(f_noun_property, mask, given);
+        } else {
+            // Given no cursor, the read must have had nothing to give, and still be a read.
+            read.cursor = s.facts().open_if_any(f_noun_property, mask, given);
+            if (read.cursor == FactStore::no_cursor) {
+                ModelRead look = read;
+                look.removes = false;
+                EXPECT_FALSE(model.next(look).has_value());
+                EXPECT_GT(s.facts().last_read(f_noun_property), before);
+                return;
+            }
+        }
+        EXPECT_GT(s.facts().last_read(f_noun_property), before);
         model.reads.push_back(read);
     };
     auto step = [&](std::size_t index) {

@@ -261,6 +261,16 @@ TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {
     EXPECT_EQ(machine.skipped_calls(), skipped + 1000);
 }
 
+TEST_F(MachineTest, AWordFoundMissingInOneQueryIsLookedForAgainInTheNext) {
+    // Each rule's read finds no fact of its words, then the words come between the queries.
+    for (auto [relation, word] : {std::pair{"wants_a_book", "書"}, std::pair{"wants_a_listed_noun", "墨"}}) {
+        std::vector<Value> args = {big5("筆")};
+        EXPECT_FALSE(run(relation, args)) << relation;
+        add_noun(word, "e3");
+        EXPECT_TRUE(run(relation, args)) << relation;
+    }
+}
+
 TEST_F(MachineTest, ANegatedReadOfAKindWithoutFactsCountsAsARead) {
     ASSERT_EQ(facts.count(f_is_verb), 0u);
     std::vector<Value> args = {big5("走")};
