@@ -1083,7 +1083,7 @@ try_candidates:
     TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
 head_op_head_end : {
     const RuleStart& start = starts_[rule];
-    if (start.word_read.read != 0 && lacks_words(start.word_read)) goto next_candidate;
+    if (start.word_read.read != 0 && lacks_words(rule, start.word_read)) goto next_candidate;
     if (candidates[at + 1] != RuleIndex::end_of_list) push_retry(at + 1);
     f[-1] = rule;  // the last word of the frame header: the rule it runs
     pc = start.body;
