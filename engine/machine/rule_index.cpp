@@ -48,32 +48,6 @@ std::uint8_t RuleIndex::table_shift(std::size_t count) {
     return static_cast<std::uint8_t>(32 - std::countr_zero(slots));
 }
 
-const char* RuleIndex::key_text(const Key& key, Value value) const {
-    switch (key.kind) {
-        case KeyKind::text:
-            return heap_.text(value);
-        case KeyKind::first_text:
-            if (heap_.alternative(value) != alt_cons) return nullptr;
-            return heap_.text(heap_.argument(value, 0));
-        case KeyKind::first_single_word: {
-            if (heap_.alternative(value) != alt_cons) return nullptr;
-            Value item = heap_.argument(value, 0);
-            if (heap_.alternative(item) != sen::single) return nullptr;
-            return heap_.text(heap_.argument(item, 0));
-        }
-        case KeyKind::second_single_word: {
-            if (heap_.alternative(value) != alt_cons) return nullptr;
-            Value rest = heap_.argument(value, 1);
-            if (heap_.alternative(rest) != alt_cons) return nullptr;
-            Value item = heap_.argument(rest, 0);
-            if (heap_.alternative(item) != sen::single) return nullptr;
-            return heap_.text(heap_.argument(item, 0));
-        }
-        default:
-            return nullptr;
-    }
-}
-
 // The alternative number of the argument or of its first element; 0 (no rule's) for none.
 Value RuleIndex::key_alternative(const Key& key, Value value) const {
     if (key.kind == KeyKind::alternative) return heap_.alternative(value);
@@ -236,7 +210,7 @@ RuleIndex::Grouping RuleIndex::group(const Needs& needs, std::span<const std::ui
                 slot = {hash, next, text};
                 break;
             }
-            if (slot.hash == hash && std::strcmp(slot.text, text) == 0) return slot.position;
+            if (slot.hash == hash && same_text(slot.text, text)) return slot.position;
         }
         grouping.values.push_back(value);
         grouping.hashes.push_back(hash);

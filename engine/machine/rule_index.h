@@ -9,12 +9,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <vector>
 
 #include "engine/machine/heap.h"
 #include "engine/machine/program.h"
+#include "engine/model/types.h"
 
 namespace talmo {
 
@@ -144,7 +144,7 @@ private:
                 for (std::uint32_t i = slot_of(hash, key.shift);; i = (i + 1) & mask) {
                     const Slot& slot = slots[i];
                     if (slot.text == nullptr) return key.unkeyed;
-                    if (slot.hash == hash && std::strcmp(slot.text, text) == 0) return slot.position;
+                    if (slot.hash == hash && same_text(slot.text, text)) return slot.position;
                 }
             }
         }
@@ -155,13 +155,44 @@ private:
         for (; *text != '\0'; ++text) hash = (hash ^ static_cast<unsigned char>(*text)) * 16777619u;
         return hash;
     }
+    // Texts are short: a loop of their own is quicker than a call of the library's compare.
+    static bool same_text(const char* a, const char* b) {
+        for (; *a == *b; ++a, ++b) {
+            if (*a == '\0') return true;
+        }
+        return false;
+    }
     static std::uint32_t slot_of(std::uint32_t hash, std::uint8_t shift) {
         return (hash * 0x9E3779B1u) >> shift;
     }
     // The shift for a table with room for count texts, at most half full.
     static std::uint8_t table_shift(std::size_t count);
 
-    const char* key_text(const Key& key, Value value) const;
+    const char* key_text(const Key& key, Value value) const {
+        switch (key.kind) {
+            case KeyKind::text:
+                return heap_.text(value);
+            case KeyKind::first_text:
+                if (heap_.alternative(value) != alt_cons) return nullptr;
+                return heap_.text(heap_.argument(value, 0));
+            case KeyKind::first_single_word: {
+                if (heap_.alternative(value) != alt_cons) return nullptr;
+                Value item = heap_.argument(value, 0);
+                if (heap_.alternative(item) != sen::single) return nullptr;
+                return heap_.text(heap_.argument(item, 0));
+            }
+            case KeyKind::second_single_word: {
+                if (heap_.alternative(value) != alt_cons) return nullptr;
+                Value rest = heap_.argument(value, 1);
+                if (heap_.alternative(rest) != alt_cons) return nullptr;
+                Value item = heap_.argument(rest, 0);
+                if (heap_.alternative(item) != sen::single) return nullptr;
+                return heap_.text(heap_.argument(item, 0));
+            }
+            default:
+                return nullptr;
+        }
+    }
     Value key_alternative(const Key& key, Value value) const;
     void requirements(const RuleInfo& rule, const RelationInfo& relation, std::vector<Requirement>& found);
     void index_relation(std::uint32_t relation);
