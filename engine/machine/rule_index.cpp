@@ -22,7 +22,9 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled)
       heap_(heap),
       entries_(program.relation_count),
       is_membership_(program.relation_count) {
-    lists_.reserve(program.rule_count + program.relation_count);
+    // The lists grow over a long run to about twenty times the rules; room that is not written
+    // takes no memory, and none of them has to be copied as they grow.
+    lists_.reserve(32 * (std::size_t{program.rule_count} + program.relation_count));
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
         is_membership_[r] = relation.native >= 0 && relation.arity == 2 &&
@@ -37,7 +39,8 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled)
 
 std::uint32_t RuleIndex::add_rules(std::uint32_t first_rule, std::span<const std::uint32_t> rules) {
     auto at = static_cast<std::uint32_t>(lists_.size());
-    for (std::uint32_t i : rules) lists_.push_back(first_rule + i);
+    lists_.insert(lists_.end(), rules.begin(), rules.end());
+    for (auto it = lists_.begin() + at; it != lists_.end(); ++it) *it += first_rule;
     lists_.push_back(end_of_list);
     return at;
 }
@@ -60,34 +63,32 @@ Value RuleIndex::key_alternative(const Key& key, Value value) const {
 // follows which slots hold an argument, its first element, or the word of its first item.
 void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
                              std::vector<Requirement>& found) {
-    // Which slots hold what: a head touches few slots, so a short list does.
-    std::vector<SlotOrigin>& origin = origin_;
-    origin.clear();
-    auto find_slot = [&](std::uint32_t slot) {
-        return std::find_if(
-            origin.begin(), origin.end(), [&](const SlotOrigin& o) { return o.slot == slot; });
+    // Which slots hold what, by slot: an entry holds for this walk only while it bears the
+    // walk's number, so that no walk has to clear what the one before left.
+    if (++walk_ == 0) {
+        std::fill(origin_.begin(), origin_.end(), SlotOrigin{});
+        walk_ = 1;
+    }
+    auto find_slot = [&](std::uint32_t slot) -> const Origin* {
+        return slot < origin_.size() && origin_[slot].walk == walk_ ? &origin_[slot].origin : nullptr;
     };
     auto set_origin = [&](std::uint32_t slot, Origin from) {
-        auto it = find_slot(slot);
-        if (it == origin.end())
-            origin.push_back({slot, from});
-        else
-            it->origin = from;
+        if (slot >= origin_.size()) origin_.resize(std::size_t{slot} + 1);
+        origin_[slot] = {walk_, from};
     };
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (relation.given_mask & (1u << i)) origin.push_back({i, {Holds::argument, i}});
+    for (std::uint32_t given = relation.given_mask; given != 0; given &= given - 1) {
+        auto i = static_cast<std::uint32_t>(std::countr_zero(given));
+        if (i < relation.arity) set_origin(i, {Holds::argument, i});
     }
     const std::uint32_t* code = program_.code;
     auto slot_origin = [&](std::uint32_t operand) -> std::optional<Origin> {
         if (operand & literal_bit) return std::nullopt;
-        auto it = find_slot(operand);
-        if (it == origin.end()) return std::nullopt;
-        return it->origin;
+        const Origin* origin = find_slot(operand);
+        if (origin == nullptr) return std::nullopt;
+        return *origin;
     };
     auto overwrite = [&](std::uint32_t slot) {
-        if (slot == discard) return;
-        auto it = find_slot(slot);
-        if (it != origin.end()) origin.erase(it);
+        if (slot < origin_.size()) origin_[slot].walk = 0;
     };
     std::uint32_t pc = rule.head;
     for (; code[pc] != op_head_end; pc += 1 + pure_operand_count(code, pc)) {

@@ -215,8 +215,6 @@ private:
     std::vector<bool> is_membership_;  // by relation: the built-in test that a text is in a list
     std::vector<std::uint32_t> lists_;
 
-    // Kept from one use to the next, for their room: which slots of a head hold what, and the
-    // group of each word or alternative met while grouping.
     // The argument itself, its first element, the word of its first item, its tail, the first
     // element of the tail, the word of that item.
     enum class Holds : std::uint8_t { argument, first, first_word, rest, second, second_word };
@@ -225,10 +223,13 @@ private:
         std::uint32_t argument;
     };
     struct SlotOrigin {
-        std::uint32_t slot;
-        Origin origin;
+        std::uint32_t walk = 0;  // the walk of a head that set it
+        Origin origin{};
     };
+    // Kept from one use to the next, for their room: which slots of a head hold what, and the
+    // group of each word or alternative met while grouping.
     std::vector<SlotOrigin> origin_;
+    std::uint32_t walk_ = 0;
     std::vector<Slot> word_groups_;
     std::vector<std::uint32_t> shape_groups_;
 };
