@@ -267,9 +267,9 @@ RuleIndex::Grouping RuleIndex::group(const Needs& needs, std::span<const std::ui
     return grouping;
 }
 
-void RuleIndex::make_second(Entry& entry, std::uint32_t second) {
-    Waiting& waiting = waiting_[entry.waiting];
+void RuleIndex::make_second(std::uint32_t second) {
     Key& key = seconds_[second];
+    Waiting& waiting = waiting_[key.at];
     std::uint32_t g = second - waiting.first_second;
     Grouping grouping = group(waiting.needs, waiting.groups.group(g), key.kind, key.argument);
     std::uint32_t first_rule = waiting.first_rule;
@@ -387,15 +387,16 @@ void RuleIndex::index_relation(std::uint32_t r) {
     }
     // Each group of the first way is sorted again by the second, when a call first needs it.
     entry.second = static_cast<std::uint32_t>(seconds_.size());
+    auto waiting_at = static_cast<std::uint32_t>(waiting_.size());
     fill(entry.first, grouping, [&](std::span<const std::uint32_t>) {
         Key key;
         key.kind = second.kind;
         key.argument = second.argument;
         key.made = false;
+        key.at = waiting_at;
         seconds_.push_back(key);
         return static_cast<std::uint32_t>(seconds_.size() - 1 - entry.second);
     });
-    entry.waiting = static_cast<std::uint32_t>(waiting_.size());
     Waiting& waiting = waiting_.emplace_back();
     waiting.needs = std::move(needs);
     waiting.left = static_cast<std::uint32_t>(seconds_.size() - entry.second);

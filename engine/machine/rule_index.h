@@ -38,7 +38,7 @@ public:
         std::uint32_t at = lookup(entry.first, args);
         if (entry.second == end_of_list) return at;
         std::uint32_t second = entry.second + at;
-        if (!seconds_[second].made) make_second(entry, second);
+        if (!seconds_[second].made) make_second(second);
         return lookup(seconds_[second], args);
     }
 
@@ -117,14 +117,16 @@ private:
     };
 
     // A relation is read in up to two ways: the rules left after the first are sorted again by
-    // the second (Role is "subject", and the second word is 過).
-    struct Entry {
+    // the second (Role is "subject", and the second word is 過). Until its group is sorted, a Key
+    // of the second way holds in `at` its Waiting in waiting_. An entry fills half a cache line,
+    // and never two.
+    struct alignas(32) Entry {
         Key first;
         std::uint32_t all = 0;               // every rule
         std::uint32_t second = end_of_list;  // the Key in seconds_ of the first's group 0
-        std::uint32_t waiting = 0;           // in waiting_, with a second way
         bool pending = false;                // to be indexed at its first call
     };
+    static_assert(sizeof(Entry) == 32);
 
     std::uint32_t lookup(const Key& key, const Value* args) const {
         switch (key.kind) {
@@ -203,7 +205,7 @@ private:
     template <typename Place>
     void fill(Key& key, const Grouping& grouping, Place place);
     std::uint32_t add_rules(std::uint32_t first_rule, std::span<const std::uint32_t> rules);
-    void make_second(Entry& entry, std::uint32_t second);
+    void make_second(std::uint32_t second);
 
     const Program& program_;
     const Heap& heap_;
