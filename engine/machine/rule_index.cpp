@@ -164,13 +164,20 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
     }
 }
 
-RuleIndex::Grouping RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, KeyKind kind,
-                                     std::uint32_t argument) {
+void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, KeyKind kind,
+                      std::uint32_t argument, Grouping& grouping) {
     bool by_alternative = kind == KeyKind::alternative || kind == KeyKind::first_alternative;
-    Grouping grouping;
+    grouping.values.clear();
+    grouping.hashes.clear();
+    // The vectors of one grouping, kept for their room from one to the next.
+    std::vector<const Requirement*>& need_of = scratch_.need_of;
+    std::vector<std::uint32_t>& groups_start = scratch_.groups_start;
+    std::vector<std::uint32_t>& groups = scratch_.groups;
+    std::vector<std::uint32_t>& own = scratch_.own;
+    std::vector<std::uint32_t>& end = scratch_.end;
     // The requirement of each rule in this way, if any, and how many words or alternatives they
     // name at most: the table of words met is made for that many.
-    std::vector<const Requirement*> need_of(rules.size(), nullptr);
+    need_of.assign(rules.size(), nullptr);
     std::size_t named = 0;
     for (std::size_t n = 0; n < rules.size(); ++n) {
         std::uint32_t i = rules[n];
@@ -219,9 +226,8 @@ RuleIndex::Grouping RuleIndex::group(const Needs& needs, std::span<const std::ui
     };
     // The groups of each rule, none for a rule that requires nothing: that of what it requires,
     // or for a rule that requires one of several words, the group of each, once.
-    std::vector<std::uint32_t> groups_start(rules.size() + 1, 0);
-    std::vector<std::uint32_t> groups;
-    groups.reserve(named);
+    groups_start.assign(rules.size() + 1, 0);
+    groups.clear();
     std::uint32_t unkeyed = 0;
     for (std::size_t n = 0; n < rules.size(); ++n) {
         groups_start[n] = static_cast<std::uint32_t>(groups.size());
@@ -250,11 +256,11 @@ RuleIndex::Grouping RuleIndex::group(const Needs& needs, std::span<const std::ui
     std::size_t keyed = grouping.values.size();
     grouping.start.assign(keyed + 2, 0);
     grouping.start[1] = unkeyed;
-    std::vector<std::uint32_t> own(keyed, 0);
+    own.assign(keyed, 0);
     for (std::uint32_t g : groups) ++own[g];
     for (std::size_t k = 0; k < keyed; ++k) grouping.start[k + 2] = grouping.start[k + 1] + own[k] + unkeyed;
     grouping.rules.resize(grouping.start[keyed + 1]);
-    std::vector<std::uint32_t> end(grouping.start.begin(), grouping.start.end() - 1);
+    end.assign(grouping.start.begin(), grouping.start.end() - 1);
     for (std::size_t n = 0; n < rules.size(); ++n) {
         std::uint32_t i = rules[n];
         if (groups_start[n] != groups_start[n + 1]) {
@@ -264,14 +270,14 @@ RuleIndex::Grouping RuleIndex::group(const Needs& needs, std::span<const std::ui
         }
         for (std::uint32_t& next : end) grouping.rules[next++] = i;
     }
-    return grouping;
 }
 
 void RuleIndex::make_second(std::uint32_t second) {
     Key& key = seconds_[second];
     Waiting& waiting = waiting_[key.at];
     std::uint32_t g = second - waiting.first_second;
-    Grouping grouping = group(waiting.needs, waiting.groups.group(g), key.kind, key.argument);
+    Grouping& grouping = scratch_.grouping;
+    group(waiting.needs, waiting.groups.group(g), key.kind, key.argument, grouping);
     std::uint32_t first_rule = waiting.first_rule;
     fill(key, grouping, [&](std::span<const std::uint32_t> rules) { return add_rules(first_rule, rules); });
     key.made = true;
@@ -378,14 +384,17 @@ void RuleIndex::index_relation(std::uint32_t r) {
     entry.first.argument = first.argument;
     std::vector<std::uint32_t> all(relation.rule_count);
     for (std::uint32_t i = 0; i < relation.rule_count; ++i) all[i] = i;
-    Grouping grouping = group(needs, all, first.kind, first.argument);
     if (second.count < min_keyed_rules) {
+        Grouping& grouping = scratch_.grouping;
+        group(needs, all, first.kind, first.argument, grouping);
         fill(entry.first, grouping, [&](std::span<const std::uint32_t> rules) {
             return add_rules(relation.first_rule, rules);
         });
         return;
     }
     // Each group of the first way is sorted again by the second, when a call first needs it.
+    Grouping grouping;
+    group(needs, all, first.kind, first.argument, grouping);
     entry.second = static_cast<std::uint32_t>(seconds_.size());
     auto waiting_at = static_cast<std::uint32_t>(waiting_.size());
     fill(entry.first, grouping, [&](std::span<const std::uint32_t>) {

@@ -198,8 +198,8 @@ private:
     Value key_alternative(const Key& key, Value value) const;
     void requirements(const RuleInfo& rule, const RelationInfo& relation, std::vector<Requirement>& found);
     void index_relation(std::uint32_t relation);
-    Grouping group(const Needs& needs, std::span<const std::uint32_t> rules, KeyKind kind,
-                   std::uint32_t argument);
+    void group(const Needs& needs, std::span<const std::uint32_t> rules, KeyKind kind, std::uint32_t argument,
+               Grouping& grouping);
     // Positions in lists() (or, for the first of two ways, groups of the second) for a grouping,
     // as place gives them for each group in turn.
     template <typename Place>
@@ -234,6 +234,11 @@ private:
     std::uint32_t walk_ = 0;
     std::vector<Slot> word_groups_;
     std::vector<std::uint32_t> shape_groups_;
+    struct Scratch {
+        std::vector<const Requirement*> need_of;  // by rule: its requirement in the way grouped
+        std::vector<std::uint32_t> groups_start, groups, own, end;
+        Grouping grouping;  // one that is filled and then let go
+    } scratch_;
 };
 
 }  // namespace talmo
