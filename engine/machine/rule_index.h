@@ -56,10 +56,10 @@ private:
         second_single_word,  // the argument is a word list: its second item, a single word
     };
 
-    // A word filed in a key's table. The texts of a key sit in a table of their own in slots_,
-    // a power of two of slots found by the top bits of the text's hash and then one after the
-    // other; a slot without text is free and ends the search. The stored hash spares reading
-    // the text of nearly every slot passed.
+    // A word filed in a key's table. The words of a key sit in a table of their own in slots_, a
+    // power of two of slots: a search begins at the slot that the top bits of the text's hash,
+    // mixed by a multiplication, name, and goes on slot after slot up to a free one, which has no
+    // text. The stored hash spares reading the text of nearly every slot passed.
     struct Slot {
         std::uint32_t hash;
         std::uint32_t position;
