@@ -1,11 +1,8 @@
 #include "engine/machine/rule_index.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
+#include <bit>
 #include <optional>
-#include <set>
 
 #include "engine/model/types.h"
 
@@ -25,49 +22,33 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled)
       heap_(heap),
       entries_(program.relation_count),
       is_membership_(program.relation_count) {
+    // The lists grow over a long run to about twenty times the rules; room that is not written
+    // takes no memory, and none of them has to be copied as they grow.
+    lists_.reserve(32 * (std::size_t{program.rule_count} + program.relation_count));
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
         is_membership_[r] = relation.native >= 0 && relation.arity == 2 &&
                             std::string_view(relation.name) == "in_list" &&
                             std::string_view(relation.module) == "global";
-        std::vector<std::uint32_t> all;
-        for (std::uint32_t i = 0; i < relation.rule_count; ++i) all.push_back(relation.first_rule + i);
-        entries_[r].all = add_list(all);
+        entries_[r].all = static_cast<std::uint32_t>(lists_.size());
+        for (std::uint32_t i = 0; i < relation.rule_count; ++i) lists_.push_back(relation.first_rule + i);
+        lists_.push_back(end_of_list);
         entries_[r].pending = enabled && relation.native < 0 && relation.rule_count >= min_rules;
     }
 }
 
-std::uint32_t RuleIndex::add_list(const std::vector<std::uint32_t>& rules) {
+std::uint32_t RuleIndex::add_rules(std::uint32_t first_rule, std::span<const std::uint32_t> rules) {
     auto at = static_cast<std::uint32_t>(lists_.size());
     lists_.insert(lists_.end(), rules.begin(), rules.end());
+    for (auto it = lists_.begin() + at; it != lists_.end(); ++it) *it += first_rule;
     lists_.push_back(end_of_list);
     return at;
 }
 
-const char* RuleIndex::key_text(const Key& key, Value value) const {
-    switch (key.kind) {
-        case KeyKind::text:
-            return heap_.text(value);
-        case KeyKind::first_text:
-            if (heap_.alternative(value) != alt_cons) return nullptr;
-            return heap_.text(heap_.argument(value, 0));
-        case KeyKind::first_single_word: {
-            if (heap_.alternative(value) != alt_cons) return nullptr;
-            Value item = heap_.argument(value, 0);
-            if (heap_.alternative(item) != sen::single) return nullptr;
-            return heap_.text(heap_.argument(item, 0));
-        }
-        case KeyKind::second_single_word: {
-            if (heap_.alternative(value) != alt_cons) return nullptr;
-            Value rest = heap_.argument(value, 1);
-            if (heap_.alternative(rest) != alt_cons) return nullptr;
-            Value item = heap_.argument(rest, 0);
-            if (heap_.alternative(item) != sen::single) return nullptr;
-            return heap_.text(heap_.argument(item, 0));
-        }
-        default:
-            return nullptr;
-    }
+std::uint8_t RuleIndex::table_shift(std::size_t count) {
+    // At least two slots, so that a shift of 32 is never asked of a 32-bit number.
+    auto slots = std::bit_ceil(std::max<std::size_t>(2, 2 * count));
+    return static_cast<std::uint8_t>(32 - std::countr_zero(slots));
 }
 
 // The alternative number of the argument or of its first element; 0 (no rule's) for none.
@@ -80,47 +61,34 @@ Value RuleIndex::key_alternative(const Key& key, Value value) const {
 // What the rule's head requires of its given arguments: a literal text, or an alternative. The
 // head is a run of tests that must all hold, so a test anywhere in it is a requirement; the walk
 // follows which slots hold an argument, its first element, or the word of its first item.
-std::vector<RuleIndex::Requirement> RuleIndex::requirements(const RuleInfo& rule,
-                                                            const RelationInfo& relation) const {
-    // The argument itself, its first element, the word of its first item, its tail, the first
-    // element of the tail, the word of that item.
-    enum class Holds : std::uint8_t { argument, first, first_word, rest, second, second_word };
-    struct Origin {
-        Holds holds;
-        std::uint32_t argument;
-    };
-    // Which slots hold what: a head touches few slots, so a short list does.
-    struct SlotOrigin {
-        std::uint32_t slot;
-        Origin origin;
-    };
-    std::vector<SlotOrigin> origin;
-    auto find_slot = [&](std::uint32_t slot) {
-        return std::find_if(
-            origin.begin(), origin.end(), [&](const SlotOrigin& o) { return o.slot == slot; });
+void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
+                             std::vector<Requirement>& found) {
+    // Which slots hold what, by slot: an entry holds for this walk only while it bears the
+    // walk's number, so that no walk has to clear what the one before left.
+    if (++walk_ == 0) {
+        std::fill(origin_.begin(), origin_.end(), SlotOrigin{});
+        walk_ = 1;
+    }
+    auto find_slot = [&](std::uint32_t slot) -> const Origin* {
+        return slot < origin_.size() && origin_[slot].walk == walk_ ? &origin_[slot].origin : nullptr;
     };
     auto set_origin = [&](std::uint32_t slot, Origin from) {
-        auto it = find_slot(slot);
-        if (it == origin.end())
-            origin.push_back({slot, from});
-        else
-            it->origin = from;
+        if (slot >= origin_.size()) origin_.resize(std::size_t{slot} + 1);
+        origin_[slot] = {walk_, from};
     };
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (relation.given_mask & (1u << i)) origin.push_back({i, {Holds::argument, i}});
+    for (std::uint32_t given = relation.given_mask; given != 0; given &= given - 1) {
+        auto i = static_cast<std::uint32_t>(std::countr_zero(given));
+        if (i < relation.arity) set_origin(i, {Holds::argument, i});
     }
-    std::vector<Requirement> found;
     const std::uint32_t* code = program_.code;
     auto slot_origin = [&](std::uint32_t operand) -> std::optional<Origin> {
         if (operand & literal_bit) return std::nullopt;
-        auto it = find_slot(operand);
-        if (it == origin.end()) return std::nullopt;
-        return it->origin;
+        const Origin* origin = find_slot(operand);
+        if (origin == nullptr) return std::nullopt;
+        return *origin;
     };
     auto overwrite = [&](std::uint32_t slot) {
-        if (slot == discard) return;
-        auto it = find_slot(slot);
-        if (it != origin.end()) origin.erase(it);
+        if (slot < origin_.size()) origin_[slot].walk = 0;
     };
     std::uint32_t pc = rule.head;
     for (; code[pc] != op_head_end; pc += 1 + pure_operand_count(code, pc)) {
@@ -194,91 +162,168 @@ std::vector<RuleIndex::Requirement> RuleIndex::requirements(const RuleInfo& rule
         if (from->holds == Holds::second_word)
             found.push_back({from->argument, KeyKind::second_single_word, words, true});
     }
-    return found;
 }
 
-RuleIndex::Grouping RuleIndex::group(const std::vector<std::vector<Requirement>>& of_rule,
-                                     const Positions& rules, KeyKind kind, std::uint32_t argument) const {
+void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, KeyKind kind,
+                      std::uint32_t argument, Grouping& grouping) {
     bool by_alternative = kind == KeyKind::alternative || kind == KeyKind::first_alternative;
-    std::unordered_map<std::string_view, std::uint32_t> word_group;
-    std::unordered_map<Value, std::uint32_t> shape_group;
-    Grouping grouping;
-    // The groups of each rule, none for a rule that requires nothing: that of what it requires,
-    // or for a rule that requires one of several words, the group of each.
-    std::vector<std::vector<std::uint32_t>> groups_of(rules.size());
-    auto join = [&](std::vector<std::uint32_t>& groups, Value value) {
-        auto next = static_cast<std::uint32_t>(grouping.keyed.size());
-        std::uint32_t at = by_alternative ? shape_group.emplace(value, next).first->second
-                                          : word_group.emplace(heap_.text_view(value), next).first->second;
-        if (at == next) grouping.keyed.push_back({value, {}});
-        if (std::find(groups.begin(), groups.end(), at) == groups.end()) groups.push_back(at);
-    };
+    grouping.values.clear();
+    grouping.hashes.clear();
+    // The vectors of one grouping, kept for their room from one to the next.
+    std::vector<const Requirement*>& need_of = scratch_.need_of;
+    std::vector<std::uint32_t>& groups_start = scratch_.groups_start;
+    std::vector<std::uint32_t>& groups = scratch_.groups;
+    std::vector<std::uint32_t>& own = scratch_.own;
+    std::vector<std::uint32_t>& end = scratch_.end;
+    // The requirement of each rule in this way, if any, and how many words or alternatives they
+    // name at most: the table of words met is made for that many.
+    need_of.assign(rules.size(), nullptr);
+    std::size_t named = 0;
     for (std::size_t n = 0; n < rules.size(); ++n) {
-        const Requirement* need = nullptr;
-        for (const Requirement& r : of_rule[rules[n]]) {
+        std::uint32_t i = rules[n];
+        for (std::uint32_t at = needs.start[i]; at < needs.start[i + 1]; ++at) {
+            const Requirement& r = needs.all[at];
             if (r.argument == argument && r.kind == kind) {
-                need = &r;
+                need_of[n] = &r;
                 break;
             }
         }
+        const Requirement* need = need_of[n];
         if (need == nullptr) continue;
         if (!need->one_of) {
-            join(groups_of[n], need->value);
+            ++named;
             continue;
         }
         for (Value list = need->value; heap_.alternative(list) == alt_cons; list = heap_.argument(list, 1))
-            join(groups_of[n], heap_.argument(list, 0));
+            ++named;
     }
-    // Each group holds its own rules and every rule that requires nothing, in their order.
+    std::uint8_t shift = table_shift(named);
+    std::uint32_t mask = 0xFFFFFFFFu >> shift;
+    if (!by_alternative) word_groups_.assign(std::size_t{mask} + 1, Slot{0, 0, nullptr});
+    // The group of a word or an alternative, a new one for the first rule that names it.
+    auto group_of = [&](Value value) -> std::uint32_t {
+        auto next = static_cast<std::uint32_t>(grouping.values.size());
+        if (by_alternative) {
+            if (value >= shape_groups_.size()) shape_groups_.resize(value + 1, end_of_list);
+            if (shape_groups_[value] != end_of_list) return shape_groups_[value];
+            shape_groups_[value] = next;
+            grouping.values.push_back(value);
+            return next;
+        }
+        const char* text = heap_.text(value);
+        std::uint32_t hash = text_hash(text);
+        for (std::uint32_t s = slot_of(hash, shift);; s = (s + 1) & mask) {
+            Slot& slot = word_groups_[s];
+            if (slot.text == nullptr) {
+                slot = {hash, next, text};
+                break;
+            }
+            if (slot.hash == hash && same_text(slot.text, text)) return slot.position;
+        }
+        grouping.values.push_back(value);
+        grouping.hashes.push_back(hash);
+        return next;
+    };
+    // The groups of each rule, none for a rule that requires nothing: that of what it requires,
+    // or for a rule that requires one of several words, the group of each, once.
+    groups_start.assign(rules.size() + 1, 0);
+    groups.clear();
+    std::uint32_t unkeyed = 0;
     for (std::size_t n = 0; n < rules.size(); ++n) {
-        std::uint32_t i = rules[n];
-        if (!groups_of[n].empty()) {
-            for (std::uint32_t at : groups_of[n]) grouping.keyed[at].second.push_back(i);
+        groups_start[n] = static_cast<std::uint32_t>(groups.size());
+        const Requirement* need = need_of[n];
+        if (need == nullptr) {
+            ++unkeyed;
             continue;
         }
-        grouping.unkeyed.push_back(i);
-        for (auto& [key, filed] : grouping.keyed) filed.push_back(i);
+        auto join = [&](Value value) {
+            std::uint32_t g = group_of(value);
+            if (std::find(groups.begin() + groups_start[n], groups.end(), g) == groups.end())
+                groups.push_back(g);
+        };
+        if (!need->one_of) {
+            join(need->value);
+            continue;
+        }
+        for (Value list = need->value; heap_.alternative(list) == alt_cons; list = heap_.argument(list, 1))
+            join(heap_.argument(list, 0));
     }
-    return grouping;
+    groups_start[rules.size()] = static_cast<std::uint32_t>(groups.size());
+    if (by_alternative) {
+        for (Value value : grouping.values) shape_groups_[value] = end_of_list;
+    }
+    // Each group holds its own rules and every rule that requires nothing, in their order.
+    std::size_t keyed = grouping.values.size();
+    grouping.start.assign(keyed + 2, 0);
+    grouping.start[1] = unkeyed;
+    own.assign(keyed, 0);
+    for (std::uint32_t g : groups) ++own[g];
+    for (std::size_t k = 0; k < keyed; ++k) grouping.start[k + 2] = grouping.start[k + 1] + own[k] + unkeyed;
+    grouping.rules.resize(grouping.start[keyed + 1]);
+    end.assign(grouping.start.begin(), grouping.start.end() - 1);
+    for (std::size_t n = 0; n < rules.size(); ++n) {
+        std::uint32_t i = rules[n];
+        if (groups_start[n] != groups_start[n + 1]) {
+            for (std::uint32_t at = groups_start[n]; at < groups_start[n + 1]; ++at)
+                grouping.rules[end[groups[at] + 1]++] = i;
+            continue;
+        }
+        for (std::uint32_t& next : end) grouping.rules[next++] = i;
+    }
 }
 
-std::uint32_t RuleIndex::add_rules(const Entry& entry, const Positions& rules) {
-    std::vector<std::uint32_t> numbers;
-    numbers.reserve(rules.size());
-    for (std::uint32_t i : rules) numbers.push_back(entry.first_rule + i);
-    return add_list(numbers);
-}
-
-void RuleIndex::make_second(Entry& entry, std::uint32_t at) {
-    Key& key = entry.second[at];
-    fill(key, group(entry.of_rule, entry.waiting[at], key.kind, key.argument), [&](const Positions& rules) {
-        return add_rules(entry, rules);
-    });
+void RuleIndex::make_second(std::uint32_t second) {
+    Key& key = seconds_[second];
+    Waiting& waiting = waiting_[key.at];
+    std::uint32_t g = second - waiting.first_second;
+    Grouping& grouping = scratch_.grouping;
+    group(waiting.needs, waiting.groups.group(g), key.kind, key.argument, grouping);
+    std::uint32_t first_rule = waiting.first_rule;
+    fill(key, grouping, [&](std::span<const std::uint32_t> rules) { return add_rules(first_rule, rules); });
     key.made = true;
-    Positions().swap(entry.waiting[at]);
+    // Once every group is sorted, what they waited with is no longer needed.
+    if (--waiting.left == 0) waiting = Waiting{};
 }
 
-void RuleIndex::fill(Key& key, const Grouping& grouping,
-                     const std::function<std::uint32_t(const Positions&)>& place) {
-    key.unkeyed = place(grouping.unkeyed);
+template <typename Place>
+void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
+    key.unkeyed = place(grouping.group(0));
+    std::size_t keyed = grouping.values.size();
     bool by_alternative = key.kind == KeyKind::alternative || key.kind == KeyKind::first_alternative;
     if (by_alternative) {
         Value largest = 0;
-        for (const auto& [alternative, rules] : grouping.keyed) largest = std::max(largest, alternative);
-        key.by_alternative.assign(largest + 1, key.unkeyed);
-        for (const auto& [alternative, rules] : grouping.keyed)
-            key.by_alternative[alternative] = place(rules);
-    } else {
-        for (const auto& [word, rules] : grouping.keyed)
-            key.keyed.emplace(heap_.text_view(word), place(rules));
+        for (Value alternative : grouping.values) largest = std::max(largest, alternative);
+        key.at = static_cast<std::uint32_t>(alternatives_.size());
+        key.size = largest + 1;
+        alternatives_.resize(alternatives_.size() + key.size, key.unkeyed);
+        for (std::size_t k = 0; k < keyed; ++k) {
+            std::uint32_t position = place(grouping.group(k + 1));
+            alternatives_[key.at + grouping.values[k]] = position;
+        }
+        return;
+    }
+    key.shift = table_shift(keyed);
+    std::uint32_t mask = 0xFFFFFFFFu >> key.shift;
+    key.at = static_cast<std::uint32_t>(slots_.size());
+    slots_.resize(slots_.size() + mask + 1, Slot{0, 0, nullptr});
+    for (std::size_t k = 0; k < keyed; ++k) {
+        std::uint32_t position = place(grouping.group(k + 1));
+        std::uint32_t hash = grouping.hashes[k];
+        std::uint32_t s = slot_of(hash, key.shift);
+        while (slots_[key.at + s].text != nullptr) s = (s + 1) & mask;
+        slots_[key.at + s] = {hash, position, heap_.text(grouping.values[k])};
     }
 }
 
 void RuleIndex::index_relation(std::uint32_t r) {
     const RelationInfo& relation = program_.relations[r];
-    std::vector<std::vector<Requirement>> of_rule;
-    for (std::uint32_t i = 0; i < relation.rule_count; ++i)
-        of_rule.push_back(requirements(program_.rules[relation.first_rule + i], relation));
+    Needs needs;
+    needs.start.reserve(relation.rule_count + 1);
+    for (std::uint32_t i = 0; i < relation.rule_count; ++i) {
+        needs.start.push_back(static_cast<std::uint32_t>(needs.all.size()));
+        requirements(program_.rules[relation.first_rule + i], relation, needs.all);
+    }
+    needs.start.push_back(static_cast<std::uint32_t>(needs.all.size()));
     // The argument and the way of reading it that leaves out the most rules, other than the one
     // already taken. A call's word is seldom one that the rules name, so a word index leaves out
     // about every keyed rule; a call's shape is nearly always one of a few, so a shape index
@@ -295,7 +340,8 @@ void RuleIndex::index_relation(std::uint32_t r) {
     std::vector<std::vector<Value>> shapes(kinds * relation.arity);
     std::vector<std::uint32_t> seen(kinds * relation.arity, RuleIndex::end_of_list);
     for (std::uint32_t i = 0; i < relation.rule_count; ++i) {
-        for (const Requirement& need : of_rule[i]) {
+        for (std::uint32_t n = needs.start[i]; n < needs.start[i + 1]; ++n) {
+            const Requirement& need = needs.all[n];
             std::size_t at = static_cast<std::size_t>(need.kind) * relation.arity + need.argument;
             if (seen[at] == i) continue;  // only the first requirement of a rule in one way
             seen[at] = i;
@@ -334,27 +380,38 @@ void RuleIndex::index_relation(std::uint32_t r) {
     if (first.count < min_keyed_rules) return;
     Choice second = choose(first);
     Entry& entry = entries_[r];
-    entry.first_rule = relation.first_rule;
     entry.first.kind = first.kind;
     entry.first.argument = first.argument;
-    Positions all(relation.rule_count);
+    std::vector<std::uint32_t> all(relation.rule_count);
     for (std::uint32_t i = 0; i < relation.rule_count; ++i) all[i] = i;
-    Grouping grouping = group(of_rule, all, first.kind, first.argument);
     if (second.count < min_keyed_rules) {
-        fill(entry.first, grouping, [&](const Positions& rules) { return add_rules(entry, rules); });
+        Grouping& grouping = scratch_.grouping;
+        group(needs, all, first.kind, first.argument, grouping);
+        fill(entry.first, grouping, [&](std::span<const std::uint32_t> rules) {
+            return add_rules(relation.first_rule, rules);
+        });
         return;
     }
     // Each group of the first way is sorted again by the second, when a call first needs it.
-    fill(entry.first, grouping, [&](const Positions& rules) {
+    Grouping grouping;
+    group(needs, all, first.kind, first.argument, grouping);
+    entry.second = static_cast<std::uint32_t>(seconds_.size());
+    auto waiting_at = static_cast<std::uint32_t>(waiting_.size());
+    fill(entry.first, grouping, [&](std::span<const std::uint32_t>) {
         Key key;
         key.kind = second.kind;
         key.argument = second.argument;
         key.made = false;
-        entry.second.push_back(std::move(key));
-        entry.waiting.push_back(rules);
-        return static_cast<std::uint32_t>(entry.second.size() - 1);
+        key.at = waiting_at;
+        seconds_.push_back(key);
+        return static_cast<std::uint32_t>(seconds_.size() - 1 - entry.second);
     });
-    entry.of_rule = std::move(of_rule);
+    Waiting& waiting = waiting_.emplace_back();
+    waiting.needs = std::move(needs);
+    waiting.left = static_cast<std::uint32_t>(seconds_.size() - entry.second);
+    waiting.groups = std::move(grouping);
+    waiting.first_rule = relation.first_rule;
+    waiting.first_second = entry.second;
 }
 
 }  // namespace talmo

@@ -9,13 +9,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string_view>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 #include "engine/machine/heap.h"
 #include "engine/machine/program.h"
+#include "engine/model/types.h"
 
 namespace talmo {
 
@@ -37,9 +36,10 @@ public:
         }
         if (entry.first.kind == KeyKind::none) return entry.all;
         std::uint32_t at = lookup(entry.first, args);
-        if (entry.second.empty()) return at;
-        if (!entry.second[at].made) make_second(entry, at);
-        return lookup(entry.second[at], args);
+        if (entry.second == end_of_list) return at;
+        std::uint32_t second = entry.second + at;
+        if (!seconds_[second].made) make_second(second);
+        return lookup(seconds_[second], args);
     }
 
     // Rule numbers; each list of candidates ends with end_of_list.
@@ -56,15 +56,29 @@ private:
         second_single_word,  // the argument is a word list: its second item, a single word
     };
 
+    // A word filed in a key's table. The words of a key sit in a table of their own in slots_, a
+    // power of two of slots: a search begins at the slot that the top bits of the text's hash,
+    // mixed by a multiplication, name, and goes on slot after slot up to a free one, which has no
+    // text. The stored hash spares reading the text of nearly every slot passed.
+    struct Slot {
+        std::uint32_t hash;
+        std::uint32_t position;
+        const char* text;  // in the constant area: a rule's literal
+    };
+
     // One way of reading a call: the argument, and what of it names the candidates. A lookup
     // gives a position: in lists(), or for the first of two ways, the group to look up next.
+    // The words of the text kinds are in slots_ from `at` on (2 to the power 32 - shift slots);
+    // the positions by alternative number of the alternative kinds in alternatives_ from `at`
+    // on (size of them).
     struct Key {
         KeyKind kind = KeyKind::none;
+        bool made = true;
+        std::uint8_t shift = 31;
         std::uint32_t argument = 0;
         std::uint32_t unkeyed = 0;  // for a call whose key no rule requires
-        std::unordered_map<std::string_view, std::uint32_t> keyed;
-        std::vector<std::uint32_t> by_alternative;  // for the alternative kinds, by number
-        bool made = true;
+        std::uint32_t at = 0;
+        std::uint32_t size = 0;
     };
 
     struct Requirement {
@@ -73,20 +87,46 @@ private:
         Value value;  // a literal text, an alternative number, or with one_of a list of texts
         bool one_of = false;
     };
-    using Positions = std::vector<std::uint32_t>;  // rules by their position in the relation
+    // What the rules of a relation require, by their position in it: rule i's requirements are
+    // all[start[i]] up to all[start[i + 1]].
+    struct Needs {
+        std::vector<Requirement> all;
+        std::vector<std::uint32_t> start;
+    };
+    // The rules of those given (positions in the relation) that can match a call read by key:
+    // group 0 holds the rules that require nothing, group 1 + k those filed under values[k] and
+    // the rules that require nothing, each in their order, as rules[start[g]] up to
+    // rules[start[g + 1]]. For the text kinds hashes[k] is the hash of values[k].
+    struct Grouping {
+        std::vector<Value> values;
+        std::vector<std::uint32_t> hashes;
+        std::vector<std::uint32_t> start;
+        std::vector<std::uint32_t> rules;
+        std::span<const std::uint32_t> group(std::size_t g) const {
+            return {rules.data() + start[g], rules.data() + start[g + 1]};
+        }
+    };
+    // A relation read in two ways, whose groups of the first way are sorted again by the second
+    // when a call first needs it: what they require, and until then the groups themselves.
+    struct Waiting {
+        Needs needs;
+        Grouping groups;
+        std::uint32_t first_rule = 0;
+        std::uint32_t first_second = 0;  // the Key of group 0 in seconds_
+        std::uint32_t left = 0;          // groups not sorted yet
+    };
 
     // A relation is read in up to two ways: the rules left after the first are sorted again by
-    // the second (Role is "subject", and the second word is 過).
-    struct Entry {
-        std::uint32_t all = 0;  // every rule
-        bool pending = false;   // to be indexed at its first call
-        std::uint32_t first_rule = 0;
+    // the second (Role is "subject", and the second word is 過). Until its group is sorted, a Key
+    // of the second way holds in `at` its Waiting in waiting_. An entry fills half a cache line,
+    // and never two.
+    struct alignas(32) Entry {
         Key first;
-        std::vector<Key> second;  // by the position that the first gives, when there are two
-        // Until the second way of a group is made: the group's rules, and what each rule requires.
-        std::vector<Positions> waiting;
-        std::vector<std::vector<Requirement>> of_rule;
+        std::uint32_t all = 0;               // every rule
+        std::uint32_t second = end_of_list;  // the Key in seconds_ of the first's group 0
+        bool pending = false;                // to be indexed at its first call
     };
+    static_assert(sizeof(Entry) == 32);
 
     std::uint32_t lookup(const Key& key, const Value* args) const {
         switch (key.kind) {
@@ -95,42 +135,110 @@ private:
             case KeyKind::alternative:
             case KeyKind::first_alternative: {
                 Value alternative = key_alternative(key, args[key.argument]);
-                return alternative < key.by_alternative.size() ? key.by_alternative[alternative]
-                                                               : key.unkeyed;
+                return alternative < key.size ? alternatives_[key.at + alternative] : key.unkeyed;
             }
             default: {
                 const char* text = key_text(key, args[key.argument]);
                 if (text == nullptr) return key.unkeyed;
-                auto found = key.keyed.find(std::string_view(text));
-                return found == key.keyed.end() ? key.unkeyed : found->second;
+                std::uint32_t hash = text_hash(text);
+                const Slot* slots = slots_.data() + key.at;
+                std::uint32_t mask = 0xFFFFFFFFu >> key.shift;
+                for (std::uint32_t i = slot_of(hash, key.shift);; i = (i + 1) & mask) {
+                    const Slot& slot = slots[i];
+                    if (slot.text == nullptr) return key.unkeyed;
+                    if (slot.hash == hash && same_text(slot.text, text)) return slot.position;
+                }
             }
         }
     }
+    // The hash of a text under which the index files it, taken in the pass that finds its end.
+    static std::uint32_t text_hash(const char* text) {
+        std::uint32_t hash = 2166136261u;
+        for (; *text != '\0'; ++text) hash = (hash ^ static_cast<unsigned char>(*text)) * 16777619u;
+        return hash;
+    }
+    // Texts are short: a loop of their own is quicker than a call of the library's compare.
+    static bool same_text(const char* a, const char* b) {
+        for (; *a == *b; ++a, ++b) {
+            if (*a == '\0') return true;
+        }
+        return false;
+    }
+    static std::uint32_t slot_of(std::uint32_t hash, std::uint8_t shift) {
+        return (hash * 0x9E3779B1u) >> shift;
+    }
+    // The shift for a table with room for count texts, at most half full.
+    static std::uint8_t table_shift(std::size_t count);
 
-    const char* key_text(const Key& key, Value value) const;
+    const char* key_text(const Key& key, Value value) const {
+        switch (key.kind) {
+            case KeyKind::text:
+                return heap_.text(value);
+            case KeyKind::first_text:
+                if (heap_.alternative(value) != alt_cons) return nullptr;
+                return heap_.text(heap_.argument(value, 0));
+            case KeyKind::first_single_word: {
+                if (heap_.alternative(value) != alt_cons) return nullptr;
+                Value item = heap_.argument(value, 0);
+                if (heap_.alternative(item) != sen::single) return nullptr;
+                return heap_.text(heap_.argument(item, 0));
+            }
+            case KeyKind::second_single_word: {
+                if (heap_.alternative(value) != alt_cons) return nullptr;
+                Value rest = heap_.argument(value, 1);
+                if (heap_.alternative(rest) != alt_cons) return nullptr;
+                Value item = heap_.argument(rest, 0);
+                if (heap_.alternative(item) != sen::single) return nullptr;
+                return heap_.text(heap_.argument(item, 0));
+            }
+            default:
+                return nullptr;
+        }
+    }
     Value key_alternative(const Key& key, Value value) const;
-    std::vector<Requirement> requirements(const RuleInfo& rule, const RelationInfo& relation) const;
+    void requirements(const RuleInfo& rule, const RelationInfo& relation, std::vector<Requirement>& found);
     void index_relation(std::uint32_t relation);
-    // The rules of those given (positions in the relation) that can match a call read by key:
-    // files each under what it requires, with the rules that require nothing.
-    struct Grouping {
-        Positions unkeyed;
-        std::vector<std::pair<Value, Positions>> keyed;  // by literal text or alternative, in order
-    };
-    Grouping group(const std::vector<std::vector<Requirement>>& of_rule, const Positions& rules, KeyKind kind,
-                   std::uint32_t argument) const;
-    // Positions in lists() (or, with then, groups of the second key) for a grouping.
-    void fill(Key& key, const Grouping& grouping,
-              const std::function<std::uint32_t(const Positions&)>& place);
-    std::uint32_t add_rules(const Entry& entry, const Positions& rules);
-    void make_second(Entry& entry, std::uint32_t group);
-    std::uint32_t add_list(const std::vector<std::uint32_t>& rules);
+    void group(const Needs& needs, std::span<const std::uint32_t> rules, KeyKind kind, std::uint32_t argument,
+               Grouping& grouping);
+    // Positions in lists() (or, for the first of two ways, groups of the second) for a grouping,
+    // as place gives them for each group in turn.
+    template <typename Place>
+    void fill(Key& key, const Grouping& grouping, Place place);
+    std::uint32_t add_rules(std::uint32_t first_rule, std::span<const std::uint32_t> rules);
+    void make_second(std::uint32_t second);
 
     const Program& program_;
     const Heap& heap_;
     std::vector<Entry> entries_;
+    std::vector<Key> seconds_;
+    std::vector<Waiting> waiting_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> alternatives_;
     std::vector<bool> is_membership_;  // by relation: the built-in test that a text is in a list
     std::vector<std::uint32_t> lists_;
+
+    // The argument itself, its first element, the word of its first item, its tail, the first
+    // element of the tail, the word of that item.
+    enum class Holds : std::uint8_t { argument, first, first_word, rest, second, second_word };
+    struct Origin {
+        Holds holds;
+        std::uint32_t argument;
+    };
+    struct SlotOrigin {
+        std::uint32_t walk = 0;  // the walk of a head that set it
+        Origin origin{};
+    };
+    // Kept from one use to the next, for their room: which slots of a head hold what, and the
+    // group of each word or alternative met while grouping.
+    std::vector<SlotOrigin> origin_;
+    std::uint32_t walk_ = 0;
+    std::vector<Slot> word_groups_;
+    std::vector<std::uint32_t> shape_groups_;
+    struct Scratch {
+        std::vector<const Requirement*> need_of;  // by rule: its requirement in the way grouped
+        std::vector<std::uint32_t> groups_start, groups, own, end;
+        Grouping grouping;  // one that is filled and then let go
+    } scratch_;
 };
 
 }  // namespace talmo

@@ -159,6 +159,25 @@ TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
     }
 }
 
+TEST_F(MachineTest, AWordAmongManyFiledFindsTheRulesOfItsOwnAlone) {
+    using Texts = std::vector<std::string>;
+    std::vector<std::string> words = {"", "a", "ab", "abc"};
+    for (int i = 0; i < 300; ++i) words.push_back("w" + std::to_string(i));
+    for (const std::string& word : words) {
+        Texts expected = {"any", word};
+        if (word == "ab") expected.push_back("ab again");
+        expected.push_back("any again");
+        std::vector<Value> args = {memory.new_text(word.c_str()), 0};
+        ASSERT_TRUE(run("word_meanings", args));
+        EXPECT_EQ(texts(args[1]), expected) << '"' << word << '"';
+    }
+    for (const char* unfiled : {"abcd", "b", "w", "w300", "w29 "}) {
+        std::vector<Value> args = {memory.new_text(unfiled), 0};
+        ASSERT_TRUE(run("word_meanings", args));
+        EXPECT_EQ(texts(args[1]), (Texts{"any", "any again"})) << unfiled;
+    }
+}
+
 TEST_F(MachineTest, AMembershipTestThatCommitsAnswersOnceOrFails) {
     auto list = [&](std::vector<const char*> words) {
         Value l = nil_value;

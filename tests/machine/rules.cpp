@@ -34,6 +34,8 @@ inline constexpr Relation<In<Senlist>, Out<Strlist>> readings{"readings"};
 inline constexpr Relation<In<Senlist>, Out<Text>> reading{"reading"};
 inline constexpr Relation<In<Text>, Out<Strlist>> role_readings{"role_readings"};
 inline constexpr Relation<In<Text>, Out<Text>> role_reading{"role_reading"};
+inline constexpr Relation<In<Text>, Out<Text>> word_meaning{"word_meaning"};
+inline constexpr Relation<In<Text>, Out<Strlist>> word_meanings{"word_meanings"};
 inline constexpr Relation<In<Senlist>, Out<Text>> listed_reading{"listed_reading"};
 inline constexpr Relation<In<Senlist>, Out<Strlist>> listed_readings{"listed_readings"};
 inline constexpr Relation<In<Synt>, Out<Strlist>> shape_names{"shape_names"};
@@ -299,6 +301,25 @@ void keyed_rules() {
         rules.rule("subject again") = {Role == "subject", Reading == "s2"};
         rules.rule("object again") = {Role == "object", Reading == "o2"};
         rules.rule("predicator") = {Role == "predicator", Reading == "p"};
+    }
+    {
+        // Enough words that finding one passes over others filed before it, words that begin
+        // others, and the empty word: each call must find the rules of its own word alone.
+        Rules<word_meaning> rules;
+        auto [Word, Meaning] = rules.arguments();
+        static std::vector<std::string> words = {"", "a", "ab", "abc"};
+        for (int i = 0; i < 300; ++i) words.push_back("w" + std::to_string(i));
+        rules.rule("any word") = {Word == Word, Meaning == "any"};
+        for (const std::string& word : words)
+            rules.rule(word.c_str()) = {Word == word.c_str(), Meaning == word.c_str()};
+        rules.rule("ab again") = {Word == "ab", Meaning == "ab again"};
+        rules.rule("any word again") = {Word == Word, Meaning == "any again"};
+    }
+    {
+        Rules<word_meanings> rules;
+        auto [Word, All] = rules.arguments();
+        TextVar M;
+        rules.rule("all meanings") = {collect(M, {word_meaning(Word, M)}, All)};
     }
     {
         Rules<role_readings> rules;
