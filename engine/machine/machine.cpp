@@ -436,7 +436,9 @@ Value Machine::follow_path(std::uint32_t path) const {
 // Writes down the answer of a remembered call that exits: the produced arguments of its frame.
 void Machine::record_answer(ChoicePoint& cp, std::uint32_t callee) {
     if (cp.pc == 0) return;
-    if (answer_words_.size() > max_answer_words) {
+    // A call that gave answers is remembered only if no fact changed from its start until its
+    // last way failed (may_remember): once one has, its answers are not written down at all.
+    if (answer_words_.size() > max_answer_words || facts_.last_change_any() >= cp.pc) {
         cp.pc = 0;
         return;
     }
