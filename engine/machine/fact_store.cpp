@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -555,6 +557,34 @@ bool FactStore::first(FactKind kind, std::span<Value> args) {
 void FactStore::remove_kind(FactKind kind) {
     note_removal(kind);
     impl_->remove_kind(kind);
+}
+
+FactStore::KindSet FactStore::read_since(std::uint32_t stamp) const {
+    // A byte for each kind, in a loop the compiler can do several kinds at a time in, then each
+    // eight bytes (little-endian, the lowest kind lowest) gathered into eight bits by one
+    // multiplication.
+    std::array<std::uint8_t, 64> read{};
+    for (int kind = 0; kind < fact_kind_count; ++kind) read[kind] = last_read_[kind] > stamp;
+    KindSet kinds = 0;
+    for (int group = 0; group < 8; ++group) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, read.data() + 8 * group, 8);
+        kinds |= ((bytes * 0x0102040810204080u) >> 56) << (8 * group);
+    }
+    return kinds;
+}
+
+bool FactStore::changed_since(KindSet kinds, std::uint32_t stamp) const {
+    for (; kinds != 0; kinds &= kinds - 1) {
+        if (last_change_[std::countr_zero(kinds)] >= stamp) return true;
+    }
+    return false;
+}
+
+void FactStore::note_reads(KindSet kinds) {
+    std::uint32_t clock = clock_;
+    for (; kinds != 0; kinds &= kinds - 1) last_read_[std::countr_zero(kinds)] = ++clock;
+    clock_ = clock;
 }
 
 void FactStore::reset_stamps() {

@@ -71,6 +71,15 @@ public:
     std::uint32_t last_change_any() const { return last_change_any_; }
     // Counts as a read of kind now: what a skipped call would have read.
     void note_read(FactKind kind) { last_read_[kind] = ++clock_; }
+    // A set of kinds, bit k for kind k: what a remembered call read, kept in one word.
+    using KindSet = std::uint64_t;
+    static_assert(fact_kind_count <= 64);
+    // The kinds read after stamp.
+    KindSet read_since(std::uint32_t stamp) const;
+    // Whether a kind of the set changed at stamp or after it.
+    bool changed_since(KindSet kinds, std::uint32_t stamp) const;
+    // Counts as a read of each kind of the set now, lowest kind first: as note_read for each.
+    void note_reads(KindSet kinds);
     // The last removal of any fact (a remove, a removed kind, a cleared section).
     std::uint32_t last_removal_any() const { return last_removal_any_; }
     void reset_stamps();

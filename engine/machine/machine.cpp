@@ -157,17 +157,10 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key))
             continue;
         // When no fact at all has changed since, none of the kinds it read has.
-        if (facts_.last_change_any() >= failed.stamp) {
-            bool still_fails = true;
-            for (std::uint32_t r = 0; r < failed.read_count && still_fails; ++r) {
-                still_fails =
-                    facts_.last_change(static_cast<FactKind>(failed_reads_[failed.reads + r])) < failed.stamp;
-            }
-            if (!still_fails) continue;
-        }
+        if (facts_.last_change_any() >= failed.stamp && facts_.changed_since(failed.reads, failed.stamp))
+            continue;
         // Whoever asks depends on what the call would have read, and gets what it would have added.
-        for (std::uint32_t r = 0; r < failed.read_count; ++r)
-            facts_.note_read(static_cast<FactKind>(failed_reads_[failed.reads + r]));
+        facts_.note_reads(failed.reads);
         pending_keys_.resize(start);
         for (std::uint32_t a = 0; a < failed.addition_count; ++a) {
             const FailedAddition& added = failed_additions_[failed.additions + a];
@@ -335,19 +328,12 @@ void Machine::remember_call(const ChoicePoint& cp) {
     RememberedCall failed{static_cast<std::uint32_t>(failed_keys_.size()),
                           static_cast<std::uint32_t>(key.size()),
                           facts_.tick(),
-                          static_cast<std::uint32_t>(failed_reads_.size()),
-                          0,
                           static_cast<std::uint32_t>(failed_additions_.size()),
                           0,
                           static_cast<std::uint32_t>(remembered_answers_.size()),
                           0};
     failed_keys_.insert(failed_keys_.end(), key.begin(), key.end());
-    for (int kind = 0; kind < fact_kind_count; ++kind) {
-        if (facts_.last_read(static_cast<FactKind>(kind)) > cp.pc) {
-            failed_reads_.push_back(static_cast<std::uint8_t>(kind));
-            ++failed.read_count;
-        }
-    }
+    failed.reads = facts_.read_since(cp.pc);
     if (facts_.last_change_any() > cp.pc) {
         // The additions since the call began, oldest first.
         std::span<const FactStore::Addition> additions = facts_.additions();
@@ -450,7 +436,9 @@ Value Machine::follow_path(std::uint32_t path) const {
 // Writes down the answer of a remembered call that exits: the produced arguments of its frame.
 void Machine::record_answer(ChoicePoint& cp, std::uint32_t callee) {
     if (cp.pc == 0) return;
-    if (answer_words_.size() > max_answer_words) {
+    // A call that gave answers is remembered only if no fact changed from its start until its
+    // last way failed (may_remember): once one has, its answers are not written down at all.
+    if (answer_words_.size() > max_answer_words || facts_.last_change_any() >= cp.pc) {
         cp.pc = 0;
         return;
     }
@@ -506,7 +494,6 @@ void Machine::give_answer(std::uint32_t at) {
 void Machine::forget_calls() {
     pending_keys_.clear();
     failed_keys_.clear();
-    failed_reads_.clear();
     failed_.clear();
     failed_additions_.clear();
     failed_addition_words_.clear();

@@ -205,13 +205,12 @@ private:
     struct RememberedCall {
         std::uint32_t key;  // in failed_keys_: the relation, then the stored given arguments
         std::uint32_t key_words;
-        std::uint32_t stamp;  // when it was remembered
-        std::uint32_t reads;  // in failed_reads_: the kinds it read
-        std::uint32_t read_count;
+        std::uint32_t stamp;      // when it was remembered
         std::uint32_t additions;  // in failed_additions_: the facts it added, in their order
         std::uint32_t addition_count;
         std::uint32_t answers;  // in remembered_answers_: its answers, in their order
         std::uint32_t answer_count;
+        FactStore::KindSet reads = 0;         // the kinds it read
         std::uint64_t hash = 0;               // of its key
         std::uint32_t earlier_in_bucket = 0;  // 1 + the call before it in its bucket, 0 for none
     };
@@ -230,7 +229,6 @@ private:
     std::vector<std::uint32_t>
         pending_keys_;  // the keys of the calls still running, a stack; each after its hash
     std::vector<std::uint32_t> failed_keys_;
-    std::vector<std::uint8_t> failed_reads_;
     std::vector<RememberedCall> failed_;
     std::vector<FailedAddition> failed_additions_;
     std::vector<std::uint32_t> failed_addition_words_;

@@ -179,6 +179,38 @@ TEST(FactStoreTest, TheFirstFactOfAKindIsReadWithoutACursor) {
     EXPECT_EQ(s.facts().open_cursors(), 0u);
 }
 
+// The kinds a remembered call read are kept as a set: the set of kinds read since a stamp, and
+// the reads noted again at once, must be what noting them one by one would give.
+TEST(FactStoreTest, SetsOfKindsReadAndChanged) {
+    const std::vector<std::vector<int>> sets = {
+        {}, {0}, {7, 8}, {f_is_noun}, {0, 7, 8, 15, 31, 32, 40, fact_kind_count - 1}};
+    for (const std::vector<int>& kinds : sets) {
+        StoreFixture one_by_one, at_once;
+        FactStore::KindSet set = 0;
+        for (int kind : kinds) set |= FactStore::KindSet{1} << kind;
+        for (StoreFixture* s : {&one_by_one, &at_once}) s->facts().note_read(f_is_verb);  // before
+        const std::uint32_t stamp = one_by_one.facts().tick();
+        EXPECT_EQ(at_once.facts().tick(), stamp);
+        for (int kind : kinds) one_by_one.facts().note_read(static_cast<FactKind>(kind));
+        at_once.facts().note_reads(set);
+        for (int kind = 0; kind < fact_kind_count; ++kind) {
+            const auto k = static_cast<FactKind>(kind);
+            EXPECT_EQ(at_once.facts().last_read(k), one_by_one.facts().last_read(k)) << kind;
+        }
+        EXPECT_EQ(at_once.facts().tick(), one_by_one.facts().tick());
+        EXPECT_EQ(one_by_one.facts().read_since(stamp), set);
+        EXPECT_EQ(at_once.facts().read_since(stamp), set);
+        EXPECT_FALSE(at_once.facts().changed_since(set, stamp));
+    }
+    StoreFixture s;
+    const std::uint32_t stamp = s.facts().tick();
+    s.add(f_is_noun, {"書", "book"});
+    const FactStore::KindSet noun = FactStore::KindSet{1} << f_is_noun;
+    EXPECT_TRUE(s.facts().changed_since(noun | 1u, stamp));
+    EXPECT_FALSE(s.facts().changed_since(~noun & ((FactStore::KindSet{1} << fact_kind_count) - 1), stamp));
+    EXPECT_FALSE(s.facts().changed_since(noun, s.facts().tick()));
+}
+
 TEST(FactStoreTest, TwoReadsSkipTheFactThatARemovalTakes) {
     StoreFixture s;
     for (const char* english : {"A", "B", "C"}) s.add(f_is_noun, {"書", english});

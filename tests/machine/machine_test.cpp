@@ -262,6 +262,10 @@ TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
     ASSERT_TRUE(run("adds_once_twice", args));
     EXPECT_EQ(machine.skipped_calls(), skipped);
     EXPECT_EQ(facts.count(f_is_verb), 33u);
+    // One that added a fact and then held is no known failure: the second call holds too.
+    args = {big5("硯")};
+    EXPECT_TRUE(run("adds_then_holds_twice", args));
+    EXPECT_EQ(facts.count(f_is_verb), 35u);
 }
 
 TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {

@@ -59,6 +59,8 @@ inline constexpr Relation<In<Text>> noisy{"noisy"};
 inline constexpr Relation<In<Text>> noisy_twice{"noisy_twice"};
 inline constexpr Relation<In<Text>> adds_once{"adds_once"};
 inline constexpr Relation<In<Text>> adds_once_twice{"adds_once_twice"};
+inline constexpr Relation<In<Text>> adds_then_holds{"adds_then_holds"};
+inline constexpr Relation<In<Text>> adds_then_holds_twice{"adds_then_holds_twice"};
 inline constexpr Relation<In<Text>, Out<Text>> meaning{"meaning"};
 inline constexpr Relation<In<Text>, Out<Strlist>, Out<Strlist>> meanings_twice{"meanings_twice"};
 inline constexpr Relation<In<Text>, Out<Strlist>, Out<Strlist>> meanings_with_an_addition{
@@ -488,6 +490,19 @@ void failing_calls() {
         Rules<adds_once_twice> rules;
         auto [Word] = rules.arguments();
         rules.rule("fails twice") = {!adds_once(Word), !adds_once(Word)};
+    }
+    {
+        // Adds a verb and holds, once; its other ways fail.
+        Rules<adds_then_holds> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("adds a verb and holds") = {add_last(is_verb(Word, "z"))};
+        for (int i = 1; i <= 15; ++i) rules.rule("fails") = {fail};
+    }
+    {
+        Rules<adds_then_holds_twice> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("every way of the first, then the second") = {!all({adds_then_holds(Word), fail}),
+                                                                 adds_then_holds(Word)};
     }
     {
         // Sixteen meanings a noun may have, tried in this order.
