@@ -226,8 +226,8 @@ private:
         std::uint32_t word_count;
     };
     std::vector<bool> remembers_;  // by relation
-    std::vector<std::uint32_t>
-        pending_keys_;  // the keys of the calls still running, a stack; each after its hash
+    // The keys of the calls still running, a stack; each after its hash.
+    std::vector<std::uint32_t> pending_keys_;
     std::vector<std::uint32_t> failed_keys_;
     std::vector<RememberedCall> failed_;
     std::vector<FailedAddition> failed_additions_;
