@@ -26,6 +26,16 @@ public:
         return machine.run(relation, args);
     }
 
+    // The number of the error that running the relation raises; 0 when it raises none.
+    int error_of(const char* name, std::vector<Value>& args) {
+        try {
+            run(name, args);
+        } catch (const EngineError& e) {
+            return e.number;
+        }
+        return 0;
+    }
+
     std::vector<std::string> texts(Value list) {
         std::vector<std::string> out;
         while (heap.alternative(list) == alt_cons) {
@@ -511,36 +521,21 @@ TEST_F(MachineTest, FailureGivesBackWorkingMemory) {
 TEST_F(MachineTest, RunawayRecursionIsAnErrorAndTheMachineGoesOn) {
     std::vector<Value> args{0, 0};
     std::uint32_t before = memory.top();
-    try {
-        run("runaway", args);
-        FAIL() << "no error";
-    } catch (const EngineError& e) {
-        EXPECT_EQ(e.number, error::stack_full);
-    }
+    EXPECT_EQ(error_of("runaway", args), error::stack_full);
     EXPECT_EQ(memory.top(), before);
     EXPECT_EQ(text_output("first_colour"), "red");
 }
 
 TEST_F(MachineTest, FullChoicePointsAreAnErrorAndTheMachineGoesOn) {
     std::vector<Value> args{1};
-    try {
-        run("hedged", args);
-        FAIL() << "no error";
-    } catch (const EngineError& e) {
-        EXPECT_EQ(e.number, error::stack_full);
-    }
+    EXPECT_EQ(error_of("hedged", args), error::stack_full);
     EXPECT_EQ(machine.choice_points(), 0u);
     EXPECT_EQ(text_output("first_colour"), "red");
 }
 
 TEST_F(MachineTest, FullWorkingMemoryIsAnError) {
     std::vector<Value> args{nil_value};
-    try {
-        run("hoard", args);
-        FAIL() << "no error";
-    } catch (const EngineError& e) {
-        EXPECT_EQ(e.number, error::memory_full);
-    }
+    EXPECT_EQ(error_of("hoard", args), error::memory_full);
     EXPECT_EQ(memory.top(), 0u);
     EXPECT_EQ(text_output("first_colour"), "red");
 }
