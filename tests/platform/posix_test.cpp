@@ -69,9 +69,16 @@ TEST(Reserve, ImpossibleSizeGivesNull) { EXPECT_EQ(reserve_region(~std::size_t{0
 
 TEST(SystemHost, ClockGivesLocalTimeInRange) {
     auto host = system_host();
-    const std::time_t before = std::time(nullptr);
+    // Read from the clock the host reads: std::time may come from a coarser clock that lags it
+    // by a few milliseconds, and so lie a second behind it.
+    auto seconds_now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_REALTIME, &t);
+        return t.tv_sec;
+    };
+    const std::time_t before = seconds_now();
     const TimeOfDay now = host->clock_time();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = seconds_now();
     EXPECT_GE(now.hour, 0);
     EXPECT_LE(now.hour, 23);
     EXPECT_GE(now.minute, 0);
