@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "include/talmo.h"
@@ -27,12 +28,15 @@ extern "C" void __sanitizer_set_report_fd(void* fd);
 namespace talmo::hostile {
 namespace {
 
-// Where standard error goes while a call runs. A named file in the working folder, so that
-// whatever a dying call wrote is still there to read.
+// Where standard error goes while a call runs. A named file in the temporary folder, so that
+// whatever a dying call wrote is still there to read, and a run that is killed leaves nothing in
+// the folder it ran from.
 class Capture {
 public:
     Capture() {
-        path_ = "hostile-stderr-" + std::to_string(getpid()) + ".txt";
+        path_ =
+            (std::filesystem::temp_directory_path() / ("hostile-stderr-" + std::to_string(getpid()) + ".txt"))
+                .string();
         fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
         if (fd_ < 0) {
             std::perror("hostile: capture file");
