@@ -132,6 +132,17 @@ constexpr std::size_t key_hash_words = 2;
 
 }  // namespace
 
+// Whether the facts the remembered call read are as they were when it was remembered.
+[[gnu::always_inline]] inline bool Machine::still_holds(const RememberedCall& call) const {
+    // When no fact at all has changed since, none of the kinds it read has.
+    return facts_.last_change_any() < call.stamp || !facts_.changed_since(call.reads, call.stamp);
+}
+
+[[gnu::always_inline]] inline std::uint32_t Machine::bucket_of(std::uint64_t hash) const {
+    const auto bits = static_cast<unsigned>(std::countr_zero(remembered_buckets_.size()));
+    return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15u) >> (64 - bits));
+}
+
 // Stores the given arguments of the call whose frame is current as its key, on top of
 // pending_keys_. When the same call is remembered in the same fact state, drops the key again,
 // makes the additions the call would make and gives the remembered call; otherwise -1.
@@ -144,14 +155,14 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     Value given[known_call_given] = {};
     std::uint32_t given_count = 0;
     std::uint64_t handles_hash = with_part(0xcbf29ce484222325u, relation_id);
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (!(relation.given_mask & (1u << i))) continue;
+    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
         if (given_count == known_call_given) {
             given_count = known_call_given + 1;
             break;
         }
-        given[given_count++] = args[i];
-        handles_hash = with_part(handles_hash, args[i]);
+        const Value handle = args[std::countr_zero(mask)];
+        given[given_count++] = handle;
+        handles_hash = with_part(handles_hash, handle);
     }
     KnownCall* known = nullptr;
     if (given_count <= known_call_given) {
@@ -171,9 +182,9 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     pending_keys_.push_back(relation_id);
     std::uint64_t hash = with_part(0xcbf29ce484222325u, relation_id);
     std::uint32_t end = 0;
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (relation.given_mask & (1u << i))
-            hash = with_part(hash, append_key_part(relation.types[i], args[i], end));
+    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
+        hash = with_part(hash, append_key_part(relation.types[i], args[i], end));
     }
     pending_keys_[start] = static_cast<std::uint32_t>(hash);
     pending_keys_[start + 1] = static_cast<std::uint32_t>(hash >> 32);
@@ -207,12 +218,6 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     return -1;
 }
 
-// Whether the facts the remembered call read are as they were when it was remembered.
-bool Machine::still_holds(const RememberedCall& call) const {
-    // When no fact at all has changed since, none of the kinds it read has.
-    return facts_.last_change_any() < call.stamp || !facts_.changed_since(call.reads, call.stamp);
-}
-
 // Gives the remembered call found for the current call, after making the additions it made.
 std::int32_t Machine::give_remembered(std::uint32_t at) {
     const RememberedCall& failed = failed_[at];
@@ -231,11 +236,6 @@ std::int32_t Machine::give_remembered(std::uint32_t at) {
         ++replayed_calls_;
     }
     return static_cast<std::int32_t>(at);
-}
-
-std::uint32_t Machine::bucket_of(std::uint64_t hash) const {
-    const auto bits = static_cast<unsigned>(std::countr_zero(remembered_buckets_.size()));
-    return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15u) >> (64 - bits));
 }
 
 // Files the remembered call in its bucket, in front of the earlier ones; doubles the buckets when
@@ -330,22 +330,15 @@ std::uint64_t Machine::append_key_part(TypeId type, Value value, std::uint32_t& 
     return hash;
 }
 
-// Whether working memory below the end of the part's term has been kept since it was stored.
-bool Machine::key_part_holds(const KeyPart& part) const { return memory_kept(part.epoch, part.end); }
-
-// Whether working memory below end has been kept since epoch: the top has been no lower since,
-// in that epoch and in every later one.
-bool Machine::memory_kept(std::uint32_t epoch, std::uint32_t end) const {
-    std::uint32_t low = heap_.memory().low();
-    if (epoch != key_epoch_) {
-        // The last epoch that ended is always a step, so there is one at or after the part's.
-        auto step = std::lower_bound(
-            epoch_lows_.begin(), epoch_lows_.end(), epoch, [](const EpochLow& e, std::uint32_t from) {
-                return e.epoch < from;
-            });
-        low = std::min(low, step->low);
-    }
-    return end <= low;
+// Whether working memory below end has been kept since an earlier epoch: the top has been no
+// lower since, in that epoch and in every later one.
+bool Machine::memory_kept_from(std::uint32_t epoch, std::uint32_t end) const {
+    // The last epoch that ended is always a step, so there is one at or after the given one.
+    auto step = std::lower_bound(
+        epoch_lows_.begin(), epoch_lows_.end(), epoch, [](const EpochLow& e, std::uint32_t from) {
+            return e.epoch < from;
+        });
+    return end <= std::min(heap_.memory().low(), step->low);
 }
 
 // Ends the current epoch: from each earlier epoch on, the top has been no lower than the lowest

@@ -270,8 +270,12 @@ private:
     };
     std::vector<EpochLow> epoch_lows_;
     std::uint32_t key_epoch_ = 0;
-    bool key_part_holds(const KeyPart& part) const;
-    bool memory_kept(std::uint32_t epoch, std::uint32_t end) const;
+    // Whether working memory below the end of the part's term has been kept since it was stored.
+    bool key_part_holds(const KeyPart& part) const { return memory_kept(part.epoch, part.end); }
+    bool memory_kept(std::uint32_t epoch, std::uint32_t end) const {
+        return epoch == key_epoch_ ? end <= heap_.memory().low() : memory_kept_from(epoch, end);
+    }
+    bool memory_kept_from(std::uint32_t epoch, std::uint32_t end) const;
     void begin_key_epoch();
 
     // The remembered calls last found, by relation and the handles of the given arguments: the
