@@ -78,6 +78,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     }
     collection_.reserve(4096);
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
+    known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);
     if (Trace::enabled) trace_ = std::make_unique<Trace>(program);
 }
@@ -131,19 +132,59 @@ constexpr std::size_t key_hash_words = 2;
 
 }  // namespace
 
+// Whether the facts the remembered call read are as they were when it was remembered.
+[[gnu::always_inline]] inline bool Machine::still_holds(const RememberedCall& call) const {
+    // When no fact at all has changed since, none of the kinds it read has.
+    return facts_.last_change_any() < call.stamp || !facts_.changed_since(call.reads, call.stamp);
+}
+
+[[gnu::always_inline]] inline std::uint32_t Machine::bucket_of(std::uint64_t hash) const {
+    const auto bits = static_cast<unsigned>(std::countr_zero(remembered_buckets_.size()));
+    return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15u) >> (64 - bits));
+}
+
 // Stores the given arguments of the call whose frame is current as its key, on top of
 // pending_keys_. When the same call is remembered in the same fact state, drops the key again,
 // makes the additions the call would make and gives the remembered call; otherwise -1.
 std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     const RelationInfo& relation = program_.relations[relation_id];
+    const Value* args = &frames_[fp_ + frame_header];
+    // The same handles as a call found before, with the memory under them kept since: the same
+    // content, so the same key, and the same remembered call unless one was filed since under
+    // the key's hash.
+    Value given[known_call_given] = {};
+    std::uint32_t given_count = 0;
+    std::uint64_t handles_hash = with_part(0xcbf29ce484222325u, relation_id);
+    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
+        if (given_count == known_call_given) {
+            given_count = known_call_given + 1;
+            break;
+        }
+        const Value handle = args[std::countr_zero(mask)];
+        given[given_count++] = handle;
+        handles_hash = with_part(handles_hash, handle);
+    }
+    KnownCall* known = nullptr;
+    if (given_count <= known_call_given) {
+        known = &known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
+        if (known->generation == key_generation_ && known->relation == relation_id &&
+            std::equal(given, given + known_call_given, known->given) &&
+            memory_kept(known->epoch, known->end)) {
+            const RememberedCall& call = failed_[known->call];
+            if (remembered_buckets_[bucket_of(call.hash)] <= known->filed && still_holds(call)) {
+                known->epoch = key_epoch_;
+                return give_remembered(known->call);
+            }
+        }
+    }
     const std::size_t start = pending_keys_.size();
     pending_keys_.resize(start + key_hash_words);
     pending_keys_.push_back(relation_id);
     std::uint64_t hash = with_part(0xcbf29ce484222325u, relation_id);
-    const Value* args = &frames_[fp_ + frame_header];
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (relation.given_mask & (1u << i))
-            hash = with_part(hash, append_key_part(relation.types[i], args[i]));
+    std::uint32_t end = 0;
+    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
+        hash = with_part(hash, append_key_part(relation.types[i], args[i], end));
     }
     pending_keys_[start] = static_cast<std::uint32_t>(hash);
     pending_keys_[start + 1] = static_cast<std::uint32_t>(hash >> 32);
@@ -156,32 +197,45 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
         if (failed.hash != hash || failed.key_words != key.size() ||
             !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key))
             continue;
-        // When no fact at all has changed since, none of the kinds it read has.
-        if (facts_.last_change_any() >= failed.stamp && facts_.changed_since(failed.reads, failed.stamp))
-            continue;
-        // Whoever asks depends on what the call would have read, and gets what it would have added.
-        facts_.note_reads(failed.reads);
+        if (!still_holds(failed)) continue;
         pending_keys_.resize(start);
-        for (std::uint32_t a = 0; a < failed.addition_count; ++a) {
-            const FailedAddition& added = failed_additions_[failed.additions + a];
-            facts_.add_stored(added.kind,
-                              added.at_front,
-                              std::span<const std::uint32_t>(failed_addition_words_.data() + added.words,
-                                                             added.word_count));
+        if (known != nullptr) {
+            // Found: the calls before it in its bucket have other keys, or are out of date for
+            // good, as facts only ever change later. Only a call filed later can come first.
+            // The arguments stand from now on (as a key part's form does).
+            if (heap_.memory().low() < end) begin_key_epoch();
+            *known = {key_generation_,
+                      relation_id,
+                      at - 1,
+                      static_cast<std::uint32_t>(failed_.size()),
+                      key_epoch_,
+                      end,
+                      {}};
+            std::copy(given, given + known_call_given, known->given);
         }
-        if (failed.answer_count == 0) {
-            ++skipped_calls_;
-        } else {
-            ++replayed_calls_;
-        }
-        return static_cast<std::int32_t>(at - 1);
+        return give_remembered(at - 1);
     }
     return -1;
 }
 
-std::uint32_t Machine::bucket_of(std::uint64_t hash) const {
-    const auto bits = static_cast<unsigned>(std::countr_zero(remembered_buckets_.size()));
-    return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15u) >> (64 - bits));
+// Gives the remembered call found for the current call, after making the additions it made.
+std::int32_t Machine::give_remembered(std::uint32_t at) {
+    const RememberedCall& failed = failed_[at];
+    // Whoever asks depends on what the call would have read, and gets what it would have added.
+    facts_.note_reads(failed.reads);
+    for (std::uint32_t a = 0; a < failed.addition_count; ++a) {
+        const FailedAddition& added = failed_additions_[failed.additions + a];
+        facts_.add_stored(
+            added.kind,
+            added.at_front,
+            std::span<const std::uint32_t>(failed_addition_words_.data() + added.words, added.word_count));
+    }
+    if (failed.answer_count == 0) {
+        ++skipped_calls_;
+    } else {
+        ++replayed_calls_;
+    }
+    return static_cast<std::int32_t>(at);
 }
 
 // Files the remembered call in its bucket, in front of the earlier ones; doubles the buckets when
@@ -201,8 +255,9 @@ void Machine::file_remembered(std::uint32_t call) {
 }
 
 // Appends the stored form of one given argument to pending_keys_, from key_parts_ when it holds
-// the same term unchanged; gives the hash of the stored form.
-std::uint64_t Machine::append_key_part(TypeId type, Value value) {
+// the same term unchanged; gives the hash of the stored form. Raises end to the end of the
+// argument's highest part in working memory.
+std::uint64_t Machine::append_key_part(TypeId type, Value value, std::uint32_t& end) {
     const talmo::Kind kind = type_info(type).kind;
     if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
         pending_keys_.push_back(value);
@@ -235,10 +290,11 @@ std::uint64_t Machine::append_key_part(TypeId type, Value value) {
             length += 4;
         }
         pending_keys_[at] = length;
+        if (!is_constant_handle(value)) end = std::max(end, value + length + 1);
         return with_part(hash, length);
     }
     if (kind != talmo::Kind::compound) {
-        StoredTerm::append(heap_, type, value, pending_keys_);
+        end = std::max(end, StoredTerm::append(heap_, type, value, pending_keys_));
         return hash_words(std::span<const std::uint32_t>(pending_keys_).subspan(at));
     }
     KeyPart& part = key_parts_[((value >> 2) ^ (type * 0x9E3779B1u)) % key_part_slots];
@@ -248,23 +304,25 @@ std::uint64_t Machine::append_key_part(TypeId type, Value value) {
         // The term still stands, so the top has not gone below its end in the current epoch
         // either: from now on the current epoch alone tells whether it holds.
         part.epoch = key_epoch_;
+        end = std::max(end, part.end);
         pending_keys_.insert(pending_keys_.end(),
                              key_part_words_.begin() + part.words,
                              key_part_words_.begin() + part.words + part.word_count);
         return part.hash;
     }
-    std::uint32_t end = StoredTerm::append(heap_, type, value, pending_keys_);
+    const std::uint32_t part_end = StoredTerm::append(heap_, type, value, pending_keys_);
+    end = std::max(end, part_end);
     const auto count = static_cast<std::uint32_t>(pending_keys_.size() - at);
     const std::uint64_t hash = hash_words(std::span<const std::uint32_t>(pending_keys_).subspan(at));
     if (key_part_words_.size() + count > max_key_part_words) forget_key_parts();
     // The form holds from now on. Memory given back before it was stored matters only where the
     // top went below the term's end in the current epoch, which then ends.
-    if (heap_.memory().low() < end) begin_key_epoch();
+    if (heap_.memory().low() < part_end) begin_key_epoch();
     part = {value,
             type,
             key_generation_,
             key_epoch_,
-            end,
+            part_end,
             static_cast<std::uint32_t>(key_part_words_.size()),
             count,
             hash};
@@ -272,19 +330,15 @@ std::uint64_t Machine::append_key_part(TypeId type, Value value) {
     return hash;
 }
 
-// Whether working memory below the end of the part's term has been kept since it was stored:
-// the top has been no lower since, in its epoch and in every later one.
-bool Machine::key_part_holds(const KeyPart& part) const {
-    std::uint32_t low = heap_.memory().low();
-    if (part.epoch != key_epoch_) {
-        // The last epoch that ended is always a step, so there is one at or after the part's.
-        auto step = std::lower_bound(
-            epoch_lows_.begin(), epoch_lows_.end(), part.epoch, [](const EpochLow& e, std::uint32_t epoch) {
-                return e.epoch < epoch;
-            });
-        low = std::min(low, step->low);
-    }
-    return part.end <= low;
+// Whether working memory below end has been kept since an earlier epoch: the top has been no
+// lower since, in that epoch and in every later one.
+bool Machine::memory_kept_from(std::uint32_t epoch, std::uint32_t end) const {
+    // The last epoch that ended is always a step, so there is one at or after the given one.
+    auto step = std::lower_bound(
+        epoch_lows_.begin(), epoch_lows_.end(), epoch, [](const EpochLow& e, std::uint32_t from) {
+            return e.epoch < from;
+        });
+    return end <= std::min(heap_.memory().low(), step->low);
 }
 
 // Ends the current epoch: from each earlier epoch on, the top has been no lower than the lowest

@@ -119,7 +119,7 @@ private:
     void fact_scan(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
     std::int32_t remembered_call(std::uint32_t relation);
-    std::uint64_t append_key_part(TypeId type, Value value);
+    std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
     void remember_call(const ChoicePoint& cp);
@@ -225,6 +225,8 @@ private:
         std::uint32_t words;  // in failed_addition_words_
         std::uint32_t word_count;
     };
+    bool still_holds(const RememberedCall& call) const;
+    std::int32_t give_remembered(std::uint32_t at);
     std::vector<bool> remembers_;  // by relation
     // The keys of the calls still running, a stack; each after its hash.
     std::vector<std::uint32_t> pending_keys_;
@@ -268,8 +270,30 @@ private:
     };
     std::vector<EpochLow> epoch_lows_;
     std::uint32_t key_epoch_ = 0;
-    bool key_part_holds(const KeyPart& part) const;
+    // Whether working memory below the end of the part's term has been kept since it was stored.
+    bool key_part_holds(const KeyPart& part) const { return memory_kept(part.epoch, part.end); }
+    bool memory_kept(std::uint32_t epoch, std::uint32_t end) const {
+        return epoch == key_epoch_ ? end <= heap_.memory().low() : memory_kept_from(epoch, end);
+    }
+    bool memory_kept_from(std::uint32_t epoch, std::uint32_t end) const;
     void begin_key_epoch();
+
+    // The remembered calls last found, by relation and the handles of the given arguments: the
+    // recognisers are handed the same word lists call after call, and most of their calls are
+    // known. Such a call is found again without writing its key while the memory under its
+    // arguments has been kept (as for a key part) and no call has been filed since in its bucket.
+    static constexpr std::uint32_t known_call_given = 4;  // given arguments at most
+    static constexpr std::uint32_t known_call_bits = 8;
+    struct KnownCall {
+        std::uint32_t generation = 0;  // key_generation_ when found; 0 for none
+        std::uint32_t relation = 0;
+        std::uint32_t call = 0;   // in failed_
+        std::uint32_t filed = 0;  // the size of failed_ when found
+        std::uint32_t epoch = 0;  // key_epoch_ from which the arguments stood
+        std::uint32_t end = 0;    // the end of their highest part in working memory
+        Value given[known_call_given] = {};
+    };
+    std::unique_ptr<KnownCall[]> known_calls_;
     bool remembering_ = true;
     bool quick_call_fails_ = false;
 };

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/machine/error.h"
@@ -348,6 +350,23 @@ TEST_F(MachineTest, AKnownFailureIsNotTakenForAnotherListAtTheSameAddress) {
         std::vector<Value> args = {big5("紙"), big5("筆")};
         EXPECT_TRUE(run(relation, args)) << relation;
         EXPECT_EQ(machine.skipped_calls(), skipped) << relation;
+    }
+}
+
+TEST_F(MachineTest, ACallKnownUnderTheSameHandlesIsKnownOnlyWhileTheyNameWhatTheyNamed) {
+    add_noun("筆", "e5");
+    add_noun("筆筆", "e5");
+    // Each is known once, at its second call; the call after that runs, and holds.
+    for (auto [relation, first, second] : {std::tuple{"picky_known_then_a_new_fact", "墨", "墨"},
+                                           std::tuple{"joined_texts_known_in_turn", "紙", "筆"},
+                                           std::tuple{"one_word_lists_known_in_turn", "紙", "筆"}}) {
+        std::uint64_t skipped = machine.skipped_calls();
+        std::vector<Value> args = {big5(first)};
+        if (std::string_view(relation) != "picky_known_then_a_new_fact") args.push_back(big5(second));
+        EXPECT_TRUE(run(relation, args)) << relation;
+        if (!reference_build) {
+            EXPECT_EQ(machine.skipped_calls(), skipped + 1) << relation;
+        }
     }
 }
 

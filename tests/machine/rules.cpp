@@ -71,6 +71,9 @@ inline constexpr Relation<In<Text>> a_first_noun_after_a_new_fact{"a_first_noun_
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_in_turn{"one_word_lists_in_turn"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_with_a_call_between{
     "one_word_lists_with_a_call_between"};
+inline constexpr Relation<In<Text>> picky_known_then_a_new_fact{"picky_known_then_a_new_fact"};
+inline constexpr Relation<In<Text>, In<Text>> joined_texts_known_in_turn{"joined_texts_known_in_turn"};
+inline constexpr Relation<In<Text>, In<Text>> one_word_lists_known_in_turn{"one_word_lists_known_in_turn"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Text>, Out<Strlist>> word_and_rest{"word_and_rest"};
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Strlist>, Out<Strllist>>
     answers_after_other_words{"answers_after_other_words"};
@@ -582,6 +585,35 @@ void failing_calls() {
             Second == cons(B, nil),
             Items == cons(single(B), nil),
             !all({reading(Items, Reading), Reading == "never"}),
+            first_word_is_a_noun(Second)};
+    }
+    {
+        // The second call is found known under the same handle as the first, and the third
+        // under it again once a fact of the kind it read has come.
+        Rules<picky_known_then_a_new_fact> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails twice, then holds") = {
+            !picky(Word), !picky(Word), add_last(is_noun(Word, "e3")), picky(Word)};
+    }
+    {
+        // A text found known is given back with the negation, and another text is joined where
+        // it was: the same handle, another text.
+        Rules<joined_texts_known_in_turn> rules;
+        auto [A, B] = rules.arguments();
+        TextVar First, Second;
+        rules.rule("the first text fails twice, the second holds") = {
+            !all({text_join(A, A, First), !picky(First), picky(First)}),
+            text_join(B, B, Second),
+            picky(Second)};
+    }
+    {
+        // As above, with a list.
+        Rules<one_word_lists_known_in_turn> rules;
+        auto [A, B] = rules.arguments();
+        StrlistVar First, Second;
+        rules.rule("the first list fails twice, the second holds") = {
+            !all({First == cons(A, nil), !first_word_is_a_noun(First), first_word_is_a_noun(First)}),
+            Second == cons(B, nil),
             first_word_is_a_noun(Second)};
     }
     {
