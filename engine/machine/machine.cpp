@@ -508,7 +508,11 @@ void Machine::record_answer(ChoicePoint& cp, std::uint32_t callee) {
         } else if (is_constant_handle(results[i])) {
             answer_words_.push_back(constant_answer);
             answer_words_.push_back(results[i]);
-        } else if (std::uint32_t path = answer_path(relation, results, type, results[i]); path != 0) {
+        } else if (std::uint32_t path =
+                       results[i] < cp.memory_top ? answer_path(relation, results, type, results[i]) : 0;
+                   path != 0) {
+            // Every part of the given arguments was there before the call, below the top at its
+            // start: what lies above was built by the call, and is no path.
             answer_words_.push_back(path);
         } else {
             answer_words_.push_back(stored_answer);

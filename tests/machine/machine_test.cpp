@@ -385,6 +385,26 @@ TEST_F(MachineTest, AnswersThatArePartsOfTheGivenListAreTakenFromTheListOfTheCal
     }
 }
 
+TEST_F(MachineTest, ARememberedAnswerThatIsPartOfTheGivenListIsThatPartItself) {
+    Value words = nil_value;
+    for (const char* word : {"c", "b", "a"}) {
+        Value cell = memory.new_compound(alt_cons, 2);
+        memory.words(cell)[1] = memory.new_text(word);
+        memory.words(cell)[2] = words;
+        words = cell;
+    }
+    std::uint64_t replayed = machine.replayed_calls();
+    std::vector<Value> args = {words, 0, 0};
+    ASSERT_TRUE(run("second_word_and_rest_again", args));
+    // Not copies of them: the second element and its tail.
+    const Value second = heap.argument(words, 1);
+    EXPECT_EQ(args[1], heap.argument(second, 0));
+    EXPECT_EQ(args[2], heap.argument(second, 1));
+    if (!reference_build) {
+        EXPECT_EQ(machine.replayed_calls(), replayed + 1);
+    }
+}
+
 TEST_F(MachineTest, AListWalkGivesEachElementInOrder) {
     auto list = [&](std::vector<const char*> words) {
         Value l = nil_value;

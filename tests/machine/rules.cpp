@@ -77,6 +77,8 @@ inline constexpr Relation<In<Text>, In<Text>> one_word_lists_known_in_turn{"one_
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Text>, Out<Strlist>> word_and_rest{"word_and_rest"};
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Strlist>, Out<Strllist>>
     answers_after_other_words{"answers_after_other_words"};
+inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> second_word_and_rest_again{
+    "second_word_and_rest_again"};
 inline constexpr Relation<Out<Text>, In<Strlist>> each_word{"each_word"};
 inline constexpr Relation<Out<Synt>, In<SyntList>> each_tree{"each_tree"};
 inline constexpr Relation<In<Strlist>, Out<Strlist>> words_again{"words_again"};
@@ -642,6 +644,16 @@ void failing_calls() {
             Other != Second,
             collect(W, {word_and_rest("tag", Second, W, _)}, Words),
             collect(R, {word_and_rest("tag", Second, _, R)}, Rests)};
+    }
+    {
+        // Every way of a call, then the same call again: answered from memory, with parts of the
+        // list it is given.
+        Rules<second_word_and_rest_again> rules;
+        auto [Words, Word, Rest] = rules.arguments();
+        rules.rule("every way, then the second word again") = {
+            !all({word_and_rest("tag", Words, _, _), fail}),
+            word_and_rest("tag", Words, Word, Rest),
+            Word == "b"};
     }
 }
 
