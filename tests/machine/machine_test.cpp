@@ -17,6 +17,13 @@ extern const Program machine_test_program;
 
 namespace {
 
+// "w" and a number: as many distinct words as wanted, the words of the test rules.
+std::string numbered_word(int i) {
+    std::string word = "w";
+    word += std::to_string(i);
+    return word;
+}
+
 class MachineTest : public ::testing::Test {
 public:
     MachineTest() : heap(memory, nullptr), facts(heap), machine(machine_test_program, heap, facts) {}
@@ -174,7 +181,7 @@ TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
 TEST_F(MachineTest, AWordAmongManyFiledFindsTheRulesOfItsOwnAlone) {
     using Texts = std::vector<std::string>;
     std::vector<std::string> words = {"", "a", "ab", "abc"};
-    for (int i = 0; i < 300; ++i) words.push_back("w" + std::to_string(i));
+    for (int i = 0; i < 300; ++i) words.push_back(numbered_word(i));
     for (const std::string& word : words) {
         Texts expected = {"any", word};
         if (word == "ab") expected.push_back("ab again");
@@ -286,7 +293,7 @@ TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {
     Value words = nil_value;
     for (int i = 0; i < 1000; ++i) {
         Value cell = memory.new_compound(alt_cons, 2);
-        memory.words(cell)[1] = memory.new_text(("w" + std::to_string(i)).c_str());
+        memory.words(cell)[1] = memory.new_text(numbered_word(i).c_str());
         memory.words(cell)[2] = words;
         words = cell;
     }

@@ -8,6 +8,14 @@ using namespace talmo::notation;
 
 namespace {
 
+// "w" and a number: as many distinct words as wanted. (Appended, not prefixed: g++ 12 warns of
+// an overlap that cannot happen in "w" + std::to_string(i).)
+std::string numbered_word(int i) {
+    std::string word = "w";
+    word += std::to_string(i);
+    return word;
+}
+
 inline constexpr Relation<Out<Text>> colour{"colour"};
 inline constexpr Relation<Out<Text>> first_colour{"first_colour"};
 inline constexpr Relation<Out<Strlist>> all_colours{"all_colours"};
@@ -315,7 +323,7 @@ void keyed_rules() {
         Rules<word_meaning> rules;
         auto [Word, Meaning] = rules.arguments();
         static std::vector<std::string> words = {"", "a", "ab", "abc"};
-        for (int i = 0; i < 300; ++i) words.push_back("w" + std::to_string(i));
+        for (int i = 0; i < 300; ++i) words.push_back(numbered_word(i));
         rules.rule("any word") = {Word == Word, Meaning == "any"};
         for (const std::string& word : words)
             rules.rule(word.c_str()) = {Word == word.c_str(), Meaning == word.c_str()};
