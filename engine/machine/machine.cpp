@@ -27,11 +27,21 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       cps_(new ChoicePoint[choice_point_capacity]) {
     heap_.set_constants(reinterpret_cast<const std::byte*>(program.constants));
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build);
-    remembers_.resize(program.relation_count);
+    call_info_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
-        remembers_[r] = !reference_build && relation.native < 0 &&
-                        relation.rule_count >= remembered_min_rules && relation.given_mask != 0;
+        std::uint32_t produced = ~relation.given_mask;
+        if (relation.arity < 32) produced &= (1u << relation.arity) - 1u;
+        call_info_[r] = {relation.given_mask,
+                         produced,
+                         relation.frame_slots,
+                         static_cast<std::uint16_t>(relation.arity),
+                         relation.quick >= 0,
+                         !reference_build && relation.native < 0 &&
+                             relation.rule_count >= remembered_min_rules && relation.given_mask != 0,
+                         relation.native >= 0  ? program.natives[relation.native]
+                         : relation.quick >= 0 ? program.natives[relation.quick]
+                                               : nullptr};
     }
     starts_.resize(program.rule_count);
     if (!reference_build) lacking_.resize(program.rule_count);
@@ -732,7 +742,7 @@ bool Machine::select_rule(std::uint32_t at) {
         if (start.word_read.read != 0 && lacks_words(r, start.word_read)) continue;
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
-        frames_[fp_ + 4] = r;
+        if constexpr (Trace::enabled) frames_[fp_ + 4] = r;
         pc_ = start.body;
         return true;
     }
@@ -774,14 +784,14 @@ std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
 // exit would put them and execution goes on after the call. When it declines, the rules run.
 Machine::Quick Machine::quick_call(std::uint32_t pc) {
     const std::uint32_t* code = program_.code;
-    const RelationInfo& relation = program_.relations[code[pc + 1]];
+    const CallInfo& relation = call_info_[code[pc + 1]];
     const std::uint32_t* operands = code + pc + 2;
     Value args[16];
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
         args[i] = (relation.given_mask & (1u << i)) ? operand(operands[i]) : 0;
     }
     quick_call_fails_ = false;
-    if (!program_.natives[relation.quick](*this, args, relation.given_mask)) {
+    if (!relation.native(*this, args, relation.given_mask)) {
         if (!quick_call_fails_) return Quick::declined;
         ++calls_;
         return Quick::failed;
@@ -795,7 +805,7 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
 }
 
 [[gnu::always_inline]] inline void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
-    const RelationInfo& relation = program_.relations[relation_id];
+    const CallInfo& relation = call_info_[relation_id];
     std::uint32_t frame = frame_top_;
     std::uint32_t end = frame + frame_header + relation.frame_slots;
     if (end >= frame_capacity) raise_error(error::stack_full);
@@ -804,7 +814,8 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
     f[1] = pc;
     f[2] = cp_top_;
     f[3] = relation_id;
-    f[4] = 0;
+    // The rule the frame runs is read by the trace alone.
+    if constexpr (Trace::enabled) f[4] = 0;
     // Locals, so that writing the new frame does not make the compiler reload the caller's.
     const std::uint32_t* args = program_.code + pc + 2;
     const Value* caller = &frames_[fp_ + frame_header];
@@ -829,7 +840,7 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
     std::uint32_t barrier = frames_[callee + 2];
     if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
         record_answer(cps_[barrier - 1], callee);
-    const RelationInfo& relation = program_.relations[frames_[callee + 3]];
+    const CallInfo& relation = call_info_[frames_[callee + 3]];
     if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
     const Value* results = &frames_[callee + frame_header];
     if (ret == 0) {
@@ -839,9 +850,7 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
     } else {
         const std::uint32_t* args = program_.code + ret + 2;
         Value* out = &frames_[caller + frame_header];
-        std::uint32_t produced = ~relation.given_mask;
-        if (relation.arity < 32) produced &= (1u << relation.arity) - 1u;
-        for (; produced != 0; produced &= produced - 1) {
+        for (std::uint32_t produced = relation.produced_mask; produced != 0; produced &= produced - 1) {
             const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
             if (args[i] != discard) out[args[i]] = results[i];
         }
@@ -1072,7 +1081,7 @@ head_op_head_end : {
     const RuleStart& start = starts_[rule];
     if (start.word_read.read != 0 && lacks_words(rule, start.word_read)) goto next_candidate;
     if (candidates[at + 1] != RuleIndex::end_of_list) push_retry(at + 1);
-    f[-1] = rule;  // the last word of the frame header: the rule it runs
+    if constexpr (Trace::enabled) f[-1] = rule;  // the last word of the frame header: the rule it runs
     pc = start.body;
     goto* table[code[pc]];
 }
@@ -1093,13 +1102,14 @@ at_op_build : {
 at_op_call:
     do {
         std::uint32_t relation_id = code[pc + 1];
-        if (program_.relations[relation_id].quick >= 0 && !Trace::enabled) {
+        const CallInfo& info = call_info_[relation_id];
+        if (info.quick && !Trace::enabled) {
             const Quick quick = quick_call(pc);
             if (quick == Quick::answered) break;
             if (quick == Quick::failed) goto failure;
         }
         call_relation(relation_id, pc);
-        if (remembers_[relation_id] && remembering_) {
+        if (info.remembers && remembering_) {
             auto key = static_cast<std::uint32_t>(pending_keys_.size());
             std::int32_t known = remembered_call(relation_id);
             if (known >= 0) {
@@ -1124,24 +1134,27 @@ at_op_call:
             last_resource_ = cp_top_;
             frames_[fp_ + 2] = cp_top_;
         }
-        at = first_candidate(relation_id);
+        // Most relations are not indexed: their one list is found without a call.
+        at = index_->unindexed(relation_id);
+        if (at == RuleIndex::end_of_list) at = first_candidate(relation_id);
         f = frames_.get() + fp_ + frame_header;
         goto try_candidates;
     } while (false);
     goto carry_on;
 at_op_native : {
-    const RelationInfo& relation = program_.relations[code[pc + 1]];
-    std::uint32_t mask = code[pc + 2];
+    const CallInfo& relation = call_info_[code[pc + 1]];
+    const std::uint32_t mask = code[pc + 2];
+    // Held here, so that writing args does not read them again at every turn.
+    const std::uint32_t arity = relation.arity;
+    const std::uint32_t* operands = code + pc + 3;
     Value args[16];
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        args[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
-    }
+    for (std::uint32_t i = 0; i < arity; ++i) args[i] = (mask & (1u << i)) ? operand(operands[i]) : 0;
     ++calls_;
-    if (!program_.natives[relation.native](*this, args, mask)) goto failure;
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (!(mask & (1u << i))) set(code[pc + 3 + i], args[i]);
+    if (!relation.native(*this, args, mask)) goto failure;
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if (!(mask & (1u << i))) set(operands[i], args[i]);
     }
-    pc += 3 + relation.arity;
+    pc += 3 + arity;
     goto* table[code[pc]];
 }
 at_op_exit:

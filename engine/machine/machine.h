@@ -225,7 +225,19 @@ private:
         std::uint32_t words;  // in failed_addition_words_
         std::uint32_t word_count;
     };
-    std::vector<bool> remembers_;  // by relation
+    // By relation, what a call and its exit read of it, together in 24 bytes: one load where the
+    // relation's own record and the flags kept apart would take several.
+    struct CallInfo {
+        std::uint32_t given_mask;
+        std::uint32_t produced_mask;  // the arguments not given
+        std::uint32_t frame_slots;
+        std::uint16_t arity;
+        bool quick;       // has a C++ version for the usual call
+        bool remembers;   // its calls are remembered
+        NativeFn native;  // a native relation's C++, or the C++ version of the usual call
+    };
+    static_assert(sizeof(CallInfo) == 24);
+    std::vector<CallInfo> call_info_;
     // The keys of the calls still running, a stack; each after its hash.
     std::vector<std::uint32_t> pending_keys_;
     std::vector<std::uint32_t> failed_keys_;
