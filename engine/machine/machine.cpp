@@ -22,6 +22,7 @@ std::int32_t Program::find(std::string_view name) const {
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     : program_(program),
       heap_(heap),
+      memory_(heap.memory()),
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
@@ -95,7 +96,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
 Machine::~Machine() = default;
 
 std::uint32_t Machine::frame_end(std::uint32_t frame) const {
-    return frame + frame_header + program_.relations[frames_[frame + 3]].frame_slots;
+    return frame + frame_header + call_info_[frames_[frame + 3]].frame_slots;
 }
 
 [[gnu::always_inline]] inline void Machine::push(ChoicePoint cp) {
@@ -109,7 +110,7 @@ std::uint32_t Machine::frame_end(std::uint32_t frame) const {
     ChoicePoint& cp = cps_[cp_top_++];
     cp.kind = retry;
     cp.frame = fp_;
-    cp.memory_top = heap_.memory().top();
+    cp.memory_top = memory_.top();
     cp.frame_top = frame_top_;
     cp.aux = next;
 }
@@ -926,7 +927,7 @@ bool Machine::fact_next(ChoicePoint& cp) {
 bool Machine::backtrack() {
     for (;;) {
         ChoicePoint& cp = cps_[cp_top_ - 1];
-        heap_.memory().set_top(cp.memory_top);
+        memory_.set_top(cp.memory_top);
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
         switch (cp.kind) {
@@ -1054,13 +1055,23 @@ failure : {
     // Coming back to the next candidate of a call is the most common way back.
     const ChoicePoint& cp = cps_[cp_top_ - 1];
     if (cp.kind == retry) {
-        heap_.memory().set_top(cp.memory_top);
+        memory_.set_top(cp.memory_top);
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
         at = cp.aux;
         --cp_top_;
         f = frames_.get() + fp_ + frame_header;
         goto try_candidates;
+    }
+    // Then going on after a negation whose inner goal failed.
+    if (cp.kind == resume) {
+        memory_.set_top(cp.memory_top);
+        frame_top_ = cp.frame_top;
+        fp_ = cp.frame;
+        pc = cp.pc;
+        --cp_top_;
+        f = frames_.get() + fp_ + frame_header;
+        goto* table[code[pc]];
     }
     if (!backtrack()) return false;
     goto carry_on;
@@ -1196,7 +1207,7 @@ at_op_not_begin : {
         }
     }
     f[code[pc + 1]] = cp_top_;
-    push({resume, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_, 0, 0, 0});
+    push({resume, fp_, pc + code[pc + 2], memory_.top(), frame_top_, 0, 0, 0});
     pc += 3;
     goto* table[code[pc]];
 }
@@ -1247,7 +1258,7 @@ at_op_each : {
     const Value* cell = heap_.words(list);
     if (cell[0] != alt_cons) goto failure;
     if (heap_.alternative(cell[2]) == alt_cons)
-        push({each, fp_, pc, heap_.memory().top(), frame_top_, cell[2], 0, 0});
+        push({each, fp_, pc, memory_.top(), frame_top_, cell[2], 0, 0});
     set(code[pc + 1], cell[1]);
     pc += 3;
     goto* table[code[pc]];

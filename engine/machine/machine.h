@@ -140,6 +140,7 @@ private:
 
     const Program& program_;
     Heap& heap_;
+    WorkingMemory& memory_;  // the heap's, held here to save a step at each choice point
     FactStore& facts_;
     std::unique_ptr<Value[]> frames_;
     std::unique_ptr<ChoicePoint[]> cps_;
