@@ -22,16 +22,27 @@ std::int32_t Program::find(std::string_view name) const {
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     : program_(program),
       heap_(heap),
+      memory_(heap.memory()),
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
     heap_.set_constants(reinterpret_cast<const std::byte*>(program.constants));
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build);
-    remembers_.resize(program.relation_count);
+    call_info_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
-        remembers_[r] = !reference_build && relation.native < 0 &&
-                        relation.rule_count >= remembered_min_rules && relation.given_mask != 0;
+        std::uint32_t produced = ~relation.given_mask;
+        if (relation.arity < 32) produced &= (1u << relation.arity) - 1u;
+        call_info_[r] = {relation.given_mask,
+                         produced,
+                         relation.frame_slots,
+                         static_cast<std::uint16_t>(relation.arity),
+                         relation.quick >= 0,
+                         !reference_build && relation.native < 0 &&
+                             relation.rule_count >= remembered_min_rules && relation.given_mask != 0,
+                         relation.native >= 0  ? program.natives[relation.native]
+                         : relation.quick >= 0 ? program.natives[relation.quick]
+                                               : nullptr};
     }
     starts_.resize(program.rule_count);
     if (!reference_build) lacking_.resize(program.rule_count);
@@ -86,7 +97,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
 Machine::~Machine() = default;
 
 std::uint32_t Machine::frame_end(std::uint32_t frame) const {
-    return frame + frame_header + program_.relations[frames_[frame + 3]].frame_slots;
+    return frame + frame_header + call_info_[frames_[frame + 3]].frame_slots;
 }
 
 [[gnu::always_inline]] inline void Machine::push(ChoicePoint cp) {
@@ -100,7 +111,7 @@ std::uint32_t Machine::frame_end(std::uint32_t frame) const {
     ChoicePoint& cp = cps_[cp_top_++];
     cp.kind = retry;
     cp.frame = fp_;
-    cp.memory_top = heap_.memory().top();
+    cp.memory_top = memory_.top();
     cp.frame_top = frame_top_;
     cp.aux = next;
 }
@@ -790,7 +801,7 @@ bool Machine::select_rule(std::uint32_t at) {
         if (start.word_read.read != 0 && lacks_words(r, start.word_read)) continue;
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
-        frames_[fp_ + 4] = r;
+        if constexpr (Trace::enabled) frames_[fp_ + 4] = r;
         pc_ = start.body;
         return true;
     }
@@ -832,14 +843,14 @@ std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
 // exit would put them and execution goes on after the call. When it declines, the rules run.
 Machine::Quick Machine::quick_call(std::uint32_t pc) {
     const std::uint32_t* code = program_.code;
-    const RelationInfo& relation = program_.relations[code[pc + 1]];
+    const CallInfo& relation = call_info_[code[pc + 1]];
     const std::uint32_t* operands = code + pc + 2;
     Value args[16];
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
         args[i] = (relation.given_mask & (1u << i)) ? operand(operands[i]) : 0;
     }
     quick_call_fails_ = false;
-    if (!program_.natives[relation.quick](*this, args, relation.given_mask)) {
+    if (!relation.native(*this, args, relation.given_mask)) {
         if (!quick_call_fails_) return Quick::declined;
         ++calls_;
         return Quick::failed;
@@ -853,7 +864,7 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
 }
 
 [[gnu::always_inline]] inline void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
-    const RelationInfo& relation = program_.relations[relation_id];
+    const CallInfo& relation = call_info_[relation_id];
     std::uint32_t frame = frame_top_;
     std::uint32_t end = frame + frame_header + relation.frame_slots;
     if (end >= frame_capacity) raise_error(error::stack_full);
@@ -862,7 +873,8 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
     f[1] = pc;
     f[2] = cp_top_;
     f[3] = relation_id;
-    f[4] = 0;
+    // The rule the frame runs is read by the trace alone.
+    if constexpr (Trace::enabled) f[4] = 0;
     // Locals, so that writing the new frame does not make the compiler reload the caller's.
     const std::uint32_t* args = program_.code + pc + 2;
     const Value* caller = &frames_[fp_ + frame_header];
@@ -887,7 +899,7 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
     std::uint32_t barrier = frames_[callee + 2];
     if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
         record_answer(cps_[barrier - 1], callee);
-    const RelationInfo& relation = program_.relations[frames_[callee + 3]];
+    const CallInfo& relation = call_info_[frames_[callee + 3]];
     if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
     const Value* results = &frames_[callee + frame_header];
     if (ret == 0) {
@@ -897,9 +909,7 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
     } else {
         const std::uint32_t* args = program_.code + ret + 2;
         Value* out = &frames_[caller + frame_header];
-        std::uint32_t produced = ~relation.given_mask;
-        if (relation.arity < 32) produced &= (1u << relation.arity) - 1u;
-        for (; produced != 0; produced &= produced - 1) {
+        for (std::uint32_t produced = relation.produced_mask; produced != 0; produced &= produced - 1) {
             const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
             if (args[i] != discard) out[args[i]] = results[i];
         }
@@ -975,7 +985,7 @@ bool Machine::fact_next(ChoicePoint& cp) {
 bool Machine::backtrack() {
     for (;;) {
         ChoicePoint& cp = cps_[cp_top_ - 1];
-        heap_.memory().set_top(cp.memory_top);
+        memory_.set_top(cp.memory_top);
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
         switch (cp.kind) {
@@ -1103,13 +1113,23 @@ failure : {
     // Coming back to the next candidate of a call is the most common way back.
     const ChoicePoint& cp = cps_[cp_top_ - 1];
     if (cp.kind == retry) {
-        heap_.memory().set_top(cp.memory_top);
+        memory_.set_top(cp.memory_top);
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
         at = cp.aux;
         --cp_top_;
         f = frames_.get() + fp_ + frame_header;
         goto try_candidates;
+    }
+    // Then going on after a negation whose inner goal failed.
+    if (cp.kind == resume) {
+        memory_.set_top(cp.memory_top);
+        frame_top_ = cp.frame_top;
+        fp_ = cp.frame;
+        pc = cp.pc;
+        --cp_top_;
+        f = frames_.get() + fp_ + frame_header;
+        goto* table[code[pc]];
     }
     if (!backtrack()) return false;
     goto carry_on;
@@ -1130,7 +1150,7 @@ head_op_head_end : {
     const RuleStart& start = starts_[rule];
     if (start.word_read.read != 0 && lacks_words(rule, start.word_read)) goto next_candidate;
     if (candidates[at + 1] != RuleIndex::end_of_list) push_retry(at + 1);
-    f[-1] = rule;  // the last word of the frame header: the rule it runs
+    if constexpr (Trace::enabled) f[-1] = rule;  // the last word of the frame header: the rule it runs
     pc = start.body;
     goto* table[code[pc]];
 }
@@ -1151,13 +1171,14 @@ at_op_build : {
 at_op_call:
     do {
         std::uint32_t relation_id = code[pc + 1];
-        if (program_.relations[relation_id].quick >= 0 && !Trace::enabled) {
+        const CallInfo& info = call_info_[relation_id];
+        if (info.quick && !Trace::enabled) {
             const Quick quick = quick_call(pc);
             if (quick == Quick::answered) break;
             if (quick == Quick::failed) goto failure;
         }
         call_relation(relation_id, pc);
-        if (remembers_[relation_id] && remembering_) {
+        if (info.remembers && remembering_) {
             auto key = static_cast<std::uint32_t>(pending_keys_.size());
             std::int32_t known = remembered_call(relation_id);
             if (known >= 0) {
@@ -1182,24 +1203,27 @@ at_op_call:
             last_resource_ = cp_top_;
             frames_[fp_ + 2] = cp_top_;
         }
-        at = first_candidate(relation_id);
+        // Most relations are not indexed: their one list is found without a call.
+        at = index_->unindexed(relation_id);
+        if (at == RuleIndex::end_of_list) at = first_candidate(relation_id);
         f = frames_.get() + fp_ + frame_header;
         goto try_candidates;
     } while (false);
     goto carry_on;
 at_op_native : {
-    const RelationInfo& relation = program_.relations[code[pc + 1]];
-    std::uint32_t mask = code[pc + 2];
+    const CallInfo& relation = call_info_[code[pc + 1]];
+    const std::uint32_t mask = code[pc + 2];
+    // Held here, so that writing args does not read them again at every turn.
+    const std::uint32_t arity = relation.arity;
+    const std::uint32_t* operands = code + pc + 3;
     Value args[16];
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        args[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
-    }
+    for (std::uint32_t i = 0; i < arity; ++i) args[i] = (mask & (1u << i)) ? operand(operands[i]) : 0;
     ++calls_;
-    if (!program_.natives[relation.native](*this, args, mask)) goto failure;
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (!(mask & (1u << i))) set(code[pc + 3 + i], args[i]);
+    if (!relation.native(*this, args, mask)) goto failure;
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if (!(mask & (1u << i))) set(operands[i], args[i]);
     }
-    pc += 3 + relation.arity;
+    pc += 3 + arity;
     goto* table[code[pc]];
 }
 at_op_exit:
@@ -1241,7 +1265,7 @@ at_op_not_begin : {
         }
     }
     f[code[pc + 1]] = cp_top_;
-    push({resume, fp_, pc + code[pc + 2], heap_.memory().top(), frame_top_, 0, 0, 0});
+    push({resume, fp_, pc + code[pc + 2], memory_.top(), frame_top_, 0, 0, 0});
     pc += 3;
     goto* table[code[pc]];
 }
@@ -1292,7 +1316,7 @@ at_op_each : {
     const Value* cell = heap_.words(list);
     if (cell[0] != alt_cons) goto failure;
     if (heap_.alternative(cell[2]) == alt_cons)
-        push({each, fp_, pc, heap_.memory().top(), frame_top_, cell[2], 0, 0});
+        push({each, fp_, pc, memory_.top(), frame_top_, cell[2], 0, 0});
     set(code[pc + 1], cell[1]);
     pc += 3;
     goto* table[code[pc]];

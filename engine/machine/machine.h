@@ -140,6 +140,7 @@ private:
 
     const Program& program_;
     Heap& heap_;
+    WorkingMemory& memory_;  // the heap's, held here to save a step at each choice point
     FactStore& facts_;
     std::unique_ptr<Value[]> frames_;
     std::unique_ptr<ChoicePoint[]> cps_;
@@ -227,7 +228,19 @@ private:
     };
     bool still_holds(const RememberedCall& call) const;
     std::int32_t give_remembered(std::uint32_t at);
-    std::vector<bool> remembers_;  // by relation
+    // By relation, what a call and its exit read of it, together in 24 bytes: one load where the
+    // relation's own record and the flags kept apart would take several.
+    struct CallInfo {
+        std::uint32_t given_mask;
+        std::uint32_t produced_mask;  // the arguments not given
+        std::uint32_t frame_slots;
+        std::uint16_t arity;
+        bool quick;       // has a C++ version for the usual call
+        bool remembers;   // its calls are remembered
+        NativeFn native;  // a native relation's C++, or the C++ version of the usual call
+    };
+    static_assert(sizeof(CallInfo) == 24);
+    std::vector<CallInfo> call_info_;
     // The keys of the calls still running, a stack; each after its hash.
     std::vector<std::uint32_t> pending_keys_;
     std::vector<std::uint32_t> failed_keys_;

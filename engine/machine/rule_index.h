@@ -8,7 +8,9 @@
 // anything else, so answers, their order and the facts are the same as without the index.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -40,6 +42,13 @@ public:
         std::uint32_t second = entry.second + at;
         if (!seconds_[second].made) make_second(second);
         return lookup(seconds_[second], args);
+    }
+
+    // The candidates of a call of a relation whose every rule may match any call, read without
+    // the call's arguments; end_of_list for a relation that is indexed or has yet to be.
+    std::uint32_t unindexed(std::uint32_t relation) const {
+        const Entry& entry = entries_[relation];
+        return !entry.pending && entry.first.kind == KeyKind::none ? entry.all : end_of_list;
     }
 
     // Rule numbers; each list of candidates ends with end_of_list.
@@ -152,10 +161,21 @@ private:
         }
     }
     // The hash of a text under which the index files it, taken in the pass that finds its end.
+    // Four bytes at a time: texts are padded to whole words and working memory keeps room past
+    // its top, so the word that holds the NUL can be read whole; its bytes after the NUL are left
+    // out.
     static std::uint32_t text_hash(const char* text) {
         std::uint32_t hash = 2166136261u;
-        for (; *text != '\0'; ++text) hash = (hash ^ static_cast<unsigned char>(*text)) * 16777619u;
-        return hash;
+        for (;; text += 4) {
+            std::uint32_t word;
+            std::memcpy(&word, text, 4);
+            const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
+            if (zero != 0) {
+                const auto bits = static_cast<std::uint32_t>(std::countr_zero(zero)) - 7;
+                return (hash ^ (word & ((1u << bits) - 1))) * 16777619u;
+            }
+            hash = (hash ^ word) * 16777619u;
+        }
     }
     // Texts are short: a loop of their own is quicker than a call of the library's compare.
     static bool same_text(const char* a, const char* b) {

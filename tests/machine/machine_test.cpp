@@ -195,6 +195,27 @@ TEST_F(MachineTest, AWordAmongManyFiledFindsTheRulesOfItsOwnAlone) {
         ASSERT_TRUE(run("word_meanings", args));
         EXPECT_EQ(texts(args[1]), (Texts{"any", "any again"})) << unfiled;
     }
+    // Words are read four bytes at a time: what lies after the NUL in the word that holds it is
+    // not part of the word, nor does a word have to begin a word of memory.
+    for (const std::string word : {"a", "ab", "abc", "w7", "w123"}) {
+        Texts expected = {"any", word};
+        if (word == "ab") expected.push_back("ab again");
+        expected.push_back("any again");
+        Value padded = memory.new_text(word.c_str());
+        char* bytes = reinterpret_cast<char*>(memory.base()) + padded;
+        for (std::size_t i = word.size() + 1; i % 4 != 0; ++i) bytes[i] = 'x';
+        std::vector<Value> args = {padded, 0};
+        ASSERT_TRUE(run("word_meanings", args));
+        EXPECT_EQ(texts(args[1]), expected) << '"' << word << "\" padded";
+        for (std::uint32_t offset = 1; offset < 4; ++offset) {
+            std::string shifted(offset, '-');
+            shifted += word;
+            Value inside = memory.new_text(shifted.c_str()) + offset;
+            args = {inside, 0};
+            ASSERT_TRUE(run("word_meanings", args));
+            EXPECT_EQ(texts(args[1]), expected) << '"' << word << "\" at " << offset;
+        }
+    }
 }
 
 TEST_F(MachineTest, AMembershipTestThatCommitsAnswersOnceOrFails) {
@@ -247,6 +268,24 @@ TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     EXPECT_EQ(candidates(word_list(*this, {"從"})), (std::vector<std::uint32_t>{0, 1, 2, 4, 5}));
     EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 4, 5, 6}));
     EXPECT_EQ(candidates(word_list(*this, {"書"})), (std::vector<std::uint32_t>{0, 4, 5}));
+}
+
+TEST_F(MachineTest, OnlyARelationWithoutKeysHasItsCandidatesWithoutALookup) {
+    if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
+    RuleIndex index(machine_test_program, heap, true);
+    auto keyed = static_cast<std::uint32_t>(machine.find("reading"));
+    auto unkeyed = static_cast<std::uint32_t>(machine.find("colour"));
+    Value args[] = {word_list(*this, {"在"}), 0};
+    // Before its first call a relation is yet to be read, keys or not.
+    EXPECT_EQ(index.unindexed(keyed), RuleIndex::end_of_list);
+    EXPECT_EQ(index.unindexed(unkeyed), RuleIndex::end_of_list);
+    index.candidates(keyed, args);
+    const std::uint32_t all = index.candidates(unkeyed, args);
+    EXPECT_EQ(index.unindexed(keyed), RuleIndex::end_of_list);
+    EXPECT_EQ(index.unindexed(unkeyed), all);
+    std::uint32_t count = 0;
+    for (const std::uint32_t* at = index.lists() + all; *at != RuleIndex::end_of_list; ++at) ++count;
+    EXPECT_EQ(count, machine_test_program.relations[unkeyed].rule_count);
 }
 
 TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
