@@ -1032,6 +1032,16 @@ void ProgramCompiler::find_native_versions() {
           "a noun with a letter",
           "a weekday"},
          Version::quick},
+        {"change_meaning",
+         "bvek",
+         {t_integer, t_text, t_text, t_text, t_perl},
+         "lexical/word_facts/templates.cpp",
+         {"the end of the English",
+          "marked placeholder",
+          "bare placeholder",
+          "a Chinese character",
+          "any other byte"},
+         Version::quick},
     };
     auto ends_with = [](const std::string& text, const std::string& end) {
         return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0 &&
