@@ -39,7 +39,7 @@ constexpr std::string_view de = "\xAA\xBA";    // 的
 // Aux, Words, Rest.
 bool auxiliary_0_quick(Machine& m, Value* args, std::uint32_t) {
     UsualCall call(m);
-    if (!call.ready() || !call.budget_left()) return call.end(Outcome::declined);
+    if (!call.ready()) return false;
     const Heap& heap = m.heap();
     const Value words = args[1];
     if (heap.alternative(words) != alt_cons) return call.end(Outcome::failed);

@@ -48,7 +48,7 @@ bool dictionary_word(UsualCall& call, FactKind kind, Value* args) {
 // Word, Words, Rest.
 bool preposition_0_quick(Machine& m, Value* args, std::uint32_t) {
     UsualCall call(m);
-    if (!call.ready() || !call.budget_left()) return call.end(Outcome::declined);
+    if (!call.ready()) return false;
     // A verb with 了 or 過 inside a phrase is refused.
     const Heap& heap = m.heap();
     const Value words = args[1];
@@ -71,7 +71,7 @@ bool preposition_0_quick(Machine& m, Value* args, std::uint32_t) {
 // Word, Words, Rest.
 bool conjunction_0_quick(Machine& m, Value* args, std::uint32_t) {
     UsualCall call(m);
-    if (!call.ready() || !call.budget_left()) return call.end(Outcome::declined);
+    if (!call.ready()) return false;
     const Heap& heap = m.heap();
     const Value words = args[1];
     // 一 是, and 除 X 後, are refused.

@@ -32,33 +32,33 @@ inline bool begins(const Heap& heap, Value words, std::string_view first, std::s
 // How a quick version's call came out.
 enum class Outcome { declined, failed, answered };
 
-// One recogniser call in C++: the time budget first, as the rules test it, and the reading of the
-// clock kept for the rules when the version declines after it.
+// One recogniser call in C++. The rules test the time budget first; the version settles the words
+// first and tests the budget only when it would settle the call, so that a call it leaves to the
+// rules has the clock read once, by their own test, and a settled one once, by its own.
 class UsualCall {
 public:
     explicit UsualCall(Machine& m) : m_(m) {}
     Machine& machine() const { return m_; }
-    UsualCall(const UsualCall&) = delete;
-    UsualCall& operator=(const UsualCall&) = delete;
 
     // Whether the program runs the time-budget test and the phrase-end test as C++, which these
     // versions take for their rules; a program with rules of its own for them keeps all of it.
     bool ready() const;
-    // The first rule: false when the budget is spent (the rules then abandon the analysis, which
-    // only they can do), or when there is not the one start time of a parse to test it by; the
-    // call is then left to the rules.
-    bool budget_left();
     // Whether the phrase-end test holds for the words, with the reads its rules make.
     bool phrase_end(Value words) const;
     // How many facts of the kind the word has, up to 2; a read of the kind.
     int readings(FactKind kind, Value word) const;
-    // The end of the call: its answer, its failure, or the rules to run after all.
+    // The end of the call: its answer, its failure, or the rules to run after all. An answer or a
+    // failure stands only with the budget left; a spent budget, where the rules abandon the
+    // analysis (which only they can do), and a parse without its one start time go to the rules.
+    // Those then ask the clock once more, only in the call at which the budget has run out.
     bool end(Outcome outcome);
 
 private:
+    // The first rule's test, with its reads: false when the budget is spent or there is not the
+    // one start time of a parse to test it by.
+    bool budget_left() const;
+
     Machine& m_;
-    bool clock_read_ = false;
-    platform::TimeOfDay time_;
 };
 
 }  // namespace talmo::natives::recognisers

@@ -1,8 +1,8 @@
 // The C++ versions of the preposition, conjunction and auxiliary recognisers against their rules,
 // in the engine's own program, whose time-budget and phrase-end tests they take for granted. Each
 // case runs the version the way a call from a rule does, then the rules, from the same facts: a
-// settled call gives the rules' first answer, or fails where they fail, with the same kinds read;
-// a declined one leaves the clock's reading to the rules, which then read the time it read.
+// settled call gives the rules' first answer, or fails where they fail, with the same kinds read
+// and the clock read once, as the rules read it; a declined one leaves the clock to the rules.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -29,7 +29,7 @@ constexpr std::array<FactKind, 7> kinds_read{
 
 class UsualCalls : public EngineFixture {
 protected:
-    UsualCalls() : clock(machine().host) {
+    UsualCalls() {
         host->now = {12, 0, 0, 0};
         add(f_init_time, {12, 0, 0});
         add(f_time_limit, {100});
@@ -83,8 +83,6 @@ protected:
         for (FactKind kind : kinds_read) read.push_back(machine().facts().last_read(kind) != 0);
         return read;
     }
-
-    platform::Host* const clock;
 };
 
 struct Case {
@@ -147,18 +145,23 @@ TEST_F(UsualCalls, ASettledCallIsTheRulesCallAndADeclinedOneLeavesThemTheClock) 
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.relation) + " " + c.words + (fallback ? " (fallback)" : ""));
             facts.reset_stamps();
+            host->clock_reads = 0;
             std::vector<Value> quick{0, words(c.words), 0};
             const bool answered = version_of(c.relation)(machine(), quick.data(), 0b010);
-            // A call left to the rules after the clock was read hands them the reading.
-            const bool declined = !fallback && machine().host != clock;
+            // Only a call that the version settles has its budget tested there.
+            const bool declined = !fallback && host->clock_reads == 0;
             const std::vector<bool> quick_reads = reads();
+            const int quick_clock_reads = host->clock_reads;
 
             facts.reset_stamps();
+            host->clock_reads = 0;
             std::vector<Value> rules{0, quick[1], 0};
             const bool found = run(c.relation, rules);
-            EXPECT_EQ(machine().host, clock);
             if (!fallback) {
                 EXPECT_EQ(!declined, c.settled);
+            }
+            if (!declined) {
+                EXPECT_EQ(quick_clock_reads, host->clock_reads);
             }
             if (declined || (fallback && !answered && !c.settled)) continue;
             EXPECT_EQ(quick_reads, reads());
@@ -171,22 +174,38 @@ TEST_F(UsualCalls, ASettledCallIsTheRulesCallAndADeclinedOneLeavesThemTheClock) 
     }
 }
 
-// The budget is spent: only the rules can abandon the analysis. Their test reads the time the
-// version read, and the clock is the host's again.
-TEST_F(UsualCalls, ASpentBudgetIsLeftToTheRulesWithTheTimeRead) {
+// The budget is spent: only the rules can abandon the analysis, so the version leaves the call to
+// them, as it does without the one start time of a parse; with the budget left it settles these.
+TEST_F(UsualCalls, ASpentBudgetIsLeftToTheRules) {
     if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    const char* const relations[] = {"preposition_0", "conjunction_0", "auxiliary_0"};
+    std::vector<Value> args{0, words("在 家"), 0};
     host->now = {12, 5, 0, 0};
-    for (const char* relation : {"preposition_0", "conjunction_0", "auxiliary_0"}) {
+    for (const char* relation : relations) {
         SCOPED_TRACE(relation);
-        std::vector<Value> args{0, words("在 家"), 0};
+        host->clock_reads = 0;
         EXPECT_FALSE(version_of(relation)(machine(), args.data(), 0b010));
-        EXPECT_NE(machine().host, clock);
-        host->now = {12, 0, 0, 0};
-        std::vector<Value> none;
-        EXPECT_TRUE(run("check_counter_0", none));
-        EXPECT_EQ(machine().host, clock);
-        EXPECT_FALSE(run("check_counter_0", none));
-        host->now = {12, 5, 0, 0};
+        EXPECT_FALSE(machine().quick_call_failed());
+        EXPECT_EQ(host->clock_reads, 1);
+    }
+    host->now = {12, 0, 0, 0};
+    add(f_init_time, {11, 0, 0});
+    for (const char* relation : relations) {
+        SCOPED_TRACE(std::string(relation) + " with two start times");
+        host->clock_reads = 0;
+        EXPECT_FALSE(version_of(relation)(machine(), args.data(), 0b010));
+        EXPECT_FALSE(machine().quick_call_failed());
+        EXPECT_EQ(host->clock_reads, 0);
+    }
+    machine().facts().remove_kind(f_init_time);
+    add(f_init_time, {12, 0, 0});
+    for (const char* relation : relations) {
+        SCOPED_TRACE(std::string(relation) + " with the budget left");
+        host->clock_reads = 0;
+        // 在 is a preposition, and neither a conjunction nor an auxiliary.
+        EXPECT_EQ(version_of(relation)(machine(), args.data(), 0b010), relation == relations[0]);
+        EXPECT_EQ(machine().quick_call_failed(), relation != relations[0]);
+        EXPECT_EQ(host->clock_reads, 1);
     }
 }
 
