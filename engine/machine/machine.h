@@ -63,6 +63,8 @@ public:
     // For the C++ version of a relation's usual call: in place of declining, it may say that the
     // call fails, as its rules would, once it has noted every read that they would have made.
     void quick_call_fails() { quick_call_fails_ = true; }
+    // Whether the C++ version asked last said so.
+    bool quick_call_failed() const { return quick_call_fails_; }
 
     // What native relations may need from the engine that owns the machine.
     void* owner = nullptr;

@@ -40,6 +40,35 @@ TEST_F(EntriesTest, ContextFields) {
     }
 }
 
+// The optimized build reads a field of a context in C++ at every call from a rule: the one answer
+// of its rules.
+TEST_F(EntriesTest, AFieldIsReadTheSameInCpp) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    // 人 is A4 48, an "H" in its second byte.
+    const char* const fields[] = {
+        "",
+        "   ",
+        ",",
+        "a,b",
+        "a b , c d",
+        " x\ty\n,z",
+        "人H,x",
+        "3.5kg, x",
+        "a,,b",
+        "(ab",
+        "ab c",
+        "中國,",
+    };
+    for (const char* field : fields) {
+        SCOPED_TRACE(field);
+        std::vector<Value> by_rules{text(field), 0, 0}, in_cpp = by_rules;
+        ASSERT_TRUE(call("get_property", by_rules));
+        ASSERT_TRUE(run("get_property/native", in_cpp));
+        EXPECT_EQ(utf8(in_cpp[1]), utf8(by_rules[1]));
+        EXPECT_EQ(utf8(in_cpp[2]), utf8(by_rules[2]));
+    }
+}
+
 TEST_F(EntriesTest, FirstTransitiveMeaningIsTheVerbReading) {
     record("看\tvt\tsee\ta\n看\tvi\tlook\tb\n看\tvt\twatch\tc\n");
     EXPECT_EQ(facts_of(f_is_verb, "看"), Facts{"is_verb(\"看\",\"see\")"});

@@ -1,6 +1,10 @@
 // English templates of idioms and the inflection of the lexical stage.
 #include "tests/lexical-facts/lexical_fixture.h"
 
+namespace talmo::natives::bvek {
+bool change_meaning_quick(Machine& m, Value* args, std::uint32_t given);
+}
+
 namespace talmo::testing {
 namespace {
 
@@ -62,6 +66,39 @@ TEST_F(TemplatesTest, Placeholders) {
         {"仍_%1", {{1, "book"}}, "仍_book"},
     };
     for (const Case& c : cases) EXPECT_EQ(fill(c.english, c.slots), c.filled + "|") << c.english;
+}
+
+// The optimized build gives a template without a placeholder as it is, in C++, at a call from a
+// rule, and leaves every other to the rules.
+TEST_F(TemplatesTest, ATemplateWithoutAPlaceholderIsItselfInCpp) {
+    auto bytes = [&](std::string_view big5) {
+        return big5.empty() ? empty_text_value : machine().memory().new_text(big5);
+    };
+    struct Case {
+        std::string english;  // BIG5 bytes
+        bool settled;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"book", true},
+        {"the \xA7\xC7 day", true},  // 序 without its "%"
+        {"\xA4\xB4_x", true},        // 仍_x
+        {"a \xA4", true},            // a lead byte at the very end
+        {"\xA4", true},
+        {"50%", false},
+        {"% 1 times", false},
+        {"\xA7\xC7%1", false},
+    };
+    const Slots slots{{1, "3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        std::vector<Value> by_rules{3, bytes(c.english), 0, 0, perl(slots)}, in_cpp = by_rules;
+        ASSERT_TRUE(call("change_meaning", by_rules));
+        EXPECT_EQ(natives::bvek::change_meaning_quick(machine(), in_cpp.data(), 0b10011), c.settled);
+        if (!c.settled) continue;
+        EXPECT_EQ(machine().heap().text_view(in_cpp[2]), machine().heap().text_view(by_rules[2]));
+        EXPECT_EQ(machine().heap().text_view(in_cpp[3]), machine().heap().text_view(by_rules[3]));
+    }
 }
 
 TEST_F(TemplatesTest, OnlyTheFirstSlotWordHandsOnItsContext) {

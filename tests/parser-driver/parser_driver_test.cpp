@@ -179,6 +179,35 @@ TEST_F(ParserDriver, PhraseEndsLookThroughParticlesAndStopAtOtherWords) {
     }
 }
 
+// The optimized build answers every call of the phrase-end test from a rule in C++: the outcome of
+// its rules, with the verbs read exactly where the rules read them (after 我 and a plain word).
+TEST_F(ParserDriver, ThePhraseEndTestInCppEndsWhereItsRulesEnd) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    given({verb("去")});
+    const char* const cases[] = {
+        "",         ", 他",     ". x",   "和",   "以及 他",    "或者",     "咋辦",     "怎麼辦 了",
+        "該怎麼辦", "而且 x",   "可是",  "可 x", "…",          "了",       "了 嗎",    "了 他",
+        "了 了 ,",  "的 和 他", "的 他", "的",   "嗎",         "嗎 他",    "呢 了 ,",  "吧 我 去",
+        "啊 我",    "我 去",    "我 書", "我",   "我 {去|去}", "了 我 去", "的 我 書", "{和|和 他}",
+        "他 ,",     "。",       "以 及", "該",   "a",          "-",        "<",        "^ x",
+        "(",        "而",       "且",    "並",   "並且",       "但",       "但是",     "又",
+        "與",       "及",
+    };
+    const std::int32_t by_rules = machine.find("phrase_end_0");
+    const std::int32_t in_cpp = machine.find("phrase_end_0/native");
+    ASSERT_GE(in_cpp, 0);
+    for (const char* c : cases) {
+        SCOPED_TRACE(c);
+        auto outcome = [&](std::int32_t relation) {
+            facts.reset_stamps();
+            std::vector<Value> args{words(c)};
+            const bool ends = machine.run(relation, args);
+            return std::pair{ends, facts.last_read(f_is_verb) != 0};
+        };
+        EXPECT_EQ(outcome(in_cpp), outcome(by_rules));
+    }
+}
+
 struct TimeCase {
     int limit;
     int start[3];

@@ -1,5 +1,5 @@
-// The platform as tests see it: a clock that shows what the test sets, an Escape key that the
-// test presses, and error boxes that are kept to be read.
+// The platform as tests see it: a clock that shows what the test sets and counts how often it is
+// read, an Escape key that the test presses, and error boxes that are kept to be read.
 #pragma once
 
 #include <string>
@@ -12,7 +12,10 @@ namespace talmo::testing {
 
 class TestHost final : public platform::Host {
 public:
-    platform::TimeOfDay clock_time() override { return now; }
+    platform::TimeOfDay clock_time() override {
+        ++clock_reads;
+        return now;
+    }
     int key_escape_state() override {
         int state = escape;
         escape = 0;
@@ -23,6 +26,7 @@ public:
     }
 
     platform::TimeOfDay now{12, 0, 0, 0};
+    int clock_reads = 0;
     int escape = 0;
     std::vector<std::string> boxes;
 };

@@ -1,0 +1,82 @@
+// The auxiliary recogniser's usual call, a word that either is no auxiliary or has one reading as
+// one, settled in C++ with the reads its rules make. Words whose rules read a phrase (進行, 已 經)
+// or give a reading of their own (能, may) are left to the rules, as the reference build leaves all.
+//
+// The Chinese words below are BIG5 bytes, as the program stores them.
+#include <array>
+#include <string_view>
+
+#include "parser/recognisers/usual_calls.native.h"
+
+namespace talmo::natives::global {
+namespace {
+
+using recognisers::begins;
+using recognisers::is_word;
+using recognisers::Outcome;
+using recognisers::single_word;
+using recognisers::UsualCall;
+
+constexpr std::string_view yuding = "\xB9\x77\xA9\x77";  // 預定
+constexpr std::array<std::string_view, 4> complements{
+    "\xBA\xA1",          // 滿
+    "\xA7\xB9",          // 完
+    "\xA4\x46",          // 了
+    "\xA5\x58\xA5\x68",  // 出去
+};
+constexpr std::string_view jinxing = "\xB6\x69\xA6\xE6";  // 進行
+constexpr std::string_view neng = "\xAF\xE0";             // 能
+constexpr std::string_view may = "may";
+constexpr std::string_view yi = "\xA4\x77";    // 已
+constexpr std::string_view jing = "\xB8\x67";  // 經
+constexpr std::string_view zhe = "\xB5\xDB";   // 著
+constexpr std::string_view ying = "\xC0\xB3";  // 應
+constexpr std::string_view yong = "\xA5\xCE";  // 用
+constexpr std::string_view de = "\xAA\xBA";    // 的
+
+}  // namespace
+
+// Aux, Words, Rest.
+bool auxiliary_0_quick(Machine& m, Value* args, std::uint32_t) {
+    UsualCall call(m);
+    if (!call.ready()) return false;
+    const Heap& heap = m.heap();
+    const Value words = args[1];
+    if (heap.alternative(words) != alt_cons) return call.end(Outcome::failed);
+    const Value item = heap.argument(words, 0);
+    const char* aux = single_word(heap, item);
+    // Each segmentation of an ambiguous stretch is a word of its own.
+    if (aux == nullptr) return call.end(Outcome::declined);
+    const Value rest = heap.argument(words, 1);
+    // 預定 before a complement is refused.
+    if (is_word(aux, yuding) && heap.alternative(rest) == alt_cons) {
+        const char* next = single_word(heap, heap.argument(rest, 0));
+        for (std::string_view complement : complements) {
+            if (is_word(next, complement)) return call.end(Outcome::failed);
+        }
+    }
+    if (is_word(aux, jinxing) || is_word(aux, neng) || is_word(aux, may) ||
+        (is_word(aux, yi) && begins(heap, rest, jing)))
+        return call.end(Outcome::declined);
+    switch (call.readings(f_is_auxiliary, heap.argument(item, 0))) {
+        case 0:
+            return call.end(Outcome::failed);
+        case 1:
+            break;
+        default:
+            return call.end(Outcome::declined);  // an answer for each reading
+    }
+    // Before 著 an auxiliary that is also a verb is the verb; 應 用 的 is refused.
+    if (begins(heap, rest, zhe)) {
+        FactStore& facts = m.facts();
+        facts.note_read(f_is_verb);
+        if (facts.has_word(f_is_verb, aux)) return call.end(Outcome::failed);
+    } else if (is_word(aux, ying) && begins(heap, rest, yong, de)) {
+        return call.end(Outcome::failed);
+    }
+    args[0] = heap.argument(item, 0);
+    args[2] = rest;
+    return call.end(Outcome::answered);
+}
+
+}  // namespace talmo::natives::global

@@ -1,0 +1,88 @@
+// The preposition and conjunction recognisers' usual call, a word that either is not of the class
+// or has one reading of it, settled in C++ with the reads their rules make; the reference build
+// runs the rules themselves.
+//
+// The Chinese words below are BIG5 bytes, as the program stores them.
+#include "parser/recognisers/usual_calls.native.h"
+
+namespace talmo::natives::global {
+namespace {
+
+using recognisers::begins;
+using recognisers::is_word;
+using recognisers::Outcome;
+using recognisers::single_word;
+using recognisers::UsualCall;
+
+constexpr std::string_view le = "\xA4\x46";   // 了
+constexpr std::string_view guo = "\xB9\x4C";  // 過
+constexpr std::string_view yi = "\xA4\x40";   // 一
+constexpr std::string_view shi = "\xAC\x4F";  // 是
+constexpr std::string_view chu = "\xB0\xA3";  // 除
+constexpr std::string_view hou = "\xAB\xE1";  // 後
+
+// The last rule of both: the next word, a plain one, with its one reading of the class.
+bool dictionary_word(UsualCall& call, FactKind kind, Value* args) {
+    Machine& m = call.machine();
+    const Heap& heap = m.heap();
+    const Value words = args[1];
+    if (heap.alternative(words) != alt_cons) return call.end(Outcome::failed);
+    const Value item = heap.argument(words, 0);
+    // Each segmentation of an ambiguous stretch is a word of its own.
+    if (heap.alternative(item) != sen::single) return call.end(Outcome::declined);
+    const Value word = heap.argument(item, 0);
+    switch (call.readings(kind, word)) {
+        case 0:
+            return call.end(Outcome::failed);
+        case 1:
+            args[0] = word;
+            args[2] = heap.argument(words, 1);
+            return call.end(Outcome::answered);
+        default:
+            return call.end(Outcome::declined);  // an answer for each reading
+    }
+}
+
+}  // namespace
+
+// Word, Words, Rest.
+bool preposition_0_quick(Machine& m, Value* args, std::uint32_t) {
+    UsualCall call(m);
+    if (!call.ready()) return false;
+    // A verb with 了 or 過 inside a phrase is refused.
+    const Heap& heap = m.heap();
+    const Value words = args[1];
+    if (heap.alternative(words) == alt_cons) {
+        const char* verb = single_word(heap, heap.argument(words, 0));
+        const Value after = heap.argument(words, 1);
+        if (verb != nullptr && heap.alternative(after) == alt_cons) {
+            const char* particle = single_word(heap, heap.argument(after, 0));
+            if (particle != nullptr && !call.phrase_end(heap.argument(after, 1))) {
+                FactStore& facts = m.facts();
+                facts.note_read(f_is_verb);
+                if (facts.has_word(f_is_verb, verb) && (is_word(particle, le) || is_word(particle, guo)))
+                    return call.end(Outcome::failed);
+            }
+        }
+    }
+    return dictionary_word(call, f_is_preposition, args);
+}
+
+// Word, Words, Rest.
+bool conjunction_0_quick(Machine& m, Value* args, std::uint32_t) {
+    UsualCall call(m);
+    if (!call.ready()) return false;
+    const Heap& heap = m.heap();
+    const Value words = args[1];
+    // 一 是, and 除 X 後, are refused.
+    if (begins(heap, words, yi, shi)) return call.end(Outcome::failed);
+    if (begins(heap, words, chu)) {
+        const Value after = heap.argument(words, 1);
+        if (heap.alternative(after) == alt_cons && single_word(heap, heap.argument(after, 0)) != nullptr &&
+            begins(heap, heap.argument(after, 1), hou))
+            return call.end(Outcome::failed);
+    }
+    return dictionary_word(call, f_is_conj, args);
+}
+
+}  // namespace talmo::natives::global

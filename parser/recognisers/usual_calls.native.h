@@ -1,0 +1,64 @@
+// What the C++ versions of the word-class recognisers share: their first rule, the time budget, and
+// the one dictionary read of their last rule. A recogniser is asked at nearly every word and its
+// usual call fails, or gives the word's one reading, after a few tests of the first words; the
+// rules take a frame, a choice point and a call for each test to find that out.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/machine/machine.h"
+
+namespace talmo::natives::recognisers {
+
+// The BIG5 word of a single(W) item, or nothing for a multi item.
+inline const char* single_word(const Heap& heap, Value item) {
+    return heap.alternative(item) == sen::single ? heap.text(heap.argument(item, 0)) : nullptr;
+}
+
+inline bool is_word(const char* text, std::string_view word) {
+    return text != nullptr && std::string_view(text) == word;
+}
+
+// Words begins with the plain words first and second (second empty: with first alone).
+inline bool begins(const Heap& heap, Value words, std::string_view first, std::string_view second = {}) {
+    if (heap.alternative(words) != alt_cons || !is_word(single_word(heap, heap.argument(words, 0)), first))
+        return false;
+    if (second.empty()) return true;
+    const Value rest = heap.argument(words, 1);
+    return heap.alternative(rest) == alt_cons && is_word(single_word(heap, heap.argument(rest, 0)), second);
+}
+
+// How a quick version's call came out.
+enum class Outcome { declined, failed, answered };
+
+// One recogniser call in C++. The rules test the time budget first; the version settles the words
+// first and tests the budget only when it would settle the call, so that a call it leaves to the
+// rules has the clock read once, by their own test, and a settled one once, by its own.
+class UsualCall {
+public:
+    explicit UsualCall(Machine& m) : m_(m) {}
+    Machine& machine() const { return m_; }
+
+    // Whether the program runs the time-budget test and the phrase-end test as C++, which these
+    // versions take for their rules; a program with rules of its own for them keeps all of it.
+    bool ready() const;
+    // Whether the phrase-end test holds for the words, with the reads its rules make.
+    bool phrase_end(Value words) const;
+    // How many facts of the kind the word has, up to 2; a read of the kind.
+    int readings(FactKind kind, Value word) const;
+    // The end of the call: its answer, its failure, or the rules to run after all. An answer or a
+    // failure stands only with the budget left; a spent budget, where the rules abandon the
+    // analysis (which only they can do), and a parse without its one start time go to the rules.
+    // Those then ask the clock once more, only in the call at which the budget has run out.
+    bool end(Outcome outcome);
+
+private:
+    // The first rule's test, with its reads: false when the budget is spent or there is not the
+    // one start time of a parse to test it by.
+    bool budget_left() const;
+
+    Machine& m_;
+};
+
+}  // namespace talmo::natives::recognisers

@@ -1,0 +1,213 @@
+// The C++ versions of the preposition, conjunction and auxiliary recognisers against their rules,
+// in the engine's own program, whose time-budget and phrase-end tests they take for granted. Each
+// case runs the version the way a call from a rule does, then the rules, from the same facts: a
+// settled call gives the rules' first answer, or fails where they fail, with the same kinds read
+// and the clock read once, as the rules read it; a declined one leaves the clock to the rules.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/machine/terms.h"
+#include "tests/support/engine_fixture.h"
+
+namespace talmo::natives::global {
+bool preposition_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool conjunction_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool auxiliary_0_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::global
+
+namespace talmo::testing {
+namespace {
+
+using Quick = bool (*)(Machine&, Value*, std::uint32_t);
+
+constexpr std::array<FactKind, 7> kinds_read{
+    f_ph_parsing_flag, f_init_time, f_time_limit, f_is_verb, f_is_preposition, f_is_conj, f_is_auxiliary};
+
+class UsualCalls : public EngineFixture {
+protected:
+    UsualCalls() {
+        host->now = {12, 0, 0, 0};
+        add(f_init_time, {12, 0, 0});
+        add(f_time_limit, {100});
+        for (const char* word : {"在", "對", "對"}) add(f_is_preposition, {text(word), text("p")});
+        for (const char* word : {"和", "而", "而", "除"}) add(f_is_conj, {text(word), text("c")});
+        for (const char* word : {"會", "要", "要", "看", "應", "已", "能", "進行", "預定", "may"})
+            add(f_is_auxiliary, {text(word), text("a")});
+        for (const char* word : {"去", "看"}) add(f_is_verb, {text(word), text("v")});
+    }
+
+    void add(FactKind kind, std::vector<Value> args) { machine().facts().add_last(kind, args); }
+
+    // Words between blanks; {在 家|在家} an ambiguous item with its segmentations.
+    Value words(std::string_view written) {
+        WorkingMemory& memory = machine().memory();
+        std::vector<Value> items;
+        for (std::size_t at = 0; at < written.size();) {
+            if (written[at] == ' ') {
+                ++at;
+                continue;
+            }
+            Value item = 0;
+            std::size_t end = 0;
+            if (written[at] == '{') {
+                end = written.find('}', at);
+                std::vector<Value> alternatives;
+                const std::string_view inside = written.substr(at + 1, end - at - 1);
+                for (std::size_t from = 0;;) {
+                    const std::size_t bar = inside.find('|', from);
+                    alternatives.push_back(words(inside.substr(from, bar - from)));
+                    if (bar == std::string_view::npos) break;
+                    from = bar + 1;
+                }
+                item = memory.new_compound(sen::multi, 1);
+                memory.words(item)[1] = build_list(memory, alternatives);
+                ++end;
+            } else {
+                end = std::min(written.find(' ', at), written.size());
+                item = memory.new_compound(sen::single, 1);
+                memory.words(item)[1] = text(written.substr(at, end - at));
+            }
+            items.push_back(item);
+            at = end;
+        }
+        return build_list(memory, items);
+    }
+
+    // Which of the kinds these versions may read were read since the stamps began again.
+    std::vector<bool> reads() {
+        std::vector<bool> read;
+        for (FactKind kind : kinds_read) read.push_back(machine().facts().last_read(kind) != 0);
+        return read;
+    }
+};
+
+struct Case {
+    const char* relation;
+    const char* words;
+    bool settled;
+};
+
+Quick version_of(std::string_view relation) {
+    if (relation == "preposition_0") return natives::global::preposition_0_quick;
+    if (relation == "conjunction_0") return natives::global::conjunction_0_quick;
+    return natives::global::auxiliary_0_quick;
+}
+
+TEST_F(UsualCalls, ASettledCallIsTheRulesCallAndADeclinedOneLeavesThemTheClock) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    const Case cases[] = {
+        {"preposition_0", "在 家", true},
+        {"preposition_0", "書 家", true},
+        {"preposition_0", "", true},
+        {"preposition_0", "對 他", false},  // an answer for each reading
+        {"preposition_0", "{在 家|在家}", false},
+        {"preposition_0", "去 了 家", true},  // a verb with 了 inside a phrase
+        {"preposition_0", "去 過 家", true},
+        {"preposition_0", "去 了 ,", true},
+        {"preposition_0", "去 了", true},
+        {"preposition_0", "在 了 家", true},
+        {"preposition_0", "在 我 去", true},
+        {"preposition_0", "在 {了|了}", true},
+        {"conjunction_0", "和 他", true},
+        {"conjunction_0", "而 他", false},
+        {"conjunction_0", "他", true},
+        {"conjunction_0", "一 是 他", true},
+        {"conjunction_0", "除 他 後", true},
+        {"conjunction_0", "除 他 前", true},
+        {"conjunction_0", "除 {他|他} 後", true},
+        {"conjunction_0", "{和|和}", false},
+        {"auxiliary_0", "會 去", true},
+        {"auxiliary_0", "會", true},
+        {"auxiliary_0", "要 去", false},
+        {"auxiliary_0", "看 著", true},
+        {"auxiliary_0", "會 著", true},
+        {"auxiliary_0", "應 用 的", true},
+        {"auxiliary_0", "應 用", true},
+        {"auxiliary_0", "預定 滿", true},
+        {"auxiliary_0", "預定 出去", true},
+        {"auxiliary_0", "預定 去", true},
+        {"auxiliary_0", "進行 它", false},
+        {"auxiliary_0", "能 去", false},
+        {"auxiliary_0", "may go", false},
+        {"auxiliary_0", "已 經 北京", false},
+        {"auxiliary_0", "已 去", true},
+        {"auxiliary_0", "書", true},
+        {"auxiliary_0", "", true},
+        {"auxiliary_0", "{會 去|會去}", false},
+    };
+    FactStore& facts = machine().facts();
+    for (bool fallback : {false, true}) {
+        if (fallback) add(f_ph_parsing_flag, {});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.relation) + " " + c.words + (fallback ? " (fallback)" : ""));
+            facts.reset_stamps();
+            host->clock_reads = 0;
+            std::vector<Value> quick{0, words(c.words), 0};
+            const bool answered = version_of(c.relation)(machine(), quick.data(), 0b010);
+            // Only a call that the version settles has its budget tested there.
+            const bool declined = !fallback && host->clock_reads == 0;
+            const std::vector<bool> quick_reads = reads();
+            const int quick_clock_reads = host->clock_reads;
+
+            facts.reset_stamps();
+            host->clock_reads = 0;
+            std::vector<Value> rules{0, quick[1], 0};
+            const bool found = run(c.relation, rules);
+            if (!fallback) {
+                EXPECT_EQ(!declined, c.settled);
+            }
+            if (!declined) {
+                EXPECT_EQ(quick_clock_reads, host->clock_reads);
+            }
+            if (declined || (fallback && !answered && !c.settled)) continue;
+            EXPECT_EQ(quick_reads, reads());
+            EXPECT_EQ(answered, found);
+            if (answered && found) {
+                EXPECT_EQ(show(t_text, quick[0]), show(t_text, rules[0]));
+                EXPECT_EQ(show(t_senlist, quick[2]), show(t_senlist, rules[2]));
+            }
+        }
+    }
+}
+
+// The budget is spent: only the rules can abandon the analysis, so the version leaves the call to
+// them, as it does without the one start time of a parse; with the budget left it settles these.
+TEST_F(UsualCalls, ASpentBudgetIsLeftToTheRules) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    const char* const relations[] = {"preposition_0", "conjunction_0", "auxiliary_0"};
+    std::vector<Value> args{0, words("在 家"), 0};
+    host->now = {12, 5, 0, 0};
+    for (const char* relation : relations) {
+        SCOPED_TRACE(relation);
+        host->clock_reads = 0;
+        EXPECT_FALSE(version_of(relation)(machine(), args.data(), 0b010));
+        EXPECT_FALSE(machine().quick_call_failed());
+        EXPECT_EQ(host->clock_reads, 1);
+    }
+    host->now = {12, 0, 0, 0};
+    add(f_init_time, {11, 0, 0});
+    for (const char* relation : relations) {
+        SCOPED_TRACE(std::string(relation) + " with two start times");
+        host->clock_reads = 0;
+        EXPECT_FALSE(version_of(relation)(machine(), args.data(), 0b010));
+        EXPECT_FALSE(machine().quick_call_failed());
+        EXPECT_EQ(host->clock_reads, 0);
+    }
+    machine().facts().remove_kind(f_init_time);
+    add(f_init_time, {12, 0, 0});
+    for (const char* relation : relations) {
+        SCOPED_TRACE(std::string(relation) + " with the budget left");
+        host->clock_reads = 0;
+        // 在 is a preposition, and neither a conjunction nor an auxiliary.
+        EXPECT_EQ(version_of(relation)(machine(), args.data(), 0b010), relation == relations[0]);
+        EXPECT_EQ(machine().quick_call_failed(), relation != relations[0]);
+        EXPECT_EQ(host->clock_reads, 1);
+    }
+}
+
+}  // namespace
+}  // namespace talmo::testing
