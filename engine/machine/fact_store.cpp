@@ -582,9 +582,12 @@ bool FactStore::changed_since(KindSet kinds, std::uint32_t stamp) const {
 }
 
 void FactStore::note_reads(KindSet kinds) {
+    // A skipped call mostly read what the calls just before it read.
     std::uint32_t clock = clock_;
-    for (; kinds != 0; kinds &= kinds - 1) last_read_[std::countr_zero(kinds)] = ++clock;
+    for (KindSet todo = kinds & ~fresh_; todo != 0; todo &= todo - 1)
+        last_read_[std::countr_zero(todo)] = ++clock;
     clock_ = clock;
+    fresh_ |= kinds;
 }
 
 void FactStore::reset_stamps() {
@@ -592,6 +595,7 @@ void FactStore::reset_stamps() {
     ++epoch_;
     last_change_any_ = 0;
     last_removal_any_ = 0;
+    fresh_ = 0;
     additions_.clear();
     addition_words_.clear();
     additions_given_up_ = false;

@@ -65,7 +65,10 @@ public:
     // Stamps, for the machine's memory of failed calls: each read (an opened enumeration) and
     // each change of a kind takes the next stamp, so that "kind K was read, or changed, after
     // stamp S" is one comparison.
-    std::uint32_t tick() { return ++clock_; }
+    std::uint32_t tick() {
+        fresh_ = 0;
+        return ++clock_;
+    }
     std::uint32_t last_read(FactKind kind) const { return last_read_[kind]; }
     std::uint32_t last_change(FactKind kind) const { return last_change_[kind]; }
     std::uint32_t last_change_any() const { return last_change_any_; }
@@ -108,7 +111,10 @@ public:
 private:
     CursorId open_read(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                        bool only_if_any);
-    void note_change(FactKind kind) { last_change_[kind] = last_change_any_ = ++clock_; }
+    void note_change(FactKind kind) {
+        fresh_ = 0;
+        last_change_[kind] = last_change_any_ = ++clock_;
+    }
     void note_removal(FactKind kind) {
         note_change(kind);
         last_removal_any_ = clock_;
@@ -125,6 +131,10 @@ private:
     std::vector<std::uint32_t> addition_words_;
     std::array<std::uint32_t, fact_kind_count> last_read_{};
     std::array<std::uint32_t, fact_kind_count> last_change_{};
+    // The kinds noted as read by note_reads since the last stamp that was no read (a tick or a
+    // change). Their read stamps lie after every other stamp there is: a newer one would
+    // compare with each of those as the one they hold, so it is not written.
+    KindSet fresh_ = 0;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/machine/error.h"
@@ -209,6 +212,82 @@ TEST(FactStoreTest, SetsOfKindsReadAndChanged) {
     EXPECT_TRUE(s.facts().changed_since(noun | 1u, stamp));
     EXPECT_FALSE(s.facts().changed_since(~noun & ((FactStore::KindSet{1} << fact_kind_count) - 1), stamp));
     EXPECT_FALSE(s.facts().changed_since(noun, s.facts().tick()));
+}
+
+// Reads noted as sets, again and again between ticks and changes, against the same reads noted
+// one by one: the stamps differ, but every read must fall on the same side of every tick and
+// every change, and the sets read since each tick must agree.
+TEST(FactStoreTest, ReadsNotedAsSetsKeepTheirPlaceAmongTicksAndChanges) {
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    StoreFixture one_by_one, as_sets;
+    // Stamps that are no reads, taken in both stores at the same step.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> marks;
+    // A few kinds, so that the same kinds are read again and again.
+    const FactKind kinds[] = {f_is_noun, f_is_verb, f_vt, f_saveb, f_bt};
+    auto some_kinds = [&] {
+        FactStore::KindSet set = 0;
+        for (FactKind kind : kinds) {
+            if (pick(2) == 0) set |= FactStore::KindSet{1} << kind;
+        }
+        return set;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        switch (step % 100 == 99 ? 6 : pick(6)) {
+            case 0:
+                marks.emplace_back(one_by_one.facts().tick(), as_sets.facts().tick());
+                break;
+            case 1: {
+                const FactKind kind = kinds[pick(5)];
+                one_by_one.facts().note_read(kind);
+                as_sets.facts().note_read(kind);
+                break;
+            }
+            case 2:
+            case 3: {
+                const FactStore::KindSet set = some_kinds();
+                for (FactStore::KindSet k = set; k != 0; k &= k - 1)
+                    one_by_one.facts().note_read(static_cast<FactKind>(std::countr_zero(k)));
+                as_sets.facts().note_reads(set);
+                break;
+            }
+            case 4: {
+                const FactKind kind = kinds[pick(5)];
+                one_by_one.facts().remove_kind(kind);
+                as_sets.facts().remove_kind(kind);
+                marks.emplace_back(one_by_one.facts().last_change(kind), as_sets.facts().last_change(kind));
+                break;
+            }
+            case 5:
+                one_by_one.add(f_is_noun, {"書", "book"});
+                as_sets.add(f_is_noun, {"書", "book"});
+                marks.emplace_back(one_by_one.facts().last_change(f_is_noun),
+                                   as_sets.facts().last_change(f_is_noun));
+                break;
+            case 6: {  // the next query, whose stamps start again, and a skipped call first in it
+                one_by_one.facts().reset_stamps();
+                as_sets.facts().reset_stamps();
+                marks.clear();
+                const FactStore::KindSet set = some_kinds();
+                for (FactStore::KindSet k = set; k != 0; k &= k - 1)
+                    one_by_one.facts().note_read(static_cast<FactKind>(std::countr_zero(k)));
+                as_sets.facts().note_reads(set);
+                break;
+            }
+        }
+        for (FactKind kind : kinds) {
+            ASSERT_EQ(as_sets.facts().last_read(kind) != 0, one_by_one.facts().last_read(kind) != 0) << step;
+        }
+        for (const auto& [plain, grouped] : marks) {
+            ASSERT_EQ(as_sets.facts().read_since(grouped), one_by_one.facts().read_since(plain)) << step;
+            for (FactKind kind : kinds) {
+                ASSERT_EQ(as_sets.facts().last_read(kind) > grouped,
+                          one_by_one.facts().last_read(kind) > plain)
+                    << step << " kind " << kind;
+            }
+        }
+        if (marks.size() > 40) marks.erase(marks.begin());
+    }
 }
 
 TEST(FactStoreTest, TwoReadsSkipTheFactThatARemovalTakes) {
