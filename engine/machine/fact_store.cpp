@@ -48,21 +48,6 @@ struct WordChain {
     FactKind kind{};
 };
 
-struct Cursor {
-    FactKind kind{};
-    bool by_word = false;
-    std::uint32_t given_mask = 0;
-    std::array<Value, max_fact_arity> given{};
-    // The next fact of the kind's chain, as a walk over the whole chain would have it; the
-    // enumeration is over when it reaches the end.
-    std::uint32_t kind_next = none;
-    // For a read that gives the first argument: the next fact of the word's chain.
-    std::uint32_t word_next = none;
-    std::uint32_t word_hash = 0;
-    std::uint32_t prev_open = none;  // next_open also links the free slots
-    std::uint32_t next_open = none;
-};
-
 std::uint32_t hash_start(FactKind kind) {
     return 2166136261u ^ (static_cast<std::uint32_t>(kind) * 0x9E3779B1u);
 }
@@ -125,6 +110,26 @@ bool is_word_indexed(FactKind kind) {
 }
 
 }  // namespace
+
+// Where a read is in its walk. The given values are kept with the cursor, or by the caller of a
+// read that has opened none.
+struct FactStore::Walk {
+    FactKind kind;
+    bool by_word;
+    std::uint32_t given_mask;  // without the first argument in a by-word walk
+    // The next fact of the kind's chain, as a walk over the whole chain would have it; the
+    // enumeration is over when it reaches the end.
+    std::uint32_t kind_next;
+    // For a read that gives the first argument: the next fact of the word's chain.
+    std::uint32_t word_next;
+    std::uint32_t word_hash;
+};
+
+struct FactStore::Cursor : Walk {
+    std::array<Value, max_fact_arity> given;
+    std::uint32_t prev_open;  // next_open also links the free slots
+    std::uint32_t next_open;
+};
 
 struct FactStore::Impl {
     explicit Impl(Heap& heap) : heap(heap) {}
@@ -351,27 +356,75 @@ struct FactStore::Impl {
 
     // --- enumerations ------------------------------------------------------------------------
 
-    bool matches(const Cursor& cursor, const Node& node) const {
-        const FactKindInfo& info = fact_kind_info(cursor.kind);
-        std::uint32_t mask = cursor.given_mask;
+    bool matches(const Walk& walk, const Value* given, const Node& node) const {
+        const FactKindInfo& info = fact_kind_info(walk.kind);
+        std::uint32_t mask = walk.given_mask;
         std::size_t at = 0;
         for (int i = 0; mask >> i != 0; ++i) {
-            bool given = (mask >> i & 1) != 0;
-            if (!given) {
+            if ((mask >> i & 1) == 0) {
                 skip_argument(info.args[i], node.blob, at);
-            } else if (!StoredTerm::equals(heap, info.args[i], cursor.given[i], node.blob, at)) {
+            } else if (!StoredTerm::equals(heap, info.args[i], given[i], node.blob, at)) {
                 return false;
             }
         }
         return true;
     }
 
-    std::uint32_t next_match(Cursor& cursor) {
+    // Opens a cursor that goes on with the walk, one of its kind's open cursors, which additions
+    // and removals move on.
+    FactStore::CursorId keep(const Walk& walk, const Value* given) {
+        FactStore::CursorId id;
+        if (free_cursors == none) {
+            try {
+                cursors.emplace_back();
+            } catch (const std::bad_alloc&) {
+                raise_error(error::storage_full);
+            }
+            id = static_cast<FactStore::CursorId>(cursors.size() - 1);
+        } else {
+            id = free_cursors;
+            free_cursors = cursors[id].next_open;
+        }
+        KindChain& chain = kinds[walk.kind];
+        Cursor& cursor = cursors[id];
+        static_cast<Walk&>(cursor) = walk;
+        const std::uint32_t given_mask = walk.given_mask | (walk.by_word ? 1u : 0u);
+        for (int i = 0; i < fact_kind_info(walk.kind).arity; ++i)
+            cursor.given[i] = (given_mask >> i & 1) != 0 ? given[i] : 0;
+        cursor.prev_open = none;
+        cursor.next_open = chain.first_cursor;
+        if (chain.first_cursor != none) cursors[chain.first_cursor].prev_open = id;
+        chain.first_cursor = id;
+        ++open_count;
+        return id;
+    }
+
+    // The arguments of the fact the cursor yielded, as next() gives them.
+    void copy_out(const Walk& walk, const Value* given, std::uint32_t found, std::span<Value> args,
+                  std::uint32_t wanted) {
+        const FactKindInfo& info = fact_kind_info(walk.kind);
+        const Node& node = nodes[found];
+        const std::uint32_t given_mask = walk.given_mask | (walk.by_word ? 1u : 0u);
+        std::size_t at = 0;
+        for (int i = 0; i < info.arity; ++i) {
+            if ((given_mask >> i & 1) != 0) {
+                args[i] = given[i];
+                skip_argument(info.args[i], node.blob, at);
+            } else if (!(wanted >> i & 1u)) {
+                args[i] = 0;
+                skip_argument(info.args[i], node.blob, at);
+            } else {
+                args[i] = rebuild_argument(heap.memory(), info.args[i], node.blob, at);
+            }
+        }
+    }
+
+    std::uint32_t next_match(Walk& cursor, const Value* given) {
         if (!cursor.by_word) {
             while (cursor.kind_next != none) {
                 std::uint32_t id = cursor.kind_next;
                 cursor.kind_next = nodes[id].next;
-                if (matches(cursor, nodes[id])) return id;
+                if (matches(cursor, given, nodes[id])) return id;
             }
             return none;
         }
@@ -380,7 +433,7 @@ struct FactStore::Impl {
             const Node& node = nodes[id];
             cursor.word_next = node.word_next;
             cursor.kind_next = node.next;
-            if (matches(cursor, node)) return id;
+            if (matches(cursor, given, node)) return id;
         }
         // A walk over the whole chain would have run to its end.
         cursor.kind_next = none;
@@ -440,74 +493,63 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
 
 FactStore::CursorId FactStore::open_read(FactKind kind, std::uint32_t given_mask,
                                          std::span<const Value> given, bool only_if_any) {
+    Walk walk;
+    if (!start_read(walk, kind, given_mask, given) && only_if_any) return no_cursor;
+    return impl_->keep(walk, given.data());
+}
+
+// The start of a read's walk; false when it can yield no fact now (the kind has none, or none
+// for the given word). Counts as the read.
+bool FactStore::start_read(Walk& walk, FactKind kind, std::uint32_t given_mask,
+                           std::span<const Value> given) {
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
     const FactKindInfo& info = fact_kind_info(kind);
     given_mask &= (1u << info.arity) - 1;
-    KindChain& chain = store.kinds[kind];
+    const KindChain& chain = store.kinds[kind];
     const bool by_word = is_word_indexed(kind) && (given_mask & 1) != 0;
+    walk.kind = kind;
+    walk.by_word = by_word;
+    walk.given_mask = by_word ? given_mask & ~1u : given_mask;
+    walk.kind_next = chain.head;
+    walk.word_next = none;
+    walk.word_hash = 0;
     // The word chain holds exactly the facts whose first argument equals the given one. Over an
     // empty kind the cursor starts at the end, where no addition reaches it.
-    std::uint32_t word_hash = 0;
-    std::uint32_t word_next = none;
-    if (by_word && chain.head != none) {
-        std::string_view word;
-        word_hash = hash_text(kind, store.heap.text(given[0]), word);
-        std::uint32_t found = store.find_chain(kind, word_hash, word);
-        if (found != none) word_next = store.chains[found].head;
-    }
-    if (only_if_any && (chain.head == none || (by_word && word_next == none))) return no_cursor;
+    if (chain.head == none) return false;
+    if (!by_word) return true;
+    std::string_view word;
+    walk.word_hash = hash_text(kind, store.heap.text(given[0]), word);
+    std::uint32_t found = store.find_chain(kind, walk.word_hash, word);
+    if (found == none) return false;
+    walk.word_next = store.chains[found].head;
+    return true;
+}
 
-    CursorId id;
-    if (store.free_cursors == none) {
-        try {
-            store.cursors.emplace_back();
-        } catch (const std::bad_alloc&) {
-            raise_error(error::storage_full);
-        }
-        id = static_cast<CursorId>(store.cursors.size() - 1);
-    } else {
-        id = store.free_cursors;
-        store.free_cursors = store.cursors[id].next_open;
+bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
+                             std::span<Value> args, bool remove, std::uint32_t wanted, CursorId& cursor) {
+    Impl& store = *impl_;
+    cursor = no_cursor;
+    Walk walk;
+    if (!start_read(walk, kind, given_mask, given)) return false;
+    const std::uint32_t found = store.next_match(walk, given.data());
+    if (found == none) return false;
+    store.copy_out(walk, given.data(), found, args, wanted);
+    if (remove) {
+        note_removal(kind);
+        store.remove(found);
     }
-    Cursor& cursor = store.cursors[id];
-    cursor.kind = kind;
-    for (int i = 0; i < info.arity; ++i) cursor.given[i] = (given_mask >> i & 1) != 0 ? given[i] : 0;
-    cursor.given_mask = by_word ? given_mask & ~1u : given_mask;
-    cursor.by_word = by_word;
-    cursor.kind_next = chain.head;
-    cursor.word_next = word_next;
-    cursor.word_hash = word_hash;
-    cursor.prev_open = none;
-    cursor.next_open = chain.first_cursor;
-    if (chain.first_cursor != none) store.cursors[chain.first_cursor].prev_open = id;
-    chain.first_cursor = id;
-    ++store.open_count;
-    return id;
+    // A read at its end reaches nothing that is added later: it needs no cursor.
+    if (walk.kind_next != none) cursor = store.keep(walk, given.data());
+    return true;
 }
 
 bool FactStore::next(CursorId id, std::span<Value> args, bool remove, std::uint32_t wanted) {
     Impl& store = *impl_;
     Cursor& cursor = store.cursors[id];
-    std::uint32_t found = store.next_match(cursor);
+    std::uint32_t found = store.next_match(cursor, cursor.given.data());
     if (found == none) return false;
-
-    const FactKindInfo& info = fact_kind_info(cursor.kind);
-    const Node& node = store.nodes[found];
-    bool first_given = cursor.by_word;
-    std::size_t at = 0;
-    for (int i = 0; i < info.arity; ++i) {
-        bool given = (cursor.given_mask >> i & 1) != 0 || (i == 0 && first_given);
-        if (given) {
-            args[i] = cursor.given[i];
-            skip_argument(info.args[i], node.blob, at);
-        } else if (!(wanted >> i & 1u)) {
-            args[i] = 0;
-            skip_argument(info.args[i], node.blob, at);
-        } else {
-            args[i] = rebuild_argument(store.heap.memory(), info.args[i], node.blob, at);
-        }
-    }
+    store.copy_out(cursor, cursor.given.data(), found, args, wanted);
     // The outputs are copies, so they outlive the fact.
     if (remove) {
         note_removal(cursor.kind);

@@ -41,6 +41,11 @@ public:
     // then it answers as the cursor open() gives would.
     CursorId open_if_any(FactKind kind, std::uint32_t given_mask, std::span<const Value> given);
     static constexpr CursorId no_cursor = 0xFFFFFFFFu;
+    // The first answer of a read, as open_if_any() and next() give it, and in cursor the read
+    // that gives the rest; no_cursor when it is at its end (at_end), as a read with a single
+    // answer mostly is. False, with no cursor, when there is no answer: a read all the same.
+    bool first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
+                      std::span<Value> args, bool remove, std::uint32_t wanted, CursorId& cursor);
     // The next matching fact: its arguments are copied into working memory and written to
     // args (every argument, given ones too). With remove, the fact is also taken out of the store.
     // False when no further fact matches; the cursor stays open until closed. Produced arguments
@@ -109,8 +114,11 @@ public:
     void add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words);
 
 private:
+    struct Walk;
+    struct Cursor;
     CursorId open_read(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                        bool only_if_any);
+    bool start_read(Walk& walk, FactKind kind, std::uint32_t given_mask, std::span<const Value> given);
     void note_change(FactKind kind) {
         fresh_ = 0;
         last_change_[kind] = last_change_any_ = ++clock_;
