@@ -63,41 +63,69 @@ std::uint32_t hash_end(std::uint32_t hash) {
     return hash;
 }
 
-std::uint32_t hash_word(FactKind kind, std::string_view bytes) {
-    std::uint32_t hash = hash_start(kind);
-    for (char byte : bytes) hash = hash_byte(hash, byte);
-    return hash_end(hash);
-}
+// A word as the index looks it up: its bytes, its length and its hash.
+struct WordKey {
+    const char* bytes;
+    std::uint32_t length;
+    std::uint32_t hash;
+};
 
-// A text as the machine holds it, up to its NUL: the hash hash_word gives, and the word's
-// bytes, found in the same pass.
-std::uint32_t hash_text(FactKind kind, const char* text, std::string_view& word) {
+// A text as the machine holds it, up to its NUL: hashed and measured in one pass.
+WordKey text_key(FactKind kind, const char* text) {
     std::uint32_t hash = hash_start(kind);
     const char* at = text;
     for (; *at != 0; ++at) hash = hash_byte(hash, *at);
-    word = {text, static_cast<std::size_t>(at - text)};
-    return hash_end(hash);
+    return {text, static_cast<std::uint32_t>(at - text), hash_end(hash)};
 }
 
 // The first argument of a word-indexed fact, a text stored at the front of its blob.
-std::string_view stored_word(const std::vector<std::uint32_t>& blob) {
-    return {reinterpret_cast<const char*>(blob.data() + 1), blob[0]};
+WordKey stored_key(FactKind kind, const std::vector<std::uint32_t>& blob) {
+    const auto* bytes = reinterpret_cast<const char*>(blob.data() + 1);
+    std::uint32_t hash = hash_start(kind);
+    for (std::uint32_t i = 0; i < blob[0]; ++i) hash = hash_byte(hash, bytes[i]);
+    return {bytes, blob[0], hash_end(hash)};
 }
 
-// Integers and characters, most of the arguments that reads copy out, are their stored word:
-// taken here without a call.
+// Whether the stored text (its length, then its bytes zero-padded to whole words) is the key's
+// word, compared a word at a time: a text in working memory or among the constants may be read
+// up to the word that holds its NUL, and a stored one up to the end of its last word.
+bool same_word(const WordKey& key, const std::uint32_t* stored) {
+    if (stored[0] != key.length) return false;
+    const std::uint32_t whole = key.length / 4;
+    std::uint32_t word;
+    for (std::uint32_t i = 0; i < whole; ++i) {
+        std::memcpy(&word, key.bytes + 4 * i, 4);
+        if (word != stored[1 + i]) return false;
+    }
+    const std::uint32_t rest = key.length % 4;
+    if (rest == 0) return true;
+    std::memcpy(&word, key.bytes + 4 * whole, 4);
+    return (word & ((1u << (8 * rest)) - 1)) == stored[1 + whole];
+}
+
+// Integers, characters and texts, nearly all the arguments that reads copy out, are taken here
+// without a call. The simple types are the first type ids, and no other type is of their kinds.
 Value rebuild_argument(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,
                        std::size_t& at) {
-    const Kind kind = type_info(type).kind;
-    if (kind == Kind::integer || kind == Kind::character) return words[at++];
-    return StoredTerm::rebuild(memory, type, words, at);
+    if (type == t_integer || type == t_char) return words[at++];
+    if (type != t_text) return StoredTerm::rebuild(memory, type, words, at);
+    // The bytes a word at a time, then the NUL: in the padding of the last word, or a word of its
+    // own after a length of whole words, which the rounded-up block has room for.
+    const std::uint32_t length = words[at];
+    const Value text = memory.allocate(length + 1);
+    Value* out = memory.words(text);
+    const std::uint32_t* in = &words[at + 1];
+    const std::uint32_t whole = length / 4;
+    for (std::uint32_t i = 0; i < whole; ++i) out[i] = in[i];
+    out[whole] = length % 4 != 0 ? in[whole] : 0;
+    at += 1 + (length + 3) / 4;
+    return text;
 }
 
 void skip_argument(TypeId type, std::span<const std::uint32_t> words, std::size_t& at) {
-    const Kind kind = type_info(type).kind;
-    if (kind == Kind::integer || kind == Kind::character) {
+    if (type == t_integer || type == t_char) {
         ++at;
-    } else if (kind == Kind::text) {
+    } else if (type == t_text) {
         at += 1 + (words[at] + 3) / 4;  // the length, then the bytes a word at a time
     } else {
         StoredTerm::skip(type, words, at);
@@ -170,12 +198,13 @@ struct FactStore::Impl {
 
     // --- the word index ----------------------------------------------------------------------
 
-    std::uint32_t find_chain(FactKind kind, std::uint32_t hash, std::string_view word) const {
+    std::uint32_t find_chain(FactKind kind, const WordKey& key) const {
         if (table.empty()) return none;
         std::uint32_t mask = static_cast<std::uint32_t>(table.size()) - 1;
-        for (std::uint32_t i = hash & mask; table[i] != none; i = (i + 1) & mask) {
+        for (std::uint32_t i = key.hash & mask; table[i] != none; i = (i + 1) & mask) {
             const WordChain& chain = chains[table[i]];
-            if (chain.hash == hash && chain.kind == kind && stored_word(nodes[chain.head].blob) == word) {
+            if (chain.hash == key.hash && chain.kind == kind &&
+                same_word(key, nodes[chain.head].blob.data())) {
                 return table[i];
             }
         }
@@ -266,11 +295,10 @@ struct FactStore::Impl {
 
     void link_word(std::uint32_t id, bool at_front) {
         Node& node = nodes[id];
-        std::string_view word = stored_word(node.blob);
-        std::uint32_t hash = hash_word(node.kind, word);
-        std::uint32_t chain_id = find_chain(node.kind, hash, word);
+        const WordKey key = stored_key(node.kind, node.blob);
+        std::uint32_t chain_id = find_chain(node.kind, key);
         if (chain_id == none) {
-            node.chain = new_chain(node.kind, hash, id);
+            node.chain = new_chain(node.kind, key.hash, id);
             return;
         }
         node.chain = chain_id;
@@ -310,13 +338,12 @@ struct FactStore::Impl {
         const Node& node = nodes[id];
         if (node.chain == none) return;
         std::uint32_t hash = chains[node.chain].hash;
-        std::string_view word;
         for (std::uint32_t c = kinds[node.kind].first_cursor; c != none; c = cursors[c].next_open) {
             Cursor& cursor = cursors[c];
             if (!cursor.by_word || cursor.word_next != none || cursor.kind_next == none) continue;
             if (cursor.word_hash != hash) continue;
-            if (word.data() == nullptr) word = stored_word(node.blob);
-            if (heap.text_view(cursor.given[0]) == word) cursor.word_next = id;
+            if (same_word(text_key(node.kind, heap.text(cursor.given[0])), node.blob.data()))
+                cursor.word_next = id;
         }
     }
 
@@ -518,9 +545,9 @@ bool FactStore::start_read(Walk& walk, FactKind kind, std::uint32_t given_mask,
     // empty kind the cursor starts at the end, where no addition reaches it.
     if (chain.head == none) return false;
     if (!by_word) return true;
-    std::string_view word;
-    walk.word_hash = hash_text(kind, store.heap.text(given[0]), word);
-    std::uint32_t found = store.find_chain(kind, walk.word_hash, word);
+    const WordKey key = text_key(kind, store.heap.text(given[0]));
+    walk.word_hash = key.hash;
+    std::uint32_t found = store.find_chain(kind, key);
     if (found == none) return false;
     walk.word_next = store.chains[found].head;
     return true;
@@ -578,9 +605,7 @@ std::size_t FactStore::open_cursors() const { return impl_->open_count; }
 bool FactStore::has_word(FactKind kind, const char* text) const {
     const Impl& store = *impl_;
     if (store.kinds[kind].count == 0) return false;
-    std::string_view word;
-    const std::uint32_t hash = hash_text(kind, text, word);
-    return store.find_chain(kind, hash, word) != none;
+    return store.find_chain(kind, text_key(kind, text)) != none;
 }
 
 bool FactStore::first(FactKind kind, std::span<Value> args) {

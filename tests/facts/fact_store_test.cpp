@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <cstring>
 #include <random>
 #include <string>
 #include <utility>
@@ -333,6 +335,39 @@ TEST(FactStoreTest, RemovalWalks) {
     s.facts().close(read);
     s.facts().close(removal);
     EXPECT_EQ(s.facts().count(f_is_noun), 1u);
+}
+
+// Texts are copied out a word at a time: each ends at its NUL whatever working memory held there
+// before, for every length against the word boundaries, and the read goes on to the next
+// argument where the text's last word ends.
+TEST(FactStoreTest, TextsOfEveryLengthAgainstTheWordsAreCopiedWhole) {
+    StoreFixture s;
+    const std::vector<std::string> texts = {
+        "", "a", "ab", "abc", "abcd", "abcde", "書", "書本", "abcdefgh", "abcdefghi"};
+    std::vector<std::string> expected;
+    for (const std::string& text : texts) {
+        s.add(f_is_noun, {text, text + "|"});
+        expected.push_back(text + ":" + text + "|");
+    }
+    // What a text copied without its NUL would run on into.
+    auto fill_with_junk = [&] {
+        const std::uint32_t mark = s.memory().top();
+        const Value junk = s.memory().allocate(1024);
+        std::memset(s.memory().base() + junk, 'x', 1024);
+        s.memory().set_top(mark);
+    };
+    fill_with_junk();
+    EXPECT_EQ(s.all(f_is_noun, {out, out}), expected);
+    for (const std::string& text : texts) {
+        fill_with_junk();
+        Value word[] = {s.text(text), 0};
+        std::array<Value, 2> args{};
+        FactStore::CursorId cursor = 0;
+        ASSERT_TRUE(s.facts().first_answer(f_is_noun, 1, word, args, false, ~0u, cursor)) << text;
+        EXPECT_EQ(s.heap().text_view(args[1]), text + "|");
+        EXPECT_EQ(cursor == FactStore::no_cursor, text == texts.back()) << text;
+        if (cursor != FactStore::no_cursor) s.facts().close(cursor);
+    }
 }
 
 TEST(FactStoreTest, BulkRemovalEndsOpenReads) {
