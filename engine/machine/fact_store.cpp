@@ -518,17 +518,10 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
     return open_read(kind, given_mask, given, true);
 }
 
-FactStore::CursorId FactStore::open_read(FactKind kind, std::uint32_t given_mask,
-                                         std::span<const Value> given, bool only_if_any) {
-    Walk walk;
-    if (!start_read(walk, kind, given_mask, given) && only_if_any) return no_cursor;
-    return impl_->keep(walk, given.data());
-}
-
 // The start of a read's walk; false when it can yield no fact now (the kind has none, or none
 // for the given word). Counts as the read.
-bool FactStore::start_read(Walk& walk, FactKind kind, std::uint32_t given_mask,
-                           std::span<const Value> given) {
+[[gnu::always_inline]] inline bool FactStore::start_read(Walk& walk, FactKind kind, std::uint32_t given_mask,
+                                                         std::span<const Value> given) {
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
     const FactKindInfo& info = fact_kind_info(kind);
@@ -551,6 +544,13 @@ bool FactStore::start_read(Walk& walk, FactKind kind, std::uint32_t given_mask,
     if (found == none) return false;
     walk.word_next = store.chains[found].head;
     return true;
+}
+
+FactStore::CursorId FactStore::open_read(FactKind kind, std::uint32_t given_mask,
+                                         std::span<const Value> given, bool only_if_any) {
+    Walk walk;
+    if (!start_read(walk, kind, given_mask, given) && only_if_any) return no_cursor;
+    return impl_->keep(walk, given.data());
 }
 
 bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
