@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/machine/error.h"
 #include "engine/machine/terms.h"
 
@@ -627,6 +631,26 @@ void FactStore::remove_kind(FactKind kind) {
 }
 
 FactStore::KindSet FactStore::read_since(std::uint32_t stamp) const {
+#if defined(__SSE2__)
+    // Sixteen kinds at a time: four stamps to a register, compared as signed numbers once their
+    // top bits are flipped, the results narrowed to a byte a kind in kind order, and the top bits
+    // of the bytes gathered.
+    const __m128i flip = _mm_set1_epi32(static_cast<int>(0x80000000u));
+    const __m128i limit = _mm_xor_si128(_mm_set1_epi32(static_cast<int>(stamp)), flip);
+    auto later = [&](std::size_t at) {
+        __m128i stamps;
+        std::memcpy(&stamps, last_read_.data() + at, sizeof stamps);
+        return _mm_cmpgt_epi32(_mm_xor_si128(stamps, flip), limit);
+    };
+    KindSet kinds = 0;
+    for (std::size_t at = 0; at < last_read_.size(); at += 16) {
+        const __m128i low = _mm_packs_epi32(later(at), later(at + 4));
+        const __m128i high = _mm_packs_epi32(later(at + 8), later(at + 12));
+        const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+        kinds |= KindSet{bits} << at;
+    }
+    return kinds;
+#else
     // A byte for each kind, in a loop the compiler can do several kinds at a time in, then each
     // eight bytes (little-endian, the lowest kind lowest) gathered into eight bits by one
     // multiplication.
@@ -639,6 +663,7 @@ FactStore::KindSet FactStore::read_since(std::uint32_t stamp) const {
         kinds |= ((bytes * 0x0102040810204080u) >> 56) << (8 * group);
     }
     return kinds;
+#endif
 }
 
 bool FactStore::changed_since(KindSet kinds, std::uint32_t stamp) const {

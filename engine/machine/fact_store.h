@@ -137,7 +137,8 @@ private:
     bool additions_given_up_ = false;
     std::vector<Addition> additions_;
     std::vector<std::uint32_t> addition_words_;
-    std::array<std::uint32_t, fact_kind_count> last_read_{};
+    // Padded to whole groups of sixteen kinds for read_since; the stamps past the last kind stay 0.
+    std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_read_{};
     std::array<std::uint32_t, fact_kind_count> last_change_{};
     // The kinds noted as read by note_reads since the last stamp that was no read (a tick or a
     // change). Their read stamps lie after every other stamp there is: a newer one would
