@@ -164,9 +164,18 @@ struct FactStore::Cursor : Walk {
 };
 
 struct FactStore::Impl {
-    explicit Impl(Heap& heap) : heap(heap) {}
+    explicit Impl(Heap& heap) : heap(heap) {
+        for (int kind = 0; kind < fact_kind_count; ++kind) {
+            const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(kind));
+            words_only[kind] = std::all_of(info.args.begin(),
+                                           info.args.begin() + info.arity,
+                                           [](TypeId type) { return type == t_integer || type == t_char; });
+        }
+    }
 
     Heap& heap;
+    // By kind: whether every argument is an integer or a character, stored as one word each.
+    std::array<bool, fact_kind_count> words_only{};
     std::vector<Node> nodes;
     std::uint32_t free_nodes = none;
     std::array<KindChain, fact_kind_count> kinds{};
@@ -450,6 +459,13 @@ struct FactStore::Impl {
         }
     }
 
+    [[gnu::noinline]] void copy_all(const Node& node, std::span<Value> args) {
+        const FactKindInfo& info = fact_kind_info(node.kind);
+        std::size_t at = 0;
+        for (int i = 0; i < info.arity; ++i)
+            args[i] = rebuild_argument(heap.memory(), info.args[i], node.blob, at);
+    }
+
     std::uint32_t next_match(Walk& cursor, const Value* given) {
         if (!cursor.by_word) {
             while (cursor.kind_next != none) {
@@ -619,9 +635,13 @@ bool FactStore::first(FactKind kind, std::span<Value> args) {
     if (id == none) return false;
     const FactKindInfo& info = fact_kind_info(kind);
     const Node& node = store.nodes[id];
-    std::size_t at = 0;
-    for (int i = 0; i < info.arity; ++i)
-        args[i] = rebuild_argument(store.heap.memory(), info.args[i], node.blob, at);
+    // Counters and times, what is read so, are words.
+    if (store.words_only[kind]) {
+        const std::uint32_t* words = node.blob.data();
+        for (int i = 0; i < info.arity; ++i) args[i] = words[i];
+        return true;
+    }
+    store.copy_all(node, args);
     return true;
 }
 

@@ -182,6 +182,19 @@ TEST(FactStoreTest, TheFirstFactOfAKindIsReadWithoutACursor) {
     EXPECT_EQ(s.heap().text_view(args[1]), "book");
     EXPECT_GT(s.facts().last_read(f_is_noun), before);
     EXPECT_EQ(s.facts().open_cursors(), 0u);
+
+    // A kind of integers only, the usual one read so, and one of a text and an integer.
+    const Value later[] = {12, 59, 7};
+    const Value earlier[] = {0xFFFFFFFFu, 0, 1};
+    s.facts().add_last(f_init_time, later);
+    s.facts().add_first(f_init_time, earlier);
+    ASSERT_TRUE(s.facts().first(f_init_time, args));
+    EXPECT_EQ(std::vector<Value>(args.begin(), args.begin() + 3), std::vector<Value>(earlier, earlier + 3));
+    const Value word_kind[] = {s.text("書本"), 42};
+    s.facts().add_last(f_is_word, word_kind);
+    ASSERT_TRUE(s.facts().first(f_is_word, args));
+    EXPECT_EQ(s.heap().text_view(args[0]), "書本");
+    EXPECT_EQ(args[1], 42u);
 }
 
 // The kinds a remembered call read are kept as a set: the set of kinds read since a stamp, and
