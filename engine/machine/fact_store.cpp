@@ -40,7 +40,6 @@ struct Node {
 struct KindChain {
     std::uint32_t head = none;
     std::uint32_t tail = none;
-    std::uint32_t count = 0;
     std::uint32_t first_cursor = none;  // the open cursors of the kind
 };
 
@@ -164,7 +163,7 @@ struct FactStore::Cursor : Walk {
 };
 
 struct FactStore::Impl {
-    explicit Impl(Heap& heap) : heap(heap) {
+    Impl(Heap& heap, std::array<std::uint32_t, fact_kind_count>& counts) : heap(heap), counts(counts) {
         for (int kind = 0; kind < fact_kind_count; ++kind) {
             const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(kind));
             words_only[kind] = std::all_of(info.args.begin(),
@@ -174,6 +173,7 @@ struct FactStore::Impl {
     }
 
     Heap& heap;
+    std::array<std::uint32_t, fact_kind_count>& counts;  // the facts of each kind, kept by the store
     // By kind: whether every argument is an integer or a character, stored as one word each.
     std::array<bool, fact_kind_count> words_only{};
     std::vector<Node> nodes;
@@ -341,7 +341,7 @@ struct FactStore::Impl {
             nodes[kind.tail].next = id;
             kind.tail = id;
         }
-        ++kind.count;
+        ++counts[node.kind];
         if (!at_front) reach_from_word_cursors(id);
     }
 
@@ -365,7 +365,7 @@ struct FactStore::Impl {
         KindChain& kind = kinds[node.kind];
         (node.prev == none ? kind.head : nodes[node.prev].next) = node.next;
         (node.next == none ? kind.tail : nodes[node.next].prev) = node.prev;
-        --kind.count;
+        --counts[node.kind];
         if (node.chain != none) {
             WordChain& chain = chains[node.chain];
             (node.word_prev == none ? chain.head : nodes[node.word_prev].word_next) = node.word_next;
@@ -488,7 +488,7 @@ struct FactStore::Impl {
     }
 };
 
-FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap)) {}
+FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_)) {}
 
 FactStore::~FactStore() = default;
 
@@ -624,7 +624,7 @@ std::size_t FactStore::open_cursors() const { return impl_->open_count; }
 
 bool FactStore::has_word(FactKind kind, const char* text) const {
     const Impl& store = *impl_;
-    if (store.kinds[kind].count == 0) return false;
+    if (counts_[kind] == 0) return false;
     return store.find_chain(kind, text_key(kind, text)) != none;
 }
 
@@ -723,7 +723,5 @@ void FactStore::clear_section(Section section) {
         }
     }
 }
-
-std::size_t FactStore::count(FactKind kind) const { return impl_->kinds[kind].count; }
 
 }  // namespace talmo

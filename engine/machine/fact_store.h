@@ -65,7 +65,8 @@ public:
 
     void remove_kind(FactKind kind);
     void clear_section(Section section);
-    std::size_t count(FactKind kind) const;
+    // Asked before nearly every read, and so kept here rather than with the chains.
+    std::size_t count(FactKind kind) const { return counts_[kind]; }
 
     // Stamps, for the machine's memory of failed calls: each read (an opened enumeration) and
     // each change of a kind takes the next stamp, so that "kind K was read, or changed, after
@@ -145,6 +146,7 @@ private:
     // compare with each of those as the one they hold, so it is not written.
     KindSet fresh_ = 0;
 
+    std::array<std::uint32_t, fact_kind_count> counts_{};
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -752,7 +752,9 @@ bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
     }
     const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
     const std::uint32_t word = program_.code[test.read + 3];
-    if (test.words == 0) {
+    if (facts_.count(kind) == 0) {
+        // A kind without facts lacks every word: none need be looked up.
+    } else if (test.words == 0) {
         if (facts_.has_word(kind, heap_.text(operand(word)))) return false;
     } else {
         for (Value list = test.words; heap_.alternative(list) == alt_cons; list = heap_.argument(list, 1)) {
@@ -859,12 +861,7 @@ void Machine::fact_scan(std::uint32_t pc) {
     std::uint32_t mask = code[pc + 2];
     const FactKindInfo& info = fact_kind_info(kind);
     if constexpr (!reference_build) {
-        // No fact of the kind: the read fails at once, and counts as a read all the same.
-        if (facts_.count(kind) == 0) {
-            facts_.note_read(kind);
-            pc_ = 0;
-            return;
-        }
+        // A read of a kind without facts has failed in execute() before it came here.
         // The first answer comes without a cursor, and one is opened only for a read that may
         // give more. Arguments that the rule throws away are not copied out of the store.
         const std::uint32_t* operands = code + pc + 3;
@@ -1243,6 +1240,11 @@ at_op_collect_end:
     goto* table[code[pc]];
 at_op_fact_read:
 at_op_fact_remove:
+    // No fact of the kind: the read fails at once, and counts as a read all the same.
+    if (!reference_build && facts_.count(static_cast<FactKind>(code[pc + 1])) == 0) {
+        facts_.note_read(static_cast<FactKind>(code[pc + 1]));
+        goto failure;
+    }
     fact_scan(pc);
     if (pc_ == 0) goto failure;
     pc = pc_;
