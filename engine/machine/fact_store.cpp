@@ -582,12 +582,13 @@ bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<
     const std::uint32_t found = store.next_match(walk, given.data());
     if (found == none) return false;
     store.copy_out(walk, given.data(), found, args, wanted);
+    // A read at its end reaches nothing that is added later: it needs no cursor. One that is
+    // opened is opened before a removal, as it would have been, and past the removed fact.
+    if (walk.kind_next != none) cursor = store.keep(walk, given.data());
     if (remove) {
         note_removal(kind);
         store.remove(found);
     }
-    // A read at its end reaches nothing that is added later: it needs no cursor.
-    if (walk.kind_next != none) cursor = store.keep(walk, given.data());
     return true;
 }
 
