@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/machine/error.h"
 #include "engine/machine/terms.h"
 
@@ -36,7 +40,6 @@ struct Node {
 struct KindChain {
     std::uint32_t head = none;
     std::uint32_t tail = none;
-    std::uint32_t count = 0;
     std::uint32_t first_cursor = none;  // the open cursors of the kind
 };
 
@@ -46,21 +49,6 @@ struct WordChain {
     std::uint32_t tail = none;
     std::uint32_t hash = 0;
     FactKind kind{};
-};
-
-struct Cursor {
-    FactKind kind{};
-    bool by_word = false;
-    std::uint32_t given_mask = 0;
-    std::array<Value, max_fact_arity> given{};
-    // The next fact of the kind's chain, as a walk over the whole chain would have it; the
-    // enumeration is over when it reaches the end.
-    std::uint32_t kind_next = none;
-    // For a read that gives the first argument: the next fact of the word's chain.
-    std::uint32_t word_next = none;
-    std::uint32_t word_hash = 0;
-    std::uint32_t prev_open = none;  // next_open also links the free slots
-    std::uint32_t next_open = none;
 };
 
 std::uint32_t hash_start(FactKind kind) {
@@ -78,41 +66,69 @@ std::uint32_t hash_end(std::uint32_t hash) {
     return hash;
 }
 
-std::uint32_t hash_word(FactKind kind, std::string_view bytes) {
-    std::uint32_t hash = hash_start(kind);
-    for (char byte : bytes) hash = hash_byte(hash, byte);
-    return hash_end(hash);
-}
+// A word as the index looks it up: its bytes, its length and its hash.
+struct WordKey {
+    const char* bytes;
+    std::uint32_t length;
+    std::uint32_t hash;
+};
 
-// A text as the machine holds it, up to its NUL: the hash hash_word gives, and the word's
-// bytes, found in the same pass.
-std::uint32_t hash_text(FactKind kind, const char* text, std::string_view& word) {
+// A text as the machine holds it, up to its NUL: hashed and measured in one pass.
+WordKey text_key(FactKind kind, const char* text) {
     std::uint32_t hash = hash_start(kind);
     const char* at = text;
     for (; *at != 0; ++at) hash = hash_byte(hash, *at);
-    word = {text, static_cast<std::size_t>(at - text)};
-    return hash_end(hash);
+    return {text, static_cast<std::uint32_t>(at - text), hash_end(hash)};
 }
 
 // The first argument of a word-indexed fact, a text stored at the front of its blob.
-std::string_view stored_word(const std::vector<std::uint32_t>& blob) {
-    return {reinterpret_cast<const char*>(blob.data() + 1), blob[0]};
+WordKey stored_key(FactKind kind, const std::vector<std::uint32_t>& blob) {
+    const auto* bytes = reinterpret_cast<const char*>(blob.data() + 1);
+    std::uint32_t hash = hash_start(kind);
+    for (std::uint32_t i = 0; i < blob[0]; ++i) hash = hash_byte(hash, bytes[i]);
+    return {bytes, blob[0], hash_end(hash)};
 }
 
-// Integers and characters, most of the arguments that reads copy out, are their stored word:
-// taken here without a call.
+// Whether the stored text (its length, then its bytes zero-padded to whole words) is the key's
+// word, compared a word at a time: a text in working memory or among the constants may be read
+// up to the word that holds its NUL, and a stored one up to the end of its last word.
+bool same_word(const WordKey& key, const std::uint32_t* stored) {
+    if (stored[0] != key.length) return false;
+    const std::uint32_t whole = key.length / 4;
+    std::uint32_t word;
+    for (std::uint32_t i = 0; i < whole; ++i) {
+        std::memcpy(&word, key.bytes + 4 * i, 4);
+        if (word != stored[1 + i]) return false;
+    }
+    const std::uint32_t rest = key.length % 4;
+    if (rest == 0) return true;
+    std::memcpy(&word, key.bytes + 4 * whole, 4);
+    return (word & ((1u << (8 * rest)) - 1)) == stored[1 + whole];
+}
+
+// Integers, characters and texts, nearly all the arguments that reads copy out, are taken here
+// without a call. The simple types are the first type ids, and no other type is of their kinds.
 Value rebuild_argument(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,
                        std::size_t& at) {
-    const Kind kind = type_info(type).kind;
-    if (kind == Kind::integer || kind == Kind::character) return words[at++];
-    return StoredTerm::rebuild(memory, type, words, at);
+    if (type == t_integer || type == t_char) return words[at++];
+    if (type != t_text) return StoredTerm::rebuild(memory, type, words, at);
+    // The bytes a word at a time, then the NUL: in the padding of the last word, or a word of its
+    // own after a length of whole words, which the rounded-up block has room for.
+    const std::uint32_t length = words[at];
+    const Value text = memory.allocate(length + 1);
+    Value* out = memory.words(text);
+    const std::uint32_t* in = &words[at + 1];
+    const std::uint32_t whole = length / 4;
+    for (std::uint32_t i = 0; i < whole; ++i) out[i] = in[i];
+    out[whole] = length % 4 != 0 ? in[whole] : 0;
+    at += 1 + (length + 3) / 4;
+    return text;
 }
 
 void skip_argument(TypeId type, std::span<const std::uint32_t> words, std::size_t& at) {
-    const Kind kind = type_info(type).kind;
-    if (kind == Kind::integer || kind == Kind::character) {
+    if (type == t_integer || type == t_char) {
         ++at;
-    } else if (kind == Kind::text) {
+    } else if (type == t_text) {
         at += 1 + (words[at] + 3) / 4;  // the length, then the bytes a word at a time
     } else {
         StoredTerm::skip(type, words, at);
@@ -126,10 +142,40 @@ bool is_word_indexed(FactKind kind) {
 
 }  // namespace
 
+// Where a read is in its walk. The given values are kept with the cursor, or by the caller of a
+// read that has opened none.
+struct FactStore::Walk {
+    FactKind kind;
+    bool by_word;
+    std::uint32_t given_mask;  // without the first argument in a by-word walk
+    // The next fact of the kind's chain, as a walk over the whole chain would have it; the
+    // enumeration is over when it reaches the end.
+    std::uint32_t kind_next;
+    // For a read that gives the first argument: the next fact of the word's chain.
+    std::uint32_t word_next;
+    std::uint32_t word_hash;
+};
+
+struct FactStore::Cursor : Walk {
+    std::array<Value, max_fact_arity> given;
+    std::uint32_t prev_open;  // next_open also links the free slots
+    std::uint32_t next_open;
+};
+
 struct FactStore::Impl {
-    explicit Impl(Heap& heap) : heap(heap) {}
+    Impl(Heap& heap, std::array<std::uint32_t, fact_kind_count>& counts) : heap(heap), counts(counts) {
+        for (int kind = 0; kind < fact_kind_count; ++kind) {
+            const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(kind));
+            words_only[kind] = std::all_of(info.args.begin(),
+                                           info.args.begin() + info.arity,
+                                           [](TypeId type) { return type == t_integer || type == t_char; });
+        }
+    }
 
     Heap& heap;
+    std::array<std::uint32_t, fact_kind_count>& counts;  // the facts of each kind, kept by the store
+    // By kind: whether every argument is an integer or a character, stored as one word each.
+    std::array<bool, fact_kind_count> words_only{};
     std::vector<Node> nodes;
     std::uint32_t free_nodes = none;
     std::array<KindChain, fact_kind_count> kinds{};
@@ -165,12 +211,13 @@ struct FactStore::Impl {
 
     // --- the word index ----------------------------------------------------------------------
 
-    std::uint32_t find_chain(FactKind kind, std::uint32_t hash, std::string_view word) const {
+    std::uint32_t find_chain(FactKind kind, const WordKey& key) const {
         if (table.empty()) return none;
         std::uint32_t mask = static_cast<std::uint32_t>(table.size()) - 1;
-        for (std::uint32_t i = hash & mask; table[i] != none; i = (i + 1) & mask) {
+        for (std::uint32_t i = key.hash & mask; table[i] != none; i = (i + 1) & mask) {
             const WordChain& chain = chains[table[i]];
-            if (chain.hash == hash && chain.kind == kind && stored_word(nodes[chain.head].blob) == word) {
+            if (chain.hash == key.hash && chain.kind == kind &&
+                same_word(key, nodes[chain.head].blob.data())) {
                 return table[i];
             }
         }
@@ -261,11 +308,10 @@ struct FactStore::Impl {
 
     void link_word(std::uint32_t id, bool at_front) {
         Node& node = nodes[id];
-        std::string_view word = stored_word(node.blob);
-        std::uint32_t hash = hash_word(node.kind, word);
-        std::uint32_t chain_id = find_chain(node.kind, hash, word);
+        const WordKey key = stored_key(node.kind, node.blob);
+        std::uint32_t chain_id = find_chain(node.kind, key);
         if (chain_id == none) {
-            node.chain = new_chain(node.kind, hash, id);
+            node.chain = new_chain(node.kind, key.hash, id);
             return;
         }
         node.chain = chain_id;
@@ -295,7 +341,7 @@ struct FactStore::Impl {
             nodes[kind.tail].next = id;
             kind.tail = id;
         }
-        ++kind.count;
+        ++counts[node.kind];
         if (!at_front) reach_from_word_cursors(id);
     }
 
@@ -305,13 +351,12 @@ struct FactStore::Impl {
         const Node& node = nodes[id];
         if (node.chain == none) return;
         std::uint32_t hash = chains[node.chain].hash;
-        std::string_view word;
         for (std::uint32_t c = kinds[node.kind].first_cursor; c != none; c = cursors[c].next_open) {
             Cursor& cursor = cursors[c];
             if (!cursor.by_word || cursor.word_next != none || cursor.kind_next == none) continue;
             if (cursor.word_hash != hash) continue;
-            if (word.data() == nullptr) word = stored_word(node.blob);
-            if (heap.text_view(cursor.given[0]) == word) cursor.word_next = id;
+            if (same_word(text_key(node.kind, heap.text(cursor.given[0])), node.blob.data()))
+                cursor.word_next = id;
         }
     }
 
@@ -320,7 +365,7 @@ struct FactStore::Impl {
         KindChain& kind = kinds[node.kind];
         (node.prev == none ? kind.head : nodes[node.prev].next) = node.next;
         (node.next == none ? kind.tail : nodes[node.next].prev) = node.prev;
-        --kind.count;
+        --counts[node.kind];
         if (node.chain != none) {
             WordChain& chain = chains[node.chain];
             (node.word_prev == none ? chain.head : nodes[node.word_prev].word_next) = node.word_next;
@@ -351,27 +396,82 @@ struct FactStore::Impl {
 
     // --- enumerations ------------------------------------------------------------------------
 
-    bool matches(const Cursor& cursor, const Node& node) const {
-        const FactKindInfo& info = fact_kind_info(cursor.kind);
-        std::uint32_t mask = cursor.given_mask;
+    bool matches(const Walk& walk, const Value* given, const Node& node) const {
+        const FactKindInfo& info = fact_kind_info(walk.kind);
+        std::uint32_t mask = walk.given_mask;
         std::size_t at = 0;
         for (int i = 0; mask >> i != 0; ++i) {
-            bool given = (mask >> i & 1) != 0;
-            if (!given) {
+            if ((mask >> i & 1) == 0) {
                 skip_argument(info.args[i], node.blob, at);
-            } else if (!StoredTerm::equals(heap, info.args[i], cursor.given[i], node.blob, at)) {
+            } else if (!StoredTerm::equals(heap, info.args[i], given[i], node.blob, at)) {
                 return false;
             }
         }
         return true;
     }
 
-    std::uint32_t next_match(Cursor& cursor) {
+    // Opens a cursor that goes on with the walk, one of its kind's open cursors, which additions
+    // and removals move on.
+    FactStore::CursorId keep(const Walk& walk, const Value* given) {
+        FactStore::CursorId id;
+        if (free_cursors == none) {
+            try {
+                cursors.emplace_back();
+            } catch (const std::bad_alloc&) {
+                raise_error(error::storage_full);
+            }
+            id = static_cast<FactStore::CursorId>(cursors.size() - 1);
+        } else {
+            id = free_cursors;
+            free_cursors = cursors[id].next_open;
+        }
+        KindChain& chain = kinds[walk.kind];
+        Cursor& cursor = cursors[id];
+        static_cast<Walk&>(cursor) = walk;
+        const std::uint32_t given_mask = walk.given_mask | (walk.by_word ? 1u : 0u);
+        for (int i = 0; i < fact_kind_info(walk.kind).arity; ++i)
+            cursor.given[i] = (given_mask >> i & 1) != 0 ? given[i] : 0;
+        cursor.prev_open = none;
+        cursor.next_open = chain.first_cursor;
+        if (chain.first_cursor != none) cursors[chain.first_cursor].prev_open = id;
+        chain.first_cursor = id;
+        ++open_count;
+        return id;
+    }
+
+    // The arguments of the fact the cursor yielded, as next() gives them.
+    void copy_out(const Walk& walk, const Value* given, std::uint32_t found, std::span<Value> args,
+                  std::uint32_t wanted) {
+        const FactKindInfo& info = fact_kind_info(walk.kind);
+        const Node& node = nodes[found];
+        const std::uint32_t given_mask = walk.given_mask | (walk.by_word ? 1u : 0u);
+        std::size_t at = 0;
+        for (int i = 0; i < info.arity; ++i) {
+            if ((given_mask >> i & 1) != 0) {
+                args[i] = given[i];
+                skip_argument(info.args[i], node.blob, at);
+            } else if (!(wanted >> i & 1u)) {
+                args[i] = 0;
+                skip_argument(info.args[i], node.blob, at);
+            } else {
+                args[i] = rebuild_argument(heap.memory(), info.args[i], node.blob, at);
+            }
+        }
+    }
+
+    [[gnu::noinline]] void copy_all(const Node& node, std::span<Value> args) {
+        const FactKindInfo& info = fact_kind_info(node.kind);
+        std::size_t at = 0;
+        for (int i = 0; i < info.arity; ++i)
+            args[i] = rebuild_argument(heap.memory(), info.args[i], node.blob, at);
+    }
+
+    std::uint32_t next_match(Walk& cursor, const Value* given) {
         if (!cursor.by_word) {
             while (cursor.kind_next != none) {
                 std::uint32_t id = cursor.kind_next;
                 cursor.kind_next = nodes[id].next;
-                if (matches(cursor, nodes[id])) return id;
+                if (matches(cursor, given, nodes[id])) return id;
             }
             return none;
         }
@@ -380,7 +480,7 @@ struct FactStore::Impl {
             const Node& node = nodes[id];
             cursor.word_next = node.word_next;
             cursor.kind_next = node.next;
-            if (matches(cursor, node)) return id;
+            if (matches(cursor, given, node)) return id;
         }
         // A walk over the whole chain would have run to its end.
         cursor.kind_next = none;
@@ -388,7 +488,7 @@ struct FactStore::Impl {
     }
 };
 
-FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap)) {}
+FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_)) {}
 
 FactStore::~FactStore() = default;
 
@@ -438,76 +538,66 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
     return open_read(kind, given_mask, given, true);
 }
 
-FactStore::CursorId FactStore::open_read(FactKind kind, std::uint32_t given_mask,
-                                         std::span<const Value> given, bool only_if_any) {
+// The start of a read's walk; false when it can yield no fact now (the kind has none, or none
+// for the given word). Counts as the read.
+[[gnu::always_inline]] inline bool FactStore::start_read(Walk& walk, FactKind kind, std::uint32_t given_mask,
+                                                         std::span<const Value> given) {
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
     const FactKindInfo& info = fact_kind_info(kind);
     given_mask &= (1u << info.arity) - 1;
-    KindChain& chain = store.kinds[kind];
+    const KindChain& chain = store.kinds[kind];
     const bool by_word = is_word_indexed(kind) && (given_mask & 1) != 0;
+    walk.kind = kind;
+    walk.by_word = by_word;
+    walk.given_mask = by_word ? given_mask & ~1u : given_mask;
+    walk.kind_next = chain.head;
+    walk.word_next = none;
+    walk.word_hash = 0;
     // The word chain holds exactly the facts whose first argument equals the given one. Over an
     // empty kind the cursor starts at the end, where no addition reaches it.
-    std::uint32_t word_hash = 0;
-    std::uint32_t word_next = none;
-    if (by_word && chain.head != none) {
-        std::string_view word;
-        word_hash = hash_text(kind, store.heap.text(given[0]), word);
-        std::uint32_t found = store.find_chain(kind, word_hash, word);
-        if (found != none) word_next = store.chains[found].head;
-    }
-    if (only_if_any && (chain.head == none || (by_word && word_next == none))) return no_cursor;
+    if (chain.head == none) return false;
+    if (!by_word) return true;
+    const WordKey key = text_key(kind, store.heap.text(given[0]));
+    walk.word_hash = key.hash;
+    std::uint32_t found = store.find_chain(kind, key);
+    if (found == none) return false;
+    walk.word_next = store.chains[found].head;
+    return true;
+}
 
-    CursorId id;
-    if (store.free_cursors == none) {
-        try {
-            store.cursors.emplace_back();
-        } catch (const std::bad_alloc&) {
-            raise_error(error::storage_full);
-        }
-        id = static_cast<CursorId>(store.cursors.size() - 1);
-    } else {
-        id = store.free_cursors;
-        store.free_cursors = store.cursors[id].next_open;
+FactStore::CursorId FactStore::open_read(FactKind kind, std::uint32_t given_mask,
+                                         std::span<const Value> given, bool only_if_any) {
+    Walk walk;
+    if (!start_read(walk, kind, given_mask, given) && only_if_any) return no_cursor;
+    return impl_->keep(walk, given.data());
+}
+
+bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
+                             std::span<Value> args, bool remove, std::uint32_t wanted, CursorId& cursor) {
+    Impl& store = *impl_;
+    cursor = no_cursor;
+    Walk walk;
+    if (!start_read(walk, kind, given_mask, given)) return false;
+    const std::uint32_t found = store.next_match(walk, given.data());
+    if (found == none) return false;
+    store.copy_out(walk, given.data(), found, args, wanted);
+    // A read at its end reaches nothing that is added later: it needs no cursor. One that is
+    // opened is opened before a removal, as it would have been, and past the removed fact.
+    if (walk.kind_next != none) cursor = store.keep(walk, given.data());
+    if (remove) {
+        note_removal(kind);
+        store.remove(found);
     }
-    Cursor& cursor = store.cursors[id];
-    cursor.kind = kind;
-    for (int i = 0; i < info.arity; ++i) cursor.given[i] = (given_mask >> i & 1) != 0 ? given[i] : 0;
-    cursor.given_mask = by_word ? given_mask & ~1u : given_mask;
-    cursor.by_word = by_word;
-    cursor.kind_next = chain.head;
-    cursor.word_next = word_next;
-    cursor.word_hash = word_hash;
-    cursor.prev_open = none;
-    cursor.next_open = chain.first_cursor;
-    if (chain.first_cursor != none) store.cursors[chain.first_cursor].prev_open = id;
-    chain.first_cursor = id;
-    ++store.open_count;
-    return id;
+    return true;
 }
 
 bool FactStore::next(CursorId id, std::span<Value> args, bool remove, std::uint32_t wanted) {
     Impl& store = *impl_;
     Cursor& cursor = store.cursors[id];
-    std::uint32_t found = store.next_match(cursor);
+    std::uint32_t found = store.next_match(cursor, cursor.given.data());
     if (found == none) return false;
-
-    const FactKindInfo& info = fact_kind_info(cursor.kind);
-    const Node& node = store.nodes[found];
-    bool first_given = cursor.by_word;
-    std::size_t at = 0;
-    for (int i = 0; i < info.arity; ++i) {
-        bool given = (cursor.given_mask >> i & 1) != 0 || (i == 0 && first_given);
-        if (given) {
-            args[i] = cursor.given[i];
-            skip_argument(info.args[i], node.blob, at);
-        } else if (!(wanted >> i & 1u)) {
-            args[i] = 0;
-            skip_argument(info.args[i], node.blob, at);
-        } else {
-            args[i] = rebuild_argument(store.heap.memory(), info.args[i], node.blob, at);
-        }
-    }
+    store.copy_out(cursor, cursor.given.data(), found, args, wanted);
     // The outputs are copies, so they outlive the fact.
     if (remove) {
         note_removal(cursor.kind);
@@ -535,10 +625,8 @@ std::size_t FactStore::open_cursors() const { return impl_->open_count; }
 
 bool FactStore::has_word(FactKind kind, const char* text) const {
     const Impl& store = *impl_;
-    if (store.kinds[kind].count == 0) return false;
-    std::string_view word;
-    const std::uint32_t hash = hash_text(kind, text, word);
-    return store.find_chain(kind, hash, word) != none;
+    if (counts_[kind] == 0) return false;
+    return store.find_chain(kind, text_key(kind, text)) != none;
 }
 
 bool FactStore::first(FactKind kind, std::span<Value> args) {
@@ -548,9 +636,13 @@ bool FactStore::first(FactKind kind, std::span<Value> args) {
     if (id == none) return false;
     const FactKindInfo& info = fact_kind_info(kind);
     const Node& node = store.nodes[id];
-    std::size_t at = 0;
-    for (int i = 0; i < info.arity; ++i)
-        args[i] = rebuild_argument(store.heap.memory(), info.args[i], node.blob, at);
+    // Counters and times, what is read so, are words.
+    if (store.words_only[kind]) {
+        const std::uint32_t* words = node.blob.data();
+        for (int i = 0; i < info.arity; ++i) args[i] = words[i];
+        return true;
+    }
+    store.copy_all(node, args);
     return true;
 }
 
@@ -560,6 +652,26 @@ void FactStore::remove_kind(FactKind kind) {
 }
 
 FactStore::KindSet FactStore::read_since(std::uint32_t stamp) const {
+#if defined(__SSE2__)
+    // Sixteen kinds at a time: four stamps to a register, compared as signed numbers once their
+    // top bits are flipped, the results narrowed to a byte a kind in kind order, and the top bits
+    // of the bytes gathered.
+    const __m128i flip = _mm_set1_epi32(static_cast<int>(0x80000000u));
+    const __m128i limit = _mm_xor_si128(_mm_set1_epi32(static_cast<int>(stamp)), flip);
+    auto later = [&](std::size_t at) {
+        __m128i stamps;
+        std::memcpy(&stamps, last_read_.data() + at, sizeof stamps);
+        return _mm_cmpgt_epi32(_mm_xor_si128(stamps, flip), limit);
+    };
+    KindSet kinds = 0;
+    for (std::size_t at = 0; at < last_read_.size(); at += 16) {
+        const __m128i low = _mm_packs_epi32(later(at), later(at + 4));
+        const __m128i high = _mm_packs_epi32(later(at + 8), later(at + 12));
+        const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+        kinds |= KindSet{bits} << at;
+    }
+    return kinds;
+#else
     // A byte for each kind, in a loop the compiler can do several kinds at a time in, then each
     // eight bytes (little-endian, the lowest kind lowest) gathered into eight bits by one
     // multiplication.
@@ -572,6 +684,7 @@ FactStore::KindSet FactStore::read_since(std::uint32_t stamp) const {
         kinds |= ((bytes * 0x0102040810204080u) >> 56) << (8 * group);
     }
     return kinds;
+#endif
 }
 
 bool FactStore::changed_since(KindSet kinds, std::uint32_t stamp) const {
@@ -582,9 +695,12 @@ bool FactStore::changed_since(KindSet kinds, std::uint32_t stamp) const {
 }
 
 void FactStore::note_reads(KindSet kinds) {
+    // A skipped call mostly read what the calls just before it read.
     std::uint32_t clock = clock_;
-    for (; kinds != 0; kinds &= kinds - 1) last_read_[std::countr_zero(kinds)] = ++clock;
+    for (KindSet todo = kinds & ~fresh_; todo != 0; todo &= todo - 1)
+        last_read_[std::countr_zero(todo)] = ++clock;
     clock_ = clock;
+    fresh_ |= kinds;
 }
 
 void FactStore::reset_stamps() {
@@ -592,6 +708,7 @@ void FactStore::reset_stamps() {
     ++epoch_;
     last_change_any_ = 0;
     last_removal_any_ = 0;
+    fresh_ = 0;
     additions_.clear();
     addition_words_.clear();
     additions_given_up_ = false;
@@ -607,7 +724,5 @@ void FactStore::clear_section(Section section) {
         }
     }
 }
-
-std::size_t FactStore::count(FactKind kind) const { return impl_->kinds[kind].count; }
 
 }  // namespace talmo

@@ -41,6 +41,11 @@ public:
     // then it answers as the cursor open() gives would.
     CursorId open_if_any(FactKind kind, std::uint32_t given_mask, std::span<const Value> given);
     static constexpr CursorId no_cursor = 0xFFFFFFFFu;
+    // The first answer of a read, as open_if_any() and next() give it, and in cursor the read
+    // that gives the rest; no_cursor when it is at its end (at_end), as a read with a single
+    // answer mostly is. False, with no cursor, when there is no answer: a read all the same.
+    bool first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
+                      std::span<Value> args, bool remove, std::uint32_t wanted, CursorId& cursor);
     // The next matching fact: its arguments are copied into working memory and written to
     // args (every argument, given ones too). With remove, the fact is also taken out of the store.
     // False when no further fact matches; the cursor stays open until closed. Produced arguments
@@ -60,12 +65,16 @@ public:
 
     void remove_kind(FactKind kind);
     void clear_section(Section section);
-    std::size_t count(FactKind kind) const;
+    // Asked before nearly every read, and so kept here rather than with the chains.
+    std::size_t count(FactKind kind) const { return counts_[kind]; }
 
     // Stamps, for the machine's memory of failed calls: each read (an opened enumeration) and
     // each change of a kind takes the next stamp, so that "kind K was read, or changed, after
     // stamp S" is one comparison.
-    std::uint32_t tick() { return ++clock_; }
+    std::uint32_t tick() {
+        fresh_ = 0;
+        return ++clock_;
+    }
     std::uint32_t last_read(FactKind kind) const { return last_read_[kind]; }
     std::uint32_t last_change(FactKind kind) const { return last_change_[kind]; }
     std::uint32_t last_change_any() const { return last_change_any_; }
@@ -106,9 +115,15 @@ public:
     void add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words);
 
 private:
+    struct Walk;
+    struct Cursor;
     CursorId open_read(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                        bool only_if_any);
-    void note_change(FactKind kind) { last_change_[kind] = last_change_any_ = ++clock_; }
+    bool start_read(Walk& walk, FactKind kind, std::uint32_t given_mask, std::span<const Value> given);
+    void note_change(FactKind kind) {
+        fresh_ = 0;
+        last_change_[kind] = last_change_any_ = ++clock_;
+    }
     void note_removal(FactKind kind) {
         note_change(kind);
         last_removal_any_ = clock_;
@@ -123,9 +138,15 @@ private:
     bool additions_given_up_ = false;
     std::vector<Addition> additions_;
     std::vector<std::uint32_t> addition_words_;
-    std::array<std::uint32_t, fact_kind_count> last_read_{};
+    // Padded to whole groups of sixteen kinds for read_since; the stamps past the last kind stay 0.
+    std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_read_{};
     std::array<std::uint32_t, fact_kind_count> last_change_{};
+    // The kinds noted as read by note_reads since the last stamp that was no read (a tick or a
+    // change). Their read stamps lie after every other stamp there is: a newer one would
+    // compare with each of those as the one they hold, so it is not written.
+    KindSet fresh_ = 0;
 
+    std::array<std::uint32_t, fact_kind_count> counts_{};
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

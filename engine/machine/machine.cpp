@@ -821,7 +821,9 @@ bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
     }
     const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
     const std::uint32_t word = program_.code[test.read + 3];
-    if (test.words == 0) {
+    if (facts_.count(kind) == 0) {
+        // A kind without facts lacks every word: none need be looked up.
+    } else if (test.words == 0) {
         if (facts_.has_word(kind, heap_.text(operand(word)))) return false;
     } else {
         for (Value list = test.words; heap_.alternative(list) == alt_cons; list = heap_.argument(list, 1)) {
@@ -926,24 +928,50 @@ void Machine::fact_scan(std::uint32_t pc) {
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t mask = code[pc + 2];
     const FactKindInfo& info = fact_kind_info(kind);
-    // No fact of the kind: the read fails at once, and counts as a read all the same.
-    if (!reference_build && facts_.count(kind) == 0) {
-        facts_.note_read(kind);
+    if constexpr (!reference_build) {
+        // A read of a kind without facts has failed in execute() before it came here.
+        // The first answer comes without a cursor, and one is opened only for a read that may
+        // give more. Arguments that the rule throws away are not copied out of the store.
+        const std::uint32_t* operands = code + pc + 3;
+        Value given[max_fact_arity];
+        std::uint32_t wanted = ~0u;
+        for (std::uint32_t i = 0; i < info.arity; ++i) {
+            if (mask & (1u << i)) {
+                given[i] = operand(operands[i]);
+            } else {
+                given[i] = 0;
+                if (operands[i] == discard) wanted &= ~(1u << i);
+            }
+        }
+        Value args[max_fact_arity];
+        const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
+        FactStore::CursorId cursor;
+        if (!facts_.first_answer(kind,
+                                 mask,
+                                 std::span<const Value>(given, info.arity),
+                                 std::span<Value>(args, info.arity),
+                                 code[pc] == op_fact_remove,
+                                 wanted,
+                                 cursor)) {
         pc_ = 0;
+        return;
+    }
+        if (cursor != FactStore::no_cursor) {
+            ChoicePoint cp{fact, fp_, pc, memory_top, frame_top_, cursor, last_resource_, 0};
+            push(cp);
+            last_resource_ = cp_top_;
+        }
+        for (std::uint32_t i = 0; i < info.arity; ++i) {
+            if (!(mask & (1u << i))) set(operands[i], args[i]);
+        }
+        pc_ = pc + 3 + info.arity;
         return;
     }
     Value given[max_fact_arity];
     for (std::uint32_t i = 0; i < info.arity; ++i) {
         given[i] = (mask & (1u << i)) ? operand(code[pc + 3 + i]) : 0;
     }
-    // So does a read of a word that no fact of the kind has, without opening a cursor.
-    const std::span<const Value> args(given, info.arity);
-    FactStore::CursorId cursor =
-        reference_build ? facts_.open(kind, mask, args) : facts_.open_if_any(kind, mask, args);
-    if (cursor == FactStore::no_cursor) {
-        pc_ = 0;
-        return;
-    }
+    FactStore::CursorId cursor = facts_.open(kind, mask, std::span<const Value>(given, info.arity));
     ChoicePoint cp{fact, fp_, pc, heap_.memory().top(), frame_top_, cursor, 0, 0};
     if (!fact_next(cp)) {
         facts_.close(cursor);
@@ -1294,6 +1322,11 @@ at_op_collect_end:
     goto* table[code[pc]];
 at_op_fact_read:
 at_op_fact_remove:
+    // No fact of the kind: the read fails at once, and counts as a read all the same.
+    if (!reference_build && facts_.count(static_cast<FactKind>(code[pc + 1])) == 0) {
+        facts_.note_read(static_cast<FactKind>(code[pc + 1]));
+        goto failure;
+    }
     fact_scan(pc);
     if (pc_ == 0) goto failure;
     pc = pc_;

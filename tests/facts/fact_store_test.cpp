@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstring>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/machine/error.h"
@@ -177,6 +182,19 @@ TEST(FactStoreTest, TheFirstFactOfAKindIsReadWithoutACursor) {
     EXPECT_EQ(s.heap().text_view(args[1]), "book");
     EXPECT_GT(s.facts().last_read(f_is_noun), before);
     EXPECT_EQ(s.facts().open_cursors(), 0u);
+
+    // A kind of integers only, the usual one read so, and one of a text and an integer.
+    const Value later[] = {12, 59, 7};
+    const Value earlier[] = {0xFFFFFFFFu, 0, 1};
+    s.facts().add_last(f_init_time, later);
+    s.facts().add_first(f_init_time, earlier);
+    ASSERT_TRUE(s.facts().first(f_init_time, args));
+    EXPECT_EQ(std::vector<Value>(args.begin(), args.begin() + 3), std::vector<Value>(earlier, earlier + 3));
+    const Value word_kind[] = {s.text("書本"), 42};
+    s.facts().add_last(f_is_word, word_kind);
+    ASSERT_TRUE(s.facts().first(f_is_word, args));
+    EXPECT_EQ(s.heap().text_view(args[0]), "書本");
+    EXPECT_EQ(args[1], 42u);
 }
 
 // The kinds a remembered call read are kept as a set: the set of kinds read since a stamp, and
@@ -209,6 +227,82 @@ TEST(FactStoreTest, SetsOfKindsReadAndChanged) {
     EXPECT_TRUE(s.facts().changed_since(noun | 1u, stamp));
     EXPECT_FALSE(s.facts().changed_since(~noun & ((FactStore::KindSet{1} << fact_kind_count) - 1), stamp));
     EXPECT_FALSE(s.facts().changed_since(noun, s.facts().tick()));
+}
+
+// Reads noted as sets, again and again between ticks and changes, against the same reads noted
+// one by one: the stamps differ, but every read must fall on the same side of every tick and
+// every change, and the sets read since each tick must agree.
+TEST(FactStoreTest, ReadsNotedAsSetsKeepTheirPlaceAmongTicksAndChanges) {
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    StoreFixture one_by_one, as_sets;
+    // Stamps that are no reads, taken in both stores at the same step.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> marks;
+    // A few kinds, so that the same kinds are read again and again.
+    const FactKind kinds[] = {f_is_noun, f_is_verb, f_vt, f_saveb, f_bt};
+    auto some_kinds = [&] {
+        FactStore::KindSet set = 0;
+        for (FactKind kind : kinds) {
+            if (pick(2) == 0) set |= FactStore::KindSet{1} << kind;
+        }
+        return set;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        switch (step % 100 == 99 ? 6 : pick(6)) {
+            case 0:
+                marks.emplace_back(one_by_one.facts().tick(), as_sets.facts().tick());
+                break;
+            case 1: {
+                const FactKind kind = kinds[pick(5)];
+                one_by_one.facts().note_read(kind);
+                as_sets.facts().note_read(kind);
+                break;
+            }
+            case 2:
+            case 3: {
+                const FactStore::KindSet set = some_kinds();
+                for (FactStore::KindSet k = set; k != 0; k &= k - 1)
+                    one_by_one.facts().note_read(static_cast<FactKind>(std::countr_zero(k)));
+                as_sets.facts().note_reads(set);
+                break;
+            }
+            case 4: {
+                const FactKind kind = kinds[pick(5)];
+                one_by_one.facts().remove_kind(kind);
+                as_sets.facts().remove_kind(kind);
+                marks.emplace_back(one_by_one.facts().last_change(kind), as_sets.facts().last_change(kind));
+                break;
+            }
+            case 5:
+                one_by_one.add(f_is_noun, {"書", "book"});
+                as_sets.add(f_is_noun, {"書", "book"});
+                marks.emplace_back(one_by_one.facts().last_change(f_is_noun),
+                                   as_sets.facts().last_change(f_is_noun));
+                break;
+            case 6: {  // the next query, whose stamps start again, and a skipped call first in it
+                one_by_one.facts().reset_stamps();
+                as_sets.facts().reset_stamps();
+                marks.clear();
+                const FactStore::KindSet set = some_kinds();
+                for (FactStore::KindSet k = set; k != 0; k &= k - 1)
+                    one_by_one.facts().note_read(static_cast<FactKind>(std::countr_zero(k)));
+                as_sets.facts().note_reads(set);
+                break;
+            }
+        }
+        for (FactKind kind : kinds) {
+            ASSERT_EQ(as_sets.facts().last_read(kind) != 0, one_by_one.facts().last_read(kind) != 0) << step;
+        }
+        for (const auto& [plain, grouped] : marks) {
+            ASSERT_EQ(as_sets.facts().read_since(grouped), one_by_one.facts().read_since(plain)) << step;
+            for (FactKind kind : kinds) {
+                ASSERT_EQ(as_sets.facts().last_read(kind) > grouped,
+                          one_by_one.facts().last_read(kind) > plain)
+                    << step << " kind " << kind;
+            }
+        }
+        if (marks.size() > 40) marks.erase(marks.begin());
+    }
 }
 
 TEST(FactStoreTest, TwoReadsSkipTheFactThatARemovalTakes) {
@@ -254,6 +348,39 @@ TEST(FactStoreTest, RemovalWalks) {
     s.facts().close(read);
     s.facts().close(removal);
     EXPECT_EQ(s.facts().count(f_is_noun), 1u);
+}
+
+// Texts are copied out a word at a time: each ends at its NUL whatever working memory held there
+// before, for every length against the word boundaries, and the read goes on to the next
+// argument where the text's last word ends.
+TEST(FactStoreTest, TextsOfEveryLengthAgainstTheWordsAreCopiedWhole) {
+    StoreFixture s;
+    const std::vector<std::string> texts = {
+        "", "a", "ab", "abc", "abcd", "abcde", "書", "書本", "abcdefgh", "abcdefghi"};
+    std::vector<std::string> expected;
+    for (const std::string& text : texts) {
+        s.add(f_is_noun, {text, text + "|"});
+        expected.push_back(text + ":" + text + "|");
+    }
+    // What a text copied without its NUL would run on into.
+    auto fill_with_junk = [&] {
+        const std::uint32_t mark = s.memory().top();
+        const Value junk = s.memory().allocate(1024);
+        std::memset(s.memory().base() + junk, 'x', 1024);
+        s.memory().set_top(mark);
+    };
+    fill_with_junk();
+    EXPECT_EQ(s.all(f_is_noun, {out, out}), expected);
+    for (const std::string& text : texts) {
+        fill_with_junk();
+        Value word[] = {s.text(text), 0};
+        std::array<Value, 2> args{};
+        FactStore::CursorId cursor = 0;
+        ASSERT_TRUE(s.facts().first_answer(f_is_noun, 1, word, args, false, ~0u, cursor)) << text;
+        EXPECT_EQ(s.heap().text_view(args[1]), text + "|");
+        EXPECT_EQ(cursor == FactStore::no_cursor, text == texts.back()) << text;
+        if (cursor != FactStore::no_cursor) s.facts().close(cursor);
+    }
 }
 
 TEST(FactStoreTest, BulkRemovalEndsOpenReads) {

@@ -1,6 +1,6 @@
 // Random adds at both ends, removals and reads with and without the first argument given,
-// checked step by step against a plain list that follows the cursor rules literally. Half the
-// reads are opened only if they can give something at once.
+// checked step by step against a plain list that follows the cursor rules literally. A third of
+// the reads are opened only if they can give something at once, a third with their first answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,8 +119,26 @@ TEST_P(WordIndexTest, MatchesThePlainChain) {
         Value given[] = {read.word >= 0 ? word_texts[read.word] : 0,
                          read.english >= 0 ? english_texts[read.english] : 0};
         const std::uint32_t before = s.facts().last_read(f_noun_property);
-        if (chance(50)) {
+        const int how = static_cast<int>(pick(3));
+        if (how == 0) {
             read.cursor = s.facts().open(f_noun_property, mask, given);
+        } else if (how == 1) {
+            // The first answer at once, and a cursor only while the read can give more.
+            std::optional<ModelFact> expected = model.next(read);
+            std::array<Value, max_fact_arity> args{};
+            FactStore::CursorId cursor = 0;
+            const bool found =
+                s.facts().first_answer(f_noun_property, mask, given, args, read.removes, ~0u, cursor);
+            ASSERT_EQ(found, expected.has_value());
+            if (found) {
+                EXPECT_EQ(s.heap().text_view(args[0]), words[expected->word]);
+                EXPECT_EQ(s.heap().text_view(args[1]), englishes[expected->english]);
+                EXPECT_EQ(s.heap().text_view(args[2]), std::to_string(expected->serial));
+            }
+            EXPECT_GT(s.facts().last_read(f_noun_property), before);
+            ASSERT_EQ(cursor == FactStore::no_cursor, read.next == -1);
+            if (cursor == FactStore::no_cursor) return;
+            read.cursor = cursor;
         } else {
             // Given no cursor, the read must have had nothing to give, and still be a read.
             read.cursor = s.facts().open_if_any(f_noun_property, mask, given);
