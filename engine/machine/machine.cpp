@@ -953,9 +953,9 @@ void Machine::fact_scan(std::uint32_t pc) {
                                  code[pc] == op_fact_remove,
                                  wanted,
                                  cursor)) {
-        pc_ = 0;
-        return;
-    }
+            pc_ = 0;
+            return;
+        }
         if (cursor != FactStore::no_cursor) {
             ChoicePoint cp{fact, fp_, pc, memory_top, frame_top_, cursor, last_resource_, 0};
             push(cp);
