@@ -117,11 +117,12 @@ std::uint32_t Machine::frame_end(std::uint32_t frame) const {
 }
 
 void Machine::release(const ChoicePoint& cp) {
-    if (cp.kind == fact) {
+    const std::uint32_t kind = cp.kind & ~keeps_answers;
+    if (kind == fact) {
         facts_.close(cp.aux);
-    } else if (cp.kind == gather) {
+    } else if (kind == gather) {
         collection_.resize(cp.aux);
-    } else if (cp.kind == memo) {
+    } else if (kind == memo) {
         pending_keys_.resize(cp.aux);
     }
 }
@@ -431,7 +432,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
 
 // How a produced argument is written down among a remembered call's answers: a word that says
 // which of these follows it.
-//   stored_answer     its stored form
+//   stored_answer     where its stored form begins in answer_words_ (its handle until then)
 //   constant_answer   its handle, in the program's constants, which never change
 //   a path            nothing: the answer is a part of a given argument (the argument itself, a
 //                     tail of a given list, an element of it or an argument of that element),
@@ -499,7 +500,10 @@ Value Machine::follow_path(std::uint32_t path) const {
 }
 
 // Writes down the answer of a remembered call that exits: the produced arguments of its frame.
-void Machine::record_answer(ChoicePoint& cp, std::uint32_t callee) {
+// Those to be stored by content are held as handles, to be stored when the memory under them is
+// about to be given back (store_answers_above).
+void Machine::record_answer(std::uint32_t point, std::uint32_t callee) {
+    ChoicePoint& cp = cps_[point];
     if (cp.pc == 0) return;
     // A call that gave answers is remembered only if no fact changed from its start until its
     // last way failed (may_remember): once one has, its answers are not written down at all.
@@ -510,6 +514,7 @@ void Machine::record_answer(ChoicePoint& cp, std::uint32_t callee) {
     const RelationInfo& relation = program_.relations[frames_[callee + 3]];
     const Value* results = &frames_[callee + frame_header];
     answers_.push_back({cp.answers, static_cast<std::uint32_t>(answer_words_.size())});
+    bool held = false;
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
         if (relation.given_mask & (1u << i)) continue;
         const TypeId type = relation.types[i];
@@ -526,11 +531,69 @@ void Machine::record_answer(ChoicePoint& cp, std::uint32_t callee) {
             // start: what lies above was built by the call, and is no path.
             answer_words_.push_back(path);
         } else {
+            held_answers_.push_back({static_cast<std::uint32_t>(answer_words_.size()), type, point, cp_top_});
             answer_words_.push_back(stored_answer);
-            StoredTerm::append(heap_, type, results[i], answer_words_);
+            answer_words_.push_back(results[i]);
+            held = true;
         }
     }
     cp.answers = static_cast<std::uint32_t>(answers_.size());
+    if (held) {
+        // Every choice point from here down was there at the exit: coming back to any of them
+        // gives back memory that the answer's terms may lie in. The top one is reached first; a
+        // memo point stores them anyway.
+        held_height_ = std::max(held_height_, cp_top_);
+        ChoicePoint& top = cps_[cp_top_ - 1];
+        if (top.kind != memo) top.kind = static_cast<Kind>(top.kind | keeps_answers);
+    }
+}
+
+// Stores by content the held answers of exits that came while the choice point at `at` was there,
+// as coming back to it gives back the memory above its top.
+void Machine::store_answers_above(std::uint32_t at) {
+    std::size_t kept = 0;
+    std::uint32_t height = 0;
+    for (std::size_t i = 0; i < held_answers_.size(); ++i) {
+        const HeldAnswer held = held_answers_[i];
+        if (held.height <= at) {
+            held_answers_[kept++] = held;
+            height = std::max(height, held.height);
+            continue;
+        }
+        // Its memo point is still there: coming back to it stores its answers, a cut drops them.
+        ChoicePoint& memo_point = cps_[held.memo];
+        // A call that can no longer be remembered never gives its answers again.
+        if (memo_point.pc == 0) continue;
+        if (answer_words_.size() > max_answer_words) {
+            memo_point.pc = 0;
+            continue;
+        }
+        const Value value = answer_words_[held.at + 1];
+        answer_words_[held.at + 1] = static_cast<std::uint32_t>(answer_words_.size());
+        StoredTerm::append(heap_, held.type, value, answer_words_);
+        ++stored_answers_;
+    }
+    held_answers_.resize(kept);
+    held_height_ = height;
+}
+
+// Before a cut to `height`: drops the held answers of the calls whose memo points it takes. The
+// others came with no more choice points than the cut leaves, so the points they are stored at are
+// still there. A mark taken after an exit is no lower than its height, as the stack has not gone
+// below that since without storing the answer; one taken before, yet above the memo point, was
+// taken inside the call, and its frame runs again only once coming back into the call has stored
+// the answers.
+void Machine::cut_answers(std::uint32_t height) {
+    std::size_t kept = 0;
+    std::uint32_t top = 0;
+    for (std::size_t i = 0; i < held_answers_.size(); ++i) {
+        const HeldAnswer held = held_answers_[i];
+        if (held.memo >= height) continue;
+        top = std::max(top, held.height);
+        held_answers_[kept++] = held;
+    }
+    held_answers_.resize(kept);
+    held_height_ = top;
 }
 
 // Gives the remembered answer at `at` in remembered_answers_ as the answer of the call whose frame
@@ -550,7 +613,8 @@ void Machine::give_answer(std::uint32_t at) {
         }
         const std::uint32_t form = words[position++];
         if (form == stored_answer) {
-            results[i] = StoredTerm::rebuild(heap_.memory(), type, words, position);
+            std::size_t stored = words[position++];
+            results[i] = StoredTerm::rebuild(heap_.memory(), type, words, stored);
         } else if (form == constant_answer) {
             results[i] = words[position++];
         } else {
@@ -570,6 +634,8 @@ void Machine::forget_calls() {
     answers_.clear();
     answer_words_.clear();
     remembered_answers_.clear();
+    held_answers_.clear();
+    held_height_ = 0;
     forget_key_parts();
     facts_.reset_stamps();
     letters_.forget();
@@ -578,6 +644,7 @@ void Machine::forget_calls() {
 
 void Machine::cut_to(std::uint32_t height) {
     if (height >= cp_top_) return;
+    if (height < held_height_) cut_answers(height);
     while (last_resource_ > height) {
         const ChoicePoint& cp = cps_[last_resource_ - 1];
         release(cp);
@@ -900,7 +967,7 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
     // A remembered call that exits gives an answer to remember with it.
     std::uint32_t barrier = frames_[callee + 2];
     if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
-        record_answer(cps_[barrier - 1], callee);
+        record_answer(barrier - 1, callee);
     const CallInfo& relation = call_info_[frames_[callee + 3]];
     if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
     const Value* results = &frames_[callee + frame_header];
@@ -1034,6 +1101,7 @@ bool Machine::backtrack() {
                 // only added facts of kinds it did not read (may_remember).
                 --cp_top_;
                 last_resource_ = cp.prev_resource;
+                if (cp_top_ < held_height_) store_answers_above(cp_top_);
                 if (may_remember(cp)) remember_call(cp);
                 pending_keys_.resize(cp.aux);
                 break;
@@ -1092,6 +1160,12 @@ bool Machine::backtrack() {
                 pc_ = cp.pc;
                 return true;
             }
+            default:
+                // Held answers are stored before the memory they lie in is used again; then the
+                // point is taken as it is.
+                store_answers_above(cp_top_ - 1);
+                cp.kind = static_cast<Kind>(cp.kind & ~keeps_answers);
+                break;
         }
     }
 }

@@ -75,6 +75,7 @@ public:
     std::uint64_t calls() const { return calls_; }
     std::uint64_t skipped_calls() const { return skipped_calls_; }    // known failures not run again
     std::uint64_t replayed_calls() const { return replayed_calls_; }  // known answers given again
+    std::uint64_t stored_answers() const { return stored_answers_; }  // arguments stored by content
     std::uint32_t choice_points() const { return cp_top_; }
     std::uint32_t frame_top() const { return frame_top_; }
 
@@ -83,6 +84,10 @@ private:
     // through it has failed. each: the walk of op_each over a list. replay: the further answers
     // of a remembered call.
     enum Kind : std::uint32_t { stop, retry, resume, fact, gather, memo, each, replay };
+    // Added to the kind of a choice point (never a memo point's) under which remembered calls
+    // exited with answers not yet stored: coming back to it stores them first. The usual way
+    // back, which takes a plain retry or resume point, passes it on to backtrack().
+    static constexpr std::uint32_t keeps_answers = 8;
 
     struct ChoicePoint {
         Kind kind;
@@ -128,7 +133,9 @@ private:
     std::uint32_t answer_path(const RelationInfo& relation, const Value* args, TypeId type,
                               Value value) const;
     Value follow_path(std::uint32_t path) const;
-    void record_answer(ChoicePoint& cp, std::uint32_t callee);
+    void record_answer(std::uint32_t point, std::uint32_t callee);
+    void store_answers_above(std::uint32_t at);
+    void cut_answers(std::uint32_t height);
     void give_answer(std::uint32_t at);
     void forget_calls();
 
@@ -158,6 +165,7 @@ private:
     std::uint64_t calls_ = 0;
     std::uint64_t skipped_calls_ = 0;
     std::uint64_t replayed_calls_ = 0;
+    std::uint64_t stored_answers_ = 0;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<RuleIndex> index_;
     // By rule: the fact read its body begins with, when that read names a word of a kind indexed
@@ -256,6 +264,19 @@ private:
     std::vector<Answer> answers_;
     std::vector<std::uint32_t> answer_words_;
     std::vector<std::uint32_t> remembered_answers_;  // positions in answers_
+    // Most calls that exit are cut away before their last way fails, and their answers are never
+    // given again; so an answer's structured arguments are kept as handles at the exit, and stored
+    // by content only when working memory above them is about to be given back: on the way back
+    // to a choice point that was there at the exit, at the latest to the call's memo point. A cut
+    // that takes the memo point drops them.
+    struct HeldAnswer {
+        std::uint32_t at;  // in answer_words_: stored_answer, then the handle
+        TypeId type;
+        std::uint32_t memo;    // the call's memo point in cps_
+        std::uint32_t height;  // of the choice points at the exit
+    };
+    std::vector<HeldAnswer> held_answers_;
+    std::uint32_t held_height_ = 0;  // no held answer has a greater height
 
     // Stored forms of the structured arguments of recent keys, by handle: the same word list is
     // handed to call after call. A form is used again only while the working memory under the

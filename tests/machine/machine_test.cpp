@@ -431,6 +431,62 @@ TEST_F(MachineTest, AnswersThatArePartsOfTheGivenListAreTakenFromTheListOfTheCal
     }
 }
 
+TEST_F(MachineTest, AnswersBuiltWhereEarlierOnesWereAreGivenAgainAsTheyWere) {
+    using Texts = std::vector<std::string>;
+    auto lists = [&](Value list) {
+        std::vector<Texts> out;
+        for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
+            out.push_back(texts(heap.argument(list, 0)));
+        return out;
+    };
+    std::vector<Texts> pairs, built_on_pairs;
+    for (int i = 1; i <= 8; ++i) pairs.push_back({"a", numbered_word(i)});
+    for (int i = 1; i <= 8; ++i) {
+        for (const Texts& pair : pairs) built_on_pairs.push_back({numbered_word(10 * i), pair[0], pair[1]});
+    }
+    struct Case {
+        const char* relation;
+        std::vector<Texts> answers;
+        std::uint64_t replays;  // calls answered from memory
+        std::uint64_t stored;   // answers stored by content
+    } cases[] = {
+        // Each answer is stored as the next rule is tried, the last as the call ends; the
+        // collection is then built where they were, before the second call is replayed.
+        {"built_pairs_twice", pairs, 1, 8},
+        // Each outer answer holds the inner call's answer: both are stored as the inner call
+        // tries its next rule. The inner call, ended, is replayed for the outer's later rules.
+        {"built_on_pairs_twice", built_on_pairs, 8, 8 + 64},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t replayed = machine.replayed_calls(), stored = machine.stored_answers();
+        std::vector<Value> args = {memory.new_text("a"), 0, 0};
+        ASSERT_TRUE(run(c.relation, args)) << c.relation;
+        EXPECT_EQ(lists(args[1]), c.answers) << c.relation;
+        EXPECT_EQ(lists(args[2]), c.answers) << c.relation;
+        if (!reference_build) {
+            EXPECT_EQ(machine.replayed_calls(), replayed + c.replays) << c.relation;
+            EXPECT_EQ(machine.stored_answers(), stored + c.stored) << c.relation;
+        }
+    }
+}
+
+TEST_F(MachineTest, ACallCutAtItsFirstAnswerStoresNoneOfItsAnswers) {
+    const std::uint64_t replayed = machine.replayed_calls(), stored = machine.stored_answers();
+    std::vector<Value> args = {memory.new_text("a"), 0, 0};
+    ASSERT_TRUE(run("first_pair_then_all", args));
+    EXPECT_EQ(texts(args[1]), (std::vector<std::string>{"a", "w1"}));
+    std::vector<std::vector<std::string>> all;
+    for (Value list = args[2]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
+        all.push_back(texts(heap.argument(list, 0)));
+    ASSERT_EQ(all.size(), 8u);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(all[i - 1], (std::vector<std::string>{"a", numbered_word(i)}));
+    // Only the second call's, which ran to its end; the first is not remembered.
+    EXPECT_EQ(machine.replayed_calls(), replayed);
+    if (!reference_build) {
+        EXPECT_EQ(machine.stored_answers(), stored + 8);
+    }
+}
+
 TEST_F(MachineTest, ARememberedAnswerThatIsPartOfTheGivenListIsThatPartItself) {
     Value words = nil_value;
     for (const char* word : {"c", "b", "a"}) {

@@ -87,6 +87,12 @@ inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Strlist>, Out<Strlli
     answers_after_other_words{"answers_after_other_words"};
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> second_word_and_rest_again{
     "second_word_and_rest_again"};
+inline constexpr Relation<In<Text>, Out<Strlist>> built_pair{"built_pair"};
+inline constexpr Relation<In<Text>, Out<Strlist>> built_on_pair{"built_on_pair"};
+inline constexpr Relation<In<Text>, Out<Strllist>, Out<Strllist>> built_pairs_twice{"built_pairs_twice"};
+inline constexpr Relation<In<Text>, Out<Strllist>, Out<Strllist>> built_on_pairs_twice{
+    "built_on_pairs_twice"};
+inline constexpr Relation<In<Text>, Out<Strlist>, Out<Strllist>> first_pair_then_all{"first_pair_then_all"};
 inline constexpr Relation<Out<Text>, In<Strlist>> each_word{"each_word"};
 inline constexpr Relation<Out<Synt>, In<SyntList>> each_tree{"each_tree"};
 inline constexpr Relation<In<Strlist>, Out<Strlist>> words_again{"words_again"};
@@ -635,6 +641,49 @@ void failing_calls() {
         }
         rules.rule("the second word") = {Tag == Tag, Words == cons(_, cons(Word, Rest))};
         rules.rule("none") = {Tag == Tag, Words == Words, Word == "none", Rest == nil};
+    }
+    {
+        // Each answer is a list built by the call, where the one before it was built: coming
+        // back to the next rule gives the memory back.
+        Rules<built_pair> rules;
+        auto [Word, Pair] = rules.arguments();
+        for (int i = 1; i <= 8; ++i) {
+            const std::string second = numbered_word(i);
+            rules.rule("a built pair") = {Pair == cons(Word, cons(Term<Text>(second.c_str()), nil))};
+        }
+    }
+    {
+        // Built on the answers of a call that is still running when it exits.
+        Rules<built_on_pair> rules;
+        auto [Word, Words] = rules.arguments();
+        StrlistVar Pair;
+        for (int i = 1; i <= 8; ++i) {
+            const std::string first = numbered_word(10 * i);
+            rules.rule("a word before a pair") = {built_pair(Word, Pair),
+                                                  Words == cons(Term<Text>(first.c_str()), Pair)};
+        }
+    }
+    {
+        Rules<built_pairs_twice> rules;
+        auto [Word, First, Second] = rules.arguments();
+        StrlistVar P;
+        rules.rule("every pair, twice") = {collect(P, {built_pair(Word, P)}, First),
+                                           collect(P, {built_pair(Word, P)}, Second)};
+    }
+    {
+        Rules<built_on_pairs_twice> rules;
+        auto [Word, First, Second] = rules.arguments();
+        StrlistVar P;
+        rules.rule("every list, twice") = {collect(P, {built_on_pair(Word, P)}, First),
+                                           collect(P, {built_on_pair(Word, P)}, Second)};
+    }
+    {
+        // The first call is cut at its first answer.
+        Rules<first_pair_then_all> rules;
+        auto [Word, First, All] = rules.arguments();
+        StrlistVar P;
+        rules.rule("the first pair, then every one") = {
+            built_pair(Word, First), commit, collect(P, {built_pair(Word, P)}, All)};
     }
     {
         // The first call's list is given back with the negation and its memory is written over
