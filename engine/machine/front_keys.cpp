@@ -14,11 +14,11 @@ namespace talmo::natives::bvek {
 
 // Text, Out: Text without its leading blanks (spaces only), as the tail of Text.
 bool rid_of_blank(Machine& m, Value* args, std::uint32_t given) {
-    const std::string_view text = m.heap().text_view(args[0]);
+    const char* text = m.heap().text(args[0]);
     std::size_t blanks = 0;
-    while (blanks < text.size() && text[blanks] == ' ') ++blanks;
+    while (text[blanks] == ' ') ++blanks;
     const Value out = args[0] + static_cast<Value>(blanks);
-    if ((given & 2u) != 0) return m.heap().text_view(args[1]) == text.substr(blanks);
+    if ((given & 2u) != 0) return text::same_text(m.heap().text(args[1]), text + blanks);
     args[1] = out;
     return true;
 }
@@ -28,14 +28,14 @@ bool rid_of_blank(Machine& m, Value* args, std::uint32_t given) {
 // (stretches, which read the lexicon) or of ASCII, or a lead byte at the very end, is left to the
 // rules.
 bool frontkey_quick(Machine& m, Value* args, std::uint32_t) {
-    const std::string_view text = m.heap().text_view(args[0]);
+    // Read up to the key, not measured: the text is the rest of the sentence.
+    const char* text = m.heap().text(args[0]);
     const std::optional<text::Token> token = text::first_token(text);
     if (!token) return false;
-    const std::string_view lead = token->in(text);
-    if (lead.size() != 1 || static_cast<unsigned char>(lead[0]) < 0x80) return false;
+    if (token->length != 1 || static_cast<unsigned char>(text[token->start]) < 0x80) return false;
     const std::size_t end = token->end();
-    if (end >= text.size()) return false;
-    const char key[2] = {lead[0], text[end]};
+    if (text[end] == '\0') return false;
+    const char key[2] = {text[token->start], text[end]};
     args[1] = m.memory().new_text(std::string_view(key, 2));
     args[2] = args[0] + static_cast<Value>(end + 1);
     return true;

@@ -4,11 +4,11 @@
 // rules and asks the clock as often, so the memory of failed calls sees the same reads; the
 // reference build runs the rules themselves.
 #include <array>
-#include <cstring>
 #include <span>
 #include <string_view>
 
 #include "engine/machine/machine.h"
+#include "engine/text/text.h"
 
 namespace talmo::natives::global {
 namespace {
@@ -143,7 +143,7 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
     const char* word = heap.text(args[1]);
     for (Value list = args[3]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
         const char* element = heap.text(heap.argument(list, 0));
-        if (element[0] == word[0] && std::strcmp(element, word) == 0) return true;
+        if (element[0] == word[0] && text::same_text(element, word)) return true;
     }
     const std::string_view word_class = heap.text_view(args[0]);
     const auto letter = static_cast<unsigned char>(args[2]);

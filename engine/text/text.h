@@ -67,6 +67,18 @@ struct Token {
 // underscores that begins with a letter or underscore, or any other single byte ("-" of "-5",
 // the lead byte of a BIG5 character). None when only blanks and line bytes remain.
 std::optional<Token> first_token(std::string_view text);
+// The same token of a NUL-terminated text, which is read no further than the token's end unless
+// the token is a number: the rest of a long sentence is not measured for each token cut from it.
+std::optional<Token> first_token(const char* text);
+
+// Whether two NUL-terminated texts hold the same bytes. Texts compared in the relations are a few
+// bytes, and most differ in their first: a loop of its own is quicker than the library's compare.
+constexpr bool same_text(const char* a, const char* b) {
+    for (; *a == *b; ++a, ++b) {
+        if (*a == '\0') return true;
+    }
+    return false;
+}
 
 // 1-based position of the first occurrence, byte by byte. Byte 0 never occurs. An empty part
 // occurs at position 1.

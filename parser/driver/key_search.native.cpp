@@ -3,7 +3,6 @@
 // and give one answer: a later failure of the caller never brings a second split.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,9 +28,13 @@ constexpr Value alt_single = 1;
 constexpr Value alt_multi = 2;
 
 // Whether a stored text is the word; most texts differ in their first byte, so the text is not
-// measured first.
+// measured first, and the bytes are compared here rather than through a call. The word holds no
+// NUL, so a shorter text differs at its own NUL.
 bool text_is(const char* text, std::string_view word) {
-    return std::strncmp(text, word.data(), word.size()) == 0 && text[word.size()] == '\0';
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (text[i] != word[i]) return false;
+    }
+    return text[word.size()] == '\0';
 }
 
 // A split: the items before the key, and the list after it (or from it on).
