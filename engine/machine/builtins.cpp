@@ -41,6 +41,27 @@ Value new_joined_text(Machine& m, std::string_view front, std::string_view back)
     return at;
 }
 
+// Whether a stored text holds just these bytes, which hold no NUL: a shorter text differs at its
+// NUL, so it is not read past it.
+bool is_bytes(const char* text, const char* bytes, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] != bytes[i]) return false;
+    }
+    return text[length] == '\0';
+}
+
+// A new text of these bytes, as new_text writes it, copied without a call: the tokens and fronts
+// cut here are mostly a few bytes.
+Value new_short_text(Machine& m, const char* bytes, std::size_t length) {
+    if (length == 0) return empty_text_value;
+    WorkingMemory& memory = m.memory();
+    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(length) + 1);
+    char* text = reinterpret_cast<char*>(memory.base() + at);
+    for (std::size_t i = 0; i < length; ++i) text[i] = bytes[i];
+    text[length] = '\0';
+    return at;
+}
+
 // How many bytes of the front begin whole, or none when whole does not begin with it: the front is
 // walked once, and whole is never measured.
 std::optional<std::size_t> front_length(const char* whole, const char* front) {
@@ -89,8 +110,8 @@ bool text_join(Machine& m, Value* args, std::uint32_t mask) {
     }
     if (back && whole) {
         std::string_view w = view(m, args[2]), b = view(m, args[1]);
-        if (!text::ends_with_bytes(w, b)) return false;
-        args[0] = new_text(m, w.substr(0, w.size() - b.size()));
+        if (!w.ends_with(b)) return false;
+        args[0] = new_short_text(m, w.data(), w.size() - b.size());
         return true;
     }
     return false;
@@ -125,10 +146,10 @@ bool first_token(Machine& m, Value* args, std::uint32_t mask) {
     const char* whole = m.heap().text(args[0]);
     std::optional<text::Token> token = text::first_token(whole);
     if (!token) return false;
-    const std::string_view word(whole + token->start, token->length);
-    if (given(mask, 1) && word != view(m, args[1])) return false;
+    const char* word = whole + token->start;
+    if (given(mask, 1) && !is_bytes(m.heap().text(args[1]), word, token->length)) return false;
     if (given(mask, 2) && !text::same_text(whole + token->end(), m.heap().text(args[2]))) return false;
-    if (!given(mask, 1)) args[1] = new_text(m, word);
+    if (!given(mask, 1)) args[1] = new_short_text(m, word, token->length);
     if (!given(mask, 2)) args[2] = tail(args[0], token->end());
     return true;
 }

@@ -77,20 +77,8 @@ std::optional<Token> first_token(std::string_view text) {
     return Token{start, length};
 }
 
-std::optional<Token> first_token(const char* text) {
-    auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    std::size_t start = 0;
-    while (is_blank(byte(start)) || is_line(byte(start))) ++start;
-    const unsigned char b = byte(start);
-    if (b == 0) return std::nullopt;
-
-    std::size_t length = 1;
-    if (is_digit(b)) {
-        length = number_token_length(std::string_view(text + start));
-    } else if (is_letter(b) || is_underscore(b)) {
-        while (is_word_byte(byte(start + length))) ++length;
-    }
-    return Token{start, length};
+std::size_t number_token_length(const char* from_start) {
+    return number_token_length(std::string_view(from_start));
 }
 
 std::optional<std::int32_t> find_byte(std::string_view text, unsigned char byte) {
