@@ -45,8 +45,11 @@ bool term_file_key_search(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+// The dictionary rules read the entries of a sentence's words again for every sentence: after the
+// first read of an entry, the optimized build copies the term that read built.
 bool term_file_read_term(Machine& m, Value* args, std::uint32_t) {
-    args[2] = files(m).read_term(selector(args[0]), static_cast<std::int32_t>(args[1]), m.memory());
+    args[2] = files(m).read_term(
+        selector(args[0]), static_cast<std::int32_t>(args[1]), m.memory(), !reference_build);
     return true;
 }
 

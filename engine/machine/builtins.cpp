@@ -28,6 +28,50 @@ Value tail(Value text, std::size_t offset) { return text + static_cast<Value>(of
 
 Value new_real(Machine& m, double value) { return m.heap().new_real(value); }
 
+// A new text of the two parts one after the other, written straight into working memory. The parts
+// may lie there too: the region never moves.
+Value new_joined_text(Machine& m, std::string_view front, std::string_view back) {
+    if (front.empty() && back.empty()) return empty_text_value;
+    WorkingMemory& memory = m.memory();
+    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(front.size() + back.size()) + 1);
+    char* bytes = reinterpret_cast<char*>(memory.base() + at);
+    std::memcpy(bytes, front.data(), front.size());
+    std::memcpy(bytes + front.size(), back.data(), back.size());
+    bytes[front.size() + back.size()] = '\0';
+    return at;
+}
+
+// Whether a stored text holds just these bytes, which hold no NUL: a shorter text differs at its
+// NUL, so it is not read past it.
+bool is_bytes(const char* text, const char* bytes, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] != bytes[i]) return false;
+    }
+    return text[length] == '\0';
+}
+
+// A new text of these bytes, as new_text writes it, copied without a call: the tokens and fronts
+// cut here are mostly a few bytes.
+Value new_short_text(Machine& m, const char* bytes, std::size_t length) {
+    if (length == 0) return empty_text_value;
+    WorkingMemory& memory = m.memory();
+    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(length) + 1);
+    char* text = reinterpret_cast<char*>(memory.base() + at);
+    for (std::size_t i = 0; i < length; ++i) text[i] = bytes[i];
+    text[length] = '\0';
+    return at;
+}
+
+// How many bytes of the front begin whole, or none when whole does not begin with it: the front is
+// walked once, and whole is never measured.
+std::optional<std::size_t> front_length(const char* whole, const char* front) {
+    std::size_t i = 0;
+    for (; front[i] != '\0'; ++i) {
+        if (whole[i] != front[i]) return std::nullopt;
+    }
+    return i;
+}
+
 bool format_with(Machine& m, Value* args, std::size_t count) {
     std::vector<text::FormatValue> values;
     values.reserve(count);
@@ -47,21 +91,27 @@ bool text_length(Machine& m, Value* args, std::uint32_t mask) {
 
 bool text_join(Machine& m, Value* args, std::uint32_t mask) {
     bool front = given(mask, 0), back = given(mask, 1), whole = given(mask, 2);
-    if (front && back && whole) return text::is_join(view(m, args[0]), view(m, args[1]), view(m, args[2]));
+    const Heap& heap = m.heap();
+    if (front && back && whole) {
+        // Whole is the join when it begins with the front and the rest of it is the back.
+        const char* w = heap.text(args[2]);
+        std::optional<std::size_t> split = front_length(w, heap.text(args[0]));
+        return split && text::same_text(w + *split, heap.text(args[1]));
+    }
     if (front && back) {
-        args[2] = new_text(m, text::join_texts(view(m, args[0]), view(m, args[1])));
+        args[2] = new_joined_text(m, view(m, args[0]), view(m, args[1]));
         return true;
     }
     if (front && whole) {
-        std::string_view f = view(m, args[0]);
-        if (!text::starts_with_bytes(view(m, args[2]), f)) return false;
-        args[1] = tail(args[2], f.size());
+        std::optional<std::size_t> split = front_length(heap.text(args[2]), heap.text(args[0]));
+        if (!split) return false;
+        args[1] = tail(args[2], *split);
         return true;
     }
     if (back && whole) {
         std::string_view w = view(m, args[2]), b = view(m, args[1]);
-        if (!text::ends_with_bytes(w, b)) return false;
-        args[0] = new_text(m, w.substr(0, w.size() - b.size()));
+        if (!w.ends_with(b)) return false;
+        args[0] = new_short_text(m, w.data(), w.size() - b.size());
         return true;
     }
     return false;
@@ -69,16 +119,15 @@ bool text_join(Machine& m, Value* args, std::uint32_t mask) {
 
 bool first_byte(Machine& m, Value* args, std::uint32_t mask) {
     if (!given(mask, 0)) {
-        char byte = static_cast<char>(args[1]);
-        std::string whole(1, byte);
-        whole += view(m, args[2]);
-        args[0] = new_text(m, whole);
+        const char byte = static_cast<char>(args[1]);
+        args[0] = new_joined_text(m, std::string_view(&byte, 1), view(m, args[2]));
         return true;
     }
-    std::optional<unsigned char> byte = text::first_byte(view(m, args[0]));
-    if (!byte) return false;
-    if (given(mask, 1) && args[1] != *byte) return false;
-    args[1] = *byte;
+    // Only the first byte is read: a text's NUL ends it, so the empty text has none.
+    const auto byte = static_cast<unsigned char>(m.heap().text(args[0])[0]);
+    if (byte == 0) return false;
+    if (given(mask, 1) && args[1] != byte) return false;
+    args[1] = byte;
     args[2] = tail(args[0], 1);
     return true;
 }
@@ -93,12 +142,14 @@ bool first_bytes(Machine& m, Value* args, std::uint32_t) {
 }
 
 bool first_token(Machine& m, Value* args, std::uint32_t mask) {
-    std::string_view whole = view(m, args[0]);
+    // The text is read up to its first token, not measured: rules cut a sentence token by token.
+    const char* whole = m.heap().text(args[0]);
     std::optional<text::Token> token = text::first_token(whole);
     if (!token) return false;
-    if (given(mask, 1) && token->in(whole) != view(m, args[1])) return false;
-    if (given(mask, 2) && token->rest_of(whole) != view(m, args[2])) return false;
-    if (!given(mask, 1)) args[1] = new_text(m, token->in(whole));
+    const char* word = whole + token->start;
+    if (given(mask, 1) && !is_bytes(m.heap().text(args[1]), word, token->length)) return false;
+    if (given(mask, 2) && !text::same_text(whole + token->end(), m.heap().text(args[2]))) return false;
+    if (!given(mask, 1)) args[1] = new_short_text(m, word, token->length);
     if (!given(mask, 2)) args[2] = tail(args[0], token->end());
     return true;
 }
@@ -225,9 +276,11 @@ bool indefinite_article(Machine& m, Value* args, std::uint32_t) {
 bool in_list(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const char* text = heap.text(args[0]);
+    // Lists are long and their words mostly differ in the first byte, which is compared first.
+    const char first = text[0];
     for (Value list = args[1]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
         const char* element = heap.text(heap.argument(list, 0));
-        if (element[0] == text[0] && std::strcmp(element, text) == 0) return true;
+        if (element[0] == first && text::same_text(element, text)) return true;
     }
     return false;
 }

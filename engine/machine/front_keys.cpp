@@ -4,21 +4,36 @@
 // give what their rules give; the reference build runs the rules themselves. And the usual end of
 // matching an idiom's pattern against the sentence's keys: its next character is not the next key.
 #include <algorithm>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "engine/machine/machine.h"
 #include "engine/text/text.h"
 
 namespace talmo::natives::bvek {
+namespace {
+
+// Where the key of a text begins when its first token is the lead byte of a character with a byte
+// after it: past the blanks and line bytes. Such a token is the one byte, so the text is read no
+// further than the key.
+std::optional<std::size_t> character_key_at(const char* text) {
+    std::size_t start = 0;
+    while (text::is_blank(static_cast<unsigned char>(text[start])) ||
+           text::is_line(static_cast<unsigned char>(text[start])))
+        ++start;
+    if (static_cast<unsigned char>(text[start]) < 0x80 || text[start + 1] == '\0') return std::nullopt;
+    return start;
+}
+
+}  // namespace
 
 // Text, Out: Text without its leading blanks (spaces only), as the tail of Text.
 bool rid_of_blank(Machine& m, Value* args, std::uint32_t given) {
-    const std::string_view text = m.heap().text_view(args[0]);
+    const char* text = m.heap().text(args[0]);
     std::size_t blanks = 0;
-    while (blanks < text.size() && text[blanks] == ' ') ++blanks;
+    while (text[blanks] == ' ') ++blanks;
     const Value out = args[0] + static_cast<Value>(blanks);
-    if ((given & 2u) != 0) return m.heap().text_view(args[1]) == text.substr(blanks);
+    if ((given & 2u) != 0) return text::same_text(m.heap().text(args[1]), text + blanks);
     args[1] = out;
     return true;
 }
@@ -28,16 +43,11 @@ bool rid_of_blank(Machine& m, Value* args, std::uint32_t given) {
 // (stretches, which read the lexicon) or of ASCII, or a lead byte at the very end, is left to the
 // rules.
 bool frontkey_quick(Machine& m, Value* args, std::uint32_t) {
-    const std::string_view text = m.heap().text_view(args[0]);
-    const std::optional<text::Token> token = text::first_token(text);
-    if (!token) return false;
-    const std::string_view lead = token->in(text);
-    if (lead.size() != 1 || static_cast<unsigned char>(lead[0]) < 0x80) return false;
-    const std::size_t end = token->end();
-    if (end >= text.size()) return false;
-    const char key[2] = {lead[0], text[end]};
-    args[1] = m.memory().new_text(std::string_view(key, 2));
-    args[2] = args[0] + static_cast<Value>(end + 1);
+    const char* text = m.heap().text(args[0]);
+    const std::optional<std::size_t> at = character_key_at(text);
+    if (!at) return false;
+    args[1] = m.memory().new_text(std::string_view(text + *at, 2));
+    args[2] = args[0] + static_cast<Value>(*at + 2);
     return true;
 }
 
@@ -49,11 +59,10 @@ bool frontkey_quick(Machine& m, Value* args, std::uint32_t) {
 // Any other call is left to the rules.
 bool eqq_word_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
-    const std::uint32_t mark = m.memory().top();
-    Value front[3] = {args[2], 0, 0};
-    if (!frontkey_quick(m, front, 1u)) return false;
-    const std::string key_of_pattern(heap.text_view(front[1]));
-    m.memory().set_top(mark);
+    const char* pattern = heap.text(args[2]);
+    const std::optional<std::size_t> at = character_key_at(pattern);
+    if (!at) return false;
+    const std::string_view key_of_pattern(pattern + *at, 2);
     const Value keys = args[1];
     const bool more = heap.alternative(keys) == alt_cons;
     if (more) {

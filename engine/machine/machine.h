@@ -5,6 +5,7 @@
 // written once on the way forward and written again when execution comes back to that point.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -59,6 +60,18 @@ public:
     FactStore& facts() { return facts_; }
     // For the dictionary feature tests; forgotten at the start of every query.
     LetterCache& letters() { return letters_; }
+    // For the time-budget test: the start and the limit as it last read them, and the stamps of
+    // the last change of their kinds then. While neither kind has changed since (in the same epoch
+    // of stamps), reading them again gives the same.
+    struct KnownBudget {
+        bool known = false;
+        std::uint32_t epoch = 0;
+        std::uint32_t start_changed = 0;
+        std::uint32_t limit_changed = 0;
+        std::array<Value, 3> start{};
+        Value limit = 0;
+    };
+    KnownBudget& budget() { return budget_; }
 
     // For the C++ version of a relation's usual call: in place of declining, it may say that the
     // call fails, as its rules would, once it has noted every read that they would have made.
@@ -199,6 +212,7 @@ private:
     std::vector<RuleStart> starts_;
     std::vector<std::uint32_t> heads_;
     LetterCache letters_;
+    KnownBudget budget_;
 
     // The memory of calls. A call of a relation with many rules that fails without ever
     // exiting, and changes no fact on the way, is remembered with its given arguments (stored by

@@ -4,11 +4,11 @@
 // rules and asks the clock as often, so the memory of failed calls sees the same reads; the
 // reference build runs the rules themselves.
 #include <array>
-#include <cstring>
 #include <span>
 #include <string_view>
 
 #include "engine/machine/machine.h"
+#include "engine/text/text.h"
 
 namespace talmo::natives::global {
 namespace {
@@ -109,12 +109,28 @@ bool check_counter_0(Machine& m, Value*, std::uint32_t) {
             static_cast<Value>(time.hour), static_cast<Value>(time.minute), static_cast<Value>(time.second)};
     };
     // The usual case, one start and one limit: the same reads in the same order, without cursors.
+    // Their values are read again only when a fact of their kinds has changed since the last time.
     if (facts.count(f_init_time) == 1 && facts.count(f_time_limit) == 1) {
+        Machine::KnownBudget& known = m.budget();
+        if (known.known && known.epoch == facts.epoch() &&
+            known.start_changed == facts.last_change(f_init_time) &&
+            known.limit_changed == facts.last_change(f_time_limit)) {
+            facts.note_read(f_init_time);
+            const std::array<Value, 3> time = now();
+            facts.note_read(f_time_limit);
+            return limit_reached(known.limit, known.start, time);
+        }
         std::array<Value, 3> start{};
         std::array<Value, 1> limit{};
         facts.first(f_init_time, start);
         const std::array<Value, 3> time = now();
         facts.first(f_time_limit, limit);
+        known = {true,
+                 facts.epoch(),
+                 facts.last_change(f_init_time),
+                 facts.last_change(f_time_limit),
+                 start,
+                 limit[0]};
         return limit_reached(limit[0], start, time);
     }
     WorkingMemory& memory = m.memory();
@@ -143,7 +159,7 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
     const char* word = heap.text(args[1]);
     for (Value list = args[3]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
         const char* element = heap.text(heap.argument(list, 0));
-        if (element[0] == word[0] && std::strcmp(element, word) == 0) return true;
+        if (element[0] == word[0] && text::same_text(element, word)) return true;
     }
     const std::string_view word_class = heap.text_view(args[0]);
     const auto letter = static_cast<unsigned char>(args[2]);

@@ -1,5 +1,7 @@
 // Building a stored entry as a `words` term in working memory. Kept apart from the rest of the
 // reader, so that tools that only decode entries need no working memory.
+#include <cstring>
+
 #include "engine/model/types.h"
 #include "engine/term_file/cursor.h"
 #include "engine/term_file/image.h"
@@ -56,7 +58,80 @@ Value build_classes(Cursor& cursor, WorkingMemory& memory) {
     return classes.list();
 }
 
+// The places of the handles in a term just built from start on: the words that hold a handle of
+// working memory (the constant nil of an empty list is none), found by walking the term's shape.
+class Handles {
+public:
+    Handles(const WorkingMemory& memory, std::uint32_t start) : memory_(memory), start_(start) {}
+
+    void word(Value word) {
+        note(word, 1);
+        note(word, 2);
+        note(word, 3);
+        classes(field(word, 2));
+        list(field(word, 3), [&](Value idiom) {
+            note(idiom, 1);
+            note(idiom, 2);
+            classes(field(idiom, 2));
+        });
+    }
+    std::vector<std::uint32_t> places;
+
+private:
+    Value field(Value block, int at) const {
+        return reinterpret_cast<const Value*>(memory_.base() + block)[at];
+    }
+    void note(Value block, int at) {
+        if (!is_constant_handle(field(block, at))) places.push_back((block - start_) / 4 + at);
+    }
+    template <class Element>
+    void list(Value cell, Element element) {
+        for (; cell != nil_value; cell = field(cell, 2)) {
+            note(cell, 1);
+            note(cell, 2);
+            element(field(cell, 1));
+        }
+    }
+    void classes(Value classes) {
+        list(classes, [&](Value word_class) {
+            note(word_class, 2);  // its first argument is the class number
+            list(field(word_class, 2), [&](Value meaning) {
+                note(meaning, 1);
+                note(meaning, 2);
+            });
+        });
+    }
+
+    const WorkingMemory& memory_;
+    const std::uint32_t start_;
+};
+
 }  // namespace
+
+Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
+    if (auto found = built_.find(ref); found != built_.end()) {
+        const BuiltTerm& built = found->second;
+        const auto bytes = static_cast<std::uint32_t>(built.words.size() * 4);
+        const std::uint32_t at = memory.allocate(bytes);
+        Value* words = memory.words(at);
+        std::memcpy(words, built.words.data(), bytes);
+        for (std::uint32_t place : built.handles) words[place] += at;
+        return at + built.root;
+    }
+    const std::uint32_t start = memory.top();
+    const Value word = build_term(ref, memory);
+    const std::uint32_t end = memory.top();
+    const std::size_t count = (end - start) / 4;
+    if (built_words_ + count > max_built_words) return word;
+    Handles handles(memory, start);
+    handles.word(word);
+    BuiltTerm built{std::vector<std::uint32_t>(count), std::move(handles.places), word - start};
+    std::memcpy(built.words.data(), memory.base() + start, count * 4);
+    for (std::uint32_t place : built.handles) built.words[place] -= start;
+    built_words_ += count;
+    built_.emplace(ref, std::move(built));
+    return word;
+}
 
 Value TermFileImage::build_term(std::uint32_t ref, WorkingMemory& memory) const {
     std::string_view stored_key = key(ref);

@@ -100,10 +100,11 @@ std::optional<std::int32_t> TermFiles::key_search(Selector selector, std::int32_
     return static_cast<std::int32_t>(*ref);
 }
 
-Value TermFiles::read_term(Selector selector, std::int32_t ref, WorkingMemory& memory) const {
+Value TermFiles::read_term(Selector selector, std::int32_t ref, WorkingMemory& memory, bool reuse) const {
     const Slot& slot = reading_slot(selector);
     if (ref < 0) raise_error(error::damaged_file);
-    return slot.file->build_term(static_cast<std::uint32_t>(ref), memory);
+    const auto at = static_cast<std::uint32_t>(ref);
+    return reuse ? slot.file->copy_term(at, memory) : slot.file->build_term(at, memory);
 }
 
 void TermFiles::index_close(Selector selector, std::int32_t index) {

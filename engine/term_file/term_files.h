@@ -51,8 +51,9 @@ public:
     // The entry whose key is exactly key, compared byte for byte over its whole length, or
     // nothing. 1304; 1322 a handle that is not open on this selector; 1327; 1319 damaged.
     std::optional<std::int32_t> key_search(Selector selector, std::int32_t index, std::string_view key) const;
-    // The entry found by key_search as a `words` term in working memory. 1304, 1327, 1319.
-    Value read_term(Selector selector, std::int32_t ref, WorkingMemory& memory) const;
+    // The entry found by key_search as a `words` term in working memory. 1304, 1327, 1319. With
+    // reuse, an entry read before is copied from the term its first read built.
+    Value read_term(Selector selector, std::int32_t ref, WorkingMemory& memory, bool reuse = false) const;
     // 1304; 1322.
     void index_close(Selector selector, std::int32_t index);
     // 1304; 1327 no transaction to end.

@@ -77,6 +77,10 @@ std::optional<Token> first_token(std::string_view text) {
     return Token{start, length};
 }
 
+std::size_t number_token_length(const char* from_start) {
+    return number_token_length(std::string_view(from_start));
+}
+
 std::optional<std::int32_t> find_byte(std::string_view text, unsigned char byte) {
     if (byte == 0) return std::nullopt;
     std::size_t at = text.find(static_cast<char>(byte));

@@ -67,6 +67,20 @@ struct Token {
 // underscores that begins with a letter or underscore, or any other single byte ("-" of "-5",
 // the lead byte of a BIG5 character). None when only blanks and line bytes remain.
 std::optional<Token> first_token(std::string_view text);
+// The same token of a NUL-terminated text, which is read no further than the token's end unless
+// the token is a number: the rest of a long sentence is not measured for each token cut from it.
+inline std::optional<Token> first_token(const char* text);
+// The length of the number token at the front of a NUL-terminated text that begins with a digit.
+std::size_t number_token_length(const char* from_start);
+
+// Whether two NUL-terminated texts hold the same bytes. Texts compared in the relations are a few
+// bytes, and most differ in their first: a loop of its own is quicker than the library's compare.
+constexpr bool same_text(const char* a, const char* b) {
+    for (; *a == *b; ++a, ++b) {
+        if (*a == '\0') return true;
+    }
+    return false;
+}
 
 // 1-based position of the first occurrence, byte by byte. Byte 0 never occurs. An empty part
 // occurs at position 1.
@@ -100,5 +114,22 @@ std::optional<std::int32_t> find_byte_chars(std::string_view text, unsigned char
 std::optional<std::int32_t> find_text_chars(std::string_view text, std::string_view part);
 bool starts_with_chars(std::string_view whole, std::string_view front);
 bool ends_with_chars(std::string_view whole, std::string_view back);
+
+// Rules cut sentences token by token: kept here, so that it is compiled into its callers.
+inline std::optional<Token> first_token(const char* text) {
+    auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    std::size_t start = 0;
+    while (is_blank(byte(start)) || is_line(byte(start))) ++start;
+    const unsigned char b = byte(start);
+    if (b == 0) return std::nullopt;
+
+    std::size_t length = 1;
+    if (is_digit(b)) {
+        length = number_token_length(text + start);
+    } else if (is_letter(b) || is_underscore(b)) {
+        while (is_word_byte(byte(start + length))) ++length;
+    }
+    return Token{start, length};
+}
 
 }  // namespace talmo::text

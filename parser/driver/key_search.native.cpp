@@ -3,7 +3,6 @@
 // and give one answer: a later failure of the caller never brings a second split.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,9 +13,6 @@
 namespace talmo::natives::global {
 namespace {
 
-constexpr std::string_view comma = ",";
-constexpr std::string_view caret = "^";
-constexpr std::string_view open_bracket = "(";
 constexpr std::string_view close_bracket = ")";
 constexpr std::string_view zhe = "\xaa\xcc";            // 者
 constexpr std::string_view deng = "\xb5\xa5";           // 等
@@ -29,9 +25,13 @@ constexpr Value alt_single = 1;
 constexpr Value alt_multi = 2;
 
 // Whether a stored text is the word; most texts differ in their first byte, so the text is not
-// measured first.
+// measured first, and the bytes are compared here rather than through a call. The word holds no
+// NUL, so a shorter text differs at its own NUL.
 bool text_is(const char* text, std::string_view word) {
-    return std::strncmp(text, word.data(), word.size()) == 0 && text[word.size()] == '\0';
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (text[i] != word[i]) return false;
+    }
+    return text[word.size()] == '\0';
 }
 
 // A split: the items before the key, and the list after it (or from it on).
@@ -59,6 +59,18 @@ public:
     // The word of an item known to be single(W), unmeasured.
     const char* single_text(Value item) const { return heap_.text(heap_.argument(item, 0)); }
     bool is_single_item(Value item) const { return heap_.alternative(item) == alt_single; }
+    // One step of a walk: the head of a list that is not at its end, the list after it, and the
+    // word of the head when that is a single item (else null), each found once.
+    struct Step {
+        Value item;
+        Value rest;
+        const char* word;
+    };
+    Step step(Value list) const {
+        const Value* cell = heap_.words(list);
+        const Value* item = heap_.words(cell[1]);
+        return {cell[1], cell[2], item[0] == alt_single ? heap_.text(item[1]) : nullptr};
+    }
     // The alternatives (word lists) of a multi item; the empty list for a single one.
     Value alternatives(Value item) const {
         return heap_.alternative(item) == alt_multi ? heap_.argument(item, 0) : nil_value;
@@ -126,19 +138,32 @@ bool joins_to(std::string_view a, std::string_view b, std::string_view key) {
     return a.size() + b.size() == key.size() && key.starts_with(a) && key.ends_with(b);
 }
 
-// The next two items are single words that, joined, equal the key. The first word is matched
-// against the front of the key byte by byte, which settles nearly every item at its first byte.
-bool two_words_join(const WordList& w, Value list, std::string_view key) {
-    Value first = w.head(list);
-    if (!w.is_single_item(first) || w.at_end(w.tail(list))) return false;
-    const char* a = w.single_text(first);
+constexpr std::size_t no_front = std::string_view::npos;
+
+// The length of a stored word that begins the key (the key itself included), or no_front. The word
+// is matched against the key byte by byte, which settles nearly every item at its first byte.
+std::size_t front_of(const char* a, std::string_view key) {
     std::size_t i = 0;
     for (; a[i] != '\0'; ++i) {
-        if (i == key.size() || a[i] != key[i]) return false;
+        if (i == key.size() || a[i] != key[i]) return no_front;
     }
-    Value second = w.head(w.tail(list));
-    return w.is_single(second, key.substr(i));
+    return i;
 }
+
+// A word that is the key's first `front` bytes, and the head of rest, a single word, joined equal
+// the key.
+bool joins_next(const WordList& w, std::size_t front, Value rest, std::string_view key) {
+    return front != no_front && !w.at_end(rest) && w.is_single(w.head(rest), key.substr(front));
+}
+
+// The next two items are single words that, joined, equal the key.
+bool two_words_join(const WordList& w, Value list, std::string_view key) {
+    Value first = w.head(list);
+    return w.is_single_item(first) && joins_next(w, front_of(w.single_text(first), key), w.tail(list), key);
+}
+
+// Whether a stored text is the one-byte word c.
+bool is_byte(const char* text, char c) { return text[0] == c && text[1] == '\0'; }
 
 bool multi_begins_with(const WordList& w, Value item, std::string_view key) {
     for (Value alts = w.alternatives(item); !w.at_end(alts); alts = w.tail(alts)) {
@@ -157,12 +182,18 @@ bool in(std::string_view key, std::initializer_list<std::string_view> keys) {
 // Within the stretch (",", "^" end it), the key kept at the head of After.
 std::optional<Split> stretch_key_kept(const WordList& w, Value list, std::string_view key) {
     bool exempt = in(key, {zhe, "\"", close_bracket, deng});
-    for (const Value start = list; !w.at_end(list); list = w.tail(list)) {
-        Value item = w.head(list);
-        if (w.is_single(item, key) || multi_begins_with(w, item, key) || two_words_join(w, list, key)) {
+    WordList::Step step{};
+    for (const Value start = list; !w.at_end(list); list = step.rest) {
+        step = w.step(list);
+        if (step.word == nullptr) {
+            if (multi_begins_with(w, step.item, key)) return split_at(w, start, list, list);
+            continue;
+        }
+        const std::size_t front = front_of(step.word, key);
+        if (front == key.size() || joins_next(w, front, step.rest, key)) {
             return split_at(w, start, list, list);
         }
-        if (!exempt && (w.is_single(item, comma) || w.is_single(item, caret))) return std::nullopt;
+        if (!exempt && (is_byte(step.word, ',') || is_byte(step.word, '^'))) return std::nullopt;
     }
     return std::nullopt;
 }
@@ -196,17 +227,38 @@ std::optional<Split> compound_tail(WordList& w, Value list, std::string_view key
 // Within the stretch ("," ends it), the key dropped, a bracketed group passed whole.
 std::optional<Split> stretch_key_dropped(WordList& w, Value list, std::string_view key) {
     bool exempt = in(key, {zhe, "\"", "'", close_bracket, deng});
-    for (const Value start = list; !w.at_end(list); list = w.tail(list)) {
-        Value item = w.head(list);
-        if (w.is_single(item, key)) return split_at(w, start, list, w.tail(list));
-        if (std::optional<Split> inner = compound_tail(w, list, key)) {
-            Split split = split_at(w, start, list, inner->after);
-            split.before.insert(split.before.end(), inner->before.begin(), inner->before.end());
-            return split;
+    // compound_tail gives nothing, and reads nothing, for any other key.
+    const bool compound_key = key == dui || key == wei;
+    // Each item is looked at once: a single word against the key, the join with the next word, a
+    // bracket and a comma; an ambiguous item against the first words of its alternatives alone.
+    WordList::Step step{};
+    for (const Value start = list; !w.at_end(list); list = step.rest) {
+        step = w.step(list);
+        const Value item = step.item;
+        const std::size_t front = step.word != nullptr ? front_of(step.word, key) : no_front;
+        if (front == key.size()) return split_at(w, start, list, step.rest);
+        if (compound_key) {
+            if (std::optional<Split> inner = compound_tail(w, list, key)) {
+                Split split = split_at(w, start, list, inner->after);
+                split.before.insert(split.before.end(), inner->before.begin(), inner->before.end());
+                return split;
+            }
         }
-        if (two_words_join(w, list, key)) return split_at(w, start, list, w.tail(w.tail(list)));
-        if (w.is_single(item, open_bracket)) {
-            if (std::optional<Split> group = stretch_key_kept(w, w.tail(list), close_bracket)) {
+        if (step.word == nullptr) {
+            // The key as the first word of an alternative of an ambiguous item.
+            std::optional<Value> after;
+            w.for_each_first_word(list,
+                                  [&](std::string_view word, Value rest_of_alternative, Value following) {
+                                      if (word != key) return false;
+                                      after = w.joined(rest_of_alternative, following);
+                                      return true;
+                                  });
+            if (after) return split_at(w, start, list, *after);
+            continue;
+        }
+        if (joins_next(w, front, step.rest, key)) return split_at(w, start, list, w.tail(step.rest));
+        if (is_byte(step.word, '(')) {
+            if (std::optional<Split> group = stretch_key_kept(w, step.rest, close_bracket)) {
                 std::optional<Split> rest = stretch_key_dropped(w, group->after, key);
                 if (!rest) return std::nullopt;
                 Split split = split_at(w, start, list, rest->after);
@@ -216,27 +268,20 @@ std::optional<Split> stretch_key_dropped(WordList& w, Value list, std::string_vi
                 return split;
             }
         }
-        if (!exempt && w.is_single(item, comma)) return std::nullopt;
-        // The key as the first word of an alternative of an ambiguous item.
-        std::optional<Value> after;
-        if (!w.is_single_item(item)) {
-            w.for_each_first_word(list,
-                                  [&](std::string_view word, Value rest_of_alternative, Value following) {
-                                      if (word != key) return false;
-                                      after = w.joined(rest_of_alternative, following);
-                                      return true;
-                                  });
-        }
-        if (after) return split_at(w, start, list, *after);
+        if (!exempt && is_byte(step.word, ',')) return std::nullopt;
     }
     return std::nullopt;
 }
 
 // Anywhere in the list, the key dropped; ambiguous items never match.
 std::optional<Split> anywhere_key_dropped(const WordList& w, Value list, std::string_view key) {
-    for (const Value start = list; !w.at_end(list); list = w.tail(list)) {
-        if (w.is_single(w.head(list), key)) return split_at(w, start, list, w.tail(list));
-        if (two_words_join(w, list, key)) return split_at(w, start, list, w.tail(w.tail(list)));
+    WordList::Step step{};
+    for (const Value start = list; !w.at_end(list); list = step.rest) {
+        step = w.step(list);
+        if (step.word == nullptr) continue;
+        const std::size_t front = front_of(step.word, key);
+        if (front == key.size()) return split_at(w, start, list, step.rest);
+        if (joins_next(w, front, step.rest, key)) return split_at(w, start, list, w.tail(step.rest));
     }
     return std::nullopt;
 }

@@ -135,8 +135,9 @@ TEST_F(KeyList, TheNextKeyAndTheBlanksDroppedAreTheSameFromARule) {
             EXPECT_EQ(heap.text_view(from_a_rule[1]), heap.text_view(by_rules[1]));
             EXPECT_EQ(heap.text_view(from_a_rule[2]), heap.text_view(by_rules[2]));
         }
-        // A character's key is one call below the rule's own, in place of the rules' many.
-        if (!reference_build && bytes == book + "\xA5\xBB") {
+        // A character's key is one call below the rule's own, in place of the rules' many, blanks
+        // and line bytes before it or not.
+        if (!reference_build && (bytes == book + "\xA5\xBB" || bytes == "\r\n" + book + " x")) {
             EXPECT_EQ(machine().calls(), calls + 2);
         }
 

@@ -595,6 +595,71 @@ TEST_F(MachineTest, TextsAgainstLiteralsOfEveryLength) {
     }
 }
 
+TEST_F(MachineTest, TextsAreJoinedAndCutInEveryFlow) {
+    // Every text is followed by other bytes in working memory, which must not be taken for it.
+    auto text = [&](const char* bytes) {
+        Value handle = memory.new_text(bytes);
+        memory.new_text("zz");
+        return handle;
+    };
+    // What the relation gives in its last argument, or <failed>.
+    auto last = [&](const char* name, std::vector<Value> args) -> std::string {
+        if (!run(name, args)) return "<failed>";
+        return heap.text(args.back());
+    };
+    struct Join {
+        const char* front;
+        const char* back;
+        const char* whole;
+        bool joins;
+    } joins[] = {
+        {"ab", "cd", "abcd", true},
+        {"", "cd", "cd", true},
+        {"ab", "", "ab", true},
+        {"", "", "", true},
+        {"ab", "c", "abcd", false},
+        {"ab", "cde", "abcd", false},
+        {"abc", "d", "abd", false},
+        {"abcde", "", "abcd", false},
+        {"a", "d", "ad d", false},
+    };
+    for (const Join& c : joins) {
+        SCOPED_TRACE(std::string(c.front) + "+" + c.back + "=" + c.whole);
+        std::uint32_t mark = memory.top();
+        std::string whole = std::string(c.front) + c.back;
+        EXPECT_EQ(last("joined", {text(c.front), text(c.back), 0}), whole);
+        std::vector<Value> all{text(c.front), text(c.back), text(c.whole)};
+        EXPECT_EQ(run("is_joined", all), c.joins);
+        std::string w = c.whole, f = c.front, b = c.back;
+        EXPECT_EQ(last("rest_after", {text(c.front), text(c.whole), 0}),
+                  w.starts_with(f) ? w.substr(f.size()) : "<failed>");
+        EXPECT_EQ(last("front_before", {text(c.back), text(c.whole), 0}),
+                  w.ends_with(b) ? w.substr(0, w.size() - b.size()) : "<failed>");
+        memory.set_top(mark);
+    }
+
+    std::uint32_t mark = memory.top();
+    std::vector<Value> split{text("\xB3\x5C!"), 0, 0};
+    ASSERT_TRUE(run("byte_split", split));
+    EXPECT_EQ(split[1], 0xB3u);
+    EXPECT_STREQ(heap.text(split[2]), "\x5C!");
+    std::vector<Value> none{text(""), 0, 0};
+    EXPECT_FALSE(run("byte_split", none));
+    EXPECT_EQ(last("byte_prefixed", {'x', text("yz"), 0}), "xyz");
+    EXPECT_EQ(last("byte_prefixed", {'x', text(""), 0}), "x");
+
+    std::vector<Value> token{text("  ab_1+c"), 0, 0};
+    ASSERT_TRUE(run("token_split", token));
+    EXPECT_STREQ(heap.text(token[1]), "ab_1");
+    EXPECT_STREQ(heap.text(token[2]), "+c");
+    std::vector<Value> blanks{text(" \t "), 0, 0};
+    EXPECT_FALSE(run("token_split", blanks));
+    EXPECT_EQ(last("token_rest", {text(" 3.5kg"), text("3.5"), 0}), "kg");
+    EXPECT_EQ(last("token_rest", {text(" 3.5kg"), text("3"), 0}), "<failed>");
+    EXPECT_EQ(last("token_rest", {text(" 3.5kg"), text("3.5k"), 0}), "<failed>");
+    memory.set_top(mark);
+}
+
 TEST_F(MachineTest, AChoicePointStaysOnlyWhileCandidateRulesRemain) {
     struct Case {
         int n;

@@ -38,6 +38,14 @@ inline constexpr Relation<Out<Strlist>> add_inside_negation{"add_inside_negation
 inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
 inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
 inline constexpr Native<Out<Int>> cp_count{"cp_count"};
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> joined{"joined"};
+inline constexpr Relation<In<Text>, In<Text>, In<Text>> is_joined{"is_joined"};
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> rest_after{"rest_after"};
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> front_before{"front_before"};
+inline constexpr Relation<In<Text>, Out<Char>, Out<Text>> byte_split{"byte_split"};
+inline constexpr Relation<In<Char>, In<Text>, Out<Text>> byte_prefixed{"byte_prefixed"};
+inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> token_split{"token_split"};
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> token_rest{"token_rest"};
 inline constexpr Relation<In<Senlist>, Out<Strlist>> readings{"readings"};
 inline constexpr Relation<In<Senlist>, Out<Text>> reading{"reading"};
 inline constexpr Relation<In<Text>, Out<Strlist>> role_readings{"role_readings"};
@@ -176,6 +184,50 @@ void literals() {
     rules.rule("three letters") = {Word == "abc", Kind == "three"};
     rules.rule("empty") = {Word == "", Kind == "empty"};
     rules.rule("not the long one") = {Word != "abcdefghijk", Kind == "other"};
+}
+
+void text_flows() {
+    // Each flow of the text primitives that cut and join.
+    {
+        Rules<joined> rules;
+        auto [Front, Back, Whole] = rules.arguments();
+        rules.rule("join") = {text_join(Front, Back, Whole)};
+    }
+    {
+        Rules<is_joined> rules;
+        auto [Front, Back, Whole] = rules.arguments();
+        rules.rule("test") = {text_join(Front, Back, Whole)};
+    }
+    {
+        Rules<rest_after> rules;
+        auto [Front, Whole, Back] = rules.arguments();
+        rules.rule("cut the front") = {text_join(Front, Back, Whole)};
+    }
+    {
+        Rules<front_before> rules;
+        auto [Back, Whole, Front] = rules.arguments();
+        rules.rule("cut the back") = {text_join(Front, Back, Whole)};
+    }
+    {
+        Rules<byte_split> rules;
+        auto [Whole, Byte, Rest] = rules.arguments();
+        rules.rule("cut") = {first_byte(Whole, Byte, Rest)};
+    }
+    {
+        Rules<byte_prefixed> rules;
+        auto [Byte, Rest, Whole] = rules.arguments();
+        rules.rule("join") = {first_byte(Whole, Byte, Rest)};
+    }
+    {
+        Rules<token_split> rules;
+        auto [Whole, Token, Rest] = rules.arguments();
+        rules.rule("cut") = {first_token(Whole, Token, Rest)};
+    }
+    {
+        Rules<token_rest> rules;
+        auto [Whole, Token, Rest] = rules.arguments();
+        rules.rule("the token given") = {first_token(Whole, Token, Rest)};
+    }
 }
 
 void heads() {
@@ -772,6 +824,7 @@ void talmo_define_rules() {
     local_commits();
     literals();
     heads();
+    text_flows();
     facts();
     limits();
 }

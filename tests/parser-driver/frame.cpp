@@ -20,6 +20,11 @@ inline constexpr Relation<In<Senlist>, Out<Senlist>, Out<SyntList>> corpus_sente
 inline constexpr Relation<Out<SyntList>> corpus_templates{"corpus_templates", bCEP0};
 /// (): the time guard as rules call it, in C++.
 inline constexpr Relation<> budget_spent{"budget_spent", bCEP0};
+/// (Hour, Minute, Second): the guard finds the budget spent, and then, with the start moved to
+/// the time given, within one query, no longer.
+inline constexpr Relation<In<Int>, In<Int>, In<Int>> spent_until_restarted{"spent_until_restarted", bCEP0};
+/// (Limit): the same with the limit changed to the one given.
+inline constexpr Relation<In<Int>> spent_until_extended{"spent_until_extended", bCEP0};
 
 void define_word_readers() {
     define_segmented_handle_word<append_words>();
@@ -157,6 +162,26 @@ void define_grammar() {
     {
         Rules<budget_spent> rules;
         rules.rule("the guard") = {check_counter_0()};
+    }
+    {
+        Rules<spent_until_restarted> rules;
+        auto [Hour, Minute, Second] = rules.arguments();
+        rules.rule("a new start") = {
+            check_counter_0(),
+            once({remove(init_time(_, _, _))}),
+            add_last(init_time(Hour, Minute, Second)),
+            !check_counter_0(),
+        };
+    }
+    {
+        Rules<spent_until_extended> rules;
+        auto [Limit] = rules.arguments();
+        rules.rule("a new limit") = {
+            check_counter_0(),
+            once({remove(time_limit(_))}),
+            add_last(time_limit(Limit)),
+            !check_counter_0(),
+        };
     }
     {
         Rules<nth> rules;

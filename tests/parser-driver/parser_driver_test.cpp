@@ -267,6 +267,36 @@ TEST_F(ParserDriver, NoStartTimeOrNoLimitMeansTimeRemainsAndAnyLimitCounts) {
     EXPECT_TRUE(run("budget_spent", none));
 }
 
+TEST_F(ParserDriver, TheGuardReadsAStartOrALimitChangedSinceItsLastCall) {
+    given({limit(4)});
+    add_time(12, 0, 0);
+    clock.now = {12, 0, 5, 0};
+    std::vector<Value> none;
+    ASSERT_TRUE(run("budget_spent", none));
+    // Within one query: the start moved on, then the limit raised.
+    std::vector<Value> start{12, 0, 4};
+    EXPECT_TRUE(run("spent_until_restarted", start));
+    EXPECT_FALSE(run("budget_spent", none));
+    facts.clear_section(Section::cepwork);
+    add_time(12, 0, 0);
+    std::vector<Value> longer{10};
+    EXPECT_TRUE(run("spent_until_extended", longer));
+    EXPECT_FALSE(run("budget_spent", none));
+    // From one query to the next, whose stamps begin again: new facts of both kinds in place of
+    // the old, the same number of each.
+    facts.clear_section(Section::dicdba);
+    facts.clear_section(Section::cepwork);
+    given({limit(4)});
+    add_time(12, 0, 0);
+    EXPECT_TRUE(run("budget_spent", none));
+    facts.clear_section(Section::cepwork);
+    add_time(12, 0, 3);
+    EXPECT_FALSE(run("budget_spent", none));
+    facts.clear_section(Section::dicdba);
+    given({limit(1)});
+    EXPECT_TRUE(run("budget_spent", none));
+}
+
 struct ParseCase {
     const char* name;
     std::vector<Given> given;

@@ -2,6 +2,7 @@
 // every kind of damage ends in its error number, and the selectors keep their states.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -152,6 +153,42 @@ TEST_F(TermFileTest, EveryEntryComesBackAsAWordsTerm) {
         std::optional<std::int32_t> ref = files_.key_search(Selector::dba, index, entry.key);
         ASSERT_TRUE(ref) << entry.key;
         EXPECT_EQ(reader.entry(files_.read_term(Selector::dba, *ref, memory_)), entry);
+    }
+}
+
+TEST_F(TermFileTest, AnEntryReadAgainIsACopyOfItsFirstTermWhereverTheTopIs) {
+    std::vector<Entry> entries = sample_entries();
+    std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
+    TermReader reader(heap_);
+    for (int round = 0; round < 3; ++round) {
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(entry.key);
+            std::int32_t ref = *files_.key_search(Selector::dba, index, entry.key);
+            // Each round reads at another top, with other bytes below it.
+            memory_.new_text(std::string(static_cast<std::size_t>(1 + 5 * round), 'z'));
+            const std::uint32_t mark = memory_.top();
+            Value copied = files_.read_term(Selector::dba, ref, memory_, true);
+            const std::uint32_t end = memory_.top();
+            EXPECT_EQ(reader.entry(copied), entry);
+            // What a new build at the same top gives: the same bytes at the same places, but for
+            // those after a text's NUL, which the build leaves as they were (no text here holds EE).
+            std::vector<std::byte> copy(memory_.base() + mark, memory_.base() + end);
+            memory_.set_top(mark);
+            std::memset(memory_.base() + mark, 0xEE, end - mark);
+            EXPECT_EQ(files_.read_term(Selector::dba, ref, memory_), copied);
+            ASSERT_EQ(memory_.top(), end);
+            for (std::uint32_t at = mark; at < end; ++at) {
+                const std::byte built = memory_.base()[at];
+                if (built != std::byte{0xEE} && built != copy[at - mark]) {
+                    ADD_FAILURE() << "byte " << (at - mark) << " differs";
+                    break;
+                }
+            }
+            // A copy reads nothing of the terms before it.
+            Value again = files_.read_term(Selector::dba, ref, memory_, true);
+            std::memset(memory_.base() + mark, 0xEE, end - mark);
+            EXPECT_EQ(reader.entry(again), entry);
+        }
     }
 }
 

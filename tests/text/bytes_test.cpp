@@ -114,6 +114,8 @@ TEST(FirstToken, SplitsNumbersWordsAndSingleBytes) {
         ASSERT_TRUE(token.has_value());
         EXPECT_EQ(token->in(c.text), c.token);
         EXPECT_EQ(token->rest_of(c.text), c.rest);
+        // A NUL-terminated text, read only up to its token, cuts the same token.
+        EXPECT_EQ(first_token(c.text.c_str()), token);
     }
 }
 
@@ -133,6 +135,7 @@ TEST(FirstToken, TrailByteLetterStartsAWordRun) {
 TEST(FirstToken, FailsWhenOnlyBlanksAndLinesRemain) {
     for (std::string_view text : {"", "   ", " \t\r\n\x0B\x0C\x1A"}) {
         EXPECT_EQ(first_token(text), std::nullopt) << '"' << text << '"';
+        EXPECT_EQ(first_token(std::string(text).c_str()), std::nullopt) << '"' << text << '"';
     }
 }
 

@@ -15,6 +15,15 @@ namespace {
 // A feature test, a feature added to the word, and the same test again within one query.
 inline constexpr Relation<In<Text>> feature_seen_once_added{"feature_seen_once_added"};
 
+// (Class, Word, Letter, Words): the feature test as the rules call it.
+inline constexpr Relation<In<Text>, In<Text>, In<Char>, In<Strlist>> feature_called{"feature_called"};
+
+void define_feature_called() {
+    Rules<feature_called> rules;
+    auto [Class, Word, Letter, Words] = rules.arguments();
+    rules.rule("the test") = {replaced_by_dic_0(Class, Word, Letter, Words)};
+}
+
 void define_feature_added() {
     Rules<feature_seen_once_added> rules;
     auto [Word] = rules.arguments();
@@ -93,5 +102,6 @@ void talmo_define_rules() {
     }
     bCET0::define_phrases();
     bCET0::define_feature_added();
+    bCET0::define_feature_called();
     stand_in::define_parser_services();
 }

@@ -62,17 +62,47 @@ TEST_F(WordForms, FeatureTestReadsTheLettersOfTheClassAsked) {
         {"verbvt", "跑", 'O', {}, false},
         {"verb", "寫", 'Q', {}, true},
         {"verbvt", "寫", 'Q', {}, false},
+        // Every class name, and names that begin like them.
+        {"conjunction", "和", 'c', {}, true},
+        {"adjective", "紅", 'a', {}, true},
+        {"adverb", "很", 'h', {}, true},
+        {"adverb", "紅", 'a', {}, false},
+        {"adjective", "很", 'h', {}, false},
+        {"verbvt", "吃", 't', {}, true},
+        {"verbvi", "跑", 'O', {}, true},
+        {"verbvi", "吃", 't', {}, false},
+        {"verb", "吃", 't', {}, true},
+        {"preposition", "在", 'p', {}, true},
+        {"void", "了", 'v', {}, true},
+        {"verbv", "跑", 'O', {}, false},
+        {"ver", "跑", 'O', {}, false},
+        {"verbs", "跑", 'O', {}, false},
+        {"v", "了", 'v', {}, false},
+        {"voids", "了", 'v', {}, false},
+        {"nouns", "書", 'm', {}, false},
+        {"adverbs", "很", 'h', {}, false},
+        {"conj", "和", 'c', {}, false},
+        {"", "書", 'm', {}, false},
     };
+    fact(f_conj_property0, {"和", "c"});
+    fact(f_adj_property0, {"紅", "a"});
+    fact(f_adv_property0, {"很", "h"});
+    fact(f_vt_property0, {"吃", "t"});
+    fact(f_prep_property0, {"在", "p"});
+    fact(f_void_property0, {"了", "v"});
     for (const Case& c : cases) {
         std::vector<Value> exceptions;
         for (std::string_view e : c.exceptions) exceptions.push_back(text(e));
-        EXPECT_EQ(holds("replaced_by_dic_0",
-                        {text(c.word_class),
-                         text(c.word),
-                         static_cast<Value>(static_cast<unsigned char>(c.letter)),
-                         build_list(memory, exceptions)}),
-                  c.passes)
-            << c.word_class << " " << c.word << " " << c.letter;
+        // As a query of its own (its rules), and as the rules call it.
+        for (const char* relation : {"replaced_by_dic_0", "feature_called"}) {
+            EXPECT_EQ(holds(relation,
+                            {text(c.word_class),
+                             text(c.word),
+                             static_cast<Value>(static_cast<unsigned char>(c.letter)),
+                             build_list(memory, exceptions)}),
+                      c.passes)
+                << relation << " " << c.word_class << " " << c.word << " " << c.letter;
+        }
     }
 }
 
