@@ -66,7 +66,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             pc += 1 + pure_operand_count(code, pc);
         }
         starts_[r].head = static_cast<std::uint32_t>(heads_.size());
-        heads_.insert(heads_.end(), code + program.rules[r].head, code + pc + 1);
+        copy_head(program.rules[r].head, pc);
         starts_[r].body = ++pc;
         if (reference_build) continue;
         if (code[pc] == op_mark) pc += 2;
@@ -95,6 +95,37 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
 }
 
 Machine::~Machine() = default;
+
+// Appends the head from `begin` to its HEAD_END at `end` to heads_, its matches in the shapes
+// that nearly every head is made of: a list cell or a term of one part, taken from a slot, and a
+// cell whose first part is matched again at once (cons(single(W), T)). Each does just what the
+// op_match, or the two, that it stands for would do, with the arity, the kind of the source and
+// the next dispatch already known.
+void Machine::copy_head(std::uint32_t begin, std::uint32_t end) {
+    const std::uint32_t* code = program_.code;
+    for (std::uint32_t pc = begin; pc < end; pc += 1 + pure_operand_count(code, pc)) {
+        const std::uint32_t src = code[pc + 3];
+        if (code[pc] != op_match || (src & literal_bit) != 0 || code[pc + 2] == 0 || code[pc + 2] > 2) {
+            heads_.insert(heads_.end(), code + pc, code + pc + 1 + pure_operand_count(code, pc));
+            continue;
+        }
+        if (code[pc + 2] == 1) {
+            heads_.insert(heads_.end(), {op_match_one, code[pc + 1], src, code[pc + 4]});
+            continue;
+        }
+        const std::uint32_t first = code[pc + 4], second = code[pc + 5], next = pc + 6;
+        if (code[next] == op_match && code[next + 2] == 1 && code[next + 3] == first && first != discard &&
+            first != second) {
+            heads_.insert(
+                heads_.end(),
+                {op_match_cell_one, code[pc + 1], src, first, second, code[next + 1], code[next + 4]});
+            pc = next;
+            continue;
+        }
+        heads_.insert(heads_.end(), {op_match_cell, code[pc + 1], src, first, second});
+    }
+    heads_.push_back(op_head_end);
+}
 
 std::uint32_t Machine::frame_end(std::uint32_t frame) const {
     return frame + frame_header + call_info_[frames_[frame + 3]].frame_slots;
@@ -650,6 +681,31 @@ template <std::uint32_t op>
         }
         pc += 4 + arity;
         return true;
+    } else if constexpr (op == op_match_cell || op == op_match_cell_one) {
+        const Value* w = heap_.words(f[code[pc + 2]]);
+        if (w[0] != code[pc + 1]) return false;
+        std::uint32_t first = code[pc + 3], second = code[pc + 4];
+        if (op == op_match_cell_one) {
+            f[first] = w[1];  // never discard: the next part is matched from it
+            if (second != discard) f[second] = w[2];
+            const Value* v = heap_.words(w[1]);
+            if (v[0] != code[pc + 5]) return false;
+            std::uint32_t only = code[pc + 6];
+            if (only != discard) f[only] = v[1];
+            pc += 7;
+            return true;
+        }
+        if (first != discard) f[first] = w[1];
+        if (second != discard) f[second] = w[2];
+        pc += 5;
+        return true;
+    } else if constexpr (op == op_match_one) {
+        const Value* w = heap_.words(f[code[pc + 2]]);
+        if (w[0] != code[pc + 1]) return false;
+        std::uint32_t only = code[pc + 3];
+        if (only != discard) f[only] = w[1];
+        pc += 4;
+        return true;
     } else if constexpr (op == op_eq_int) {
         if (value(code[pc + 1]) != value(code[pc + 2])) return false;
         pc += 3;
@@ -762,12 +818,16 @@ template <std::uint32_t op>
     TALMO_PURE_OP(at, table, code, pc, op_ne_term, fail);         \
     TALMO_PURE_OP(at, table, code, pc, op_compare, fail);         \
     TALMO_PURE_OP(at, table, code, pc, op_move, fail);            \
-    TALMO_PURE_OP(at, table, code, pc, op_arith, fail)
+    TALMO_PURE_OP(at, table, code, pc, op_arith, fail);           \
+    TALMO_PURE_OP(at, table, code, pc, op_match_cell, fail);      \
+    TALMO_PURE_OP(at, table, code, pc, op_match_one, fail);       \
+    TALMO_PURE_OP(at, table, code, pc, op_match_cell_one, fail)
 // Their labels, in the order of Op.
 #define TALMO_PURE_LABELS(at)                                                                   \
     &&at##op_match, &&at##op_eq_int, &&at##op_ne_int, &&at##op_eq_text, &&at##op_ne_text,       \
         &&at##op_eq_text_literal, &&at##op_ne_text_literal, &&at##op_eq_real, &&at##op_ne_real, \
-        &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith
+        &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith,    \
+        &&at##op_match_cell, &&at##op_match_one, &&at##op_match_cell_one
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -784,7 +844,7 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 bool Machine::select_rule(std::uint32_t at) {
     // By instruction: head_end and the pure ones, which are all that a head holds.
     static const void* const table[] = {&&at_op_head_end, TALMO_PURE_LABELS(at_)};
-    static_assert(std::size(table) == op_arith + 1);
+    static_assert(std::size(table) == op_match_cell_one + 1);
     const std::uint32_t* candidates = index_->lists();
     const std::uint32_t* code = heads_.data();
     Value* f = frames_.get() + fp_ + frame_header;
@@ -1085,7 +1145,7 @@ bool Machine::execute() {
     static_assert(std::size(table) == op_count);
     // The heads, as in select_rule(), which the calls and retries made here do not go through.
     static const void* const head_table[] = {&&head_op_head_end, TALMO_PURE_LABELS(head_)};
-    static_assert(std::size(head_table) == op_arith + 1);
+    static_assert(std::size(head_table) == op_match_cell_one + 1);
     const std::uint32_t* code = program_.code;
     const std::uint32_t* heads = heads_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the

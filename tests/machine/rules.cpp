@@ -34,6 +34,7 @@ inline constexpr Relation<In<SyntList>> hoard{"hoard"};
 inline constexpr Relation<In<Int>> hedged{"hedged"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> first_word{"first_word"};
 inline constexpr Relation<In<Synt>, Out<Text>> subject_head{"subject_head"};
+inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>> word_shape{"word_shape"};
 inline constexpr Relation<Out<Strlist>> add_inside_negation{"add_inside_negation"};
 inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
 inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
@@ -194,6 +195,23 @@ void heads() {
         rules.rule("the first alternative of a multi") = {
             Words == cons(multi(cons<Multilist>(cons<Senlist>(single(Word), _), _)), Rest),
         };
+    }
+    {
+        // Words taken apart cell by cell: each rule fails at another step, some of them at a step
+        // that the rule index does not look at.
+        Rules<word_shape> rules;
+        auto [Words, Rule, Word] = rules.arguments();
+        Var<Sen> Item;
+        rules.rule("one word alone") = {Words == cons(Item, nil), Item == single(Word), Rule == "alone"};
+        rules.rule("an ambiguous stretch second, and more") = {
+            Words == cons(single(_), cons(Item, cons<Senlist>(_, _))),
+            Item == multi(_),
+            Rule == "multi second",
+            Word == ""};
+        rules.rule("two single words") = {Words == cons(single(_), cons(single(Word), _)), Rule == "second"};
+        rules.rule("a single word first") = {Words == cons(single(Word), _), Rule == "first"};
+        rules.rule("an ambiguous stretch first") = {Words == cons(multi(_), _), Rule == "multi", Word == ""};
+        rules.rule("no word") = {Rule == "none", Word == ""};
     }
     {
         Rules<subject_head> rules;
