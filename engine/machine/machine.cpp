@@ -19,6 +19,10 @@ std::int32_t Program::find(std::string_view name) const {
     return -1;
 }
 
+// In heads_, the operand of a HEAD_END: where the body begins, and this bit when the body begins
+// with a read of words that lacks_words() may answer at once.
+constexpr std::uint32_t body_reads_words = 0x80000000u;
+
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     : program_(program),
       heap_(heap),
@@ -68,6 +72,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         starts_[r].head = static_cast<std::uint32_t>(heads_.size());
         copy_head(program.rules[r].head, pc);
         starts_[r].body = ++pc;
+        heads_.push_back(pc);
         if (reference_build) continue;
         if (code[pc] == op_mark) pc += 2;
         Value words = 0;
@@ -85,7 +90,10 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                              std::find(set_by_head.begin(), set_by_head.end(), word) != set_by_head.end()
                        : word == word_slot;
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
-        if (named && info.arity > 0 && info.args[0] == t_text) starts_[r].word_read = {pc, words};
+        if (named && info.arity > 0 && info.args[0] == t_text) {
+            starts_[r].word_read = {pc, words};
+            heads_.back() |= body_reads_words;
+        }
     }
     collection_.reserve(4096);
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
@@ -96,7 +104,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
 
 Machine::~Machine() = default;
 
-// Appends the head from `begin` to its HEAD_END at `end` to heads_, its matches in the shapes
+// Appends the head from `begin` to its HEAD_END at `end` to heads_ (the caller adds the operand
+// of the HEAD_END there: where the body begins, with body_reads_words), its matches in the shapes
 // that nearly every head is made of: a list cell or a term of one part, taken from a slot, and a
 // cell whose first part is matched again at once (cons(single(W), T)). Each does just what the
 // op_match, or the two, that it stands for would do, with the arity, the kind of the source and
@@ -857,12 +866,15 @@ bool Machine::select_rule(std::uint32_t at) {
         goto* table[code[pc]];
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
     at_op_head_end : {
-        const RuleStart& start = starts_[r];
-        if (start.word_read.read != 0 && lacks_words(r, start.word_read)) continue;
+        std::uint32_t body = code[pc + 1];
+        if (body & body_reads_words) {
+            if (lacks_words(r, starts_[r].word_read)) continue;
+            body &= ~body_reads_words;
+        }
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
         if constexpr (Trace::enabled) frames_[fp_ + 4] = r;
-        pc_ = start.body;
+        pc_ = body;
         return true;
     }
     next_candidate:;
@@ -1207,11 +1219,13 @@ try_candidates:
     goto* head_table[heads[head_pc]];
     TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
 head_op_head_end : {
-    const RuleStart& start = starts_[rule];
-    if (start.word_read.read != 0 && lacks_words(rule, start.word_read)) goto next_candidate;
+    pc = heads[head_pc + 1];
+    if (pc & body_reads_words) {
+        if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
+        pc &= ~body_reads_words;
+    }
     if (candidates[at + 1] != RuleIndex::end_of_list) push_retry(at + 1);
     if constexpr (Trace::enabled) f[-1] = rule;  // the last word of the frame header: the rule it runs
-    pc = start.body;
     goto* table[code[pc]];
 }
 

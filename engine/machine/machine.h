@@ -179,10 +179,10 @@ private:
         FactKind kind{};
     };
     std::vector<Lacking> lacking_;
-    // By rule: where its head lies in heads_, where its body begins in the program's code, and the
-    // word read it begins with. Trying the candidates of a call walks these in rule order, so
-    // the heads of a relation's rules are copied next to each other, out of the way of the bodies,
-    // their matches rewritten by copy_head().
+    // By rule: where its head lies in heads_, where its body begins in the program's code (which
+    // its HEAD_END in heads_ says too), and the word read it begins with. Trying the candidates of
+    // a call walks these in rule order, so the heads of a relation's rules are copied next to each
+    // other, out of the way of the bodies, their matches rewritten by copy_head().
     struct RuleStart {
         std::uint32_t head = 0;
         std::uint32_t body = 0;
