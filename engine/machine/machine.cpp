@@ -113,6 +113,23 @@ Machine::~Machine() = default;
 void Machine::copy_head(std::uint32_t begin, std::uint32_t end) {
     const std::uint32_t* code = program_.code;
     for (std::uint32_t pc = begin; pc < end; pc += 1 + pure_operand_count(code, pc)) {
+        if (code[pc] == op_eq_text_literal && (code[pc + 1] & literal_bit) == 0 &&
+            (code[pc + 2] & literal_bit) != 0 && code[pc + 3] <= 2) {
+            // The literal's words are copied in, its last one with the mask that ends at its NUL.
+            const Value literal = program_.literals[code[pc + 2] & ~literal_bit];
+            const Value* l = heap_.words(literal);
+            const std::uint32_t words = code[pc + 3], last = l[words - 1];
+            const std::uint32_t mask = (last & 0x000000FFu) == 0   ? 0x000000FFu
+                                       : (last & 0x0000FF00u) == 0 ? 0x0000FFFFu
+                                       : (last & 0x00FF0000u) == 0 ? 0x00FFFFFFu
+                                                                   : 0xFFFFFFFFu;
+            if (words == 1) {
+                heads_.insert(heads_.end(), {op_eq_text_word, code[pc + 1], literal, last, mask});
+            } else {
+                heads_.insert(heads_.end(), {op_eq_text_words, code[pc + 1], literal, l[0], last, mask});
+            }
+            continue;
+        }
         const std::uint32_t src = code[pc + 3];
         if (code[pc] != op_match || (src & literal_bit) != 0 || code[pc + 2] == 0 || code[pc + 2] > 2) {
             heads_.insert(heads_.end(), code + pc, code + pc + 1 + pure_operand_count(code, pc));
@@ -708,6 +725,23 @@ template <std::uint32_t op>
         if (second != discard) f[second] = w[2];
         pc += 5;
         return true;
+    } else if constexpr (op == op_eq_text_word || op == op_eq_text_words) {
+        // As equals_literal(), the literal's words at hand.
+        const Value text = f[code[pc + 1]];
+        if (text != code[pc + 2]) {
+            const std::byte* t = heap_.address(text);
+            std::uint32_t w;
+            std::memcpy(&w, t, 4);
+            if (op == op_eq_text_word) {
+                if (((w ^ code[pc + 3]) & code[pc + 4]) != 0) return false;
+            } else {
+                if (w != code[pc + 3]) return false;
+                std::memcpy(&w, t + 4, 4);
+                if (((w ^ code[pc + 4]) & code[pc + 5]) != 0) return false;
+            }
+        }
+        pc += op == op_eq_text_word ? 5 : 6;
+        return true;
     } else if constexpr (op == op_match_one) {
         const Value* w = heap_.words(f[code[pc + 2]]);
         if (w[0] != code[pc + 1]) return false;
@@ -830,13 +864,16 @@ template <std::uint32_t op>
     TALMO_PURE_OP(at, table, code, pc, op_arith, fail);           \
     TALMO_PURE_OP(at, table, code, pc, op_match_cell, fail);      \
     TALMO_PURE_OP(at, table, code, pc, op_match_one, fail);       \
-    TALMO_PURE_OP(at, table, code, pc, op_match_cell_one, fail)
+    TALMO_PURE_OP(at, table, code, pc, op_match_cell_one, fail);  \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_text_word, fail);    \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_text_words, fail)
 // Their labels, in the order of Op.
-#define TALMO_PURE_LABELS(at)                                                                   \
-    &&at##op_match, &&at##op_eq_int, &&at##op_ne_int, &&at##op_eq_text, &&at##op_ne_text,       \
-        &&at##op_eq_text_literal, &&at##op_ne_text_literal, &&at##op_eq_real, &&at##op_ne_real, \
-        &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith,    \
-        &&at##op_match_cell, &&at##op_match_one, &&at##op_match_cell_one
+#define TALMO_PURE_LABELS(at)                                                                    \
+    &&at##op_match, &&at##op_eq_int, &&at##op_ne_int, &&at##op_eq_text, &&at##op_ne_text,        \
+        &&at##op_eq_text_literal, &&at##op_ne_text_literal, &&at##op_eq_real, &&at##op_ne_real,  \
+        &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith,     \
+        &&at##op_match_cell, &&at##op_match_one, &&at##op_match_cell_one, &&at##op_eq_text_word, \
+        &&at##op_eq_text_words
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -853,7 +890,7 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 bool Machine::select_rule(std::uint32_t at) {
     // By instruction: head_end and the pure ones, which are all that a head holds.
     static const void* const table[] = {&&at_op_head_end, TALMO_PURE_LABELS(at_)};
-    static_assert(std::size(table) == op_match_cell_one + 1);
+    static_assert(std::size(table) == op_eq_text_words + 1);
     const std::uint32_t* candidates = index_->lists();
     const std::uint32_t* code = heads_.data();
     Value* f = frames_.get() + fp_ + frame_header;
@@ -1157,7 +1194,7 @@ bool Machine::execute() {
     static_assert(std::size(table) == op_count);
     // The heads, as in select_rule(), which the calls and retries made here do not go through.
     static const void* const head_table[] = {&&head_op_head_end, TALMO_PURE_LABELS(head_)};
-    static_assert(std::size(head_table) == op_match_cell_one + 1);
+    static_assert(std::size(head_table) == op_eq_text_words + 1);
     const std::uint32_t* code = program_.code;
     const std::uint32_t* heads = heads_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the

@@ -572,6 +572,30 @@ TEST_F(MachineTest, PatternsTakeTermsApart) {
     EXPECT_EQ(heap.alternative(args[2]), alt_nil);
 }
 
+TEST_F(MachineTest, TextsInsideAListAgainstLiteralsOfOneAndTwoWords) {
+    struct Case {
+        const char* second;
+        const char* kind;
+    } cases[] = {{"abcdefg", "seven"},
+                 {"abcxefg", "other"},
+                 {"abcdefgh", "other"},
+                 {"abcdef", "other"},
+                 {"abc", "three"},
+                 {"abd", "other"},
+                 {"abcd", "other"},
+                 {"ab", "other"}};
+    for (const Case& c : cases) {
+        std::uint32_t mark = memory.top();
+        Value second = memory.new_text(c.second);
+        memory.new_text("zzzzzzzz");
+        Value texts = build_list(memory, std::vector<Value>{memory.new_text("x"), second});
+        std::vector<Value> args{texts, 0};
+        ASSERT_TRUE(run("second_literal_kind", args)) << c.second;
+        EXPECT_EQ(heap.text(args[1]), std::string(c.kind)) << c.second;
+        memory.set_top(mark);
+    }
+}
+
 TEST_F(MachineTest, ACellAndTheWordInItAreMatchedTogether) {
     // A list of single words with an ambiguous stretch at `at`.
     auto with_stretch = [&](std::vector<const char*> words, std::size_t at) {

@@ -38,6 +38,7 @@ inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>> word_shape{"word_sh
 inline constexpr Relation<Out<Strlist>> add_inside_negation{"add_inside_negation"};
 inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
 inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
+inline constexpr Relation<In<Strlist>, Out<Text>> second_literal_kind{"second_literal_kind"};
 inline constexpr Native<Out<Int>> cp_count{"cp_count"};
 inline constexpr Relation<In<Senlist>, Out<Strlist>> readings{"readings"};
 inline constexpr Relation<In<Senlist>, Out<Text>> reading{"reading"};
@@ -171,6 +172,14 @@ void literals() {
     rules.rule("three letters") = {Word == "abc", Kind == "three"};
     rules.rule("empty") = {Word == "", Kind == "empty"};
     rules.rule("not the long one") = {Word != "abcdefghijk", Kind == "other"};
+    // The same on the second text of a list, where no rule index looks.
+    Rules<second_literal_kind> second;
+    auto [Texts, SecondKind] = second.arguments();
+    second.rule("seven letters second") = {Texts == cons<Strlist>(_, cons<Strlist>("abcdefg", _)),
+                                           SecondKind == "seven"};
+    second.rule("three letters second") = {Texts == cons<Strlist>(_, cons<Strlist>("abc", _)),
+                                           SecondKind == "three"};
+    second.rule("anything else") = {SecondKind == "other"};
 }
 
 void heads() {
