@@ -19,6 +19,10 @@ std::int32_t Program::find(std::string_view name) const {
     return -1;
 }
 
+// In heads_, the operand of a HEAD_END: where the body begins, and this bit when the body begins
+// with a read of words that lacks_words() may answer at once.
+constexpr std::uint32_t body_reads_words = 0x80000000u;
+
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     : program_(program),
       heap_(heap),
@@ -66,8 +70,9 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             pc += 1 + pure_operand_count(code, pc);
         }
         starts_[r].head = static_cast<std::uint32_t>(heads_.size());
-        heads_.insert(heads_.end(), code + program.rules[r].head, code + pc + 1);
+        copy_head(program.rules[r].head, pc);
         starts_[r].body = ++pc;
+        heads_.push_back(pc);
         if (reference_build) continue;
         if (code[pc] == op_mark) pc += 2;
         Value words = 0;
@@ -85,7 +90,10 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                              std::find(set_by_head.begin(), set_by_head.end(), word) != set_by_head.end()
                        : word == word_slot;
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
-        if (named && info.arity > 0 && info.args[0] == t_text) starts_[r].word_read = {pc, words};
+        if (named && info.arity > 0 && info.args[0] == t_text) {
+            starts_[r].word_read = {pc, words};
+            heads_.back() |= body_reads_words;
+        }
     }
     collection_.reserve(4096);
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
@@ -95,6 +103,55 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
 }
 
 Machine::~Machine() = default;
+
+// Appends the head from `begin` to its HEAD_END at `end` to heads_ (the caller adds the operand
+// of the HEAD_END there: where the body begins, with body_reads_words), its matches in the shapes
+// that nearly every head is made of: a list cell or a term of one part, taken from a slot, and a
+// cell whose first part is matched again at once (cons(single(W), T)). Each does just what the
+// op_match, or the two, that it stands for would do, with the arity, the kind of the source and
+// the next dispatch already known.
+void Machine::copy_head(std::uint32_t begin, std::uint32_t end) {
+    const std::uint32_t* code = program_.code;
+    for (std::uint32_t pc = begin; pc < end; pc += 1 + pure_operand_count(code, pc)) {
+        if (code[pc] == op_eq_text_literal && (code[pc + 1] & literal_bit) == 0 &&
+            (code[pc + 2] & literal_bit) != 0 && code[pc + 3] <= 2) {
+            // The literal's words are copied in, its last one with the mask that ends at its NUL.
+            const Value literal = program_.literals[code[pc + 2] & ~literal_bit];
+            const Value* l = heap_.words(literal);
+            const std::uint32_t words = code[pc + 3], last = l[words - 1];
+            const std::uint32_t mask = (last & 0x000000FFu) == 0   ? 0x000000FFu
+                                       : (last & 0x0000FF00u) == 0 ? 0x0000FFFFu
+                                       : (last & 0x00FF0000u) == 0 ? 0x00FFFFFFu
+                                                                   : 0xFFFFFFFFu;
+            if (words == 1) {
+                heads_.insert(heads_.end(), {op_eq_text_word, code[pc + 1], literal, last, mask});
+            } else {
+                heads_.insert(heads_.end(), {op_eq_text_words, code[pc + 1], literal, l[0], last, mask});
+            }
+            continue;
+        }
+        const std::uint32_t src = code[pc + 3];
+        if (code[pc] != op_match || (src & literal_bit) != 0 || code[pc + 2] == 0 || code[pc + 2] > 2) {
+            heads_.insert(heads_.end(), code + pc, code + pc + 1 + pure_operand_count(code, pc));
+            continue;
+        }
+        if (code[pc + 2] == 1) {
+            heads_.insert(heads_.end(), {op_match_one, code[pc + 1], src, code[pc + 4]});
+            continue;
+        }
+        const std::uint32_t first = code[pc + 4], second = code[pc + 5], next = pc + 6;
+        if (code[next] == op_match && code[next + 2] == 1 && code[next + 3] == first && first != discard &&
+            first != second) {
+            heads_.insert(
+                heads_.end(),
+                {op_match_cell_one, code[pc + 1], src, first, second, code[next + 1], code[next + 4]});
+            pc = next;
+            continue;
+        }
+        heads_.insert(heads_.end(), {op_match_cell, code[pc + 1], src, first, second});
+    }
+    heads_.push_back(op_head_end);
+}
 
 std::uint32_t Machine::frame_end(std::uint32_t frame) const {
     return frame + frame_header + call_info_[frames_[frame + 3]].frame_slots;
@@ -717,6 +774,48 @@ template <std::uint32_t op>
         }
         pc += 4 + arity;
         return true;
+    } else if constexpr (op == op_match_cell || op == op_match_cell_one) {
+        const Value* w = heap_.words(f[code[pc + 2]]);
+        if (w[0] != code[pc + 1]) return false;
+        std::uint32_t first = code[pc + 3], second = code[pc + 4];
+        if (op == op_match_cell_one) {
+            f[first] = w[1];  // never discard: the next part is matched from it
+            if (second != discard) f[second] = w[2];
+            const Value* v = heap_.words(w[1]);
+            if (v[0] != code[pc + 5]) return false;
+            std::uint32_t only = code[pc + 6];
+            if (only != discard) f[only] = v[1];
+            pc += 7;
+            return true;
+        }
+        if (first != discard) f[first] = w[1];
+        if (second != discard) f[second] = w[2];
+        pc += 5;
+        return true;
+    } else if constexpr (op == op_eq_text_word || op == op_eq_text_words) {
+        // As equals_literal(), the literal's words at hand.
+        const Value text = f[code[pc + 1]];
+        if (text != code[pc + 2]) {
+            const std::byte* t = heap_.address(text);
+            std::uint32_t w;
+            std::memcpy(&w, t, 4);
+            if (op == op_eq_text_word) {
+                if (((w ^ code[pc + 3]) & code[pc + 4]) != 0) return false;
+            } else {
+                if (w != code[pc + 3]) return false;
+                std::memcpy(&w, t + 4, 4);
+                if (((w ^ code[pc + 4]) & code[pc + 5]) != 0) return false;
+            }
+        }
+        pc += op == op_eq_text_word ? 5 : 6;
+        return true;
+    } else if constexpr (op == op_match_one) {
+        const Value* w = heap_.words(f[code[pc + 2]]);
+        if (w[0] != code[pc + 1]) return false;
+        std::uint32_t only = code[pc + 3];
+        if (only != discard) f[only] = w[1];
+        pc += 4;
+        return true;
     } else if constexpr (op == op_eq_int) {
         if (value(code[pc + 1]) != value(code[pc + 2])) return false;
         pc += 3;
@@ -829,12 +928,19 @@ template <std::uint32_t op>
     TALMO_PURE_OP(at, table, code, pc, op_ne_term, fail);         \
     TALMO_PURE_OP(at, table, code, pc, op_compare, fail);         \
     TALMO_PURE_OP(at, table, code, pc, op_move, fail);            \
-    TALMO_PURE_OP(at, table, code, pc, op_arith, fail)
+    TALMO_PURE_OP(at, table, code, pc, op_arith, fail);           \
+    TALMO_PURE_OP(at, table, code, pc, op_match_cell, fail);      \
+    TALMO_PURE_OP(at, table, code, pc, op_match_one, fail);       \
+    TALMO_PURE_OP(at, table, code, pc, op_match_cell_one, fail);  \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_text_word, fail);    \
+    TALMO_PURE_OP(at, table, code, pc, op_eq_text_words, fail)
 // Their labels, in the order of Op.
 #define TALMO_PURE_LABELS(at)                                                                   \
     &&at##op_match, &&at##op_eq_int, &&at##op_ne_int, &&at##op_eq_text, &&at##op_ne_text,       \
         &&at##op_eq_text_literal, &&at##op_ne_text_literal, &&at##op_eq_real, &&at##op_ne_real, \
-        &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith
+        &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith,     \
+        &&at##op_match_cell, &&at##op_match_one, &&at##op_match_cell_one, &&at##op_eq_text_word, \
+        &&at##op_eq_text_words
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -851,7 +957,7 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 bool Machine::select_rule(std::uint32_t at) {
     // By instruction: head_end and the pure ones, which are all that a head holds.
     static const void* const table[] = {&&at_op_head_end, TALMO_PURE_LABELS(at_)};
-    static_assert(std::size(table) == op_arith + 1);
+    static_assert(std::size(table) == op_eq_text_words + 1);
     const std::uint32_t* candidates = index_->lists();
     const std::uint32_t* code = heads_.data();
     Value* f = frames_.get() + fp_ + frame_header;
@@ -864,12 +970,15 @@ bool Machine::select_rule(std::uint32_t at) {
         goto* table[code[pc]];
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
     at_op_head_end : {
-        const RuleStart& start = starts_[r];
-        if (start.word_read.read != 0 && lacks_words(r, start.word_read)) continue;
+        std::uint32_t body = code[pc + 1];
+        if (body & body_reads_words) {
+            if (lacks_words(r, starts_[r].word_read)) continue;
+            body &= ~body_reads_words;
+        }
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
         if constexpr (Trace::enabled) frames_[fp_ + 4] = r;
-        pc_ = start.body;
+        pc_ = body;
         return true;
     }
     next_candidate:;
@@ -1187,7 +1296,7 @@ bool Machine::execute() {
     static_assert(std::size(table) == op_count);
     // The heads, as in select_rule(), which the calls and retries made here do not go through.
     static const void* const head_table[] = {&&head_op_head_end, TALMO_PURE_LABELS(head_)};
-    static_assert(std::size(head_table) == op_arith + 1);
+    static_assert(std::size(head_table) == op_eq_text_words + 1);
     const std::uint32_t* code = program_.code;
     const std::uint32_t* heads = heads_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
@@ -1249,11 +1358,13 @@ try_candidates:
     goto* head_table[heads[head_pc]];
     TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
 head_op_head_end : {
-    const RuleStart& start = starts_[rule];
-    if (start.word_read.read != 0 && lacks_words(rule, start.word_read)) goto next_candidate;
+    pc = heads[head_pc + 1];
+    if (pc & body_reads_words) {
+        if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
+        pc &= ~body_reads_words;
+    }
     if (candidates[at + 1] != RuleIndex::end_of_list) push_retry(at + 1);
     if constexpr (Trace::enabled) f[-1] = rule;  // the last word of the frame header: the rule it runs
-    pc = start.body;
     goto* table[code[pc]];
 }
 

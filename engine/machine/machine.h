@@ -121,6 +121,7 @@ private:
     bool execute();
     bool backtrack();  // false when it reached the stop of the running query
     bool select_rule(std::uint32_t candidate);
+    void copy_head(std::uint32_t begin, std::uint32_t end);
     enum class Quick { declined, answered, failed };
     Quick quick_call(std::uint32_t pc);
     std::uint32_t first_candidate(std::uint32_t relation) const;
@@ -201,9 +202,10 @@ private:
         FactKind kind{};
     };
     std::vector<Lacking> lacking_;
-    // By rule: where its head lies in heads_, where its body begins in the program's code, and the
-    // word read it begins with. Trying the candidates of a call walks these in rule order, so
-    // the heads of a relation's rules are copied next to each other, out of the way of the bodies.
+    // By rule: where its head lies in heads_, where its body begins in the program's code (which
+    // its HEAD_END in heads_ says too), and the word read it begins with. Trying the candidates of
+    // a call walks these in rule order, so the heads of a relation's rules are copied next to each
+    // other, out of the way of the bodies, their matches rewritten by copy_head().
     struct RuleStart {
         std::uint32_t head = 0;
         std::uint32_t body = 0;

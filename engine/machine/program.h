@@ -28,6 +28,10 @@ inline constexpr std::uint32_t literal_bit = 0x80000000u;
 inline constexpr std::uint32_t discard = 0xFFFFFFFFu;
 inline constexpr std::uint32_t frame_header = 5;  // caller, return pc, cut barrier, relation, rule
 
+// op_match_cell to op_eq_text_words are written by the machine alone, into its own copy of the
+// heads, in place of the shapes of op_match and op_eq_text_literal that nearly every head is made
+// of; their source is always a slot, and a literal text stands in them as itself (not as an
+// operand), its last word with the mask that ends at its NUL.
 enum Op : std::uint32_t {
     op_head_end,          //
     op_match,             // alt, arity, src(V), dst(S) x arity
@@ -44,6 +48,11 @@ enum Op : std::uint32_t {
     op_compare,           // kind (0 int, 1 real), CompareOp, a(V), b(V)
     op_move,              // dst(S), src(V)
     op_arith,             // ArithOp, dst(S), a(V), b(V)
+    op_match_cell,        // alt, src(S), first(S), second(S): a match of two parts
+    op_match_one,         // alt, src(S), only(S): a match of one part
+    op_match_cell_one,    // alt, src(S), first(S), second(S), alt, only(S): then first's only part
+    op_eq_text_word,      // a(S), literal text, its word, mask: a literal of one word
+    op_eq_text_words,     // a(S), literal text, its words x 2, mask: a literal of two
     op_build,             // dst(S), alt, arity, arg(V) x arity
     op_call,              // relation, arg x arity: V for given arguments, S for produced ones
     op_native,            // relation, given mask, arg x arity
@@ -67,8 +76,8 @@ enum Op : std::uint32_t {
     op_count
 };
 
-// match to arith: the pure instructions, which a rule head is made of.
-inline constexpr bool is_pure_op(std::uint32_t op) { return op >= op_match && op <= op_arith; }
+// match to eq_text_words: the pure instructions, which a rule head is made of.
+inline constexpr bool is_pure_op(std::uint32_t op) { return op >= op_match && op <= op_eq_text_words; }
 
 // The operands of the pure instruction at pc, for walks over rule heads; 0 for any other.
 inline std::uint32_t pure_operand_count(const std::uint32_t* code, std::uint32_t pc) {
@@ -90,7 +99,16 @@ inline std::uint32_t pure_operand_count(const std::uint32_t* code, std::uint32_t
             return 3;
         case op_compare:
         case op_arith:
+        case op_match_cell:
             return 4;
+        case op_match_one:
+            return 3;
+        case op_match_cell_one:
+            return 6;
+        case op_eq_text_word:
+            return 4;
+        case op_eq_text_words:
+            return 5;
         default:
             return 0;
     }

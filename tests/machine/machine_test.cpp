@@ -693,6 +693,61 @@ TEST_F(MachineTest, PatternsTakeTermsApart) {
     EXPECT_EQ(heap.alternative(args[2]), alt_nil);
 }
 
+TEST_F(MachineTest, TextsInsideAListAgainstLiteralsOfOneAndTwoWords) {
+    struct Case {
+        const char* second;
+        const char* kind;
+    } cases[] = {{"abcdefg", "seven"},
+                 {"abcxefg", "other"},
+                 {"abcdefgh", "other"},
+                 {"abcdef", "other"},
+                 {"abc", "three"},
+                 {"abd", "other"},
+                 {"abcd", "other"},
+                 {"ab", "other"}};
+    for (const Case& c : cases) {
+        std::uint32_t mark = memory.top();
+        Value second = memory.new_text(c.second);
+        memory.new_text("zzzzzzzz");
+        Value texts = build_list(memory, std::vector<Value>{memory.new_text("x"), second});
+        std::vector<Value> args{texts, 0};
+        ASSERT_TRUE(run("second_literal_kind", args)) << c.second;
+        EXPECT_EQ(heap.text(args[1]), std::string(c.kind)) << c.second;
+        memory.set_top(mark);
+    }
+}
+
+TEST_F(MachineTest, ACellAndTheWordInItAreMatchedTogether) {
+    // A list of single words with an ambiguous stretch at `at`.
+    auto with_stretch = [&](std::vector<const char*> words, std::size_t at) {
+        Value list = word_list(*this, words);
+        Value cell = list;
+        for (std::size_t i = 0; i < at; ++i) cell = memory.words(cell)[2];
+        Value multi = memory.new_compound(sen::multi, 1);
+        memory.words(multi)[1] = nil_value;
+        memory.words(cell)[1] = multi;
+        return list;
+    };
+    struct Case {
+        Value words;
+        const char* rule;
+        const char* word;
+    } cases[] = {
+        {word_list(*this, {"一"}), "alone", "一"},
+        {word_list(*this, {"一", "二", "三"}), "second", "二"},
+        {with_stretch({"一", "二"}, 1), "first", "一"},
+        {with_stretch({"一", "二", "三"}, 1), "multi second", ""},
+        {with_stretch({"一"}, 0), "multi", ""},
+        {nil_value, "none", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<Value> args{c.words, 0, 0};
+        ASSERT_TRUE(run("word_shape", args)) << c.rule;
+        EXPECT_EQ(heap.text(args[1]), std::string(c.rule));
+        EXPECT_EQ(heap.text(args[2]), codepage::utf8_to_big5(c.word).bytes) << c.rule;
+    }
+}
+
 TEST_F(MachineTest, FactsInRules) {
     add_noun("書", "book");
     add_noun("書", "letter");

@@ -34,9 +34,11 @@ inline constexpr Relation<In<SyntList>> hoard{"hoard"};
 inline constexpr Relation<In<Int>> hedged{"hedged"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> first_word{"first_word"};
 inline constexpr Relation<In<Synt>, Out<Text>> subject_head{"subject_head"};
+inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>> word_shape{"word_shape"};
 inline constexpr Relation<Out<Strlist>> add_inside_negation{"add_inside_negation"};
 inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
 inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
+inline constexpr Relation<In<Strlist>, Out<Text>> second_literal_kind{"second_literal_kind"};
 inline constexpr Native<Out<Int>> cp_count{"cp_count"};
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> joined{"joined"};
 inline constexpr Relation<In<Text>, In<Text>, In<Text>> is_joined{"is_joined"};
@@ -184,6 +186,14 @@ void literals() {
     rules.rule("three letters") = {Word == "abc", Kind == "three"};
     rules.rule("empty") = {Word == "", Kind == "empty"};
     rules.rule("not the long one") = {Word != "abcdefghijk", Kind == "other"};
+    // The same on the second text of a list, where no rule index looks.
+    Rules<second_literal_kind> second;
+    auto [Texts, SecondKind] = second.arguments();
+    second.rule("seven letters second") = {Texts == cons<Strlist>(_, cons<Strlist>("abcdefg", _)),
+                                           SecondKind == "seven"};
+    second.rule("three letters second") = {Texts == cons<Strlist>(_, cons<Strlist>("abc", _)),
+                                           SecondKind == "three"};
+    second.rule("anything else") = {SecondKind == "other"};
 }
 
 void text_flows() {
@@ -252,6 +262,23 @@ void heads() {
         rules.rule("the first alternative of a multi") = {
             Words == cons(multi(cons<Multilist>(cons<Senlist>(single(Word), _), _)), Rest),
         };
+    }
+    {
+        // Words taken apart cell by cell: each rule fails at another step, some of them at a step
+        // that the rule index does not look at.
+        Rules<word_shape> rules;
+        auto [Words, Rule, Word] = rules.arguments();
+        Var<Sen> Item;
+        rules.rule("one word alone") = {Words == cons(Item, nil), Item == single(Word), Rule == "alone"};
+        rules.rule("an ambiguous stretch second, and more") = {
+            Words == cons(single(_), cons(Item, cons<Senlist>(_, _))),
+            Item == multi(_),
+            Rule == "multi second",
+            Word == ""};
+        rules.rule("two single words") = {Words == cons(single(_), cons(single(Word), _)), Rule == "second"};
+        rules.rule("a single word first") = {Words == cons(single(Word), _), Rule == "first"};
+        rules.rule("an ambiguous stretch first") = {Words == cons(multi(_), _), Rule == "multi", Word == ""};
+        rules.rule("no word") = {Rule == "none", Word == ""};
     }
     {
         Rules<subject_head> rules;
