@@ -935,9 +935,9 @@ template <std::uint32_t op>
     TALMO_PURE_OP(at, table, code, pc, op_eq_text_word, fail);    \
     TALMO_PURE_OP(at, table, code, pc, op_eq_text_words, fail)
 // Their labels, in the order of Op.
-#define TALMO_PURE_LABELS(at)                                                                   \
-    &&at##op_match, &&at##op_eq_int, &&at##op_ne_int, &&at##op_eq_text, &&at##op_ne_text,       \
-        &&at##op_eq_text_literal, &&at##op_ne_text_literal, &&at##op_eq_real, &&at##op_ne_real, \
+#define TALMO_PURE_LABELS(at)                                                                    \
+    &&at##op_match, &&at##op_eq_int, &&at##op_ne_int, &&at##op_eq_text, &&at##op_ne_text,        \
+        &&at##op_eq_text_literal, &&at##op_ne_text_literal, &&at##op_eq_real, &&at##op_ne_real,  \
         &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith,     \
         &&at##op_match_cell, &&at##op_match_one, &&at##op_match_cell_one, &&at##op_eq_text_word, \
         &&at##op_eq_text_words
