@@ -254,8 +254,9 @@ private:
     };
     bool still_holds(const RememberedCall& call) const;
     std::int32_t give_remembered(std::uint32_t at);
-    // By relation, what a call and its exit read of it, together in 24 bytes: one load where the
-    // relation's own record and the flags kept apart would take several.
+    // By relation, what a call and its exit read of it, together in 24 bytes (20 with 4-byte
+    // pointers): one load where the relation's own record and the flags kept apart would take
+    // several.
     struct CallInfo {
         std::uint32_t given_mask;
         std::uint32_t produced_mask;  // the arguments not given
@@ -265,7 +266,7 @@ private:
         bool remembers;   // its calls are remembered
         NativeFn native;  // a native relation's C++, or the C++ version of the usual call
     };
-    static_assert(sizeof(CallInfo) == 24);
+    static_assert(sizeof(CallInfo) == 16 + sizeof(NativeFn));
     std::vector<CallInfo> call_info_;
     // The keys of the calls still running, a stack; each after its hash.
     std::vector<std::uint32_t> pending_keys_;
