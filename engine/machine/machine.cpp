@@ -1321,25 +1321,25 @@ carry_on:
     f = frames_.get() + fp_ + frame_header;
     goto* table[code[pc]];
 failure : {
-    // Coming back to the next candidate of a call is the most common way back.
     const ChoicePoint& cp = cps_[cp_top_ - 1];
-    if (cp.kind == retry) {
+    // The state the top choice point saved, which is then taken off.
+    auto back_to_top = [&] {
         memory_.set_top(cp.memory_top);
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
-        at = cp.aux;
         --cp_top_;
         f = frames_.get() + fp_ + frame_header;
+    };
+    // Coming back to the next candidate of a call is the most common way back.
+    if (cp.kind == retry) {
+        at = cp.aux;
+        back_to_top();
         goto try_candidates;
     }
     // Then going on after a negation whose inner goal failed.
     if (cp.kind == resume) {
-        memory_.set_top(cp.memory_top);
-        frame_top_ = cp.frame_top;
-        fp_ = cp.frame;
         pc = cp.pc;
-        --cp_top_;
-        f = frames_.get() + fp_ + frame_header;
+        back_to_top();
         goto* table[code[pc]];
     }
     if (!backtrack()) return false;

@@ -11,11 +11,7 @@
 namespace talmo::natives::global {
 namespace {
 
-using recognisers::begins;
-using recognisers::is_word;
-using recognisers::Outcome;
-using recognisers::single_word;
-using recognisers::UsualCall;
+using namespace recognisers;
 
 constexpr std::string_view yuding = "\xB9\x77\xA9\x77";  // 預定
 constexpr std::array<std::string_view, 4> complements{

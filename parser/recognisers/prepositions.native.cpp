@@ -8,11 +8,7 @@
 namespace talmo::natives::global {
 namespace {
 
-using recognisers::begins;
-using recognisers::is_word;
-using recognisers::Outcome;
-using recognisers::single_word;
-using recognisers::UsualCall;
+using namespace recognisers;
 
 constexpr std::string_view le = "\xA4\x46";   // 了
 constexpr std::string_view guo = "\xB9\x4C";  // 過
