@@ -656,6 +656,8 @@ TEST_F(MachineTest, TextsAreJoinedAndCutInEveryFlow) {
     EXPECT_FALSE(run("token_split", blanks));
     EXPECT_EQ(last("token_rest", {text(" 3.5kg"), text("3.5"), 0}), "kg");
     EXPECT_EQ(last("token_rest", {text(" 3.5kg"), text("3"), 0}), "<failed>");
+    EXPECT_EQ(last("token_before", {text(" 3.5kg"), text("kg"), 0}), "3.5");
+    EXPECT_EQ(last("token_before", {text(" 3.5kg"), text("g"), 0}), "<failed>");
     EXPECT_EQ(last("token_rest", {text(" 3.5kg"), text("3.5k"), 0}), "<failed>");
     memory.set_top(mark);
 }

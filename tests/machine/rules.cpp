@@ -48,6 +48,7 @@ inline constexpr Relation<In<Text>, Out<Char>, Out<Text>> byte_split{"byte_split
 inline constexpr Relation<In<Char>, In<Text>, Out<Text>> byte_prefixed{"byte_prefixed"};
 inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> token_split{"token_split"};
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> token_rest{"token_rest"};
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> token_before{"token_before"};
 inline constexpr Relation<In<Senlist>, Out<Strlist>> readings{"readings"};
 inline constexpr Relation<In<Senlist>, Out<Text>> reading{"reading"};
 inline constexpr Relation<In<Text>, Out<Strlist>> role_readings{"role_readings"};
@@ -237,6 +238,11 @@ void text_flows() {
         Rules<token_rest> rules;
         auto [Whole, Token, Rest] = rules.arguments();
         rules.rule("the token given") = {first_token(Whole, Token, Rest)};
+    }
+    {
+        Rules<token_before> rules;
+        auto [Whole, Rest, Token] = rules.arguments();
+        rules.rule("the rest given") = {first_token(Whole, Token, Rest)};
     }
 }
 
