@@ -1314,6 +1314,24 @@ bool Machine::execute() {
     auto set = [&](std::uint32_t s, Value v) {
         if (s != discard) f[s] = v;
     };
+    // The native call at `at`, in a negation: whether it succeeded, its outputs written.
+    auto negated_native = [&](std::uint32_t at) {
+        const CallInfo& relation = call_info_[code[at + 1]];
+        const std::uint32_t mask = code[at + 2];
+        const std::uint32_t arity = relation.arity;
+        const std::uint32_t* operands = code + at + 3;
+        Value args[16] = {};
+        for (std::uint32_t given = mask; given != 0; given &= given - 1) {
+            const auto i = static_cast<std::uint32_t>(std::countr_zero(given));
+            args[i] = operand(operands[i]);
+        }
+        ++calls_;
+        if (!relation.native(*this, args, mask)) return false;
+        for (std::uint32_t i = 0; i < arity; ++i) {
+            if (!(mask & (1u << i))) set(operands[i], args[i]);
+        }
+        return true;
+    };
     goto* table[code[pc]];
 
 carry_on:
@@ -1466,14 +1484,41 @@ at_op_abort:
     cut_to(std::max(operand(code[pc + 1]), query_stop_));
     goto failure;
 at_op_not_begin : {
-    // A negation of one read (after its commit barrier) of a kind without facts holds at once,
-    // read all the same.
     const std::uint32_t read = pc + 5;
-    if (!reference_build && code[pc + 3] == op_mark && code[read] == op_fact_read) {
-        const auto kind = static_cast<FactKind>(code[read + 1]);
-        if (code[read + 3 + fact_kind_info(kind).arity] == op_not_end && facts_.count(kind) == 0) {
-            facts_.note_read(kind);
-            pc += code[pc + 2];
+    if (!reference_build && code[pc + 3] == op_mark) {
+        // A negation of one native call or one fact read (after its commit barrier) runs that step
+        // in place, with no point to resume at: it leaves nothing to come back to, so the
+        // negation holds just when the step fails, with working memory as it was.
+        const std::uint32_t after = pc + code[pc + 2];
+        if (code[read] == op_fact_read) {
+            const auto kind = static_cast<FactKind>(code[read + 1]);
+            if (code[read + 3 + fact_kind_info(kind).arity] == op_not_end) {
+                // Of a kind without facts it holds at once, read all the same.
+                if (facts_.count(kind) == 0) {
+                    facts_.note_read(kind);
+                    pc = after;
+                    goto* table[code[pc]];
+                }
+                const std::uint32_t height = cp_top_, top = memory_.top();
+                f[code[pc + 1]] = height;
+                f[code[pc + 4]] = height + 1;
+                fact_scan(read);
+                if (pc_ != 0) {
+                    cut_to(height);
+                    goto failure;
+                }
+                memory_.set_top(top);
+                pc = after;
+                goto* table[code[pc]];
+            }
+        } else if (code[read] == op_native &&
+                   code[read + 3 + call_info_[code[read + 1]].arity] == op_not_end) {
+            f[code[pc + 1]] = cp_top_;
+            f[code[pc + 4]] = cp_top_ + 1;
+            const std::uint32_t top = memory_.top();
+            if (negated_native(read)) goto failure;
+            memory_.set_top(top);
+            pc = after;
             goto* table[code[pc]];
         }
     }

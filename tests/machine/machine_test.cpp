@@ -775,6 +775,27 @@ TEST_F(MachineTest, FactsInRules) {
     EXPECT_EQ(facts.open_cursors(), 0u);
 }
 
+TEST_F(MachineTest, ANegatedCallOrReadHoldsJustWhenItFails) {
+    auto readings = [&](const char* word) {
+        std::vector<Value> args{big5(word), 0};
+        EXPECT_TRUE(run("negated_step_readings", args)) << word;
+        return texts(args[1]);
+    };
+    using Texts = std::vector<std::string>;
+    // No noun at all, then one for each word but 墨, two for 書.
+    EXPECT_EQ(readings("墨"), (Texts{"not listed", "no noun"}));
+    add_noun("書", "book");
+    add_noun("書", "letter");
+    add_noun("筆", "brush");
+    EXPECT_EQ(readings("書"), (Texts{"book", "letter"}));
+    EXPECT_EQ(readings("筆"), (Texts{"brush"}));
+    EXPECT_EQ(readings("墨"), (Texts{"not listed", "no noun"}));
+    add_noun("紙", "paper");
+    EXPECT_EQ(readings("紙"), (Texts{"not listed", "paper"}));
+    EXPECT_EQ(facts.open_cursors(), 0u);
+    EXPECT_EQ(machine.choice_points(), 0u);
+}
+
 TEST_F(MachineTest, FailureGivesBackWorkingMemory) {
     std::uint32_t before = memory.top();
     EXPECT_EQ(text_output("committed_then_failed"), "<failed>");

@@ -29,6 +29,8 @@ inline constexpr Relation<In<Int>, Out<Text>, Out<Int>> classify_and_count{"clas
 inline constexpr Relation<Out<Strlist>> nouns_of_book{"nouns_of_book"};
 inline constexpr Relation<Out<Strlist>> nouns_while_adding{"nouns_while_adding"};
 inline constexpr Relation<In<Text>, Out<Text>> remove_noun{"remove_noun"};
+inline constexpr Relation<In<Text>, Out<Text>> negated_step{"negated_step"};
+inline constexpr Relation<In<Text>, Out<Strlist>> negated_step_readings{"negated_step_readings"};
 inline constexpr Relation<In<Int>, Out<Int>> runaway{"runaway"};
 inline constexpr Relation<In<SyntList>> hoard{"hoard"};
 inline constexpr Relation<In<Int>> hedged{"hedged"};
@@ -315,6 +317,22 @@ void facts() {
         Rules<remove_noun> rules;
         auto [Word, E] = rules.arguments();
         rules.rule("take the first reading out") = {remove(is_noun(Word, E)), commit};
+    }
+    {
+        // Negations of one native call and of one read, which hold just when the step fails,
+        // the read's other facts left behind.
+        Rules<negated_step> rules;
+        auto [Word, Reading] = rules.arguments();
+        TextVar E;
+        rules.rule("not listed") = {!in_list(Word, {"書", "筆"}), Reading == "not listed"};
+        rules.rule("no noun") = {!is_noun(Word, _), Reading == "no noun"};
+        rules.rule("a noun") = {is_noun(Word, E), Reading == E};
+    }
+    {
+        Rules<negated_step_readings> rules;
+        auto [Word, All] = rules.arguments();
+        TextVar R;
+        rules.rule("every reading") = {collect(R, {negated_step(Word, R)}, All)};
     }
     {
         Rules<add_inside_negation> rules;
