@@ -1019,13 +1019,18 @@ std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
 
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
-Machine::Quick Machine::quick_call(std::uint32_t pc) {
+[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc) {
     const std::uint32_t* code = program_.code;
     const CallInfo& relation = call_info_[code[pc + 1]];
     const std::uint32_t* operands = code + pc + 2;
-    Value args[16];
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        args[i] = (relation.given_mask & (1u << i)) ? operand(operands[i]) : 0;
+    // A turn for each given argument, none for the others, as a call makes its frame.
+    const Value* caller = &frames_[fp_ + frame_header];
+    const Value* literals = program_.literals;
+    Value args[16] = {};
+    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
+        const std::uint32_t op = operands[i];
+        args[i] = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
     }
     quick_call_fails_ = false;
     if (!relation.native(*this, args, relation.given_mask)) {
@@ -1034,8 +1039,10 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
         return Quick::failed;
     }
     ++calls_;
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (!(relation.given_mask & (1u << i))) set(operands[i], args[i]);
+    Value* out = &frames_[fp_ + frame_header];
+    for (std::uint32_t produced = relation.produced_mask; produced != 0; produced &= produced - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
+        if (operands[i] != discard) out[operands[i]] = args[i];
     }
     pc_ = pc + 2 + relation.arity;
     return Quick::answered;
