@@ -1367,6 +1367,24 @@ failure : {
         back_to_top();
         goto* table[code[pc]];
     }
+    // Then the next element of a list walk, as backtrack() gives it.
+    if (cp.kind == each) {
+        ChoicePoint& walk = cps_[cp_top_ - 1];
+        memory_.set_top(walk.memory_top);
+        frame_top_ = walk.frame_top;
+        fp_ = walk.frame;
+        f = frames_.get() + fp_ + frame_header;
+        pc = walk.pc;
+        const Value* cell = heap_.words(walk.aux);
+        if (heap_.alternative(cell[2]) == alt_cons) {
+            walk.aux = cell[2];
+        } else {
+            --cp_top_;
+        }
+        set(code[pc + 1], cell[1]);
+        pc += 3;
+        goto* table[code[pc]];
+    }
     if (!backtrack()) return false;
     goto carry_on;
 }
