@@ -39,6 +39,11 @@ public:
         frames_[size_++] = frame;
     }
     void pop() { --size_; }
+    // A level walked without a frame of its own: at the deepest level allowed it is refused as a
+    // push would be.
+    void count_level() const {
+        if (size_ >= static_cast<std::size_t>(max_term_depth)) raise_error(error::stack_full);
+    }
 
 private:
     // The capacity stops at the deepest term allowed, so that a push beyond it comes here.
@@ -227,7 +232,7 @@ bool simple_equal(const Heap& heap, Kind kind, Value a, Value b) {
 // --- a stored term against a term in the heap --------------------------------------------------
 
 struct StoredFrame {
-    TypeId type;
+    TypeId type;                     // of the compound or list (rebuild: of a list's elements)
     Value node;                      // the compound, or the list cell still to compare or fill
     const Alternative* alternative;  // null for a list
     std::uint32_t next;
@@ -321,64 +326,99 @@ std::uint32_t append_text(const std::byte* text, std::vector<std::uint32_t>& out
     return length;
 }
 
-// Words written through a pointer into a vector that is grown ahead of them, and cut back to
-// what was written when it is done: a stored term is written without a check of the vector's
-// size at every word.
+// Words written through a pointer, first into a buffer of the caller's and, for a term too long
+// for it, into the vector itself, grown ahead of them: a stored term is written without a check
+// of the vector's size at every word, and an ordinary one is added to the vector in one copy at
+// the end, without first making room there. Positions count from the term's first word. Every
+// member but the growing is inline and the writer never leaves the function that writes, so
+// that its pointers stay in registers.
 class WordWriter {
 public:
-    explicit WordWriter(std::vector<std::uint32_t>& out) : out_(out) {
-        const std::size_t used = out.size();
-        out.resize(used + initial_room);
-        at_ = out.data() + used;
-        end_ = out.data() + out.size();
-    }
+    static constexpr std::size_t buffer_words = 128;
+
+    WordWriter(std::vector<std::uint32_t>& out, std::uint32_t* buffer)
+        : out_(out),
+          buffer_(buffer),
+          used_(out.size()),
+          start_(buffer),
+          at_(buffer),
+          end_(buffer + buffer_words) {}
     WordWriter(const WordWriter&) = delete;
     WordWriter& operator=(const WordWriter&) = delete;
 
     // Makes room for the next `words` words.
     void room(std::size_t words) {
-        if (static_cast<std::size_t>(end_ - at_) < words) grow(words);
+        if (static_cast<std::size_t>(end_ - at_) >= words) [[likely]]
+            return;
+        const std::size_t written = position();
+        const std::size_t size = written + words + growth;
+        start_ = start_ == buffer_ ? moved(out_, used_, buffer_, written, size) : grown(out_, used_, size);
+        at_ = start_ + written;
+        end_ = start_ + size;
     }
     void put(std::uint32_t word) { *at_++ = word; }
-    std::size_t position() const { return static_cast<std::size_t>(at_ - out_.data()); }
-    std::uint32_t& word_at(std::size_t position) { return out_[position]; }
-    void finish() { out_.resize(position()); }
+    std::size_t position() const { return static_cast<std::size_t>(at_ - start_); }
+    std::uint32_t& word_at(std::size_t position) { return start_[position]; }
+    void finish() { finished(out_, start_ == buffer_ ? buffer_ : nullptr, used_, position()); }
 
-    // As append_text.
+    // As append_text, from the text's bytes. The word that holds the NUL is written whole, its
+    // bytes from the NUL on cleared, and kept only when the text has bytes in it: a text of
+    // whole words (a two-character word in BIG5) ends without a branch on its length.
     std::uint32_t text(const std::byte* text) {
-        room(1);
+        room(2);
         const std::size_t length_at = position();
         put(0);
         std::uint32_t length = 0;
         for (;;) {
             std::uint32_t word;
             std::memcpy(&word, text + length, 4);
-            std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
-            room(1);
+            const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
             if (zero != 0) {
-                auto bytes = static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
-                if (bytes != 0) put(word & ((1u << (8 * bytes)) - 1));
+                const auto bytes = static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
+                *at_ = word & ((1u << (8 * bytes)) - 1);
+                at_ += bytes != 0;
                 length += bytes;
                 break;
             }
-            put(word);
+            *at_++ = word;
             length += 4;
+            room(1);
         }
         word_at(length_at) = length;
         return length;
     }
 
 private:
-    static constexpr std::size_t initial_room = 32;
+    static constexpr std::size_t growth = 64;
 
-    void grow(std::size_t words) {
-        const std::size_t used = position();
-        out_.resize(used + words + initial_room);
-        at_ = out_.data() + used;
-        end_ = out_.data() + out_.size();
+    // The term's words in the vector, `size` of them from `used` on, the first `count` copied
+    // from the buffer.
+    [[gnu::noinline]] static std::uint32_t* moved(std::vector<std::uint32_t>& out, std::size_t used,
+                                                  const std::uint32_t* buffer, std::size_t count,
+                                                  std::size_t size) {
+        out.resize(used + size);
+        std::copy(buffer, buffer + count, out.data() + used);
+        return out.data() + used;
+    }
+    [[gnu::noinline]] static std::uint32_t* grown(std::vector<std::uint32_t>& out, std::size_t used,
+                                                  std::size_t size) {
+        out.resize(used + size);
+        return out.data() + used;
+    }
+    // The vector with the term's `count` words at its end, from the buffer unless that is null.
+    [[gnu::noinline]] static void finished(std::vector<std::uint32_t>& out, const std::uint32_t* buffer,
+                                           std::size_t used, std::size_t count) {
+        if (buffer != nullptr) {
+            out.insert(out.end(), buffer, buffer + count);
+        } else {
+            out.resize(used + count);
+        }
     }
 
     std::vector<std::uint32_t>& out_;
+    std::uint32_t* const buffer_;
+    const std::size_t used_;
+    std::uint32_t* start_;
     std::uint32_t* at_;
     std::uint32_t* end_;
 };
@@ -387,22 +427,88 @@ private:
 // place of its element count.
 struct EncodeFrame {
     TypeId type;  // of the compound, or of a list's elements
+    Kind kind;    // of a list's elements
     Value node;
     const Alternative* alternative;  // null for a list
     std::uint32_t next;
     std::size_t count_at;
 };
 
+// Where the parts of a term lie: working memory, or the program's constants.
+class Source {
+public:
+    explicit Source(const Heap& heap) : memory_(heap.memory().base()), constants_(heap.constants()) {}
+    const std::byte* address(Value handle) const {
+        return is_constant_handle(handle) ? constants_ + handle_offset(handle) : memory_ + handle;
+    }
+    const Value* words(Value handle) const { return reinterpret_cast<const Value*>(address(handle)); }
+
+private:
+    const std::byte* memory_;
+    const std::byte* constants_;
+};
+
 // The end of a part in working memory, or 0 for a constant.
 std::uint32_t end_of(Value part, std::uint32_t bytes) { return is_constant_handle(part) ? 0 : part + bytes; }
+
+// Writes an integer, char, real or text; raises end to the end of its bytes in working memory.
+[[gnu::always_inline]] inline void put_leaf(const Source& source, Kind kind, Value part, WordWriter& writer,
+                                            std::uint32_t& end) {
+    if (kind == Kind::text) {
+        end = std::max(end, end_of(part, writer.text(source.address(part)) + 1));
+    } else if (kind == Kind::real) {
+        std::uint32_t halves[2];
+        std::memcpy(halves, source.address(part), sizeof halves);
+        writer.room(2);
+        writer.put(halves[0]);
+        writer.put(halves[1]);
+        end = std::max(end, end_of(part, sizeof halves));
+    } else {
+        writer.room(1);
+        writer.put(part);
+    }
+}
+
+// Writes the compound or list `part` as far as its leaves go; true when that left a frame on the
+// stack for the rest of it.
+[[gnu::always_inline]] inline bool open_part(const Source& source, WordWriter& writer,
+                                             WorkStack<EncodeFrame>& stack, std::uint32_t& end,
+                                             TypeId part_type, Value part) {
+    const TypeInfo& info = type_info(part_type);
+    writer.room(1);
+    if (info.is_list) {
+        stack.push({info.element, type_info(info.element).kind, part, nullptr, 0, writer.position()});
+        writer.put(0);
+        return true;
+    }
+    const Value* block = source.words(part);
+    const Value number = block[0];
+    writer.put(number);
+    const Alternative& alternative = alternative_of(part_type, number);
+    end = std::max(end, end_of(part, 4u * (1u + alternative.arity)));
+    for (std::uint32_t index = 0; index < alternative.arity; ++index) {
+        const Kind kind = type_info(alternative.args[index]).kind;
+        if (kind == Kind::compound) {
+            stack.push({part_type, Kind::compound, part, &alternative, index, 0});
+            return true;
+        }
+        put_leaf(source, kind, block[1 + index], writer, end);
+    }
+    if (alternative.arity != 0) stack.count_level();
+    return false;
+}
 
 }  // namespace
 
 // The stored form written in one pass: a list's element count is filled in when its end is
-// reached. Each part is written in one place in the loop; the frames then give the next part.
+// reached. Leaves are written where they are met, without a frame: the arguments of a compound
+// up to its first compound one, and the elements of a list of leaves. A compound made only of
+// leaves (noun("書"), single("我"), most words of a sentence) takes no frame at all, yet counts as
+// a level of nesting as before, so that the deepest term allowed stays the same.
 std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value,
                                  std::vector<std::uint32_t>& out) {
-    switch (type_info(type).kind) {
+    const Kind top = type_info(type).kind;
+    switch (top) {
         case Kind::integer:
         case Kind::character:
             out.push_back(value);
@@ -412,162 +518,182 @@ std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value,
         default:
             break;
     }
-    WordWriter writer(out);
-    WorkStack<EncodeFrame> stack;
+    const Source source(heap);
+    std::uint32_t buffer[WordWriter::buffer_words];
+    WordWriter writer(out, buffer);
     std::uint32_t end = 0;
-    std::size_t size_at = 0;
-    const bool compound = type_info(type).kind == Kind::compound;
-    if (compound) {
-        size_at = writer.position();
-        writer.put(0);
+    if (top == Kind::real) {
+        put_leaf(source, top, value, writer, end);
+        writer.finish();
+        return end;
     }
-    TypeId part_type = type;
-    Value part = value;
-    for (;;) {
-        const TypeInfo& info = type_info(part_type);
-        switch (info.kind) {
-            case Kind::integer:
-            case Kind::character:
-                writer.room(1);
-                writer.put(part);
-                break;
-            case Kind::real: {
-                std::uint32_t halves[2];
-                double real = heap.real(part);
-                std::memcpy(halves, &real, sizeof real);
-                writer.room(2);
-                writer.put(halves[0]);
-                writer.put(halves[1]);
-                end = std::max(end, end_of(part, sizeof real));
-                break;
-            }
-            case Kind::text:
-                end = std::max(end, end_of(part, writer.text(heap.address(part)) + 1));
-                break;
-            case Kind::compound:
-                writer.room(1);
-                if (info.is_list) {
-                    stack.push({info.element, part, nullptr, 0, writer.position()});
-                    writer.put(0);
-                } else {
-                    Value number = heap.alternative(part);
-                    writer.put(number);
-                    const Alternative& alternative = alternative_of(part_type, number);
-                    end = std::max(end, end_of(part, 4u * (1u + alternative.arity)));
-                    if (alternative.arity != 0) stack.push({part_type, part, &alternative, 0, 0});
-                }
-                break;
-        }
-        // The next part, from the innermost level that has one left.
-        for (;;) {
-            if (stack.empty()) {
-                if (compound)
-                    writer.word_at(size_at) = static_cast<std::uint32_t>(writer.position() - size_at - 1);
-                writer.finish();
-                return end;
-            }
-            EncodeFrame& frame = stack.top();
-            if (frame.alternative == nullptr) {
-                const Value* cell = heap.words(frame.node);
-                if (cell[0] != alt_cons) {
-                    end = std::max(end, end_of(frame.node, 4));
-                    writer.word_at(frame.count_at) = frame.next;
-                    stack.pop();
-                    continue;
-                }
+    WorkStack<EncodeFrame> stack;
+    const std::size_t size_at = writer.position();
+    writer.put(0);
+    open_part(source, writer, stack, end, type, value);
+    // The rest, from the innermost level: leaves and compounds of leaves are written where they
+    // are met, a part with more to it leaves a frame to go on from.
+    while (!stack.empty()) {
+        EncodeFrame& frame = stack.top();
+        if (frame.alternative == nullptr) {
+            const Value* cell = source.words(frame.node);
+            bool opened = false;
+            while (cell[0] == alt_cons) {
                 end = std::max(end, end_of(frame.node, 12));
                 ++frame.next;
-                part_type = frame.type;
-                part = cell[1];
                 frame.node = cell[2];
-                break;
+                if (frame.kind == Kind::compound) {
+                    if (open_part(source, writer, stack, end, frame.type, cell[1])) {
+                        opened = true;
+                        break;
+                    }
+                } else {
+                    put_leaf(source, frame.kind, cell[1], writer, end);
+                }
+                cell = source.words(frame.node);
             }
-            if (frame.next == frame.alternative->arity) {
-                stack.pop();
-                continue;
-            }
-            std::uint32_t index = frame.next++;
-            part_type = frame.alternative->args[index];
-            part = heap.argument(frame.node, static_cast<int>(index));
-            break;
-        }
-    }
-}
-
-Value StoredTerm::rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,
-                          std::size_t& at) {
-    // Integers and characters, the most common arguments, are their stored word.
-    const Kind top = type_info(type).kind;
-    if (top == Kind::integer || top == Kind::character) return words[at++];
-    WorkStack<StoredFrame> stack;
-    // Builds the part at words[at]; a compound is allocated here and its arguments are filled
-    // in later from the stack.
-    auto build = [&](TypeId part_type) -> Value {
-        const TypeInfo& info = type_info(part_type);
-        switch (info.kind) {
-            case Kind::integer:
-            case Kind::character:
-                return words[at++];
-            case Kind::real: {
-                Value real = memory.allocate(sizeof(double));
-                std::memcpy(memory.base() + real, &words[at], sizeof(double));
-                at += 2;
-                return real;
-            }
-            case Kind::text: {
-                std::uint32_t length = words[at++];
-                Value text = memory.allocate(length + 1);
-                std::byte* bytes = memory.base() + text;
-                if (length != 0) std::memcpy(bytes, &words[at], length);
-                bytes[length] = std::byte{0};
-                at += text_words(length);
-                return text;
-            }
-            case Kind::compound:
-                break;
-        }
-        if (info.is_list) {
-            std::uint32_t count = words[at++];
-            if (count == 0) return nil_value;
-            // The cells are laid out together; each one's tail is the next.
-            Value first = memory.allocate(12 * count);
-            Value* cell = memory.words(first);
-            for (std::uint32_t i = 0; i < count; ++i, cell += 3) {
-                cell[0] = alt_cons;
-                cell[1] = 0;
-                cell[2] = i + 1 < count ? first + 12 * (i + 1) : nil_value;
-            }
-            stack.push({part_type, first, nullptr, 0, count});
-            return first;
-        }
-        Value number = words[at++];
-        const Alternative& alternative = alternative_of(part_type, number);
-        Value block = memory.new_compound(number, alternative.arity);
-        if (alternative.arity != 0) stack.push({part_type, block, &alternative, 0, alternative.arity});
-        return block;
-    };
-
-    if (type_info(type).kind != Kind::compound) return build(type);
-    ++at;  // the size
-    Value result = build(type);
-    while (!stack.empty()) {
-        StoredFrame& frame = stack.top();
-        if (frame.next == frame.count) {
+            if (opened) continue;
+            end = std::max(end, end_of(frame.node, 4));
+            writer.word_at(frame.count_at) = frame.next;
             stack.pop();
             continue;
         }
-        std::uint32_t index = frame.next++;
-        TypeId part_type;
-        std::uint32_t slot;
-        if (frame.alternative == nullptr) {
-            part_type = type_info(frame.type).element;
-            slot = frame.node + 12 * index + 4;
-        } else {
-            part_type = frame.alternative->args[index];
-            slot = frame.node + 4 * (index + 1);
+        const Value* block = source.words(frame.node);
+        bool opened = false;
+        while (frame.next < frame.alternative->arity) {
+            const std::uint32_t index = frame.next++;
+            const TypeId arg_type = frame.alternative->args[index];
+            const Kind kind = type_info(arg_type).kind;
+            if (kind == Kind::compound) {
+                if (open_part(source, writer, stack, end, arg_type, block[1 + index])) {
+                    opened = true;
+                    break;
+                }
+            } else {
+                put_leaf(source, kind, block[1 + index], writer, end);
+            }
         }
-        Value part = build(part_type);
-        memory.words(slot)[0] = part;
+        if (!opened) stack.pop();
+    }
+    writer.word_at(size_at) = static_cast<std::uint32_t>(writer.position() - size_at - 1);
+    writer.finish();
+    return end;
+}
+
+namespace {
+
+// Builds the integer, char, real or text at words[at] in working memory; advances at past it. A
+// text is copied a word at a time: its stored words are zero past its bytes, so the word that
+// holds its last bytes brings the NUL with it, and a text of whole words gets a zero word.
+[[gnu::always_inline]] inline Value rebuild_leaf(WorkingMemory& memory, Kind kind, const std::uint32_t* words,
+                                                 std::size_t& at) {
+    if (kind == Kind::text) {
+        const std::uint32_t length = words[at++];
+        const Value text = memory.allocate(length + 1);
+        Value* to = memory.words(text);
+        const std::uint32_t* from = words + at;
+        const std::uint32_t whole = length / 4;
+        for (std::uint32_t i = 0; i < whole; ++i) to[i] = from[i];
+        to[whole] = (length & 3u) != 0 ? from[whole] : 0;
+        at += text_words(length);
+        return text;
+    }
+    if (kind == Kind::real) {
+        const Value real = memory.allocate(sizeof(double));
+        std::memcpy(memory.base() + real, words + at, sizeof(double));
+        at += 2;
+        return real;
+    }
+    return words[at++];
+}
+
+// Builds the compound or list at words[at] as far as its leaves go; `opened` tells whether that
+// left a frame on the stack for the rest of it.
+[[gnu::always_inline]] inline Value rebuild_open(WorkingMemory& memory, WorkStack<StoredFrame>& stack,
+                                                 const std::uint32_t* words, std::size_t& at,
+                                                 TypeId part_type, bool& opened) {
+    const TypeInfo& info = type_info(part_type);
+    if (info.is_list) {
+        const std::uint32_t count = words[at++];
+        if (count == 0) return nil_value;
+        // The cells are laid out together; each one's tail is the next.
+        const Value first = memory.allocate(12 * count);
+        Value* cell = memory.words(first);
+        for (std::uint32_t i = 0; i < count; ++i, cell += 3) {
+            cell[0] = alt_cons;
+            cell[1] = 0;
+            cell[2] = i + 1 < count ? first + 12 * (i + 1) : nil_value;
+        }
+        const Kind element = type_info(info.element).kind;
+        if (element == Kind::compound) {
+            stack.push({info.element, first, nullptr, 0, count});
+            opened = true;
+        } else {
+            stack.count_level();
+            cell = memory.words(first);
+            for (std::uint32_t i = 0; i < count; ++i, cell += 3)
+                cell[1] = rebuild_leaf(memory, element, words, at);
+        }
+        return first;
+    }
+    const Value number = words[at++];
+    const Alternative& alternative = alternative_of(part_type, number);
+    const Value block = memory.new_compound(number, alternative.arity);
+    Value* args = memory.words(block) + 1;
+    for (std::uint32_t index = 0; index < alternative.arity; ++index) {
+        const Kind kind = type_info(alternative.args[index]).kind;
+        if (kind == Kind::compound) {
+            stack.push({part_type, block, &alternative, index, alternative.arity});
+            opened = true;
+            return block;
+        }
+        args[index] = rebuild_leaf(memory, kind, words, at);
+    }
+    if (alternative.arity != 0) stack.count_level();
+    return block;
+}
+
+}  // namespace
+
+// Parts are built in the order in which they are stored, each compound before its arguments, as
+// a walk with a frame for every level would build them; leaves are built where they are met, as
+// in append. Working memory does not move, so the place of a part's handle is held as a pointer.
+Value StoredTerm::rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> stored,
+                          std::size_t& at) {
+    const std::uint32_t* words = stored.data();
+    // Integers and characters, the most common arguments, are their stored word.
+    const Kind top = type_info(type).kind;
+    if (top == Kind::integer || top == Kind::character) return words[at++];
+    if (top != Kind::compound) return rebuild_leaf(memory, top, words, at);
+    WorkStack<StoredFrame> stack;
+    ++at;  // the size
+    bool opened = false;
+    const Value result = rebuild_open(memory, stack, words, at, type, opened);
+    // The rest, from the innermost level: leaves and compounds of leaves are built where they
+    // are met, a part with more to it leaves a frame to go on from.
+    while (!stack.empty()) {
+        StoredFrame& frame = stack.top();
+        opened = false;
+        while (frame.next < frame.count) {
+            const std::uint32_t index = frame.next++;
+            TypeId part_type;
+            Value* slot;
+            if (frame.alternative == nullptr) {
+                part_type = frame.type;
+                slot = memory.words(frame.node + 12 * index + 4);
+            } else {
+                part_type = frame.alternative->args[index];
+                slot = memory.words(frame.node + 4 * (index + 1));
+            }
+            const Kind kind = type_info(part_type).kind;
+            if (kind == Kind::compound) {
+                *slot = rebuild_open(memory, stack, words, at, part_type, opened);
+                if (opened) break;
+            } else {
+                *slot = rebuild_leaf(memory, kind, words, at);
+            }
+        }
+        if (!opened) stack.pop();
     }
     return result;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "engine/machine/error.h"
@@ -188,6 +190,127 @@ TEST(TermsTest, EqualityAndStoredForms) {
         EXPECT_EQ(t.equal(c.type, left_copy, right_copy), c.equal);
         EXPECT_EQ(t.show(c.type, left_copy), t.show(c.type, left));
     }
+}
+
+struct StoredFormCase {
+    const char* name;
+    TypeId type;
+    std::function<Value(TermFixture&)> build;
+    std::vector<std::uint32_t> words;  // after the size word of a compound or list
+};
+
+// Texts are their length, then their bytes a word at a time (little-endian), zero past the end.
+const StoredFormCase stored_form_cases[] = {
+    {"a text of whole words", t_text, [](TermFixture& t) { return t.text("abcd"); }, {4, 0x64636261}},
+    {"a text one byte past a word",
+     t_text,
+     [](TermFixture& t) { return t.text("abcde"); },
+     {5, 0x64636261, 0x65}},
+    {"the empty text", t_text, [](TermFixture&) { return empty_text_value; }, {0}},
+    {"a compound of compounds made of leaves",
+     t_synt,
+     [](TermFixture& t) {
+         return t.term(synt::phrase, {t.noun("ab"), t.term(synt::number, {7})});
+     },
+     {synt::phrase, synt::noun, 2, 0x6261, synt::number, 7}},
+    {"leaves only, the last an empty text",
+     t_synt,
+     [](TermFixture& t) {
+         return t.term(synt::key, {t.text("abcd"), empty_text_value});
+     },
+     {synt::key, 4, 0x64636261, 0}},
+    {"a leaf after a compound argument",
+     t_synt,
+     [](TermFixture& t) {
+         return t.term(synt::verbs, {t.list({t.term(synt::adverb, {t.text("x")})}), t.text("go")});
+     },
+     {synt::verbs, 1, synt::adverb, 1, 'x', 2, 'g' | 'o' << 8}},
+    {"a list of texts",
+     t_strlist,
+     [](TermFixture& t) {
+         return t.strings({"a", "bcde", ""});
+     },
+     {3, 1, 'a', 4, 0x65646362, 0}},
+    {"words, one with readings of its own",
+     t_senlist,
+     [](TermFixture& t) {
+         return t.list({t.single("ab"), multi(t, {"c"}), t.single("")});
+     },
+     {3, sen::single, 2, 0x6261, sen::multi, 1, 1, sen::single, 1, 'c', sen::single, 0}},
+    {"lists of lists, one empty",
+     t_strllist,
+     [](TermFixture& t) {
+         return t.list({nil_value, t.strings({"x"})});
+     },
+     {2, 0, 1, 1, 'x'}},
+    {"number items in a list of phrases",
+     t_synt_list,
+     [](TermFixture& t) {
+         return t.list({t.term(synt::number, {1}), t.term(synt::number, {2})});
+     },
+     {2, synt::number, 1, synt::number, 2}},
+};
+
+// Remembered calls compare keys by their stored words, so the words themselves are fixed: each
+// case is appended after a word already in the vector, which stays as it was.
+TEST(TermsTest, StoredFormsWordByWord) {
+    for (const StoredFormCase& c : stored_form_cases) {
+        SCOPED_TRACE(c.name);
+        TermFixture t;
+        const Value value = c.build(t);
+        const std::uint32_t before = 0xFEEDFACEu;
+        std::vector<std::uint32_t> stored = {before};
+        StoredTerm::append(t.heap(), c.type, value, stored);
+        std::vector<std::uint32_t> expected = {before};
+        if (type_info(c.type).kind == Kind::compound)
+            expected.push_back(static_cast<std::uint32_t>(c.words.size()));
+        expected.insert(expected.end(), c.words.begin(), c.words.end());
+        EXPECT_EQ(stored, expected);
+        std::size_t at = 1;
+        EXPECT_TRUE(t.equal(c.type, StoredTerm::rebuild(t.memory(), c.type, stored, at), value));
+        EXPECT_EQ(at, stored.size());
+    }
+}
+
+// Terms longer than the words written before they are added to the vector: a long word list,
+// and a text that reaches past them on its own.
+TEST(TermsTest, LongTermsAreStoredWhole) {
+    TermFixture t;
+    std::vector<Value> words;
+    for (int i = 0; i < 60; ++i) words.push_back(t.single(i % 2 == 0 ? "詞" : "abcde"));
+    const Value sentence = build_list(t.memory(), words);
+    const std::string long_text(1001, 'x');
+    const Value noun = t.noun(long_text);
+    std::vector<std::uint32_t> stored = {7};
+    StoredTerm::append(t.heap(), t_senlist, sentence, stored);
+    const std::size_t second = stored.size();
+    StoredTerm::append(t.heap(), t_synt, noun, stored);
+    EXPECT_EQ(stored[0], 7u);
+    EXPECT_EQ(stored[1], second - 2);  // the list's size
+    EXPECT_EQ(stored[2], 60u);         // its count
+    EXPECT_EQ(stored.size() - second, 1 + 1 + 1 + (long_text.size() + 3) / 4);
+    std::size_t at = 1;
+    EXPECT_TRUE(StoredTerm::equals(t.heap(), t_senlist, sentence, stored, at));
+    EXPECT_TRUE(StoredTerm::equals(t.heap(), t_synt, noun, stored, at));
+    at = 1;
+    EXPECT_TRUE(t.equal(t_senlist, StoredTerm::rebuild(t.memory(), t_senlist, stored, at), sentence));
+    const Value copy = StoredTerm::rebuild(t.memory(), t_synt, stored, at);
+    EXPECT_EQ(t.heap().text_view(t.heap().argument(copy, 0)), long_text);
+}
+
+// A rebuilt text ends in its NUL whatever the memory it is built in held before.
+TEST(TermsTest, RebuiltTextsEndWhereTheyEnd) {
+    TermFixture t;
+    const Value texts = t.strings({"", "a", "ab", "abc", "abcd", "abcde", "abcdefgh"});
+    std::vector<std::uint32_t> stored;
+    StoredTerm::append(t.heap(), t_strlist, texts, stored);
+    const std::uint32_t mark = t.memory().top();
+    const std::uint32_t used = t.memory().allocate(256);
+    std::memset(t.memory().base() + used, 0xFF, 256);
+    t.memory().set_top(mark);
+    std::size_t at = 0;
+    const Value copy = StoredTerm::rebuild(t.memory(), t_strlist, stored, at);
+    EXPECT_EQ(t.show(t_strlist, copy), R"(["","a","ab","abc","abcd","abcde","abcdefgh"])");
 }
 
 TEST(TermsTest, RebuiltTermsAreNewCopies) {
