@@ -30,7 +30,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
-    heap_.set_constants(reinterpret_cast<const std::byte*>(program.constants));
+    heap_.set_constants({program.constants, program.constant_words});
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build);
     call_info_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
