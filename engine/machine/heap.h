@@ -1,7 +1,9 @@
 // Resolves value handles to bytes: working memory, or the program's constant area.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "engine/machine/working_memory.h"
@@ -11,10 +13,19 @@ namespace talmo {
 
 class Heap {
 public:
-    Heap(WorkingMemory& memory, const std::byte* constants) : memory_(memory), constants_(constants) {}
+    // The constant area is given later, by set_constants().
+    Heap(WorkingMemory& memory, std::nullptr_t) : memory_(memory), base_(memory.base()) {}
+    Heap(WorkingMemory& memory, std::span<const std::uint32_t> constants) : Heap(memory, nullptr) {
+        set_constants(constants);
+    }
 
+    // The base is held here, not read from the memory at each step: it never moves.
     const std::byte* address(Value handle) const {
-        return is_constant_handle(handle) ? constants_ + handle_offset(handle) : memory_.base() + handle;
+        if constexpr (WorkingMemory::holds_constants) {
+            return base_ + handle;
+        } else {
+            return is_constant_handle(handle) ? constants_ + handle_offset(handle) : base_ + handle;
+        }
     }
     const char* text(Value handle) const { return reinterpret_cast<const char*>(address(handle)); }
     std::string_view text_view(Value handle) const { return text(handle); }
@@ -35,12 +46,19 @@ public:
 
     WorkingMemory& memory() { return memory_; }
     const WorkingMemory& memory() const { return memory_; }
-    const std::byte* constants() const { return constants_; }
-    void set_constants(const std::byte* constants) { constants_ = constants; }
+    // A 64-bit host reads constants from a copy in working memory's region, made here.
+    void set_constants(std::span<const std::uint32_t> constants) {
+        if constexpr (WorkingMemory::holds_constants) {
+            memory_.place_constants(constants);
+        } else {
+            constants_ = reinterpret_cast<const std::byte*>(constants.data());
+        }
+    }
 
 private:
     WorkingMemory& memory_;
-    const std::byte* constants_;
+    const std::byte* base_;
+    const std::byte* constants_ = nullptr;
 };
 
 }  // namespace talmo

@@ -23,14 +23,24 @@ std::int32_t Program::find(std::string_view name) const {
 // with a read of words that lacks_words() may answer at once.
 constexpr std::uint32_t body_reads_words = 0x80000000u;
 
+namespace {
+
+// The heap with the program's constants, given before the machine takes its copy: the fact store
+// reads through the same heap.
+Heap& with_constants(Heap& heap, const Program& program) {
+    heap.set_constants({program.constants, program.constant_words});
+    return heap;
+}
+
+}  // namespace
+
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     : program_(program),
-      heap_(heap),
+      heap_(with_constants(heap, program)),
       memory_(heap.memory()),
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
-    heap_.set_constants(reinterpret_cast<const std::byte*>(program.constants));
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build);
     call_info_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {

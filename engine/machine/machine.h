@@ -162,7 +162,9 @@ private:
     }
 
     const Program& program_;
-    Heap& heap_;
+    // A copy of the heap that the machine was given, so that reaching a value reads its base
+    // from the machine itself and not through a pointer.
+    Heap heap_;
     WorkingMemory& memory_;  // the heap's, held here to save a step at each choice point
     FactStore& facts_;
     std::unique_ptr<Value[]> frames_;

@@ -7,10 +7,21 @@
 
 namespace talmo {
 
-WorkingMemory::WorkingMemory() { base_ = static_cast<std::byte*>(platform::reserve_region(reserved_size)); }
+WorkingMemory::WorkingMemory() { base_ = static_cast<std::byte*>(platform::reserve_region(space_size)); }
 
 WorkingMemory::~WorkingMemory() {
-    if (base_ != nullptr) platform::release_region(base_, reserved_size);
+    if (base_ != nullptr) platform::release_region(base_, space_size);
+}
+
+void WorkingMemory::place_constants(std::span<const std::uint32_t> words) {
+    if (base_ == nullptr) raise_error(error::memory_full);
+    if (words.empty()) return;
+    std::byte* at = base_ + constant_bit;
+    unsigned long failure = platform::commit_region(at, words.size_bytes());
+    if (failure != 0) {
+        raise_error(platform::is_out_of_memory(failure) ? error::memory_full : os_error_number(failure));
+    }
+    std::memcpy(at, words.data(), words.size_bytes());
 }
 
 void WorkingMemory::grow(std::uint64_t needed_top) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "engine/model/value.h"
@@ -19,6 +20,18 @@ public:
     // more than three bytes past a text's NUL.
     static constexpr std::uint32_t read_slack = 8;
     static constexpr std::uint32_t reserved_size = region_size + 4096;
+    // On a 64-bit host the region also holds a copy of the program's constant area, as far above
+    // the base as the constant bit of a handle stands for. Then a handle of either kind is a byte
+    // offset from the one base, and reaching a value takes one add and no test. The space
+    // reserved covers every offset a constant handle can name; only the copy is committed. The
+    // reference build reads the program's own area, after a test of the bit.
+#ifdef TALMO_REFERENCE
+    static constexpr bool holds_constants = false;
+#else
+    static constexpr bool holds_constants = sizeof(void*) >= 8;
+#endif
+    static constexpr std::uint64_t space_size =
+        holds_constants ? 2 * std::uint64_t{constant_bit} : reserved_size;
 
     WorkingMemory();
     ~WorkingMemory();
@@ -66,6 +79,10 @@ public:
         return at;
     }
     Value* words(std::uint32_t offset) { return reinterpret_cast<Value*>(base_ + offset); }
+
+    // Copies a constant area in where constant handles point (holds_constants only), over any
+    // copied before. Error 1001 when the region could not be had or the system cannot commit it.
+    void place_constants(std::span<const std::uint32_t> words);
 
 private:
     void grow(std::uint64_t needed_top);

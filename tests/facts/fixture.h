@@ -14,7 +14,7 @@ namespace talmo::testing {
 
 class TermFixture {
 public:
-    TermFixture() : heap_(memory_, reinterpret_cast<const std::byte*>(constant_area_header)) {}
+    TermFixture() : heap_(memory_, constant_area_header) {}
 
     WorkingMemory& memory() { return memory_; }
     Heap& heap() { return heap_; }

@@ -2,6 +2,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -841,6 +842,27 @@ TEST(WorkingMemoryTest, TheTopNeverReachesTheLimit) {
         EXPECT_EQ(e.number, error::memory_full);
     }
     EXPECT_EQ(memory.top(), WorkingMemory::region_size - 4);
+}
+
+// Constant handles reach the area given, to its last word, working memory handles what was
+// built there; an area given later takes the place of the first.
+TEST(HeapTest, HandlesReachConstantsAndWorkingMemory) {
+    std::vector<std::uint32_t> area(std::begin(constant_area_header), std::end(constant_area_header));
+    area.resize(50'000);  // many pages, so that an area cut short shows at its end
+    for (std::uint32_t i = 2; i < area.size(); ++i) area[i] = i * 2'654'435'761u;
+    WorkingMemory memory;
+    Heap heap(memory, area);
+    Value built = memory.new_text("abc");
+    EXPECT_EQ(heap.text_view(built), "abc");
+    EXPECT_EQ(heap.alternative(nil_value), alt_nil);
+    EXPECT_EQ(heap.text_view(empty_text_value), "");
+    for (std::uint32_t i : {2u, 1023u, 1024u, 49'999u}) {
+        EXPECT_EQ(heap.words(constant_handle(4 * i))[0], area[i]) << i;
+    }
+    const std::uint32_t other[] = {alt_nil, 0, 7};
+    heap.set_constants(other);
+    EXPECT_EQ(heap.words(constant_handle(8))[0], 7u);
+    EXPECT_EQ(heap.text_view(built), "abc");
 }
 
 // A host may call from a thread with a small stack: the machine's own stacks take the depth.

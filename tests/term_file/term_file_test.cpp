@@ -142,7 +142,7 @@ protected:
     std::filesystem::path folder_;
     TermFiles files_;
     WorkingMemory memory_;
-    Heap heap_{memory_, reinterpret_cast<const std::byte*>(constant_area_header)};
+    Heap heap_{memory_, constant_area_header};
 };
 
 TEST_F(TermFileTest, EveryEntryComesBackAsAWordsTerm) {
