@@ -434,18 +434,16 @@ struct EncodeFrame {
     std::size_t count_at;
 };
 
-// Where the parts of a term lie: working memory, or the program's constants.
+// Where the parts of a term lie. A copy of the heap, so that the walk holds its bases itself and
+// does not read them again after each word it writes.
 class Source {
 public:
-    explicit Source(const Heap& heap) : memory_(heap.memory().base()), constants_(heap.constants()) {}
-    const std::byte* address(Value handle) const {
-        return is_constant_handle(handle) ? constants_ + handle_offset(handle) : memory_ + handle;
-    }
-    const Value* words(Value handle) const { return reinterpret_cast<const Value*>(address(handle)); }
+    explicit Source(const Heap& heap) : heap_(heap) {}
+    const std::byte* address(Value handle) const { return heap_.address(handle); }
+    const Value* words(Value handle) const { return heap_.words(handle); }
 
 private:
-    const std::byte* memory_;
-    const std::byte* constants_;
+    const Heap heap_;
 };
 
 // The end of a part in working memory, or 0 for a constant.
