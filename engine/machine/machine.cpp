@@ -951,6 +951,19 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     return depth;
 }
 
+// Whether the store lacks facts of the read's kind for its word, or for every word of its list;
+// then it counts as the read, or the reads, that the rule would have made. Most often known
+// without reaching for the rule's code, which lies out of the way of its head: so that the
+// candidates of a call pass that test without a call, the rest is a function of its own.
+[[gnu::always_inline]] inline bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
+    const Lacking& known = lacking_[rule];
+    if (known.epoch == facts_.epoch() && facts_.last_change(known.kind) < known.stamp) {
+        facts_.note_read(known.kind);
+        return true;
+    }
+    return looks_up_words(rule, test);
+}
+
 // Enters the first matching rule among the candidates from `at` on, leaving a choice point when
 // candidates are left. Their heads are tried only when execution comes back to it: most calls
 // are cut before that.
@@ -986,15 +999,7 @@ bool Machine::select_rule(std::uint32_t at) {
     return false;
 }
 
-// Whether the store lacks facts of the read's kind for its word, or for every word of its list;
-// then it counts as the read, or the reads, that the rule would have made.
-bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
-    // Known without reaching for the rule's code, which lies out of the way of its head.
-    Lacking& known = lacking_[rule];
-    if (known.epoch == facts_.epoch() && facts_.last_change(known.kind) < known.stamp) {
-        facts_.note_read(known.kind);
-        return true;
-    }
+bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
     const std::uint32_t word = program_.code[test.read + 3];
     if (facts_.count(kind) == 0) {
@@ -1007,13 +1012,15 @@ bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
         }
     }
     facts_.note_read(kind);
-    // A word the head matched differs from call to call: only constant words are kept.
-    if (test.words != 0 || (word & literal_bit) != 0) known = {facts_.epoch(), facts_.last_read(kind), kind};
+    // A word the head matched differs from call to call: only constant words are kept, or any
+    // word while the kind has no facts.
+    if (test.words != 0 || (word & literal_bit) != 0 || facts_.count(kind) == 0)
+        lacking_[rule] = {facts_.epoch(), facts_.last_read(kind), kind};
     return true;
 }
 
 // The candidates for the call whose frame is current.
-std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
+[[gnu::always_inline]] inline std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
     return index_->candidates(relation, &frames_[fp_ + frame_header]);
 }
 
