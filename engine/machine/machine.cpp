@@ -20,7 +20,7 @@ std::int32_t Program::find(std::string_view name) const {
 }
 
 // In heads_, the operand of a HEAD_END: where the body begins, and this bit when the body begins
-// with a read of words that lacks_words() may answer at once.
+// with a read of words that lacks_words() may answer at once. The rule's number follows it.
 constexpr std::uint32_t body_reads_words = 0x80000000u;
 
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
@@ -31,7 +31,6 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
     heap_.set_constants(reinterpret_cast<const std::byte*>(program.constants));
-    index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build);
     call_info_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
@@ -72,7 +71,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         starts_[r].head = static_cast<std::uint32_t>(heads_.size());
         copy_head(program.rules[r].head, pc);
         starts_[r].body = ++pc;
-        heads_.push_back(pc);
+        const std::size_t head_end = heads_.size();
+        heads_.insert(heads_.end(), {pc, r});
         if (reference_build) continue;
         if (code[pc] == op_mark) pc += 2;
         Value words = 0;
@@ -92,9 +92,13 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
             starts_[r].word_read = {pc, words};
-            heads_.back() |= body_reads_words;
+            heads_[head_end] |= body_reads_words;
         }
     }
+    // The candidates of a call are filed as where their heads begin, which is what trying them reads.
+    std::vector<std::uint32_t> heads(program.rule_count);
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) heads[r] = starts_[r].head;
+    index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(heads));
     collection_.reserve(4096);
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
@@ -977,13 +981,13 @@ bool Machine::select_rule(std::uint32_t at) {
     std::uint32_t r;
     std::uint32_t pc;
     for (; candidates[at] != RuleIndex::end_of_list; ++at) {
-        r = candidates[at];
         // The head: pure tests on the inputs.
-        pc = starts_[r].head;
+        pc = candidates[at];
         goto* table[code[pc]];
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
     at_op_head_end : {
         std::uint32_t body = code[pc + 1];
+        r = code[pc + 2];
         if (body & body_reads_words) {
             if (lacks_words(r, starts_[r].word_read)) continue;
             body &= ~body_reads_words;
@@ -1310,7 +1314,8 @@ bool Machine::execute() {
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
     std::uint32_t pc = pc_;
     Value* f = frames_.get() + fp_ + frame_header;
-    // While the candidates of a call are tried: the candidate, its rule and the pc in its head.
+    // While the candidates of a call are tried: the candidate, the pc in its head, and the rule of
+    // one whose body begins with a read of words.
     std::uint32_t at = 0;
     std::uint32_t rule = 0;
     std::uint32_t head_pc = 0;
@@ -1340,6 +1345,7 @@ failure : {
     // Coming back to the next candidate of a call is the most common way back.
     if (cp.kind == retry) {
         at = cp.aux;
+        candidates = index_->lists();
         back_to_top();
         goto try_candidates;
     }
@@ -1353,25 +1359,26 @@ failure : {
     goto carry_on;
 }
 
-    // The candidates of the call whose frame is current, from `at` on: enters the first whose
-    // head matches, leaving a retry point when candidates are left, as select_rule() does.
+    // The candidates of the call whose frame is current, from `at` on in `candidates`: enters the
+    // first whose head matches, leaving a retry point when candidates are left, as select_rule()
+    // does.
 next_candidate:
     ++at;
 try_candidates:
-    candidates = index_->lists();
-    rule = candidates[at];
-    if (rule == RuleIndex::end_of_list) goto failure;
-    head_pc = starts_[rule].head;
+    head_pc = candidates[at];
+    if (head_pc == RuleIndex::end_of_list) goto failure;
     goto* head_table[heads[head_pc]];
     TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
 head_op_head_end : {
     pc = heads[head_pc + 1];
     if (pc & body_reads_words) {
+        rule = heads[head_pc + 2];
         if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
         pc &= ~body_reads_words;
     }
     if (candidates[at + 1] != RuleIndex::end_of_list) push_retry(at + 1);
-    if constexpr (Trace::enabled) f[-1] = rule;  // the last word of the frame header: the rule it runs
+    // The last word of the frame header: the rule it runs.
+    if constexpr (Trace::enabled) f[-1] = heads[head_pc + 2];
     goto* table[code[pc]];
 }
 
@@ -1426,6 +1433,7 @@ at_op_call:
         // Most relations are not indexed: their one list is found without a call.
         at = index_->unindexed(relation_id);
         if (at == RuleIndex::end_of_list) at = first_candidate(relation_id);
+        candidates = index_->lists();  // which finding them may have moved
         f = frames_.get() + fp_ + frame_header;
         goto try_candidates;
     } while (false);
