@@ -1320,6 +1320,7 @@ bool Machine::execute() {
     std::uint32_t rule = 0;
     std::uint32_t head_pc = 0;
     const std::uint32_t* candidates = nullptr;
+    bool retry_held = false;  // whether the call's retry point is still on the stack
     auto operand = [&](std::uint32_t op) -> Value {
         return (op & literal_bit) ? program_.literals[op & ~literal_bit] : f[op];
     };
@@ -1342,11 +1343,17 @@ failure : {
         --cp_top_;
         f = frames_.get() + fp_ + frame_header;
     };
-    // Coming back to the next candidate of a call is the most common way back.
+    // Coming back to the next candidate of a call is the most common way back. The point stays
+    // while the candidates are tried: it is the one that entering one with others after it would
+    // leave, as the state it saved is the state again.
     if (cp.kind == retry) {
         at = cp.aux;
         candidates = index_->lists();
-        back_to_top();
+        memory_.set_top(cp.memory_top);
+        frame_top_ = cp.frame_top;
+        fp_ = cp.frame;
+        f = frames_.get() + fp_ + frame_header;
+        retry_held = true;
         goto try_candidates;
     }
     // Then going on after a negation whose inner goal failed.
@@ -1366,7 +1373,10 @@ next_candidate:
     ++at;
 try_candidates:
     head_pc = candidates[at];
-    if (head_pc == RuleIndex::end_of_list) goto failure;
+    if (head_pc == RuleIndex::end_of_list) {
+        if (retry_held) --cp_top_;
+        goto failure;
+    }
     goto* head_table[heads[head_pc]];
     TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
 head_op_head_end : {
@@ -1376,7 +1386,15 @@ head_op_head_end : {
         if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
         pc &= ~body_reads_words;
     }
-    if (candidates[at + 1] != RuleIndex::end_of_list) push_retry(at + 1);
+    if (candidates[at + 1] != RuleIndex::end_of_list) {
+        if (retry_held) {
+            cps_[cp_top_ - 1].aux = at + 1;
+        } else {
+            push_retry(at + 1);
+        }
+    } else if (retry_held) {
+        --cp_top_;
+    }
     // The last word of the frame header: the rule it runs.
     if constexpr (Trace::enabled) f[-1] = heads[head_pc + 2];
     goto* table[code[pc]];
@@ -1435,6 +1453,7 @@ at_op_call:
         if (at == RuleIndex::end_of_list) at = first_candidate(relation_id);
         candidates = index_->lists();  // which finding them may have moved
         f = frames_.get() + fp_ + frame_header;
+        retry_held = false;
         goto try_candidates;
     } while (false);
     goto carry_on;
