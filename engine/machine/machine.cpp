@@ -20,7 +20,7 @@ std::int32_t Program::find(std::string_view name) const {
 }
 
 // In heads_, the operand of a HEAD_END: where the body begins, and this bit when the body begins
-// with a read of words that lacks_words() may answer at once.
+// with a read of words that lacks_words() may answer at once. The rule's number follows it.
 constexpr std::uint32_t body_reads_words = 0x80000000u;
 
 namespace {
@@ -41,7 +41,6 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
-    index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build);
     call_info_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
@@ -82,7 +81,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         starts_[r].head = static_cast<std::uint32_t>(heads_.size());
         copy_head(program.rules[r].head, pc);
         starts_[r].body = ++pc;
-        heads_.push_back(pc);
+        const std::size_t head_end = heads_.size();
+        heads_.insert(heads_.end(), {pc, r});
         if (reference_build) continue;
         if (code[pc] == op_mark) pc += 2;
         Value words = 0;
@@ -102,9 +102,13 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
             starts_[r].word_read = {pc, words};
-            heads_.back() |= body_reads_words;
+            heads_[head_end] |= body_reads_words;
         }
     }
+    // The candidates of a call are filed as where their heads begin, which is what trying them reads.
+    std::vector<std::uint32_t> heads(program.rule_count);
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) heads[r] = starts_[r].head;
+    index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(heads));
     collection_.reserve(4096);
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
@@ -961,6 +965,19 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     return depth;
 }
 
+// Whether the store lacks facts of the read's kind for its word, or for every word of its list;
+// then it counts as the read, or the reads, that the rule would have made. Most often known
+// without reaching for the rule's code, which lies out of the way of its head: so that the
+// candidates of a call pass that test without a call, the rest is a function of its own.
+[[gnu::always_inline]] inline bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
+    const Lacking& known = lacking_[rule];
+    if (known.epoch == facts_.epoch() && facts_.last_change(known.kind) < known.stamp) {
+        facts_.note_read(known.kind);
+        return true;
+    }
+    return looks_up_words(rule, test);
+}
+
 // Enters the first matching rule among the candidates from `at` on, leaving a choice point when
 // candidates are left. Their heads are tried only when execution comes back to it: most calls
 // are cut before that.
@@ -974,13 +991,13 @@ bool Machine::select_rule(std::uint32_t at) {
     std::uint32_t r;
     std::uint32_t pc;
     for (; candidates[at] != RuleIndex::end_of_list; ++at) {
-        r = candidates[at];
         // The head: pure tests on the inputs.
-        pc = starts_[r].head;
+        pc = candidates[at];
         goto* table[code[pc]];
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
     at_op_head_end : {
         std::uint32_t body = code[pc + 1];
+        r = code[pc + 2];
         if (body & body_reads_words) {
             if (lacks_words(r, starts_[r].word_read)) continue;
             body &= ~body_reads_words;
@@ -996,15 +1013,7 @@ bool Machine::select_rule(std::uint32_t at) {
     return false;
 }
 
-// Whether the store lacks facts of the read's kind for its word, or for every word of its list;
-// then it counts as the read, or the reads, that the rule would have made.
-bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
-    // Known without reaching for the rule's code, which lies out of the way of its head.
-    Lacking& known = lacking_[rule];
-    if (known.epoch == facts_.epoch() && facts_.last_change(known.kind) < known.stamp) {
-        facts_.note_read(known.kind);
-        return true;
-    }
+bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
     const std::uint32_t word = program_.code[test.read + 3];
     if (facts_.count(kind) == 0) {
@@ -1017,13 +1026,15 @@ bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
         }
     }
     facts_.note_read(kind);
-    // A word the head matched differs from call to call: only constant words are kept.
-    if (test.words != 0 || (word & literal_bit) != 0) known = {facts_.epoch(), facts_.last_read(kind), kind};
+    // A word the head matched differs from call to call: only constant words are kept, or any
+    // word while the kind has no facts.
+    if (test.words != 0 || (word & literal_bit) != 0 || facts_.count(kind) == 0)
+        lacking_[rule] = {facts_.epoch(), facts_.last_read(kind), kind};
     return true;
 }
 
 // The candidates for the call whose frame is current.
-std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
+[[gnu::always_inline]] inline std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
     return index_->candidates(relation, &frames_[fp_ + frame_header]);
 }
 
@@ -1320,11 +1331,13 @@ bool Machine::execute() {
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
     std::uint32_t pc = pc_;
     Value* f = frames_.get() + fp_ + frame_header;
-    // While the candidates of a call are tried: the candidate, its rule and the pc in its head.
+    // While the candidates of a call are tried: the candidate, the pc in its head, and the rule of
+    // one whose body begins with a read of words.
     std::uint32_t at = 0;
     std::uint32_t rule = 0;
     std::uint32_t head_pc = 0;
     const std::uint32_t* candidates = nullptr;
+    bool retry_held = false;  // whether the call's retry point is still on the stack
     auto operand = [&](std::uint32_t op) -> Value {
         return (op & literal_bit) ? program_.literals[op & ~literal_bit] : f[op];
     };
@@ -1365,10 +1378,17 @@ failure : {
         --cp_top_;
         f = frames_.get() + fp_ + frame_header;
     };
-    // Coming back to the next candidate of a call is the most common way back.
+    // Coming back to the next candidate of a call is the most common way back. The point stays
+    // while the candidates are tried: it is the one that entering one with others after it would
+    // leave, as the state it saved is the state again.
     if (cp.kind == retry) {
         at = cp.aux;
-        back_to_top();
+        candidates = index_->lists();
+        memory_.set_top(cp.memory_top);
+        frame_top_ = cp.frame_top;
+        fp_ = cp.frame;
+        f = frames_.get() + fp_ + frame_header;
+        retry_held = true;
         goto try_candidates;
     }
     // Then going on after a negation whose inner goal failed.
@@ -1399,25 +1419,37 @@ failure : {
     goto carry_on;
 }
 
-    // The candidates of the call whose frame is current, from `at` on: enters the first whose
-    // head matches, leaving a retry point when candidates are left, as select_rule() does.
+    // The candidates of the call whose frame is current, from `at` on in `candidates`: enters the
+    // first whose head matches, leaving a retry point when candidates are left, as select_rule()
+    // does.
 next_candidate:
     ++at;
 try_candidates:
-    candidates = index_->lists();
-    rule = candidates[at];
-    if (rule == RuleIndex::end_of_list) goto failure;
-    head_pc = starts_[rule].head;
+    head_pc = candidates[at];
+    if (head_pc == RuleIndex::end_of_list) {
+        if (retry_held) --cp_top_;
+        goto failure;
+    }
     goto* head_table[heads[head_pc]];
     TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
 head_op_head_end : {
     pc = heads[head_pc + 1];
     if (pc & body_reads_words) {
+        rule = heads[head_pc + 2];
         if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
         pc &= ~body_reads_words;
     }
-    if (candidates[at + 1] != RuleIndex::end_of_list) push_retry(at + 1);
-    if constexpr (Trace::enabled) f[-1] = rule;  // the last word of the frame header: the rule it runs
+    if (candidates[at + 1] != RuleIndex::end_of_list) {
+        if (retry_held) {
+            cps_[cp_top_ - 1].aux = at + 1;
+        } else {
+            push_retry(at + 1);
+        }
+    } else if (retry_held) {
+        --cp_top_;
+    }
+    // The last word of the frame header: the rule it runs.
+    if constexpr (Trace::enabled) f[-1] = heads[head_pc + 2];
     goto* table[code[pc]];
 }
 
@@ -1472,7 +1504,9 @@ at_op_call:
         // Most relations are not indexed: their one list is found without a call.
         at = index_->unindexed(relation_id);
         if (at == RuleIndex::end_of_list) at = first_candidate(relation_id);
+        candidates = index_->lists();  // which finding them may have moved
         f = frames_.get() + fp_ + frame_header;
+        retry_held = false;
         goto try_candidates;
     } while (false);
     goto carry_on;

@@ -195,9 +195,10 @@ private:
         Value words = 0;         // the constant list, or 0 when the read names its word
     };
     bool lacks_words(std::uint32_t rule, const WordRead& test);
-    // By rule whose word read names constant words: the epoch and stamp of the last time they
-    // were found lacking, and the kind of the read. While no fact of the kind has changed since,
-    // they still are.
+    bool looks_up_words(std::uint32_t rule, const WordRead& test);
+    // By rule whose word read names constant words, or whose read found its kind without facts:
+    // the epoch and stamp of the last time the words were found lacking, and the kind of the
+    // read. While no fact of the kind has changed since, they still are.
     struct Lacking {
         std::uint32_t epoch = 0;
         std::uint32_t stamp = 0;

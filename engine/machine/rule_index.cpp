@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <optional>
+#include <utility>
 
 #include "engine/model/types.h"
 
@@ -17,11 +18,13 @@ constexpr std::uint32_t min_keyed_rules = 1;
 
 }  // namespace
 
-RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled)
+RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled,
+                     std::vector<std::uint32_t> filed_as)
     : program_(program),
       heap_(heap),
       entries_(program.relation_count),
-      is_membership_(program.relation_count) {
+      is_membership_(program.relation_count),
+      filed_as_(std::move(filed_as)) {
     // The lists grow over a long run to about twenty times the rules; room that is not written
     // takes no memory, and none of them has to be copied as they grow.
     lists_.reserve(32 * (std::size_t{program.rule_count} + program.relation_count));
@@ -31,7 +34,8 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled)
                             std::string_view(relation.name) == "in_list" &&
                             std::string_view(relation.module) == "global";
         entries_[r].all = static_cast<std::uint32_t>(lists_.size());
-        for (std::uint32_t i = 0; i < relation.rule_count; ++i) lists_.push_back(relation.first_rule + i);
+        for (std::uint32_t i = 0; i < relation.rule_count; ++i)
+            lists_.push_back(filed(relation.first_rule + i));
         lists_.push_back(end_of_list);
         entries_[r].pending = enabled && relation.native < 0 && relation.rule_count >= min_rules;
     }
@@ -40,7 +44,7 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled)
 std::uint32_t RuleIndex::add_rules(std::uint32_t first_rule, std::span<const std::uint32_t> rules) {
     auto at = static_cast<std::uint32_t>(lists_.size());
     lists_.insert(lists_.end(), rules.begin(), rules.end());
-    for (auto it = lists_.begin() + at; it != lists_.end(); ++it) *it += first_rule;
+    for (auto it = lists_.begin() + at; it != lists_.end(); ++it) *it = filed(*it + first_rule);
     lists_.push_back(end_of_list);
     return at;
 }

@@ -25,12 +25,16 @@ public:
     static constexpr std::uint32_t end_of_list = 0xFFFFFFFFu;
 
     // With `enabled` false every call gets all rules of its relation: the reference behaviour.
-    RuleIndex(const Program& program, const Heap& heap, bool enabled);
+    // The lists hold each rule as `filed_as` has it, by rule (where a machine finds its head), or
+    // without it as its number.
+    RuleIndex(const Program& program, const Heap& heap, bool enabled,
+              std::vector<std::uint32_t> filed_as = {});
 
     // The position in lists() of the candidates for a call whose argument slots are args.
     // A relation is indexed at its first call, and the lists of the second way are made when a
-    // call first needs them; either may move lists().
-    std::uint32_t candidates(std::uint32_t relation, const Value* args) {
+    // call first needs them; either may move lists(). Kept in the machine's loop, where the
+    // compiler can keep what it reads in registers, it takes well under half the instructions.
+    [[gnu::always_inline]] std::uint32_t candidates(std::uint32_t relation, const Value* args) {
         Entry& entry = entries_[relation];
         if (entry.pending) [[unlikely]] {
             entry.pending = false;
@@ -51,7 +55,7 @@ public:
         return !entry.pending && entry.first.kind == KeyKind::none ? entry.all : end_of_list;
     }
 
-    // Rule numbers; each list of candidates ends with end_of_list.
+    // The rules, as filed; each list of candidates ends with end_of_list.
     const std::uint32_t* lists() const { return lists_.data(); }
 
 private:
@@ -225,6 +229,7 @@ private:
     template <typename Place>
     void fill(Key& key, const Grouping& grouping, Place place);
     std::uint32_t add_rules(std::uint32_t first_rule, std::span<const std::uint32_t> rules);
+    std::uint32_t filed(std::uint32_t rule) const { return filed_as_.empty() ? rule : filed_as_[rule]; }
     void make_second(std::uint32_t second);
 
     const Program& program_;
@@ -236,6 +241,7 @@ private:
     std::vector<std::uint32_t> alternatives_;
     std::vector<bool> is_membership_;  // by relation: the built-in test that a text is in a list
     std::vector<std::uint32_t> lists_;
+    std::vector<std::uint32_t> filed_as_;
 
     // The argument itself, its first element, the word of its first item, its tail, the first
     // element of the tail, the word of that item.

@@ -64,6 +64,9 @@ public:
     // Rules hold their Chinese in BIG5.
     Value big5(const char* utf8) { return memory.new_text(codepage::utf8_to_big5(utf8).bytes); }
 
+    // The candidates of keyed calls, from an index whose lists hold rule r as base + step * r.
+    void keyed_candidates(RuleIndex& index, std::uint32_t base, std::uint32_t step);
+
     void add_noun(const char* word, const char* english) {
         Value args[] = {big5(word), memory.new_text(english)};
         facts.add_last(f_is_noun, args);
@@ -243,7 +246,18 @@ TEST_F(MachineTest, AMembershipTestThatCommitsAnswersOnceOrFails) {
 
 TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
-    RuleIndex index(machine_test_program, heap, true);
+    // The rules by number, and filed as something else (a machine files them by their heads),
+    // which every list made, at the first call or later, holds them as.
+    std::vector<std::uint32_t> filed(machine_test_program.rule_count);
+    for (std::uint32_t r = 0; r < filed.size(); ++r) filed[r] = 1000 + 3 * r;
+    for (bool by_number : {true, false}) {
+        SCOPED_TRACE(by_number ? "by number" : "filed");
+        RuleIndex index(machine_test_program, heap, true, by_number ? std::vector<std::uint32_t>{} : filed);
+        keyed_candidates(index, by_number ? 0 : 1000, by_number ? 1 : 3);
+    }
+}
+
+void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::uint32_t step) {
     auto relation = static_cast<std::uint32_t>(machine.find("reading"));
     auto candidates = [&](Value words) {
         std::uint32_t first = machine_test_program.relations[relation].first_rule;
@@ -252,7 +266,7 @@ TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
         // Finding the candidates may move the lists: they are read after.
         const std::uint32_t position = index.candidates(relation, args);
         for (const std::uint32_t* at = index.lists() + position; *at != RuleIndex::end_of_list; ++at)
-            rules.push_back(*at - first);
+            rules.push_back((*at - base) / step - first);
         return rules;
     };
     // 在: the rules that require no word, and the three filed under 在. The rule for an
