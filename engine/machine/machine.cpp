@@ -33,6 +33,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     heap_.set_constants(reinterpret_cast<const std::byte*>(program.constants));
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build);
     call_info_.resize(program.relation_count);
+    lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
         std::uint32_t produced = ~relation.given_mask;
@@ -218,6 +219,15 @@ constexpr std::size_t key_hash_words = 2;
 std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     const RelationInfo& relation = program_.relations[relation_id];
     const Value* args = &frames_[fp_ + frame_header];
+    Lookups& lookups = lookups_[relation_id];
+    if (lookups.query != queries_) {
+        // Judged before its first lookup in a query, on the queries before: a call is often
+        // found again only late in the query that made it.
+        lookups.query = queries_;
+        if (lookups.made >= lookups_judged && lookups.found * found_at_least < lookups.made)
+            call_info_[relation_id].remembers = false;
+    }
+    ++lookups.made;
     // The same handles as a call found before, with the memory under them kept since: the same
     // content, so the same key, and the same remembered call unless one was filed since under
     // the key's hash.
@@ -242,6 +252,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             const RememberedCall& call = failed_[known->call];
             if (remembered_buckets_[bucket_of(call.hash)] <= known->filed && still_holds(call)) {
                 known->epoch = key_epoch_;
+                ++lookups.found;
                 return give_remembered(known->call);
             }
         }
@@ -282,6 +293,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
                       {}};
             std::copy(given, given + known_call_given, known->given);
         }
+        ++lookups.found;
         return give_remembered(at - 1);
     }
     return -1;
@@ -682,6 +694,7 @@ void Machine::give_answer(std::uint32_t at) {
 }
 
 void Machine::forget_calls() {
+    ++queries_;
     pending_keys_.clear();
     failed_keys_.clear();
     failed_.clear();

@@ -347,6 +347,18 @@ private:
         Value given[known_call_given] = {};
     };
     std::unique_ptr<KnownCall[]> known_calls_;
+    // By relation, over the machine's life: its calls looked up, and those found. A relation
+    // whose calls are seldom found costs more to look up and remember than running them again
+    // does, and is remembered no longer: run again, a call gives what it would have given.
+    struct Lookups {
+        std::uint64_t made = 0;
+        std::uint64_t found = 0;
+        std::uint32_t query = 0;  // the last query that looked one up
+    };
+    static constexpr std::uint32_t lookups_judged = 128;  // at least
+    static constexpr std::uint32_t found_at_least = 32;   // one in this many
+    std::vector<Lookups> lookups_;
+    std::uint32_t queries_ = 0;  // begun with forget_calls
     bool remembering_ = true;
     bool quick_call_fails_ = false;
 };
