@@ -331,12 +331,12 @@ private:
     bool memory_kept_from(std::uint32_t epoch, std::uint32_t end) const;
     void begin_key_epoch();
 
-    // The remembered calls last found, by relation and the handles of the given arguments: the
+    // The remembered calls last found or filed, by relation and the handles of the given arguments: the
     // recognisers are handed the same word lists call after call, and most of their calls are
     // known. Such a call is found again without writing its key while the memory under its
     // arguments has been kept (as for a key part) and no call has been filed since in its bucket.
     static constexpr std::uint32_t known_call_given = 4;  // given arguments at most
-    static constexpr std::uint32_t known_call_bits = 8;
+    static constexpr std::uint32_t known_call_bits = 10;
     struct KnownCall {
         std::uint32_t generation = 0;  // key_generation_ when found; 0 for none
         std::uint32_t relation = 0;
