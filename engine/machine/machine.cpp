@@ -42,6 +42,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
     call_info_.resize(program.relation_count);
+    lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
         std::uint32_t produced = ~relation.given_mask;
@@ -210,8 +211,11 @@ std::uint64_t hash_words(std::span<const std::uint32_t> words) {
 // hash along and is not read again.
 std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) { return (hash ^ part) * 0x100000001b3u; }
 
-// In pending_keys_, each key is preceded by its hash, in two words.
+// In pending_keys_, each key is preceded by its hash, in two words, then the end of the highest
+// part of its given arguments in working memory, their number and their handles (the number is
+// known_call_given + 1, and no handle follows, when there are more).
 constexpr std::size_t key_hash_words = 2;
+constexpr std::size_t key_header_words = key_hash_words + 2 + 4;
 
 }  // namespace
 
@@ -232,6 +236,15 @@ constexpr std::size_t key_hash_words = 2;
 std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     const RelationInfo& relation = program_.relations[relation_id];
     const Value* args = &frames_[fp_ + frame_header];
+    Lookups& lookups = lookups_[relation_id];
+    if (lookups.query != queries_) {
+        // Judged before its first lookup in a query, on the queries before: a call is often
+        // found again only late in the query that made it.
+        lookups.query = queries_;
+        if (lookups.made >= lookups_judged && lookups.found * found_at_least < lookups.made)
+            call_info_[relation_id].remembers = false;
+    }
+    ++lookups.made;
     // The same handles as a call found before, with the memory under them kept since: the same
     // content, so the same key, and the same remembered call unless one was filed since under
     // the key's hash.
@@ -256,12 +269,13 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             const RememberedCall& call = failed_[known->call];
             if (remembered_buckets_[bucket_of(call.hash)] <= known->filed && still_holds(call)) {
                 known->epoch = key_epoch_;
+                ++lookups.found;
                 return give_remembered(known->call);
             }
         }
     }
     const std::size_t start = pending_keys_.size();
-    pending_keys_.resize(start + key_hash_words);
+    pending_keys_.resize(start + key_header_words);
     pending_keys_.push_back(relation_id);
     std::uint64_t hash = with_part(0xcbf29ce484222325u, relation_id);
     std::uint32_t end = 0;
@@ -269,10 +283,15 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
         hash = with_part(hash, append_key_part(relation.types[i], args[i], end));
     }
-    pending_keys_[start] = static_cast<std::uint32_t>(hash);
-    pending_keys_[start + 1] = static_cast<std::uint32_t>(hash >> 32);
-    std::span<const std::uint32_t> key(pending_keys_.data() + start + key_hash_words,
-                                       pending_keys_.size() - start - key_hash_words);
+    static_assert(key_header_words == key_hash_words + 2 + known_call_given);
+    std::uint32_t* header = pending_keys_.data() + start;
+    header[0] = static_cast<std::uint32_t>(hash);
+    header[1] = static_cast<std::uint32_t>(hash >> 32);
+    header[2] = end;
+    header[3] = given_count;
+    std::copy(given, given + known_call_given, header + 4);
+    std::span<const std::uint32_t> key(header + key_header_words,
+                                       pending_keys_.size() - start - key_header_words);
     if (remembered_buckets_.empty()) return -1;
     for (std::uint32_t at = remembered_buckets_[bucket_of(hash)]; at != 0;
          at = failed_[at - 1].earlier_in_bucket) {
@@ -296,13 +315,14 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
                       {}};
             std::copy(given, given + known_call_given, known->given);
         }
+        ++lookups.found;
         return give_remembered(at - 1);
     }
     return -1;
 }
 
 // Gives the remembered call found for the current call, after making the additions it made.
-std::int32_t Machine::give_remembered(std::uint32_t at) {
+[[gnu::always_inline]] inline std::int32_t Machine::give_remembered(std::uint32_t at) {
     const RememberedCall& failed = failed_[at];
     // Whoever asks depends on what the call would have read, and gets what it would have added.
     facts_.note_reads(failed.reads);
@@ -460,8 +480,8 @@ bool Machine::may_remember(const ChoicePoint& cp) const {
 
 void Machine::remember_call(const ChoicePoint& cp) {
     const std::uint32_t* hash_at = pending_keys_.data() + cp.aux;
-    std::span<const std::uint32_t> key(hash_at + key_hash_words,
-                                       pending_keys_.size() - cp.aux - key_hash_words);
+    std::span<const std::uint32_t> key(hash_at + key_header_words,
+                                       pending_keys_.size() - cp.aux - key_header_words);
     RememberedCall failed{static_cast<std::uint32_t>(failed_keys_.size()),
                           static_cast<std::uint32_t>(key.size()),
                           facts_.tick(),
@@ -498,7 +518,20 @@ void Machine::remember_call(const ChoicePoint& cp) {
     std::reverse(remembered_answers_.begin() + failed.answers, remembered_answers_.end());
     failed.hash = hash_at[0] | std::uint64_t{hash_at[1]} << 32;
     failed_.push_back(failed);
-    file_remembered(static_cast<std::uint32_t>(failed_.size() - 1));
+    const auto call = static_cast<std::uint32_t>(failed_.size() - 1);
+    file_remembered(call);
+    // The next call under the same handles is found by them, as if this one had been found so.
+    // The arguments lie below the top at the start of the call, which it has not gone below since.
+    const std::uint32_t given_count = hash_at[3];
+    if (given_count > known_call_given) return;
+    const std::uint32_t relation_id = key[0];
+    std::uint64_t handles_hash = with_part(0xcbf29ce484222325u, relation_id);
+    for (std::uint32_t i = 0; i < given_count; ++i) handles_hash = with_part(handles_hash, hash_at[4 + i]);
+    const std::uint32_t end = hash_at[2];
+    if (heap_.memory().low() < end) begin_key_epoch();
+    KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
+    known = {key_generation_, relation_id, call, call + 1, key_epoch_, end, {}};
+    std::copy(hash_at + 4, hash_at + 4 + known_call_given, known.given);
 }
 
 // How a produced argument is written down among a remembered call's answers: a word that says
@@ -696,6 +729,7 @@ void Machine::give_answer(std::uint32_t at) {
 }
 
 void Machine::forget_calls() {
+    ++queries_;
     pending_keys_.clear();
     failed_keys_.clear();
     failed_.clear();

@@ -334,12 +334,12 @@ private:
     bool memory_kept_from(std::uint32_t epoch, std::uint32_t end) const;
     void begin_key_epoch();
 
-    // The remembered calls last found, by relation and the handles of the given arguments: the
+    // The remembered calls last found or filed, by relation and the handles of the given arguments: the
     // recognisers are handed the same word lists call after call, and most of their calls are
     // known. Such a call is found again without writing its key while the memory under its
     // arguments has been kept (as for a key part) and no call has been filed since in its bucket.
     static constexpr std::uint32_t known_call_given = 4;  // given arguments at most
-    static constexpr std::uint32_t known_call_bits = 8;
+    static constexpr std::uint32_t known_call_bits = 10;
     struct KnownCall {
         std::uint32_t generation = 0;  // key_generation_ when found; 0 for none
         std::uint32_t relation = 0;
@@ -350,6 +350,18 @@ private:
         Value given[known_call_given] = {};
     };
     std::unique_ptr<KnownCall[]> known_calls_;
+    // By relation, over the machine's life: its calls looked up, and those found. A relation
+    // whose calls are seldom found costs more to look up and remember than running them again
+    // does, and is remembered no longer: run again, a call gives what it would have given.
+    struct Lookups {
+        std::uint64_t made = 0;
+        std::uint64_t found = 0;
+        std::uint32_t query = 0;  // the last query that looked one up
+    };
+    static constexpr std::uint32_t lookups_judged = 128;  // at least
+    static constexpr std::uint32_t found_at_least = 32;   // one in this many
+    std::vector<Lookups> lookups_;
+    std::uint32_t queries_ = 0;  // begun with forget_calls
     bool remembering_ = true;
     bool quick_call_fails_ = false;
 };

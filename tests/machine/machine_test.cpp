@@ -357,6 +357,32 @@ TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {
     EXPECT_EQ(machine.skipped_calls(), skipped + 1000);
 }
 
+TEST(MachineMemoryTest, ARelationWhoseCallsAreSeldomFoundAgainIsNoLongerRemembered) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // One query calls picky on 200 words, once each or twice each; the next calls it twice on
+    // one word. Found once in two calls, it is still remembered there; never found, not.
+    for (auto [relation, remembered] :
+         {std::pair{"picky_list_twice", true}, std::pair{"picky_list", false}}) {
+        WorkingMemory memory;
+        Heap heap(memory, nullptr);
+        FactStore facts(heap);
+        Machine machine(machine_test_program, heap, facts);
+        Value words = nil_value;
+        for (int i = 0; i < 200; ++i) {
+            Value cell = memory.new_compound(alt_cons, 2);
+            memory.words(cell)[1] = memory.new_text(numbered_word(i).c_str());
+            memory.words(cell)[2] = words;
+            words = cell;
+        }
+        std::vector<Value> args = {words};
+        ASSERT_TRUE(machine.run(machine.find(relation), args)) << relation;
+        const std::uint64_t skipped = machine.skipped_calls();
+        args = {memory.new_text("w1000")};
+        ASSERT_TRUE(machine.run(machine.find("picky_twice"), args)) << relation;
+        EXPECT_EQ(machine.skipped_calls(), skipped + (remembered ? 1 : 0)) << relation;
+    }
+}
+
 TEST_F(MachineTest, AWordFoundMissingInOneQueryIsLookedForAgainInTheNext) {
     // Each rule's read finds no fact of its words, then the words come between the queries.
     for (auto [relation, word] : {std::pair{"wants_a_book", "書"}, std::pair{"wants_a_listed_noun", "墨"}}) {
