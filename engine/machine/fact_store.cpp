@@ -169,6 +169,7 @@ struct FactStore::Impl {
             words_only[kind] = std::all_of(info.args.begin(),
                                            info.args.begin() + info.arity,
                                            [](TypeId type) { return type == t_integer || type == t_char; });
+            shapes[kind] = {(1u << info.arity) - 1, is_word_indexed(static_cast<FactKind>(kind))};
         }
     }
 
@@ -176,6 +177,13 @@ struct FactStore::Impl {
     std::array<std::uint32_t, fact_kind_count>& counts;  // the facts of each kind, kept by the store
     // By kind: whether every argument is an integer or a character, stored as one word each.
     std::array<bool, fact_kind_count> words_only{};
+    // By kind, what every read asks first: the bits of its arguments, and whether its facts are
+    // chained by their first argument.
+    struct Shape {
+        std::uint32_t arguments;
+        bool by_word;
+    };
+    std::array<Shape, fact_kind_count> shapes{};
     std::vector<Node> nodes;
     std::uint32_t free_nodes = none;
     std::array<KindChain, fact_kind_count> kinds{};
@@ -544,10 +552,10 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
                                                          std::span<const Value> given) {
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
-    const FactKindInfo& info = fact_kind_info(kind);
-    given_mask &= (1u << info.arity) - 1;
+    const Impl::Shape shape = store.shapes[kind];
+    given_mask &= shape.arguments;
     const KindChain& chain = store.kinds[kind];
-    const bool by_word = is_word_indexed(kind) && (given_mask & 1) != 0;
+    const bool by_word = shape.by_word && (given_mask & 1) != 0;
     walk.kind = kind;
     walk.by_word = by_word;
     walk.given_mask = by_word ? given_mask & ~1u : given_mask;
@@ -575,8 +583,8 @@ FactStore::CursorId FactStore::open_read(FactKind kind, std::uint32_t given_mask
 
 bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                              std::span<Value> args, bool remove, std::uint32_t wanted, CursorId& cursor) {
-    Impl& store = *impl_;
     cursor = no_cursor;
+    Impl& store = *impl_;
     Walk walk;
     if (!start_read(walk, kind, given_mask, given)) return false;
     const std::uint32_t found = store.next_match(walk, given.data());
