@@ -453,8 +453,17 @@ struct FactStore::Impl {
         const FactKindInfo& info = fact_kind_info(walk.kind);
         const Node& node = nodes[found];
         const std::uint32_t given_mask = walk.given_mask | (walk.by_word ? 1u : 0u);
+        // The stored form is walked only up to the last argument that is copied out of it; the
+        // word of a by-word read is the given one, and its stored text is stepped over at once.
+        const std::uint32_t copied = wanted & ~given_mask & shapes[walk.kind].arguments;
         std::size_t at = 0;
-        for (int i = 0; i < info.arity; ++i) {
+        int i = 0;
+        if (walk.by_word) {
+            args[0] = given[0];
+            at = 1 + (node.blob[0] + 3) / 4;
+            i = 1;
+        }
+        for (; copied >> i != 0; ++i) {
             if ((given_mask >> i & 1) != 0) {
                 args[i] = given[i];
                 skip_argument(info.args[i], node.blob, at);
@@ -465,6 +474,7 @@ struct FactStore::Impl {
                 args[i] = rebuild_argument(heap.memory(), info.args[i], node.blob, at);
             }
         }
+        for (; i < info.arity; ++i) args[i] = (given_mask >> i & 1) != 0 ? given[i] : 0;
     }
 
     [[gnu::noinline]] void copy_all(const Node& node, std::span<Value> args) {
