@@ -108,8 +108,8 @@ bool same_word(const WordKey& key, const std::uint32_t* stored) {
 
 // Integers, characters and texts, nearly all the arguments that reads copy out, are taken here
 // without a call. The simple types are the first type ids, and no other type is of their kinds.
-Value rebuild_argument(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,
-                       std::size_t& at) {
+[[gnu::always_inline]] inline Value rebuild_argument(WorkingMemory& memory, TypeId type,
+                                                     std::span<const std::uint32_t> words, std::size_t& at) {
     if (type == t_integer || type == t_char) return words[at++];
     if (type != t_text) return StoredTerm::rebuild(memory, type, words, at);
     // The bytes a word at a time, then the NUL: in the padding of the last word, or a word of its
