@@ -108,8 +108,8 @@ bool same_word(const WordKey& key, const std::uint32_t* stored) {
 
 // Integers, characters and texts, nearly all the arguments that reads copy out, are taken here
 // without a call. The simple types are the first type ids, and no other type is of their kinds.
-Value rebuild_argument(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,
-                       std::size_t& at) {
+[[gnu::always_inline]] inline Value rebuild_argument(WorkingMemory& memory, TypeId type,
+                                                     std::span<const std::uint32_t> words, std::size_t& at) {
     if (type == t_integer || type == t_char) return words[at++];
     if (type != t_text) return StoredTerm::rebuild(memory, type, words, at);
     // The bytes a word at a time, then the NUL: in the padding of the last word, or a word of its
@@ -169,6 +169,7 @@ struct FactStore::Impl {
             words_only[kind] = std::all_of(info.args.begin(),
                                            info.args.begin() + info.arity,
                                            [](TypeId type) { return type == t_integer || type == t_char; });
+            shapes[kind] = {(1u << info.arity) - 1, is_word_indexed(static_cast<FactKind>(kind))};
         }
     }
 
@@ -176,6 +177,13 @@ struct FactStore::Impl {
     std::array<std::uint32_t, fact_kind_count>& counts;  // the facts of each kind, kept by the store
     // By kind: whether every argument is an integer or a character, stored as one word each.
     std::array<bool, fact_kind_count> words_only{};
+    // By kind, what every read asks first: the bits of its arguments, and whether its facts are
+    // chained by their first argument.
+    struct Shape {
+        std::uint32_t arguments;
+        bool by_word;
+    };
+    std::array<Shape, fact_kind_count> shapes{};
     std::vector<Node> nodes;
     std::uint32_t free_nodes = none;
     std::array<KindChain, fact_kind_count> kinds{};
@@ -445,8 +453,17 @@ struct FactStore::Impl {
         const FactKindInfo& info = fact_kind_info(walk.kind);
         const Node& node = nodes[found];
         const std::uint32_t given_mask = walk.given_mask | (walk.by_word ? 1u : 0u);
+        // The stored form is walked only up to the last argument that is copied out of it; the
+        // word of a by-word read is the given one, and its stored text is stepped over at once.
+        const std::uint32_t copied = wanted & ~given_mask & shapes[walk.kind].arguments;
         std::size_t at = 0;
-        for (int i = 0; i < info.arity; ++i) {
+        int i = 0;
+        if (walk.by_word) {
+            args[0] = given[0];
+            at = 1 + (node.blob[0] + 3) / 4;
+            i = 1;
+        }
+        for (; copied >> i != 0; ++i) {
             if ((given_mask >> i & 1) != 0) {
                 args[i] = given[i];
                 skip_argument(info.args[i], node.blob, at);
@@ -457,6 +474,7 @@ struct FactStore::Impl {
                 args[i] = rebuild_argument(heap.memory(), info.args[i], node.blob, at);
             }
         }
+        for (; i < info.arity; ++i) args[i] = (given_mask >> i & 1) != 0 ? given[i] : 0;
     }
 
     [[gnu::noinline]] void copy_all(const Node& node, std::span<Value> args) {
@@ -544,10 +562,10 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
                                                          std::span<const Value> given) {
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
-    const FactKindInfo& info = fact_kind_info(kind);
-    given_mask &= (1u << info.arity) - 1;
+    const Impl::Shape shape = store.shapes[kind];
+    given_mask &= shape.arguments;
     const KindChain& chain = store.kinds[kind];
-    const bool by_word = is_word_indexed(kind) && (given_mask & 1) != 0;
+    const bool by_word = shape.by_word && (given_mask & 1) != 0;
     walk.kind = kind;
     walk.by_word = by_word;
     walk.given_mask = by_word ? given_mask & ~1u : given_mask;
@@ -575,8 +593,8 @@ FactStore::CursorId FactStore::open_read(FactKind kind, std::uint32_t given_mask
 
 bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                              std::span<Value> args, bool remove, std::uint32_t wanted, CursorId& cursor) {
-    Impl& store = *impl_;
     cursor = no_cursor;
+    Impl& store = *impl_;
     Walk walk;
     if (!start_read(walk, kind, given_mask, given)) return false;
     const std::uint32_t found = store.next_match(walk, given.data());

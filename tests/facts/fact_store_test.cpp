@@ -383,6 +383,85 @@ TEST(FactStoreTest, TextsOfEveryLengthAgainstTheWordsAreCopiedWhole) {
     }
 }
 
+// A read copies only the produced arguments the rule keeps, whole, wherever they lie among the
+// ones stepped over; the given ones come back as given and the others as 0, taking no working
+// memory. The first answer and the cursor's answers alike, by word and over the whole kind.
+TEST(FactStoreTest, AReadCopiesOnlyTheArgumentsItKeeps) {
+    struct Case {
+        std::uint32_t given;
+        std::uint32_t wanted;
+    };
+    const Case cases[] = {{1, 0},
+                          {1, 1u << 1},
+                          {1, 1u << 6},
+                          {1, 1u << 7},
+                          {1 | 4, 1u << 3 | 1u << 7},
+                          {1, ~0u},
+                          {2, 1u << 0},
+                          {0, 1u << 2},
+                          {0, 0},
+                          {0, ~0u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "given " << c.given << " wanted " << c.wanted);
+        StoreFixture s;
+        const std::vector<std::vector<std::string_view>> facts = {
+            {"書", "book", "1", "書本", "abcd", "c", "d"},
+            {"筆", "pen", "1", "x", "y", "z", "w"},
+            {"書", "book", "1", "冊", "abcde", "", "e"}};
+        for (const auto& fact : facts) {
+            std::vector<Value> args;
+            for (std::string_view arg : fact) args.push_back(s.text(arg));
+            args.push_back(s.strings({fact[3], fact[4]}));
+            s.facts().add_last(f_noun_property, args);
+        }
+        const std::array<Value, max_fact_arity> given = {
+            s.text("書"), s.text("book"), s.text("1"), 0, 0, 0, 0, 0};
+        // The facts the read answers, in order.
+        std::vector<std::size_t> expected;
+        for (std::size_t f = 0; f < facts.size(); ++f) {
+            bool matches = true;
+            for (int i = 0; i < 3; ++i) matches &= (c.given >> i & 1) == 0 || facts[f][i] == facts[0][i];
+            if (matches) expected.push_back(f);
+        }
+        auto check = [&](const std::array<Value, max_fact_arity>& args, std::size_t f) {
+            for (int i = 0; i < 8; ++i) {
+                SCOPED_TRACE(i);
+                if (c.given >> i & 1) {
+                    EXPECT_EQ(args[i], given[i]);
+                } else if (!(c.wanted >> i & 1)) {
+                    EXPECT_EQ(args[i], 0u);
+                } else if (i < 7) {
+                    EXPECT_EQ(s.heap().text_view(args[i]), facts[f][i]);
+                } else {
+                    EXPECT_EQ(s.show(t_strlist, args[i]),
+                              s.show(t_strlist, s.strings({facts[f][3], facts[f][4]})));
+                }
+            }
+        };
+        const std::uint32_t top = s.memory().top();
+        FactStore::CursorId cursor = 0;
+        std::array<Value, max_fact_arity> args{};
+        ASSERT_TRUE(s.facts().first_answer(f_noun_property, c.given, given, args, false, c.wanted, cursor));
+        if (c.wanted == 0) {
+            EXPECT_EQ(s.memory().top(), top);
+        }
+        check(args, expected[0]);
+        for (std::size_t n = 1; n < expected.size(); ++n) {
+            ASSERT_NE(cursor, FactStore::no_cursor);
+            args.fill(1);
+            ASSERT_TRUE(s.facts().next(cursor, args, false, c.wanted));
+            check(args, expected[n]);
+        }
+        if (c.wanted == 0) {
+            EXPECT_EQ(s.memory().top(), top);
+        }
+        if (cursor != FactStore::no_cursor) {
+            EXPECT_FALSE(s.facts().next(cursor, args, false, c.wanted));
+            s.facts().close(cursor);
+        }
+    }
+}
+
 TEST(FactStoreTest, BulkRemovalEndsOpenReads) {
     for (bool whole_section : {false, true}) {
         SCOPED_TRACE(whole_section ? "clear_section" : "remove_kind");
