@@ -278,7 +278,21 @@ bool in_list(Machine& m, Value* args, std::uint32_t) {
     const char* text = heap.text(args[0]);
     // Lists are long and their words mostly differ in the first byte, which is compared first.
     const char first = text[0];
-    for (Value list = args[1]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
+    Value list = args[1];
+    if (!reference_build && is_constant_handle(list)) {
+        // A list the rules wrote out lies in the constant area with all its parts, so its cells
+        // and words are found there without a test of each handle: the handle, constant bit and
+        // all, is added to an address as far below the area as the bit is worth.
+        const std::uintptr_t below = reinterpret_cast<std::uintptr_t>(heap.constants()) - constant_bit;
+        for (;;) {
+            const auto* cell = reinterpret_cast<const Value*>(below + list);
+            if (cell[0] != alt_cons) return false;
+            const auto* element = reinterpret_cast<const char*>(below + cell[1]);
+            if (element[0] == first && text::same_text(element, text)) return true;
+            list = cell[2];
+        }
+    }
+    for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
         const char* element = heap.text(heap.argument(list, 0));
         if (element[0] == first && text::same_text(element, text)) return true;
     }

@@ -63,6 +63,8 @@ inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> two_way_reading{"two
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Strlist>> two_way_readings{"two_way_readings"};
 inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> member_answers{"member_answers"};
+inline constexpr Relation<In<Text>, Out<Text>> in_written_list{"in_written_list"};
+inline constexpr Relation<In<Text>, In<Strlist>> in_given_list{"in_given_list"};
 inline constexpr Relation<In<Text>> picky{"picky"};
 inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
 inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
@@ -243,6 +245,21 @@ void text_flows() {
         Rules<token_before> rules;
         auto [Whole, Rest, Token] = rules.arguments();
         rules.rule("the rest given") = {first_token(Whole, Token, Rest)};
+    }
+}
+
+void memberships() {
+    // A list written in the rule, and one the caller builds, of words that share their first bytes.
+    {
+        Rules<in_written_list> rules;
+        auto [Word, Answer] = rules.arguments();
+        rules.rule("listed") = {in_list(Word, {"ab", "abc", "b", "a"}), Answer == "yes"};
+        rules.rule("not listed") = {!in_list(Word, {"ab", "abc", "b", "a"}), Answer == "no"};
+    }
+    {
+        Rules<in_given_list> rules;
+        auto [Word, Words] = rules.arguments();
+        rules.rule("listed") = {in_list(Word, Words)};
     }
 }
 
@@ -858,6 +875,7 @@ void talmo_define_rules() {
     literals();
     heads();
     text_flows();
+    memberships();
     facts();
     limits();
 }
