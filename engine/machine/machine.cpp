@@ -1017,6 +1017,37 @@ std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
     return index_->candidates(relation, &frames_[fp_ + frame_header]);
 }
 
+// The arguments of a call to C++, in order: the given ones read from their operands, the
+// produced ones 0. Nearly every such relation has four arguments at most, and each of those is
+// written without a turn of a loop.
+namespace {
+[[gnu::always_inline]] inline void native_arguments(Value* args, const std::uint32_t* operands,
+                                                    std::uint32_t arity, std::uint32_t given,
+                                                    const Value* literals, const Value* slots) {
+    auto give = [&](std::uint32_t i) {
+        const std::uint32_t op = operands[i];
+        args[i] = ((given >> i) & 1u) == 0 ? 0 : (op & literal_bit) ? literals[op & ~literal_bit] : slots[op];
+    };
+    for (std::uint32_t i = 4; i < arity; ++i) give(i);
+    switch (std::min(arity, 4u)) {
+        case 4:
+            give(3);
+            [[fallthrough]];
+        case 3:
+            give(2);
+            [[fallthrough]];
+        case 2:
+            give(1);
+            [[fallthrough]];
+        case 1:
+            give(0);
+            [[fallthrough]];
+        case 0:
+            break;
+    }
+}
+}  // namespace
+
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
 Machine::Quick Machine::quick_call(std::uint32_t pc) {
@@ -1024,9 +1055,8 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
     const CallInfo& relation = call_info_[code[pc + 1]];
     const std::uint32_t* operands = code + pc + 2;
     Value args[16];
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        args[i] = (relation.given_mask & (1u << i)) ? operand(operands[i]) : 0;
-    }
+    native_arguments(
+        args, operands, relation.arity, relation.given_mask, program_.literals, &frames_[fp_ + frame_header]);
     quick_call_fails_ = false;
     if (!relation.native(*this, args, relation.given_mask)) {
         if (!quick_call_fails_) return Quick::declined;
@@ -1034,8 +1064,9 @@ Machine::Quick Machine::quick_call(std::uint32_t pc) {
         return Quick::failed;
     }
     ++calls_;
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (!(relation.given_mask & (1u << i))) set(operands[i], args[i]);
+    for (std::uint32_t bits = relation.produced_mask; bits != 0; bits &= bits - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(bits));
+        set(operands[i], args[i]);
     }
     pc_ = pc + 2 + relation.arity;
     return Quick::answered;
@@ -1430,11 +1461,13 @@ at_op_native : {
     const std::uint32_t arity = relation.arity;
     const std::uint32_t* operands = code + pc + 3;
     Value args[16];
-    for (std::uint32_t i = 0; i < arity; ++i) args[i] = (mask & (1u << i)) ? operand(operands[i]) : 0;
+    native_arguments(args, operands, arity, mask, program_.literals, f);
     ++calls_;
     if (!relation.native(*this, args, mask)) goto failure;
-    for (std::uint32_t i = 0; i < arity; ++i) {
-        if (!(mask & (1u << i))) set(operands[i], args[i]);
+    // Half the calls are tests, which produce nothing.
+    for (std::uint32_t bits = ~mask & ((1u << arity) - 1u); bits != 0; bits &= bits - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(bits));
+        set(operands[i], args[i]);
     }
     pc += 3 + arity;
     goto* table[code[pc]];
