@@ -1510,6 +1510,25 @@ at_op_not_begin : {
             goto* table[code[pc]];
         }
     }
+    // A negation of one call to C++ (after its commit barrier) is settled by the call alone, which
+    // leaves no choice point: it holds when the call fails, with what the call built given back,
+    // and fails when the call succeeds.
+    if (!reference_build && code[pc + 3] == op_mark && code[pc + 5] == op_native) {
+        const std::uint32_t call = pc + 5;
+        const CallInfo& relation = call_info_[code[call + 1]];
+        const std::uint32_t arity = relation.arity;
+        if (code[call + 3 + arity] == op_not_end) {
+            const std::uint32_t mask = code[call + 2];
+            Value args[16];
+            native_arguments(args, code + call + 3, arity, mask, program_.literals, f);
+            ++calls_;
+            const std::uint32_t top = memory_.top();
+            if (relation.native(*this, args, mask)) goto failure;
+            memory_.set_top(top);
+            pc += code[pc + 2];
+            goto* table[code[pc]];
+        }
+    }
     f[code[pc + 1]] = cp_top_;
     push({resume, fp_, pc + code[pc + 2], memory_.top(), frame_top_, 0, 0, 0});
     pc += 3;

@@ -270,6 +270,20 @@ TEST_F(MachineTest, AWordIsInAListWrittenInTheRulesOrBuiltByTheCallerOnlyWhenItI
     EXPECT_FALSE(run("in_given_list", args));
 }
 
+TEST_F(MachineTest, ANegatedCallToCppHoldsExactlyWhenTheCallFails) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"", {"blank", "other"}},
+        {"ab", {"other"}},
+        {"x", {"no front of abc", "other"}},
+        {"  ", {"blank", "no front of abc", "other"}},
+    };
+    for (const auto& [word, answers] : cases) {
+        std::vector<Value> args = {memory.new_text(word), 0};
+        ASSERT_TRUE(run("negated_answers", args)) << '"' << word << '"';
+        EXPECT_EQ(texts(args[1]), answers) << '"' << word << '"';
+    }
+}
+
 TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
     RuleIndex index(machine_test_program, heap, true);
