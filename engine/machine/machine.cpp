@@ -1554,8 +1554,10 @@ at_op_native : {
     for (std::uint32_t i = 0; i < arity; ++i) args[i] = (mask & (1u << i)) ? operand(operands[i]) : 0;
     ++calls_;
     if (!relation.native(*this, args, mask)) goto failure;
-    for (std::uint32_t i = 0; i < arity; ++i) {
-        if (!(mask & (1u << i))) set(operands[i], args[i]);
+    // Half the calls are tests, which produce nothing.
+    for (std::uint32_t bits = ~mask & ((1u << arity) - 1u); bits != 0; bits &= bits - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(bits));
+        set(operands[i], args[i]);
     }
     pc += 3 + arity;
     goto* table[code[pc]];

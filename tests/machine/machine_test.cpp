@@ -244,6 +244,50 @@ TEST_F(MachineTest, AMembershipTestThatCommitsAnswersOnceOrFails) {
     EXPECT_TRUE(texts(args[2]).empty());
 }
 
+TEST_F(MachineTest, AWordIsInAListWrittenInTheRulesOrBuiltByTheCallerOnlyWhenItIsAnElementWhole) {
+    auto list = [&](std::vector<const char*> words) {
+        Value l = nil_value;
+        for (auto it = words.rbegin(); it != words.rend(); ++it) {
+            Value cell = memory.new_compound(alt_cons, 2);
+            memory.words(cell)[1] = memory.new_text(*it);
+            memory.words(cell)[2] = l;
+            l = cell;
+        }
+        return l;
+    };
+    const std::vector<std::pair<const char*, bool>> cases = {{"a", true},
+                                                             {"ab", true},
+                                                             {"abc", true},
+                                                             {"b", true},
+                                                             {"abcd", false},
+                                                             {"", false},
+                                                             {"c", false},
+                                                             {"ba", false}};
+    for (auto [word, listed] : cases) {
+        std::vector<Value> args = {memory.new_text(word), 0};
+        ASSERT_TRUE(run("in_written_list", args)) << word;
+        EXPECT_EQ(std::string(heap.text(args[1])), listed ? "yes" : "no") << word;
+        args = {memory.new_text(word), list({"ab", "abc", "b", "a"})};
+        EXPECT_EQ(run("in_given_list", args), listed) << word;
+    }
+    std::vector<Value> args = {memory.new_text("a"), list({})};
+    EXPECT_FALSE(run("in_given_list", args));
+}
+
+TEST_F(MachineTest, ANegatedCallToCppHoldsExactlyWhenTheCallFails) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"", {"blank", "other"}},
+        {"ab", {"other"}},
+        {"x", {"no front of abc", "other"}},
+        {"  ", {"blank", "no front of abc", "other"}},
+    };
+    for (const auto& [word, answers] : cases) {
+        std::vector<Value> args = {memory.new_text(word), 0};
+        ASSERT_TRUE(run("negated_answers", args)) << '"' << word << '"';
+        EXPECT_EQ(texts(args[1]), answers) << '"' << word << '"';
+    }
+}
+
 TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
     // The rules by number, and filed as something else (a machine files them by their heads),

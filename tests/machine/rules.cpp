@@ -65,6 +65,10 @@ inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> two_way_reading{"two
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Strlist>> two_way_readings{"two_way_readings"};
 inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> member_answers{"member_answers"};
+inline constexpr Relation<In<Text>, Out<Text>> in_written_list{"in_written_list"};
+inline constexpr Relation<In<Text>, In<Strlist>> in_given_list{"in_given_list"};
+inline constexpr Relation<In<Text>, Out<Text>> negated_calls{"negated_calls"};
+inline constexpr Relation<In<Text>, Out<Strlist>> negated_answers{"negated_answers"};
 inline constexpr Relation<In<Text>> picky{"picky"};
 inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
 inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
@@ -245,6 +249,39 @@ void text_flows() {
         Rules<token_before> rules;
         auto [Whole, Rest, Token] = rules.arguments();
         rules.rule("the rest given") = {first_token(Whole, Token, Rest)};
+    }
+}
+
+void memberships() {
+    // A list written in the rule, and one the caller builds, of words that share their first bytes.
+    {
+        Rules<in_written_list> rules;
+        auto [Word, Answer] = rules.arguments();
+        rules.rule("listed") = {in_list(Word, {"ab", "abc", "b", "a"}), Answer == "yes"};
+        rules.rule("not listed") = {!in_list(Word, {"ab", "abc", "b", "a"}), Answer == "no"};
+    }
+    {
+        Rules<in_given_list> rules;
+        auto [Word, Words] = rules.arguments();
+        rules.rule("listed") = {in_list(Word, Words)};
+    }
+}
+
+void negated_natives() {
+    // Negations of calls to C++ that fail and that succeed, some with produced arguments.
+    {
+        Rules<negated_calls> rules;
+        auto [Word, Answer] = rules.arguments();
+        rules.rule("no token") = {!first_token(Word, _, _), Answer == "blank"};
+        rules.rule("no join") = {!text_join(Word, Word, _), Answer == "never"};
+        rules.rule("no front of abc") = {!text_join(Word, _, "abc"), Answer == "no front of abc"};
+        rules.rule("anything") = {Answer == "other"};
+    }
+    {
+        Rules<negated_answers> rules;
+        auto [Word, All] = rules.arguments();
+        TextVar R;
+        rules.rule("every answer") = {collect(R, {negated_calls(Word, R)}, All)};
     }
 }
 
@@ -876,6 +913,8 @@ void talmo_define_rules() {
     literals();
     heads();
     text_flows();
+    memberships();
+    negated_natives();
     facts();
     limits();
 }
