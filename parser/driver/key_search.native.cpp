@@ -151,8 +151,10 @@ std::size_t front_of(const char* a, std::string_view key) {
 }
 
 // A word that is the key's first `front` bytes, and the head of rest, a single word, joined equal
-// the key.
-bool joins_next(const WordList& w, std::size_t front, Value rest, std::string_view key) {
+// the key. Asked of nearly every item of a walk, and nearly always settled by `front` alone: so
+// that test is made where the walk is, without a call.
+[[gnu::always_inline]] inline bool joins_next(const WordList& w, std::size_t front, Value rest,
+                                              std::string_view key) {
     return front != no_front && !w.at_end(rest) && w.is_single(w.head(rest), key.substr(front));
 }
 
