@@ -615,12 +615,14 @@ void Machine::record_answer(std::uint32_t point, std::uint32_t callee) {
         cp.pc = 0;
         return;
     }
-    const RelationInfo& relation = program_.relations[frames_[callee + 3]];
+    const std::uint32_t relation_id = frames_[callee + 3];
+    const RelationInfo& relation = program_.relations[relation_id];
     const Value* results = &frames_[callee + frame_header];
     answers_.push_back({cp.answers, static_cast<std::uint32_t>(answer_words_.size())});
     bool held = false;
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (relation.given_mask & (1u << i)) continue;
+    for (std::uint32_t produced = call_info_[relation_id].produced_mask; produced != 0;
+         produced &= produced - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
         const TypeId type = relation.types[i];
         const talmo::Kind kind = type_info(type).kind;
         if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
@@ -703,12 +705,14 @@ void Machine::cut_answers(std::uint32_t height) {
 // Gives the remembered answer at `at` in remembered_answers_ as the answer of the call whose frame
 // is current, and exits the call.
 void Machine::give_answer(std::uint32_t at) {
-    const RelationInfo& relation = program_.relations[frames_[fp_ + 3]];
+    const std::uint32_t relation_id = frames_[fp_ + 3];
+    const RelationInfo& relation = program_.relations[relation_id];
     std::span<const std::uint32_t> words(answer_words_);
     std::size_t position = answers_[remembered_answers_[at]].words;
     Value* results = &frames_[fp_ + frame_header];
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        if (relation.given_mask & (1u << i)) continue;
+    for (std::uint32_t produced = call_info_[relation_id].produced_mask; produced != 0;
+         produced &= produced - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
         const TypeId type = relation.types[i];
         const talmo::Kind kind = type_info(type).kind;
         if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
