@@ -562,12 +562,12 @@ constexpr std::uint32_t path_word(std::uint32_t argument, std::uint32_t cells, s
 // The path word of a part of the given arguments that is the produced value of this type, or 0.
 std::uint32_t Machine::answer_path(const RelationInfo& relation, const Value* args, TypeId type,
                                    Value value) const {
-    for (std::uint32_t j = 0; j < relation.arity; ++j) {
-        if ((relation.given_mask & (1u << j)) && relation.types[j] == type && args[j] == value)
-            return path_word(j, 0, take_tail);
+    for (std::uint32_t given = relation.given_mask; given != 0; given &= given - 1) {
+        const auto j = static_cast<std::uint32_t>(std::countr_zero(given));
+        if (relation.types[j] == type && args[j] == value) return path_word(j, 0, take_tail);
     }
-    for (std::uint32_t j = 0; j < relation.arity; ++j) {
-        if (!(relation.given_mask & (1u << j))) continue;
+    for (std::uint32_t given = relation.given_mask; given != 0; given &= given - 1) {
+        const auto j = static_cast<std::uint32_t>(std::countr_zero(given));
         const TypeInfo& list = type_info(relation.types[j]);
         if (!list.is_list) continue;
         const TypeInfo& element = type_info(list.element);
@@ -593,7 +593,7 @@ std::uint32_t Machine::answer_path(const RelationInfo& relation, const Value* ar
 }
 
 // The part of the current call's given arguments that a path word names.
-Value Machine::follow_path(std::uint32_t path) const {
+[[gnu::always_inline]] inline Value Machine::follow_path(std::uint32_t path) const {
     Value node = frames_[fp_ + frame_header + (path >> 2 & 31u)];
     for (std::uint32_t cells = path >> 12; cells != 0; --cells) node = heap_.words(node)[2];
     const std::uint32_t take = path >> 7 & 3u;
