@@ -98,6 +98,57 @@ constexpr std::array<Reading, 9> readings{{
     {"void", {{{f_void_property0, 1}}}, 1},
 }};
 
+// The first four bytes of a text as one number, the first lowest. Every name of a class has four
+// at least; a stored text may be read up to three bytes past its NUL.
+constexpr std::uint32_t front_word(const char* text) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(text[0])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(text[1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(text[2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(text[3])) << 24;
+}
+
+// Whether a stored text is the name, compared without measuring the text: a shorter one differs
+// at its own NUL.
+bool text_is(const char* text, std::string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (text[i] != name[i]) return false;
+    }
+    return text[name.size()] == '\0';
+}
+
+// Where the reading of that class stands in the table.
+consteval std::size_t reading_at(std::string_view word_class) {
+    std::size_t at = 0;
+    while (readings[at].word_class != word_class) ++at;
+    return at;
+}
+
+// The reading of a word class, or null: told by the first four bytes, then the rest compared.
+const Reading* reading_of(const char* word_class) {
+    auto whole = [&](std::size_t at) -> const Reading* {
+        return text_is(word_class + 4, readings[at].word_class.substr(4)) ? &readings[at] : nullptr;
+    };
+    switch (front_word(word_class)) {
+        case front_word("conj"):
+            return whole(reading_at("conjunction"));
+        case front_word("adje"):
+            return whole(reading_at("adjective"));
+        case front_word("verb"):
+            if (word_class[4] == '\0') return &readings[reading_at("verb")];
+            return whole(word_class[5] == 't' ? reading_at("verbvt") : reading_at("verbvi"));
+        case front_word("adve"):
+            return whole(reading_at("adverb"));
+        case front_word("noun"):
+            return whole(reading_at("noun"));
+        case front_word("prep"):
+            return whole(reading_at("preposition"));
+        case front_word("void"):
+            return whole(reading_at("void"));
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 // Succeeds once the parse has run for its time limit.
@@ -161,16 +212,13 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
         const char* element = heap.text(heap.argument(list, 0));
         if (element[0] == word[0] && text::same_text(element, word)) return true;
     }
-    const std::string_view word_class = heap.text_view(args[0]);
+    const Reading* reading = reading_of(heap.text(args[0]));
+    if (reading == nullptr) return false;
     const auto letter = static_cast<unsigned char>(args[2]);
-    for (const Reading& reading : readings) {
-        if (reading.word_class != word_class) continue;
-        const LetterCache::Word text(word);
-        for (std::uint32_t i = 0; i < reading.count; ++i) {
-            if (has_letter(m, reading.lookups[i].kind, args[1], text, reading.lookups[i].field, letter))
-                return true;
-        }
-        return false;
+    const LetterCache::Word text(word);
+    for (std::uint32_t i = 0; i < reading->count; ++i) {
+        if (has_letter(m, reading->lookups[i].kind, args[1], text, reading->lookups[i].field, letter))
+            return true;
     }
     return false;
 }

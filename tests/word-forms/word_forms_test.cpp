@@ -77,6 +77,8 @@ TEST_F(WordForms, FeatureTestReadsTheLettersOfTheClassAsked) {
         {"verbv", "跑", 'O', {}, false},
         {"ver", "跑", 'O', {}, false},
         {"verbs", "跑", 'O', {}, false},
+        {"verbxt", "吃", 't', {}, false},
+        {"verbvix", "跑", 'O', {}, false},
         {"v", "了", 'v', {}, false},
         {"voids", "了", 'v', {}, false},
         {"nouns", "書", 'm', {}, false},
