@@ -46,6 +46,18 @@ public:
         return 0;
     }
 
+    // A list of texts built in working memory, as a caller builds one.
+    Value list(std::vector<const char*> words) {
+        Value l = nil_value;
+        for (auto it = words.rbegin(); it != words.rend(); ++it) {
+            Value cell = memory.new_compound(alt_cons, 2);
+            memory.words(cell)[1] = memory.new_text(*it);
+            memory.words(cell)[2] = l;
+            l = cell;
+        }
+        return l;
+    }
+
     std::vector<std::string> texts(Value list) {
         std::vector<std::string> out;
         while (heap.alternative(list) == alt_cons) {
@@ -223,16 +235,6 @@ TEST_F(MachineTest, AWordAmongManyFiledFindsTheRulesOfItsOwnAlone) {
 }
 
 TEST_F(MachineTest, AMembershipTestThatCommitsAnswersOnceOrFails) {
-    auto list = [&](std::vector<const char*> words) {
-        Value l = nil_value;
-        for (auto it = words.rbegin(); it != words.rend(); ++it) {
-            Value cell = memory.new_compound(alt_cons, 2);
-            memory.words(cell)[1] = memory.new_text(*it);
-            memory.words(cell)[2] = l;
-            l = cell;
-        }
-        return l;
-    };
     std::vector<Value> args = {memory.new_text("a"), list({"b", "a", "c", "a"}), 0};
     ASSERT_TRUE(run("member_answers", args));
     EXPECT_EQ(texts(args[2]), std::vector<std::string>{"yes"});
@@ -245,16 +247,6 @@ TEST_F(MachineTest, AMembershipTestThatCommitsAnswersOnceOrFails) {
 }
 
 TEST_F(MachineTest, AWordIsInAListWrittenInTheRulesOrBuiltByTheCallerOnlyWhenItIsAnElementWhole) {
-    auto list = [&](std::vector<const char*> words) {
-        Value l = nil_value;
-        for (auto it = words.rbegin(); it != words.rend(); ++it) {
-            Value cell = memory.new_compound(alt_cons, 2);
-            memory.words(cell)[1] = memory.new_text(*it);
-            memory.words(cell)[2] = l;
-            l = cell;
-        }
-        return l;
-    };
     const std::vector<std::pair<const char*, bool>> cases = {{"a", true},
                                                              {"ab", true},
                                                              {"abc", true},
@@ -593,16 +585,6 @@ TEST_F(MachineTest, ARememberedAnswerThatIsPartOfTheGivenListIsThatPartItself) {
 }
 
 TEST_F(MachineTest, AListWalkGivesEachElementInOrder) {
-    auto list = [&](std::vector<const char*> words) {
-        Value l = nil_value;
-        for (auto it = words.rbegin(); it != words.rend(); ++it) {
-            Value cell = memory.new_compound(alt_cons, 2);
-            memory.words(cell)[1] = memory.new_text(*it);
-            memory.words(cell)[2] = l;
-            l = cell;
-        }
-        return l;
-    };
     using Texts = std::vector<std::string>;
     for (const Texts& words : {Texts{"b", "a", "c", "a"}, Texts{"a"}, Texts{}}) {
         std::vector<const char*> items;
