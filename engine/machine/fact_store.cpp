@@ -310,7 +310,7 @@ struct FactStore::Impl {
     std::uint32_t add(FactKind kind, std::span<const Value> args, bool at_front) {
         const FactKindInfo& info = fact_kind_info(kind);
         return add_node(kind, at_front, [&](std::vector<std::uint32_t>& blob) {
-            for (int i = 0; i < info.arity; ++i) StoredTerm::append(heap, info.args[i], args[i], blob);
+            for (int i = 0; i < info.arity; ++i) StoredTerm::append_form(heap, info.args[i], args[i], blob);
         });
     }
 

@@ -676,7 +676,7 @@ void Machine::store_answers_above(std::uint32_t at) {
         }
         const Value value = answer_words_[held.at + 1];
         answer_words_[held.at + 1] = static_cast<std::uint32_t>(answer_words_.size());
-        StoredTerm::append(heap_, held.type, value, answer_words_);
+        StoredTerm::append_form(heap_, held.type, value, answer_words_);
         ++stored_answers_;
     }
     held_answers_.resize(kept);

@@ -423,15 +423,84 @@ private:
     std::uint32_t* end_;
 };
 
-// One level of a term being stored: a compound's next argument, or a list's next cell and the
-// place of its element count.
-struct EncodeFrame {
-    TypeId type;  // of the compound, or of a list's elements
-    Kind kind;    // of a list's elements
-    Value node;
-    const Alternative* alternative;  // null for a list
-    std::uint32_t next;
-    std::size_t count_at;
+// How a value of each type is stored, by type: one byte to look up where a walk meets a part.
+enum class Form : std::uint8_t { word, real, text, compound, list };
+
+struct Forms {
+    std::array<Form, type_count> of{};
+    Forms() {
+        for (int t = 0; t < type_count; ++t) {
+            const TypeInfo& info = type_info(static_cast<TypeId>(t));
+            switch (info.kind) {
+                case Kind::integer:
+                case Kind::character:
+                    of[t] = Form::word;
+                    break;
+                case Kind::real:
+                    of[t] = Form::real;
+                    break;
+                case Kind::text:
+                    of[t] = Form::text;
+                    break;
+                case Kind::compound:
+                    of[t] = info.is_list ? Form::list : Form::compound;
+                    break;
+            }
+        }
+    }
+};
+
+const Forms& forms() {
+    static const Forms table;
+    return table;
+}
+
+// The parts of a term still to be stored, the next one on top: a part with its type and its
+// level of nesting (the term itself is level 1). A compound's arguments and a list's elements
+// are pushed last first, so that they come off in written order. The first entries live inline;
+// a term with more parts pending moves them to the heap.
+class PendingParts {
+public:
+    struct Part {
+        Value value;
+        TypeId type;
+        std::uint32_t level;
+    };
+
+    PendingParts() {
+        base_ = inline_.data();
+        top_ = base_;
+        end_ = base_ + inline_.size();
+    }
+    PendingParts(const PendingParts&) = delete;
+    PendingParts& operator=(const PendingParts&) = delete;
+
+    bool empty() const { return top_ == base_; }
+    Part pop() { return *--top_; }
+    // Room for `count` more parts: the place of the first, which the caller fills and then claims.
+    Part* room(std::size_t count) {
+        if (static_cast<std::size_t>(end_ - top_) < count) [[unlikely]]
+            grow(count);
+        return top_;
+    }
+    void claim(std::size_t count) { top_ += count; }
+
+private:
+    [[gnu::noinline]] void grow(std::size_t count) {
+        const auto size = static_cast<std::size_t>(top_ - base_);
+        std::vector<Part> larger(2 * (size + count));
+        std::copy(base_, top_, larger.begin());
+        spill_ = std::move(larger);
+        base_ = spill_.data();
+        top_ = base_ + size;
+        end_ = base_ + spill_.size();
+    }
+
+    std::array<Part, 64> inline_;  // written before it is read: left uninitialised
+    std::vector<Part> spill_;
+    Part* base_ = nullptr;
+    Part* top_ = nullptr;
+    Part* end_ = nullptr;
 };
 
 // Where the parts of a term lie. A copy of the heap, so that the walk holds its bases itself and
@@ -446,73 +515,57 @@ private:
     const Heap heap_;
 };
 
-// The end of a part in working memory, or 0 for a constant.
-std::uint32_t end_of(Value part, std::uint32_t bytes) { return is_constant_handle(part) ? 0 : part + bytes; }
+// Raises end to the end of a part of `bytes` bytes in working memory; a constant has none. Only a
+// caller that asks for the end pays for it.
+template <bool Ends>
+[[gnu::always_inline]] inline void extend(std::uint32_t& end, Value part, std::uint32_t bytes) {
+    if constexpr (Ends) {
+        if (!is_constant_handle(part)) end = std::max(end, part + bytes);
+    }
+}
 
-// Writes an integer, char, real or text; raises end to the end of its bytes in working memory.
-[[gnu::always_inline]] inline void put_leaf(const Source& source, Kind kind, Value part, WordWriter& writer,
+// Writes an integer, char, real or text.
+template <bool Ends>
+[[gnu::always_inline]] inline void put_leaf(const Source& source, Form form, Value part, WordWriter& writer,
                                             std::uint32_t& end) {
-    if (kind == Kind::text) {
-        end = std::max(end, end_of(part, writer.text(source.address(part)) + 1));
-    } else if (kind == Kind::real) {
+    if (form == Form::text) {
+        const std::uint32_t length = writer.text(source.address(part));
+        extend<Ends>(end, part, length + 1);
+    } else if (form == Form::real) {
         std::uint32_t halves[2];
         std::memcpy(halves, source.address(part), sizeof halves);
         writer.room(2);
         writer.put(halves[0]);
         writer.put(halves[1]);
-        end = std::max(end, end_of(part, sizeof halves));
+        extend<Ends>(end, part, sizeof halves);
     } else {
         writer.room(1);
         writer.put(part);
     }
 }
 
-// Writes the compound or list `part` as far as its leaves go; true when that left a frame on the
-// stack for the rest of it.
-[[gnu::always_inline]] inline bool open_part(const Source& source, WordWriter& writer,
-                                             WorkStack<EncodeFrame>& stack, std::uint32_t& end,
-                                             TypeId part_type, Value part) {
-    const TypeInfo& info = type_info(part_type);
-    writer.room(1);
-    if (info.is_list) {
-        stack.push({info.element, type_info(info.element).kind, part, nullptr, 0, writer.position()});
-        writer.put(0);
-        return true;
-    }
-    const Value* block = source.words(part);
-    const Value number = block[0];
-    writer.put(number);
-    const Alternative& alternative = alternative_of(part_type, number);
-    end = std::max(end, end_of(part, 4u * (1u + alternative.arity)));
-    for (std::uint32_t index = 0; index < alternative.arity; ++index) {
-        const Kind kind = type_info(alternative.args[index]).kind;
-        if (kind == Kind::compound) {
-            stack.push({part_type, Kind::compound, part, &alternative, index, 0});
-            return true;
-        }
-        put_leaf(source, kind, block[1 + index], writer, end);
-    }
-    if (alternative.arity != 0) stack.count_level();
-    return false;
+// A level deeper than the deepest term allowed is refused, as by the walks with a frame a level.
+[[gnu::always_inline]] inline void check_level(std::uint32_t level) {
+    if (level > static_cast<std::uint32_t>(max_term_depth)) [[unlikely]]
+        raise_error(error::stack_full);
 }
 
-}  // namespace
-
-// The stored form written in one pass: a list's element count is filled in when its end is
-// reached. Leaves are written where they are met, without a frame: the arguments of a compound
-// up to its first compound one, and the elements of a list of leaves. A compound made only of
-// leaves (noun("書"), single("我"), most words of a sentence) takes no frame at all, yet counts as
-// a level of nesting as before, so that the deepest term allowed stays the same.
-std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value,
-                                 std::vector<std::uint32_t>& out) {
-    const Kind top = type_info(type).kind;
+// The stored form written in one pass, in written order. A compound's leading leaves and a list
+// of leaves are written where they are met; the rest of a compound's arguments, and the elements
+// of a list of compounds, wait as pending parts, but for the first of them, which is stored at
+// once. A list's element count is known before its elements, from a first pass over its cells.
+template <bool Ends>
+std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out) {
+    const Forms& forms = talmo::forms();
+    const Form top = forms.of[type];
     switch (top) {
-        case Kind::integer:
-        case Kind::character:
+        case Form::word:
             out.push_back(value);
             return 0;
-        case Kind::text:
-            return end_of(value, append_text(heap.address(value), out) + 1);
+        case Form::text: {
+            const std::uint32_t length = append_text(heap.address(value), out);
+            return Ends && !is_constant_handle(value) ? value + length + 1 : 0;
+        }
         default:
             break;
     }
@@ -520,62 +573,113 @@ std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value,
     std::uint32_t buffer[WordWriter::buffer_words];
     WordWriter writer(out, buffer);
     std::uint32_t end = 0;
-    if (top == Kind::real) {
-        put_leaf(source, top, value, writer, end);
+    if (top == Form::real) {
+        put_leaf<Ends>(source, top, value, writer, end);
         writer.finish();
         return end;
     }
-    WorkStack<EncodeFrame> stack;
+    PendingParts pending;
+    writer.room(1);
     const std::size_t size_at = writer.position();
     writer.put(0);
-    open_part(source, writer, stack, end, type, value);
-    // The rest, from the innermost level: leaves and compounds of leaves are written where they
-    // are met, a part with more to it leaves a frame to go on from.
-    while (!stack.empty()) {
-        EncodeFrame& frame = stack.top();
-        if (frame.alternative == nullptr) {
-            const Value* cell = source.words(frame.node);
-            bool opened = false;
-            while (cell[0] == alt_cons) {
-                end = std::max(end, end_of(frame.node, 12));
-                ++frame.next;
-                frame.node = cell[2];
-                if (frame.kind == Kind::compound) {
-                    if (open_part(source, writer, stack, end, frame.type, cell[1])) {
-                        opened = true;
-                        break;
-                    }
-                } else {
-                    put_leaf(source, frame.kind, cell[1], writer, end);
-                }
-                cell = source.words(frame.node);
+    Value part = value;
+    TypeId part_type = type;
+    std::uint32_t level = 1;
+    for (;;) {
+        check_level(level);
+        const Value* block = source.words(part);
+        if (forms.of[part_type] == Form::list) {
+            const TypeId element = type_info(part_type).element;
+            const Form element_form = forms.of[element];
+            std::uint32_t count = 0;
+            Value cell = part;
+            while (block[0] == alt_cons) {
+                extend<Ends>(end, cell, 12);
+                ++count;
+                cell = block[2];
+                block = source.words(cell);
             }
-            if (opened) continue;
-            end = std::max(end, end_of(frame.node, 4));
-            writer.word_at(frame.count_at) = frame.next;
-            stack.pop();
-            continue;
-        }
-        const Value* block = source.words(frame.node);
-        bool opened = false;
-        while (frame.next < frame.alternative->arity) {
-            const std::uint32_t index = frame.next++;
-            const TypeId arg_type = frame.alternative->args[index];
-            const Kind kind = type_info(arg_type).kind;
-            if (kind == Kind::compound) {
-                if (open_part(source, writer, stack, end, arg_type, block[1 + index])) {
-                    opened = true;
-                    break;
+            extend<Ends>(end, cell, 4);
+            writer.room(1);
+            writer.put(count);
+            block = source.words(part);
+            if (element_form != Form::compound && element_form != Form::list) {
+                for (std::uint32_t i = 0; i < count; ++i) {
+                    put_leaf<Ends>(source, element_form, block[1], writer, end);
+                    block = source.words(block[2]);
                 }
-            } else {
-                put_leaf(source, kind, block[1 + index], writer, end);
+            } else if (count != 0) {
+                // The first element is stored next; the others wait, the second on top.
+                PendingParts::Part* waiting = pending.room(count - 1);
+                part = block[1];
+                for (std::uint32_t i = 1; i < count; ++i) {
+                    block = source.words(block[2]);
+                    waiting[count - 1 - i] = {block[1], element, level + 1};
+                }
+                pending.claim(count - 1);
+                part_type = element;
+                ++level;
+                continue;
+            }
+        } else {
+            const Value number = block[0];
+            writer.room(1);
+            writer.put(number);
+            const Alternative& alternative = alternative_of(part_type, number);
+            const std::uint32_t arity = alternative.arity;
+            extend<Ends>(end, part, 4 * (1 + arity));
+            std::uint32_t index = 0;
+            Form form = Form::word;
+            for (; index < arity; ++index) {
+                form = forms.of[alternative.args[index]];
+                if (form == Form::compound || form == Form::list) break;
+                put_leaf<Ends>(source, form, block[1 + index], writer, end);
+            }
+            if (index < arity) {
+                // The first argument that is not a leaf is stored next; the ones after it wait.
+                const std::uint32_t rest = arity - index - 1;
+                PendingParts::Part* waiting = pending.room(rest);
+                for (std::uint32_t i = 0; i < rest; ++i) {
+                    const std::uint32_t later = arity - 1 - i;
+                    waiting[i] = {block[1 + later], alternative.args[later], level + 1};
+                }
+                pending.claim(rest);
+                part = block[1 + index];
+                part_type = alternative.args[index];
+                ++level;
+                continue;
             }
         }
-        if (!opened) stack.pop();
+        // Leaves that wait are written here; the next compound or list goes round the loop.
+        bool more = false;
+        while (!pending.empty()) {
+            const PendingParts::Part next = pending.pop();
+            const Form form = forms.of[next.type];
+            if (form == Form::compound || form == Form::list) {
+                part = next.value;
+                part_type = next.type;
+                level = next.level;
+                more = true;
+                break;
+            }
+            put_leaf<Ends>(source, form, next.value, writer, end);
+        }
+        if (!more) break;
     }
     writer.word_at(size_at) = static_cast<std::uint32_t>(writer.position() - size_at - 1);
     writer.finish();
     return end;
+}
+
+}  // namespace
+
+std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value,
+                                 std::vector<std::uint32_t>& out) {
+    return append_term<true>(heap, type, value, out);
+}
+
+void StoredTerm::append_form(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out) {
+    append_term<false>(heap, type, value, out);
 }
 
 namespace {

@@ -27,6 +27,8 @@ public:
     // Gives the end of the highest part of the term in working memory (0 when every part is a
     // constant): the term stays as it is while the memory below that end is kept.
     static std::uint32_t append(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out);
+    // As append, for a caller that does not ask where the term ends.
+    static void append_form(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out);
     // Builds the term that starts at words[at] in working memory; advances at past it.
     static Value rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,
                          std::size_t& at);

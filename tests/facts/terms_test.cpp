@@ -249,6 +249,25 @@ const StoredFormCase stored_form_cases[] = {
          return t.list({t.term(synt::number, {1}), t.term(synt::number, {2})});
      },
      {2, synt::number, 1, synt::number, 2}},
+    {"compounds nested in the first of two compound arguments",
+     t_synt,
+     [](TermFixture& t) {
+         return t.term(synt::phrase, {t.term(synt::phrase, {t.noun("a"), t.noun("b")}), t.noun("c")});
+     },
+     {synt::phrase, synt::phrase, synt::noun, 1, 'a', synt::noun, 1, 'b', synt::noun, 1, 'c'}},
+    {"a list of phrases, the first with compound arguments of its own",
+     t_synt_list,
+     [](TermFixture& t) {
+         return t.list(
+             {t.term(synt::adv, {t.noun("a"), t.term(synt::advs, {t.list({t.noun("b")})})}), t.noun("c")});
+     },
+     {2, synt::adv, synt::noun, 1, 'a', synt::advs, 1, synt::noun, 1, 'b', synt::noun, 1, 'c'}},
+    {"an empty list between compound arguments",
+     t_synt,
+     [](TermFixture& t) {
+         return t.term(synt::vp_pd, {t.noun("a"), t.noun("b"), nil_value, t.noun("c")});
+     },
+     {synt::vp_pd, synt::noun, 1, 'a', synt::noun, 1, 'b', 0, synt::noun, 1, 'c'}},
 };
 
 // Remembered calls compare keys by their stored words, so the words themselves are fixed: each
@@ -266,9 +285,89 @@ TEST(TermsTest, StoredFormsWordByWord) {
             expected.push_back(static_cast<std::uint32_t>(c.words.size()));
         expected.insert(expected.end(), c.words.begin(), c.words.end());
         EXPECT_EQ(stored, expected);
+        // Storing without asking for the end writes the same words.
+        std::vector<std::uint32_t> form = {before};
+        StoredTerm::append_form(t.heap(), c.type, value, form);
+        EXPECT_EQ(form, expected);
         std::size_t at = 1;
         EXPECT_TRUE(t.equal(c.type, StoredTerm::rebuild(t.memory(), c.type, stored, at), value));
         EXPECT_EQ(at, stored.size());
+    }
+}
+
+struct EndCase {
+    const char* name;
+    TypeId type;
+    // Builds the term; gives it and where its highest part in working memory ends.
+    std::function<std::pair<Value, std::uint32_t>(TermFixture&)> build;
+};
+
+// A remembered key holds while the memory below the end of the term's highest part is kept, so
+// the end is that of whichever part was made last, wherever it lies in the term; constants have
+// none.
+const EndCase end_cases[] = {
+    {"a compound whose one argument is the empty list",
+     t_synt,
+     [](TermFixture& t) {
+         const Value term = t.term(synt::adverbial, {nil_value});
+         return std::pair{term, term + 8};
+     }},
+    {"a bare constant text",
+     t_text,
+     [](TermFixture&) {
+         return std::pair{empty_text_value, 0u};
+     }},
+    {"a text: its bytes and the NUL",
+     t_text,
+     [](TermFixture& t) {
+         const Value text = t.text("abc");
+         return std::pair{text, text + 4};
+     }},
+    {"a compound made after its arguments",
+     t_synt,
+     [](TermFixture& t) {
+         const Value term = t.term(synt::phrase, {t.noun("ab"), t.noun("c")});
+         return std::pair{term, term + 12};
+     }},
+    {"a text made after the compounds that hold it",
+     t_synt,
+     [](TermFixture& t) {
+         const Value inner = t.term(synt::noun, {empty_text_value});
+         const Value term = t.term(synt::phrase, {t.noun("a"), inner});
+         const Value text = t.text("xyz12");
+         t.memory().words(inner)[1] = text;
+         return std::pair{term, text + 6};
+     }},
+    {"a real: its eight bytes",
+     t_real,
+     [](TermFixture& t) {
+         const Value real = t.real(1.5);
+         return std::pair{real, real + 8};
+     }},
+    {"list cells made after their elements",
+     t_senlist,
+     [](TermFixture& t) {
+         const Value list = t.list({t.single("a"), t.single("b"), t.single("c")});
+         return std::pair{list, list + 36};
+     }},
+    {"a tail made after the cells before it",
+     t_strlist,
+     [](TermFixture& t) {
+         const Value head = t.list({t.text("a")});
+         const Value tail = t.strings({"bc"});
+         t.memory().words(head)[2] = tail;
+         return std::pair{head, tail + 12};
+     }},
+};
+
+TEST(TermsTest, AppendGivesTheEndOfTheHighestPart) {
+    for (const EndCase& c : end_cases) {
+        SCOPED_TRACE(c.name);
+        TermFixture t;
+        (void)t.text("below");  // no handle of the term is 0
+        const auto [value, end] = c.build(t);
+        std::vector<std::uint32_t> stored;
+        EXPECT_EQ(StoredTerm::append(t.heap(), c.type, value, stored), end);
     }
 }
 
