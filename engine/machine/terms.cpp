@@ -366,25 +366,30 @@ public:
     // whole words (a two-character word in BIG5) ends without a branch on its length.
     std::uint32_t text(const std::byte* text) {
         room(2);
-        const std::size_t length_at = position();
-        put(0);
+        std::uint32_t* length_at = at_++;
         std::uint32_t length = 0;
         for (;;) {
             std::uint32_t word;
             std::memcpy(&word, text + length, 4);
             const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
             if (zero != 0) {
+                // The bits below the first zero byte's top bit, less that byte, keep the bytes
+                // before it.
+                *at_ = word & ((zero ^ (zero - 1)) >> 8);
                 const auto bytes = static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
-                *at_ = word & ((1u << (8 * bytes)) - 1);
                 at_ += bytes != 0;
                 length += bytes;
                 break;
             }
             *at_++ = word;
             length += 4;
-            room(1);
+            if (at_ == end_) [[unlikely]] {
+                const std::size_t at = static_cast<std::size_t>(length_at - start_);
+                room(1);
+                length_at = start_ + at;
+            }
         }
-        word_at(length_at) = length;
+        *length_at = length;
         return length;
     }
 
@@ -423,35 +428,74 @@ private:
     std::uint32_t* end_;
 };
 
-// How a value of each type is stored, by type: one byte to look up where a walk meets a part.
+// How a value of each type is stored: one byte to look up where a walk meets a part.
 enum class Form : std::uint8_t { word, real, text, compound, list };
 
-struct Forms {
-    std::array<Form, type_count> of{};
-    Forms() {
+bool is_leaf(Form form) { return form != Form::compound && form != Form::list; }
+
+// An alternative as the walks over stored terms read it: its arguments' types and forms, and how
+// many of them come first as leaves.
+struct Shape {
+    std::uint8_t arity = 0;
+    std::uint8_t leaves = 0;
+    std::array<Form, max_arity> forms{};
+    std::array<std::uint8_t, max_arity> types{};
+};
+
+// The forms and shapes of every type, made once from the type table, laid out in one table of
+// this file's own so that a walk reaches a part's shape with two loads.
+class Shapes {
+public:
+    Shapes() {
+        static_assert(type_count <= 256);
+        std::size_t next = 0;
         for (int t = 0; t < type_count; ++t) {
             const TypeInfo& info = type_info(static_cast<TypeId>(t));
-            switch (info.kind) {
-                case Kind::integer:
-                case Kind::character:
-                    of[t] = Form::word;
-                    break;
-                case Kind::real:
-                    of[t] = Form::real;
-                    break;
-                case Kind::text:
-                    of[t] = Form::text;
-                    break;
-                case Kind::compound:
-                    of[t] = info.is_list ? Form::list : Form::compound;
-                    break;
+            form_[t] = form_of(info);
+            element_[t] = info.element;
+            first_[t] = static_cast<std::uint16_t>(next);
+            for (const Alternative& alternative : info.alternatives) {
+                Shape& shape = shapes_.at(next++);
+                shape.arity = alternative.arity;
+                for (int i = 0; i < alternative.arity; ++i) {
+                    shape.types[i] = static_cast<std::uint8_t>(alternative.args[i]);
+                    shape.forms[i] = form_of(type_info(alternative.args[i]));
+                }
+                while (shape.leaves < shape.arity && is_leaf(shape.forms[shape.leaves])) ++shape.leaves;
             }
         }
     }
+
+    Form form(TypeId type) const { return form_[type]; }
+    TypeId element(TypeId type) const { return element_[type]; }
+    // Alternatives are numbered from 1.
+    const Shape& shape(TypeId type, Value number) const { return shapes_[first_[type] + number - 1]; }
+
+private:
+    static Form form_of(const TypeInfo& info) {
+        switch (info.kind) {
+            case Kind::integer:
+            case Kind::character:
+                return Form::word;
+            case Kind::real:
+                return Form::real;
+            case Kind::text:
+                return Form::text;
+            case Kind::compound:
+                break;
+        }
+        return info.is_list ? Form::list : Form::compound;
+    }
+
+    std::array<Form, type_count> form_{};
+    std::array<TypeId, type_count> element_{};
+    std::array<std::uint16_t, type_count> first_{};
+    std::array<Shape, 128> shapes_{};
 };
 
-const Forms& forms() {
-    static const Forms table;
+// Made at the first walk: the type table may be filled in at start after this file's tables.
+const Shapes& the_shapes() {
+    static const Shapes table;
     return table;
 }
 
@@ -479,7 +523,7 @@ public:
     Part pop() { return *--top_; }
     // Room for `count` more parts: the place of the first, which the caller fills and then claims.
     Part* room(std::size_t count) {
-        if (static_cast<std::size_t>(end_ - top_) < count) [[unlikely]]
+        if (top_ + count > end_) [[unlikely]]
             grow(count);
         return top_;
     }
@@ -556,8 +600,8 @@ template <bool Ends>
 // once. A list's element count is known before its elements, from a first pass over its cells.
 template <bool Ends>
 std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out) {
-    const Forms& forms = talmo::forms();
-    const Form top = forms.of[type];
+    const Shapes& shapes = the_shapes();
+    const Form top = shapes.form(type);
     switch (top) {
         case Form::word:
             out.push_back(value);
@@ -588,9 +632,9 @@ std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vecto
     for (;;) {
         check_level(level);
         const Value* block = source.words(part);
-        if (forms.of[part_type] == Form::list) {
-            const TypeId element = type_info(part_type).element;
-            const Form element_form = forms.of[element];
+        if (shapes.form(part_type) == Form::list) {
+            const TypeId element = shapes.element(part_type);
+            const Form element_form = shapes.form(element);
             std::uint32_t count = 0;
             Value cell = part;
             while (block[0] == alt_cons) {
@@ -603,7 +647,7 @@ std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vecto
             writer.room(1);
             writer.put(count);
             block = source.words(part);
-            if (element_form != Form::compound && element_form != Form::list) {
+            if (is_leaf(element_form)) {
                 for (std::uint32_t i = 0; i < count; ++i) {
                     put_leaf<Ends>(source, element_form, block[1], writer, end);
                     block = source.words(block[2]);
@@ -625,27 +669,22 @@ std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vecto
             const Value number = block[0];
             writer.room(1);
             writer.put(number);
-            const Alternative& alternative = alternative_of(part_type, number);
-            const std::uint32_t arity = alternative.arity;
-            extend<Ends>(end, part, 4 * (1 + arity));
-            std::uint32_t index = 0;
-            Form form = Form::word;
-            for (; index < arity; ++index) {
-                form = forms.of[alternative.args[index]];
-                if (form == Form::compound || form == Form::list) break;
-                put_leaf<Ends>(source, form, block[1 + index], writer, end);
-            }
-            if (index < arity) {
+            const Shape& shape = shapes.shape(part_type, number);
+            extend<Ends>(end, part, 4 * (1 + std::uint32_t{shape.arity}));
+            for (std::uint32_t index = 0; index < shape.leaves; ++index)
+                put_leaf<Ends>(source, shape.forms[index], block[1 + index], writer, end);
+            if (shape.leaves < shape.arity) {
                 // The first argument that is not a leaf is stored next; the ones after it wait.
-                const std::uint32_t rest = arity - index - 1;
+                const std::uint32_t first = shape.leaves;
+                const std::uint32_t rest = shape.arity - first - 1;
                 PendingParts::Part* waiting = pending.room(rest);
                 for (std::uint32_t i = 0; i < rest; ++i) {
-                    const std::uint32_t later = arity - 1 - i;
-                    waiting[i] = {block[1 + later], alternative.args[later], level + 1};
+                    const std::uint32_t later = shape.arity - 1 - i;
+                    waiting[i] = {block[1 + later], static_cast<TypeId>(shape.types[later]), level + 1};
                 }
                 pending.claim(rest);
-                part = block[1 + index];
-                part_type = alternative.args[index];
+                part = block[1 + first];
+                part_type = static_cast<TypeId>(shape.types[first]);
                 ++level;
                 continue;
             }
@@ -654,8 +693,8 @@ std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vecto
         bool more = false;
         while (!pending.empty()) {
             const PendingParts::Part next = pending.pop();
-            const Form form = forms.of[next.type];
-            if (form == Form::compound || form == Form::list) {
+            const Form form = shapes.form(next.type);
+            if (!is_leaf(form)) {
                 part = next.value;
                 part_type = next.type;
                 level = next.level;
@@ -684,12 +723,33 @@ void StoredTerm::append_form(const Heap& heap, TypeId type, Value value, std::ve
 
 namespace {
 
+// Blocks taken from working memory as its own allocate() takes them, one after the other from the
+// top, without a check of what is committed at each: the caller has made sure that all of them
+// fit, and moves the top past them at the end.
+class Bump {
+public:
+    explicit Bump(WorkingMemory& memory) : base_(memory.base()), top_(memory.top()) {}
+
+    std::uint32_t allocate(std::uint32_t bytes) {
+        const std::uint32_t at = top_;
+        top_ = (top_ + bytes + 3) & ~std::uint32_t{3};
+        return at;
+    }
+    Value* words(std::uint32_t offset) { return reinterpret_cast<Value*>(base_ + offset); }
+    std::uint32_t top() const { return top_; }
+
+private:
+    std::byte* const base_;
+    std::uint32_t top_;
+};
+
 // Builds the integer, char, real or text at words[at] in working memory; advances at past it. A
 // text is copied a word at a time: its stored words are zero past its bytes, so the word that
 // holds its last bytes brings the NUL with it, and a text of whole words gets a zero word.
-[[gnu::always_inline]] inline Value rebuild_leaf(WorkingMemory& memory, Kind kind, const std::uint32_t* words,
+template <class Memory>
+[[gnu::always_inline]] inline Value rebuild_leaf(Memory& memory, Form form, const std::uint32_t* words,
                                                  std::size_t& at) {
-    if (kind == Kind::text) {
+    if (form == Form::text) {
         const std::uint32_t length = words[at++];
         const Value text = memory.allocate(length + 1);
         Value* to = memory.words(text);
@@ -700,104 +760,180 @@ namespace {
         at += text_words(length);
         return text;
     }
-    if (kind == Kind::real) {
+    if (form == Form::real) {
         const Value real = memory.allocate(sizeof(double));
-        std::memcpy(memory.base() + real, words + at, sizeof(double));
+        std::memcpy(memory.words(real), words + at, sizeof(double));
         at += 2;
         return real;
     }
     return words[at++];
 }
 
-// Builds the compound or list at words[at] as far as its leaves go; `opened` tells whether that
-// left a frame on the stack for the rest of it.
-[[gnu::always_inline]] inline Value rebuild_open(WorkingMemory& memory, WorkStack<StoredFrame>& stack,
-                                                 const std::uint32_t* words, std::size_t& at,
-                                                 TypeId part_type, bool& opened) {
-    const TypeInfo& info = type_info(part_type);
-    if (info.is_list) {
-        const std::uint32_t count = words[at++];
-        if (count == 0) return nil_value;
-        // The cells are laid out together; each one's tail is the next.
-        const Value first = memory.allocate(12 * count);
-        Value* cell = memory.words(first);
-        for (std::uint32_t i = 0; i < count; ++i, cell += 3) {
-            cell[0] = alt_cons;
-            cell[1] = 0;
-            cell[2] = i + 1 < count ? first + 12 * (i + 1) : nil_value;
-        }
-        const Kind element = type_info(info.element).kind;
-        if (element == Kind::compound) {
-            stack.push({info.element, first, nullptr, 0, count});
-            opened = true;
+// The places still to fill with parts of a term being built, the next one on top, each with the
+// type of its part and its level of nesting, as PendingParts holds the parts of a term being
+// stored.
+class PendingPlaces {
+public:
+    struct Place {
+        Value* slot;
+        TypeId type;
+        std::uint32_t level;
+    };
+
+    PendingPlaces() {
+        base_ = inline_.data();
+        top_ = base_;
+        end_ = base_ + inline_.size();
+    }
+    PendingPlaces(const PendingPlaces&) = delete;
+    PendingPlaces& operator=(const PendingPlaces&) = delete;
+
+    bool empty() const { return top_ == base_; }
+    Place pop() { return *--top_; }
+    Place* room(std::size_t count) {
+        if (top_ + count > end_) [[unlikely]]
+            grow(count);
+        return top_;
+    }
+    void claim(std::size_t count) { top_ += count; }
+
+private:
+    [[gnu::noinline]] void grow(std::size_t count) {
+        const auto size = static_cast<std::size_t>(top_ - base_);
+        std::vector<Place> larger(2 * (size + count));
+        std::copy(base_, top_, larger.begin());
+        spill_ = std::move(larger);
+        base_ = spill_.data();
+        top_ = base_ + size;
+        end_ = base_ + spill_.size();
+    }
+
+    std::array<Place, 64> inline_;  // written before it is read: left uninitialised
+    std::vector<Place> spill_;
+    Place* base_ = nullptr;
+    Place* top_ = nullptr;
+    Place* end_ = nullptr;
+};
+
+// Parts are built in the order in which they are stored, each compound before its arguments, as
+// a walk with a frame for every level would build them. A compound's leading leaves and a list of
+// leaves are built where they are met; the places of the other arguments and elements wait, but
+// for the first of them, which is built at once. Working memory does not move, so a place is held
+// as a pointer. An empty list is the constant one and counts as no level.
+template <class Memory>
+Value rebuild_compound(Memory& memory, TypeId type, const std::uint32_t* words, std::size_t& at) {
+    const Shapes& shapes = the_shapes();
+    PendingPlaces pending;
+    ++at;  // the size
+    Value result = 0;
+    Value* slot = &result;
+    TypeId part_type = type;
+    std::uint32_t level = 1;
+    for (;;) {
+        if (shapes.form(part_type) == Form::list) {
+            const std::uint32_t count = words[at++];
+            if (count == 0) {
+                *slot = nil_value;
+            } else {
+                check_level(level);
+                // The cells are laid out together; each one's tail is the next.
+                const Value first = memory.allocate(12 * count);
+                *slot = first;
+                Value* cell = memory.words(first);
+                for (std::uint32_t i = 0; i < count; ++i, cell += 3) {
+                    cell[0] = alt_cons;
+                    cell[1] = 0;
+                    cell[2] = i + 1 < count ? first + 12 * (i + 1) : nil_value;
+                }
+                const TypeId element = shapes.element(part_type);
+                const Form form = shapes.form(element);
+                cell = memory.words(first);
+                if (is_leaf(form)) {
+                    for (std::uint32_t i = 0; i < count; ++i, cell += 3)
+                        cell[1] = rebuild_leaf(memory, form, words, at);
+                } else {
+                    // The first element is built next; the others wait, the second on top.
+                    PendingPlaces::Place* waiting = pending.room(count - 1);
+                    for (std::uint32_t i = 1; i < count; ++i)
+                        waiting[count - 1 - i] = {cell + 3 * i + 1, element, level + 1};
+                    pending.claim(count - 1);
+                    slot = cell + 1;
+                    part_type = element;
+                    ++level;
+                    continue;
+                }
+            }
         } else {
-            stack.count_level();
-            cell = memory.words(first);
-            for (std::uint32_t i = 0; i < count; ++i, cell += 3)
-                cell[1] = rebuild_leaf(memory, element, words, at);
+            check_level(level);
+            const Value number = words[at++];
+            const Shape& shape = shapes.shape(part_type, number);
+            const Value block = memory.allocate(4 * (1 + std::uint32_t{shape.arity}));
+            *slot = block;
+            Value* args = memory.words(block);
+            args[0] = number;
+            ++args;
+            for (std::uint32_t index = 0; index < shape.leaves; ++index)
+                args[index] = rebuild_leaf(memory, shape.forms[index], words, at);
+            if (shape.leaves < shape.arity) {
+                // The first argument that is not a leaf is built next; the ones after it wait.
+                const std::uint32_t first = shape.leaves;
+                const std::uint32_t rest = shape.arity - first - 1;
+                PendingPlaces::Place* waiting = pending.room(rest);
+                for (std::uint32_t i = 0; i < rest; ++i) {
+                    const std::uint32_t later = shape.arity - 1 - i;
+                    waiting[i] = {args + later, static_cast<TypeId>(shape.types[later]), level + 1};
+                }
+                pending.claim(rest);
+                slot = args + first;
+                part_type = static_cast<TypeId>(shape.types[first]);
+                ++level;
+                continue;
+            }
         }
-        return first;
-    }
-    const Value number = words[at++];
-    const Alternative& alternative = alternative_of(part_type, number);
-    const Value block = memory.new_compound(number, alternative.arity);
-    Value* args = memory.words(block) + 1;
-    for (std::uint32_t index = 0; index < alternative.arity; ++index) {
-        const Kind kind = type_info(alternative.args[index]).kind;
-        if (kind == Kind::compound) {
-            stack.push({part_type, block, &alternative, index, alternative.arity});
-            opened = true;
-            return block;
+        // Leaves that wait are built here; the next compound or list goes round the loop.
+        bool more = false;
+        while (!pending.empty()) {
+            const PendingPlaces::Place next = pending.pop();
+            const Form form = shapes.form(next.type);
+            if (!is_leaf(form)) {
+                slot = next.slot;
+                part_type = next.type;
+                level = next.level;
+                more = true;
+                break;
+            }
+            *next.slot = rebuild_leaf(memory, form, words, at);
         }
-        args[index] = rebuild_leaf(memory, kind, words, at);
+        if (!more) break;
     }
-    if (alternative.arity != 0) stack.count_level();
-    return block;
+    return result;
 }
+
+// No stored word stands for more than 16 bytes of the term it builds: a text's or a real's word
+// for 4 of its own, a compound's alternative for its 4, and the first word of each argument or
+// element for its place in the compound (4) or its list cell (12).
+constexpr std::uint32_t most_bytes_per_word = 16;
 
 }  // namespace
 
-// Parts are built in the order in which they are stored, each compound before its arguments, as
-// a walk with a frame for every level would build them; leaves are built where they are met, as
-// in append. Working memory does not move, so the place of a part's handle is held as a pointer.
 Value StoredTerm::rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> stored,
                           std::size_t& at) {
     const std::uint32_t* words = stored.data();
     // Integers and characters, the most common arguments, are their stored word.
-    const Kind top = type_info(type).kind;
-    if (top == Kind::integer || top == Kind::character) return words[at++];
-    if (top != Kind::compound) return rebuild_leaf(memory, top, words, at);
-    WorkStack<StoredFrame> stack;
-    ++at;  // the size
-    bool opened = false;
-    const Value result = rebuild_open(memory, stack, words, at, type, opened);
-    // The rest, from the innermost level: leaves and compounds of leaves are built where they
-    // are met, a part with more to it leaves a frame to go on from.
-    while (!stack.empty()) {
-        StoredFrame& frame = stack.top();
-        opened = false;
-        while (frame.next < frame.count) {
-            const std::uint32_t index = frame.next++;
-            TypeId part_type;
-            Value* slot;
-            if (frame.alternative == nullptr) {
-                part_type = frame.type;
-                slot = memory.words(frame.node + 12 * index + 4);
-            } else {
-                part_type = frame.alternative->args[index];
-                slot = memory.words(frame.node + 4 * (index + 1));
-            }
-            const Kind kind = type_info(part_type).kind;
-            if (kind == Kind::compound) {
-                *slot = rebuild_open(memory, stack, words, at, part_type, opened);
-                if (opened) break;
-            } else {
-                *slot = rebuild_leaf(memory, kind, words, at);
-            }
-        }
-        if (!opened) stack.pop();
+    const Form top = the_shapes().form(type);
+    if (top == Form::word) return words[at++];
+    if (is_leaf(top)) return rebuild_leaf(memory, top, words, at);
+    // A term whose every block fits in what is committed takes them without a check at each; one
+    // that may not fit takes each as allocate() does, which commits more or is error 1001 where
+    // it would have been.
+    const std::uint64_t most = std::uint64_t{most_bytes_per_word} * (1 + std::uint64_t{words[at]});
+    if (memory.top() + most + WorkingMemory::read_slack <= memory.committed()) {
+        Bump bump(memory);
+        const Value result = rebuild_compound(bump, type, words, at);
+        memory.set_top(bump.top());
+        return result;
     }
-    return result;
+    return rebuild_compound(memory, type, words, at);
 }
 
 bool StoredTerm::equals(const Heap& heap, TypeId type, Value value, std::span<const std::uint32_t> words,

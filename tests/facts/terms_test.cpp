@@ -371,6 +371,36 @@ TEST(TermsTest, AppendGivesTheEndOfTheHighestPart) {
     }
 }
 
+// A term is built block after block from the top, each compound before its arguments, as
+// allocate() would give them, whether or not it all fits in what is committed: the handles are
+// those of a build part by part.
+TEST(TermsTest, RebuildTakesBlocksInWrittenOrder) {
+    TermFixture t;
+    const Value term = t.term(synt::phrase, {t.noun("ab"), t.noun("c")});
+    std::vector<std::uint32_t> stored;
+    StoredTerm::append(t.heap(), t_synt, term, stored);
+    for (const bool near_the_limit : {false, true}) {
+        SCOPED_TRACE(near_the_limit);
+        if (near_the_limit) {
+            // Up to the last few words of what is committed, so that a bound taken for the whole
+            // term does not fit, though the term itself does.
+            const std::uint32_t free = t.memory().committed() - t.memory().top();
+            t.memory().allocate(free - WorkingMemory::read_slack - 64);
+        }
+        const std::uint32_t before = t.memory().top();
+        std::size_t at = 0;
+        const Value copy = StoredTerm::rebuild(t.memory(), t_synt, stored, at);
+        // phrase (12 bytes), noun (8), "ab" (4), noun (8), "c" (4).
+        EXPECT_EQ(copy, before);
+        EXPECT_EQ(t.heap().argument(copy, 0), before + 12);
+        EXPECT_EQ(t.heap().argument(t.heap().argument(copy, 0), 0), before + 20);
+        EXPECT_EQ(t.heap().argument(copy, 1), before + 24);
+        EXPECT_EQ(t.heap().argument(t.heap().argument(copy, 1), 0), before + 32);
+        EXPECT_EQ(t.memory().top(), before + 36);
+        EXPECT_EQ(t.show(t_synt, copy), "phrase(noun(\"ab\"),noun(\"c\"))");
+    }
+}
+
 // Terms longer than the words written before they are added to the vector: a long word list,
 // and a text that reaches past them on its own.
 TEST(TermsTest, LongTermsAreStoredWhole) {
