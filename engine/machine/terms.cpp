@@ -304,7 +304,8 @@ namespace {
 
 // A text's length and bytes, a word at a time: texts in working memory and among the constants
 // may be read up to the word that holds their NUL.
-std::uint32_t append_text(const std::byte* text, std::vector<std::uint32_t>& out) {
+[[gnu::always_inline]] inline std::uint32_t append_text(const std::byte* text,
+                                                        std::vector<std::uint32_t>& out) {
     std::size_t at = out.size();
     out.push_back(0);
     std::uint32_t length = 0;
@@ -494,7 +495,7 @@ private:
 };
 
 // Made at the first walk: the type table may be filled in at start after this file's tables.
-const Shapes& the_shapes() {
+[[gnu::always_inline]] inline const Shapes& the_shapes() {
     static const Shapes table;
     return table;
 }
