@@ -560,6 +560,37 @@ TEST(TermsTest, NestingBeyondTheLimitIsStackFull) {
     EXPECT_EQ(at, stored.size());
 }
 
+// Terms with many parts waiting at once, more than a walk keeps without allocating: a long list
+// of compounds, and a chain of compounds each with a later compound argument still to come.
+TEST(TermsTest, ManyWaitingPartsKeepTheirOrder) {
+    TermFixture t;
+    std::vector<Value> words;
+    for (int i = 0; i < 300; ++i) words.push_back(t.single(std::to_string(i)));
+    const Value sentence = build_list(t.memory(), words);
+    Value chain = t.noun("end");
+    for (int i = 0; i < 300; ++i) chain = t.term(synt::phrase, {chain, t.noun(std::to_string(i))});
+    for (const auto& [type, value] : {std::pair{t_senlist, sentence}, std::pair{t_synt, chain}}) {
+        SCOPED_TRACE(type_info(type).name);
+        std::vector<std::uint32_t> stored;
+        StoredTerm::append(t.heap(), type, value, stored);
+        std::size_t at = 0;
+        EXPECT_TRUE(StoredTerm::equals(t.heap(), type, value, stored, at));
+        at = 0;
+        const Value copy = StoredTerm::rebuild(t.memory(), type, stored, at);
+        EXPECT_EQ(at, stored.size());
+        EXPECT_EQ(t.show(type, copy), t.show(type, value));
+    }
+    // The stored chain begins with the innermost noun, then the numbers from 0 up.
+    std::vector<std::uint32_t> stored;
+    StoredTerm::append(t.heap(), t_synt, chain, stored);
+    const std::size_t innermost = 1 + 300;  // the size, then an alternative for each phrase
+    EXPECT_EQ(stored[innermost], synt::noun);
+    EXPECT_EQ(stored[innermost + 1], 3u);
+    EXPECT_EQ(stored[innermost + 3], synt::noun);
+    EXPECT_EQ(stored[innermost + 4], 1u);
+    EXPECT_EQ(stored[innermost + 5], std::uint32_t{'0'});
+}
+
 TEST(TermsTest, LongListsAreNotDeep) {
     TermFixture t;
     std::vector<Value> words(max_term_depth + 10, t.text("字"));
