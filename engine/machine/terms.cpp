@@ -491,6 +491,8 @@ private:
     std::array<Form, type_count> form_{};
     std::array<TypeId, type_count> element_{};
     std::array<std::uint16_t, type_count> first_{};
+    // Room for every alternative of every type, 86 of them now; at() refuses a type table that
+    // outgrows it, at the first walk.
     std::array<Shape, 128> shapes_{};
 };
 
