@@ -1,8 +1,10 @@
-// A field of a dictionary entry's context, read five times for every entry the lexicon records.
-// Its rules take a call, a split and a join for each token; they have one answer, which this loop
-// gives, without reading or adding a fact. The reference build runs the rules themselves.
+// A field of a dictionary entry's context, read five times for every entry the lexicon records,
+// and the letters of an entry's feature fields gathered without repeats. Their rules take a call,
+// a split and a join for each token or letter; they have one answer, which these loops give,
+// without reading or adding a fact. The reference build runs the rules themselves.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/machine/machine.h"
 #include "engine/text/text.h"
@@ -37,6 +39,42 @@ bool get_property(Machine& m, Value* args, std::uint32_t) {
         text = after;
     }
     args[1] = text_value(m, field);
+    return true;
+}
+
+namespace {
+
+// Each byte of the text that the letters lack goes in front of them, in the order of the text.
+void add_new_bytes(std::string_view text, std::string& letters) {
+    for (char byte : text) {
+        if (letters.find(byte) == std::string::npos) letters.insert(letters.begin(), byte);
+    }
+}
+
+}  // namespace
+
+// Text, Letters, Out: Letters with the bytes of Text that it lacks in front; Letters itself when
+// it lacks none.
+bool appends(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    std::string letters(heap.text_view(args[1]));
+    const std::size_t before = letters.size();
+    add_new_bytes(heap.text_view(args[0]), letters);
+    args[2] = letters.size() == before ? args[1] : m.memory().new_text(letters);
+    return true;
+}
+
+// Fields, Letters: the letters of the fields, each once, those of the last field first taken in.
+bool noduplicate(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    thread_local std::vector<Value> fields;
+    fields.clear();
+    for (Value list = args[0]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
+        fields.push_back(heap.argument(list, 0));
+    std::string letters;
+    for (auto field = fields.rbegin(); field != fields.rend(); ++field)
+        add_new_bytes(heap.text_view(*field), letters);
+    args[1] = text_value(m, letters);
     return true;
 }
 

@@ -69,6 +69,55 @@ TEST_F(EntriesTest, AFieldIsReadTheSameInCpp) {
     }
 }
 
+// The letters of feature fields, each once: a new byte goes in front, and the fields are taken in
+// from the last. The optimized build gathers them in C++ at every call from a rule.
+TEST_F(EntriesTest, FeatureLettersAreGatheredOnceEachTheSameInCpp) {
+    auto bytes = [&](std::string_view big5) {
+        return big5.empty() ? empty_text_value : machine().memory().new_text(big5);
+    };
+    auto view = [&](Value text) { return std::string(machine().heap().text_view(text)); };
+    struct AppendCase {
+        std::string text, letters, out;
+    };
+    // 人 is A4 48, an "H" in its second byte: letters are bytes.
+    const AppendCase appends[] = {
+        {"abc", "", "cba"},
+        {"aba", "b", "ab"},
+        {"", "xy", "xy"},
+        {"xy", "xy", "xy"},
+        {"\xA4\x48H", "x", "H\xA4x"},
+    };
+    for (const AppendCase& c : appends) {
+        SCOPED_TRACE(c.text + "|" + c.letters);
+        std::vector<Value> by_rules{bytes(c.text), bytes(c.letters), 0}, in_cpp = by_rules;
+        ASSERT_TRUE(call("appends", by_rules));
+        EXPECT_EQ(view(by_rules[2]), c.out);
+        if (reference_build) continue;
+        ASSERT_TRUE(run("appends/native", in_cpp));
+        EXPECT_EQ(view(in_cpp[2]), c.out);
+    }
+    struct FieldsCase {
+        std::vector<std::string> fields;
+        std::string letters;
+    };
+    const FieldsCase fields[] = {
+        {{}, ""},
+        {{"", ""}, ""},
+        {{"ab", "bc"}, "acb"},
+        {{"gh", "", "hg"}, "gh"},
+        {{"a", "b", "c"}, "abc"},
+    };
+    for (const FieldsCase& c : fields) {
+        SCOPED_TRACE(c.letters);
+        std::vector<Value> by_rules{strlist(c.fields), 0}, in_cpp = by_rules;
+        ASSERT_TRUE(call("noduplicate", by_rules));
+        EXPECT_EQ(view(by_rules[1]), c.letters);
+        if (reference_build) continue;
+        ASSERT_TRUE(run("noduplicate/native", in_cpp));
+        EXPECT_EQ(view(in_cpp[1]), c.letters);
+    }
+}
+
 TEST_F(EntriesTest, FirstTransitiveMeaningIsTheVerbReading) {
     record("看\tvt\tsee\ta\n看\tvi\tlook\tb\n看\tvt\twatch\tc\n");
     EXPECT_EQ(facts_of(f_is_verb, "看"), Facts{"is_verb(\"看\",\"see\")"});
