@@ -29,14 +29,22 @@ TEST_F(EntriesTest, ContextFields) {
         {"(ab", "[]", "(ab", "", ""},
         {"a,b,c,d,e,f", "[]", "a", "b", "c"},
         {"", "[]", "", "", ""},
+        {" ( a ) (b", "[\" a \"]", "(b", "", ""},
+        {"()x", "[\"\"]", "x", "", ""},
+        {"(a)(b)", "[\"a\",\"b\"]", "", "", ""},
     };
-    for (const Case& c : cases) {
-        std::vector<Value> args{text(c.context), 0, 0, 0, 0, 0, 0};
-        ASSERT_TRUE(call("get_context", args)) << c.context;
-        EXPECT_EQ(show(t_strlist, args[1]), c.words) << c.context;
-        EXPECT_EQ(utf8(args[2]), c.c1) << c.context;
-        EXPECT_EQ(utf8(args[3]), c.c2) << c.context;
-        EXPECT_EQ(utf8(args[4]), c.c3) << c.context;
+    // The optimized build reads a context in C++ at every call from a rule.
+    for (const char* relation : {"get_context", "get_context/native"}) {
+        if (reference_build && relation != std::string_view("get_context")) continue;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(relation) + " " + c.context);
+            std::vector<Value> args{text(c.context), 0, 0, 0, 0, 0, 0};
+            ASSERT_TRUE(run(relation, args));
+            EXPECT_EQ(show(t_strlist, args[1]), c.words);
+            EXPECT_EQ(utf8(args[2]), c.c1);
+            EXPECT_EQ(utf8(args[3]), c.c2);
+            EXPECT_EQ(utf8(args[4]), c.c3);
+        }
     }
 }
 
