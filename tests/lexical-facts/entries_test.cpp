@@ -29,14 +29,22 @@ TEST_F(EntriesTest, ContextFields) {
         {"(ab", "[]", "(ab", "", ""},
         {"a,b,c,d,e,f", "[]", "a", "b", "c"},
         {"", "[]", "", "", ""},
+        {" ( a ) (b", "[\" a \"]", "(b", "", ""},
+        {"()x", "[\"\"]", "x", "", ""},
+        {"(a)(b)", "[\"a\",\"b\"]", "", "", ""},
     };
-    for (const Case& c : cases) {
-        std::vector<Value> args{text(c.context), 0, 0, 0, 0, 0, 0};
-        ASSERT_TRUE(call("get_context", args)) << c.context;
-        EXPECT_EQ(show(t_strlist, args[1]), c.words) << c.context;
-        EXPECT_EQ(utf8(args[2]), c.c1) << c.context;
-        EXPECT_EQ(utf8(args[3]), c.c2) << c.context;
-        EXPECT_EQ(utf8(args[4]), c.c3) << c.context;
+    // The optimized build reads a context in C++ at every call from a rule.
+    for (const char* relation : {"get_context", "get_context/native"}) {
+        if (reference_build && relation != std::string_view("get_context")) continue;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(relation) + " " + c.context);
+            std::vector<Value> args{text(c.context), 0, 0, 0, 0, 0, 0};
+            ASSERT_TRUE(run(relation, args));
+            EXPECT_EQ(show(t_strlist, args[1]), c.words);
+            EXPECT_EQ(utf8(args[2]), c.c1);
+            EXPECT_EQ(utf8(args[3]), c.c2);
+            EXPECT_EQ(utf8(args[4]), c.c3);
+        }
     }
 }
 
@@ -66,6 +74,55 @@ TEST_F(EntriesTest, AFieldIsReadTheSameInCpp) {
         ASSERT_TRUE(run("get_property/native", in_cpp));
         EXPECT_EQ(utf8(in_cpp[1]), utf8(by_rules[1]));
         EXPECT_EQ(utf8(in_cpp[2]), utf8(by_rules[2]));
+    }
+}
+
+// The letters of feature fields, each once: a new byte goes in front, and the fields are taken in
+// from the last. The optimized build gathers them in C++ at every call from a rule.
+TEST_F(EntriesTest, FeatureLettersAreGatheredOnceEachTheSameInCpp) {
+    auto bytes = [&](std::string_view big5) {
+        return big5.empty() ? empty_text_value : machine().memory().new_text(big5);
+    };
+    auto view = [&](Value text) { return std::string(machine().heap().text_view(text)); };
+    struct AppendCase {
+        std::string text, letters, out;
+    };
+    // 人 is A4 48, an "H" in its second byte: letters are bytes.
+    const AppendCase appends[] = {
+        {"abc", "", "cba"},
+        {"aba", "b", "ab"},
+        {"", "xy", "xy"},
+        {"xy", "xy", "xy"},
+        {"\xA4\x48H", "x", "H\xA4x"},
+    };
+    for (const AppendCase& c : appends) {
+        SCOPED_TRACE(c.text + "|" + c.letters);
+        std::vector<Value> by_rules{bytes(c.text), bytes(c.letters), 0}, in_cpp = by_rules;
+        ASSERT_TRUE(call("appends", by_rules));
+        EXPECT_EQ(view(by_rules[2]), c.out);
+        if (reference_build) continue;
+        ASSERT_TRUE(run("appends/native", in_cpp));
+        EXPECT_EQ(view(in_cpp[2]), c.out);
+    }
+    struct FieldsCase {
+        std::vector<std::string> fields;
+        std::string letters;
+    };
+    const FieldsCase fields[] = {
+        {{}, ""},
+        {{"", ""}, ""},
+        {{"ab", "bc"}, "acb"},
+        {{"gh", "", "hg"}, "gh"},
+        {{"a", "b", "c"}, "abc"},
+    };
+    for (const FieldsCase& c : fields) {
+        SCOPED_TRACE(c.letters);
+        std::vector<Value> by_rules{strlist(c.fields), 0}, in_cpp = by_rules;
+        ASSERT_TRUE(call("noduplicate", by_rules));
+        EXPECT_EQ(view(by_rules[1]), c.letters);
+        if (reference_build) continue;
+        ASSERT_TRUE(run("noduplicate/native", in_cpp));
+        EXPECT_EQ(view(in_cpp[1]), c.letters);
     }
 }
 

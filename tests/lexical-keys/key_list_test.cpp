@@ -198,5 +198,70 @@ TEST_F(KeyList, AnIdiomPatternIsMatchedTheSameFromARule) {
     }
 }
 
+// The optimized build cuts a text of characters into its keys in one step when a rule asks for
+// them, and leaves any text with ASCII, odd bytes or a rewrite that may hold to the rules; every
+// way must give the keys that the rules give.
+TEST_F(KeyList, TheKeyListIsTheSameFromARule) {
+    dictionary("書\tnoun\tbook\n");
+    const std::string book = "\xAE\xD1", ben = "\xA5\xBB";  // 書, 本
+    struct Case {
+        std::string bytes;
+        bool in_one_step;  // a plain text of characters
+    };
+    const Case cases[] = {
+        {book + ben, true},
+        {" \t" + book + "\r\n " + ben + "  ", true},
+        {"", true},
+        {"   ", true},
+        {"\xAC\xDD\xA4\x46" + book, true},       // 看了書: 了 after a verb of no rewrite
+        {"\xA9\xF3" + book + "\xA6\x7E", true},  // 於書年: no number after 於
+        {"\xA4\x54\xC2\x49" + ben, true},        // 三點本: nor after 點
+        {"\xB7\xD3\xA4\x46\xAC\xDB", false},     // 照了相
+        {"\xA5\xB4\xA4\x46\xBD\xE4", false},     // 打了賭
+        {"\xA9\xF1\xA4\x46" + book, false},      // 放了書: a rewrite that fails late
+        {"\xA4\x57\xA4\xA3\xA5\x68", false},     // 上不去
+        {"\xA4\x57 \xA4\xA3" + book, false},     // 上 不書
+        {"\xA1\xD3"
+         "5'",
+         false},  // ±5'
+        {"\xA1\xD3" + book, false},
+        {book + "\xA9\xF3"
+                "85\xA6\x7E",
+         false},  // 書於85年
+        {book + "\xC2\x49"
+                "05\xA4\xC0",
+         false},  // 書點05分
+        {book + "ABC" + ben, false},
+        {book + "Alpha Co Ltd", false},
+        {book + "\xAE", false},            // a lead byte at the end
+        {book + "\xAE\x27" + ben, false},  // a lead byte before a quote
+        {"'" + book + "'" + ben, false},
+        {"\\" + book + "\\" + ben, false},
+    };
+    Heap& heap = machine().heap();
+    auto text_of = [&](const std::string& bytes) {
+        return bytes.empty() ? empty_text_value : machine().memory().new_text(bytes);
+    };
+    auto keys_in = [&](Value list) {
+        Strings out;
+        for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
+            out.emplace_back(heap.text_view(heap.argument(list, 0)));
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        start_stage_facts();
+        std::vector<Value> by_rules{text_of(c.bytes), 0}, from_a_rule{text_of(c.bytes), 0};
+        ASSERT_TRUE(run("form_key_list", by_rules));
+        const std::uint64_t calls = machine().calls();
+        ASSERT_TRUE(run("keys_from_a_rule", from_a_rule));
+        EXPECT_EQ(keys_in(from_a_rule[1]), keys_in(by_rules[1]));
+        // One call below the rule's own, in place of a call of the rules for every key.
+        if (!reference_build) {
+            EXPECT_EQ(machine().calls() == calls + 2, c.in_one_step);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo::testing

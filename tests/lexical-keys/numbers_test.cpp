@@ -60,6 +60,41 @@ TEST_F(Numbers, WordsThatAreNoNumbersBeforeTheirNextKey) {
     EXPECT_TRUE(allowed("三", {}));
 }
 
+// A key that is a number in ASCII: numbers without an exponent letter, commas, points and percent
+// signs, token by token. The optimized build tells it in C++ at every call from a rule.
+TEST_F(Numbers, AsciiNumberKeysTheSameInCpp) {
+    struct Case {
+        const char* text;
+        bool number;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"  ", true},
+        {"35", true},
+        {"3.5", true},
+        {"1,000", true},
+        {"50%", true},
+        {",.%", true},
+        {"3 5", true},
+        {"1e5", false},
+        {"5E", false},
+        {"abc", false},
+        {"三", false},
+        {"3三", false},
+        {"3,a", false},
+        {"inf", true},
+        {"Infinity", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<Value> args{text(c.text)};
+        EXPECT_EQ(run("is_num", args), c.number);
+        if (!reference_build) {
+            EXPECT_EQ(run("is_num/native", args), c.number);
+        }
+    }
+}
+
 TEST_F(Numbers, EnglishOfNumberWords) {
     struct Case {
         int flag;

@@ -19,6 +19,7 @@ inline constexpr Relation<In<Text>, Out<Text>> unblanked_from_a_rule{"unblanked_
                                                                      talmo::lexical::bvek};
 inline constexpr Relation<In<Int>, In<Strlist>, In<Text>, Out<Strlist>, Out<Text>, Out<Perl>>
     idiom_from_a_rule{"idiom_from_a_rule", talmo::lexical::bvek};
+inline constexpr Relation<In<Text>, Out<Strlist>> keys_from_a_rule{"keys_from_a_rule", talmo::lexical::bvek};
 
 // Calls from a rule, which the optimized build may answer without running the rules.
 void define_calls_from_rules() {
@@ -26,6 +27,11 @@ void define_calls_from_rules() {
         Rules<next_key_from_a_rule> rules;
         auto [Text, Key, Rest] = rules.arguments();
         rules.rule("the next key") = {talmo::lexical::frontkey(Text, Key, Rest)};
+    }
+    {
+        Rules<keys_from_a_rule> rules;
+        auto [Text, Keys] = rules.arguments();
+        rules.rule("the key list") = {talmo::lexical::form_key_list(Text, Keys)};
     }
     {
         Rules<idiom_from_a_rule> rules;

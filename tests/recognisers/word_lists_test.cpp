@@ -25,6 +25,7 @@ TEST_F(RecogniserTest, DroppersTakeOnePlainLeadingWord) {
         {"get_comma_0", ", , 書", {", 書"}},
         {"get_comma_0", "書 ,", {"書 ,"}},
         {"get_comma_0", "", {""}},
+        {"get_comma_0", "[, 書|,書] 好", {"[, 書|,書] 好"}},
         {"rid_of_zhe", "這 書", {"書"}},
         {"rid_of_hou", "[後 來|後來] 書", {"[後 來|後來] 書"}},
         {"rid_of_du", "都 來", {"來", "都 來"}},

@@ -147,13 +147,21 @@ TEST_F(WordForms, SubjectAndObjectSplitAtAWholeCaret) {
         const char* text;
         const char* subject;
         const char* object;
-    } cases[] = {
-        {"英國^書", "英國", "書"}, {"回教徒", "回教徒", ""}, {"^書", "", "書"}, {"我^書^筆", "我", "書^筆"}};
-    for (const Case& c : cases) {
-        std::vector<Value> args{text(c.text), 0, 0};
-        ASSERT_TRUE(run("get_subject_object", args));
-        EXPECT_EQ(utf8(args[1]), c.subject) << c.text;
-        EXPECT_EQ(utf8(args[2]), c.object) << c.text;
+    } cases[] = {{"英國^書", "英國", "書"},
+                 {"回教徒", "回教徒", ""},
+                 {"^書", "", "書"},
+                 {"我^書^筆", "我", "書^筆"},
+                 {"", "", ""},
+                 {"我^", "我", ""}};
+    // The optimized build splits it in C++ at every call from a rule.
+    for (const char* relation : {"get_subject_object", "get_subject_object/native"}) {
+        if (reference_build && relation != std::string_view("get_subject_object")) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{text(c.text), 0, 0};
+            ASSERT_TRUE(run(relation, args)) << relation;
+            EXPECT_EQ(utf8(args[1]), c.subject) << relation << " " << c.text;
+            EXPECT_EQ(utf8(args[2]), c.object) << relation << " " << c.text;
+        }
     }
 }
 

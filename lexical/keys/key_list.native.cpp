@@ -1,0 +1,73 @@
+// The key list of a text of BIG5 characters, the usual one: a key for each character, in one pass.
+// The rules take a call for each key and try each rewrite on it first, at some twenty calls a key.
+// Of those rewrites, only ± and two pairs of characters can hold where no ASCII byte is: every other
+// one needs a first token of ASCII, or a number after its character, which the next character is
+// not. Neither reads nor adds a fact; the reference build runs the rules themselves.
+//
+// The Chinese words below are BIG5 bytes, as the program stores them.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/machine/machine.h"
+#include "engine/text/text.h"
+
+namespace talmo::natives::bvek {
+namespace {
+
+constexpr std::string_view plus_minus = "\xA1\xD3";  // ±
+constexpr std::string_view le = "\xA4\x46";          // 了
+constexpr std::string_view bu = "\xA4\xA3";          // 不
+constexpr std::string_view shang = "\xA4\x57";       // 上
+constexpr std::string_view zhao = "\xB7\xD3";        // 照
+constexpr std::string_view da = "\xA5\xB4";          // 打
+constexpr std::string_view fang = "\xA9\xF1";        // 放
+
+// Past the blanks and line bytes, as the first token is found.
+std::size_t skip_blanks(const char* text, std::size_t at) {
+    while (text::is_blank(static_cast<unsigned char>(text[at])) ||
+           text::is_line(static_cast<unsigned char>(text[at])))
+        ++at;
+    return at;
+}
+
+// Whether a character key begins at `at` (past blanks): a lead byte, with a second byte that no
+// rewrite reads as ASCII (those of BIG5, from 0x40 up).
+bool character_at(const char* text, std::size_t at) {
+    return static_cast<unsigned char>(text[at]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) >= 0x40;
+}
+
+// Whether a rewrite may hold at the key `key`, the next key beginning at `next` (past blanks).
+bool may_be_rewritten(const char* text, std::string_view key, std::size_t next) {
+    if (key == plus_minus) return true;
+    const std::string_view after(text + next, character_at(text, next) ? 2 : 0);
+    // 照了相, 打了賭, 放了回; 上不去.
+    if (after == le) return key == zhao || key == da || key == fang;
+    return after == bu && key == shang;
+}
+
+}  // namespace
+
+// Text, Keys: the keys of a text in which every key is a BIG5 character and no rewrite holds.
+// Any other text is left to the rules, which cut its first key and call again for the rest.
+bool form_key_list_quick(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    for (std::size_t at = skip_blanks(text, 0); text[at] != '\0'; at = skip_blanks(text, at + 2)) {
+        if (!character_at(text, at)) return false;
+        if (may_be_rewritten(text, std::string_view(text + at, 2), skip_blanks(text, at + 2))) return false;
+    }
+    WorkingMemory& memory = m.memory();
+    // Each cell is written before the key text after it, so the list is made front to back, its
+    // last tail closed at the end.
+    Value* tail = &args[1];
+    for (std::size_t at = skip_blanks(text, 0); text[at] != '\0'; at = skip_blanks(text, at + 2)) {
+        const Value cell = memory.new_compound(alt_cons, 2);
+        *tail = cell;
+        memory.words(cell)[1] = memory.new_text(std::string_view(text + at, 2));
+        tail = &memory.words(cell)[2];
+    }
+    *tail = nil_value;
+    return true;
+}
+
+}  // namespace talmo::natives::bvek
