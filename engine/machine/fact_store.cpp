@@ -48,6 +48,7 @@ struct WordChain {
     std::uint32_t head = none;
     std::uint32_t tail = none;
     std::uint32_t hash = 0;
+    std::uint32_t slot = 0;  // in the store's word filter
     FactKind kind{};
 };
 
@@ -163,7 +164,9 @@ struct FactStore::Cursor : Walk {
 };
 
 struct FactStore::Impl {
-    Impl(Heap& heap, std::array<std::uint32_t, fact_kind_count>& counts) : heap(heap), counts(counts) {
+    using Filter = std::array<std::uint32_t, std::size_t{1} << word_filter_bits>;
+    Impl(Heap& heap, std::array<std::uint32_t, fact_kind_count>& counts, Filter& filter)
+        : heap(heap), counts(counts), filter(filter) {
         for (int kind = 0; kind < fact_kind_count; ++kind) {
             const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(kind));
             words_only[kind] = std::all_of(info.args.begin(),
@@ -175,6 +178,7 @@ struct FactStore::Impl {
 
     Heap& heap;
     std::array<std::uint32_t, fact_kind_count>& counts;  // the facts of each kind, kept by the store
+    Filter& filter;                                      // the word chains by slot, kept by the store
     // By kind: whether every argument is an integer or a character, stored as one word each.
     std::array<bool, fact_kind_count> words_only{};
     // By kind, what every read asks first: the bits of its arguments, and whether its facts are
@@ -251,6 +255,8 @@ struct FactStore::Impl {
 
     std::uint32_t new_chain(FactKind kind, std::uint32_t hash, std::uint32_t node) {
         reserve_table();
+        const std::vector<std::uint32_t>& blob = nodes[node].blob;
+        const std::uint32_t slot = word_slot(kind, blob[0] == 0 ? 0 : blob[1]);
         std::uint32_t id;
         if (free_chains == none) {
             chains.emplace_back();
@@ -259,9 +265,10 @@ struct FactStore::Impl {
             id = free_chains;
             free_chains = chains[id].head;
         }
-        chains[id] = {node, node, hash, kind};
+        chains[id] = {node, node, hash, slot, kind};
         place(id);
         ++table_used;
+        ++filter[slot];
         return id;
     }
 
@@ -280,6 +287,7 @@ struct FactStore::Impl {
         }
         table[hole] = none;
         --table_used;
+        --filter[chains[id].slot];
         chains[id].head = free_chains;
         free_chains = id;
     }
@@ -506,7 +514,11 @@ struct FactStore::Impl {
     }
 };
 
-FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_)) {}
+FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_, word_filter_)) {
+    for (int kind = 0; kind < fact_kind_count; ++kind) {
+        if (is_word_indexed(static_cast<FactKind>(kind))) word_indexed_ |= KindSet{1} << kind;
+    }
+}
 
 FactStore::~FactStore() = default;
 
@@ -559,7 +571,7 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
 // The start of a read's walk; false when it can yield no fact now (the kind has none, or none
 // for the given word). Counts as the read.
 [[gnu::always_inline]] inline bool FactStore::start_read(Walk& walk, FactKind kind, std::uint32_t given_mask,
-                                                         std::span<const Value> given) {
+                                                         std::span<const Value> given, bool keeps_cursor) {
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
     const Impl::Shape shape = store.shapes[kind];
@@ -576,7 +588,10 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
     // empty kind the cursor starts at the end, where no addition reaches it.
     if (chain.head == none) return false;
     if (!by_word) return true;
-    const WordKey key = text_key(kind, store.heap.text(given[0]));
+    const char* word = store.heap.text(given[0]);
+    // A cursor that is kept must know its word's hash, to be reached by the word's later facts.
+    if (!keeps_cursor && !may_hold_word(kind, word)) return false;
+    const WordKey key = text_key(kind, word);
     walk.word_hash = key.hash;
     std::uint32_t found = store.find_chain(kind, key);
     if (found == none) return false;
@@ -587,7 +602,7 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
 FactStore::CursorId FactStore::open_read(FactKind kind, std::uint32_t given_mask,
                                          std::span<const Value> given, bool only_if_any) {
     Walk walk;
-    if (!start_read(walk, kind, given_mask, given) && only_if_any) return no_cursor;
+    if (!start_read(walk, kind, given_mask, given, !only_if_any) && only_if_any) return no_cursor;
     return impl_->keep(walk, given.data());
 }
 
@@ -596,7 +611,7 @@ bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<
     cursor = no_cursor;
     Impl& store = *impl_;
     Walk walk;
-    if (!start_read(walk, kind, given_mask, given)) return false;
+    if (!start_read(walk, kind, given_mask, given, false)) return false;
     const std::uint32_t found = store.next_match(walk, given.data());
     if (found == none) return false;
     store.copy_out(walk, given.data(), found, args, wanted);
@@ -641,10 +656,8 @@ void FactStore::close(CursorId id) {
 
 std::size_t FactStore::open_cursors() const { return impl_->open_count; }
 
-bool FactStore::has_word(FactKind kind, const char* text) const {
-    const Impl& store = *impl_;
-    if (counts_[kind] == 0) return false;
-    return store.find_chain(kind, text_key(kind, text)) != none;
+bool FactStore::find_word(FactKind kind, const char* text) const {
+    return impl_->find_chain(kind, text_key(kind, text)) != none;
 }
 
 bool FactStore::first(FactKind kind, std::span<Value> args) {

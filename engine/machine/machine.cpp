@@ -1175,6 +1175,14 @@ void Machine::fact_scan(std::uint32_t pc) {
         // The first answer comes without a cursor, and one is opened only for a read that may
         // give more. Arguments that the rule throws away are not copied out of the store.
         const std::uint32_t* operands = code + pc + 3;
+        // Most reads of a given word find that it has no facts of the kind: told by the word
+        // filter, the read is made as the store would make it, without opening it.
+        if ((mask & 1u) != 0 && facts_.word_indexed(kind) &&
+            !facts_.may_hold_word(kind, heap_.text(operand(operands[0])))) {
+            facts_.note_read(kind);
+            pc_ = 0;
+            return;
+        }
         Value given[max_fact_arity];
         std::uint32_t wanted = ~0u;
         for (std::uint32_t i = 0; i < info.arity; ++i) {
