@@ -68,7 +68,15 @@ public:
     // only that one may. Most words a rule asks about have no facts of the kind it reads, and
     // this tells so from their first four bytes, without hashing or measuring the word.
     bool may_hold_word(FactKind kind, const char* text) const {
-        if constexpr (filters_words) return word_filter_[word_slot(kind, first_word(text))] != 0;
+        return may_hold_slot(filter_slot(kind, text));
+    }
+    // The same in two steps, for a word asked about again and again: its place in the filter,
+    // which stays the place of the kind and text, and whether a word of that place has facts.
+    static std::uint32_t filter_slot(FactKind kind, const char* text) {
+        return word_slot(kind, first_word(text));
+    }
+    bool may_hold_slot(std::uint32_t slot) const {
+        if constexpr (filters_words) return word_filter_[slot] != 0;
         return true;
     }
     // The arguments of the kind's first fact, copied as next() copies them, without a cursor;

@@ -104,6 +104,12 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         if (named && info.arity > 0 && info.args[0] == t_text) {
             starts_[r].word_read = {pc, words};
             heads_[head_end] |= body_reads_words;
+            if (words == 0 && (word & literal_bit) != 0) {
+                const auto kind = static_cast<FactKind>(code[pc + 1]);
+                const char* text = heap_.text(program.literals[word & ~literal_bit]);
+                lacking_[r].kind = kind;
+                lacking_[r].slot = static_cast<std::uint16_t>(FactStore::filter_slot(kind, text));
+            }
         }
     }
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
@@ -1008,9 +1014,15 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 // without reaching for the rule's code, which lies out of the way of its head: so that the
 // candidates of a call pass that test without a call, the rest is a function of its own.
 [[gnu::always_inline]] inline bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
-    const Lacking& known = lacking_[rule];
+    Lacking& known = lacking_[rule];
     if (known.epoch == facts_.epoch() && facts_.last_change(known.kind) < known.stamp) {
         facts_.note_read(known.kind);
+        return true;
+    }
+    if (known.slot != no_slot && (facts_.count(known.kind) == 0 || !facts_.may_hold_slot(known.slot))) {
+        facts_.note_read(known.kind);
+        known.epoch = facts_.epoch();
+        known.stamp = facts_.last_read(known.kind);
         return true;
     }
     return looks_up_words(rule, test);
@@ -1067,7 +1079,7 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     // A word the head matched differs from call to call: only constant words are kept, or any
     // word while the kind has no facts.
     if (test.words != 0 || (word & literal_bit) != 0 || facts_.count(kind) == 0)
-        lacking_[rule] = {facts_.epoch(), facts_.last_read(kind), kind};
+        lacking_[rule] = {facts_.epoch(), facts_.last_read(kind), kind, lacking_[rule].slot};
     return true;
 }
 

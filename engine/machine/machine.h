@@ -199,11 +199,15 @@ private:
     // By rule whose word read names constant words, or whose read found its kind without facts:
     // the epoch and stamp of the last time the words were found lacking, and the kind of the
     // read. While no fact of the kind has changed since, they still are.
+    // A rule that reads one constant word also keeps the word's place in the store's word filter,
+    // so that a first call in a query tells the word lacking without reading it.
     struct Lacking {
         std::uint32_t epoch = 0;
         std::uint32_t stamp = 0;
         FactKind kind{};
+        std::uint16_t slot = no_slot;
     };
+    static constexpr std::uint16_t no_slot = 0xFFFF;
     std::vector<Lacking> lacking_;
     // By rule: where its head lies in heads_, where its body begins in the program's code (which
     // its HEAD_END in heads_ says too), and the word read it begins with. Trying the candidates of
