@@ -1177,24 +1177,29 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     pc_ = ret + 2 + relation.arity;
 }
 
+// Whether the read at pc, of a kind without facts or of a given word that the store's word filter
+// says has none of the kind, fails before it is opened; then it counts as a read all the same.
+// Most reads of a given word end so.
+[[gnu::always_inline]] inline bool Machine::read_fails_at_once(std::uint32_t pc) {
+    const std::uint32_t* code = program_.code;
+    const auto kind = static_cast<FactKind>(code[pc + 1]);
+    if (facts_.count(kind) != 0 && ((code[pc + 2] & 1u) == 0 || !facts_.word_indexed(kind) ||
+                                    facts_.may_hold_word(kind, heap_.text(operand(code[pc + 3])))))
+        return false;
+    facts_.note_read(kind);
+    return true;
+}
+
 void Machine::fact_scan(std::uint32_t pc) {
     const std::uint32_t* code = program_.code;
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t mask = code[pc + 2];
     const FactKindInfo& info = fact_kind_info(kind);
     if constexpr (!reference_build) {
-        // A read of a kind without facts has failed in execute() before it came here.
-        // The first answer comes without a cursor, and one is opened only for a read that may
-        // give more. Arguments that the rule throws away are not copied out of the store.
+        // A read that fails at once (read_fails_at_once) has failed in execute() before it came
+        // here. The first answer comes without a cursor, and one is opened only for a read that
+        // may give more. Arguments that the rule throws away are not copied out of the store.
         const std::uint32_t* operands = code + pc + 3;
-        // Most reads of a given word find that it has no facts of the kind: told by the word
-        // filter, the read is made as the store would make it, without opening it.
-        if ((mask & 1u) != 0 && facts_.word_indexed(kind) &&
-            !facts_.may_hold_word(kind, heap_.text(operand(operands[0])))) {
-            facts_.note_read(kind);
-            pc_ = 0;
-            return;
-        }
         Value given[max_fact_arity];
         std::uint32_t wanted = ~0u;
         for (std::uint32_t i = 0; i < info.arity; ++i) {
@@ -1622,9 +1627,9 @@ at_op_not_begin : {
         if (code[read] == op_fact_read) {
             const auto kind = static_cast<FactKind>(code[read + 1]);
             if (code[read + 3 + fact_kind_info(kind).arity] == op_not_end) {
-                // Of a kind without facts it holds at once, read all the same.
-                if (facts_.count(kind) == 0) {
-                    facts_.note_read(kind);
+                // Of a kind without facts, or a word without facts of the kind, it holds at once,
+                // read all the same.
+                if (read_fails_at_once(read)) {
                     pc = after;
                     goto* table[code[pc]];
                 }
@@ -1681,11 +1686,7 @@ at_op_collect_end:
     goto* table[code[pc]];
 at_op_fact_read:
 at_op_fact_remove:
-    // No fact of the kind: the read fails at once, and counts as a read all the same.
-    if (!reference_build && facts_.count(static_cast<FactKind>(code[pc + 1])) == 0) {
-        facts_.note_read(static_cast<FactKind>(code[pc + 1]));
-        goto failure;
-    }
+    if (!reference_build && read_fails_at_once(pc)) goto failure;
     fact_scan(pc);
     if (pc_ == 0) goto failure;
     pc = pc_;

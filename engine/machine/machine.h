@@ -138,6 +138,7 @@ private:
     void call_relation(std::uint32_t relation, std::uint32_t pc);
     void exit_relation();
     void fact_scan(std::uint32_t pc);
+    bool read_fails_at_once(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
     std::int32_t remembered_call(std::uint32_t relation);
     std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
