@@ -107,6 +107,24 @@ bool same_word(const WordKey& key, const std::uint32_t* stored) {
     return (word & ((1u << (8 * rest)) - 1)) == stored[1 + whole];
 }
 
+// Whether the text, up to its NUL, is the stored word (its length, then its bytes zero-padded to
+// whole words), compared a word at a time: the text is read no further than the word that holds
+// its NUL, since a shorter text differs in that word already.
+bool is_stored_word(const char* text, const std::uint32_t* stored) {
+    const std::uint32_t length = stored[0];
+    const std::uint32_t whole = length / 4;
+    std::uint32_t word;
+    for (std::uint32_t i = 0; i < whole; ++i) {
+        std::memcpy(&word, text + 4 * i, 4);
+        if (word != stored[1 + i]) return false;
+    }
+    // The last bytes and the NUL after them, which the padding of the stored word holds too.
+    std::memcpy(&word, text + 4 * whole, 4);
+    const std::uint32_t rest = length % 4;
+    const std::uint32_t mask = rest == 3 ? ~0u : (1u << (8 * (rest + 1))) - 1;
+    return (word & mask) == (rest == 0 ? 0 : stored[1 + whole]);
+}
+
 // Integers, characters and texts, nearly all the arguments that reads copy out, are taken here
 // without a call. The simple types are the first type ids, and no other type is of their kinds.
 [[gnu::always_inline]] inline Value rebuild_argument(WorkingMemory& memory, TypeId type,
@@ -197,6 +215,19 @@ struct FactStore::Impl {
     std::uint32_t table_used = 0;
     std::vector<Cursor> cursors;
     std::uint32_t free_cursors = none;
+    // The chains found last, by where their word lay: a word is mostly looked up again soon, by
+    // the read that follows a test of it or by the next rule. A chain kept here is still the one
+    // of its kind and word while no chain has gone since (a chain's record is used again) and the
+    // text there is still the word, which is cheaper to check than to hash the word.
+    struct Recent {
+        const char* text = nullptr;
+        std::uint32_t chain = none;
+        std::uint32_t generation = 0;
+        FactKind kind{};
+    };
+    static constexpr std::size_t recent_count = 64;
+    mutable std::array<Recent, recent_count> recent{};
+    std::uint32_t generation = 1;  // counts the chains erased
     std::size_t open_count = 0;
 
     // --- storage pools -----------------------------------------------------------------------
@@ -234,6 +265,24 @@ struct FactStore::Impl {
             }
         }
         return none;
+    }
+
+    // The chain of the kind's facts whose first argument is the text, with its hash; none when
+    // there is none.
+    std::uint32_t find_text(FactKind kind, const char* text, std::uint32_t& hash) const {
+        Recent& known =
+            recent[((reinterpret_cast<std::uintptr_t>(text) >> 2) ^ static_cast<std::uintptr_t>(kind)) %
+                   recent_count];
+        if (known.text == text && known.kind == kind && known.generation == generation &&
+            is_stored_word(text, nodes[chains[known.chain].head].blob.data())) {
+            hash = chains[known.chain].hash;
+            return known.chain;
+        }
+        const WordKey key = text_key(kind, text);
+        hash = key.hash;
+        const std::uint32_t found = find_chain(kind, key);
+        if (found != none) known = {text, found, generation, kind};
+        return found;
     }
 
     void place(std::uint32_t chain) {
@@ -288,6 +337,7 @@ struct FactStore::Impl {
         table[hole] = none;
         --table_used;
         --filter[chains[id].slot];
+        ++generation;
         chains[id].head = free_chains;
         free_chains = id;
     }
@@ -591,9 +641,7 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
     const char* word = store.heap.text(given[0]);
     // A cursor that is kept must know its word's hash, to be reached by the word's later facts.
     if (!keeps_cursor && !may_hold_word(kind, word)) return false;
-    const WordKey key = text_key(kind, word);
-    walk.word_hash = key.hash;
-    std::uint32_t found = store.find_chain(kind, key);
+    const std::uint32_t found = store.find_text(kind, word, walk.word_hash);
     if (found == none) return false;
     walk.word_next = store.chains[found].head;
     return true;
@@ -657,7 +705,8 @@ void FactStore::close(CursorId id) {
 std::size_t FactStore::open_cursors() const { return impl_->open_count; }
 
 bool FactStore::find_word(FactKind kind, const char* text) const {
-    return impl_->find_chain(kind, text_key(kind, text)) != none;
+    std::uint32_t hash;
+    return impl_->find_text(kind, text, hash) != none;
 }
 
 bool FactStore::first(FactKind kind, std::span<Value> args) {

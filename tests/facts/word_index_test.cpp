@@ -233,7 +233,8 @@ Value text_with_bytes_after_its_end(StoreFixture& s, std::string_view bytes) {
 // Many words of two kinds, most of them sharing their first bytes with others, added and taken
 // out at random: whether a word has facts of a kind, and whether a read of it finds one, is what
 // a plain count of the facts of each word says, for words with their NUL in any byte of a word,
-// the empty one among them, and with other bytes after the NUL.
+// the empty one among them, and with other bytes after the NUL. The words asked about are built
+// at the same place each time, so that a word found there before is not taken for the next.
 TEST(WordLookupTest, AWordHasFactsJustWhenOneWasAddedAndNotTakenOut) {
     std::mt19937 random(7);
     auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
