@@ -104,11 +104,13 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         if (named && info.arity > 0 && info.args[0] == t_text) {
             starts_[r].word_read = {pc, words};
             heads_[head_end] |= body_reads_words;
+            const auto kind = static_cast<FactKind>(code[pc + 1]);
+            lacking_[r].kind = kind;
             if (words == 0 && (word & literal_bit) != 0) {
-                const auto kind = static_cast<FactKind>(code[pc + 1]);
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
-                lacking_[r].kind = kind;
                 lacking_[r].slot = static_cast<std::uint16_t>(FactStore::filter_slot(kind, text));
+            } else if (words == 0) {
+                lacking_[r].head_word = word;
             }
         }
     }
@@ -1019,7 +1021,8 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
         facts_.note_read(known.kind);
         return true;
     }
-    if (known.slot != no_slot && (facts_.count(known.kind) == 0 || !facts_.may_hold_slot(known.slot))) {
+    // A kind without facts lacks every word.
+    if (facts_.count(known.kind) == 0 || (known.slot != no_slot && !facts_.may_hold_slot(known.slot))) {
         facts_.note_read(known.kind);
         known.epoch = facts_.epoch();
         known.stamp = facts_.last_read(known.kind);
@@ -1064,6 +1067,18 @@ bool Machine::select_rule(std::uint32_t at) {
 }
 
 bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
+    // A word the head took differs from call to call, and is looked up each time.
+    const Lacking& known = lacking_[rule];
+    if (known.head_word != no_head_word) {
+        if (facts_.has_word(known.kind, heap_.text(frames_[fp_ + frame_header + known.head_word])))
+            return false;
+        facts_.note_read(known.kind);
+        return true;
+    }
+    return looks_up_all_words(rule, test);
+}
+
+bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
     const std::uint32_t word = program_.code[test.read + 3];
     if (facts_.count(kind) == 0) {
@@ -1079,7 +1094,8 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     // A word the head matched differs from call to call: only constant words are kept, or any
     // word while the kind has no facts.
     if (test.words != 0 || (word & literal_bit) != 0 || facts_.count(kind) == 0)
-        lacking_[rule] = {facts_.epoch(), facts_.last_read(kind), kind, lacking_[rule].slot};
+        lacking_[rule] = {
+            facts_.epoch(), facts_.last_read(kind), kind, lacking_[rule].slot, lacking_[rule].head_word};
     return true;
 }
 
