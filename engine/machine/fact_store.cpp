@@ -619,9 +619,9 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
 }
 
 // The start of a read's walk; false when it can yield no fact now (the kind has none, or none
-// for the given word). Counts as the read.
+// for the given word). Counts as the read. With filters, the word filter is asked first.
 [[gnu::always_inline]] inline bool FactStore::start_read(Walk& walk, FactKind kind, std::uint32_t given_mask,
-                                                         std::span<const Value> given, bool keeps_cursor) {
+                                                         std::span<const Value> given, bool filters) {
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
     const Impl::Shape shape = store.shapes[kind];
@@ -639,8 +639,7 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
     if (chain.head == none) return false;
     if (!by_word) return true;
     const char* word = store.heap.text(given[0]);
-    // A cursor that is kept must know its word's hash, to be reached by the word's later facts.
-    if (!keeps_cursor && !may_hold_word(kind, word)) return false;
+    if (filters && !may_hold_word(kind, word)) return false;
     const std::uint32_t found = store.find_text(kind, word, walk.word_hash);
     if (found == none) return false;
     walk.word_next = store.chains[found].head;
@@ -650,7 +649,8 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
 FactStore::CursorId FactStore::open_read(FactKind kind, std::uint32_t given_mask,
                                          std::span<const Value> given, bool only_if_any) {
     Walk walk;
-    if (!start_read(walk, kind, given_mask, given, !only_if_any) && only_if_any) return no_cursor;
+    // A cursor that is kept must know its word's hash, to be reached by the word's later facts.
+    if (!start_read(walk, kind, given_mask, given, only_if_any) && only_if_any) return no_cursor;
     return impl_->keep(walk, given.data());
 }
 
@@ -659,6 +659,7 @@ bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<
     cursor = no_cursor;
     Impl& store = *impl_;
     Walk walk;
+    // The machine asks the word filter before it reads (may_hold_word), and not again here.
     if (!start_read(walk, kind, given_mask, given, false)) return false;
     const std::uint32_t found = store.next_match(walk, given.data());
     if (found == none) return false;

@@ -45,6 +45,7 @@ public:
     // The first answer of a read, as open_if_any() and next() give it, and in cursor the read
     // that gives the rest; no_cursor when it is at its end (at_end), as a read with a single
     // answer mostly is. False, with no cursor, when there is no answer: a read all the same.
+    // It does not ask the word filter, which its caller mostly has asked already.
     bool first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                       std::span<Value> args, bool remove, std::uint32_t wanted, CursorId& cursor);
     // The next matching fact: its arguments are copied into working memory and written to
@@ -161,7 +162,7 @@ private:
     CursorId open_read(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                        bool only_if_any);
     bool start_read(Walk& walk, FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
-                    bool keeps_cursor);
+                    bool filters);
     void note_change(FactKind kind) {
         fresh_ = 0;
         last_change_[kind] = last_change_any_ = ++clock_;
