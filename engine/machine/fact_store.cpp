@@ -674,6 +674,27 @@ bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<
     return true;
 }
 
+// As first_answer() with given_mask 1 and no removal: the walk goes through the word's chain, and
+// its first fact is the answer.
+bool FactStore::first_answer_of_word(FactKind kind, std::span<const Value> given, std::span<Value> args,
+                                     std::uint32_t wanted, CursorId& cursor) {
+    cursor = no_cursor;
+    Impl& store = *impl_;
+    last_read_[kind] = ++clock_;
+    const KindChain& chain = store.kinds[kind];
+    if (chain.head == none) return false;
+    Walk walk{kind, true, 0, chain.head, none, 0};
+    const std::uint32_t word = store.find_text(kind, store.heap.text(given[0]), walk.word_hash);
+    if (word == none) return false;
+    const std::uint32_t found = store.chains[word].head;
+    const Node& node = store.nodes[found];
+    walk.word_next = node.word_next;
+    walk.kind_next = node.next;
+    store.copy_out(walk, given.data(), found, args, wanted);
+    if (walk.kind_next != none) cursor = store.keep(walk, given.data());
+    return true;
+}
+
 bool FactStore::next(CursorId id, std::span<Value> args, bool remove, std::uint32_t wanted) {
     Impl& store = *impl_;
     Cursor& cursor = store.cursors[id];

@@ -48,6 +48,10 @@ public:
     // It does not ask the word filter, which its caller mostly has asked already.
     bool first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                       std::span<Value> args, bool remove, std::uint32_t wanted, CursorId& cursor);
+    // The same for the read that most rules make: of a word-indexed kind, given its word alone
+    // (given[0]), not removing.
+    bool first_answer_of_word(FactKind kind, std::span<const Value> given, std::span<Value> args,
+                              std::uint32_t wanted, CursorId& cursor);
     // The next matching fact: its arguments are copied into working memory and written to
     // args (every argument, given ones too). With remove, the fact is also taken out of the store.
     // False when no further fact matches; the cursor stays open until closed. Produced arguments

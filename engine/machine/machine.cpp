@@ -1229,13 +1229,12 @@ void Machine::fact_scan(std::uint32_t pc) {
         Value args[max_fact_arity];
         const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
         FactStore::CursorId cursor;
-        if (!facts_.first_answer(kind,
-                                 mask,
-                                 std::span<const Value>(given, info.arity),
-                                 std::span<Value>(args, info.arity),
-                                 code[pc] == op_fact_remove,
-                                 wanted,
-                                 cursor)) {
+        const std::span<const Value> given_args(given, info.arity);
+        const std::span<Value> answer(args, info.arity);
+        if (!(mask == 1u && code[pc] == op_fact_read && facts_.word_indexed(kind)
+                  ? facts_.first_answer_of_word(kind, given_args, answer, wanted, cursor)
+                  : facts_.first_answer(
+                        kind, mask, given_args, answer, code[pc] == op_fact_remove, wanted, cursor))) {
             pc_ = 0;
             return;
         }

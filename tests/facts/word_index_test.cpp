@@ -128,8 +128,11 @@ TEST_P(WordIndexTest, MatchesThePlainChain) {
             std::optional<ModelFact> expected = model.next(read);
             std::array<Value, max_fact_arity> args{};
             FactStore::CursorId cursor = 0;
+            // A read of the word alone, the one most rules make, has a way of its own.
             const bool found =
-                s.facts().first_answer(f_noun_property, mask, given, args, read.removes, ~0u, cursor);
+                mask == 1 && !read.removes && chance(50)
+                    ? s.facts().first_answer_of_word(f_noun_property, given, args, ~0u, cursor)
+                    : s.facts().first_answer(f_noun_property, mask, given, args, read.removes, ~0u, cursor);
             ASSERT_EQ(found, expected.has_value());
             if (found) {
                 EXPECT_EQ(s.heap().text_view(args[0]), words[expected->word]);
@@ -263,6 +266,11 @@ TEST(WordLookupTest, AWordHasFactsJustWhenOneWasAddedAndNotTakenOut) {
         FactStore::CursorId cursor = FactStore::no_cursor;
         const std::uint32_t before = s.facts().last_read(k);
         EXPECT_EQ(s.facts().first_answer(k, 1, given, args, false, ~0u, cursor), held) << word;
+        if (cursor != FactStore::no_cursor) s.facts().close(cursor);
+        EXPECT_EQ(s.facts().first_answer_of_word(k, given, args, ~0u, cursor), held) << word;
+        if (held) {
+            EXPECT_EQ(s.heap().text_view(args[1]), "e");
+        }
         if (cursor != FactStore::no_cursor) s.facts().close(cursor);
         EXPECT_GT(s.facts().last_read(k), before) << word;
         cursor = s.facts().open_if_any(k, 1, given);
