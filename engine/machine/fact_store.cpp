@@ -218,7 +218,8 @@ struct FactStore::Impl {
     // The chains found last, by where their word lay: a word is mostly looked up again soon, by
     // the read that follows a test of it or by the next rule. A chain kept here is still the one
     // of its kind and word while no chain has gone since (a chain's record is used again) and the
-    // text there is still the word, which is cheaper to check than to hash the word.
+    // text there is still the word, which is cheaper to check than to hash the word. Like the
+    // word filter, the reference build does without them.
     struct Recent {
         const char* text = nullptr;
         std::uint32_t chain = none;
@@ -273,7 +274,7 @@ struct FactStore::Impl {
         Recent& known =
             recent[((reinterpret_cast<std::uintptr_t>(text) >> 2) ^ static_cast<std::uintptr_t>(kind)) %
                    recent_count];
-        if (known.text == text && known.kind == kind && known.generation == generation &&
+        if (filters_words && known.text == text && known.kind == kind && known.generation == generation &&
             is_stored_word(text, nodes[chains[known.chain].head].blob.data())) {
             hash = chains[known.chain].hash;
             return known.chain;
@@ -337,7 +338,11 @@ struct FactStore::Impl {
         table[hole] = none;
         --table_used;
         --filter[chains[id].slot];
-        ++generation;
+        // After as many erasures as the count holds, the chains found before are forgotten.
+        if (++generation == 0) {
+            recent.fill({});
+            generation = 1;
+        }
         chains[id].head = free_chains;
         free_chains = id;
     }
