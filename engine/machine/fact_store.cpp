@@ -48,6 +48,7 @@ struct WordChain {
     std::uint32_t head = none;
     std::uint32_t tail = none;
     std::uint32_t hash = 0;
+    std::uint32_t slot = 0;  // in the store's word filter
     FactKind kind{};
 };
 
@@ -104,6 +105,24 @@ bool same_word(const WordKey& key, const std::uint32_t* stored) {
     if (rest == 0) return true;
     std::memcpy(&word, key.bytes + 4 * whole, 4);
     return (word & ((1u << (8 * rest)) - 1)) == stored[1 + whole];
+}
+
+// Whether the text, up to its NUL, is the stored word (its length, then its bytes zero-padded to
+// whole words), compared a word at a time: the text is read no further than the word that holds
+// its NUL, since a shorter text differs in that word already.
+bool is_stored_word(const char* text, const std::uint32_t* stored) {
+    const std::uint32_t length = stored[0];
+    const std::uint32_t whole = length / 4;
+    std::uint32_t word;
+    for (std::uint32_t i = 0; i < whole; ++i) {
+        std::memcpy(&word, text + 4 * i, 4);
+        if (word != stored[1 + i]) return false;
+    }
+    // The last bytes and the NUL after them, which the padding of the stored word holds too.
+    std::memcpy(&word, text + 4 * whole, 4);
+    const std::uint32_t rest = length % 4;
+    const std::uint32_t mask = rest == 3 ? ~0u : (1u << (8 * (rest + 1))) - 1;
+    return (word & mask) == (rest == 0 ? 0 : stored[1 + whole]);
 }
 
 // Integers, characters and texts, nearly all the arguments that reads copy out, are taken here
@@ -163,7 +182,9 @@ struct FactStore::Cursor : Walk {
 };
 
 struct FactStore::Impl {
-    Impl(Heap& heap, std::array<std::uint32_t, fact_kind_count>& counts) : heap(heap), counts(counts) {
+    using Filter = std::array<std::uint32_t, std::size_t{1} << word_filter_bits>;
+    Impl(Heap& heap, std::array<std::uint32_t, fact_kind_count>& counts, Filter& filter)
+        : heap(heap), counts(counts), filter(filter) {
         for (int kind = 0; kind < fact_kind_count; ++kind) {
             const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(kind));
             words_only[kind] = std::all_of(info.args.begin(),
@@ -175,6 +196,7 @@ struct FactStore::Impl {
 
     Heap& heap;
     std::array<std::uint32_t, fact_kind_count>& counts;  // the facts of each kind, kept by the store
+    Filter& filter;                                      // the word chains by slot, kept by the store
     // By kind: whether every argument is an integer or a character, stored as one word each.
     std::array<bool, fact_kind_count> words_only{};
     // By kind, what every read asks first: the bits of its arguments, and whether its facts are
@@ -193,6 +215,20 @@ struct FactStore::Impl {
     std::uint32_t table_used = 0;
     std::vector<Cursor> cursors;
     std::uint32_t free_cursors = none;
+    // The chains found last, by where their word lay: a word is mostly looked up again soon, by
+    // the read that follows a test of it or by the next rule. A chain kept here is still the one
+    // of its kind and word while no chain has gone since (a chain's record is used again) and the
+    // text there is still the word, which is cheaper to check than to hash the word. Like the
+    // word filter, the reference build does without them.
+    struct Recent {
+        const char* text = nullptr;
+        std::uint32_t chain = none;
+        std::uint32_t generation = 0;
+        FactKind kind{};
+    };
+    static constexpr std::size_t recent_count = 64;
+    mutable std::array<Recent, recent_count> recent{};
+    std::uint32_t generation = 1;  // counts the chains erased
     std::size_t open_count = 0;
 
     // --- storage pools -----------------------------------------------------------------------
@@ -232,6 +268,24 @@ struct FactStore::Impl {
         return none;
     }
 
+    // The chain of the kind's facts whose first argument is the text, with its hash; none when
+    // there is none.
+    std::uint32_t find_text(FactKind kind, const char* text, std::uint32_t& hash) const {
+        Recent& known =
+            recent[((reinterpret_cast<std::uintptr_t>(text) >> 2) ^ static_cast<std::uintptr_t>(kind)) %
+                   recent_count];
+        if (filters_words && known.text == text && known.kind == kind && known.generation == generation &&
+            is_stored_word(text, nodes[chains[known.chain].head].blob.data())) {
+            hash = chains[known.chain].hash;
+            return known.chain;
+        }
+        const WordKey key = text_key(kind, text);
+        hash = key.hash;
+        const std::uint32_t found = find_chain(kind, key);
+        if (found != none) known = {text, found, generation, kind};
+        return found;
+    }
+
     void place(std::uint32_t chain) {
         std::uint32_t mask = static_cast<std::uint32_t>(table.size()) - 1;
         std::uint32_t i = chains[chain].hash & mask;
@@ -251,6 +305,8 @@ struct FactStore::Impl {
 
     std::uint32_t new_chain(FactKind kind, std::uint32_t hash, std::uint32_t node) {
         reserve_table();
+        const std::vector<std::uint32_t>& blob = nodes[node].blob;
+        const std::uint32_t slot = word_slot(kind, blob[0] == 0 ? 0 : blob[1]);
         std::uint32_t id;
         if (free_chains == none) {
             chains.emplace_back();
@@ -259,9 +315,10 @@ struct FactStore::Impl {
             id = free_chains;
             free_chains = chains[id].head;
         }
-        chains[id] = {node, node, hash, kind};
+        chains[id] = {node, node, hash, slot, kind};
         place(id);
         ++table_used;
+        ++filter[slot];
         return id;
     }
 
@@ -280,6 +337,12 @@ struct FactStore::Impl {
         }
         table[hole] = none;
         --table_used;
+        --filter[chains[id].slot];
+        // After as many erasures as the count holds, the chains found before are forgotten.
+        if (++generation == 0) {
+            recent.fill({});
+            generation = 1;
+        }
         chains[id].head = free_chains;
         free_chains = id;
     }
@@ -506,7 +569,11 @@ struct FactStore::Impl {
     }
 };
 
-FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_)) {}
+FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_, word_filter_)) {
+    for (int kind = 0; kind < fact_kind_count; ++kind) {
+        if (is_word_indexed(static_cast<FactKind>(kind))) word_indexed_ |= KindSet{1} << kind;
+    }
+}
 
 FactStore::~FactStore() = default;
 
@@ -557,9 +624,9 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
 }
 
 // The start of a read's walk; false when it can yield no fact now (the kind has none, or none
-// for the given word). Counts as the read.
+// for the given word). Counts as the read. With filters, the word filter is asked first.
 [[gnu::always_inline]] inline bool FactStore::start_read(Walk& walk, FactKind kind, std::uint32_t given_mask,
-                                                         std::span<const Value> given) {
+                                                         std::span<const Value> given, bool filters) {
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
     const Impl::Shape shape = store.shapes[kind];
@@ -576,9 +643,9 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
     // empty kind the cursor starts at the end, where no addition reaches it.
     if (chain.head == none) return false;
     if (!by_word) return true;
-    const WordKey key = text_key(kind, store.heap.text(given[0]));
-    walk.word_hash = key.hash;
-    std::uint32_t found = store.find_chain(kind, key);
+    const char* word = store.heap.text(given[0]);
+    if (filters && !may_hold_word(kind, word)) return false;
+    const std::uint32_t found = store.find_text(kind, word, walk.word_hash);
     if (found == none) return false;
     walk.word_next = store.chains[found].head;
     return true;
@@ -587,7 +654,8 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
 FactStore::CursorId FactStore::open_read(FactKind kind, std::uint32_t given_mask,
                                          std::span<const Value> given, bool only_if_any) {
     Walk walk;
-    if (!start_read(walk, kind, given_mask, given) && only_if_any) return no_cursor;
+    // A cursor that is kept must know its word's hash, to be reached by the word's later facts.
+    if (!start_read(walk, kind, given_mask, given, only_if_any) && only_if_any) return no_cursor;
     return impl_->keep(walk, given.data());
 }
 
@@ -596,7 +664,8 @@ bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<
     cursor = no_cursor;
     Impl& store = *impl_;
     Walk walk;
-    if (!start_read(walk, kind, given_mask, given)) return false;
+    // The machine asks the word filter before it reads (may_hold_word), and not again here.
+    if (!start_read(walk, kind, given_mask, given, false)) return false;
     const std::uint32_t found = store.next_match(walk, given.data());
     if (found == none) return false;
     store.copy_out(walk, given.data(), found, args, wanted);
@@ -607,6 +676,27 @@ bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<
         note_removal(kind);
         store.remove(found);
     }
+    return true;
+}
+
+// As first_answer() with given_mask 1 and no removal: the walk goes through the word's chain, and
+// its first fact is the answer.
+bool FactStore::first_answer_of_word(FactKind kind, std::span<const Value> given, std::span<Value> args,
+                                     std::uint32_t wanted, CursorId& cursor) {
+    cursor = no_cursor;
+    Impl& store = *impl_;
+    last_read_[kind] = ++clock_;
+    const KindChain& chain = store.kinds[kind];
+    if (chain.head == none) return false;
+    Walk walk{kind, true, 0, chain.head, none, 0};
+    const std::uint32_t word = store.find_text(kind, store.heap.text(given[0]), walk.word_hash);
+    if (word == none) return false;
+    const std::uint32_t found = store.chains[word].head;
+    const Node& node = store.nodes[found];
+    walk.word_next = node.word_next;
+    walk.kind_next = node.next;
+    store.copy_out(walk, given.data(), found, args, wanted);
+    if (walk.kind_next != none) cursor = store.keep(walk, given.data());
     return true;
 }
 
@@ -641,10 +731,9 @@ void FactStore::close(CursorId id) {
 
 std::size_t FactStore::open_cursors() const { return impl_->open_count; }
 
-bool FactStore::has_word(FactKind kind, const char* text) const {
-    const Impl& store = *impl_;
-    if (counts_[kind] == 0) return false;
-    return store.find_chain(kind, text_key(kind, text)) != none;
+bool FactStore::find_word(FactKind kind, const char* text) const {
+    std::uint32_t hash;
+    return impl_->find_text(kind, text, hash) != none;
 }
 
 bool FactStore::first(FactKind kind, std::span<Value> args) {

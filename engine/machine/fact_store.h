@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -44,8 +45,13 @@ public:
     // The first answer of a read, as open_if_any() and next() give it, and in cursor the read
     // that gives the rest; no_cursor when it is at its end (at_end), as a read with a single
     // answer mostly is. False, with no cursor, when there is no answer: a read all the same.
+    // It does not ask the word filter, which its caller mostly has asked already.
     bool first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                       std::span<Value> args, bool remove, std::uint32_t wanted, CursorId& cursor);
+    // The same for the read that most rules make: of a word-indexed kind, given its word alone
+    // (given[0]), not removing.
+    bool first_answer_of_word(FactKind kind, std::span<const Value> given, std::span<Value> args,
+                              std::uint32_t wanted, CursorId& cursor);
     // The next matching fact: its arguments are copied into working memory and written to
     // args (every argument, given ones too). With remove, the fact is also taken out of the store.
     // False when no further fact matches; the cursor stays open until closed. Produced arguments
@@ -58,7 +64,26 @@ public:
     std::size_t open_cursors() const;
     // Whether some fact of a word-indexed kind has the text (up to its NUL) as its first
     // argument. Not a read.
-    bool has_word(FactKind kind, const char* text) const;
+    bool has_word(FactKind kind, const char* text) const {
+        return counts_[kind] != 0 && may_hold_word(kind, text) && find_word(kind, text);
+    }
+    // Whether the kind's facts are chained by their first argument, a text.
+    bool word_indexed(FactKind kind) const { return (word_indexed_ >> kind & 1) != 0; }
+    // False when no fact of the word-indexed kind has the text as its first argument; true says
+    // only that one may. Most words a rule asks about have no facts of the kind it reads, and
+    // this tells so from their first four bytes, without hashing or measuring the word.
+    bool may_hold_word(FactKind kind, const char* text) const {
+        return may_hold_slot(filter_slot(kind, text));
+    }
+    // The same in two steps, for a word asked about again and again: its place in the filter,
+    // which stays the place of the kind and text, and whether a word of that place has facts.
+    static std::uint32_t filter_slot(FactKind kind, const char* text) {
+        return word_slot(kind, first_word(text));
+    }
+    bool may_hold_slot(std::uint32_t slot) const {
+        if constexpr (filters_words) return word_filter_[slot] != 0;
+        return true;
+    }
     // The arguments of the kind's first fact, copied as next() copies them, without a cursor;
     // false when there is none. Counts as a read of the kind, as opening an enumeration does.
     bool first(FactKind kind, std::span<Value> args);
@@ -115,11 +140,33 @@ public:
     void add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words);
 
 private:
+#ifdef TALMO_REFERENCE
+    static constexpr bool filters_words = false;
+#else
+    static constexpr bool filters_words = true;
+#endif
+    static constexpr int word_filter_bits = 12;
+    // The first four bytes of a text, those from its NUL on cleared: as a stored text begins, its
+    // bytes zero-padded. A text may be read up to the word that holds its NUL, so the four bytes
+    // may be read at once; the lowest byte that the borrow test flags is the first NUL.
+    static std::uint32_t first_word(const char* text) {
+        std::uint32_t word;
+        std::memcpy(&word, text, sizeof word);
+        const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
+        return word & (((zero & (0u - zero)) >> 7) - 1);
+    }
+    static std::uint32_t word_slot(FactKind kind, std::uint32_t first) {
+        return ((first ^ (static_cast<std::uint32_t>(kind) * 0x9E3779B1u)) * 0x85EBCA6Bu) >>
+               (32 - word_filter_bits);
+    }
+    bool find_word(FactKind kind, const char* text) const;
+
     struct Walk;
     struct Cursor;
     CursorId open_read(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                        bool only_if_any);
-    bool start_read(Walk& walk, FactKind kind, std::uint32_t given_mask, std::span<const Value> given);
+    bool start_read(Walk& walk, FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
+                    bool filters);
     void note_change(FactKind kind) {
         fresh_ = 0;
         last_change_[kind] = last_change_any_ = ++clock_;
@@ -147,6 +194,10 @@ private:
     KindSet fresh_ = 0;
 
     std::array<std::uint32_t, fact_kind_count> counts_{};
+    KindSet word_indexed_ = 0;
+    // For each slot of kind and first word, how many words of facts of their kind lie there:
+    // counted up and down with the word chains, so that a slot at 0 holds none.
+    std::array<std::uint32_t, std::size_t{1} << word_filter_bits> word_filter_{};
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

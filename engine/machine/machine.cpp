@@ -104,6 +104,14 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         if (named && info.arity > 0 && info.args[0] == t_text) {
             starts_[r].word_read = {pc, words};
             heads_[head_end] |= body_reads_words;
+            const auto kind = static_cast<FactKind>(code[pc + 1]);
+            lacking_[r].kind = kind;
+            if (words == 0 && (word & literal_bit) != 0) {
+                const char* text = heap_.text(program.literals[word & ~literal_bit]);
+                lacking_[r].slot = static_cast<std::uint16_t>(FactStore::filter_slot(kind, text));
+            } else if (words == 0) {
+                lacking_[r].head_word = word;
+            }
         }
     }
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
@@ -1008,9 +1016,16 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 // without reaching for the rule's code, which lies out of the way of its head: so that the
 // candidates of a call pass that test without a call, the rest is a function of its own.
 [[gnu::always_inline]] inline bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
-    const Lacking& known = lacking_[rule];
+    Lacking& known = lacking_[rule];
     if (known.epoch == facts_.epoch() && facts_.last_change(known.kind) < known.stamp) {
         facts_.note_read(known.kind);
+        return true;
+    }
+    // A kind without facts lacks every word.
+    if (facts_.count(known.kind) == 0 || (known.slot != no_slot && !facts_.may_hold_slot(known.slot))) {
+        facts_.note_read(known.kind);
+        known.epoch = facts_.epoch();
+        known.stamp = facts_.last_read(known.kind);
         return true;
     }
     return looks_up_words(rule, test);
@@ -1052,6 +1067,18 @@ bool Machine::select_rule(std::uint32_t at) {
 }
 
 bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
+    // A word the head took differs from call to call, and is looked up each time.
+    const Lacking& known = lacking_[rule];
+    if (known.head_word != no_head_word) {
+        if (facts_.has_word(known.kind, heap_.text(frames_[fp_ + frame_header + known.head_word])))
+            return false;
+        facts_.note_read(known.kind);
+        return true;
+    }
+    return looks_up_all_words(rule, test);
+}
+
+bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
     const std::uint32_t word = program_.code[test.read + 3];
     if (facts_.count(kind) == 0) {
@@ -1067,7 +1094,8 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     // A word the head matched differs from call to call: only constant words are kept, or any
     // word while the kind has no facts.
     if (test.words != 0 || (word & literal_bit) != 0 || facts_.count(kind) == 0)
-        lacking_[rule] = {facts_.epoch(), facts_.last_read(kind), kind};
+        lacking_[rule] = {
+            facts_.epoch(), facts_.last_read(kind), kind, lacking_[rule].slot, lacking_[rule].head_word};
     return true;
 }
 
@@ -1165,15 +1193,28 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     pc_ = ret + 2 + relation.arity;
 }
 
+// Whether the read at pc, of a kind without facts or of a given word that the store's word filter
+// says has none of the kind, fails before it is opened; then it counts as a read all the same.
+// Most reads of a given word end so.
+[[gnu::always_inline]] inline bool Machine::read_fails_at_once(std::uint32_t pc) {
+    const std::uint32_t* code = program_.code;
+    const auto kind = static_cast<FactKind>(code[pc + 1]);
+    if (facts_.count(kind) != 0 && ((code[pc + 2] & 1u) == 0 || !facts_.word_indexed(kind) ||
+                                    facts_.may_hold_word(kind, heap_.text(operand(code[pc + 3])))))
+        return false;
+    facts_.note_read(kind);
+    return true;
+}
+
 void Machine::fact_scan(std::uint32_t pc) {
     const std::uint32_t* code = program_.code;
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t mask = code[pc + 2];
     const FactKindInfo& info = fact_kind_info(kind);
     if constexpr (!reference_build) {
-        // A read of a kind without facts has failed in execute() before it came here.
-        // The first answer comes without a cursor, and one is opened only for a read that may
-        // give more. Arguments that the rule throws away are not copied out of the store.
+        // A read that fails at once (read_fails_at_once) has failed in execute() before it came
+        // here. The first answer comes without a cursor, and one is opened only for a read that
+        // may give more. Arguments that the rule throws away are not copied out of the store.
         const std::uint32_t* operands = code + pc + 3;
         Value given[max_fact_arity];
         std::uint32_t wanted = ~0u;
@@ -1188,13 +1229,12 @@ void Machine::fact_scan(std::uint32_t pc) {
         Value args[max_fact_arity];
         const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
         FactStore::CursorId cursor;
-        if (!facts_.first_answer(kind,
-                                 mask,
-                                 std::span<const Value>(given, info.arity),
-                                 std::span<Value>(args, info.arity),
-                                 code[pc] == op_fact_remove,
-                                 wanted,
-                                 cursor)) {
+        const std::span<const Value> given_args(given, info.arity);
+        const std::span<Value> answer(args, info.arity);
+        if (!(mask == 1u && code[pc] == op_fact_read && facts_.word_indexed(kind)
+                  ? facts_.first_answer_of_word(kind, given_args, answer, wanted, cursor)
+                  : facts_.first_answer(
+                        kind, mask, given_args, answer, code[pc] == op_fact_remove, wanted, cursor))) {
             pc_ = 0;
             return;
         }
@@ -1602,9 +1642,9 @@ at_op_not_begin : {
         if (code[read] == op_fact_read) {
             const auto kind = static_cast<FactKind>(code[read + 1]);
             if (code[read + 3 + fact_kind_info(kind).arity] == op_not_end) {
-                // Of a kind without facts it holds at once, read all the same.
-                if (facts_.count(kind) == 0) {
-                    facts_.note_read(kind);
+                // Of a kind without facts, or a word without facts of the kind, it holds at once,
+                // read all the same.
+                if (read_fails_at_once(read)) {
                     pc = after;
                     goto* table[code[pc]];
                 }
@@ -1661,11 +1701,7 @@ at_op_collect_end:
     goto* table[code[pc]];
 at_op_fact_read:
 at_op_fact_remove:
-    // No fact of the kind: the read fails at once, and counts as a read all the same.
-    if (!reference_build && facts_.count(static_cast<FactKind>(code[pc + 1])) == 0) {
-        facts_.note_read(static_cast<FactKind>(code[pc + 1]));
-        goto failure;
-    }
+    if (!reference_build && read_fails_at_once(pc)) goto failure;
     fact_scan(pc);
     if (pc_ == 0) goto failure;
     pc = pc_;

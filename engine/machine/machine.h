@@ -138,6 +138,7 @@ private:
     void call_relation(std::uint32_t relation, std::uint32_t pc);
     void exit_relation();
     void fact_scan(std::uint32_t pc);
+    bool read_fails_at_once(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
     std::int32_t remembered_call(std::uint32_t relation);
     std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
@@ -196,14 +197,22 @@ private:
     };
     bool lacks_words(std::uint32_t rule, const WordRead& test);
     bool looks_up_words(std::uint32_t rule, const WordRead& test);
-    // By rule whose word read names constant words, or whose read found its kind without facts:
-    // the epoch and stamp of the last time the words were found lacking, and the kind of the
-    // read. While no fact of the kind has changed since, they still are.
+    [[gnu::noinline]] bool looks_up_all_words(std::uint32_t rule, const WordRead& test);
+    // By rule with a word read: the kind of the read, and, where the read names constant words or
+    // found its kind without facts, the epoch and stamp of the last time the words were found
+    // lacking. While no fact of the kind has changed since, they still are. A rule that reads one
+    // constant word also keeps the word's place in the store's word filter, so that a first call
+    // in a query tells the word lacking without reading it; one that reads a word its head took
+    // from the call keeps the word's frame slot.
     struct Lacking {
         std::uint32_t epoch = 0;
         std::uint32_t stamp = 0;
         FactKind kind{};
+        std::uint16_t slot = no_slot;
+        std::uint32_t head_word = no_head_word;
     };
+    static constexpr std::uint16_t no_slot = 0xFFFF;
+    static constexpr std::uint32_t no_head_word = 0xFFFFFFFFu;
     std::vector<Lacking> lacking_;
     // By rule: where its head lies in heads_, where its body begins in the program's code (which
     // its HEAD_END in heads_ says too), and the word read it begins with. Trying the candidates of

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -127,8 +128,11 @@ TEST_P(WordIndexTest, MatchesThePlainChain) {
             std::optional<ModelFact> expected = model.next(read);
             std::array<Value, max_fact_arity> args{};
             FactStore::CursorId cursor = 0;
+            // A read of the word alone, the one most rules make, has a way of its own.
             const bool found =
-                s.facts().first_answer(f_noun_property, mask, given, args, read.removes, ~0u, cursor);
+                mask == 1 && !read.removes && chance(50)
+                    ? s.facts().first_answer_of_word(f_noun_property, given, args, ~0u, cursor)
+                    : s.facts().first_answer(f_noun_property, mask, given, args, read.removes, ~0u, cursor);
             ASSERT_EQ(found, expected.has_value());
             if (found) {
                 EXPECT_EQ(s.heap().text_view(args[0]), words[expected->word]);
@@ -217,6 +221,84 @@ TEST_P(WordIndexTest, MatchesThePlainChain) {
                 expected.push_back(std::string(words[word]) + ":" + englishes[fact.english]);
         }
         EXPECT_EQ(s.all(f_is_verb, {words[word], testing::out}), expected);
+    }
+}
+
+// A text whose last word holds other bytes after its NUL, as a text cut out of a longer one in
+// working memory may: only the bytes up to the NUL are the word.
+Value text_with_bytes_after_its_end(StoreFixture& s, std::string_view bytes) {
+    const Value text = s.text(bytes);
+    auto* after = reinterpret_cast<char*>(s.memory().base() + text) + bytes.size() + 1;
+    for (std::size_t at = bytes.size() + 1; at % 4 != 0; ++at) *after++ = '\x7F';
+    return text;
+}
+
+// Many words of two kinds, most of them sharing their first bytes with others, added and taken
+// out at random: whether a word has facts of a kind, and whether a read of it finds one, is what
+// a plain count of the facts of each word says, for words with their NUL in any byte of a word,
+// the empty one among them, and with other bytes after the NUL. The words asked about are built
+// at the same place each time, so that a word found there before is not taken for the next.
+TEST(WordLookupTest, AWordHasFactsJustWhenOneWasAddedAndNotTakenOut) {
+    std::mt19937 random(7);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    // Three bytes to draw from, so that the 2,000 words share first bytes with many others, and
+    // kinds and words far outnumber the places that tell an absent word at once.
+    const char alphabet[] = {'\xAE', '\xD1', 'a'};
+    std::vector<std::string> words;
+    for (int i = 0; i < 2000; ++i) {
+        std::string word;
+        for (std::size_t length = pick(10); word.size() < length;) word += alphabet[pick(3)];
+        words.push_back(word);
+    }
+    const FactKind kinds[] = {f_is_noun, f_is_verb};
+    std::map<std::pair<int, std::string>, int> model;  // facts by kind and word
+
+    StoreFixture s;
+    const std::uint32_t mark = s.memory().top();
+    auto check = [&](int kind, const std::string& word) {
+        const FactKind k = kinds[kind];
+        const bool held = model[{kind, word}] > 0;
+        const bool dirty = pick(2) == 0;
+        const Value text = dirty ? text_with_bytes_after_its_end(s, word) : s.text(word);
+        EXPECT_EQ(s.facts().has_word(k, s.heap().text(text)), held) << word << (dirty ? " (dirty)" : "");
+        const Value given[] = {text, 0};
+        std::array<Value, max_fact_arity> args{};
+        FactStore::CursorId cursor = FactStore::no_cursor;
+        const std::uint32_t before = s.facts().last_read(k);
+        EXPECT_EQ(s.facts().first_answer(k, 1, given, args, false, ~0u, cursor), held) << word;
+        if (cursor != FactStore::no_cursor) s.facts().close(cursor);
+        EXPECT_EQ(s.facts().first_answer_of_word(k, given, args, ~0u, cursor), held) << word;
+        if (held) {
+            EXPECT_EQ(s.heap().text_view(args[1]), "e");
+        }
+        if (cursor != FactStore::no_cursor) s.facts().close(cursor);
+        EXPECT_GT(s.facts().last_read(k), before) << word;
+        cursor = s.facts().open_if_any(k, 1, given);
+        EXPECT_EQ(cursor != FactStore::no_cursor, held) << word;
+        if (cursor != FactStore::no_cursor) s.facts().close(cursor);
+    };
+
+    for (int op = 0; op < 20000; ++op) {
+        const int kind = static_cast<int>(pick(2));
+        const std::string& word = words[pick(op < 4000 ? 400 : words.size())];
+        const std::size_t roll = pick(100);
+        if (roll < 55) {
+            s.add(kinds[kind], {word, "e"});
+            ++model[{kind, word}];
+        } else if (roll < 85) {
+            const bool held = model[{kind, word}] > 0;
+            EXPECT_EQ(s.remove(kinds[kind], {word, "e"}), held) << word;
+            if (held) --model[{kind, word}];
+        } else if (roll == 85 && op % 7 == 0) {
+            s.facts().remove_kind(kinds[kind]);
+            for (auto& [key, count] : model) {
+                if (key.first == kind) count = 0;
+            }
+        }
+        check(kind, word);
+        check(static_cast<int>(pick(2)), words[pick(words.size())]);
+        if (::testing::Test::HasFailure()) return;
+        s.memory().set_top(mark);
     }
 }
 
