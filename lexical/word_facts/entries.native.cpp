@@ -21,13 +21,14 @@ Value text_value(Machine& m, std::string_view text) {
 bool get_property(Machine& m, Value* args, std::uint32_t) {
     std::string field;
     for (Value text = args[0];;) {
-        const std::string_view view = m.heap().text_view(text);
-        const std::optional<text::Token> token = text::first_token(view);
+        // Each token is read without measuring the rest of the text.
+        const char* whole = m.heap().text(text);
+        const std::optional<text::Token> token = text::first_token(whole);
         if (!token) {
             args[2] = empty_text_value;
             break;
         }
-        const std::string_view part = token->in(view);
+        const std::string_view part(whole + token->start, token->length);
         const Value after = text + static_cast<Value>(token->end());
         if (part == ",") {
             args[2] = after;
