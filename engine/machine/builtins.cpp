@@ -1,6 +1,7 @@
 // The foundation's relations, written in C++: the text primitives, numbers, formats, and the
 // platform queries. Each gives at most one answer. A text result that is the tail of an input
 // shares that input's bytes.
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -72,11 +73,27 @@ std::optional<std::size_t> front_length(const char* whole, const char* front) {
     return i;
 }
 
+// The English is joined straight into working memory: measured first, then written.
 bool format_with(Machine& m, Value* args, std::size_t count) {
-    std::vector<text::FormatValue> values;
-    values.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) values.emplace_back(view(m, args[2 + i]));
-    args[0] = new_text(m, text::format_text(view(m, args[1]), values));
+    // Most formats take a few values.
+    std::array<std::string_view, 4> few;
+    std::vector<std::string_view> many;
+    if (count > few.size()) many.resize(count);
+    std::string_view* texts = count > few.size() ? many.data() : few.data();
+    for (std::size_t i = 0; i < count; ++i) texts[i] = view(m, args[2 + i]);
+    const std::span<const std::string_view> values(texts, count);
+    const std::string_view format = view(m, args[1]);
+    const std::size_t length = text::format_length(format, values);
+    if (length == 0) {
+        args[0] = empty_text_value;
+        return true;
+    }
+    WorkingMemory& memory = m.memory();
+    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(length) + 1);
+    char* bytes = reinterpret_cast<char*>(memory.base() + at);
+    text::format_into(bytes, format, values);
+    bytes[length] = '\0';
+    args[0] = at;
     return true;
 }
 
@@ -89,40 +106,71 @@ bool text_length(Machine& m, Value* args, std::uint32_t mask) {
     return true;
 }
 
-bool text_join(Machine& m, Value* args, std::uint32_t mask) {
-    bool front = given(mask, 0), back = given(mask, 1), whole = given(mask, 2);
-    const Heap& heap = m.heap();
-    if (front && back && whole) {
-        // Whole is the join when it begins with the front and the rest of it is the back.
-        const char* w = heap.text(args[2]);
-        std::optional<std::size_t> split = front_length(w, heap.text(args[0]));
-        return split && text::same_text(w + *split, heap.text(args[1]));
-    }
-    if (front && back) {
-        args[2] = new_joined_text(m, view(m, args[0]), view(m, args[1]));
-        return true;
-    }
-    if (front && whole) {
-        std::optional<std::size_t> split = front_length(heap.text(args[2]), heap.text(args[0]));
-        if (!split) return false;
-        args[1] = tail(args[2], *split);
-        return true;
-    }
-    if (back && whole) {
-        std::string_view w = view(m, args[2]), b = view(m, args[1]);
-        if (!w.ends_with(b)) return false;
-        args[0] = new_short_text(m, w.data(), w.size() - b.size());
-        return true;
-    }
-    return false;
+namespace {
+
+// The flows of a join, each apart: the tests, which call nothing, then need no frame of registers.
+
+// Whole is the join when it begins with the front and the rest of it is the back.
+bool is_join(const Heap& heap, const Value* args) {
+    const char* w = heap.text(args[2]);
+    std::optional<std::size_t> split = front_length(w, heap.text(args[0]));
+    return split && text::same_text(w + *split, heap.text(args[1]));
 }
 
-bool first_byte(Machine& m, Value* args, std::uint32_t mask) {
-    if (!given(mask, 0)) {
-        const char byte = static_cast<char>(args[1]);
-        args[0] = new_joined_text(m, std::string_view(&byte, 1), view(m, args[2]));
-        return true;
+bool back_after_front(const Heap& heap, Value* args) {
+    std::optional<std::size_t> split = front_length(heap.text(args[2]), heap.text(args[0]));
+    if (!split) return false;
+    args[1] = tail(args[2], *split);
+    return true;
+}
+
+[[gnu::noinline]] bool new_join(Machine& m, Value* args) {
+    args[2] = new_joined_text(m, view(m, args[0]), view(m, args[1]));
+    return true;
+}
+
+// Most wholes do not end with the back, and differ from it in their last byte.
+[[gnu::noinline]] bool front_before_back(Machine& m, Value* args) {
+    std::string_view w = view(m, args[2]), b = view(m, args[1]);
+    if (b.size() > w.size()) return false;
+    for (std::size_t i = 1; i <= b.size(); ++i) {
+        if (w[w.size() - i] != b[b.size() - i]) return false;
     }
+    args[0] = new_short_text(m, w.data(), w.size() - b.size());
+    return true;
+}
+
+}  // namespace
+
+bool text_join(Machine& m, Value* args, std::uint32_t mask) {
+    // Front, back and whole, by which of them are given.
+    switch (mask & 7u) {
+        case 7u:
+            return is_join(m.heap(), args);
+        case 3u:
+            return new_join(m, args);
+        case 5u:
+            return back_after_front(m.heap(), args);
+        case 6u:
+            return front_before_back(m, args);
+        default:
+            return false;
+    }
+}
+
+namespace {
+
+// The join, kept apart so that the cut, the usual flow, needs no frame of registers.
+[[gnu::noinline]] bool byte_joined(Machine& m, Value* args) {
+    const char byte = static_cast<char>(args[1]);
+    args[0] = new_joined_text(m, std::string_view(&byte, 1), view(m, args[2]));
+    return true;
+}
+
+}  // namespace
+
+bool first_byte(Machine& m, Value* args, std::uint32_t mask) {
+    if (!given(mask, 0)) return byte_joined(m, args);
     // Only the first byte is read: a text's NUL ends it, so the empty text has none.
     const auto byte = static_cast<unsigned char>(m.heap().text(args[0])[0]);
     if (byte == 0) return false;
@@ -141,9 +189,10 @@ bool first_bytes(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
-bool first_token(Machine& m, Value* args, std::uint32_t mask) {
-    // The text is read up to its first token, not measured: rules cut a sentence token by token.
-    const char* whole = m.heap().text(args[0]);
+namespace {
+
+// Any cut of a token, kept apart so that the usual one below needs no frame of registers.
+[[gnu::noinline]] bool cut_first_token(Machine& m, Value* args, std::uint32_t mask, const char* whole) {
     std::optional<text::Token> token = text::first_token(whole);
     if (!token) return false;
     const char* word = whole + token->start;
@@ -151,6 +200,31 @@ bool first_token(Machine& m, Value* args, std::uint32_t mask) {
     if (given(mask, 2) && !text::same_text(whole + token->end(), m.heap().text(args[2]))) return false;
     if (!given(mask, 1)) args[1] = new_short_text(m, word, token->length);
     if (!given(mask, 2)) args[2] = tail(args[0], token->end());
+    return true;
+}
+
+// The token of one byte as a new text, apart for the same reason.
+[[gnu::noinline]] bool one_byte_token(Machine& m, Value* args, char byte) {
+    args[1] = new_short_text(m, &byte, 1);
+    return true;
+}
+
+}  // namespace
+
+bool first_token(Machine& m, Value* args, std::uint32_t mask) {
+    // The text is read up to its first token, not measured: rules cut a sentence token by token.
+    const char* whole = m.heap().text(args[0]);
+    const char lead = whole[0];
+    if (static_cast<unsigned char>(lead) < 0x80) return cut_first_token(m, args, mask, whole);
+    // Mostly the lead byte of a BIG5 character: a token of one byte, with nothing before it.
+    const Heap& heap = m.heap();
+    if (given(mask, 1)) {
+        const char* token = heap.text(args[1]);
+        if (token[0] != lead || token[1] != '\0') return false;
+    }
+    if (given(mask, 2) && !text::same_text(whole + 1, heap.text(args[2]))) return false;
+    if (!given(mask, 2)) args[2] = tail(args[0], 1);
+    if (!given(mask, 1)) return one_byte_token(m, args, lead);
     return true;
 }
 
@@ -286,14 +360,15 @@ bool in_list(Machine& m, Value* args, std::uint32_t) {
 }
 
 bool table_value(Machine& m, Value* args, std::uint32_t) {
-    std::string_view key = view(m, args[0]);
+    // The keys are compared without measuring them: most differ in their first byte.
+    const char* key = m.heap().text(args[0]);
     Heap& heap = m.heap();
     for (Value rows = args[1]; heap.alternative(rows) == alt_cons; rows = heap.argument(rows, 1)) {
         Value row = heap.argument(rows, 0);
         if (heap.alternative(row) != alt_cons) continue;
         Value rest = heap.argument(row, 1);
         bool pair = heap.alternative(rest) == alt_cons && heap.alternative(heap.argument(rest, 1)) == alt_nil;
-        if (pair && view(m, heap.argument(row, 0)) == key) {
+        if (pair && text::same_text(heap.text(heap.argument(row, 0)), key)) {
             args[2] = heap.argument(rest, 0);
             return true;
         }

@@ -3,7 +3,6 @@
 // next key when it is a BIG5 character. Neither reads or adds a fact or asks the clock, and both
 // give what their rules give; the reference build runs the rules themselves. And the usual end of
 // matching an idiom's pattern against the sentence's keys: its next character is not the next key.
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -62,18 +61,23 @@ bool eqq_word_quick(Machine& m, Value* args, std::uint32_t) {
     const char* pattern = heap.text(args[2]);
     const std::optional<std::size_t> at = character_key_at(pattern);
     if (!at) return false;
-    const std::string_view key_of_pattern(pattern + *at, 2);
+    const char* key_of_pattern = pattern + *at;
     const Value keys = args[1];
     const bool more = heap.alternative(keys) == alt_cons;
+    // The keys are compared as the two bytes they are, without measuring them.
+    auto is_character = [](const char* text, const char* character) {
+        return text[0] == character[0] && text[0] != '\0' && text[1] == character[1] && text[1] != '\0' &&
+               text[2] == '\0';
+    };
     if (more) {
-        std::string_view key = heap.text_view(heap.argument(keys, 0));
-        key.remove_prefix(std::min(key.find_first_not_of(' '), key.size()));
-        if (key == key_of_pattern) return false;
+        const char* key = heap.text(heap.argument(keys, 0));
+        while (*key == ' ') ++key;
+        if (is_character(key, key_of_pattern)) return false;
     }
-    auto begins = [&](std::string_view first, std::string_view second) {
-        if (!more || heap.text_view(heap.argument(keys, 0)) != first) return false;
+    auto begins = [&](const char* first, const char* second) {
+        if (!more || !is_character(heap.text(heap.argument(keys, 0)), first)) return false;
         const Value rest = heap.argument(keys, 1);
-        return heap.alternative(rest) == alt_cons && heap.text_view(heap.argument(rest, 0)) == second;
+        return heap.alternative(rest) == alt_cons && is_character(heap.text(heap.argument(rest, 0)), second);
     };
     // 微 米 and 公 斤, in BIG5.
     if (!begins("\xB7\x4C", "\xA6\xCC") && !begins("\xA4\xBD", "\xA4\xE7")) m.facts().note_read(f_time_limit);

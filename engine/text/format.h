@@ -22,4 +22,10 @@ using FormatValue = std::variant<std::string_view, std::int32_t>;
 std::string format_text(std::string_view format, std::span<const FormatValue> values);
 std::string format_text(std::string_view format, std::initializer_list<FormatValue> values);
 
+// The same for values that are all texts, written where the caller wants it without a string of
+// its own: the length of the result first (raising error 1109 as format_text does), then its bytes
+// into that many, without a NUL.
+std::size_t format_length(std::string_view format, std::span<const std::string_view> values);
+void format_into(char* out, std::string_view format, std::span<const std::string_view> values);
+
 }  // namespace talmo::text

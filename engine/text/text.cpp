@@ -135,8 +135,16 @@ std::vector<std::string_view> split_chars(std::string_view text) {
 
 std::optional<std::int32_t> find_byte_chars(std::string_view text, unsigned char byte) {
     if (byte == 0) return std::nullopt;
-    for (std::size_t at = 0; at < text.size(); at += char_length_at(text, at)) {
-        if (char_length_at(text, at) == 1 && byte_at(text, at) == byte) return position(at);
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char b = byte_at(text, at);
+        // A lead byte with a byte after it begins a character of two, whose trail byte is no match.
+        if (is_lead_byte(b) && at + 1 < text.size()) {
+            at += 2;
+        } else if (b == byte) {
+            return position(at);
+        } else {
+            ++at;
+        }
     }
     return std::nullopt;
 }

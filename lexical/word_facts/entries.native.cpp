@@ -26,13 +26,14 @@ namespace {
 Value read_field(Machine& m, Value text, Value& rest) {
     std::string field;
     for (;;) {
-        const std::string_view view = m.heap().text_view(text);
-        const std::optional<text::Token> token = text::first_token(view);
+        // Each token is read without measuring the rest of the text.
+        const char* whole = m.heap().text(text);
+        const std::optional<text::Token> token = text::first_token(whole);
         if (!token) {
             rest = empty_text_value;
             break;
         }
-        const std::string_view part = token->in(view);
+        const std::string_view part(whole + token->start, token->length);
         const Value after = text + static_cast<Value>(token->end());
         if (part == ",") {
             rest = after;

@@ -200,7 +200,10 @@ std::optional<Split> stretch_key_kept(const WordList& w, Value list, std::string
     return std::nullopt;
 }
 
-std::optional<Split> stretch_key_dropped(WordList& w, Value list, std::string_view key);
+std::optional<Split> stretch_key_dropped(WordList& w, Value start, Value from, std::string_view key);
+std::optional<Split> stretch_key_dropped(WordList& w, Value list, std::string_view key) {
+    return stretch_key_dropped(w, list, list, key);
+}
 
 // 語言對 read as 語言 + 對 when the key is 對 (and 人為 as 人 + 為 for 為), provided that the
 // compound has the reading and no 對 of its own stands in front of it.
@@ -226,15 +229,20 @@ std::optional<Split> compound_tail(WordList& w, Value list, std::string_view key
     return found;
 }
 
-// Within the stretch ("," ends it), the key dropped, a bracketed group passed whole.
-std::optional<Split> stretch_key_dropped(WordList& w, Value list, std::string_view key) {
-    bool exempt = in(key, {zhe, "\"", "'", close_bracket, deng});
+bool is_dropped_stretch_exempt(std::string_view key) {
+    return in(key, {zhe, "\"", "'", close_bracket, deng});
+}
+
+// Within the stretch ("," ends it), the key dropped, a bracketed group passed whole. The items
+// from start up to `from` are plain words already passed over (see plain_words_passed).
+std::optional<Split> stretch_key_dropped(WordList& w, Value start, Value from, std::string_view key) {
+    bool exempt = is_dropped_stretch_exempt(key);
     // compound_tail gives nothing, and reads nothing, for any other key.
     const bool compound_key = key == dui || key == wei;
     // Each item is looked at once: a single word against the key, the join with the next word, a
     // bracket and a comma; an ambiguous item against the first words of its alternatives alone.
     WordList::Step step{};
-    for (const Value start = list; !w.at_end(list); list = step.rest) {
+    for (Value list = from; !w.at_end(list); list = step.rest) {
         step = w.step(list);
         const Value item = step.item;
         const std::size_t front = step.word != nullptr ? front_of(step.word, key) : no_front;
@@ -291,7 +299,11 @@ std::optional<Split> anywhere_key_dropped(const WordList& w, Value list, std::st
 // Anywhere in the list, the key kept; also the first words of the next two items joined.
 std::optional<Split> anywhere_key_kept(const WordList& w, Value list, std::string_view key) {
     for (const Value start = list; !w.at_end(list); list = w.tail(list)) {
-        Value item = w.head(list);
+        // A plain word that does not begin with the key's first byte begins no match: each test
+        // below compares its first byte with the key's.
+        const WordList::Step step = w.step(list);
+        if (step.word != nullptr && step.word[0] != '\0' && !key.empty() && step.word[0] != key[0]) continue;
+        Value item = step.item;
         bool found = w.is_single(item, key) || two_words_join(w, list, key) ||
                      multi_begins_with(w, item, key) ||
                      w.for_each_first_word(
@@ -303,6 +315,30 @@ std::optional<Split> anywhere_key_kept(const WordList& w, Value list, std::strin
                              });
                          });
         if (found) return split_at(w, start, list, list);
+    }
+    return std::nullopt;
+}
+
+// Most searches that drop their key find nothing: the stretch holds plain words none of which
+// begins with the key's first byte, up to a comma or the end. This walk passes over such words, as
+// the full search would without any effect, and gives the item where the full search has to go
+// on, or nothing where the search has failed. The compound keys, whose items each may read a
+// fact, are left to the full search from the first item. The key is not measured: it is asked
+// for its first byte and compared with the few keys that change the walk.
+std::optional<Value> plain_words_passed(const WordList& w, Value list, const char* key) {
+    const char first = key[0];
+    if (first == '\0' || text_is(key, dui) || text_is(key, wei)) return list;
+    for (; !w.at_end(list); list = w.tail(list)) {
+        const WordList::Step step = w.step(list);
+        // An ambiguous item, an empty word, a word that may begin the key, and a bracket.
+        if (step.word == nullptr || step.word[0] == '\0' || step.word[0] == first || is_byte(step.word, '('))
+            return list;
+        if (is_byte(step.word, ',')) {
+            // The comma ends the stretch, unless the key is one that a comma does not stop.
+            const bool exempt = text_is(key, zhe) || text_is(key, "\"") || text_is(key, "'") ||
+                                text_is(key, close_bracket) || text_is(key, deng);
+            if (!exempt) return std::nullopt;
+        }
     }
     return std::nullopt;
 }
@@ -323,7 +359,9 @@ bool searchkeystr_0(Machine& m, Value* args, std::uint32_t) {
 
 bool searchkeystr1_0(Machine& m, Value* args, std::uint32_t) {
     WordList w(m);
-    return give(w, args, stretch_key_dropped(w, args[0], w.text(args[1])));
+    const std::optional<Value> from = plain_words_passed(w, args[0], m.heap().text(args[1]));
+    if (!from) return false;
+    return give(w, args, stretch_key_dropped(w, args[0], *from, w.text(args[1])));
 }
 
 bool searchkey1_0(Machine& m, Value* args, std::uint32_t) {

@@ -4,7 +4,6 @@
 // The reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -54,7 +53,7 @@ constexpr std::string_view de = "\xAA\xBA";  // 的
 constexpr std::string_view wo = "\xA7\xDA";  // 我
 
 // A word of up to 7 bytes as one number, its length in the last byte; 0 for a longer one. The
-// test is asked at nearly every word, so the lists are compared a number at a time.
+// test is asked at nearly every word, so a word is looked up a number at a time.
 constexpr std::uint64_t packed(std::string_view word) {
     if (word.size() > 7) return 0;
     std::uint64_t value = 0;
@@ -62,23 +61,73 @@ constexpr std::uint64_t packed(std::string_view word) {
     return (value << 8 * (7 - word.size())) << 8 | word.size();
 }
 
-template <std::size_t n>
-constexpr std::array<std::uint64_t, n> packed_all(const std::array<std::string_view, n>& words) {
-    std::array<std::uint64_t, n> all{};
-    for (std::size_t i = 0; i < n; ++i) all[i] = packed(words[i]);
-    return all;
+// The same number of a stored text, read no further than its eighth byte; 0 for a longer text.
+std::uint64_t packed(const char* text) {
+    std::uint64_t value = 0;
+    std::size_t length = 0;
+    for (; text[length] != '\0'; ++length) {
+        if (length == 7) return 0;
+        value = value << 8 | static_cast<unsigned char>(text[length]);
+    }
+    return (value << 8 * (7 - length)) << 8 | length;
 }
 
-template <std::size_t n>
-bool one_of(const std::array<std::string_view, n>& words, const std::array<std::uint64_t, n>& packed_words,
-            std::string_view word) {
-    const std::uint64_t key = packed(word);
-    if (key == 0) return std::find(words.begin(), words.end(), word) != words.end();
-    return std::find(packed_words.begin(), packed_words.end(), key) != packed_words.end();
+// What a word that begins the list makes of it.
+enum class Role : std::uint8_t { other, end, passed, wo };
+
+// The words of the test in one small table, open addressing by the packed number.
+struct Slot {
+    std::uint64_t key = 0;
+    Role role = Role::other;
+};
+constexpr std::size_t table_size = 64;
+constexpr std::size_t slot_of(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 58);
 }
 
-constexpr auto packed_end_words = packed_all(end_words);
-constexpr auto packed_final_particles = packed_all(final_particles);
+constexpr std::array<Slot, table_size> make_table() {
+    std::array<Slot, table_size> table{};
+    auto add = [&](std::string_view word, Role role) {
+        const std::uint64_t key = packed(word);
+        if (key == 0) return;  // looked for apart
+        std::size_t at = slot_of(key);
+        while (table[at].key != 0) {
+            // Each word has one role: a word listed twice would stop the build here.
+            if (table[at].key == key) throw "a word listed twice";
+            at = (at + 1) % table_size;
+        }
+        table[at] = {key, role};
+    };
+    for (std::string_view word : end_words) add(word, Role::end);
+    // 了 and 的 are passed over as the final particles are.
+    for (std::string_view word : final_particles) add(word, Role::passed);
+    add(le, Role::passed);
+    add(de, Role::passed);
+    add(wo, Role::wo);
+    return table;
+}
+
+constexpr auto table = make_table();
+
+// The end words too long to pack.
+constexpr bool is_long_end_word(const char* text) {
+    for (std::string_view word : end_words) {
+        if (word.size() <= 7) continue;
+        std::size_t i = 0;
+        while (i < word.size() && text[i] == word[i]) ++i;
+        if (i == word.size() && text[i] == '\0') return true;
+    }
+    return false;
+}
+
+Role role_of(const char* text) {
+    const std::uint64_t key = packed(text);
+    if (key == 0) return is_long_end_word(text) ? Role::end : Role::other;
+    for (std::size_t at = slot_of(key);; at = (at + 1) % table_size) {
+        if (table[at].key == key) return table[at].role;
+        if (table[at].key == 0) return Role::other;
+    }
+}
 
 }  // namespace
 
@@ -90,15 +139,15 @@ bool phrase_end_0(Machine& m, Value* args, std::uint32_t) {
         if (heap.alternative(words) != alt_cons) return true;
         const Value item = heap.argument(words, 0);
         if (heap.alternative(item) != sen::single) return false;
-        const std::string_view word = heap.text_view(heap.argument(item, 0));
-        if (one_of(end_words, packed_end_words, word)) return true;
+        const Role role = role_of(heap.text(heap.argument(item, 0)));
+        if (role == Role::end) return true;
         const Value rest = heap.argument(words, 1);
         // 了 and 的 are no final particles: when the rest ends no phrase, no later rule holds.
-        if (word == le || word == de || one_of(final_particles, packed_final_particles, word)) {
+        if (role == Role::passed) {
             words = rest;
             continue;
         }
-        if (word != wo || heap.alternative(rest) != alt_cons) return false;
+        if (role != Role::wo || heap.alternative(rest) != alt_cons) return false;
         const Value next = heap.argument(rest, 0);
         if (heap.alternative(next) != sen::single) return false;
         FactStore& facts = m.facts();

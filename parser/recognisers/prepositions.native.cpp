@@ -56,7 +56,8 @@ bool preposition_0_quick(Machine& m, Value* args, std::uint32_t) {
             if (particle != nullptr && !call.phrase_end(heap.argument(after, 1))) {
                 FactStore& facts = m.facts();
                 facts.note_read(f_is_verb);
-                if (facts.has_word(f_is_verb, verb) && (is_word(particle, le) || is_word(particle, guo)))
+                // The particle first: the store is asked only for a verb that it could refuse.
+                if ((is_word(particle, le) || is_word(particle, guo)) && facts.has_word(f_is_verb, verb))
                     return call.end(Outcome::failed);
             }
         }

@@ -48,15 +48,21 @@ int UsualCall::readings(FactKind kind, Value word) const {
         facts.note_read(kind);
         return 0;
     }
-    std::array<Value, max_fact_arity> args{};
-    args[0] = word;
+    const Value given[1] = {word};
+    std::array<Value, max_fact_arity> args;
+    const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
     WorkingMemory& memory = m_.memory();
     const std::uint32_t mark = memory.top();
-    const FactStore::CursorId cursor = facts.open(kind, 1u, std::span<const Value>(args.data(), 1));
-    const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
+    // The first reading without a cursor; one is opened only where a second may follow.
+    FactStore::CursorId cursor = FactStore::no_cursor;
     int found = 0;
-    while (found < 2 && facts.next(cursor, std::span<Value>(args.data(), arity), false, 1u)) ++found;
-    facts.close(cursor);
+    if (facts.first_answer(kind, 1u, given, std::span<Value>(args.data(), arity), false, 1u, cursor)) {
+        found = 1;
+        if (cursor != FactStore::no_cursor) {
+            if (facts.next(cursor, std::span<Value>(args.data(), arity), false, 1u)) found = 2;
+            facts.close(cursor);
+        }
+    }
     memory.set_top(mark);
     return found;
 }

@@ -16,8 +16,14 @@ inline const char* single_word(const Heap& heap, Value item) {
     return heap.alternative(item) == sen::single ? heap.text(heap.argument(item, 0)) : nullptr;
 }
 
+// Compared byte by byte, without measuring the text first: most words differ from it at once. The
+// word holds no NUL, so a shorter text differs at its own.
 inline bool is_word(const char* text, std::string_view word) {
-    return text != nullptr && std::string_view(text) == word;
+    if (text == nullptr) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (text[i] != word[i]) return false;
+    }
+    return text[word.size()] == '\0';
 }
 
 // Words begins with the plain words first and second (second empty: with first alone).

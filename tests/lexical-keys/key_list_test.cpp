@@ -168,6 +168,11 @@ TEST_F(KeyList, AnIdiomPatternIsMatchedTheSameFromARule) {
         {{"公", "尺"}, "本"},
         {{"本"}, "[書]本"},
         {{"書"}, "1本"},
+        // Keys that hold the character and more, or begin with more blanks.
+        {{"本書"}, "本"},
+        {{"  本"}, "本"},
+        {{"微米"}, "本"},
+        {{"微", "米尺"}, "本"},
     };
     FactStore& facts = machine().facts();
     for (const Case& c : cases) {

@@ -266,6 +266,38 @@ TEST_F(MachineTest, AWordIsInAListWrittenInTheRulesOrBuiltByTheCallerOnlyWhenItI
     EXPECT_FALSE(run("in_given_list", args));
 }
 
+TEST_F(MachineTest, ATableGivesTheValueOfTheFirstPairWhoseKeyIsTheWord) {
+    // Rows that are not pairs are passed over, keys that only share bytes differ.
+    auto rows = [&] {
+        std::vector<Value> all{list({"ab", "1"}),
+                               list({"abc", "2"}),
+                               list({"x"}),
+                               list({"a", "3", "4"}),
+                               list({"b", "5"}),
+                               list({"b", "6"}),
+                               list({}),
+                               list({"", "7"})};
+        return build_list(memory, all);
+    };
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"ab", "1"},
+        {"abc", "2"},
+        {"b", "5"},
+        {"", "7"},
+        {"a", nullptr},
+        {"x", nullptr},
+        {"abcd", nullptr},
+    };
+    for (auto [key, value] : cases) {
+        SCOPED_TRACE(key);
+        std::vector<Value> args{memory.new_text(key), rows(), 0};
+        ASSERT_EQ(run("table_lookup", args), value != nullptr);
+        if (value != nullptr) {
+            EXPECT_STREQ(heap.text(args[2]), value);
+        }
+    }
+}
+
 TEST_F(MachineTest, ANegatedCallToCppHoldsExactlyWhenTheCallFails) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
         {"", {"blank", "other"}},
@@ -726,6 +758,16 @@ TEST_F(MachineTest, TextsAreJoinedAndCutInEveryFlow) {
     EXPECT_EQ(last("token_before", {text(" 3.5kg"), text("kg"), 0}), "3.5");
     EXPECT_EQ(last("token_before", {text(" 3.5kg"), text("g"), 0}), "<failed>");
     EXPECT_EQ(last("token_rest", {text(" 3.5kg"), text("3.5k"), 0}), "<failed>");
+    // A BIG5 lead byte is a token of its own; its trail byte begins the rest.
+    std::vector<Value> lead{text("\xB3\x5C!"), 0, 0};
+    ASSERT_TRUE(run("token_split", lead));
+    EXPECT_STREQ(heap.text(lead[1]), "\xB3");
+    EXPECT_STREQ(heap.text(lead[2]), "\x5C!");
+    EXPECT_EQ(last("token_rest", {text("\xB3\x5C!"), text("\xB3"), 0}), "\x5C!");
+    EXPECT_EQ(last("token_rest", {text("\xB3\x5C!"), text("\xB3\x5C"), 0}), "<failed>");
+    EXPECT_EQ(last("token_rest", {text("\xB3\x5C!"), text("\xB4"), 0}), "<failed>");
+    EXPECT_EQ(last("token_before", {text("\xB3\x5C!"), text("\x5C!"), 0}), "\xB3");
+    EXPECT_EQ(last("token_before", {text("\xB3\x5C!"), text("!"), 0}), "<failed>");
     memory.set_top(mark);
 }
 

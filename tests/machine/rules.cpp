@@ -67,6 +67,7 @@ inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> member_answers{"member_answers"};
 inline constexpr Relation<In<Text>, Out<Text>> in_written_list{"in_written_list"};
 inline constexpr Relation<In<Text>, In<Strlist>> in_given_list{"in_given_list"};
+inline constexpr Relation<In<Text>, In<Strllist>, Out<Text>> table_lookup{"table_lookup"};
 inline constexpr Relation<In<Text>, Out<Text>> negated_calls{"negated_calls"};
 inline constexpr Relation<In<Text>, Out<Strlist>> negated_answers{"negated_answers"};
 inline constexpr Relation<In<Text>> picky{"picky"};
@@ -264,6 +265,11 @@ void memberships() {
         Rules<in_given_list> rules;
         auto [Word, Words] = rules.arguments();
         rules.rule("listed") = {in_list(Word, Words)};
+    }
+    {
+        Rules<table_lookup> rules;
+        auto [Key, Rows, Value] = rules.arguments();
+        rules.rule("the row of the key") = {table_value(Key, Rows, Value)};
     }
 }
 

@@ -101,6 +101,13 @@ TEST_F(ParserDriver, KeySearchesSplitOnceWhereTheirStretchAllows) {
         {"searchkeystr1_0", "( A C ) C D", "C", {}, true, "( A C )", "D"},
         {"searchkeystr1_0", "( A C D", "C", {}, true, "( A", "D"},
         {"searchkeystr1_0", "( A ) B", ")", {}, true, "( A", "B"},
+        // Plain words passed over before the key, a comma, a bracket or a join is met.
+        {"searchkeystr1_0", "他 去 , 我 人", "人", {}, false, "", ""},
+        {"searchkeystr1_0", "A , B 等 C", "等", {}, true, "A , B", "C"},
+        {"searchkeystr1_0", "他們 說 他 去", "他", {}, true, "他們 說", "去"},
+        {"searchkeystr1_0", "我 但 是 他", "但是", {}, true, "我", "他"},
+        {"searchkeystr1_0", "我 ( A , B ) C D", "C", {}, true, "我 ( A , B )", "D"},
+        {"searchkeystr1_0", "我 去", "", {}, false, "", ""},
         // 語言對 is cut into 語言 + 對 when it is a noun.
         {"searchkeystr1_0", "我 學習 語言對 很 好", "對", {noun("語言對")}, true, "我 學習 語言", "很 好"},
         {"searchkeystr1_0", "我 學習 語言對 很 好", "對", {}, false, "", ""},
@@ -121,6 +128,10 @@ TEST_F(ParserDriver, KeySearchesSplitOnceWhereTheirStretchAllows) {
         // The first words of two items joined, one of them read from a segmentation.
         {"searchkey_0", "我 {去 吧|去吧}", "我去", {}, true, "", "我 {去 吧|去吧}"},
         {"searchkey1_0", "我 {去 吧|去吧}", "我去", {}, false, "", ""},
+        // Plain words passed over by their first byte; one that shares it with the key is looked at.
+        {"searchkey_0", "他 我們 去 吧", "去吧", {}, true, "他 我們", "去 吧"},
+        {"searchkey_0", "他們 說 他", "他", {}, true, "他們 說", "他"},
+        {"searchkey_0", "我 去 , 他", "人", {}, false, "", ""},
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(std::string(c.relation) + " " + c.words + " / " + c.key);
@@ -184,14 +195,18 @@ TEST_F(ParserDriver, PhraseEndsLookThroughParticlesAndStopAtOtherWords) {
 TEST_F(ParserDriver, ThePhraseEndTestInCppEndsWhereItsRulesEnd) {
     if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
     given({verb("去")});
+    // The last ones: words of seven bytes and more, and words that only begin an end word or a
+    // particle.
     const char* const cases[] = {
-        "",         ", 他",     ". x",   "和",   "以及 他",    "或者",     "咋辦",     "怎麼辦 了",
-        "該怎麼辦", "而且 x",   "可是",  "可 x", "…",          "了",       "了 嗎",    "了 他",
-        "了 了 ,",  "的 和 他", "的 他", "的",   "嗎",         "嗎 他",    "呢 了 ,",  "吧 我 去",
-        "啊 我",    "我 去",    "我 書", "我",   "我 {去|去}", "了 我 去", "的 我 書", "{和|和 他}",
-        "他 ,",     "。",       "以 及", "該",   "a",          "-",        "<",        "^ x",
-        "(",        "而",       "且",    "並",   "並且",       "但",       "但是",     "又",
-        "與",       "及",
+        "",           ", 他",        ". x",        "和",         "以及 他", "或者",       "咋辦",
+        "怎麼辦 了",  "該怎麼辦",    "而且 x",     "可是",       "可 x",    "…",          "了",
+        "了 嗎",      "了 他",       "了 了 ,",    "的 和 他",   "的 他",   "的",         "嗎",
+        "嗎 他",      "呢 了 ,",     "吧 我 去",   "啊 我",      "我 去",   "我 書",      "我",
+        "我 {去|去}", "了 我 去",    "的 我 書",   "{和|和 他}", "他 ,",    "。",         "以 及",
+        "該",         "a",           "-",          "<",          "^ x",     "(",          "而",
+        "且",         "並",          "並且",       "但",         "但是",    "又",         "與",
+        "及",         "該怎麼辦 他", "該怎麼辦啊", "怎麼辦啊",   "abcdefg", "abcdefgh ,", "以",
+        "或者們",     "嗎嗎",        "我們 去",
     };
     const std::int32_t by_rules = machine.find("phrase_end_0");
     const std::int32_t in_cpp = machine.find("phrase_end_0/native");

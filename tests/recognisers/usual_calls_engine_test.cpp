@@ -112,6 +112,8 @@ TEST_F(UsualCalls, ASettledCallIsTheRulesCallAndADeclinedOneLeavesThemTheClock) 
         {"preposition_0", "在 了 家", true},
         {"preposition_0", "在 我 去", true},
         {"preposition_0", "在 {了|了}", true},
+        {"preposition_0", "去 在 家", true},  // a verb, but no 了 or 過 after it
+        {"preposition_0", "去 了了 家", true},
         {"conjunction_0", "和 他", true},
         {"conjunction_0", "而 他", false},
         {"conjunction_0", "他", true},
@@ -133,6 +135,9 @@ TEST_F(UsualCalls, ASettledCallIsTheRulesCallAndADeclinedOneLeavesThemTheClock) 
         {"auxiliary_0", "進行 它", false},
         {"auxiliary_0", "能 去", false},
         {"auxiliary_0", "may go", false},
+        {"auxiliary_0", "預 滿", true},  // words that only begin the ones the rules name
+        {"auxiliary_0", "進 它", true},
+        {"auxiliary_0", "mayb go", true},
         {"auxiliary_0", "已 經 北京", false},
         {"auxiliary_0", "已 去", true},
         {"auxiliary_0", "書", true},

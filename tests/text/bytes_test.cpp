@@ -183,6 +183,9 @@ TEST(Characters, SearchesNeverMatchATrailByte) {
     EXPECT_EQ(find_byte_chars(cat({xu, "\\x"}), '\\'), 3);
     EXPECT_EQ(find_byte_chars(cat({wai, wai, "~"}), '~'), 5);
     EXPECT_EQ(find_byte_chars("abc", 0), std::nullopt);
+    // A lead byte is found only alone at the end, where it begins no character of two.
+    EXPECT_EQ(find_byte_chars(xu, 0xB3), std::nullopt);
+    EXPECT_EQ(find_byte_chars(cat({"a", xu, "\xB3"}), 0xB3), 4);
 
     EXPECT_EQ(find_text_chars(cat({wai, "~"}), "~"), 3);
     EXPECT_EQ(find_text_chars(cat({wai, "~~"}), "~~"), 3);

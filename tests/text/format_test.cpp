@@ -39,6 +39,32 @@ TEST(FormatText, FillsPlaceholdersInOrder) {
     }
 }
 
+TEST(FormatText, WritesTextsIntoAGivenBufferAsItJoinsThem) {
+    struct TextCase {
+        std::string format;
+        std::vector<std::string_view> values;
+        std::string out;
+    };
+    const std::vector<TextCase> cases = {
+        {"%s %s", {"a", "b"}, "a b"},
+        {"100%% sure%s", {" now"}, "100% sure now"},
+        {"50%", {"x"}, "50x"},
+        {"%s and %", {"x"}, "x and "},
+        {"%s%s", {"", ""}, ""},
+        {"%% %s", {}, "% "},
+        {"[%s]", {"\xB3\x5C\xA5\x7E"}, "[\xB3\x5C\xA5\x7E]"},
+    };
+    for (const TextCase& c : cases) {
+        const std::size_t length = format_length(c.format, c.values);
+        std::string out(length + 2, '#');
+        format_into(out.data(), c.format, c.values);
+        // Exactly the measured bytes are written.
+        EXPECT_EQ(out, c.out + "##") << '"' << c.format << '"';
+    }
+    std::vector<std::string_view> two{"a", "b"};
+    EXPECT_THROW(format_length("%s", two), EngineError);
+}
+
 TEST(FormatText, MoreValuesThanPlaceholdersIsAnError) {
     auto error_of = [](std::string_view format, std::vector<FormatValue> values) {
         try {
