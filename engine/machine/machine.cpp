@@ -230,6 +230,32 @@ constexpr std::size_t key_header_words = key_hash_words + 2 + 4;
     return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15u) >> (64 - bits));
 }
 
+// Writes the key of the call whose frame is current on top of pending_keys_, after its header;
+// gives its hash.
+std::uint64_t Machine::write_key(std::uint32_t relation_id) {
+    const RelationInfo& relation = program_.relations[relation_id];
+    const Value* args = &frames_[fp_ + frame_header];
+    const std::size_t start = pending_keys_.size();
+    pending_keys_.resize(start + key_header_words);
+    pending_keys_.push_back(relation_id);
+    std::uint64_t hash = with_part(0xcbf29ce484222325u, relation_id);
+    std::uint32_t end = 0;
+    std::uint32_t given_count = 0;
+    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
+        if (given_count < known_call_given) pending_keys_[start + 4 + given_count] = args[i];
+        ++given_count;
+        hash = with_part(hash, append_key_part(relation.types[i], args[i], end));
+    }
+    static_assert(key_header_words == key_hash_words + 2 + known_call_given);
+    std::uint32_t* header = pending_keys_.data() + start;
+    header[0] = static_cast<std::uint32_t>(hash);
+    header[1] = static_cast<std::uint32_t>(hash >> 32);
+    header[2] = end;
+    header[3] = std::min(given_count, known_call_given + 1);
+    return hash;
+}
+
 // Stores the given arguments of the call whose frame is current as its key, on top of
 // pending_keys_. When the same call is remembered in the same fact state, drops the key again,
 // makes the additions the call would make and gives the remembered call; otherwise -1.
@@ -245,6 +271,9 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             call_info_[relation_id].remembers = false;
     }
     ++lookups.made;
+    // With no call of the relation remembered in this query, none can be found: the key is
+    // written only if this call comes to be remembered (remember_call), as many are cut away.
+    if (lookups.filed != queries_) return -1;
     // The same handles as a call found before, with the memory under them kept since: the same
     // content, so the same key, and the same remembered call unless one was filed since under
     // the key's hash.
@@ -275,22 +304,9 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
         }
     }
     const std::size_t start = pending_keys_.size();
-    pending_keys_.resize(start + key_header_words);
-    pending_keys_.push_back(relation_id);
-    std::uint64_t hash = with_part(0xcbf29ce484222325u, relation_id);
-    std::uint32_t end = 0;
-    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
-        hash = with_part(hash, append_key_part(relation.types[i], args[i], end));
-    }
-    static_assert(key_header_words == key_hash_words + 2 + known_call_given);
-    std::uint32_t* header = pending_keys_.data() + start;
-    header[0] = static_cast<std::uint32_t>(hash);
-    header[1] = static_cast<std::uint32_t>(hash >> 32);
-    header[2] = end;
-    header[3] = given_count;
-    std::copy(given, given + known_call_given, header + 4);
-    std::span<const std::uint32_t> key(header + key_header_words,
+    const std::uint64_t hash = write_key(relation_id);
+    const std::uint32_t end = pending_keys_[start + 2];
+    std::span<const std::uint32_t> key(pending_keys_.data() + start + key_header_words,
                                        pending_keys_.size() - start - key_header_words);
     if (remembered_buckets_.empty()) return -1;
     for (std::uint32_t at = remembered_buckets_[bucket_of(hash)]; at != 0;
@@ -479,6 +495,9 @@ bool Machine::may_remember(const ChoicePoint& cp) const {
 }
 
 void Machine::remember_call(const ChoicePoint& cp) {
+    // A key not written at the call: the given arguments are still in the frame, and the memory
+    // under them is kept while the call's memo point is there.
+    if (pending_keys_.size() == cp.aux) write_key(frames_[cp.frame + 3]);
     const std::uint32_t* hash_at = pending_keys_.data() + cp.aux;
     std::span<const std::uint32_t> key(hash_at + key_header_words,
                                        pending_keys_.size() - cp.aux - key_header_words);
@@ -520,6 +539,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
     failed_.push_back(failed);
     const auto call = static_cast<std::uint32_t>(failed_.size() - 1);
     file_remembered(call);
+    lookups_[key[0]].filed = queries_;
     // The next call under the same handles is found by them, as if this one had been found so.
     // The arguments lie below the top at the start of the call, which it has not gone below since.
     const std::uint32_t given_count = hash_at[3];

@@ -140,6 +140,7 @@ private:
     void fact_scan(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
     std::int32_t remembered_call(std::uint32_t relation);
+    std::uint64_t write_key(std::uint32_t relation);
     std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
@@ -357,6 +358,7 @@ private:
         std::uint64_t made = 0;
         std::uint64_t found = 0;
         std::uint32_t query = 0;  // the last query that looked one up
+        std::uint32_t filed = 0;  // the last query that remembered one
     };
     static constexpr std::uint32_t lookups_judged = 128;  // at least
     static constexpr std::uint32_t found_at_least = 32;   // one in this many

@@ -476,6 +476,18 @@ TEST_F(MachineTest, AKnownFailureIsNotTakenForAnotherListAtTheSameAddress) {
     }
 }
 
+TEST_F(MachineTest, AFirstCallOfARelationIsFoundAgainByTheContentOfItsArguments) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // Each query's first call of the relation, remembered once every way through it has failed,
+    // against a second list of another handle: found when it holds the same word.
+    for (auto [second, found] : {std::pair{"紙", true}, std::pair{"墨", false}, std::pair{"紙紙", false}}) {
+        const std::uint64_t skipped = machine.skipped_calls();
+        std::vector<Value> args = {big5("紙"), big5(second)};
+        EXPECT_TRUE(run("one_word_lists_side_by_side", args)) << second;
+        EXPECT_EQ(machine.skipped_calls(), skipped + (found ? 1 : 0)) << second;
+    }
+}
+
 TEST_F(MachineTest, ACallKnownUnderTheSameHandlesIsKnownOnlyWhileTheyNameWhatTheyNamed) {
     add_noun("筆", "e5");
     add_noun("筆筆", "e5");

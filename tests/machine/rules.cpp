@@ -96,6 +96,7 @@ inline constexpr Relation<In<Text>> a_first_noun_after_a_new_fact{"a_first_noun_
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_in_turn{"one_word_lists_in_turn"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_with_a_call_between{
     "one_word_lists_with_a_call_between"};
+inline constexpr Relation<In<Text>, In<Text>> one_word_lists_side_by_side{"one_word_lists_side_by_side"};
 inline constexpr Relation<In<Text>> picky_known_then_a_new_fact{"picky_known_then_a_new_fact"};
 inline constexpr Relation<In<Text>, In<Text>> joined_texts_known_in_turn{"joined_texts_known_in_turn"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_known_in_turn{"one_word_lists_known_in_turn"};
@@ -726,6 +727,17 @@ void failing_calls() {
                                            !first_word_is_a_noun(Words),
                                            add_last(is_noun(Word, "e3")),
                                            first_word_is_a_noun(Words)};
+    }
+    {
+        // Two lists that both stand, so of two handles: the second call is known by content
+        // alone, and only when it is the same content.
+        Rules<one_word_lists_side_by_side> rules;
+        auto [A, B] = rules.arguments();
+        StrlistVar First, Second;
+        rules.rule("both lists fail") = {First == cons(A, nil),
+                                         !first_word_is_a_noun(First),
+                                         Second == cons(B, nil),
+                                         !first_word_is_a_noun(Second)};
     }
     {
         // As above, with a call between the building of the second list and the call with it.
