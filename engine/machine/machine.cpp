@@ -256,12 +256,16 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
     return hash;
 }
 
-// Stores the given arguments of the call whose frame is current as its key, on top of
-// pending_keys_. When the same call is remembered in the same fact state, drops the key again,
-// makes the additions the call would make and gives the remembered call; otherwise -1.
-std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
-    const RelationInfo& relation = program_.relations[relation_id];
-    const Value* args = &frames_[fp_ + frame_header];
+// Before the frame of a call of a remembered relation is made, from the caller's operands: judges
+// the relation before its first lookup in a query, counts the lookup, and finds the call by the
+// handles of its given arguments. Gives the remembered call found, with the additions it made
+// made again (known_failure for one that failed, counted as a call, which then needs no frame);
+// looked_up_by_key when it is to be looked up by its key once its frame is made;
+// none_remembered when no call of the relation has been remembered in this query, so that none
+// can be found and the key is written only if this call comes to be remembered (remember_call).
+std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info, std::uint32_t pc) {
+    // A frame that would not fit is made all the same, for the error it gives.
+    if (frame_top_ + frame_header + info.frame_slots >= frame_capacity) return looked_up_by_key;
     Lookups& lookups = lookups_[relation_id];
     if (lookups.query != queries_) {
         // Judged before its first lookup in a query, on the queries before: a call is often
@@ -271,42 +275,49 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             call_info_[relation_id].remembers = false;
     }
     ++lookups.made;
-    // With no call of the relation remembered in this query, none can be found: the key is
-    // written only if this call comes to be remembered (remember_call), as many are cut away.
-    if (lookups.filed != queries_) return -1;
+    if (lookups.filed != queries_) return none_remembered;
     // The same handles as a call found before, with the memory under them kept since: the same
     // content, so the same key, and the same remembered call unless one was filed since under
     // the key's hash.
+    const std::uint32_t* operands = program_.code + pc + 2;
+    const Value* caller = &frames_[fp_ + frame_header];
+    const Value* literals = program_.literals;
     Value given[known_call_given] = {};
     std::uint32_t given_count = 0;
     std::uint64_t handles_hash = with_part(0xcbf29ce484222325u, relation_id);
-    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
-        if (given_count == known_call_given) {
-            given_count = known_call_given + 1;
-            break;
-        }
-        const Value handle = args[std::countr_zero(mask)];
+    for (std::uint32_t mask = info.given_mask; mask != 0; mask &= mask - 1) {
+        if (given_count == known_call_given) return looked_up_by_key;
+        const std::uint32_t op = operands[std::countr_zero(mask)];
+        const Value handle = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
         given[given_count++] = handle;
         handles_hash = with_part(handles_hash, handle);
     }
-    KnownCall* known = nullptr;
-    if (given_count <= known_call_given) {
-        known = &known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-        if (known->generation == key_generation_ && known->relation == relation_id &&
-            std::equal(given, given + known_call_given, known->given) &&
-            memory_kept(known->epoch, known->end)) {
-            const RememberedCall& call = failed_[known->call];
-            if (remembered_buckets_[bucket_of(call.hash)] <= known->filed && still_holds(call)) {
-                known->epoch = key_epoch_;
-                ++lookups.found;
-                return give_remembered(known->call);
-            }
+    KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
+    if (known.generation == key_generation_ && known.relation == relation_id &&
+        std::equal(given, given + known_call_given, known.given) && memory_kept(known.epoch, known.end)) {
+        const RememberedCall& call = failed_[known.call];
+        if (remembered_buckets_[bucket_of(call.hash)] <= known.filed && still_holds(call)) {
+            known.epoch = key_epoch_;
+            ++lookups.found;
+            give_remembered(known.call);
+            // The trace shows the call.
+            if (Trace::enabled || call.answer_count != 0) return static_cast<std::int32_t>(known.call);
+            ++calls_;
+            return known_failure;
         }
     }
+    return looked_up_by_key;
+}
+
+// For a call whose frame is current, not found by known_call: stores its given arguments as its
+// key, on top of pending_keys_. When the same call is remembered in the same fact state, drops the
+// key again, makes the additions the call would make and gives the remembered call; otherwise -1.
+std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     const std::size_t start = pending_keys_.size();
     const std::uint64_t hash = write_key(relation_id);
-    const std::uint32_t end = pending_keys_[start + 2];
-    std::span<const std::uint32_t> key(pending_keys_.data() + start + key_header_words,
+    const std::uint32_t* header = pending_keys_.data() + start;
+    const std::uint32_t end = header[2];
+    std::span<const std::uint32_t> key(header + key_header_words,
                                        pending_keys_.size() - start - key_header_words);
     if (remembered_buckets_.empty()) return -1;
     for (std::uint32_t at = remembered_buckets_[bucket_of(hash)]; at != 0;
@@ -316,22 +327,26 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key))
             continue;
         if (!still_holds(failed)) continue;
-        pending_keys_.resize(start);
-        if (known != nullptr) {
+        if (const std::uint32_t given_count = header[3]; given_count <= known_call_given) {
             // Found: the calls before it in its bucket have other keys, or are out of date for
             // good, as facts only ever change later. Only a call filed later can come first.
             // The arguments stand from now on (as a key part's form does).
+            std::uint64_t handles_hash = with_part(0xcbf29ce484222325u, relation_id);
+            for (std::uint32_t i = 0; i < given_count; ++i)
+                handles_hash = with_part(handles_hash, header[4 + i]);
             if (heap_.memory().low() < end) begin_key_epoch();
-            *known = {key_generation_,
-                      relation_id,
-                      at - 1,
-                      static_cast<std::uint32_t>(failed_.size()),
-                      key_epoch_,
-                      end,
-                      {}};
-            std::copy(given, given + known_call_given, known->given);
+            KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
+            known = {key_generation_,
+                     relation_id,
+                     at - 1,
+                     static_cast<std::uint32_t>(failed_.size()),
+                     key_epoch_,
+                     end,
+                     {}};
+            std::copy(header + 4, header + 4 + known_call_given, known.given);
         }
-        ++lookups.found;
+        pending_keys_.resize(start);
+        ++lookups_[relation_id].found;
         return give_remembered(at - 1);
     }
     return -1;
@@ -1533,10 +1548,16 @@ at_op_call:
             if (quick == Quick::answered) break;
             if (quick == Quick::failed) goto failure;
         }
-        call_relation(relation_id, pc);
+        // A call known to fail fails before its frame is made.
+        std::int32_t known = not_remembered;
         if (info.remembers && remembering_) {
+            known = known_call(relation_id, info, pc);
+            if (known == known_failure) goto failure;
+        }
+        call_relation(relation_id, pc);
+        if (known != not_remembered) {
             auto key = static_cast<std::uint32_t>(pending_keys_.size());
-            std::int32_t known = remembered_call(relation_id);
+            if (known == looked_up_by_key) known = remembered_call(relation_id);
             if (known >= 0) {
                 const RememberedCall& call = failed_[static_cast<std::uint32_t>(known)];
                 if (call.answer_count == 0) goto failure;

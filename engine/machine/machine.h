@@ -139,6 +139,10 @@ private:
     void exit_relation();
     void fact_scan(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
+    static constexpr std::int32_t looked_up_by_key = -1, none_remembered = -2, known_failure = -3,
+                                  not_remembered = -4;
+    struct CallInfo;
+    std::int32_t known_call(std::uint32_t relation, const CallInfo& info, std::uint32_t pc);
     std::int32_t remembered_call(std::uint32_t relation);
     std::uint64_t write_key(std::uint32_t relation);
     std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
