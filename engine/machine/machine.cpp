@@ -259,7 +259,8 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
 // Before the frame of a call of a remembered relation is made, from the caller's operands: judges
 // the relation before its first lookup in a query, counts the lookup, and finds the call by the
 // handles of its given arguments. Gives the remembered call found, with the additions it made
-// made again (known_failure for one that failed, counted as a call, which then needs no frame);
+// made again; known_failure for one that failed and known_answer for one of one answer, given,
+// each counted as a call, which then needs no frame;
 // looked_up_by_key when it is to be looked up by its key once its frame is made;
 // none_remembered when no call of the relation has been remembered in this query, so that none
 // can be found and the key is written only if this call comes to be remembered (remember_call).
@@ -301,9 +302,11 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
             ++lookups.found;
             give_remembered(known.call);
             // The trace shows the call.
-            if (Trace::enabled || call.answer_count != 0) return static_cast<std::int32_t>(known.call);
+            if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
             ++calls_;
-            return known_failure;
+            if (call.answer_count == 0) return known_failure;
+            give_answer_in_place(call.answers, relation_id, pc);
+            return known_answer;
         }
     }
     return looked_up_by_key;
@@ -587,6 +590,8 @@ enum : std::uint32_t { take_tail, take_element, take_element_argument };
 // Finding a path walks this many cells of a given list at most.
 constexpr std::uint32_t max_path_cells = 64;
 
+constexpr std::uint32_t path_argument(std::uint32_t path) { return path >> 2 & 31u; }
+
 constexpr std::uint32_t path_word(std::uint32_t argument, std::uint32_t cells, std::uint32_t take,
                                   std::uint32_t element_argument = 0) {
     return path_answer | argument << 2 | take << 7 | element_argument << 9 | cells << 12;
@@ -629,7 +634,11 @@ std::uint32_t Machine::answer_path(const RelationInfo& relation, const Value* ar
 
 // The part of the current call's given arguments that a path word names.
 [[gnu::always_inline]] inline Value Machine::follow_path(std::uint32_t path) const {
-    Value node = frames_[fp_ + frame_header + (path >> 2 & 31u)];
+    return follow_path_from(frames_[fp_ + frame_header + path_argument(path)], path);
+}
+
+// The part that a path word names of the given argument it names, `node`.
+[[gnu::always_inline]] inline Value Machine::follow_path_from(Value node, std::uint32_t path) const {
     for (std::uint32_t cells = path >> 12; cells != 0; --cells) node = heap_.words(node)[2];
     const std::uint32_t take = path >> 7 & 3u;
     if (take == take_tail) return node;
@@ -765,6 +774,45 @@ void Machine::give_answer(std::uint32_t at) {
         }
     }
     exit_relation();
+}
+
+// As give_answer and the exit after it, for a call of one remembered answer that has made no
+// frame: the answer goes straight to the caller's slots, and its given arguments are read from
+// the caller's operands.
+void Machine::give_answer_in_place(std::uint32_t at, std::uint32_t relation_id, std::uint32_t pc) {
+    const RelationInfo& relation = program_.relations[relation_id];
+    const CallInfo& info = call_info_[relation_id];
+    const std::uint32_t* operands = program_.code + pc + 2;
+    Value* caller = &frames_[fp_ + frame_header];
+    std::span<const std::uint32_t> words(answer_words_);
+    std::size_t position = answers_[remembered_answers_[at]].words;
+    // All of them first, as an operand of the caller may be written by the answer.
+    Value results[32];
+    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
+        const TypeId type = relation.types[i];
+        const talmo::Kind kind = type_info(type).kind;
+        if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
+            results[i] = words[position++];
+            continue;
+        }
+        const std::uint32_t form = words[position++];
+        if (form == stored_answer) {
+            std::size_t stored = words[position++];
+            results[i] = StoredTerm::rebuild(heap_.memory(), type, words, stored);
+        } else if (form == constant_answer) {
+            results[i] = words[position++];
+        } else {
+            const std::uint32_t op = operands[path_argument(form)];
+            const Value given = (op & literal_bit) ? program_.literals[op & ~literal_bit] : caller[op];
+            results[i] = follow_path_from(given, form);
+        }
+    }
+    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
+        if (operands[i] != discard) caller[operands[i]] = results[i];
+    }
+    pc_ = pc + 2 + info.arity;
 }
 
 void Machine::forget_calls() {
@@ -1553,6 +1601,7 @@ at_op_call:
         if (info.remembers && remembering_) {
             known = known_call(relation_id, info, pc);
             if (known == known_failure) goto failure;
+            if (known == known_answer) break;
         }
         call_relation(relation_id, pc);
         if (known != not_remembered) {

@@ -596,6 +596,22 @@ TEST_F(MachineTest, ARememberedAnswerThatIsPartOfTheGivenListIsThatPartItself) {
     }
 }
 
+TEST_F(MachineTest, ACallOfOneRememberedAnswerGivesEachOfItsParts) {
+    using Texts = std::vector<std::string>;
+    const Value words = list({"a", "b", "c"});
+    std::uint64_t replayed = machine.replayed_calls();
+    std::vector<Value> args = {words, 0, 0, 0, 0};
+    ASSERT_TRUE(run("one_reading_again", args));
+    // The first word and its tail are those of the list given; the built list is built again.
+    EXPECT_EQ(args[1], heap.argument(words, 0));
+    EXPECT_EQ(args[2], heap.argument(words, 1));
+    EXPECT_EQ(texts(args[3]), (Texts{"a", "t5"}));
+    EXPECT_EQ(args[4], 7u);
+    if (!reference_build) {
+        EXPECT_EQ(machine.replayed_calls(), replayed + 1);
+    }
+}
+
 TEST_F(MachineTest, AListWalkGivesEachElementInOrder) {
     using Texts = std::vector<std::string>;
     for (const Texts& words : {Texts{"b", "a", "c", "a"}, Texts{"a"}, Texts{}}) {

@@ -105,6 +105,10 @@ inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Strlist>, Out<Strlli
     answers_after_other_words{"answers_after_other_words"};
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> second_word_and_rest_again{
     "second_word_and_rest_again"};
+inline constexpr Relation<In<Text>, In<Strlist>, Out<Text>, Out<Strlist>, Out<Strlist>, Out<Int>> one_reading{
+    "one_reading"};
+inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>, Out<Strlist>, Out<Int>> one_reading_again{
+    "one_reading_again"};
 inline constexpr Relation<In<Text>, Out<Strlist>> built_pair{"built_pair"};
 inline constexpr Relation<In<Text>, Out<Strlist>> built_on_pair{"built_on_pair"};
 inline constexpr Relation<In<Text>, Out<Strllist>, Out<Strllist>> built_pairs_twice{"built_pairs_twice"};
@@ -853,6 +857,26 @@ void failing_calls() {
             Other != Second,
             collect(W, {word_and_rest("tag", Second, W, _)}, Words),
             collect(R, {word_and_rest("tag", Second, _, R)}, Rests)};
+    }
+    {
+        // One answer of every form a remembered answer takes: a word and a tail of the given
+        // list, a list built by the call, a number.
+        Rules<one_reading> rules;
+        auto [Tag, Words, Word, Rest, Built, Count] = rules.arguments();
+        for (const char* tag : {"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8"}) {
+            rules.rule("the reading of a tag") = {Tag == tag,
+                                                  Words == cons(Word, Rest),
+                                                  Built == cons(Word, cons(Term<Text>(tag), nil)),
+                                                  Count == 7};
+        }
+    }
+    {
+        // The second call, with the very handles of the first, is answered from memory.
+        Rules<one_reading_again> rules;
+        auto [Words, Word, Rest, Built, Count] = rules.arguments();
+        rules.rule("every way, then the one reading again") = {
+            !all({one_reading("t5", Words, _, _, _, _), fail}),
+            one_reading("t5", Words, Word, Rest, Built, Count)};
     }
     {
         // Every way of a call, then the same call again: answered from memory, with parts of the
