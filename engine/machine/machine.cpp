@@ -238,12 +238,43 @@ constexpr std::size_t key_header_words = key_hash_words + 2 + 4;
     return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15u) >> (64 - bits));
 }
 
-// Stores the given arguments of the call whose frame is current as its key, on top of
-// pending_keys_. When the same call is remembered in the same fact state, drops the key again,
-// makes the additions the call would make and gives the remembered call; otherwise -1.
-std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
+// Writes the key of the call whose frame is current on top of pending_keys_, after its header;
+// gives its hash.
+std::uint64_t Machine::write_key(std::uint32_t relation_id) {
     const RelationInfo& relation = program_.relations[relation_id];
     const Value* args = &frames_[fp_ + frame_header];
+    const std::size_t start = pending_keys_.size();
+    pending_keys_.resize(start + key_header_words);
+    pending_keys_.push_back(relation_id);
+    std::uint64_t hash = with_part(0xcbf29ce484222325u, relation_id);
+    std::uint32_t end = 0;
+    std::uint32_t given_count = 0;
+    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
+        if (given_count < known_call_given) pending_keys_[start + 4 + given_count] = args[i];
+        ++given_count;
+        hash = with_part(hash, append_key_part(relation.types[i], args[i], end));
+    }
+    static_assert(key_header_words == key_hash_words + 2 + known_call_given);
+    std::uint32_t* header = pending_keys_.data() + start;
+    header[0] = static_cast<std::uint32_t>(hash);
+    header[1] = static_cast<std::uint32_t>(hash >> 32);
+    header[2] = end;
+    header[3] = std::min(given_count, known_call_given + 1);
+    return hash;
+}
+
+// Before the frame of a call of a remembered relation is made, from the caller's operands: judges
+// the relation before its first lookup in a query, counts the lookup, and finds the call by the
+// handles of its given arguments. Gives the remembered call found, with the additions it made
+// made again; known_failure for one that failed and known_answer for one of one answer, given,
+// each counted as a call, which then needs no frame;
+// looked_up_by_key when it is to be looked up by its key once its frame is made;
+// none_remembered when no call of the relation has been remembered in this query, so that none
+// can be found and the key is written only if this call comes to be remembered (remember_call).
+std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info, std::uint32_t pc) {
+    // A frame that would not fit is made all the same, for the error it gives.
+    if (frame_top_ + frame_header + info.frame_slots >= frame_capacity) return looked_up_by_key;
     Lookups& lookups = lookups_[relation_id];
     if (lookups.query != queries_) {
         // Judged before its first lookup in a query, on the queries before: a call is often
@@ -253,51 +284,50 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             call_info_[relation_id].remembers = false;
     }
     ++lookups.made;
+    if (lookups.filed != queries_) return none_remembered;
     // The same handles as a call found before, with the memory under them kept since: the same
     // content, so the same key, and the same remembered call unless one was filed since under
     // the key's hash.
+    const std::uint32_t* operands = program_.code + pc + 2;
+    const Value* caller = &frames_[fp_ + frame_header];
+    const Value* literals = program_.literals;
     Value given[known_call_given] = {};
     std::uint32_t given_count = 0;
     std::uint64_t handles_hash = with_part(0xcbf29ce484222325u, relation_id);
-    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
-        if (given_count == known_call_given) {
-            given_count = known_call_given + 1;
-            break;
-        }
-        const Value handle = args[std::countr_zero(mask)];
+    for (std::uint32_t mask = info.given_mask; mask != 0; mask &= mask - 1) {
+        if (given_count == known_call_given) return looked_up_by_key;
+        const std::uint32_t op = operands[std::countr_zero(mask)];
+        const Value handle = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
         given[given_count++] = handle;
         handles_hash = with_part(handles_hash, handle);
     }
-    KnownCall* known = nullptr;
-    if (given_count <= known_call_given) {
-        known = &known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-        if (known->generation == key_generation_ && known->relation == relation_id &&
-            std::equal(given, given + known_call_given, known->given) &&
-            memory_kept(known->epoch, known->end)) {
-            const RememberedCall& call = failed_[known->call];
-            if (remembered_buckets_[bucket_of(call.hash)] <= known->filed && still_holds(call)) {
-                known->epoch = key_epoch_;
+    KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
+    if (known.generation == key_generation_ && known.relation == relation_id &&
+        std::equal(given, given + known_call_given, known.given) && memory_kept(known.epoch, known.end)) {
+        const RememberedCall& call = failed_[known.call];
+        if (remembered_buckets_[bucket_of(call.hash)] <= known.filed && still_holds(call)) {
+            known.epoch = key_epoch_;
                 ++lookups.found;
-                return give_remembered(known->call);
-            }
+            give_remembered(known.call);
+            // The trace shows the call.
+            if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
+            ++calls_;
+            if (call.answer_count == 0) return known_failure;
+            give_answer_in_place(call.answers, relation_id, pc);
+            return known_answer;
         }
     }
+    return looked_up_by_key;
+}
+
+// For a call whose frame is current, not found by known_call: stores its given arguments as its
+// key, on top of pending_keys_. When the same call is remembered in the same fact state, drops the
+// key again, makes the additions the call would make and gives the remembered call; otherwise -1.
+std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     const std::size_t start = pending_keys_.size();
-    pending_keys_.resize(start + key_header_words);
-    pending_keys_.push_back(relation_id);
-    std::uint64_t hash = with_part(0xcbf29ce484222325u, relation_id);
-    std::uint32_t end = 0;
-    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
-        hash = with_part(hash, append_key_part(relation.types[i], args[i], end));
-    }
-    static_assert(key_header_words == key_hash_words + 2 + known_call_given);
-    std::uint32_t* header = pending_keys_.data() + start;
-    header[0] = static_cast<std::uint32_t>(hash);
-    header[1] = static_cast<std::uint32_t>(hash >> 32);
-    header[2] = end;
-    header[3] = given_count;
-    std::copy(given, given + known_call_given, header + 4);
+    const std::uint64_t hash = write_key(relation_id);
+    const std::uint32_t* header = pending_keys_.data() + start;
+    const std::uint32_t end = header[2];
     std::span<const std::uint32_t> key(header + key_header_words,
                                        pending_keys_.size() - start - key_header_words);
     if (remembered_buckets_.empty()) return -1;
@@ -308,22 +338,26 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key))
             continue;
         if (!still_holds(failed)) continue;
-        pending_keys_.resize(start);
-        if (known != nullptr) {
+        if (const std::uint32_t given_count = header[3]; given_count <= known_call_given) {
             // Found: the calls before it in its bucket have other keys, or are out of date for
             // good, as facts only ever change later. Only a call filed later can come first.
             // The arguments stand from now on (as a key part's form does).
+            std::uint64_t handles_hash = with_part(0xcbf29ce484222325u, relation_id);
+            for (std::uint32_t i = 0; i < given_count; ++i)
+                handles_hash = with_part(handles_hash, header[4 + i]);
             if (heap_.memory().low() < end) begin_key_epoch();
-            *known = {key_generation_,
+            KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
+            known = {key_generation_,
                       relation_id,
                       at - 1,
                       static_cast<std::uint32_t>(failed_.size()),
                       key_epoch_,
                       end,
                       {}};
-            std::copy(given, given + known_call_given, known->given);
+            std::copy(header + 4, header + 4 + known_call_given, known.given);
         }
-        ++lookups.found;
+        pending_keys_.resize(start);
+        ++lookups_[relation_id].found;
         return give_remembered(at - 1);
     }
     return -1;
@@ -487,6 +521,9 @@ bool Machine::may_remember(const ChoicePoint& cp) const {
 }
 
 void Machine::remember_call(const ChoicePoint& cp) {
+    // A key not written at the call: the given arguments are still in the frame, and the memory
+    // under them is kept while the call's memo point is there.
+    if (pending_keys_.size() == cp.aux) write_key(frames_[cp.frame + 3]);
     const std::uint32_t* hash_at = pending_keys_.data() + cp.aux;
     std::span<const std::uint32_t> key(hash_at + key_header_words,
                                        pending_keys_.size() - cp.aux - key_header_words);
@@ -528,6 +565,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
     failed_.push_back(failed);
     const auto call = static_cast<std::uint32_t>(failed_.size() - 1);
     file_remembered(call);
+    lookups_[key[0]].filed = queries_;
     // The next call under the same handles is found by them, as if this one had been found so.
     // The arguments lie below the top at the start of the call, which it has not gone below since.
     const std::uint32_t given_count = hash_at[3];
@@ -559,6 +597,8 @@ constexpr std::uint32_t stored_answer = 0, constant_answer = 1, path_answer = 2;
 enum : std::uint32_t { take_tail, take_element, take_element_argument };
 // Finding a path walks this many cells of a given list at most.
 constexpr std::uint32_t max_path_cells = 64;
+
+constexpr std::uint32_t path_argument(std::uint32_t path) { return path >> 2 & 31u; }
 
 constexpr std::uint32_t path_word(std::uint32_t argument, std::uint32_t cells, std::uint32_t take,
                                   std::uint32_t element_argument = 0) {
@@ -602,7 +642,11 @@ std::uint32_t Machine::answer_path(const RelationInfo& relation, const Value* ar
 
 // The part of the current call's given arguments that a path word names.
 [[gnu::always_inline]] inline Value Machine::follow_path(std::uint32_t path) const {
-    Value node = frames_[fp_ + frame_header + (path >> 2 & 31u)];
+    return follow_path_from(frames_[fp_ + frame_header + path_argument(path)], path);
+}
+
+// The part that a path word names of the given argument it names, `node`.
+[[gnu::always_inline]] inline Value Machine::follow_path_from(Value node, std::uint32_t path) const {
     for (std::uint32_t cells = path >> 12; cells != 0; --cells) node = heap_.words(node)[2];
     const std::uint32_t take = path >> 7 & 3u;
     if (take == take_tail) return node;
@@ -738,6 +782,45 @@ void Machine::give_answer(std::uint32_t at) {
         }
     }
     exit_relation();
+}
+
+// As give_answer and the exit after it, for a call of one remembered answer that has made no
+// frame: the answer goes straight to the caller's slots, and its given arguments are read from
+// the caller's operands.
+void Machine::give_answer_in_place(std::uint32_t at, std::uint32_t relation_id, std::uint32_t pc) {
+    const RelationInfo& relation = program_.relations[relation_id];
+    const CallInfo& info = call_info_[relation_id];
+    const std::uint32_t* operands = program_.code + pc + 2;
+    Value* caller = &frames_[fp_ + frame_header];
+    std::span<const std::uint32_t> words(answer_words_);
+    std::size_t position = answers_[remembered_answers_[at]].words;
+    // All of them first, as an operand of the caller may be written by the answer.
+    Value results[32];
+    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
+        const TypeId type = relation.types[i];
+        const talmo::Kind kind = type_info(type).kind;
+        if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
+            results[i] = words[position++];
+            continue;
+        }
+        const std::uint32_t form = words[position++];
+        if (form == stored_answer) {
+            std::size_t stored = words[position++];
+            results[i] = StoredTerm::rebuild(heap_.memory(), type, words, stored);
+        } else if (form == constant_answer) {
+            results[i] = words[position++];
+        } else {
+            const std::uint32_t op = operands[path_argument(form)];
+            const Value given = (op & literal_bit) ? program_.literals[op & ~literal_bit] : caller[op];
+            results[i] = follow_path_from(given, form);
+        }
+    }
+    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
+        if (operands[i] != discard) caller[operands[i]] = results[i];
+    }
+    pc_ = pc + 2 + info.arity;
 }
 
 void Machine::forget_calls() {
@@ -1553,10 +1636,17 @@ at_op_call:
             if (quick == Quick::answered) break;
             if (quick == Quick::failed) goto failure;
         }
-        call_relation(relation_id, pc);
+        // A call known to fail fails before its frame is made.
+        std::int32_t known = not_remembered;
         if (info.remembers && remembering_) {
+            known = known_call(relation_id, info, pc);
+            if (known == known_failure) goto failure;
+            if (known == known_answer) break;
+        }
+        call_relation(relation_id, pc);
+        if (known != not_remembered) {
             auto key = static_cast<std::uint32_t>(pending_keys_.size());
-            std::int32_t known = remembered_call(relation_id);
+            if (known == looked_up_by_key) known = remembered_call(relation_id);
             if (known >= 0) {
                 const RememberedCall& call = failed_[static_cast<std::uint32_t>(known)];
                 if (call.answer_count == 0) goto failure;

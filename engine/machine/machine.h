@@ -140,7 +140,12 @@ private:
     void fact_scan(std::uint32_t pc);
     bool read_fails_at_once(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
+    static constexpr std::int32_t looked_up_by_key = -1, none_remembered = -2, known_failure = -3,
+                                  known_answer = -4, not_remembered = -5;
+    struct CallInfo;
+    std::int32_t known_call(std::uint32_t relation, const CallInfo& info, std::uint32_t pc);
     std::int32_t remembered_call(std::uint32_t relation);
+    std::uint64_t write_key(std::uint32_t relation);
     std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
@@ -148,10 +153,12 @@ private:
     std::uint32_t answer_path(const RelationInfo& relation, const Value* args, TypeId type,
                               Value value) const;
     Value follow_path(std::uint32_t path) const;
+    Value follow_path_from(Value node, std::uint32_t path) const;
     void record_answer(std::uint32_t point, std::uint32_t callee);
     void store_answers_above(std::uint32_t at);
     void cut_answers(std::uint32_t height);
     void give_answer(std::uint32_t at);
+    void give_answer_in_place(std::uint32_t at, std::uint32_t relation, std::uint32_t pc);
     void forget_calls();
 
     Value operand(std::uint32_t op) const {
@@ -366,6 +373,7 @@ private:
         std::uint64_t made = 0;
         std::uint64_t found = 0;
         std::uint32_t query = 0;  // the last query that looked one up
+        std::uint32_t filed = 0;  // the last query that remembered one
     };
     static constexpr std::uint32_t lookups_judged = 128;  // at least
     static constexpr std::uint32_t found_at_least = 32;   // one in this many

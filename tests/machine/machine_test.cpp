@@ -508,6 +508,18 @@ TEST_F(MachineTest, AKnownFailureIsNotTakenForAnotherListAtTheSameAddress) {
     }
 }
 
+TEST_F(MachineTest, AFirstCallOfARelationIsFoundAgainByTheContentOfItsArguments) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // Each query's first call of the relation, remembered once every way through it has failed,
+    // against a second list of another handle: found when it holds the same word.
+    for (auto [second, found] : {std::pair{"紙", true}, std::pair{"墨", false}, std::pair{"紙紙", false}}) {
+        const std::uint64_t skipped = machine.skipped_calls();
+        std::vector<Value> args = {big5("紙"), big5(second)};
+        EXPECT_TRUE(run("one_word_lists_side_by_side", args)) << second;
+        EXPECT_EQ(machine.skipped_calls(), skipped + (found ? 1 : 0)) << second;
+    }
+}
+
 TEST_F(MachineTest, ACallKnownUnderTheSameHandlesIsKnownOnlyWhileTheyNameWhatTheyNamed) {
     add_noun("筆", "e5");
     add_noun("筆筆", "e5");
@@ -611,6 +623,22 @@ TEST_F(MachineTest, ARememberedAnswerThatIsPartOfTheGivenListIsThatPartItself) {
     const Value second = heap.argument(words, 1);
     EXPECT_EQ(args[1], heap.argument(second, 0));
     EXPECT_EQ(args[2], heap.argument(second, 1));
+    if (!reference_build) {
+        EXPECT_EQ(machine.replayed_calls(), replayed + 1);
+    }
+}
+
+TEST_F(MachineTest, ACallOfOneRememberedAnswerGivesEachOfItsParts) {
+    using Texts = std::vector<std::string>;
+    const Value words = list({"a", "b", "c"});
+    std::uint64_t replayed = machine.replayed_calls();
+    std::vector<Value> args = {words, 0, 0, 0, 0};
+    ASSERT_TRUE(run("one_reading_again", args));
+    // The first word and its tail are those of the list given; the built list is built again.
+    EXPECT_EQ(args[1], heap.argument(words, 0));
+    EXPECT_EQ(args[2], heap.argument(words, 1));
+    EXPECT_EQ(texts(args[3]), (Texts{"a", "t5"}));
+    EXPECT_EQ(args[4], 7u);
     if (!reference_build) {
         EXPECT_EQ(machine.replayed_calls(), replayed + 1);
     }

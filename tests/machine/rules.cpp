@@ -97,6 +97,7 @@ inline constexpr Relation<In<Text>> a_first_noun_after_a_new_fact{"a_first_noun_
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_in_turn{"one_word_lists_in_turn"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_with_a_call_between{
     "one_word_lists_with_a_call_between"};
+inline constexpr Relation<In<Text>, In<Text>> one_word_lists_side_by_side{"one_word_lists_side_by_side"};
 inline constexpr Relation<In<Text>> picky_known_then_a_new_fact{"picky_known_then_a_new_fact"};
 inline constexpr Relation<In<Text>, In<Text>> joined_texts_known_in_turn{"joined_texts_known_in_turn"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_known_in_turn{"one_word_lists_known_in_turn"};
@@ -105,6 +106,10 @@ inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Strlist>, Out<Strlli
     answers_after_other_words{"answers_after_other_words"};
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> second_word_and_rest_again{
     "second_word_and_rest_again"};
+inline constexpr Relation<In<Text>, In<Strlist>, Out<Text>, Out<Strlist>, Out<Strlist>, Out<Int>> one_reading{
+    "one_reading"};
+inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>, Out<Strlist>, Out<Int>> one_reading_again{
+    "one_reading_again"};
 inline constexpr Relation<In<Text>, Out<Strlist>> built_pair{"built_pair"};
 inline constexpr Relation<In<Text>, Out<Strlist>> built_on_pair{"built_on_pair"};
 inline constexpr Relation<In<Text>, Out<Strllist>, Out<Strllist>> built_pairs_twice{"built_pairs_twice"};
@@ -734,6 +739,17 @@ void failing_calls() {
                                            first_word_is_a_noun(Words)};
     }
     {
+        // Two lists that both stand, so of two handles: the second call is known by content
+        // alone, and only when it is the same content.
+        Rules<one_word_lists_side_by_side> rules;
+        auto [A, B] = rules.arguments();
+        StrlistVar First, Second;
+        rules.rule("both lists fail") = {First == cons(A, nil),
+                                         !first_word_is_a_noun(First),
+                                         Second == cons(B, nil),
+                                         !first_word_is_a_noun(Second)};
+    }
+    {
         // As above, with a call between the building of the second list and the call with it.
         // The memory of the first list was given back before the call between stored its own
         // list's form, and not after.
@@ -847,6 +863,26 @@ void failing_calls() {
             Other != Second,
             collect(W, {word_and_rest("tag", Second, W, _)}, Words),
             collect(R, {word_and_rest("tag", Second, _, R)}, Rests)};
+    }
+    {
+        // One answer of every form a remembered answer takes: a word and a tail of the given
+        // list, a list built by the call, a number.
+        Rules<one_reading> rules;
+        auto [Tag, Words, Word, Rest, Built, Count] = rules.arguments();
+        for (const char* tag : {"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8"}) {
+            rules.rule("the reading of a tag") = {Tag == tag,
+                                                  Words == cons(Word, Rest),
+                                                  Built == cons(Word, cons(Term<Text>(tag), nil)),
+                                                  Count == 7};
+        }
+    }
+    {
+        // The second call, with the very handles of the first, is answered from memory.
+        Rules<one_reading_again> rules;
+        auto [Words, Word, Rest, Built, Count] = rules.arguments();
+        rules.rule("every way, then the one reading again") = {
+            !all({one_reading("t5", Words, _, _, _, _), fail}),
+            one_reading("t5", Words, Word, Rest, Built, Count)};
     }
     {
         // Every way of a call, then the same call again: answered from memory, with parts of the
