@@ -85,7 +85,16 @@ TEST_F(WordForms, FeatureTestReadsTheLettersOfTheClassAsked) {
         {"adverbs", "很", 'h', {}, false},
         {"conj", "和", 'c', {}, false},
         {"", "書", 'm', {}, false},
+        // Words alike in their first bytes, and words too long to be kept between tests.
+        {"noun", "書本子", 'x', {}, true},
+        {"noun", "書本人", 'x', {}, false},
+        {"noun", "書本子", 'x', {}, true},
+        {"noun", "一二三四五六七八九十百千萬", 'y', {}, true},
+        {"noun", "一二三四五六七八九十百千億", 'y', {}, false},
+        {"noun", "一二三四五六七八九十百千萬", 'y', {}, true},
     };
+    fact(f_noun_property0, {"書本子", "x"});
+    fact(f_noun_property0, {"一二三四五六七八九十百千萬", "y"});
     fact(f_conj_property0, {"和", "c"});
     fact(f_adj_property0, {"紅", "a"});
     fact(f_adv_property0, {"很", "h"});
