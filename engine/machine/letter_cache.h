@@ -12,6 +12,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/model/value.h"
+
 namespace talmo {
 
 class LetterCache {
@@ -60,7 +62,6 @@ public:
         std::uint32_t length = 0;
         std::uint32_t hash = 2166136261u;
 
-    private:
         // Four bytes, the first lowest, on any host.
         static std::uint32_t load(const char* at) {
             std::uint32_t chunk;
@@ -70,6 +71,8 @@ public:
             }
             return chunk;
         }
+
+    private:
         void keep(std::uint32_t at, std::uint32_t chunk) {
             if (at < max_chunks) chunks[at] = chunk;
             hash = (std::rotl(hash, 5) ^ chunk) * 0x9E3779B1u;
@@ -89,6 +92,8 @@ public:
             changed_[at] = changed;
             letters_[at] = letters;
         }
+
+        std::uint32_t reading() const { return reading_; }
 
     private:
         friend class LetterCache;
@@ -120,6 +125,26 @@ public:
         for (std::uint32_t i = 0; i < count; ++i) entry.chunks_[i] = word.chunks[i];
         return &entry;
     }
+    // The entry found last for the same handles of a word and of a constant class name, if it
+    // still holds that word for the class's reading: the word's text at the handle is compared
+    // with the entry's, a chunk at a time up to the first that differs, so that no read goes past
+    // the word that holds the text's NUL.
+    Entry* recent(Value word, Value word_class, const char* text) {
+        const Recent& recent = recent_[recent_slot(word, word_class)];
+        if (recent.word != word || recent.word_class != word_class || recent.entry == nullptr) return nullptr;
+        Entry& entry = *recent.entry;
+        if (entry.generation_ != generation_ || entry.reading_ != recent.reading) return nullptr;
+        const std::uint32_t whole = entry.length_ / 4;
+        for (std::uint32_t i = 0; i < whole; ++i) {
+            if (Word::load(text + 4 * i) != entry.chunks_[i]) return nullptr;
+        }
+        const std::uint32_t rest = entry.length_ % 4;
+        const std::uint32_t last = Word::load(text + 4 * whole) & ~(~0u << 8 * rest << 8);
+        return last == (rest == 0 ? 0u : entry.chunks_[whole]) ? &entry : nullptr;
+    }
+    void remember(Value word, Value word_class, Entry* entry) {
+        recent_[recent_slot(word, word_class)] = {word, word_class, entry->reading_, entry};
+    }
     // Forgets every entry: fact stamps start again.
     void forget() { ++generation_; }
 
@@ -141,7 +166,19 @@ private:
         return hash % slots;
     }
 
+    static constexpr std::uint32_t recent_slots = 512;
+    struct Recent {
+        Value word = 0;
+        Value word_class = 0;
+        std::uint32_t reading = 0;
+        Entry* entry = nullptr;
+    };
+    static std::uint32_t recent_slot(Value word, Value word_class) {
+        return ((word * 0x9E3779B1u) ^ (word_class * 0x2C1B3C6Du)) >> 23;
+    }
+
     std::unique_ptr<Entry[]> entries_;
+    std::unique_ptr<Recent[]> recent_ = std::make_unique<Recent[]>(recent_slots);
     std::uint32_t generation_ = 1;
 };
 

@@ -216,14 +216,24 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
         const char* element = heap.text(heap.argument(list, 0));
         if (element[0] == word[0] && text::same_text(element, word)) return true;
     }
-    const Reading* reading = reading_of(heap.text(args[0]));
-    if (reading == nullptr) return false;
-    const auto letter = static_cast<unsigned char>(args[2]);
     // The letters of all the word's entries in each place are kept until a fact of its kind
-    // changes; a kept lookup counts as the read the walk would have made.
+    // changes; a kept lookup counts as the read the walk would have made. A class named by the
+    // rules is a constant, so its handle tells its reading: the same handles find the word's entry
+    // again, once its text is seen to be the same.
+    LetterCache& cache = m.letters();
+    const bool named_class = is_constant_handle(args[0]);
+    LetterCache::Entry* kept = named_class ? cache.recent(args[1], args[0], word) : nullptr;
+    const Reading* reading;
+    if (kept != nullptr) {
+        reading = &readings[kept->reading()];
+    } else {
+        reading = reading_of(heap.text(args[0]));
+        if (reading == nullptr) return false;
+        kept = cache.entry(static_cast<std::uint32_t>(reading - readings.data()), LetterCache::Word(word));
+        if (named_class && kept != nullptr) cache.remember(args[1], args[0], kept);
+    }
+    const auto letter = static_cast<unsigned char>(args[2]);
     FactStore& facts = m.facts();
-    LetterCache::Entry* kept =
-        m.letters().entry(static_cast<std::uint32_t>(reading - readings.data()), LetterCache::Word(word));
     for (std::uint32_t i = 0; i < reading->count; ++i) {
         const Lookup& lookup = reading->lookups[i];
         const std::uint32_t changed = facts.last_change(lookup.kind);

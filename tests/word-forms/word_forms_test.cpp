@@ -123,6 +123,17 @@ TEST_F(WordForms, FeatureTestSeesAFeatureAddedDuringTheQuery) {
     EXPECT_TRUE(holds("feature_seen_once_added", {text("筆")}));
 }
 
+// A word built where another lay before it, so at the same place in working memory: the test
+// reads the new word, whatever it kept of the old one.
+TEST_F(WordForms, FeatureTestOfAWordBuiltWhereAnotherLay) {
+    fact(f_noun_property0, {"書本子", "x"});
+    fact(f_noun_property0, {"書", "x"});
+    EXPECT_TRUE(holds("feature_of_rebuilt_word", {text("書本"), text("子"), text("人")}));
+    EXPECT_TRUE(holds("feature_of_rebuilt_word", {text("書本"), text("子"), text("子子")}));
+    EXPECT_TRUE(holds("feature_of_rebuilt_word", {text(""), text("書"), text("書本")}));
+    EXPECT_FALSE(holds("feature_of_rebuilt_word", {text("書本"), text("子"), text("子")}));
+}
+
 TEST_F(WordForms, HeadNounOfASubjectCarriesThePluralMark) {
     fact(f_is_conj, {"和", "and"});
     fact(f_is_conj, {"或", "or"});
