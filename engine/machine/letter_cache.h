@@ -101,6 +101,8 @@ public:
         std::uint32_t reading_ = 0;
         std::uint32_t length_ = 0;
         std::uint32_t known_ = 0;  // a bit for each lookup whose letters are kept
+        std::uint32_t end_mask_ = 0;
+        std::uint32_t end_ = 0;
         std::array<std::uint32_t, max_chunks> chunks_{};
         std::array<std::uint32_t, max_lookups> changed_{};
         std::array<Letters, max_lookups> letters_{};
@@ -123,6 +125,10 @@ public:
         entry.length_ = word.length;
         entry.known_ = 0;
         for (std::uint32_t i = 0; i < count; ++i) entry.chunks_[i] = word.chunks[i];
+        // The chunk that holds the NUL: the word's last bytes and the NUL, whatever follows.
+        const std::uint32_t rest = word.length % 4;
+        entry.end_mask_ = ~(~0u << 8 * rest << 8);
+        entry.end_ = rest == 0 ? 0u : word.chunks[word.length / 4];
         return &entry;
     }
     // The entry found last for the same handles of a word and of a constant class name, if it
@@ -131,16 +137,15 @@ public:
     // the word that holds the text's NUL.
     Entry* recent(Value word, Value word_class, const char* text) {
         const Recent& recent = recent_[recent_slot(word, word_class)];
-        if (recent.word != word || recent.word_class != word_class || recent.entry == nullptr) return nullptr;
+        // A slot never used holds no constant class.
+        if (recent.word != word || recent.word_class != word_class) return nullptr;
         Entry& entry = *recent.entry;
         if (entry.generation_ != generation_ || entry.reading_ != recent.reading) return nullptr;
         const std::uint32_t whole = entry.length_ / 4;
         for (std::uint32_t i = 0; i < whole; ++i) {
             if (Word::load(text + 4 * i) != entry.chunks_[i]) return nullptr;
         }
-        const std::uint32_t rest = entry.length_ % 4;
-        const std::uint32_t last = Word::load(text + 4 * whole) & ~(~0u << 8 * rest << 8);
-        return last == (rest == 0 ? 0u : entry.chunks_[whole]) ? &entry : nullptr;
+        return (Word::load(text + 4 * whole) & entry.end_mask_) == entry.end_ ? &entry : nullptr;
     }
     void remember(Value word, Value word_class, Entry* entry) {
         recent_[recent_slot(word, word_class)] = {word, word_class, entry->reading_, entry};

@@ -207,6 +207,42 @@ bool check_counter_0(Machine& m, Value*, std::uint32_t) {
     return any_limit_reached(m);
 }
 
+namespace {
+
+// Whether an entry of the word in the class of the reading has the letter, from lookup `first` on:
+// each lookup's letters kept for the word when they are known since the last change of its kind
+// (counted as the read the walk would have made), else read and kept.
+[[gnu::noinline]] bool has_letter_from(Machine& m, Value word, unsigned char letter, const Reading& reading,
+                                       LetterCache::Entry* kept, std::uint32_t first) {
+    FactStore& facts = m.facts();
+    for (std::uint32_t i = first; i < reading.count; ++i) {
+        const Lookup& lookup = reading.lookups[i];
+        const std::uint32_t changed = facts.last_change(lookup.kind);
+        if (const LetterCache::Letters* known = kept != nullptr ? kept->letters(i, changed) : nullptr) {
+            facts.note_read(lookup.kind);
+            if (known->has(letter)) return true;
+            continue;
+        }
+        const LetterCache::Letters letters = read_letters(m, lookup.kind, word, lookup.field);
+        if (kept != nullptr) kept->keep(i, changed, letters);
+        if (letters.has(letter)) return true;
+    }
+    return false;
+}
+
+// The feature test of a word whose entry was not found by the handles of the call.
+[[gnu::noinline]] bool has_letter_of_class(Machine& m, const Value* args, const char* word) {
+    const Reading* reading = reading_of(m.heap().text(args[0]));
+    if (reading == nullptr) return false;
+    LetterCache& cache = m.letters();
+    LetterCache::Entry* kept =
+        cache.entry(static_cast<std::uint32_t>(reading - readings.data()), LetterCache::Word(word));
+    if (is_constant_handle(args[0]) && kept != nullptr) cache.remember(args[1], args[0], kept);
+    return has_letter_from(m, args[1], static_cast<unsigned char>(args[2]), *reading, kept, 0);
+}
+
+}  // namespace
+
 // Class, Word, Letter, Words: the word is one of Words, or an entry of the word in that class
 // has the letter.
 bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
@@ -216,35 +252,22 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
         const char* element = heap.text(heap.argument(list, 0));
         if (element[0] == word[0] && text::same_text(element, word)) return true;
     }
-    // The letters of all the word's entries in each place are kept until a fact of its kind
-    // changes; a kept lookup counts as the read the walk would have made. A class named by the
-    // rules is a constant, so its handle tells its reading: the same handles find the word's entry
-    // again, once its text is seen to be the same.
-    LetterCache& cache = m.letters();
-    const bool named_class = is_constant_handle(args[0]);
-    LetterCache::Entry* kept = named_class ? cache.recent(args[1], args[0], word) : nullptr;
-    const Reading* reading;
-    if (kept != nullptr) {
-        reading = &readings[kept->reading()];
-    } else {
-        reading = reading_of(heap.text(args[0]));
-        if (reading == nullptr) return false;
-        kept = cache.entry(static_cast<std::uint32_t>(reading - readings.data()), LetterCache::Word(word));
-        if (named_class && kept != nullptr) cache.remember(args[1], args[0], kept);
-    }
+    // The letters of all the word's entries in each place of the class are kept until a fact of
+    // its kind changes. A class named by the rules is a constant, so its handle tells its reading:
+    // the same handles find the word's entry again, once its text is seen to be the same, and
+    // usually all that the test needs is kept there.
+    if (!is_constant_handle(args[0])) return has_letter_of_class(m, args, word);
+    LetterCache::Entry* kept = m.letters().recent(args[1], args[0], word);
+    if (kept == nullptr) return has_letter_of_class(m, args, word);
+    const Reading& reading = readings[kept->reading()];
     const auto letter = static_cast<unsigned char>(args[2]);
     FactStore& facts = m.facts();
-    for (std::uint32_t i = 0; i < reading->count; ++i) {
-        const Lookup& lookup = reading->lookups[i];
-        const std::uint32_t changed = facts.last_change(lookup.kind);
-        if (const LetterCache::Letters* known = kept != nullptr ? kept->letters(i, changed) : nullptr) {
-            facts.note_read(lookup.kind);
-            if (known->has(letter)) return true;
-            continue;
-        }
-        const LetterCache::Letters letters = read_letters(m, lookup.kind, args[1], lookup.field);
-        if (kept != nullptr) kept->keep(i, changed, letters);
-        if (letters.has(letter)) return true;
+    for (std::uint32_t i = 0; i < reading.count; ++i) {
+        const Lookup& lookup = reading.lookups[i];
+        const LetterCache::Letters* known = kept->letters(i, facts.last_change(lookup.kind));
+        if (known == nullptr) return has_letter_from(m, args[1], letter, reading, kept, i);
+        facts.note_read(lookup.kind);
+        if (known->has(letter)) return true;
     }
     return false;
 }
