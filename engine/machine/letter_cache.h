@@ -1,20 +1,27 @@
-// The bytes that occur in one argument of a word's facts of one kind, kept for the word while no
-// fact of that kind changes: the dictionary feature tests ask the same words for letter after
-// letter. Entries hold for one query; a word too long for an entry is not kept.
+// The bytes that occur in an argument of a word's facts, kept for the word while no fact of that
+// kind changes: the dictionary feature tests ask the same words for letter after letter. A word
+// is kept with the letters of each lookup of one reading (a class may look in up to three places,
+// each known or not yet), so that one search finds all of them. Entries hold for one query; a word
+// too long for an entry is not kept.
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
-#include "engine/model/fact_kinds.h"
+#include "engine/model/value.h"
 
 namespace talmo {
 
 class LetterCache {
+    static constexpr std::uint32_t max_chunks = 6;
+
 public:
+    static constexpr std::uint32_t max_lookups = 3;
+
     struct Letters {
         std::array<std::uint64_t, 4> bits{};
         void add(std::string_view text) {
@@ -26,70 +33,157 @@ public:
         bool has(unsigned char byte) const { return (bits[byte >> 6] >> (byte & 63) & 1u) != 0; }
     };
 
-    // A word as the cache looks it up: its bytes, measured up to the NUL, and their hash, found
-    // in one pass for all the word's lookups.
+    // A word as the cache looks it up: its bytes four at a time, the bytes after its NUL cleared,
+    // with their count and hash, found in one pass. A text in working memory or among the
+    // constants may be read up to the word that holds its NUL. Only the chunks that hold bytes of
+    // the word are set.
     struct Word {
         explicit Word(const char* text) {
-            const char* at = text;
-            for (; *at != 0; ++at) hash = (hash ^ static_cast<unsigned char>(*at)) * 16777619u;
-            bytes = {text, static_cast<std::size_t>(at - text)};
+            for (std::uint32_t at = 0;; ++at) {
+                std::uint32_t chunk = load(text + 4 * at);
+                const std::uint32_t zeros = (chunk - 0x01010101u) & ~chunk & 0x80808080u;
+                if (zeros != 0) {
+                    // The lowest flag marks the first NUL exactly: a borrow only runs upwards.
+                    const auto before = static_cast<std::uint32_t>(std::countr_zero(zeros)) / 8;
+                    length = 4 * at + before;
+                    if (before == 0) return;
+                    chunk &= ~0u >> (32 - 8 * before);
+                    keep(at, chunk);
+                    return;
+                }
+                keep(at, chunk);
+            }
         }
-        std::string_view bytes;
+        // Whether the word fits an entry.
+        bool kept() const { return length <= max_chunks * 4; }
+        std::uint32_t chunk_count() const { return (length + 3) / 4; }
+
+        std::array<std::uint32_t, max_chunks> chunks;
+        std::uint32_t length = 0;
         std::uint32_t hash = 2166136261u;
+
+        // Four bytes, the first lowest, on any host.
+        static std::uint32_t load(const char* at) {
+            std::uint32_t chunk;
+            std::memcpy(&chunk, at, 4);
+            if constexpr (std::endian::native == std::endian::big) {
+                chunk = (chunk >> 24) | (chunk >> 8 & 0xFF00u) | (chunk << 8 & 0xFF0000u) | (chunk << 24);
+            }
+            return chunk;
+        }
+
+    private:
+        void keep(std::uint32_t at, std::uint32_t chunk) {
+            if (at < max_chunks) chunks[at] = chunk;
+            hash = (std::rotl(hash, 5) ^ chunk) * 0x9E3779B1u;
+        }
+    };
+
+    // What is kept of a word for one reading: the letters of each of its lookups, with the stamp
+    // of the last change of the lookup's kind when they were read.
+    class Entry {
+    public:
+        // The letters of lookup `at`, if they were read when its kind had last changed at `changed`.
+        const Letters* letters(std::uint32_t at, std::uint32_t changed) const {
+            return (known_ >> at & 1u) != 0 && changed_[at] == changed ? &letters_[at] : nullptr;
+        }
+        void keep(std::uint32_t at, std::uint32_t changed, const Letters& letters) {
+            known_ |= 1u << at;
+            changed_[at] = changed;
+            letters_[at] = letters;
+        }
+
+        std::uint32_t reading() const { return reading_; }
+
+    private:
+        friend class LetterCache;
+        std::uint32_t generation_ = 0;
+        std::uint32_t reading_ = 0;
+        std::uint32_t length_ = 0;
+        std::uint32_t known_ = 0;  // a bit for each lookup whose letters are kept
+        std::uint32_t end_mask_ = 0;
+        std::uint32_t end_ = 0;
+        std::array<std::uint32_t, max_chunks> chunks_{};
+        std::array<std::uint32_t, max_lookups> changed_{};
+        std::array<Letters, max_lookups> letters_{};
     };
 
     LetterCache() : entries_(std::make_unique<Entry[]>(slots)) {}
 
-    // The letters of the word's facts of kind in argument `field`, if they are known from a time
-    // when the kind had last changed at stamp `changed`; else nullptr.
-    const Letters* find(FactKind kind, std::uint32_t field, const Word& word, std::uint32_t changed) const {
-        const Entry& entry = entries_[slot(kind, field, word)];
-        if (entry.generation != generation_ || entry.changed != changed || entry.kind != kind ||
-            entry.field != field || entry.length != word.bytes.size())
-            return nullptr;
-        // Words are a few bytes: compared here rather than through a call.
-        for (std::size_t i = 0; i < word.bytes.size(); ++i) {
-            if (entry.word[i] != word.bytes[i]) return nullptr;
+    // The entry of the word for the reading, made empty if the word was not kept for it (nothing
+    // known of any lookup); nullptr for a word too long to keep.
+    Entry* entry(std::uint32_t reading, const Word& word) {
+        if (!word.kept()) return nullptr;
+        Entry& entry = entries_[slot(reading, word)];
+        const std::uint32_t count = word.chunk_count();
+        if (entry.generation_ == generation_ && entry.reading_ == reading && entry.length_ == word.length &&
+            same_chunks(entry.chunks_.data(), word.chunks.data(), count)) {
+            return &entry;
         }
-        return &entry.letters;
+        entry.generation_ = generation_;
+        entry.reading_ = reading;
+        entry.length_ = word.length;
+        entry.known_ = 0;
+        for (std::uint32_t i = 0; i < count; ++i) entry.chunks_[i] = word.chunks[i];
+        // The chunk that holds the NUL: the word's last bytes and the NUL, whatever follows.
+        const std::uint32_t rest = word.length % 4;
+        entry.end_mask_ = ~(~0u << 8 * rest << 8);
+        entry.end_ = rest == 0 ? 0u : word.chunks[word.length / 4];
+        return &entry;
     }
-    void store(FactKind kind, std::uint32_t field, const Word& word, std::uint32_t changed,
-               const Letters& letters) {
-        if (word.bytes.size() > max_word_bytes) return;
-        Entry& entry = entries_[slot(kind, field, word)];
-        entry.generation = generation_;
-        entry.changed = changed;
-        entry.kind = kind;
-        entry.field = field;
-        entry.length = static_cast<std::uint32_t>(word.bytes.size());
-        std::memcpy(entry.word.data(), word.bytes.data(), word.bytes.size());
-        entry.letters = letters;
+    // The entry found last for the same handles of a word and of a constant class name, if it
+    // still holds that word for the class's reading: the word's text at the handle is compared
+    // with the entry's, a chunk at a time up to the first that differs, so that no read goes past
+    // the word that holds the text's NUL.
+    Entry* recent(Value word, Value word_class, const char* text) {
+        const Recent& recent = recent_[recent_slot(word, word_class)];
+        // A slot never used holds no constant class.
+        if (recent.word != word || recent.word_class != word_class) return nullptr;
+        Entry& entry = *recent.entry;
+        if (entry.generation_ != generation_ || entry.reading_ != recent.reading) return nullptr;
+        const std::uint32_t whole = entry.length_ / 4;
+        for (std::uint32_t i = 0; i < whole; ++i) {
+            if (Word::load(text + 4 * i) != entry.chunks_[i]) return nullptr;
+        }
+        return (Word::load(text + 4 * whole) & entry.end_mask_) == entry.end_ ? &entry : nullptr;
+    }
+    void remember(Value word, Value word_class, Entry* entry) {
+        recent_[recent_slot(word, word_class)] = {word, word_class, entry->reading_, entry};
     }
     // Forgets every entry: fact stamps start again.
     void forget() { ++generation_; }
 
 private:
-    static constexpr std::uint32_t slots = 2048;
-    static constexpr std::size_t max_word_bytes = 24;
-    struct Entry {
-        std::uint32_t generation = 0;
-        std::uint32_t changed = 0;
-        FactKind kind{};
-        std::uint32_t field = 0;
-        std::uint32_t length = 0;
-        std::array<char, max_word_bytes> word{};
-        Letters letters;
-    };
+    static constexpr std::uint32_t slots = 1024;
 
-    static std::uint32_t slot(FactKind kind, std::uint32_t field, const Word& word) {
-        std::uint32_t hash = word.hash ^ ((static_cast<std::uint32_t>(kind) * 31u + field) * 0x9E3779B1u);
+    // Words are a chunk or two: compared here rather than through a call.
+    static bool same_chunks(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t count) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
+    static std::uint32_t slot(std::uint32_t reading, const Word& word) {
+        std::uint32_t hash = word.hash ^ (reading * 0x2C1B3C6Du);
         hash ^= hash >> 15;
         hash *= 0x2C1B3C6Du;
         hash ^= hash >> 12;
         return hash % slots;
     }
 
+    static constexpr std::uint32_t recent_slots = 512;
+    struct Recent {
+        Value word = 0;
+        Value word_class = 0;
+        std::uint32_t reading = 0;
+        Entry* entry = nullptr;
+    };
+    static std::uint32_t recent_slot(Value word, Value word_class) {
+        return ((word * 0x9E3779B1u) ^ (word_class * 0x2C1B3C6Du)) >> 23;
+    }
+
     std::unique_ptr<Entry[]> entries_;
+    std::unique_ptr<Recent[]> recent_ = std::make_unique<Recent[]>(recent_slots);
     std::uint32_t generation_ = 1;
 };
 

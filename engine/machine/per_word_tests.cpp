@@ -47,31 +47,23 @@ bool limit_reached(Value limit, const std::array<Value, 3>& start, const std::ar
     return static_cast<std::int32_t>(elapsed) >= static_cast<std::int32_t>(limit);
 }
 
-// Whether some entry of the word among the facts of kind has the letter in its argument `field`.
-// The letters of all its entries are kept for the word until a fact of the kind changes.
-bool has_letter(Machine& m, FactKind kind, Value word, const LetterCache::Word& text, std::uint32_t field,
-                unsigned char letter) {
+// The letters in argument `field` of the word's facts of kind, read as the rules read them. Out of
+// line: the feature test nearly always finds them kept.
+[[gnu::noinline]] LetterCache::Letters read_letters(Machine& m, FactKind kind, Value word,
+                                                    std::uint32_t field) {
     FactStore& facts = m.facts();
-    const std::uint32_t changed = facts.last_change(kind);
-    if (const LetterCache::Letters* known = m.letters().find(kind, field, text, changed)) {
-        facts.note_read(kind);  // what the walk would have read
-        return known->has(letter);
-    }
     std::array<Value, max_fact_arity> args{};
     args[0] = word;
     LetterCache::Letters letters;
-    {
-        Scan entries(facts, kind, 1, std::span<const Value>(args.data(), 1));
-        const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
-        WorkingMemory& memory = m.memory();
-        const std::uint32_t mark = memory.top();
-        while (entries.next(std::span<Value>(args.data(), arity), 1u << field)) {
-            letters.add(m.heap().text_view(args[field]));
-            memory.set_top(mark);
-        }
+    Scan entries(facts, kind, 1, std::span<const Value>(args.data(), 1));
+    const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
+    WorkingMemory& memory = m.memory();
+    const std::uint32_t mark = memory.top();
+    while (entries.next(std::span<Value>(args.data(), arity), 1u << field)) {
+        letters.add(m.heap().text_view(args[field]));
+        memory.set_top(mark);
     }
-    m.letters().store(kind, field, text, changed, letters);
-    return letters.has(letter);
+    return letters;
 }
 
 struct Lookup {
@@ -81,7 +73,7 @@ struct Lookup {
 
 struct Reading {
     std::string_view word_class;
-    std::array<Lookup, 3> lookups;
+    std::array<Lookup, LetterCache::max_lookups> lookups;
     std::uint32_t count;
 };
 
@@ -149,47 +141,22 @@ const Reading* reading_of(const char* word_class) {
     }
 }
 
-}  // namespace
+// The time now, as the budget test compares it.
+std::array<Value, 3> time_now(const Machine& m) {
+    const platform::TimeOfDay time = m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
+    return {static_cast<Value>(time.hour), static_cast<Value>(time.minute), static_cast<Value>(time.second)};
+}
 
-// Succeeds once the parse has run for its time limit.
-bool check_counter_0(Machine& m, Value*, std::uint32_t) {
+// The budget test over every start time and every limit, as its rules walk them: for a store that
+// holds other than one of each.
+[[gnu::noinline]] bool any_limit_reached(Machine& m) {
     FactStore& facts = m.facts();
-    auto now = [&] {
-        platform::TimeOfDay time = m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
-        return std::array<Value, 3>{
-            static_cast<Value>(time.hour), static_cast<Value>(time.minute), static_cast<Value>(time.second)};
-    };
-    // The usual case, one start and one limit: the same reads in the same order, without cursors.
-    // Their values are read again only when a fact of their kinds has changed since the last time.
-    if (facts.count(f_init_time) == 1 && facts.count(f_time_limit) == 1) {
-        Machine::KnownBudget& known = m.budget();
-        if (known.known && known.epoch == facts.epoch() &&
-            known.start_changed == facts.last_change(f_init_time) &&
-            known.limit_changed == facts.last_change(f_time_limit)) {
-            facts.note_read(f_init_time);
-            const std::array<Value, 3> time = now();
-            facts.note_read(f_time_limit);
-            return limit_reached(known.limit, known.start, time);
-        }
-        std::array<Value, 3> start{};
-        std::array<Value, 1> limit{};
-        facts.first(f_init_time, start);
-        const std::array<Value, 3> time = now();
-        facts.first(f_time_limit, limit);
-        known = {true,
-                 facts.epoch(),
-                 facts.last_change(f_init_time),
-                 facts.last_change(f_time_limit),
-                 start,
-                 limit[0]};
-        return limit_reached(limit[0], start, time);
-    }
     WorkingMemory& memory = m.memory();
     const std::uint32_t mark = memory.top();
     std::array<Value, 3> start{};
     Scan starts(facts, f_init_time, 0, {});
     while (starts.next(start)) {
-        const std::array<Value, 3> time = now();
+        const std::array<Value, 3> time = time_now(m);
         std::array<Value, 1> limit{};
         Scan limits(facts, f_time_limit, 0, {});
         while (limits.next(limit)) {
@@ -203,6 +170,79 @@ bool check_counter_0(Machine& m, Value*, std::uint32_t) {
     return false;
 }
 
+// One start and one limit, read from the store and kept.
+[[gnu::noinline]] bool one_limit_reached(Machine& m) {
+    FactStore& facts = m.facts();
+    std::array<Value, 3> start{};
+    std::array<Value, 1> limit{};
+    facts.first(f_init_time, start);
+    const std::array<Value, 3> time = time_now(m);
+    facts.first(f_time_limit, limit);
+    m.budget() = {true,
+                  facts.epoch(),
+                  facts.last_change(f_init_time),
+                  facts.last_change(f_time_limit),
+                  start,
+                  limit[0]};
+    return limit_reached(limit[0], start, time);
+}
+
+}  // namespace
+
+// Succeeds once the parse has run for its time limit.
+bool check_counter_0(Machine& m, Value*, std::uint32_t) {
+    FactStore& facts = m.facts();
+    // The usual case, one start and one limit kept from an earlier test: the same reads in the
+    // same order, without cursors. Neither kind has changed since, so there is still one of each.
+    const Machine::KnownBudget& known = m.budget();
+    if (known.known && known.epoch == facts.epoch() &&
+        known.start_changed == facts.last_change(f_init_time) &&
+        known.limit_changed == facts.last_change(f_time_limit)) {
+        facts.note_read(f_init_time);
+        const std::array<Value, 3> time = time_now(m);
+        facts.note_read(f_time_limit);
+        return limit_reached(known.limit, known.start, time);
+    }
+    if (facts.count(f_init_time) == 1 && facts.count(f_time_limit) == 1) return one_limit_reached(m);
+    return any_limit_reached(m);
+}
+
+namespace {
+
+// Whether an entry of the word in the class of the reading has the letter, from lookup `first` on:
+// each lookup's letters kept for the word when they are known since the last change of its kind
+// (counted as the read the walk would have made), else read and kept.
+[[gnu::noinline]] bool has_letter_from(Machine& m, Value word, unsigned char letter, const Reading& reading,
+                                       LetterCache::Entry* kept, std::uint32_t first) {
+    FactStore& facts = m.facts();
+    for (std::uint32_t i = first; i < reading.count; ++i) {
+        const Lookup& lookup = reading.lookups[i];
+        const std::uint32_t changed = facts.last_change(lookup.kind);
+        if (const LetterCache::Letters* known = kept != nullptr ? kept->letters(i, changed) : nullptr) {
+            facts.note_read(lookup.kind);
+            if (known->has(letter)) return true;
+            continue;
+        }
+        const LetterCache::Letters letters = read_letters(m, lookup.kind, word, lookup.field);
+        if (kept != nullptr) kept->keep(i, changed, letters);
+        if (letters.has(letter)) return true;
+    }
+    return false;
+}
+
+// The feature test of a word whose entry was not found by the handles of the call.
+[[gnu::noinline]] bool has_letter_of_class(Machine& m, const Value* args, const char* word) {
+    const Reading* reading = reading_of(m.heap().text(args[0]));
+    if (reading == nullptr) return false;
+    LetterCache& cache = m.letters();
+    LetterCache::Entry* kept =
+        cache.entry(static_cast<std::uint32_t>(reading - readings.data()), LetterCache::Word(word));
+    if (is_constant_handle(args[0]) && kept != nullptr) cache.remember(args[1], args[0], kept);
+    return has_letter_from(m, args[1], static_cast<unsigned char>(args[2]), *reading, kept, 0);
+}
+
+}  // namespace
+
 // Class, Word, Letter, Words: the word is one of Words, or an entry of the word in that class
 // has the letter.
 bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
@@ -212,13 +252,22 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
         const char* element = heap.text(heap.argument(list, 0));
         if (element[0] == word[0] && text::same_text(element, word)) return true;
     }
-    const Reading* reading = reading_of(heap.text(args[0]));
-    if (reading == nullptr) return false;
+    // The letters of all the word's entries in each place of the class are kept until a fact of
+    // its kind changes. A class named by the rules is a constant, so its handle tells its reading:
+    // the same handles find the word's entry again, once its text is seen to be the same, and
+    // usually all that the test needs is kept there.
+    if (!is_constant_handle(args[0])) return has_letter_of_class(m, args, word);
+    LetterCache::Entry* kept = m.letters().recent(args[1], args[0], word);
+    if (kept == nullptr) return has_letter_of_class(m, args, word);
+    const Reading& reading = readings[kept->reading()];
     const auto letter = static_cast<unsigned char>(args[2]);
-    const LetterCache::Word text(word);
-    for (std::uint32_t i = 0; i < reading->count; ++i) {
-        if (has_letter(m, reading->lookups[i].kind, args[1], text, reading->lookups[i].field, letter))
-            return true;
+    FactStore& facts = m.facts();
+    for (std::uint32_t i = 0; i < reading.count; ++i) {
+        const Lookup& lookup = reading.lookups[i];
+        const LetterCache::Letters* known = kept->letters(i, facts.last_change(lookup.kind));
+        if (known == nullptr) return has_letter_from(m, args[1], letter, reading, kept, i);
+        facts.note_read(lookup.kind);
+        if (known->has(letter)) return true;
     }
     return false;
 }

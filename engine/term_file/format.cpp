@@ -1,5 +1,12 @@
 #include "engine/term_file/format.h"
 
+#include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TALMO_CRC_FOLDING 1
+#endif
+
 namespace talmo::term_file {
 
 namespace {
@@ -29,10 +36,9 @@ std::uint32_t byte_at(std::span<const std::byte> bytes, std::size_t at) {
     return std::to_integer<std::uint32_t>(bytes[at]);
 }
 
-}  // namespace
-
-std::uint32_t crc32(std::span<const std::byte> bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
+// Continues a CRC over bytes eight at a time, then one at a time; crc is the register, without the
+// final xor.
+std::uint32_t crc_by_table(std::uint32_t crc, std::span<const std::byte> bytes) {
     std::size_t at = 0;
     for (; at + 8 <= bytes.size(); at += 8) {
         std::uint32_t low = crc ^ (byte_at(bytes, at) | byte_at(bytes, at + 1) << 8 |
@@ -44,7 +50,71 @@ std::uint32_t crc32(std::span<const std::byte> bytes) {
               crc_table[1][(high >> 16) & 0xFF] ^ crc_table[0][high >> 24];
     }
     for (; at < bytes.size(); ++at) crc = crc_table[0][(crc ^ byte_at(bytes, at)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return crc;
+}
+
+#ifdef TALMO_CRC_FOLDING
+
+// x^power modulo the polynomial, in the usual bit order.
+constexpr std::uint64_t power_mod(unsigned power) {
+    std::uint64_t r = 1;
+    for (unsigned i = 0; i < power; ++i) {
+        r <<= 1;
+        if ((r >> 32) != 0) r ^= 0x104C11DB7u;
+    }
+    return r;
+}
+
+constexpr std::uint64_t reflected(std::uint64_t value32) {
+    std::uint64_t r = 0;
+    for (int i = 0; i < 32; ++i) r |= (value32 >> i & 1u) << (31 - i);
+    return r;
+}
+
+// A block of 16 bytes, its first byte lowest, stands for the polynomial whose highest term is the
+// first byte's lowest bit, as in the table. Moving a block over the 128 bits of the next one
+// multiplies it by x^128: its first half (the higher terms) by x^192, its second by x^128. A
+// carry-less product of reflected factors comes out one place lower, and the constants are of
+// degree 31, so x^160 and x^96 modulo the polynomial, reflected and doubled, do it, each product
+// fitting in a block. The message so folded has the same remainder as the one it replaces.
+constexpr std::uint64_t fold_first = reflected(power_mod(160)) << 1;
+constexpr std::uint64_t fold_second = reflected(power_mod(96)) << 1;
+
+[[gnu::target("pclmul,sse2")]] std::uint32_t crc_by_folding(std::span<const std::byte> bytes) {
+    const auto* data = reinterpret_cast<const __m128i*>(bytes.data());
+    const std::size_t blocks = bytes.size() / 16;
+    const __m128i constants =
+        _mm_set_epi64x(static_cast<long long>(fold_second), static_cast<long long>(fold_first));
+    __m128i state = _mm_xor_si128(_mm_loadu_si128(data), _mm_cvtsi32_si128(-1));  // the initial register
+    for (std::size_t i = 1; i < blocks; ++i) {
+        const __m128i first = _mm_clmulepi64_si128(state, constants, 0x00);
+        const __m128i second = _mm_clmulepi64_si128(state, constants, 0x11);
+        state = _mm_xor_si128(_mm_xor_si128(first, second), _mm_loadu_si128(data + i));
+    }
+    // What is left, the folded block and the bytes after the last whole block, goes through the
+    // table from a clear register: the initial value is in the block already.
+    std::array<std::byte, 16> last;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(last.data()), state);
+    const std::uint32_t crc = crc_by_table(0, last);
+    return crc_by_table(crc, bytes.subspan(blocks * 16));
+}
+
+bool can_fold() {
+    static const bool supported = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse2");
+    return supported;
+}
+
+#endif
+
+}  // namespace
+
+// Whole dictionaries are checked when they are opened: long inputs are folded with carry-less
+// multiplication where the processor has it.
+std::uint32_t crc32(std::span<const std::byte> bytes) {
+#ifdef TALMO_CRC_FOLDING
+    if (bytes.size() >= 64 && can_fold()) return crc_by_folding(bytes) ^ 0xFFFFFFFFu;
+#endif
+    return crc_by_table(0xFFFFFFFFu, bytes) ^ 0xFFFFFFFFu;
 }
 
 }  // namespace talmo::term_file

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -41,9 +43,16 @@ inline constexpr std::size_t size = 16;
 }  // namespace record
 
 inline std::uint32_t get_u32(std::span<const std::byte> bytes, std::size_t at) {
-    return std::to_integer<std::uint32_t>(bytes[at]) | std::to_integer<std::uint32_t>(bytes[at + 1]) << 8 |
-           std::to_integer<std::uint32_t>(bytes[at + 2]) << 16 |
-           std::to_integer<std::uint32_t>(bytes[at + 3]) << 24;
+    const std::span<const std::byte, 4> four = bytes.subspan(at).first<4>();
+    if constexpr (std::endian::native == std::endian::little) {
+        // The file's order is the host's: one load.
+        std::uint32_t value;
+        std::memcpy(&value, four.data(), 4);
+        return value;
+    } else {
+        return std::to_integer<std::uint32_t>(four[0]) | std::to_integer<std::uint32_t>(four[1]) << 8 |
+               std::to_integer<std::uint32_t>(four[2]) << 16 | std::to_integer<std::uint32_t>(four[3]) << 24;
+    }
 }
 
 inline void put_u32(std::span<std::byte> bytes, std::size_t at, std::uint32_t value) {

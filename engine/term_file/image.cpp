@@ -1,5 +1,6 @@
 #include "engine/term_file/image.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -32,6 +33,18 @@ std::vector<WordClass> decode_classes(Cursor& cursor) {
     return classes;
 }
 
+// The order of the key table: unsigned bytes, a prefix before its extensions. Compared here rather
+// than through a call, since keys are a few bytes that mostly differ in the first.
+int compare_keys(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -45,6 +58,11 @@ std::vector<std::byte> read_whole_file(const std::string& path) {
 
     std::vector<std::byte> bytes;
     constexpr std::size_t chunk = 1 << 16;
+    // Room for the whole file and the last read's chunk, when its size is known, so that the buffer
+    // is not moved as it fills. The reads decide all the same where the file ends.
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    if (!unknown && size <= max_file_size) bytes.reserve(static_cast<std::size_t>(size) + chunk);
     for (;;) {
         std::size_t at = bytes.size();
         if (at > max_file_size) raise_error(error::not_term_file);
@@ -120,7 +138,7 @@ std::optional<std::uint32_t> TermFileImage::find(std::string_view key) const {
     std::uint32_t high = entry_count_;
     while (low < high) {
         std::uint32_t middle = low + (high - low) / 2;
-        int order = this->key(middle).compare(key);  // unsigned bytes, like memcmp
+        int order = compare_keys(this->key(middle), key);
         if (order == 0) return middle;
         if (order < 0) {
             low = middle + 1;

@@ -435,11 +435,11 @@ TEST_F(TermFileTest, FullWorkingMemoryIsItsOwnError) {
 }
 
 // The checksum is the common CRC-32: the standard check value, and the same at every length and
-// alignment as one byte at a time.
+// alignment as one byte at a time, also past the lengths that are folded sixteen bytes at a time.
 TEST(Checksum, IsTheStandardCrc32AtEveryLength) {
     std::string_view check = "123456789";
     EXPECT_EQ(term_file::crc32(std::as_bytes(std::span(check.data(), check.size()))), 0xCBF43926u);
-    std::vector<std::byte> bytes(100);
+    std::vector<std::byte> bytes(260);
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::byte>(i * 37 + 11);
     for (std::size_t from = 0; from < 9; ++from) {
         for (std::size_t length = 0; from + length <= bytes.size(); ++length) {

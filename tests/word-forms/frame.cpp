@@ -24,6 +24,27 @@ void define_feature_called() {
     rules.rule("the test") = {replaced_by_dic_0(Class, Word, Letter, Words)};
 }
 
+// (Front, First, Second): Front+First has the noun letter x, and Front+Second, built after it
+// where working memory was given back, has not.
+inline constexpr Relation<In<Text>, In<Text>, In<Text>> feature_of_rebuilt_word{"feature_of_rebuilt_word"};
+
+void define_feature_of_rebuilt_word() {
+    Rules<feature_of_rebuilt_word> rules;
+    auto [Front, First, Second] = rules.arguments();
+    TextVar Word;
+    rules.rule("the first word, given back") = {
+        text_join(Front, First, Word),
+        replaced_by_dic_0("noun", Word, 'x', nil),
+        Second != "",
+        fail,
+    };
+    rules.rule("the second word where the first lay") = {
+        text_join(Front, Second, Word),
+        !replaced_by_dic_0("noun", Word, 'x', nil),
+        First != "",
+    };
+}
+
 void define_feature_added() {
     Rules<feature_seen_once_added> rules;
     auto [Word] = rules.arguments();
@@ -103,5 +124,6 @@ void talmo_define_rules() {
     bCET0::define_phrases();
     bCET0::define_feature_added();
     bCET0::define_feature_called();
+    bCET0::define_feature_of_rebuilt_word();
     stand_in::define_parser_services();
 }

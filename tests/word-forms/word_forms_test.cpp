@@ -85,7 +85,16 @@ TEST_F(WordForms, FeatureTestReadsTheLettersOfTheClassAsked) {
         {"adverbs", "很", 'h', {}, false},
         {"conj", "和", 'c', {}, false},
         {"", "書", 'm', {}, false},
+        // Words alike in their first bytes, and words too long to be kept between tests.
+        {"noun", "書本子", 'x', {}, true},
+        {"noun", "書本人", 'x', {}, false},
+        {"noun", "書本子", 'x', {}, true},
+        {"noun", "一二三四五六七八九十百千萬", 'y', {}, true},
+        {"noun", "一二三四五六七八九十百千億", 'y', {}, false},
+        {"noun", "一二三四五六七八九十百千萬", 'y', {}, true},
     };
+    fact(f_noun_property0, {"書本子", "x"});
+    fact(f_noun_property0, {"一二三四五六七八九十百千萬", "y"});
     fact(f_conj_property0, {"和", "c"});
     fact(f_adj_property0, {"紅", "a"});
     fact(f_adv_property0, {"很", "h"});
@@ -112,6 +121,17 @@ TEST_F(WordForms, FeatureTestSeesAFeatureAddedDuringTheQuery) {
     fact(f_noun_property0, {"書", "mn"});
     EXPECT_TRUE(holds("feature_seen_once_added", {text("書")}));
     EXPECT_TRUE(holds("feature_seen_once_added", {text("筆")}));
+}
+
+// A word built where another lay before it, so at the same place in working memory: the test
+// reads the new word, whatever it kept of the old one.
+TEST_F(WordForms, FeatureTestOfAWordBuiltWhereAnotherLay) {
+    fact(f_noun_property0, {"書本子", "x"});
+    fact(f_noun_property0, {"書", "x"});
+    EXPECT_TRUE(holds("feature_of_rebuilt_word", {text("書本"), text("子"), text("人")}));
+    EXPECT_TRUE(holds("feature_of_rebuilt_word", {text("書本"), text("子"), text("子子")}));
+    EXPECT_TRUE(holds("feature_of_rebuilt_word", {text(""), text("書"), text("書本")}));
+    EXPECT_FALSE(holds("feature_of_rebuilt_word", {text("書本"), text("子"), text("子")}));
 }
 
 TEST_F(WordForms, HeadNounOfASubjectCarriesThePluralMark) {
