@@ -41,6 +41,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
+    code_.assign(program.code, program.code + program.code_words);
     call_info_.resize(program.relation_count);
     lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
@@ -1016,6 +1017,57 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     return looks_up_words(rule, test);
 }
 
+std::uint32_t Machine::sort_arguments(std::uint32_t arity, std::uint32_t given_mask,
+                                      const std::uint32_t* operands, bool produced,
+                                      std::vector<std::uint32_t>& to) const {
+    std::uint32_t slots = 0, literals = 0, kept = 0;
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) == 0) {
+            to.insert(to.end(), {i, operands[i]});
+            ++slots;
+        }
+    }
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) != 0) {
+            to.insert(to.end(), {i, program_.literals[operands[i] & ~literal_bit]});
+            ++literals;
+        }
+    }
+    for (std::uint32_t i = 0; produced && i < arity; ++i) {
+        if ((given_mask & (1u << i)) == 0 && operands[i] != discard) {
+            to.insert(to.end(), {i, operands[i]});
+            ++kept;
+        }
+    }
+    return slots | literals << 8 | kept << 16;
+}
+
+// The entry in relation_calls_ for the call at pc of the program's code.
+std::uint32_t Machine::sort_relation_call(std::uint32_t pc) {
+    const std::uint32_t relation_id = program_.code[pc + 1];
+    const CallInfo& relation = call_info_[relation_id];
+    const auto at = static_cast<std::uint32_t>(relation_calls_.size());
+    relation_calls_.insert(relation_calls_.end(), {relation_id, 0});
+    relation_calls_[at + 1] =
+        sort_arguments(relation.arity, relation.given_mask, program_.code + pc + 2, false, relation_calls_);
+    return at;
+}
+
+// The entry in native_calls_ for the call to C++ at pc of the program's code.
+std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
+    const std::uint32_t* code = program_.code;
+    const CallInfo& relation = call_info_[code[pc + 1]];
+    const auto at = static_cast<std::uint32_t>(native_calls_.size());
+    std::uint32_t function[2] = {};
+    static_assert(sizeof(NativeFn) <= sizeof function);
+    std::memcpy(function, &relation.native, sizeof(NativeFn));
+    native_calls_.insert(native_calls_.end(), {function[0], function[1], 0});
+    const std::uint32_t counts =
+        sort_arguments(relation.arity, code[pc + 2], code + pc + 3, true, native_calls_);
+    native_calls_[at + 2] = counts | (3 + relation.arity) << 24;
+    return at;
+}
+
 // Enters the first matching rule among the candidates from `at` on, leaving a choice point when
 // candidates are left. Their heads are tried only when execution comes back to it: most calls
 // are cut before that.
@@ -1078,19 +1130,18 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
 
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
-[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc) {
-    const std::uint32_t* code = program_.code;
-    const CallInfo& relation = call_info_[code[pc + 1]];
-    const std::uint32_t* operands = code + pc + 2;
-    // A turn for each given argument, none for the others, as a call makes its frame.
+[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc,
+                                                                 const std::uint32_t* call) {
+    const CallInfo& relation = call_info_[call[0]];
+    const std::uint32_t* operands = program_.code + pc + 2;
+    // The given arguments, as a call makes its frame.
     const Value* caller = &frames_[fp_ + frame_header];
-    const Value* literals = program_.literals;
     Value args[16] = {};
-    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
-        const std::uint32_t op = operands[i];
-        args[i] = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
-    }
+    const std::uint32_t* pair = call + 2;
+    for (const std::uint32_t* end = pair + 2 * (call[1] & 0xFFu); pair != end; pair += 2)
+        args[pair[0]] = caller[pair[1]];
+    for (const std::uint32_t* end = pair + 2 * (call[1] >> 8); pair != end; pair += 2)
+        args[pair[0]] = pair[1];
     quick_call_fails_ = false;
     if (!relation.native(*this, args, relation.given_mask)) {
         if (!quick_call_fails_) return Quick::declined;
@@ -1107,7 +1158,8 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     return Quick::answered;
 }
 
-[[gnu::always_inline]] inline void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
+[[gnu::always_inline]] inline void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc,
+                                                          const std::uint32_t* call) {
     const CallInfo& relation = call_info_[relation_id];
     std::uint32_t frame = frame_top_;
     std::uint32_t end = frame + frame_header + relation.frame_slots;
@@ -1119,16 +1171,14 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     f[3] = relation_id;
     // The rule the frame runs is read by the trace alone.
     if constexpr (Trace::enabled) f[4] = 0;
-    // Locals, so that writing the new frame does not make the compiler reload the caller's.
-    const std::uint32_t* args = program_.code + pc + 2;
+    // The given arguments: those in the caller's slots, then the literals.
     const Value* caller = &frames_[fp_ + frame_header];
-    const Value* literals = program_.literals;
-    // A turn for each given argument, none for the others.
-    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
-        std::uint32_t op = args[i];
-        f[frame_header + i] = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
-    }
+    Value* args = f + frame_header;
+    const std::uint32_t* pair = call + 2;
+    for (const std::uint32_t* end = pair + 2 * (call[1] & 0xFFu); pair != end; pair += 2)
+        args[pair[0]] = caller[pair[1]];
+    for (const std::uint32_t* end = pair + 2 * (call[1] >> 8); pair != end; pair += 2)
+        args[pair[0]] = pair[1];
     ++calls_;
     fp_ = frame;
     frame_top_ = end;
@@ -1358,12 +1408,13 @@ bool Machine::execute() {
                                         &&at_op_collect_add, &&at_op_collect_end,
                                         &&at_op_fact_read,   &&at_op_fact_remove,
                                         &&at_op_fact_add,    &&at_op_fact_remove_kind,
-                                        &&at_op_fact_clear,  &&at_op_each};
+                                        &&at_op_fact_clear,  &&at_op_each,
+                                        &&at_op_call_sorted, &&at_op_native_sorted};
     static_assert(std::size(table) == op_count);
     // The heads, as in select_rule(), which the calls and retries made here do not go through.
     static const void* const head_table[] = {&&head_op_head_end, TALMO_PURE_LABELS(head_)};
     static_assert(std::size(head_table) == op_eq_text_words + 1);
-    const std::uint32_t* code = program_.code;
+    const std::uint32_t* code = code_.data();
     const std::uint32_t* heads = heads_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
@@ -1376,8 +1427,10 @@ bool Machine::execute() {
     std::uint32_t head_pc = 0;
     const std::uint32_t* candidates = nullptr;
     bool retry_held = false;  // whether the call's retry point is still on the stack
+    // Held here: reached through program_, the table would take a load more at every literal.
+    const Value* const literals = program_.literals;
     auto operand = [&](std::uint32_t op) -> Value {
-        return (op & literal_bit) ? program_.literals[op & ~literal_bit] : f[op];
+        return (op & literal_bit) ? literals[op & ~literal_bit] : f[op];
     };
     auto set = [&](std::uint32_t s, Value v) {
         if (s != discard) f[s] = v;
@@ -1505,15 +1558,21 @@ at_op_build : {
     goto* table[code[pc]];
 }
 at_op_call:
+    // A call made for the first time: its arguments are sorted out once, as for op_native.
+    code_[pc + 1] = sort_relation_call(pc);
+    code_[pc] = op_call_sorted;
+at_op_call_sorted:
     do {
-        std::uint32_t relation_id = code[pc + 1];
+        const std::uint32_t* call = relation_calls_.data() + code[pc + 1];
+        std::uint32_t relation_id = call[0];
         const CallInfo& info = call_info_[relation_id];
         if (info.quick && !Trace::enabled) {
-            const Quick quick = quick_call(pc);
+            const Quick quick = quick_call(pc, call);
             if (quick == Quick::answered) break;
             if (quick == Quick::failed) goto failure;
+            call = relation_calls_.data() + code[pc + 1];  // which a query it ran may have moved
         }
-        call_relation(relation_id, pc);
+        call_relation(relation_id, pc, call);
         if (info.remembers && remembering_) {
             auto key = static_cast<std::uint32_t>(pending_keys_.size());
             std::int32_t known = remembered_call(relation_id);
@@ -1539,31 +1598,43 @@ at_op_call:
             last_resource_ = cp_top_;
             frames_[fp_ + 2] = cp_top_;
         }
-        // Most relations are not indexed: their one list is found without a call.
-        at = index_->unindexed(relation_id);
-        if (at == RuleIndex::end_of_list) at = first_candidate(relation_id);
+        // Most relations are not indexed: their one list is kept with the relation.
+        at = info.unindexed;
+        if (at == RuleIndex::end_of_list) {
+            at = first_candidate(relation_id);
+            call_info_[relation_id].unindexed = index_->unindexed(relation_id);
+        }
         candidates = index_->lists();  // which finding them may have moved
         f = frames_.get() + fp_ + frame_header;
         retry_held = false;
         goto try_candidates;
     } while (false);
     goto carry_on;
-at_op_native : {
-    const CallInfo& relation = call_info_[code[pc + 1]];
-    const std::uint32_t mask = code[pc + 2];
-    // Held here, so that writing args does not read them again at every turn.
-    const std::uint32_t arity = relation.arity;
-    const std::uint32_t* operands = code + pc + 3;
-    Value args[16];
-    for (std::uint32_t i = 0; i < arity; ++i) args[i] = (mask & (1u << i)) ? operand(operands[i]) : 0;
+at_op_native:
+    // A call to C++ run for the first time: its arguments are sorted out once, and from now on it
+    // runs as the instruction that copies them so.
+    code_[pc + 1] = sort_native_call(pc);
+    code_[pc] = op_native_sorted;
+at_op_native_sorted : {
+    const std::uint32_t* call = native_calls_.data() + code[pc + 1];
+    NativeFn native;
+    std::memcpy(&native, call, sizeof native);
+    const std::uint32_t counts = call[2];
+    const std::uint32_t given = 2 * ((counts & 0xFFu) + ((counts >> 8) & 0xFFu));
+    // Produced arguments begin as 0, as the C++ relations have always been given them.
+    Value args[16] = {};
+    const std::uint32_t* pair = call + 3;
+    for (const std::uint32_t* end = pair + 2 * (counts & 0xFFu); pair != end; pair += 2)
+        args[pair[0]] = f[pair[1]];
+    for (const std::uint32_t* end = call + 3 + given; pair != end; pair += 2) args[pair[0]] = pair[1];
     ++calls_;
-    if (!relation.native(*this, args, mask)) goto failure;
-    // Half the calls are tests, which produce nothing.
-    for (std::uint32_t bits = ~mask & ((1u << arity) - 1u); bits != 0; bits &= bits - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(bits));
-        set(operands[i], args[i]);
-    }
-    pc += 3 + arity;
+    if (!native(*this, args, code[pc + 2])) goto failure;
+    // Half the calls are tests, which produce nothing. A query that the call ran may have sorted
+    // other calls, and moved the table.
+    pair = native_calls_.data() + code[pc + 1] + 3 + given;
+    for (const std::uint32_t* end = pair + 2 * ((counts >> 16) & 0xFFu); pair != end; pair += 2)
+        f[pair[1]] = args[pair[0]];
+    pc += counts >> 24;
     goto* table[code[pc]];
 }
 at_op_exit:

@@ -73,6 +73,10 @@ enum Op : std::uint32_t {
     op_fact_remove_kind,  // kind
     op_fact_clear,        // section
     op_each,              // dst(S), list(V): each element of the list in turn
+    // Written by the machine alone, into its own copy of the code, over a call it has made once:
+    // the call's arguments sorted out in a table of its own (see Machine).
+    op_call_sorted,    // call in that table, arg x arity (as op_call)
+    op_native_sorted,  // call in that table, given mask, arg x arity (as op_native)
     op_count
 };
 
