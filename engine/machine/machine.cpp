@@ -1048,8 +1048,9 @@ std::uint32_t Machine::sort_relation_call(std::uint32_t pc) {
     const CallInfo& relation = call_info_[relation_id];
     const auto at = static_cast<std::uint32_t>(relation_calls_.size());
     relation_calls_.insert(relation_calls_.end(), {relation_id, 0});
-    relation_calls_[at + 1] =
-        sort_arguments(relation.arity, relation.given_mask, program_.code + pc + 2, false, relation_calls_);
+    const std::uint32_t counts =
+        sort_arguments(relation.arity, relation.given_mask, program_.code + pc + 2, true, relation_calls_);
+    relation_calls_[at + 1] = counts | (2 + relation.arity) << 24;
     return at;
 }
 
@@ -1061,10 +1062,15 @@ std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
     std::uint32_t function[2] = {};
     static_assert(sizeof(NativeFn) <= sizeof function);
     std::memcpy(function, &relation.native, sizeof(NativeFn));
-    native_calls_.insert(native_calls_.end(), {function[0], function[1], 0});
+    native_calls_.insert(native_calls_.end(), {function[0], function[1], 0, 0, 0, 0});
     const std::uint32_t counts =
         sort_arguments(relation.arity, code[pc + 2], code + pc + 3, true, native_calls_);
-    native_calls_[at + 2] = counts | (3 + relation.arity) << 24;
+    const std::uint32_t slots = counts & 0xFFu, literals = (counts >> 8) & 0xFFu,
+                        kept = (counts >> 16) & 0xFFu;
+    native_calls_[at + 2] = 6 + 2 * slots;
+    native_calls_[at + 3] = 6 + 2 * (slots + literals);
+    native_calls_[at + 4] = 6 + 2 * (slots + literals + kept);
+    native_calls_[at + 5] = 3 + relation.arity;
     return at;
 }
 
@@ -1133,14 +1139,13 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
 [[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc,
                                                                  const std::uint32_t* call) {
     const CallInfo& relation = call_info_[call[0]];
-    const std::uint32_t* operands = program_.code + pc + 2;
     // The given arguments, as a call makes its frame.
     const Value* caller = &frames_[fp_ + frame_header];
     Value args[16] = {};
     const std::uint32_t* pair = call + 2;
     for (const std::uint32_t* end = pair + 2 * (call[1] & 0xFFu); pair != end; pair += 2)
         args[pair[0]] = caller[pair[1]];
-    for (const std::uint32_t* end = pair + 2 * (call[1] >> 8); pair != end; pair += 2)
+    for (const std::uint32_t* end = pair + 2 * ((call[1] >> 8) & 0xFFu); pair != end; pair += 2)
         args[pair[0]] = pair[1];
     quick_call_fails_ = false;
     if (!relation.native(*this, args, relation.given_mask)) {
@@ -1149,12 +1154,15 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
         return Quick::failed;
     }
     ++calls_;
+    // The produced arguments that the rule keeps; a query that the C++ ran may have moved the
+    // table.
+    call = relation_calls_.data() + code_[pc + 1];
+    const std::uint32_t counts = call[1];
+    pair = call + 2 + 2 * ((counts & 0xFFu) + ((counts >> 8) & 0xFFu));
     Value* out = &frames_[fp_ + frame_header];
-    for (std::uint32_t produced = relation.produced_mask; produced != 0; produced &= produced - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
-        if (operands[i] != discard) out[operands[i]] = args[i];
-    }
-    pc_ = pc + 2 + relation.arity;
+    for (const std::uint32_t* end = pair + 2 * ((counts >> 16) & 0xFFu); pair != end; pair += 2)
+        out[pair[1]] = args[pair[0]];
+    pc_ = pc + (counts >> 24);
     return Quick::answered;
 }
 
@@ -1177,7 +1185,7 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     const std::uint32_t* pair = call + 2;
     for (const std::uint32_t* end = pair + 2 * (call[1] & 0xFFu); pair != end; pair += 2)
         args[pair[0]] = caller[pair[1]];
-    for (const std::uint32_t* end = pair + 2 * (call[1] >> 8); pair != end; pair += 2)
+    for (const std::uint32_t* end = pair + 2 * ((call[1] >> 8) & 0xFFu); pair != end; pair += 2)
         args[pair[0]] = pair[1];
     ++calls_;
     fp_ = frame;
@@ -1193,26 +1201,29 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     std::uint32_t barrier = frames_[callee + 2];
     if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
         record_answer(barrier - 1, callee);
-    const CallInfo& relation = call_info_[frames_[callee + 3]];
     if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
     const Value* results = &frames_[callee + frame_header];
     if (ret == 0) {
+        const CallInfo& relation = call_info_[frames_[callee + 3]];
         for (std::uint32_t i = 0; i < relation.arity; ++i) {
             if (!(relation.given_mask & (1u << i))) query_args_[i] = results[i];
         }
+        pc_ = 2 + relation.arity;
     } else {
-        const std::uint32_t* args = program_.code + ret + 2;
+        // The call was sorted out before it made the frame: its list of the produced arguments
+        // that the rule keeps says where they go.
+        const std::uint32_t* call = relation_calls_.data() + code_[ret + 1];
+        const std::uint32_t counts = call[1];
+        const std::uint32_t* pair = call + 2 + 2 * ((counts & 0xFFu) + ((counts >> 8) & 0xFFu));
         Value* out = &frames_[caller + frame_header];
-        for (std::uint32_t produced = relation.produced_mask; produced != 0; produced &= produced - 1) {
-            const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
-            if (args[i] != discard) out[args[i]] = results[i];
-        }
+        for (const std::uint32_t* end = pair + 2 * ((counts >> 16) & 0xFFu); pair != end; pair += 2)
+            out[pair[1]] = results[pair[0]];
+        pc_ = ret + (counts >> 24);
     }
     std::uint32_t keep = callee;
     if (cp_top_ > 0) keep = std::max(keep, cps_[cp_top_ - 1].frame_top);
     frame_top_ = keep;
     fp_ = caller;
-    pc_ = ret + 2 + relation.arity;
 }
 
 void Machine::fact_scan(std::uint32_t pc) {
@@ -1619,22 +1630,18 @@ at_op_native_sorted : {
     const std::uint32_t* call = native_calls_.data() + code[pc + 1];
     NativeFn native;
     std::memcpy(&native, call, sizeof native);
-    const std::uint32_t counts = call[2];
-    const std::uint32_t given = 2 * ((counts & 0xFFu) + ((counts >> 8) & 0xFFu));
     // Produced arguments begin as 0, as the C++ relations have always been given them.
     Value args[16] = {};
-    const std::uint32_t* pair = call + 3;
-    for (const std::uint32_t* end = pair + 2 * (counts & 0xFFu); pair != end; pair += 2)
-        args[pair[0]] = f[pair[1]];
-    for (const std::uint32_t* end = call + 3 + given; pair != end; pair += 2) args[pair[0]] = pair[1];
+    const std::uint32_t* pair = call + 6;
+    for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = f[pair[1]];
+    for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) args[pair[0]] = pair[1];
     ++calls_;
     if (!native(*this, args, code[pc + 2])) goto failure;
     // Half the calls are tests, which produce nothing. A query that the call ran may have sorted
     // other calls, and moved the table.
-    pair = native_calls_.data() + code[pc + 1] + 3 + given;
-    for (const std::uint32_t* end = pair + 2 * ((counts >> 16) & 0xFFu); pair != end; pair += 2)
-        f[pair[1]] = args[pair[0]];
-    pc += counts >> 24;
+    call = native_calls_.data() + code[pc + 1];
+    for (pair = call + call[3]; pair != call + call[4]; pair += 2) f[pair[1]] = args[pair[0]];
+    pc += call[5];
     goto* table[code[pc]];
 }
 at_op_exit:

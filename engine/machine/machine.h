@@ -222,13 +222,13 @@ private:
     // Everything else reads the program's own code, which has the same instructions at the same
     // places.
     std::vector<std::uint32_t> code_;
-    // A call's entry in relation_calls_: the relation, the counts of the lists that follow (given
-    // slots, and given literals above bit 8), then the lists, as pairs of the argument and its
-    // slot or literal value.
+    // A call's entry in relation_calls_: the relation; the counts of the lists that follow (given
+    // slots, given literals and produced slots that the rule keeps, a byte each) with the length
+    // of the instruction in the top byte; then the lists, as pairs of the argument and its slot
+    // or literal value.
     std::vector<std::uint32_t> relation_calls_;
-    // A call's entry in native_calls_: its function, then the counts of the lists that follow
-    // (given slots, given literals and produced slots that are kept, a byte each) and the length
-    // of its instruction in the top byte; then the lists, as pairs as above.
+    // A call's entry in native_calls_: its function (two words), where each of the three lists
+    // ends (counted from the entry) and the length of the instruction; then the lists, as above.
     std::vector<std::uint32_t> native_calls_;
     // Writes the lists of a call's operands to the back of `to`: the given arguments in slots,
     // those given as literals, and (with `produced`) the produced ones that are kept; gives
