@@ -1420,7 +1420,9 @@ bool Machine::execute() {
                                         &&at_op_fact_read,   &&at_op_fact_remove,
                                         &&at_op_fact_add,    &&at_op_fact_remove_kind,
                                         &&at_op_fact_clear,  &&at_op_each,
-                                        &&at_op_call_sorted, &&at_op_native_sorted};
+                                        &&at_op_call_sorted, &&at_op_native_sorted,
+                                        &&at_op_not_read,    &&at_op_not_native,
+                                        &&at_op_not_general};
     static_assert(std::size(table) == op_count);
     // The heads, as in select_rule(), which the calls and retries made here do not go through.
     static const void* const head_table[] = {&&head_op_head_end, TALMO_PURE_LABELS(head_)};
@@ -1446,22 +1448,19 @@ bool Machine::execute() {
     auto set = [&](std::uint32_t s, Value v) {
         if (s != discard) f[s] = v;
     };
-    // The native call at `at`, in a negation: whether it succeeded, its outputs written.
+    // The call to C++ at `at`, sorted, in a negation: whether it succeeded, its outputs written.
     auto negated_native = [&](std::uint32_t at) {
-        const CallInfo& relation = call_info_[code[at + 1]];
-        const std::uint32_t mask = code[at + 2];
-        const std::uint32_t arity = relation.arity;
-        const std::uint32_t* operands = code + at + 3;
+        const std::uint32_t* call = native_calls_.data() + code[at + 1];
+        NativeFn native;
+        std::memcpy(&native, call, sizeof native);
         Value args[16] = {};
-        for (std::uint32_t given = mask; given != 0; given &= given - 1) {
-            const auto i = static_cast<std::uint32_t>(std::countr_zero(given));
-            args[i] = operand(operands[i]);
-        }
+        const std::uint32_t* pair = call + 6;
+        for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = f[pair[1]];
+        for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) args[pair[0]] = pair[1];
         ++calls_;
-        if (!relation.native(*this, args, mask)) return false;
-        for (std::uint32_t i = 0; i < arity; ++i) {
-            if (!(mask & (1u << i))) set(operands[i], args[i]);
-        }
+        if (!native(*this, args, code[at + 2])) return false;
+        call = native_calls_.data() + code[at + 1];
+        for (pair = call + call[3]; pair != call + call[4]; pair += 2) f[pair[1]] = args[pair[0]];
         return true;
     };
     goto* table[code[pc]];
@@ -1671,49 +1670,63 @@ at_op_abort:
     cut_to(std::max(operand(code[pc + 1]), query_stop_));
     goto failure;
 at_op_not_begin : {
+    // The first time: which form the negation takes. A negation of one fact read or one call to
+    // C++ (after its commit barrier) runs that step in place, with no point to resume at: it
+    // leaves nothing to come back to, so the negation holds just when the step fails, with
+    // working memory as it was.
+    const std::uint32_t* original = program_.code;
     const std::uint32_t read = pc + 5;
-    if (!reference_build && code[pc + 3] == op_mark) {
-        // A negation of one native call or one fact read (after its commit barrier) runs that step
-        // in place, with no point to resume at: it leaves nothing to come back to, so the
-        // negation holds just when the step fails, with working memory as it was.
-        const std::uint32_t after = pc + code[pc + 2];
-        if (code[read] == op_fact_read) {
-            const auto kind = static_cast<FactKind>(code[read + 1]);
-            if (code[read + 3 + fact_kind_info(kind).arity] == op_not_end) {
-                // Of a kind without facts it holds at once, read all the same.
-                if (facts_.count(kind) == 0) {
-                    facts_.note_read(kind);
-                    pc = after;
-                    goto* table[code[pc]];
-                }
-                const std::uint32_t height = cp_top_, top = memory_.top();
-                f[code[pc + 1]] = height;
-                f[code[pc + 4]] = height + 1;
-                fact_scan(read);
-                if (pc_ != 0) {
-                    cut_to(height);
-                    goto failure;
-                }
-                memory_.set_top(top);
-                pc = after;
-                goto* table[code[pc]];
-            }
-        } else if (code[read] == op_native &&
-                   code[read + 3 + call_info_[code[read + 1]].arity] == op_not_end) {
-            f[code[pc + 1]] = cp_top_;
-            f[code[pc + 4]] = cp_top_ + 1;
-            const std::uint32_t top = memory_.top();
-            if (negated_native(read)) goto failure;
-            memory_.set_top(top);
-            pc = after;
-            goto* table[code[pc]];
+    std::uint32_t form = op_not_general;
+    if (!reference_build && original[pc + 3] == op_mark) {
+        if (original[read] == op_fact_read) {
+            const auto kind = static_cast<FactKind>(original[read + 1]);
+            if (original[read + 3 + fact_kind_info(kind).arity] == op_not_end) form = op_not_read;
+        } else if (original[read] == op_native &&
+                   original[read + 3 + call_info_[original[read + 1]].arity] == op_not_end) {
+            code_[read + 1] = sort_native_call(read);
+            code_[read] = op_native_sorted;
+            form = op_not_native;
         }
     }
+    code_[pc] = form;
+    goto* table[form];
+}
+at_op_not_read : {
+    const std::uint32_t read = pc + 5;
+    const std::uint32_t after = pc + code[pc + 2];
+    const auto kind = static_cast<FactKind>(code[read + 1]);
+    // Of a kind without facts it holds at once, read all the same.
+    if (facts_.count(kind) == 0) {
+        facts_.note_read(kind);
+        pc = after;
+        goto* table[code[pc]];
+    }
+    const std::uint32_t height = cp_top_, top = memory_.top();
+    f[code[pc + 1]] = height;
+    f[code[pc + 4]] = height + 1;
+    fact_scan(read);
+    if (pc_ != 0) {
+        cut_to(height);
+        goto failure;
+    }
+    memory_.set_top(top);
+    pc = after;
+    goto* table[code[pc]];
+}
+at_op_not_native : {
+    f[code[pc + 1]] = cp_top_;
+    f[code[pc + 4]] = cp_top_ + 1;
+    const std::uint32_t top = memory_.top();
+    if (negated_native(pc + 5)) goto failure;
+    memory_.set_top(top);
+    pc += code[pc + 2];
+    goto* table[code[pc]];
+}
+at_op_not_general:
     f[code[pc + 1]] = cp_top_;
     push({resume, fp_, pc + code[pc + 2], memory_.top(), frame_top_, 0, 0, 0});
     pc += 3;
     goto* table[code[pc]];
-}
 at_op_not_end:
     cut_to(f[code[pc + 1]]);
     goto failure;

@@ -77,6 +77,11 @@ enum Op : std::uint32_t {
     // the call's arguments sorted out in a table of its own (see Machine).
     op_call_sorted,    // call in that table, arg x arity (as op_call)
     op_native_sorted,  // call in that table, given mask, arg x arity (as op_native)
+    // And over an op_not_begin it has run once, by what the negation holds: one fact read, one
+    // call to C++ (sorted as above), or anything else.
+    op_not_read,     // as op_not_begin
+    op_not_native,   // as op_not_begin
+    op_not_general,  // as op_not_begin
     op_count
 };
 
