@@ -1017,29 +1017,25 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     return looks_up_words(rule, test);
 }
 
-std::uint32_t Machine::sort_arguments(std::uint32_t arity, std::uint32_t given_mask,
-                                      const std::uint32_t* operands, bool produced,
-                                      std::vector<std::uint32_t>& to) const {
-    std::uint32_t slots = 0, literals = 0, kept = 0;
+void Machine::sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
+                             std::vector<std::uint32_t>& to, std::uint32_t at, std::uint32_t ends) const {
+    auto end_list = [&](std::uint32_t list) {
+        to[at + ends + list] = static_cast<std::uint32_t>(to.size()) - at;
+    };
     for (std::uint32_t i = 0; i < arity; ++i) {
-        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) == 0) {
+        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) == 0)
             to.insert(to.end(), {i, operands[i]});
-            ++slots;
-        }
     }
+    end_list(0);
     for (std::uint32_t i = 0; i < arity; ++i) {
-        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) != 0) {
+        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) != 0)
             to.insert(to.end(), {i, program_.literals[operands[i] & ~literal_bit]});
-            ++literals;
-        }
     }
-    for (std::uint32_t i = 0; produced && i < arity; ++i) {
-        if ((given_mask & (1u << i)) == 0 && operands[i] != discard) {
-            to.insert(to.end(), {i, operands[i]});
-            ++kept;
-        }
+    end_list(1);
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) == 0 && operands[i] != discard) to.insert(to.end(), {i, operands[i]});
     }
-    return slots | literals << 8 | kept << 16;
+    end_list(2);
 }
 
 // The entry in relation_calls_ for the call at pc of the program's code.
@@ -1047,10 +1043,8 @@ std::uint32_t Machine::sort_relation_call(std::uint32_t pc) {
     const std::uint32_t relation_id = program_.code[pc + 1];
     const CallInfo& relation = call_info_[relation_id];
     const auto at = static_cast<std::uint32_t>(relation_calls_.size());
-    relation_calls_.insert(relation_calls_.end(), {relation_id, 0});
-    const std::uint32_t counts =
-        sort_arguments(relation.arity, relation.given_mask, program_.code + pc + 2, true, relation_calls_);
-    relation_calls_[at + 1] = counts | (2 + relation.arity) << 24;
+    relation_calls_.insert(relation_calls_.end(), {relation_id, 0, 0, 0, 2u + relation.arity});
+    sort_arguments(relation.arity, relation.given_mask, program_.code + pc + 2, relation_calls_, at, 1);
     return at;
 }
 
@@ -1062,15 +1056,8 @@ std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
     std::uint32_t function[2] = {};
     static_assert(sizeof(NativeFn) <= sizeof function);
     std::memcpy(function, &relation.native, sizeof(NativeFn));
-    native_calls_.insert(native_calls_.end(), {function[0], function[1], 0, 0, 0, 0});
-    const std::uint32_t counts =
-        sort_arguments(relation.arity, code[pc + 2], code + pc + 3, true, native_calls_);
-    const std::uint32_t slots = counts & 0xFFu, literals = (counts >> 8) & 0xFFu,
-                        kept = (counts >> 16) & 0xFFu;
-    native_calls_[at + 2] = 6 + 2 * slots;
-    native_calls_[at + 3] = 6 + 2 * (slots + literals);
-    native_calls_[at + 4] = 6 + 2 * (slots + literals + kept);
-    native_calls_[at + 5] = 3 + relation.arity;
+    native_calls_.insert(native_calls_.end(), {function[0], function[1], 0, 0, 0, 3u + relation.arity});
+    sort_arguments(relation.arity, code[pc + 2], code + pc + 3, native_calls_, at, 2);
     return at;
 }
 
@@ -1142,11 +1129,9 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     // The given arguments, as a call makes its frame.
     const Value* caller = &frames_[fp_ + frame_header];
     Value args[16] = {};
-    const std::uint32_t* pair = call + 2;
-    for (const std::uint32_t* end = pair + 2 * (call[1] & 0xFFu); pair != end; pair += 2)
-        args[pair[0]] = caller[pair[1]];
-    for (const std::uint32_t* end = pair + 2 * ((call[1] >> 8) & 0xFFu); pair != end; pair += 2)
-        args[pair[0]] = pair[1];
+    const std::uint32_t* pair = call + 5;
+    for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
+    for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
     quick_call_fails_ = false;
     if (!relation.native(*this, args, relation.given_mask)) {
         if (!quick_call_fails_) return Quick::declined;
@@ -1157,12 +1142,9 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     // The produced arguments that the rule keeps; a query that the C++ ran may have moved the
     // table.
     call = relation_calls_.data() + code_[pc + 1];
-    const std::uint32_t counts = call[1];
-    pair = call + 2 + 2 * ((counts & 0xFFu) + ((counts >> 8) & 0xFFu));
     Value* out = &frames_[fp_ + frame_header];
-    for (const std::uint32_t* end = pair + 2 * ((counts >> 16) & 0xFFu); pair != end; pair += 2)
-        out[pair[1]] = args[pair[0]];
-    pc_ = pc + (counts >> 24);
+    for (pair = call + call[2]; pair != call + call[3]; pair += 2) out[pair[1]] = args[pair[0]];
+    pc_ = pc + call[4];
     return Quick::answered;
 }
 
@@ -1182,11 +1164,9 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     // The given arguments: those in the caller's slots, then the literals.
     const Value* caller = &frames_[fp_ + frame_header];
     Value* args = f + frame_header;
-    const std::uint32_t* pair = call + 2;
-    for (const std::uint32_t* end = pair + 2 * (call[1] & 0xFFu); pair != end; pair += 2)
-        args[pair[0]] = caller[pair[1]];
-    for (const std::uint32_t* end = pair + 2 * ((call[1] >> 8) & 0xFFu); pair != end; pair += 2)
-        args[pair[0]] = pair[1];
+    const std::uint32_t* pair = call + 5;
+    for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
+    for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
     ++calls_;
     fp_ = frame;
     frame_top_ = end;
@@ -1213,12 +1193,10 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
         // The call was sorted out before it made the frame: its list of the produced arguments
         // that the rule keeps says where they go.
         const std::uint32_t* call = relation_calls_.data() + code_[ret + 1];
-        const std::uint32_t counts = call[1];
-        const std::uint32_t* pair = call + 2 + 2 * ((counts & 0xFFu) + ((counts >> 8) & 0xFFu));
         Value* out = &frames_[caller + frame_header];
-        for (const std::uint32_t* end = pair + 2 * ((counts >> 16) & 0xFFu); pair != end; pair += 2)
+        for (const std::uint32_t* pair = call + call[2]; pair != call + call[3]; pair += 2)
             out[pair[1]] = results[pair[0]];
-        pc_ = ret + (counts >> 24);
+        pc_ = ret + call[4];
     }
     std::uint32_t keep = callee;
     if (cp_top_ > 0) keep = std::max(keep, cps_[cp_top_ - 1].frame_top);

@@ -222,19 +222,17 @@ private:
     // Everything else reads the program's own code, which has the same instructions at the same
     // places.
     std::vector<std::uint32_t> code_;
-    // A call's entry in relation_calls_: the relation; the counts of the lists that follow (given
-    // slots, given literals and produced slots that the rule keeps, a byte each) with the length
-    // of the instruction in the top byte; then the lists, as pairs of the argument and its slot
-    // or literal value.
+    // A call's entry in relation_calls_: the relation; where each of three lists ends, counted
+    // from the entry (the given arguments in slots, those given as literals, and the produced
+    // ones that the rule keeps); the length of the instruction; then the lists, as pairs of the
+    // argument and its slot or literal value.
     std::vector<std::uint32_t> relation_calls_;
-    // A call's entry in native_calls_: its function (two words), where each of the three lists
-    // ends (counted from the entry) and the length of the instruction; then the lists, as above.
+    // A call's entry in native_calls_: its function (two words), then as above.
     std::vector<std::uint32_t> native_calls_;
-    // Writes the lists of a call's operands to the back of `to`: the given arguments in slots,
-    // those given as literals, and (with `produced`) the produced ones that are kept; gives
-    // their counts, a byte each.
-    std::uint32_t sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
-                                 bool produced, std::vector<std::uint32_t>& to) const;
+    // Writes the three lists of a call's operands to the back of `to`, for the entry at `at`,
+    // and where they end to the three words of the entry from at + ends on.
+    void sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
+                        std::vector<std::uint32_t>& to, std::uint32_t at, std::uint32_t ends) const;
     std::uint32_t sort_relation_call(std::uint32_t pc);
     std::uint32_t sort_native_call(std::uint32_t pc);
     LetterCache letters_;
