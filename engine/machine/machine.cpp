@@ -1097,8 +1097,8 @@ bool Machine::select_rule(std::uint32_t at) {
 }
 
 bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
-    const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
-    const std::uint32_t word = program_.code[test.read + 3];
+    const auto kind = static_cast<FactKind>(code_[test.read + 1]);
+    const std::uint32_t word = code_[test.read + 3];
     if (facts_.count(kind) == 0) {
         // A kind without facts lacks every word: none need be looked up.
     } else if (test.words == 0) {
@@ -1205,7 +1205,7 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
 }
 
 void Machine::fact_scan(std::uint32_t pc) {
-    const std::uint32_t* code = program_.code;
+    const std::uint32_t* code = code_.data();
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t mask = code[pc + 2];
     const FactKindInfo& info = fact_kind_info(kind);
@@ -1271,7 +1271,7 @@ void Machine::fact_scan(std::uint32_t pc) {
 
 // The next fact of a fact choice point, written to the slots of the instruction at cp.pc.
 bool Machine::fact_next(ChoicePoint& cp) {
-    const std::uint32_t* code = program_.code;
+    const std::uint32_t* code = code_.data();
     auto kind = static_cast<FactKind>(code[cp.pc + 1]);
     std::uint32_t mask = code[cp.pc + 2];
     bool remove = code[cp.pc] == op_fact_remove;
@@ -1340,13 +1340,13 @@ bool Machine::backtrack() {
                 } else {
                     --cp_top_;
                 }
-                set(program_.code[pc + 1], cell[1]);
+                set(code_[pc + 1], cell[1]);
                 pc_ = pc + 3;
                 return true;
             }
             case fact: {
                 std::uint32_t pc = cp.pc;
-                std::uint32_t arity = fact_kind_info(static_cast<FactKind>(program_.code[pc + 1])).arity;
+                std::uint32_t arity = fact_kind_info(static_cast<FactKind>(code_[pc + 1])).arity;
                 bool found = fact_next(cp);
                 if (!found || facts_.at_end(cp.aux)) {
                     facts_.close(cp.aux);
@@ -1362,7 +1362,7 @@ bool Machine::backtrack() {
             case gather: {
                 std::size_t at = cp.aux;
                 std::vector<Value> items;
-                TypeId type = static_cast<TypeId>(program_.code[cp.pc + 1]);
+                TypeId type = static_cast<TypeId>(code_[cp.pc + 1]);
                 TypeId element = type_info(type).element;
                 std::span<const std::uint32_t> stored(collection_);
                 while (at < collection_.size())
