@@ -19,10 +19,6 @@ std::int32_t Program::find(std::string_view name) const {
     return -1;
 }
 
-// In heads_, the operand of a HEAD_END: where the body begins, and this bit when the body begins
-// with a read of words that lacks_words() may answer at once. The rule's number follows it.
-constexpr std::uint32_t body_reads_words = 0x80000000u;
-
 namespace {
 
 // The heap with the program's constants, given before the machine takes its copy: the fact store
@@ -104,7 +100,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
             starts_[r].word_read = {pc, words};
-            heads_[head_end] |= body_reads_words;
+            heads_[head_end - 1] = op_head_end_reading;
         }
     }
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
@@ -120,12 +116,13 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
 
 Machine::~Machine() = default;
 
-// Appends the head from `begin` to its HEAD_END at `end` to heads_ (the caller adds the operand
-// of the HEAD_END there: where the body begins, with body_reads_words), its matches in the shapes
-// that nearly every head is made of: a list cell or a term of one part, taken from a slot, and a
-// cell whose first part is matched again at once (cons(single(W), T)). Each does just what the
-// op_match, or the two, that it stands for would do, with the arity, the kind of the source and
-// the next dispatch already known.
+// Appends the head from `begin` to its HEAD_END at `end` to heads_ (the caller adds the operands
+// of the HEAD_END there, where the body begins and the rule, and makes it op_head_end_reading
+// when the body begins with a read of words that lacks_words() may answer at once), its matches
+// in the shapes that nearly every head is made of: a list cell or a term of one part, taken from
+// a slot, and a cell whose first part is matched again at once (cons(single(W), T)). Each does
+// just what the op_match, or the two, that it stands for would do, with the arity, the kind of the
+// source and the next dispatch already known.
 void Machine::copy_head(std::uint32_t begin, std::uint32_t end) {
     const std::uint32_t* code = program_.code;
     for (std::uint32_t pc = begin; pc < end; pc += 1 + pure_operand_count(code, pc)) {
@@ -994,6 +991,11 @@ template <std::uint32_t op>
         &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith,     \
         &&at##op_match_cell, &&at##op_match_one, &&at##op_match_cell_one, &&at##op_eq_text_word, \
         &&at##op_eq_text_words
+// In a table of head instructions, the places of those that no head holds, from op_build to
+// op_not_general.
+#define TALMO_NOT_IN_HEADS(label)                                                                            \
+    label, label, label, label, label, label, label, label, label, label, label, label, label, label, label, \
+        label, label, label, label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1066,8 +1068,11 @@ std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
 // are cut before that.
 bool Machine::select_rule(std::uint32_t at) {
     // By instruction: head_end and the pure ones, which are all that a head holds.
-    static const void* const table[] = {&&at_op_head_end, TALMO_PURE_LABELS(at_)};
-    static_assert(std::size(table) == op_eq_text_words + 1);
+    static const void* const table[] = {&&at_op_head_end,
+                                        TALMO_PURE_LABELS(at_),
+                                        TALMO_NOT_IN_HEADS(&&at_op_head_end),
+                                        &&at_op_head_end_reading};
+    static_assert(std::size(table) == op_head_end_reading + 1);
     const std::uint32_t* candidates = index_->lists();
     const std::uint32_t* code = heads_.data();
     Value* f = frames_.get() + fp_ + frame_header;
@@ -1078,13 +1083,12 @@ bool Machine::select_rule(std::uint32_t at) {
         pc = candidates[at];
         goto* table[code[pc]];
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
+    at_op_head_end_reading:
+        r = code[pc + 2];
+        if (lacks_words(r, starts_[r].word_read)) continue;
     at_op_head_end : {
         std::uint32_t body = code[pc + 1];
         r = code[pc + 2];
-        if (body & body_reads_words) {
-            if (lacks_words(r, starts_[r].word_read)) continue;
-            body &= ~body_reads_words;
-        }
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
         if constexpr (Trace::enabled) frames_[fp_ + 4] = r;
@@ -1386,7 +1390,8 @@ bool Machine::backtrack() {
 
 bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
-    // other instructions.
+    // other instructions, and from the machine's rewriting of calls and negations;
+    // op_head_end_reading stands in heads alone.
     static const void* const table[] = {&&at_op_head_end,    TALMO_PURE_LABELS(at_),
                                         &&at_op_build,       &&at_op_call,
                                         &&at_op_native,      &&at_op_exit,
@@ -1400,11 +1405,14 @@ bool Machine::execute() {
                                         &&at_op_fact_clear,  &&at_op_each,
                                         &&at_op_call_sorted, &&at_op_native_sorted,
                                         &&at_op_not_read,    &&at_op_not_native,
-                                        &&at_op_not_general};
+                                        &&at_op_not_general, &&at_op_head_end};
     static_assert(std::size(table) == op_count);
     // The heads, as in select_rule(), which the calls and retries made here do not go through.
-    static const void* const head_table[] = {&&head_op_head_end, TALMO_PURE_LABELS(head_)};
-    static_assert(std::size(head_table) == op_eq_text_words + 1);
+    static const void* const head_table[] = {&&head_op_head_end,
+                                             TALMO_PURE_LABELS(head_),
+                                             TALMO_NOT_IN_HEADS(&&head_op_head_end),
+                                             &&head_op_head_end_reading};
+    static_assert(std::size(head_table) == op_head_end_reading + 1);
     const std::uint32_t* code = code_.data();
     const std::uint32_t* heads = heads_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
@@ -1511,13 +1519,11 @@ try_candidates:
     }
     goto* head_table[heads[head_pc]];
     TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
+head_op_head_end_reading:
+    rule = heads[head_pc + 2];
+    if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
 head_op_head_end : {
     pc = heads[head_pc + 1];
-    if (pc & body_reads_words) {
-        rule = heads[head_pc + 2];
-        if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
-        pc &= ~body_reads_words;
-    }
     if (candidates[at + 1] != RuleIndex::end_of_list) {
         if (retry_held) {
             cps_[cp_top_ - 1].aux = at + 1;

@@ -82,6 +82,8 @@ enum Op : std::uint32_t {
     op_not_read,     // as op_not_begin
     op_not_native,   // as op_not_begin
     op_not_general,  // as op_not_begin
+    // In the machine's copy of the heads: a HEAD_END whose body begins with a read of words.
+    op_head_end_reading,
     op_count
 };
 
