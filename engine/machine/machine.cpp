@@ -995,7 +995,7 @@ template <std::uint32_t op>
 // op_not_general.
 #define TALMO_NOT_IN_HEADS(label)                                                                            \
     label, label, label, label, label, label, label, label, label, label, label, label, label, label, label, \
-        label, label, label, label, label, label, label, label, label, label
+        label, label, label, label, label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1392,20 +1392,21 @@ bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
     // other instructions, and from the machine's rewriting of calls and negations;
     // op_head_end_reading stands in heads alone.
-    static const void* const table[] = {&&at_op_head_end,    TALMO_PURE_LABELS(at_),
-                                        &&at_op_build,       &&at_op_call,
-                                        &&at_op_native,      &&at_op_exit,
-                                        &&at_op_commit,      &&at_op_fail,
-                                        &&at_op_mark,        &&at_op_cut,
-                                        &&at_op_abort,       &&at_op_not_begin,
-                                        &&at_op_not_end,     &&at_op_collect_begin,
-                                        &&at_op_collect_add, &&at_op_collect_end,
-                                        &&at_op_fact_read,   &&at_op_fact_remove,
-                                        &&at_op_fact_add,    &&at_op_fact_remove_kind,
-                                        &&at_op_fact_clear,  &&at_op_each,
-                                        &&at_op_call_sorted, &&at_op_native_sorted,
-                                        &&at_op_not_read,    &&at_op_not_native,
-                                        &&at_op_not_general, &&at_op_head_end};
+    static const void* const table[] = {&&at_op_head_end,      TALMO_PURE_LABELS(at_),
+                                        &&at_op_build,         &&at_op_call,
+                                        &&at_op_native,        &&at_op_exit,
+                                        &&at_op_commit,        &&at_op_fail,
+                                        &&at_op_mark,          &&at_op_cut,
+                                        &&at_op_abort,         &&at_op_not_begin,
+                                        &&at_op_not_end,       &&at_op_collect_begin,
+                                        &&at_op_collect_add,   &&at_op_collect_end,
+                                        &&at_op_fact_read,     &&at_op_fact_remove,
+                                        &&at_op_fact_add,      &&at_op_fact_remove_kind,
+                                        &&at_op_fact_clear,    &&at_op_each,
+                                        &&at_op_call_sorted,   &&at_op_call_quick,
+                                        &&at_op_native_sorted, &&at_op_not_read,
+                                        &&at_op_not_native,    &&at_op_not_general,
+                                        &&at_op_head_end};
     static_assert(std::size(table) == op_count);
     // The heads, as in select_rule(), which the calls and retries made here do not go through.
     static const void* const head_table[] = {&&head_op_head_end,
@@ -1552,20 +1553,21 @@ at_op_build : {
     goto* table[code[pc]];
 }
 at_op_call:
-    // A call made for the first time: its arguments are sorted out once, as for op_native.
+    // A call made for the first time: its arguments are sorted out once, as for op_native, and
+    // whether its relation has a C++ version to ask first is settled.
+    code_[pc] = call_info_[code[pc + 1]].quick && !Trace::enabled ? op_call_quick : op_call_sorted;
     code_[pc + 1] = sort_relation_call(pc);
-    code_[pc] = op_call_sorted;
+    goto* table[code[pc]];
+at_op_call_quick : {
+    const Quick quick = quick_call(pc, relation_calls_.data() + code[pc + 1]);
+    if (quick == Quick::answered) goto carry_on;
+    if (quick == Quick::failed) goto failure;
+}
 at_op_call_sorted:
     do {
         const std::uint32_t* call = relation_calls_.data() + code[pc + 1];
         std::uint32_t relation_id = call[0];
         const CallInfo& info = call_info_[relation_id];
-        if (info.quick && !Trace::enabled) {
-            const Quick quick = quick_call(pc, call);
-            if (quick == Quick::answered) break;
-            if (quick == Quick::failed) goto failure;
-            call = relation_calls_.data() + code[pc + 1];  // which a query it ran may have moved
-        }
         call_relation(relation_id, pc, call);
         if (info.remembers && remembering_) {
             auto key = static_cast<std::uint32_t>(pending_keys_.size());

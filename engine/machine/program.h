@@ -76,6 +76,7 @@ enum Op : std::uint32_t {
     // Written by the machine alone, into its own copy of the code, over a call it has made once:
     // the call's arguments sorted out in a table of its own (see Machine).
     op_call_sorted,    // call in that table, arg x arity (as op_call)
+    op_call_quick,     // as op_call_sorted, of a relation with a C++ version for the usual call
     op_native_sorted,  // call in that table, given mask, arg x arity (as op_native)
     // And over an op_not_begin it has run once, by what the negation holds: one fact read, one
     // call to C++ (sorted as above), or anything else.
