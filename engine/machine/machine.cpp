@@ -1555,8 +1555,12 @@ at_op_build : {
 at_op_call:
     // A call made for the first time: its arguments are sorted out once, as for op_native, and
     // whether its relation has a C++ version to ask first is settled.
-    code_[pc] = call_info_[code[pc + 1]].quick && !Trace::enabled ? op_call_quick : op_call_sorted;
-    code_[pc + 1] = sort_relation_call(pc);
+    // The instruction is changed only once its entry is made, which may throw.
+    {
+        const std::uint32_t entry = sort_relation_call(pc);
+        code_[pc] = call_info_[code[pc + 1]].quick && !Trace::enabled ? op_call_quick : op_call_sorted;
+        code_[pc + 1] = entry;
+    }
     goto* table[code[pc]];
 at_op_call_quick : {
     const Quick quick = quick_call(pc, relation_calls_.data() + code[pc + 1]);
