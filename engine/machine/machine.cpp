@@ -19,10 +19,6 @@ std::int32_t Program::find(std::string_view name) const {
     return -1;
 }
 
-// In heads_, the operand of a HEAD_END: where the body begins, and this bit when the body begins
-// with a read of words that lacks_words() may answer at once. The rule's number follows it.
-constexpr std::uint32_t body_reads_words = 0x80000000u;
-
 namespace {
 
 // The heap with the program's constants, given before the machine takes its copy: the fact store
@@ -41,6 +37,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
+    code_.assign(program.code, program.code + program.code_words);
     call_info_.resize(program.relation_count);
     lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
@@ -103,7 +100,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
             starts_[r].word_read = {pc, words};
-            heads_[head_end] |= body_reads_words;
+            heads_[head_end - 1] = op_head_end_reading;
             const auto kind = static_cast<FactKind>(code[pc + 1]);
             lacking_[r].kind = kind;
             if (words == 0 && (word & literal_bit) != 0) {
@@ -127,12 +124,13 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
 
 Machine::~Machine() = default;
 
-// Appends the head from `begin` to its HEAD_END at `end` to heads_ (the caller adds the operand
-// of the HEAD_END there: where the body begins, with body_reads_words), its matches in the shapes
-// that nearly every head is made of: a list cell or a term of one part, taken from a slot, and a
-// cell whose first part is matched again at once (cons(single(W), T)). Each does just what the
-// op_match, or the two, that it stands for would do, with the arity, the kind of the source and
-// the next dispatch already known.
+// Appends the head from `begin` to its HEAD_END at `end` to heads_ (the caller adds the operands
+// of the HEAD_END there, where the body begins and the rule, and makes it op_head_end_reading
+// when the body begins with a read of words that lacks_words() may answer at once), its matches
+// in the shapes that nearly every head is made of: a list cell or a term of one part, taken from
+// a slot, and a cell whose first part is matched again at once (cons(single(W), T)). Each does
+// just what the op_match, or the two, that it stands for would do, with the arity, the kind of the
+// source and the next dispatch already known.
 void Machine::copy_head(std::uint32_t begin, std::uint32_t end) {
     const std::uint32_t* code = program_.code;
     for (std::uint32_t pc = begin; pc < end; pc += 1 + pure_operand_count(code, pc)) {
@@ -307,7 +305,7 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
         const RememberedCall& call = failed_[known.call];
         if (remembered_buckets_[bucket_of(call.hash)] <= known.filed && still_holds(call)) {
             known.epoch = key_epoch_;
-                ++lookups.found;
+            ++lookups.found;
             give_remembered(known.call);
             // The trace shows the call.
             if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
@@ -348,12 +346,12 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             if (heap_.memory().low() < end) begin_key_epoch();
             KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
             known = {key_generation_,
-                      relation_id,
-                      at - 1,
-                      static_cast<std::uint32_t>(failed_.size()),
-                      key_epoch_,
-                      end,
-                      {}};
+                     relation_id,
+                     at - 1,
+                     static_cast<std::uint32_t>(failed_.size()),
+                     key_epoch_,
+                     end,
+                     {}};
             std::copy(header + 4, header + 4 + known_call_given, known.given);
         }
         pending_keys_.resize(start);
@@ -1084,6 +1082,11 @@ template <std::uint32_t op>
         &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith,     \
         &&at##op_match_cell, &&at##op_match_one, &&at##op_match_cell_one, &&at##op_eq_text_word, \
         &&at##op_eq_text_words
+// In a table of head instructions, the places of those that no head holds, from op_build to
+// op_not_general.
+#define TALMO_NOT_IN_HEADS(label)                                                                            \
+    label, label, label, label, label, label, label, label, label, label, label, label, label, label, label, \
+        label, label, label, label, label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1114,13 +1117,60 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     return looks_up_words(rule, test);
 }
 
+void Machine::sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
+                             std::vector<std::uint32_t>& to, std::uint32_t at, std::uint32_t ends) const {
+    auto end_list = [&](std::uint32_t list) {
+        to[at + ends + list] = static_cast<std::uint32_t>(to.size()) - at;
+    };
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) == 0)
+            to.insert(to.end(), {i, operands[i]});
+    }
+    end_list(0);
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) != 0)
+            to.insert(to.end(), {i, program_.literals[operands[i] & ~literal_bit]});
+    }
+    end_list(1);
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) == 0 && operands[i] != discard) to.insert(to.end(), {i, operands[i]});
+    }
+    end_list(2);
+}
+
+// The entry in relation_calls_ for the call at pc of the program's code.
+std::uint32_t Machine::sort_relation_call(std::uint32_t pc) {
+    const std::uint32_t relation_id = program_.code[pc + 1];
+    const CallInfo& relation = call_info_[relation_id];
+    const auto at = static_cast<std::uint32_t>(relation_calls_.size());
+    relation_calls_.insert(relation_calls_.end(), {relation_id, 0, 0, 0, 2u + relation.arity});
+    sort_arguments(relation.arity, relation.given_mask, program_.code + pc + 2, relation_calls_, at, 1);
+    return at;
+}
+
+// The entry in native_calls_ for the call to C++ at pc of the program's code.
+std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
+    const std::uint32_t* code = program_.code;
+    const CallInfo& relation = call_info_[code[pc + 1]];
+    const auto at = static_cast<std::uint32_t>(native_calls_.size());
+    std::uint32_t function[2] = {};
+    static_assert(sizeof(NativeFn) <= sizeof function);
+    std::memcpy(function, &relation.native, sizeof(NativeFn));
+    native_calls_.insert(native_calls_.end(), {function[0], function[1], 0, 0, 0, 3u + relation.arity});
+    sort_arguments(relation.arity, code[pc + 2], code + pc + 3, native_calls_, at, 2);
+    return at;
+}
+
 // Enters the first matching rule among the candidates from `at` on, leaving a choice point when
 // candidates are left. Their heads are tried only when execution comes back to it: most calls
 // are cut before that.
 bool Machine::select_rule(std::uint32_t at) {
     // By instruction: head_end and the pure ones, which are all that a head holds.
-    static const void* const table[] = {&&at_op_head_end, TALMO_PURE_LABELS(at_)};
-    static_assert(std::size(table) == op_eq_text_words + 1);
+    static const void* const table[] = {&&at_op_head_end,
+                                        TALMO_PURE_LABELS(at_),
+                                        TALMO_NOT_IN_HEADS(&&at_op_head_end),
+                                        &&at_op_head_end_reading};
+    static_assert(std::size(table) == op_head_end_reading + 1);
     const std::uint32_t* candidates = index_->lists();
     const std::uint32_t* code = heads_.data();
     Value* f = frames_.get() + fp_ + frame_header;
@@ -1131,13 +1181,12 @@ bool Machine::select_rule(std::uint32_t at) {
         pc = candidates[at];
         goto* table[code[pc]];
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
+    at_op_head_end_reading:
+        r = code[pc + 2];
+        if (lacks_words(r, starts_[r].word_read)) continue;
     at_op_head_end : {
         std::uint32_t body = code[pc + 1];
         r = code[pc + 2];
-        if (body & body_reads_words) {
-            if (lacks_words(r, starts_[r].word_read)) continue;
-            body &= ~body_reads_words;
-        }
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
         if constexpr (Trace::enabled) frames_[fp_ + 4] = r;
@@ -1162,8 +1211,8 @@ bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
 }
 
 bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
-    const auto kind = static_cast<FactKind>(program_.code[test.read + 1]);
-    const std::uint32_t word = program_.code[test.read + 3];
+    const auto kind = static_cast<FactKind>(code_[test.read + 1]);
+    const std::uint32_t word = code_[test.read + 3];
     if (facts_.count(kind) == 0) {
         // A kind without facts lacks every word: none need be looked up.
     } else if (test.words == 0) {
@@ -1189,19 +1238,15 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
 
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
-[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc) {
-    const std::uint32_t* code = program_.code;
-    const CallInfo& relation = call_info_[code[pc + 1]];
-    const std::uint32_t* operands = code + pc + 2;
-    // A turn for each given argument, none for the others, as a call makes its frame.
+[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc,
+                                                                 const std::uint32_t* call) {
+    const CallInfo& relation = call_info_[call[0]];
+    // The given arguments, as a call makes its frame.
     const Value* caller = &frames_[fp_ + frame_header];
-    const Value* literals = program_.literals;
     Value args[16] = {};
-    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
-        const std::uint32_t op = operands[i];
-        args[i] = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
-    }
+    const std::uint32_t* pair = call + 5;
+    for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
+    for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
     quick_call_fails_ = false;
     if (!relation.native(*this, args, relation.given_mask)) {
         if (!quick_call_fails_) return Quick::declined;
@@ -1209,16 +1254,17 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
         return Quick::failed;
     }
     ++calls_;
+    // The produced arguments that the rule keeps; a query that the C++ ran may have moved the
+    // table.
+    call = relation_calls_.data() + code_[pc + 1];
     Value* out = &frames_[fp_ + frame_header];
-    for (std::uint32_t produced = relation.produced_mask; produced != 0; produced &= produced - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
-        if (operands[i] != discard) out[operands[i]] = args[i];
-    }
-    pc_ = pc + 2 + relation.arity;
+    for (pair = call + call[2]; pair != call + call[3]; pair += 2) out[pair[1]] = args[pair[0]];
+    pc_ = pc + call[4];
     return Quick::answered;
 }
 
-[[gnu::always_inline]] inline void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc) {
+[[gnu::always_inline]] inline void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc,
+                                                          const std::uint32_t* call) {
     const CallInfo& relation = call_info_[relation_id];
     std::uint32_t frame = frame_top_;
     std::uint32_t end = frame + frame_header + relation.frame_slots;
@@ -1230,16 +1276,12 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     f[3] = relation_id;
     // The rule the frame runs is read by the trace alone.
     if constexpr (Trace::enabled) f[4] = 0;
-    // Locals, so that writing the new frame does not make the compiler reload the caller's.
-    const std::uint32_t* args = program_.code + pc + 2;
+    // The given arguments: those in the caller's slots, then the literals.
     const Value* caller = &frames_[fp_ + frame_header];
-    const Value* literals = program_.literals;
-    // A turn for each given argument, none for the others.
-    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
-        std::uint32_t op = args[i];
-        f[frame_header + i] = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
-    }
+    Value* args = f + frame_header;
+    const std::uint32_t* pair = call + 5;
+    for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
+    for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
     ++calls_;
     fp_ = frame;
     frame_top_ = end;
@@ -1254,33 +1296,34 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     std::uint32_t barrier = frames_[callee + 2];
     if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
         record_answer(barrier - 1, callee);
-    const CallInfo& relation = call_info_[frames_[callee + 3]];
     if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
     const Value* results = &frames_[callee + frame_header];
     if (ret == 0) {
+        const CallInfo& relation = call_info_[frames_[callee + 3]];
         for (std::uint32_t i = 0; i < relation.arity; ++i) {
             if (!(relation.given_mask & (1u << i))) query_args_[i] = results[i];
         }
+        pc_ = 2 + relation.arity;
     } else {
-        const std::uint32_t* args = program_.code + ret + 2;
+        // The call was sorted out before it made the frame: its list of the produced arguments
+        // that the rule keeps says where they go.
+        const std::uint32_t* call = relation_calls_.data() + code_[ret + 1];
         Value* out = &frames_[caller + frame_header];
-        for (std::uint32_t produced = relation.produced_mask; produced != 0; produced &= produced - 1) {
-            const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
-            if (args[i] != discard) out[args[i]] = results[i];
-        }
+        for (const std::uint32_t* pair = call + call[2]; pair != call + call[3]; pair += 2)
+            out[pair[1]] = results[pair[0]];
+        pc_ = ret + call[4];
     }
     std::uint32_t keep = callee;
     if (cp_top_ > 0) keep = std::max(keep, cps_[cp_top_ - 1].frame_top);
     frame_top_ = keep;
     fp_ = caller;
-    pc_ = ret + 2 + relation.arity;
 }
 
 // Whether the read at pc, of a kind without facts or of a given word that the store's word filter
 // says has none of the kind, fails before it is opened; then it counts as a read all the same.
 // Most reads of a given word end so.
 [[gnu::always_inline]] inline bool Machine::read_fails_at_once(std::uint32_t pc) {
-    const std::uint32_t* code = program_.code;
+    const std::uint32_t* code = code_.data();
     const auto kind = static_cast<FactKind>(code[pc + 1]);
     if (facts_.count(kind) != 0 && ((code[pc + 2] & 1u) == 0 || !facts_.word_indexed(kind) ||
                                     facts_.may_hold_word(kind, heap_.text(operand(code[pc + 3])))))
@@ -1290,7 +1333,7 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
 }
 
 void Machine::fact_scan(std::uint32_t pc) {
-    const std::uint32_t* code = program_.code;
+    const std::uint32_t* code = code_.data();
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t mask = code[pc + 2];
     const FactKindInfo& info = fact_kind_info(kind);
@@ -1355,7 +1398,7 @@ void Machine::fact_scan(std::uint32_t pc) {
 
 // The next fact of a fact choice point, written to the slots of the instruction at cp.pc.
 bool Machine::fact_next(ChoicePoint& cp) {
-    const std::uint32_t* code = program_.code;
+    const std::uint32_t* code = code_.data();
     auto kind = static_cast<FactKind>(code[cp.pc + 1]);
     std::uint32_t mask = code[cp.pc + 2];
     bool remove = code[cp.pc] == op_fact_remove;
@@ -1424,13 +1467,13 @@ bool Machine::backtrack() {
                 } else {
                     --cp_top_;
                 }
-                set(program_.code[pc + 1], cell[1]);
+                set(code_[pc + 1], cell[1]);
                 pc_ = pc + 3;
                 return true;
             }
             case fact: {
                 std::uint32_t pc = cp.pc;
-                std::uint32_t arity = fact_kind_info(static_cast<FactKind>(program_.code[pc + 1])).arity;
+                std::uint32_t arity = fact_kind_info(static_cast<FactKind>(code_[pc + 1])).arity;
                 bool found = fact_next(cp);
                 if (!found || facts_.at_end(cp.aux)) {
                     facts_.close(cp.aux);
@@ -1446,7 +1489,7 @@ bool Machine::backtrack() {
             case gather: {
                 std::size_t at = cp.aux;
                 std::vector<Value> items;
-                TypeId type = static_cast<TypeId>(program_.code[cp.pc + 1]);
+                TypeId type = static_cast<TypeId>(code_[cp.pc + 1]);
                 TypeId element = type_info(type).element;
                 std::span<const std::uint32_t> stored(collection_);
                 while (at < collection_.size())
@@ -1470,23 +1513,31 @@ bool Machine::backtrack() {
 
 bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
-    // other instructions.
-    static const void* const table[] = {&&at_op_head_end,    TALMO_PURE_LABELS(at_),
-                                        &&at_op_build,       &&at_op_call,
-                                        &&at_op_native,      &&at_op_exit,
-                                        &&at_op_commit,      &&at_op_fail,
-                                        &&at_op_mark,        &&at_op_cut,
-                                        &&at_op_abort,       &&at_op_not_begin,
-                                        &&at_op_not_end,     &&at_op_collect_begin,
-                                        &&at_op_collect_add, &&at_op_collect_end,
-                                        &&at_op_fact_read,   &&at_op_fact_remove,
-                                        &&at_op_fact_add,    &&at_op_fact_remove_kind,
-                                        &&at_op_fact_clear,  &&at_op_each};
+    // other instructions, and from the machine's rewriting of calls and negations;
+    // op_head_end_reading stands in heads alone.
+    static const void* const table[] = {&&at_op_head_end,      TALMO_PURE_LABELS(at_),
+                                        &&at_op_build,         &&at_op_call,
+                                        &&at_op_native,        &&at_op_exit,
+                                        &&at_op_commit,        &&at_op_fail,
+                                        &&at_op_mark,          &&at_op_cut,
+                                        &&at_op_abort,         &&at_op_not_begin,
+                                        &&at_op_not_end,       &&at_op_collect_begin,
+                                        &&at_op_collect_add,   &&at_op_collect_end,
+                                        &&at_op_fact_read,     &&at_op_fact_remove,
+                                        &&at_op_fact_add,      &&at_op_fact_remove_kind,
+                                        &&at_op_fact_clear,    &&at_op_each,
+                                        &&at_op_call_sorted,   &&at_op_call_quick,
+                                        &&at_op_native_sorted, &&at_op_not_read,
+                                        &&at_op_not_native,    &&at_op_not_general,
+                                        &&at_op_head_end};
     static_assert(std::size(table) == op_count);
     // The heads, as in select_rule(), which the calls and retries made here do not go through.
-    static const void* const head_table[] = {&&head_op_head_end, TALMO_PURE_LABELS(head_)};
-    static_assert(std::size(head_table) == op_eq_text_words + 1);
-    const std::uint32_t* code = program_.code;
+    static const void* const head_table[] = {&&head_op_head_end,
+                                             TALMO_PURE_LABELS(head_),
+                                             TALMO_NOT_IN_HEADS(&&head_op_head_end),
+                                             &&head_op_head_end_reading};
+    static_assert(std::size(head_table) == op_head_end_reading + 1);
+    const std::uint32_t* code = code_.data();
     const std::uint32_t* heads = heads_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
@@ -1499,28 +1550,27 @@ bool Machine::execute() {
     std::uint32_t head_pc = 0;
     const std::uint32_t* candidates = nullptr;
     bool retry_held = false;  // whether the call's retry point is still on the stack
+    // Held here: reached through program_, the table would take a load more at every literal.
+    const Value* const literals = program_.literals;
     auto operand = [&](std::uint32_t op) -> Value {
-        return (op & literal_bit) ? program_.literals[op & ~literal_bit] : f[op];
+        return (op & literal_bit) ? literals[op & ~literal_bit] : f[op];
     };
     auto set = [&](std::uint32_t s, Value v) {
         if (s != discard) f[s] = v;
     };
-    // The native call at `at`, in a negation: whether it succeeded, its outputs written.
+    // The call to C++ at `at`, sorted, in a negation: whether it succeeded, its outputs written.
     auto negated_native = [&](std::uint32_t at) {
-        const CallInfo& relation = call_info_[code[at + 1]];
-        const std::uint32_t mask = code[at + 2];
-        const std::uint32_t arity = relation.arity;
-        const std::uint32_t* operands = code + at + 3;
+        const std::uint32_t* call = native_calls_.data() + code[at + 1];
+        NativeFn native;
+        std::memcpy(&native, call, sizeof native);
         Value args[16] = {};
-        for (std::uint32_t given = mask; given != 0; given &= given - 1) {
-            const auto i = static_cast<std::uint32_t>(std::countr_zero(given));
-            args[i] = operand(operands[i]);
-        }
+        const std::uint32_t* pair = call + 6;
+        for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = f[pair[1]];
+        for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) args[pair[0]] = pair[1];
         ++calls_;
-        if (!relation.native(*this, args, mask)) return false;
-        for (std::uint32_t i = 0; i < arity; ++i) {
-            if (!(mask & (1u << i))) set(operands[i], args[i]);
-        }
+        if (!native(*this, args, code[at + 2])) return false;
+        call = native_calls_.data() + code[at + 1];
+        for (pair = call + call[3]; pair != call + call[4]; pair += 2) f[pair[1]] = args[pair[0]];
         return true;
     };
     goto* table[code[pc]];
@@ -1593,13 +1643,11 @@ try_candidates:
     }
     goto* head_table[heads[head_pc]];
     TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
+head_op_head_end_reading:
+    rule = heads[head_pc + 2];
+    if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
 head_op_head_end : {
     pc = heads[head_pc + 1];
-    if (pc & body_reads_words) {
-        rule = heads[head_pc + 2];
-        if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
-        pc &= ~body_reads_words;
-    }
     if (candidates[at + 1] != RuleIndex::end_of_list) {
         if (retry_held) {
             cps_[cp_top_ - 1].aux = at + 1;
@@ -1628,14 +1676,25 @@ at_op_build : {
     goto* table[code[pc]];
 }
 at_op_call:
+    // A call made for the first time: its arguments are sorted out once, as for op_native, and
+    // whether its relation has a C++ version to ask first is settled.
+    // The instruction is changed only once its entry is made, which may throw.
+    {
+        const std::uint32_t entry = sort_relation_call(pc);
+        code_[pc] = call_info_[code[pc + 1]].quick && !Trace::enabled ? op_call_quick : op_call_sorted;
+        code_[pc + 1] = entry;
+    }
+    goto* table[code[pc]];
+at_op_call_quick : {
+    const Quick quick = quick_call(pc, relation_calls_.data() + code[pc + 1]);
+    if (quick == Quick::answered) goto carry_on;
+    if (quick == Quick::failed) goto failure;
+}
+at_op_call_sorted:
     do {
-        std::uint32_t relation_id = code[pc + 1];
+        const std::uint32_t* call = relation_calls_.data() + code[pc + 1];
+        std::uint32_t relation_id = call[0];
         const CallInfo& info = call_info_[relation_id];
-        if (info.quick && !Trace::enabled) {
-            const Quick quick = quick_call(pc);
-            if (quick == Quick::answered) break;
-            if (quick == Quick::failed) goto failure;
-        }
         // A call known to fail fails before its frame is made.
         std::int32_t known = not_remembered;
         if (info.remembers && remembering_) {
@@ -1643,7 +1702,7 @@ at_op_call:
             if (known == known_failure) goto failure;
             if (known == known_answer) break;
         }
-        call_relation(relation_id, pc);
+        call_relation(relation_id, pc, call);
         if (known != not_remembered) {
             auto key = static_cast<std::uint32_t>(pending_keys_.size());
             if (known == looked_up_by_key) known = remembered_call(relation_id);
@@ -1669,31 +1728,39 @@ at_op_call:
             last_resource_ = cp_top_;
             frames_[fp_ + 2] = cp_top_;
         }
-        // Most relations are not indexed: their one list is found without a call.
-        at = index_->unindexed(relation_id);
-        if (at == RuleIndex::end_of_list) at = first_candidate(relation_id);
+        // Most relations are not indexed: their one list is kept with the relation.
+        at = info.unindexed;
+        if (at == RuleIndex::end_of_list) {
+            at = first_candidate(relation_id);
+            call_info_[relation_id].unindexed = index_->unindexed(relation_id);
+        }
         candidates = index_->lists();  // which finding them may have moved
         f = frames_.get() + fp_ + frame_header;
         retry_held = false;
         goto try_candidates;
     } while (false);
     goto carry_on;
-at_op_native : {
-    const CallInfo& relation = call_info_[code[pc + 1]];
-    const std::uint32_t mask = code[pc + 2];
-    // Held here, so that writing args does not read them again at every turn.
-    const std::uint32_t arity = relation.arity;
-    const std::uint32_t* operands = code + pc + 3;
-    Value args[16];
-    for (std::uint32_t i = 0; i < arity; ++i) args[i] = (mask & (1u << i)) ? operand(operands[i]) : 0;
+at_op_native:
+    // A call to C++ run for the first time: its arguments are sorted out once, and from now on it
+    // runs as the instruction that copies them so.
+    code_[pc + 1] = sort_native_call(pc);
+    code_[pc] = op_native_sorted;
+at_op_native_sorted : {
+    const std::uint32_t* call = native_calls_.data() + code[pc + 1];
+    NativeFn native;
+    std::memcpy(&native, call, sizeof native);
+    // Produced arguments begin as 0, as the C++ relations have always been given them.
+    Value args[16] = {};
+    const std::uint32_t* pair = call + 6;
+    for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = f[pair[1]];
+    for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) args[pair[0]] = pair[1];
     ++calls_;
-    if (!relation.native(*this, args, mask)) goto failure;
-    // Half the calls are tests, which produce nothing.
-    for (std::uint32_t bits = ~mask & ((1u << arity) - 1u); bits != 0; bits &= bits - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(bits));
-        set(operands[i], args[i]);
-    }
-    pc += 3 + arity;
+    if (!native(*this, args, code[pc + 2])) goto failure;
+    // Half the calls are tests, which produce nothing. A query that the call ran may have sorted
+    // other calls, and moved the table.
+    call = native_calls_.data() + code[pc + 1];
+    for (pair = call + call[3]; pair != call + call[4]; pair += 2) f[pair[1]] = args[pair[0]];
+    pc += call[5];
     goto* table[code[pc]];
 }
 at_op_exit:
@@ -1723,49 +1790,62 @@ at_op_abort:
     cut_to(std::max(operand(code[pc + 1]), query_stop_));
     goto failure;
 at_op_not_begin : {
+    // The first time: which form the negation takes. A negation of one fact read or one call to
+    // C++ (after its commit barrier) runs that step in place, with no point to resume at: it
+    // leaves nothing to come back to, so the negation holds just when the step fails, with
+    // working memory as it was.
+    const std::uint32_t* original = program_.code;
     const std::uint32_t read = pc + 5;
-    if (!reference_build && code[pc + 3] == op_mark) {
-        // A negation of one native call or one fact read (after its commit barrier) runs that step
-        // in place, with no point to resume at: it leaves nothing to come back to, so the
-        // negation holds just when the step fails, with working memory as it was.
-        const std::uint32_t after = pc + code[pc + 2];
-        if (code[read] == op_fact_read) {
-            const auto kind = static_cast<FactKind>(code[read + 1]);
-            if (code[read + 3 + fact_kind_info(kind).arity] == op_not_end) {
-                // Of a kind without facts, or a word without facts of the kind, it holds at once,
-                // read all the same.
-                if (read_fails_at_once(read)) {
-                    pc = after;
-                    goto* table[code[pc]];
-                }
-                const std::uint32_t height = cp_top_, top = memory_.top();
-                f[code[pc + 1]] = height;
-                f[code[pc + 4]] = height + 1;
-                fact_scan(read);
-                if (pc_ != 0) {
-                    cut_to(height);
-                    goto failure;
-                }
-                memory_.set_top(top);
-                pc = after;
-                goto* table[code[pc]];
-            }
-        } else if (code[read] == op_native &&
-                   code[read + 3 + call_info_[code[read + 1]].arity] == op_not_end) {
-            f[code[pc + 1]] = cp_top_;
-            f[code[pc + 4]] = cp_top_ + 1;
-            const std::uint32_t top = memory_.top();
-            if (negated_native(read)) goto failure;
-            memory_.set_top(top);
-            pc = after;
-            goto* table[code[pc]];
+    std::uint32_t form = op_not_general;
+    if (!reference_build && original[pc + 3] == op_mark) {
+        if (original[read] == op_fact_read) {
+            const auto kind = static_cast<FactKind>(original[read + 1]);
+            if (original[read + 3 + fact_kind_info(kind).arity] == op_not_end) form = op_not_read;
+        } else if (original[read] == op_native &&
+                   original[read + 3 + call_info_[original[read + 1]].arity] == op_not_end) {
+            code_[read + 1] = sort_native_call(read);
+            code_[read] = op_native_sorted;
+            form = op_not_native;
         }
     }
+    code_[pc] = form;
+    goto* table[form];
+}
+at_op_not_read : {
+    const std::uint32_t read = pc + 5;
+    const std::uint32_t after = pc + code[pc + 2];
+    // Of a kind without facts, or a word without facts of the kind, it holds at once, read all
+    // the same.
+    if (read_fails_at_once(read)) {
+        pc = after;
+        goto* table[code[pc]];
+    }
+    const std::uint32_t height = cp_top_, top = memory_.top();
+    f[code[pc + 1]] = height;
+    f[code[pc + 4]] = height + 1;
+    fact_scan(read);
+    if (pc_ != 0) {
+        cut_to(height);
+        goto failure;
+    }
+    memory_.set_top(top);
+    pc = after;
+    goto* table[code[pc]];
+}
+at_op_not_native : {
+    f[code[pc + 1]] = cp_top_;
+    f[code[pc + 4]] = cp_top_ + 1;
+    const std::uint32_t top = memory_.top();
+    if (negated_native(pc + 5)) goto failure;
+    memory_.set_top(top);
+    pc += code[pc + 2];
+    goto* table[code[pc]];
+}
+at_op_not_general:
     f[code[pc + 1]] = cp_top_;
     push({resume, fp_, pc + code[pc + 2], memory_.top(), frame_top_, 0, 0, 0});
     pc += 3;
     goto* table[code[pc]];
-}
 at_op_not_end:
     cut_to(f[code[pc + 1]]);
     goto failure;

@@ -123,7 +123,7 @@ private:
     bool select_rule(std::uint32_t candidate);
     void copy_head(std::uint32_t begin, std::uint32_t end);
     enum class Quick { declined, answered, failed };
-    Quick quick_call(std::uint32_t pc);
+    Quick quick_call(std::uint32_t pc, const std::uint32_t* call);
     std::uint32_t first_candidate(std::uint32_t relation) const;
     template <std::uint32_t op>
     bool pure_step(const std::uint32_t* code, std::uint32_t& pc, Value* f);
@@ -135,7 +135,7 @@ private:
     void release(const ChoicePoint& cp);
     std::uint32_t frame_end(std::uint32_t frame) const;
     void trim_frames();
-    void call_relation(std::uint32_t relation, std::uint32_t pc);
+    void call_relation(std::uint32_t relation, std::uint32_t pc, const std::uint32_t* call);
     void exit_relation();
     void fact_scan(std::uint32_t pc);
     bool read_fails_at_once(std::uint32_t pc);
@@ -232,6 +232,25 @@ private:
     };
     std::vector<RuleStart> starts_;
     std::vector<std::uint32_t> heads_;
+    // The program's code, which execute() runs, with each call that has been made once rewritten
+    // as op_call_sorted or op_native_sorted: its given arguments are then copied by the lists of
+    // relation_calls_ or native_calls_, with no test of the mask or of the literal bit for each.
+    // Everything else reads the program's own code, which has the same instructions at the same
+    // places.
+    std::vector<std::uint32_t> code_;
+    // A call's entry in relation_calls_: the relation; where each of three lists ends, counted
+    // from the entry (the given arguments in slots, those given as literals, and the produced
+    // ones that the rule keeps); the length of the instruction; then the lists, as pairs of the
+    // argument and its slot or literal value.
+    std::vector<std::uint32_t> relation_calls_;
+    // A call's entry in native_calls_: its function (two words), then as above.
+    std::vector<std::uint32_t> native_calls_;
+    // Writes the three lists of a call's operands to the back of `to`, for the entry at `at`,
+    // and where they end to the three words of the entry from at + ends on.
+    void sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
+                        std::vector<std::uint32_t>& to, std::uint32_t at, std::uint32_t ends) const;
+    std::uint32_t sort_relation_call(std::uint32_t pc);
+    std::uint32_t sort_native_call(std::uint32_t pc);
     LetterCache letters_;
     KnownBudget budget_;
 
@@ -273,9 +292,9 @@ private:
     };
     bool still_holds(const RememberedCall& call) const;
     std::int32_t give_remembered(std::uint32_t at);
-    // By relation, what a call and its exit read of it, together in 24 bytes (20 with 4-byte
-    // pointers): one load where the relation's own record and the flags kept apart would take
-    // several.
+    // By relation, what a call and its exit read of it, together in 32 bytes (24 with 4-byte
+    // pointers): one load where the relation's own record, its index entry and the flags kept
+    // apart would take several.
     struct CallInfo {
         std::uint32_t given_mask;
         std::uint32_t produced_mask;  // the arguments not given
@@ -284,8 +303,11 @@ private:
         bool quick;       // has a C++ version for the usual call
         bool remembers;   // its calls are remembered
         NativeFn native;  // a native relation's C++, or the C++ version of the usual call
+        // Once the index has found that every rule may match any call: where their one list of
+        // candidates begins; RuleIndex::end_of_list before that, and for an indexed relation.
+        std::uint32_t unindexed = RuleIndex::end_of_list;
     };
-    static_assert(sizeof(CallInfo) == 16 + sizeof(NativeFn));
+    static_assert(sizeof(CallInfo) <= 32);
     std::vector<CallInfo> call_info_;
     // The keys of the calls still running, a stack; each after its hash.
     std::vector<std::uint32_t> pending_keys_;

@@ -73,6 +73,18 @@ enum Op : std::uint32_t {
     op_fact_remove_kind,  // kind
     op_fact_clear,        // section
     op_each,              // dst(S), list(V): each element of the list in turn
+    // Written by the machine alone, into its own copy of the code, over a call it has made once:
+    // the call's arguments sorted out in a table of its own (see Machine).
+    op_call_sorted,    // call in that table, arg x arity (as op_call)
+    op_call_quick,     // as op_call_sorted, of a relation with a C++ version for the usual call
+    op_native_sorted,  // call in that table, given mask, arg x arity (as op_native)
+    // And over an op_not_begin it has run once, by what the negation holds: one fact read, one
+    // call to C++ (sorted as above), or anything else.
+    op_not_read,     // as op_not_begin
+    op_not_native,   // as op_not_begin
+    op_not_general,  // as op_not_begin
+    // In the machine's copy of the heads: a HEAD_END whose body begins with a read of words.
+    op_head_end_reading,
     op_count
 };
 

@@ -799,6 +799,19 @@ TEST_F(MachineTest, TextsAreJoinedAndCutInEveryFlow) {
     memory.set_top(mark);
 }
 
+TEST_F(MachineTest, ACallToCppThatRunsAQueryOfItsOwnGivesItsAnswerToTheRule) {
+    // The second time, every call runs in the form the machine rewrote it to at the first.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Value> args{memory.new_text("ab"), 0};
+        ASSERT_TRUE(run("framed_twice", args));
+        EXPECT_STREQ(heap.text(args[1]), "<<ab>>");
+        std::vector<Value> empty{memory.new_text(""), 0};
+        ASSERT_TRUE(run("framed_twice", empty));
+        EXPECT_STREQ(heap.text(empty[1]), "<<>>");
+    }
+}
+
 TEST_F(MachineTest, AChoicePointStaysOnlyWhileCandidateRulesRemain) {
     struct Case {
         int n;

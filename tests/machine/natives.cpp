@@ -7,4 +7,11 @@ bool cp_count(Machine& machine, Value* args, std::uint32_t) {
     return true;
 }
 
+bool framed_by_query(Machine& machine, Value* args, std::uint32_t) {
+    Value query[] = {args[0], 0};
+    if (!machine.run(machine.find("framed"), query)) return false;
+    args[1] = query[1];
+    return true;
+}
+
 }  // namespace talmo::natives::global

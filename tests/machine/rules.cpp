@@ -42,6 +42,10 @@ inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
 inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
 inline constexpr Relation<In<Strlist>, Out<Text>> second_literal_kind{"second_literal_kind"};
 inline constexpr Native<Out<Int>> cp_count{"cp_count"};
+/// (Text, Framed): Text between angle brackets, found by a query of its own run from C++.
+inline constexpr Native<In<Text>, Out<Text>> framed_by_query{"framed_by_query"};
+inline constexpr Relation<In<Text>, Out<Text>> framed{"framed"};
+inline constexpr Relation<In<Text>, Out<Text>> framed_twice{"framed_twice"};
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> joined{"joined"};
 inline constexpr Relation<In<Text>, In<Text>, In<Text>> is_joined{"is_joined"};
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> rest_after{"rest_after"};
@@ -230,6 +234,21 @@ void text_flows() {
         Rules<front_before> rules;
         auto [Back, Whole, Front] = rules.arguments();
         rules.rule("cut the back") = {text_join(Front, Back, Whole)};
+    }
+    {
+        // The query that the C++ runs makes calls of its own for the first time while the
+        // outer call waits for its answer.
+        Rules<framed> rules;
+        auto [Text, Framed] = rules.arguments();
+        TextVar Front;
+        rules.rule("between brackets") = {text_join("<", Text, Front), text_join(Front, ">", Framed)};
+    }
+    {
+        Rules<framed_twice> rules;
+        auto [Text, Framed] = rules.arguments();
+        TextVar Inner;
+        rules.rule("framed, then framed again") = {framed_by_query(Text, Inner),
+                                                   framed_by_query(Inner, Framed)};
     }
     {
         Rules<byte_split> rules;
