@@ -801,8 +801,7 @@ bool FactStore::changed_since(KindSet kinds, std::uint32_t stamp) const {
     return false;
 }
 
-void FactStore::note_reads(KindSet kinds) {
-    // A skipped call mostly read what the calls just before it read.
+void FactStore::note_new_reads(KindSet kinds) {
     std::uint32_t clock = clock_;
     for (KindSet todo = kinds & ~fresh_; todo != 0; todo &= todo - 1)
         last_read_[std::countr_zero(todo)] = ++clock;

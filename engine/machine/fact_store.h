@@ -113,7 +113,10 @@ public:
     // Whether a kind of the set changed at stamp or after it.
     bool changed_since(KindSet kinds, std::uint32_t stamp) const;
     // Counts as a read of each kind of the set now, lowest kind first: as note_read for each.
-    void note_reads(KindSet kinds);
+    // A skipped call mostly read what the calls just before it read, so mostly nothing is written.
+    void note_reads(KindSet kinds) {
+        if ((kinds & ~fresh_) != 0) note_new_reads(kinds);
+    }
     // The last removal of any fact (a remove, a removed kind, a cleared section).
     std::uint32_t last_removal_any() const { return last_removal_any_; }
     void reset_stamps();
@@ -176,6 +179,7 @@ private:
         last_removal_any_ = clock_;
     }
     void record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob);
+    void note_new_reads(KindSet kinds);
 
     std::uint32_t clock_ = 1;
     std::uint32_t epoch_ = 1;
