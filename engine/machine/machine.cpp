@@ -54,6 +54,12 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                          relation.native >= 0  ? program.natives[relation.native]
                          : relation.quick >= 0 ? program.natives[relation.quick]
                                                : nullptr};
+        for (std::uint32_t mask = produced; mask != 0; mask &= mask - 1) {
+            const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
+            const talmo::Kind kind = type_info(relation.types[i]).kind;
+            if (kind == talmo::Kind::integer || kind == talmo::Kind::character)
+                call_info_[r].scalar_mask |= 1u << i;
+        }
     }
     starts_.resize(program.rule_count);
     if (!reference_build) lacking_.resize(program.rule_count);
@@ -232,8 +238,7 @@ constexpr std::size_t key_header_words = key_hash_words + 2 + 4;
 }
 
 [[gnu::always_inline]] inline std::uint32_t Machine::bucket_of(std::uint64_t hash) const {
-    const auto bits = static_cast<unsigned>(std::countr_zero(remembered_buckets_.size()));
-    return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15u) >> (64 - bits));
+    return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15u) >> bucket_shift_);
 }
 
 // Writes the key of the call whose frame is current on top of pending_keys_, after its header;
@@ -386,6 +391,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
 void Machine::file_remembered(std::uint32_t call) {
     if (2 * (static_cast<std::size_t>(call) + 1) > remembered_buckets_.size()) {
         remembered_buckets_.assign(std::max<std::size_t>(1024, 2 * remembered_buckets_.size()), 0);
+        bucket_shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(remembered_buckets_.size()));
         for (std::uint32_t earlier = 0; earlier < call; ++earlier) {
             std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[earlier].hash)];
             failed_[earlier].earlier_in_bucket = bucket;
@@ -670,12 +676,11 @@ void Machine::record_answer(std::uint32_t point, std::uint32_t callee) {
     const Value* results = &frames_[callee + frame_header];
     answers_.push_back({cp.answers, static_cast<std::uint32_t>(answer_words_.size())});
     bool held = false;
-    for (std::uint32_t produced = call_info_[relation_id].produced_mask; produced != 0;
-         produced &= produced - 1) {
+    const CallInfo& info = call_info_[relation_id];
+    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
         const TypeId type = relation.types[i];
-        const talmo::Kind kind = type_info(type).kind;
-        if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
+        if ((info.scalar_mask >> i & 1u) != 0) {
             answer_words_.push_back(results[i]);
         } else if (is_constant_handle(results[i])) {
             answer_words_.push_back(constant_answer);
@@ -760,19 +765,17 @@ void Machine::give_answer(std::uint32_t at) {
     std::span<const std::uint32_t> words(answer_words_);
     std::size_t position = answers_[remembered_answers_[at]].words;
     Value* results = &frames_[fp_ + frame_header];
-    for (std::uint32_t produced = call_info_[relation_id].produced_mask; produced != 0;
-         produced &= produced - 1) {
+    const CallInfo& info = call_info_[relation_id];
+    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
-        const TypeId type = relation.types[i];
-        const talmo::Kind kind = type_info(type).kind;
-        if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
+        if ((info.scalar_mask >> i & 1u) != 0) {
             results[i] = words[position++];
             continue;
         }
         const std::uint32_t form = words[position++];
         if (form == stored_answer) {
             std::size_t stored = words[position++];
-            results[i] = StoredTerm::rebuild(heap_.memory(), type, words, stored);
+            results[i] = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, stored);
         } else if (form == constant_answer) {
             results[i] = words[position++];
         } else {
@@ -796,16 +799,14 @@ void Machine::give_answer_in_place(std::uint32_t at, std::uint32_t relation_id, 
     Value results[32];
     for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
-        const TypeId type = relation.types[i];
-        const talmo::Kind kind = type_info(type).kind;
-        if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
+        if ((info.scalar_mask >> i & 1u) != 0) {
             results[i] = words[position++];
             continue;
         }
         const std::uint32_t form = words[position++];
         if (form == stored_answer) {
             std::size_t stored = words[position++];
-            results[i] = StoredTerm::rebuild(heap_.memory(), type, words, stored);
+            results[i] = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, stored);
         } else if (form == constant_answer) {
             results[i] = words[position++];
         } else {

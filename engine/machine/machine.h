@@ -306,6 +306,8 @@ private:
         // Once the index has found that every rule may match any call: where their one list of
         // candidates begins; RuleIndex::end_of_list before that, and for an indexed relation.
         std::uint32_t unindexed = RuleIndex::end_of_list;
+        // The produced arguments that are numbers or characters: an answer holds them as they are.
+        std::uint32_t scalar_mask = 0;
     };
     static_assert(sizeof(CallInfo) <= 32);
     std::vector<CallInfo> call_info_;
@@ -317,6 +319,7 @@ private:
     std::vector<std::uint32_t> failed_addition_words_;
     // The remembered calls by the hash of their keys: in each bucket 1 + the newest, 0 for none.
     std::vector<std::uint32_t> remembered_buckets_;
+    std::uint32_t bucket_shift_ = 63;  // 64 less the bits of a bucket number
     std::uint32_t bucket_of(std::uint64_t hash) const;
     void file_remembered(std::uint32_t call);
     std::vector<Answer> answers_;
