@@ -223,6 +223,10 @@ std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) { return (hash ^
 constexpr std::size_t key_hash_words = 2;
 constexpr std::size_t key_header_words = key_hash_words + 2 + 4;
 
+// A query that remembered fewer calls than the buckets over this empties their buckets alone:
+// emptying one bucket by itself costs about as much as clearing this many of them at once.
+constexpr std::size_t sparse_clear_ratio = 8;
+
 }  // namespace
 
 // Whether the facts the remembered call read are as they were when it was remembered.
@@ -825,10 +829,16 @@ void Machine::forget_calls() {
     ++queries_;
     pending_keys_.clear();
     failed_keys_.clear();
+    // Every bucket in use holds a call of failed_: when they are few beside the buckets, which
+    // keep the size of the busiest query so far, their own buckets are emptied one by one.
+    if (failed_.size() * sparse_clear_ratio < remembered_buckets_.size()) {
+        for (const RememberedCall& call : failed_) remembered_buckets_[bucket_of(call.hash)] = 0;
+    } else {
+        std::fill(remembered_buckets_.begin(), remembered_buckets_.end(), 0);
+    }
     failed_.clear();
     failed_additions_.clear();
     failed_addition_words_.clear();
-    std::fill(remembered_buckets_.begin(), remembered_buckets_.end(), 0);
     answers_.clear();
     answer_words_.clear();
     remembered_answers_.clear();
