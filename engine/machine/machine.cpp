@@ -57,25 +57,28 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     }
     starts_.resize(program.rule_count);
     if (!reference_build) lacking_.resize(program.rule_count);
-    std::vector<std::uint32_t> set_by_head;  // the slots that hold a value once the head has matched
-    for (std::uint32_t r = 0; r < program.rule_count; ++r) {
-        const std::uint32_t* code = program.code;
+    const std::uint32_t* code = program.code;
+    // Whether a slot of rule r holds a value once its head has matched: a given argument, or one
+    // that the head sets. Asked only of the few rules whose body begins with a read of a word.
+    auto set_by_head = [&](std::uint32_t r, std::uint32_t slot) {
         const RelationInfo& relation = program.relations[program.rules[r].relation];
-        set_by_head.clear();
-        for (std::uint32_t i = 0; i < relation.arity; ++i) {
-            if (relation.given_mask & (1u << i)) set_by_head.push_back(i);
-        }
-        std::uint32_t pc = program.rules[r].head;
-        while (code[pc] != op_head_end) {
+        if (slot < relation.arity && (relation.given_mask >> slot & 1u) != 0) return true;
+        for (std::uint32_t pc = program.rules[r].head; code[pc] != op_head_end;
+             pc += 1 + pure_operand_count(code, pc)) {
             if (code[pc] == op_match) {
-                for (std::uint32_t i = 0; i < code[pc + 2]; ++i) set_by_head.push_back(code[pc + 4 + i]);
-            } else if (code[pc] == op_move) {
-                set_by_head.push_back(code[pc + 1]);
-            } else if (code[pc] == op_arith) {
-                set_by_head.push_back(code[pc + 2]);
+                for (std::uint32_t i = 0; i < code[pc + 2]; ++i) {
+                    if (code[pc + 4 + i] == slot) return true;
+                }
+            } else if ((code[pc] == op_move && code[pc + 1] == slot) ||
+                       (code[pc] == op_arith && code[pc + 2] == slot)) {
+                return true;
             }
-            pc += 1 + pure_operand_count(code, pc);
         }
+        return false;
+    };
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) {
+        std::uint32_t pc = program.rules[r].head;
+        while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
         starts_[r].head = static_cast<std::uint32_t>(heads_.size());
         copy_head(program.rules[r].head, pc);
         starts_[r].body = ++pc;
@@ -93,10 +96,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         }
         if (code[pc] != op_fact_read || (code[pc + 2] & 1u) == 0) continue;
         const std::uint32_t word = code[pc + 3];
-        const bool named =
-            words == 0 ? (word & literal_bit) != 0 ||
-                             std::find(set_by_head.begin(), set_by_head.end(), word) != set_by_head.end()
-                       : word == word_slot;
+        const bool named = words == 0 ? (word & literal_bit) != 0 || set_by_head(r, word) : word == word_slot;
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
             starts_[r].word_read = {pc, words};
