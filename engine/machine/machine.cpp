@@ -63,25 +63,28 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     }
     starts_.resize(program.rule_count);
     if (!reference_build) lacking_.resize(program.rule_count);
-    std::vector<std::uint32_t> set_by_head;  // the slots that hold a value once the head has matched
-    for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         const std::uint32_t* code = program.code;
+    // Whether a slot of rule r holds a value once its head has matched: a given argument, or one
+    // that the head sets. Asked only of the few rules whose body begins with a read of a word.
+    auto set_by_head = [&](std::uint32_t r, std::uint32_t slot) {
         const RelationInfo& relation = program.relations[program.rules[r].relation];
-        set_by_head.clear();
-        for (std::uint32_t i = 0; i < relation.arity; ++i) {
-            if (relation.given_mask & (1u << i)) set_by_head.push_back(i);
-        }
-        std::uint32_t pc = program.rules[r].head;
-        while (code[pc] != op_head_end) {
+        if (slot < relation.arity && (relation.given_mask >> slot & 1u) != 0) return true;
+        for (std::uint32_t pc = program.rules[r].head; code[pc] != op_head_end;
+             pc += 1 + pure_operand_count(code, pc)) {
             if (code[pc] == op_match) {
-                for (std::uint32_t i = 0; i < code[pc + 2]; ++i) set_by_head.push_back(code[pc + 4 + i]);
-            } else if (code[pc] == op_move) {
-                set_by_head.push_back(code[pc + 1]);
-            } else if (code[pc] == op_arith) {
-                set_by_head.push_back(code[pc + 2]);
+                for (std::uint32_t i = 0; i < code[pc + 2]; ++i) {
+                    if (code[pc + 4 + i] == slot) return true;
             }
-            pc += 1 + pure_operand_count(code, pc);
+            } else if ((code[pc] == op_move && code[pc + 1] == slot) ||
+                       (code[pc] == op_arith && code[pc + 2] == slot)) {
+                return true;
         }
+        }
+        return false;
+    };
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) {
+        std::uint32_t pc = program.rules[r].head;
+        while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
         starts_[r].head = static_cast<std::uint32_t>(heads_.size());
         copy_head(program.rules[r].head, pc);
         starts_[r].body = ++pc;
@@ -99,10 +102,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         }
         if (code[pc] != op_fact_read || (code[pc + 2] & 1u) == 0) continue;
         const std::uint32_t word = code[pc + 3];
-        const bool named =
-            words == 0 ? (word & literal_bit) != 0 ||
-                             std::find(set_by_head.begin(), set_by_head.end(), word) != set_by_head.end()
-                       : word == word_slot;
+        const bool named = words == 0 ? (word & literal_bit) != 0 || set_by_head(r, word) : word == word_slot;
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
             starts_[r].word_read = {pc, words};
@@ -228,6 +228,10 @@ std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) { return (hash ^
 // known_call_given + 1, and no handle follows, when there are more).
 constexpr std::size_t key_hash_words = 2;
 constexpr std::size_t key_header_words = key_hash_words + 2 + 4;
+
+// A query that remembered fewer calls than the buckets over this empties their buckets alone:
+// emptying one bucket by itself costs about as much as clearing this many of them at once.
+constexpr std::size_t sparse_clear_ratio = 8;
 
 }  // namespace
 
@@ -826,10 +830,16 @@ void Machine::forget_calls() {
     ++queries_;
     pending_keys_.clear();
     failed_keys_.clear();
+    // Every bucket in use holds a call of failed_: when they are few beside the buckets, which
+    // keep the size of the busiest query so far, their own buckets are emptied one by one.
+    if (failed_.size() * sparse_clear_ratio < remembered_buckets_.size()) {
+        for (const RememberedCall& call : failed_) remembered_buckets_[bucket_of(call.hash)] = 0;
+    } else {
+        std::fill(remembered_buckets_.begin(), remembered_buckets_.end(), 0);
+    }
     failed_.clear();
     failed_additions_.clear();
     failed_addition_words_.clear();
-    std::fill(remembered_buckets_.begin(), remembered_buckets_.end(), 0);
     answers_.clear();
     answer_words_.clear();
     remembered_answers_.clear();

@@ -263,16 +263,16 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
     own.assign(keyed, 0);
     for (std::uint32_t g : groups) ++own[g];
     for (std::size_t k = 0; k < keyed; ++k) grouping.start[k + 2] = grouping.start[k + 1] + own[k] + unkeyed;
-    grouping.rules.resize(grouping.start[keyed + 1]);
+    std::uint32_t* const placed = grouping.rules_for(grouping.start[keyed + 1]);
     end.assign(grouping.start.begin(), grouping.start.end() - 1);
     for (std::size_t n = 0; n < rules.size(); ++n) {
         std::uint32_t i = rules[n];
         if (groups_start[n] != groups_start[n + 1]) {
             for (std::uint32_t at = groups_start[n]; at < groups_start[n + 1]; ++at)
-                grouping.rules[end[groups[at] + 1]++] = i;
+                placed[end[groups[at] + 1]++] = i;
             continue;
         }
-        for (std::uint32_t& next : end) grouping.rules[next++] = i;
+        for (std::uint32_t& next : end) placed[next++] = i;
     }
 }
 

@@ -8,9 +8,11 @@
 // anything else, so answers, their order and the facts are the same as without the index.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -114,9 +116,18 @@ private:
         std::vector<Value> values;
         std::vector<std::uint32_t> hashes;
         std::vector<std::uint32_t> start;
-        std::vector<std::uint32_t> rules;
+        // Every place of the rules is written before it is read: their room is not cleared.
+        std::unique_ptr<std::uint32_t[]> rules;
+        std::size_t room = 0;
+        std::uint32_t* rules_for(std::size_t count) {
+            if (count > room) {
+                room = std::max(count, 2 * room);
+                rules = std::make_unique_for_overwrite<std::uint32_t[]>(room);
+            }
+            return rules.get();
+        }
         std::span<const std::uint32_t> group(std::size_t g) const {
-            return {rules.data() + start[g], rules.data() + start[g + 1]};
+            return {rules.get() + start[g], rules.get() + start[g + 1]};
         }
     };
     // A relation read in two ways, whose groups of the first way are sorted again by the second

@@ -451,6 +451,28 @@ TEST(MachineMemoryTest, ARelationWhoseCallsAreSeldomFoundAgainIsNoLongerRemember
     }
 }
 
+TEST_F(MachineTest, EachQueryAfterAMuchLargerOneKnowsOnlyItsOwnFailedCalls) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // The first query fills many buckets. Each later one calls picky on two words, each twice,
+    // and knows the second call of each: the word it shares with the query before it is looked
+    // up among this query's calls alone, after a call of another word has been remembered.
+    Value words = nil_value;
+    for (int i = 0; i < 1000; ++i) {
+        Value cell = memory.new_compound(alt_cons, 2);
+        memory.words(cell)[1] = memory.new_text(numbered_word(i).c_str());
+        memory.words(cell)[2] = words;
+        words = cell;
+    }
+    std::vector<Value> args = {words};
+    ASSERT_TRUE(run("picky_list_twice", args));
+    for (const char* first : {"w1000", "w1001", "w1002"}) {
+        const std::uint64_t skipped = machine.skipped_calls();
+        args = {list({first, "w2000"})};
+        ASSERT_TRUE(run("picky_list_twice", args)) << first;
+        EXPECT_EQ(machine.skipped_calls(), skipped + 2) << first;
+    }
+}
+
 TEST_F(MachineTest, AWordFoundMissingInOneQueryIsLookedForAgainInTheNext) {
     // Each rule's read finds no fact of its words, then the words come between the queries.
     for (auto [relation, word] : {std::pair{"wants_a_book", "書"}, std::pair{"wants_a_listed_noun", "墨"}}) {
