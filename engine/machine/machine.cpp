@@ -63,7 +63,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     }
     starts_.resize(program.rule_count);
     if (!reference_build) lacking_.resize(program.rule_count);
-        const std::uint32_t* code = program.code;
+    const std::uint32_t* code = program.code;
     // Whether a slot of rule r holds a value once its head has matched: a given argument, or one
     // that the head sets. Asked only of the few rules whose body begins with a read of a word.
     auto set_by_head = [&](std::uint32_t r, std::uint32_t slot) {
@@ -74,11 +74,11 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             if (code[pc] == op_match) {
                 for (std::uint32_t i = 0; i < code[pc + 2]; ++i) {
                     if (code[pc + 4 + i] == slot) return true;
-            }
+                }
             } else if ((code[pc] == op_move && code[pc + 1] == slot) ||
                        (code[pc] == op_arith && code[pc + 2] == slot)) {
                 return true;
-        }
+            }
         }
         return false;
     };
@@ -648,11 +648,6 @@ std::uint32_t Machine::answer_path(const RelationInfo& relation, const Value* ar
     return 0;
 }
 
-// The part of the current call's given arguments that a path word names.
-[[gnu::always_inline]] inline Value Machine::follow_path(std::uint32_t path) const {
-    return follow_path_from(frames_[fp_ + frame_header + path_argument(path)], path);
-}
-
 // The part that a path word names of the given argument it names, `node`.
 [[gnu::always_inline]] inline Value Machine::follow_path_from(Value node, std::uint32_t path) const {
     for (std::uint32_t cells = path >> 12; cells != 0; --cells) node = heap_.words(node)[2];
@@ -761,15 +756,16 @@ void Machine::cut_answers(std::uint32_t height) {
     held_height_ = top;
 }
 
-// Gives the remembered answer at `at` in remembered_answers_ as the answer of the call whose frame
-// is current, and exits the call.
-void Machine::give_answer(std::uint32_t at) {
-    const std::uint32_t relation_id = frames_[fp_ + 3];
+// Reads the remembered answer at `at` in remembered_answers_ of a call of the relation into
+// results, one value for each produced argument; given(i) is the call's given argument i, of
+// which an answer may be a part.
+template <class Given>
+[[gnu::always_inline]] inline void Machine::read_answer(std::uint32_t at, std::uint32_t relation_id,
+                                                        Value* results, Given given) {
     const RelationInfo& relation = program_.relations[relation_id];
+    const CallInfo& info = call_info_[relation_id];
     std::span<const std::uint32_t> words(answer_words_);
     std::size_t position = answers_[remembered_answers_[at]].words;
-    Value* results = &frames_[fp_ + frame_header];
-    const CallInfo& info = call_info_[relation_id];
     for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
         if ((info.scalar_mask >> i & 1u) != 0) {
@@ -783,9 +779,16 @@ void Machine::give_answer(std::uint32_t at) {
         } else if (form == constant_answer) {
             results[i] = words[position++];
         } else {
-            results[i] = follow_path(form);
+            results[i] = follow_path_from(given(path_argument(form)), form);
         }
     }
+}
+
+// Gives the remembered answer at `at` in remembered_answers_ as the answer of the call whose frame
+// is current, and exits the call.
+void Machine::give_answer(std::uint32_t at) {
+    Value* slots = &frames_[fp_ + frame_header];
+    read_answer(at, frames_[fp_ + 3], slots, [slots](std::uint32_t i) { return slots[i]; });
     exit_relation();
 }
 
@@ -793,32 +796,16 @@ void Machine::give_answer(std::uint32_t at) {
 // frame: the answer goes straight to the caller's slots, and its given arguments are read from
 // the caller's operands.
 void Machine::give_answer_in_place(std::uint32_t at, std::uint32_t relation_id, std::uint32_t pc) {
-    const RelationInfo& relation = program_.relations[relation_id];
     const CallInfo& info = call_info_[relation_id];
     const std::uint32_t* operands = program_.code + pc + 2;
+    const Value* literals = program_.literals;
     Value* caller = &frames_[fp_ + frame_header];
-    std::span<const std::uint32_t> words(answer_words_);
-    std::size_t position = answers_[remembered_answers_[at]].words;
     // All of them first, as an operand of the caller may be written by the answer.
     Value results[32];
-    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
-        if ((info.scalar_mask >> i & 1u) != 0) {
-            results[i] = words[position++];
-            continue;
-        }
-        const std::uint32_t form = words[position++];
-        if (form == stored_answer) {
-            std::size_t stored = words[position++];
-            results[i] = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, stored);
-        } else if (form == constant_answer) {
-            results[i] = words[position++];
-        } else {
-            const std::uint32_t op = operands[path_argument(form)];
-            const Value given = (op & literal_bit) ? program_.literals[op & ~literal_bit] : caller[op];
-            results[i] = follow_path_from(given, form);
-        }
-    }
+    read_answer(at, relation_id, results, [operands, literals, caller](std::uint32_t i) {
+        const std::uint32_t op = operands[i];
+        return (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
+    });
     for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
         if (operands[i] != discard) caller[operands[i]] = results[i];

@@ -152,13 +152,14 @@ private:
     void remember_call(const ChoicePoint& cp);
     std::uint32_t answer_path(const RelationInfo& relation, const Value* args, TypeId type,
                               Value value) const;
-    Value follow_path(std::uint32_t path) const;
     Value follow_path_from(Value node, std::uint32_t path) const;
     void record_answer(std::uint32_t point, std::uint32_t callee);
     void store_answers_above(std::uint32_t at);
     void cut_answers(std::uint32_t height);
     void give_answer(std::uint32_t at);
     void give_answer_in_place(std::uint32_t at, std::uint32_t relation, std::uint32_t pc);
+    template <class Given>
+    void read_answer(std::uint32_t at, std::uint32_t relation, Value* results, Given given);
     void forget_calls();
 
     Value operand(std::uint32_t op) const {

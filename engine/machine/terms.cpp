@@ -502,30 +502,26 @@ private:
     return table;
 }
 
-// The parts of a term still to be stored, the next one on top: a part with its type and its
-// level of nesting (the term itself is level 1). A compound's arguments and a list's elements
-// are pushed last first, so that they come off in written order. The first entries live inline;
-// a term with more parts pending moves them to the heap.
-class PendingParts {
+// A stack of what is still to do in a walk over a term, the next on top: the parts of a term
+// being stored, or the places to fill in one being built. Entries are pushed last first, so that
+// they come off in written order. The first entries live inline; a term with more pending moves
+// them to the heap.
+template <class Entry>
+class Pending {
 public:
-    struct Part {
-        Value value;
-        TypeId type;
-        std::uint32_t level;
-    };
-
-    PendingParts() {
+    Pending() {
         base_ = inline_.data();
         top_ = base_;
         end_ = base_ + inline_.size();
     }
-    PendingParts(const PendingParts&) = delete;
-    PendingParts& operator=(const PendingParts&) = delete;
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
 
     bool empty() const { return top_ == base_; }
-    Part pop() { return *--top_; }
-    // Room for `count` more parts: the place of the first, which the caller fills and then claims.
-    Part* room(std::size_t count) {
+    Entry pop() { return *--top_; }
+    // Room for `count` more entries: the place of the first, which the caller fills and then
+    // claims.
+    Entry* room(std::size_t count) {
         if (top_ + count > end_) [[unlikely]]
             grow(count);
         return top_;
@@ -535,7 +531,7 @@ public:
 private:
     [[gnu::noinline]] void grow(std::size_t count) {
         const auto size = static_cast<std::size_t>(top_ - base_);
-        std::vector<Part> larger(2 * (size + count));
+        std::vector<Entry> larger(2 * (size + count));
         std::copy(base_, top_, larger.begin());
         spill_ = std::move(larger);
         base_ = spill_.data();
@@ -543,12 +539,21 @@ private:
         end_ = base_ + spill_.size();
     }
 
-    std::array<Part, 64> inline_;  // written before it is read: left uninitialised
-    std::vector<Part> spill_;
-    Part* base_ = nullptr;
-    Part* top_ = nullptr;
-    Part* end_ = nullptr;
+    std::array<Entry, 64> inline_;  // written before it is read: left uninitialised
+    std::vector<Entry> spill_;
+    Entry* base_ = nullptr;
+    Entry* top_ = nullptr;
+    Entry* end_ = nullptr;
 };
+
+// A part of a term still to be stored, with its type and its level of nesting (the term itself
+// is level 1).
+struct PendingPart {
+    Value value;
+    TypeId type;
+    std::uint32_t level;
+};
+using PendingParts = Pending<PendingPart>;
 
 // Where the parts of a term lie. A copy of the heap, so that the walk holds its bases itself and
 // does not read them again after each word it writes.
@@ -657,7 +662,7 @@ std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vecto
                 }
             } else if (count != 0) {
                 // The first element is stored next; the others wait, the second on top.
-                PendingParts::Part* waiting = pending.room(count - 1);
+                PendingPart* waiting = pending.room(count - 1);
                 part = block[1];
                 for (std::uint32_t i = 1; i < count; ++i) {
                     block = source.words(block[2]);
@@ -680,7 +685,7 @@ std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vecto
                 // The first argument that is not a leaf is stored next; the ones after it wait.
                 const std::uint32_t first = shape.leaves;
                 const std::uint32_t rest = shape.arity - first - 1;
-                PendingParts::Part* waiting = pending.room(rest);
+                PendingPart* waiting = pending.room(rest);
                 for (std::uint32_t i = 0; i < rest; ++i) {
                     const std::uint32_t later = shape.arity - 1 - i;
                     waiting[i] = {block[1 + later], static_cast<TypeId>(shape.types[later]), level + 1};
@@ -695,7 +700,7 @@ std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vecto
         // Leaves that wait are written here; the next compound or list goes round the loop.
         bool more = false;
         while (!pending.empty()) {
-            const PendingParts::Part next = pending.pop();
+            const PendingPart next = pending.pop();
             const Form form = shapes.form(next.type);
             if (!is_leaf(form)) {
                 part = next.value;
@@ -772,51 +777,14 @@ template <class Memory>
     return words[at++];
 }
 
-// The places still to fill with parts of a term being built, the next one on top, each with the
-// type of its part and its level of nesting, as PendingParts holds the parts of a term being
-// stored.
-class PendingPlaces {
-public:
-    struct Place {
-        Value* slot;
-        TypeId type;
-        std::uint32_t level;
-    };
-
-    PendingPlaces() {
-        base_ = inline_.data();
-        top_ = base_;
-        end_ = base_ + inline_.size();
-    }
-    PendingPlaces(const PendingPlaces&) = delete;
-    PendingPlaces& operator=(const PendingPlaces&) = delete;
-
-    bool empty() const { return top_ == base_; }
-    Place pop() { return *--top_; }
-    Place* room(std::size_t count) {
-        if (top_ + count > end_) [[unlikely]]
-            grow(count);
-        return top_;
-    }
-    void claim(std::size_t count) { top_ += count; }
-
-private:
-    [[gnu::noinline]] void grow(std::size_t count) {
-        const auto size = static_cast<std::size_t>(top_ - base_);
-        std::vector<Place> larger(2 * (size + count));
-        std::copy(base_, top_, larger.begin());
-        spill_ = std::move(larger);
-        base_ = spill_.data();
-        top_ = base_ + size;
-        end_ = base_ + spill_.size();
-    }
-
-    std::array<Place, 64> inline_;  // written before it is read: left uninitialised
-    std::vector<Place> spill_;
-    Place* base_ = nullptr;
-    Place* top_ = nullptr;
-    Place* end_ = nullptr;
+// A place still to fill with a part of a term being built, with the type of its part and its
+// level of nesting.
+struct PendingPlace {
+    Value* slot;
+    TypeId type;
+    std::uint32_t level;
 };
+using PendingPlaces = Pending<PendingPlace>;
 
 // Parts are built in the order in which they are stored, each compound before its arguments, as
 // a walk with a frame for every level would build them. A compound's leading leaves and a list of
@@ -856,7 +824,7 @@ Value rebuild_compound(Memory& memory, TypeId type, const std::uint32_t* words, 
                         cell[1] = rebuild_leaf(memory, form, words, at);
                 } else {
                     // The first element is built next; the others wait, the second on top.
-                    PendingPlaces::Place* waiting = pending.room(count - 1);
+                    PendingPlace* waiting = pending.room(count - 1);
                     for (std::uint32_t i = 1; i < count; ++i)
                         waiting[count - 1 - i] = {cell + 3 * i + 1, element, level + 1};
                     pending.claim(count - 1);
@@ -881,7 +849,7 @@ Value rebuild_compound(Memory& memory, TypeId type, const std::uint32_t* words, 
                 // The first argument that is not a leaf is built next; the ones after it wait.
                 const std::uint32_t first = shape.leaves;
                 const std::uint32_t rest = shape.arity - first - 1;
-                PendingPlaces::Place* waiting = pending.room(rest);
+                PendingPlace* waiting = pending.room(rest);
                 for (std::uint32_t i = 0; i < rest; ++i) {
                     const std::uint32_t later = shape.arity - 1 - i;
                     waiting[i] = {args + later, static_cast<TypeId>(shape.types[later]), level + 1};
@@ -896,7 +864,7 @@ Value rebuild_compound(Memory& memory, TypeId type, const std::uint32_t* words, 
         // Leaves that wait are built here; the next compound or list goes round the loop.
         bool more = false;
         while (!pending.empty()) {
-            const PendingPlaces::Place next = pending.pop();
+            const PendingPlace next = pending.pop();
             const Form form = shapes.form(next.type);
             if (!is_leaf(form)) {
                 slot = next.slot;
