@@ -9,6 +9,11 @@
 
 #include "engine/machine/machine.h"
 
+// The C++ time-budget test (engine/machine/per_word_tests.cpp).
+namespace talmo::natives::global {
+bool check_counter_0(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::global
+
 namespace talmo::natives::recognisers {
 
 // The BIG5 word of a single(W) item, or nothing for a multi item.
@@ -38,6 +43,15 @@ inline bool begins(const Heap& heap, Value words, std::string_view first, std::s
 // How a quick version's call came out.
 enum class Outcome { declined, failed, answered };
 
+// Whether a program runs the tests these versions take for their rules as C++, for the program
+// last asked about on this thread: asked at every call, and found out once for each program.
+struct ReadyProgram {
+    const Program* program = nullptr;
+    const RelationInfo* relations = nullptr;
+    bool ready = false;
+};
+inline constinit thread_local ReadyProgram ready_program{};
+
 // One recogniser call in C++. The rules test the time budget first; the version settles the words
 // first and tests the budget only when it would settle the call, so that a call it leaves to the
 // rules has the clock read once, by their own test, and a settled one once, by its own.
@@ -48,21 +62,48 @@ public:
 
     // Whether the program runs the time-budget test and the phrase-end test as C++, which these
     // versions take for their rules; a program with rules of its own for them keeps all of it.
-    bool ready() const;
+    bool ready() const {
+        const Program& program = m_.program();
+        const ReadyProgram& known = ready_program;
+        if (known.program == &program && known.relations == program.relations) return known.ready;
+        return find_ready();
+    }
     // Whether the phrase-end test holds for the words, with the reads its rules make.
     bool phrase_end(Value words) const;
     // How many facts of the kind the word has, up to 2; a read of the kind.
-    int readings(FactKind kind, Value word) const;
+    int readings(FactKind kind, Value word) const {
+        FactStore& facts = m_.facts();
+        if (facts.has_word(kind, m_.heap().text(word))) return counted_readings(kind, word);
+        facts.note_read(kind);
+        return 0;
+    }
     // The end of the call: its answer, its failure, or the rules to run after all. An answer or a
     // failure stands only with the budget left; a spent budget, where the rules abandon the
     // analysis (which only they can do), and a parse without its one start time go to the rules.
     // Those then ask the clock once more, only in the call at which the budget has run out.
-    bool end(Outcome outcome);
+    // Written here so that each call's outcome, a constant, leaves only its own path.
+    bool end(Outcome outcome) {
+        if (outcome == Outcome::declined || !budget_left()) return false;
+        if (outcome == Outcome::failed) m_.quick_call_fails();
+        return outcome == Outcome::answered;
+    }
 
 private:
+    // Finds out, for a program other than the one last asked about, whether it is ready.
+    bool find_ready() const;
+    // The readings of a word that has some: out of line, since most words have none.
+    int counted_readings(FactKind kind, Value word) const;
     // The first rule's test, with its reads: false when the budget is spent or there is not the
     // one start time of a parse to test it by.
-    bool budget_left() const;
+    bool budget_left() const {
+        FactStore& facts = m_.facts();
+        // The test asks the clock once for each start time; a parse records one.
+        if (facts.count(f_init_time) != 1) return false;
+        // Only outside the fallback analysis, which sets the flag.
+        facts.note_read(f_ph_parsing_flag);
+        if (facts.count(f_ph_parsing_flag) != 0) return true;
+        return !global::check_counter_0(m_, nullptr, 0);
+    }
 
     Machine& m_;
 };
