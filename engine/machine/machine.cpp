@@ -1556,17 +1556,20 @@ bool Machine::execute() {
     auto set = [&](std::uint32_t s, Value v) {
         if (s != discard) f[s] = v;
     };
-    // The call to C++ at `at`, sorted, in a negation: whether it succeeded, its outputs written.
-    auto negated_native = [&](std::uint32_t at) {
+    // The sorted call to C++ at `at`: whether it succeeded, with its outputs written.
+    auto run_native = [&](std::uint32_t at) __attribute__((always_inline)) {
         const std::uint32_t* call = native_calls_.data() + code[at + 1];
         NativeFn native;
         std::memcpy(&native, call, sizeof native);
+        // Produced arguments begin as 0, as the C++ relations have always been given them.
         Value args[16] = {};
         const std::uint32_t* pair = call + 6;
         for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = f[pair[1]];
         for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) args[pair[0]] = pair[1];
         ++calls_;
         if (!native(*this, args, code[at + 2])) return false;
+        // Half the calls are tests, which produce nothing. A query that the call ran may have
+        // sorted other calls, and moved the table.
         call = native_calls_.data() + code[at + 1];
         for (pair = call + call[3]; pair != call + call[4]; pair += 2) f[pair[1]] = args[pair[0]];
         return true;
@@ -1743,24 +1746,10 @@ at_op_native:
     // runs as the instruction that copies them so.
     code_[pc + 1] = sort_native_call(pc);
     code_[pc] = op_native_sorted;
-at_op_native_sorted : {
-    const std::uint32_t* call = native_calls_.data() + code[pc + 1];
-    NativeFn native;
-    std::memcpy(&native, call, sizeof native);
-    // Produced arguments begin as 0, as the C++ relations have always been given them.
-    Value args[16] = {};
-    const std::uint32_t* pair = call + 6;
-    for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = f[pair[1]];
-    for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) args[pair[0]] = pair[1];
-    ++calls_;
-    if (!native(*this, args, code[pc + 2])) goto failure;
-    // Half the calls are tests, which produce nothing. A query that the call ran may have sorted
-    // other calls, and moved the table.
-    call = native_calls_.data() + code[pc + 1];
-    for (pair = call + call[3]; pair != call + call[4]; pair += 2) f[pair[1]] = args[pair[0]];
-    pc += call[5];
+at_op_native_sorted:
+    if (!run_native(pc)) goto failure;
+    pc += native_calls_[code[pc + 1] + 5];
     goto* table[code[pc]];
-}
 at_op_exit:
     if (frames_[fp_ + 1] == 0) {
         exit_relation();
@@ -1834,7 +1823,7 @@ at_op_not_native : {
     f[code[pc + 1]] = cp_top_;
     f[code[pc + 4]] = cp_top_ + 1;
     const std::uint32_t top = memory_.top();
-    if (negated_native(pc + 5)) goto failure;
+    if (run_native(pc + 5)) goto failure;
     memory_.set_top(top);
     pc += code[pc + 2];
     goto* table[code[pc]];
