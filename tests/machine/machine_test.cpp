@@ -25,6 +25,18 @@ std::string numbered_word(int i) {
     return word;
 }
 
+// The list of the first `count` numbered words, the last of them first.
+Value numbered_words(WorkingMemory& memory, int count) {
+    Value words = nil_value;
+    for (int i = 0; i < count; ++i) {
+        Value cell = memory.new_compound(alt_cons, 2);
+        memory.words(cell)[1] = memory.new_text(numbered_word(i).c_str());
+        memory.words(cell)[2] = words;
+        words = cell;
+    }
+    return words;
+}
+
 class MachineTest : public ::testing::Test {
 public:
     MachineTest() : heap(memory, nullptr), facts(heap), machine(machine_test_program, heap, facts) {}
@@ -412,13 +424,7 @@ TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
 TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // More than fit the first buckets.
-    Value words = nil_value;
-    for (int i = 0; i < 1000; ++i) {
-        Value cell = memory.new_compound(alt_cons, 2);
-        memory.words(cell)[1] = memory.new_text(numbered_word(i).c_str());
-        memory.words(cell)[2] = words;
-        words = cell;
-    }
+    const Value words = numbered_words(memory, 1000);
     std::uint64_t skipped = machine.skipped_calls();
     std::vector<Value> args = {words};
     ASSERT_TRUE(run("picky_list_twice", args));
@@ -435,13 +441,7 @@ TEST(MachineMemoryTest, ARelationWhoseCallsAreSeldomFoundAgainIsNoLongerRemember
         Heap heap(memory, nullptr);
         FactStore facts(heap);
         Machine machine(machine_test_program, heap, facts);
-        Value words = nil_value;
-        for (int i = 0; i < 200; ++i) {
-            Value cell = memory.new_compound(alt_cons, 2);
-            memory.words(cell)[1] = memory.new_text(numbered_word(i).c_str());
-            memory.words(cell)[2] = words;
-            words = cell;
-        }
+        const Value words = numbered_words(memory, 200);
         std::vector<Value> args = {words};
         ASSERT_TRUE(machine.run(machine.find(relation), args)) << relation;
         const std::uint64_t skipped = machine.skipped_calls();
@@ -456,13 +456,7 @@ TEST_F(MachineTest, EachQueryAfterAMuchLargerOneKnowsOnlyItsOwnFailedCalls) {
     // The first query fills many buckets. Each later one calls picky on two words, each twice,
     // and knows the second call of each: the word it shares with the query before it is looked
     // up among this query's calls alone, after a call of another word has been remembered.
-    Value words = nil_value;
-    for (int i = 0; i < 1000; ++i) {
-        Value cell = memory.new_compound(alt_cons, 2);
-        memory.words(cell)[1] = memory.new_text(numbered_word(i).c_str());
-        memory.words(cell)[2] = words;
-        words = cell;
-    }
+    const Value words = numbered_words(memory, 1000);
     std::vector<Value> args = {words};
     ASSERT_TRUE(run("picky_list_twice", args));
     for (const char* first : {"w1000", "w1001", "w1002"}) {
