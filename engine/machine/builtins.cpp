@@ -349,14 +349,7 @@ bool indefinite_article(Machine& m, Value* args, std::uint32_t) {
 
 bool in_list(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
-    const char* text = heap.text(args[0]);
-    // Lists are long and their words mostly differ in the first byte, which is compared first.
-    const char first = text[0];
-    for (Value list = args[1]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
-        const char* element = heap.text(heap.argument(list, 0));
-        if (element[0] == first && text::same_text(element, text)) return true;
-    }
-    return false;
+    return list_holds_text(heap, args[1], heap.text(args[0]));
 }
 
 bool table_value(Machine& m, Value* args, std::uint32_t) {

@@ -8,6 +8,7 @@
 
 #include "engine/machine/working_memory.h"
 #include "engine/model/value.h"
+#include "engine/text/text.h"
 
 namespace talmo {
 
@@ -60,5 +61,35 @@ private:
     const std::byte* base_;
     const std::byte* constants_ = nullptr;
 };
+
+// Whether a list of stored texts holds the empty text.
+[[gnu::noinline]] inline bool list_holds_empty_text(const Heap& heap, Value list) {
+    for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
+        if (heap.text(heap.argument(list, 0))[0] == '\0') return true;
+    }
+    return false;
+}
+
+// Whether a list of stored texts holds the text. The words of such lists, BIG5 words mostly, often
+// share a lead byte but seldom two, and the first two bytes are compared at once: a stored text may
+// be read three bytes past its NUL (working memory and the constants keep that slack), so a text of
+// one byte is compared with the NUL after it. The empty text, whose second byte may be anything,
+// is looked for on its own.
+inline bool list_holds_text(const Heap& heap, Value list, const char* text) {
+    auto two_bytes = [](const char* at) {
+        std::uint16_t bytes;
+        std::memcpy(&bytes, at, 2);
+        return bytes;
+    };
+    if (text[0] == '\0') [[unlikely]]
+        return list_holds_empty_text(heap, list);
+    const std::uint16_t front = two_bytes(text);
+    for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
+        const char* other = heap.text(heap.argument(list, 0));
+        if (two_bytes(other) == front && (text[1] == '\0' || text::same_text(other + 2, text + 2)))
+            return true;
+    }
+    return false;
+}
 
 }  // namespace talmo

@@ -278,6 +278,47 @@ TEST_F(MachineTest, AWordIsInAListWrittenInTheRulesOrBuiltByTheCallerOnlyWhenItI
     EXPECT_FALSE(run("in_given_list", args));
 }
 
+TEST_F(MachineTest, AWordIsFoundInAListByItsBytesUpToItsNulWhateverFollowsIt) {
+    // "x" and "" cut out of a longer text, so that stray bytes follow their NUL.
+    const Value block = memory.new_text("xyz");
+    reinterpret_cast<char*>(memory.base() + block)[1] = '\0';
+    const Value x = block;
+    const Value empty = block + 1;
+    auto cells = [&](std::vector<Value> words) { return build_list(memory, words); };
+    const struct {
+        const char* what;
+        Value word;
+        Value words;
+        bool listed;
+    } cases[] = {
+        {"a cut one-byte word", x, list({"xy", "xz", "x"}), true},
+        {"a cut one-byte word, absent", x, list({"xy", "y"}), false},
+        {"a cut empty word", empty, list({"z", "zz", ""}), true},
+        {"a cut empty word, absent", empty, list({"z", "zy"}), false},
+        {"a one-byte word, listed cut", memory.new_text("x"), cells({empty, x}), true},
+        {"an empty word, listed cut", memory.new_text(""), cells({x, empty}), true},
+        {"an empty word, only cut words of one byte", memory.new_text(""), cells({x}), false},
+        // BIG5 words that share their first bytes: 一, 一二, 一二三.
+        {"two characters",
+         memory.new_text("\xA4\x40\xA4\x47"),
+         list({"\xA4\x40", "\xA4\x40\xA4\x54", "\xA4\x40\xA4\x47\xA4\x54", "\xA4\x40\xA4\x47"}),
+         true},
+        {"two characters, absent",
+         memory.new_text("\xA4\x40\xA4\x47"),
+         list({"\xA4\x40", "\xA4\x40\xA4", "\xA4\x40\xA4\x47\xA4\x54"}),
+         false},
+        {"one character",
+         memory.new_text("\xA4\x40"),
+         list({"\xA4\x47", "\xA4\x40\xA4\x47", "\xA4\x40"}),
+         true},
+        {"one character, absent", memory.new_text("\xA4\x40"), list({"\xA4", "\xA4\x40\xA4\x47"}), false},
+    };
+    for (const auto& c : cases) {
+        std::vector<Value> args = {c.word, c.words};
+        EXPECT_EQ(run("in_given_list", args), c.listed) << c.what;
+    }
+}
+
 TEST_F(MachineTest, ATableGivesTheValueOfTheFirstPairWhoseKeyIsTheWord) {
     // Rows that are not pairs are passed over, keys that only share bytes differ.
     auto rows = [&] {
