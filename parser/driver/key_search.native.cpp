@@ -350,6 +350,12 @@ bool give(WordList& w, Value* args, const std::optional<Split>& split) {
     return true;
 }
 
+// The full search from `from` on, kept apart so that a search settled by the walk over plain words
+// needs no frame for a split.
+[[gnu::noinline]] bool give_dropped(WordList& w, Value* args, Value from) {
+    return give(w, args, stretch_key_dropped(w, args[0], from, w.text(args[1])));
+}
+
 }  // namespace
 
 bool searchkeystr_0(Machine& m, Value* args, std::uint32_t) {
@@ -361,7 +367,7 @@ bool searchkeystr1_0(Machine& m, Value* args, std::uint32_t) {
     WordList w(m);
     const std::optional<Value> from = plain_words_passed(w, args[0], m.heap().text(args[1]));
     if (!from) return false;
-    return give(w, args, stretch_key_dropped(w, args[0], *from, w.text(args[1])));
+    return give_dropped(w, args, *from);
 }
 
 bool searchkey1_0(Machine& m, Value* args, std::uint32_t) {
