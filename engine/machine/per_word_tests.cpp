@@ -259,17 +259,16 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
     if (!is_constant_handle(args[0])) return has_letter_of_class(m, args, word);
     LetterCache::Entry* kept = m.letters().recent(args[1], args[0], word);
     if (kept == nullptr) return has_letter_of_class(m, args, word);
+    // Every class but the verb looks in one place, the first.
     const Reading& reading = readings[kept->reading()];
     const auto letter = static_cast<unsigned char>(args[2]);
     FactStore& facts = m.facts();
-    for (std::uint32_t i = 0; i < reading.count; ++i) {
-        const Lookup& lookup = reading.lookups[i];
-        const LetterCache::Letters* known = kept->letters(i, facts.last_change(lookup.kind));
-        if (known == nullptr) return has_letter_from(m, args[1], letter, reading, kept, i);
-        facts.note_read(lookup.kind);
-        if (known->has(letter)) return true;
-    }
-    return false;
+    const FactKind kind = reading.lookups[0].kind;
+    const LetterCache::Letters* known = kept->letters(0, facts.last_change(kind));
+    if (known == nullptr) return has_letter_from(m, args[1], letter, reading, kept, 0);
+    facts.note_read(kind);
+    if (known->has(letter)) return true;
+    return reading.count > 1 && has_letter_from(m, args[1], letter, reading, kept, 1);
 }
 
 // Word, Words, Rest, for a word list that begins with a plain word: that word and the rest, the

@@ -55,6 +55,26 @@ void define_feature_added() {
     };
 }
 
+// The verb's three places, each asked in turn for the word within one query, with the class named
+// by the rules: the letters of the places asked before are kept, a place is read when first
+// needed, and read again once a fact of its kind is added.
+inline constexpr Relation<In<Text>> verb_places_kept{"verb_places_kept"};
+
+void define_verb_places_kept() {
+    Rules<verb_places_kept> rules;
+    auto [Word] = rules.arguments();
+    rules.rule("each place, then one added to") = {
+        replaced_by_dic_0("verb", Word, 'a', nil),
+        replaced_by_dic_0("verb", Word, 'b', nil),
+        replaced_by_dic_0("verb", Word, 'c', nil),
+        replaced_by_dic_0("verb", Word, 'b', nil),
+        !replaced_by_dic_0("verb", Word, 'd', nil),
+        add_last(vi_property0(Word, "d")),
+        replaced_by_dic_0("verb", Word, 'd', nil),
+        !replaced_by_dic_0("verb", Word, 'e', nil),
+    };
+}
+
 void define_phrases() {
     {
         Rules<tran_phrases_0> rules;
@@ -125,5 +145,6 @@ void talmo_define_rules() {
     bCET0::define_feature_added();
     bCET0::define_feature_called();
     bCET0::define_feature_of_rebuilt_word();
+    bCET0::define_verb_places_kept();
     stand_in::define_parser_services();
 }

@@ -123,6 +123,17 @@ TEST_F(WordForms, FeatureTestSeesAFeatureAddedDuringTheQuery) {
     EXPECT_TRUE(holds("feature_seen_once_added", {text("筆")}));
 }
 
+TEST_F(WordForms, FeatureTestOfAVerbLooksInEachOfItsPlacesAsNeeded) {
+    // The transitive entry, the marks of a transitive meaning, the intransitive entry.
+    fact(f_vt_property0, {"寫", "a"});
+    fact(f_vt_property, {text("寫"), text("write"), text("b"), text(""), text(""), text(""), words({})});
+    fact(f_vi_property0, {"寫", "c"});
+    EXPECT_TRUE(holds("verb_places_kept", {text("寫")}));
+    // Every letter in the third place alone.
+    fact(f_vi_property0, {"跑", "abc"});
+    EXPECT_TRUE(holds("verb_places_kept", {text("跑")}));
+}
+
 // A word built where another lay before it, so at the same place in working memory: the test
 // reads the new word, whatever it kept of the old one.
 TEST_F(WordForms, FeatureTestOfAWordBuiltWhereAnotherLay) {
