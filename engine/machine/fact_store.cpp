@@ -680,23 +680,36 @@ bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<
 }
 
 // As first_answer() with given_mask 1 and no removal: the walk goes through the word's chain, and
-// its first fact is the answer.
+// its first fact is the answer. Its other arguments are copied out one after another, only as far
+// as the last one wanted; the rest of args is not written.
 bool FactStore::first_answer_of_word(FactKind kind, std::span<const Value> given, std::span<Value> args,
                                      std::uint32_t wanted, CursorId& cursor) {
     cursor = no_cursor;
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
-    const KindChain& chain = store.kinds[kind];
-    if (chain.head == none) return false;
-    Walk walk{kind, true, 0, chain.head, none, 0};
-    const std::uint32_t word = store.find_text(kind, store.heap.text(given[0]), walk.word_hash);
-    if (word == none) return false;
-    const std::uint32_t found = store.chains[word].head;
+    if (store.kinds[kind].head == none) return false;
+    const Value word = given[0];
+    std::uint32_t hash;
+    const std::uint32_t chain = store.find_text(kind, store.heap.text(word), hash);
+    if (chain == none) return false;
+    const std::uint32_t found = store.chains[chain].head;
     const Node& node = store.nodes[found];
-    walk.word_next = node.word_next;
-    walk.kind_next = node.next;
-    store.copy_out(walk, given.data(), found, args, wanted);
-    if (walk.kind_next != none) cursor = store.keep(walk, given.data());
+    const std::span<const std::uint32_t> blob(node.blob);
+    const TypeId* types = fact_kind_info(kind).args.data();
+    args[0] = word;
+    std::size_t at = 1 + (blob[0] + 3) / 4;
+    wanted &= store.shapes[kind].arguments & ~1u;
+    for (int i = 1; wanted >> i != 0; ++i) {
+        if ((wanted >> i & 1) != 0) {
+            args[i] = rebuild_argument(store.heap.memory(), types[i], blob, at);
+        } else {
+            skip_argument(types[i], blob, at);
+        }
+    }
+    if (node.next != none) {
+        const Value kept[max_fact_arity] = {word};
+        cursor = store.keep({kind, true, 0, node.next, node.word_next, hash}, kept);
+    }
     return true;
 }
 

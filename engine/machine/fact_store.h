@@ -49,7 +49,8 @@ public:
     bool first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                       std::span<Value> args, bool remove, std::uint32_t wanted, CursorId& cursor);
     // The same for the read that most rules make: of a word-indexed kind, given its word alone
-    // (given[0]), not removing.
+    // (given[0], the only value of given that is read), not removing. The places in args of
+    // produced arguments whose bit in wanted is clear are left as they are.
     bool first_answer_of_word(FactKind kind, std::span<const Value> given, std::span<Value> args,
                               std::uint32_t wanted, CursorId& cursor);
     // The next matching fact: its arguments are copied into working memory and written to

@@ -1340,6 +1340,10 @@ void Machine::fact_scan(std::uint32_t pc) {
         // here. The first answer comes without a cursor, and one is opened only for a read that
         // may give more. Arguments that the rule throws away are not copied out of the store.
         const std::uint32_t* operands = code + pc + 3;
+        if (mask == 1u && code[pc] == op_fact_read && facts_.word_indexed(kind)) {
+            read_word(pc, kind, info.arity);
+            return;
+        }
         Value given[max_fact_arity];
         std::uint32_t wanted = ~0u;
         for (std::uint32_t i = 0; i < info.arity; ++i) {
@@ -1392,6 +1396,34 @@ void Machine::fact_scan(std::uint32_t pc) {
         last_resource_ = cp_top_;
     }
     pc_ = pc + 3 + info.arity;
+}
+
+// A read of a word-indexed kind given its word alone, the read that most rules make: only the
+// produced arguments that the rule keeps are copied out, and written to their slots.
+void Machine::read_word(std::uint32_t pc, FactKind kind, std::uint32_t arity) {
+    const std::uint32_t* operands = code_.data() + pc + 3;
+    std::uint32_t wanted = 0;
+    for (std::uint32_t i = 1; i < arity; ++i) {
+        if (operands[i] != discard) wanted |= 1u << i;
+    }
+    const Value word = operand(operands[0]);
+    Value args[max_fact_arity];
+    const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
+    FactStore::CursorId cursor;
+    if (!facts_.first_answer_of_word(
+            kind, std::span<const Value>(&word, 1), std::span<Value>(args, arity), wanted, cursor)) {
+        pc_ = 0;
+        return;
+    }
+    if (cursor != FactStore::no_cursor) {
+        ChoicePoint cp{fact, fp_, pc, memory_top, frame_top_, cursor, last_resource_, 0};
+        push(cp);
+        last_resource_ = cp_top_;
+    }
+    for (std::uint32_t i = 1; wanted >> i != 0; ++i) {
+        if ((wanted >> i & 1) != 0) slot(operands[i]) = args[i];
+    }
+    pc_ = pc + 3 + arity;
 }
 
 // The next fact of a fact choice point, written to the slots of the instruction at cp.pc.

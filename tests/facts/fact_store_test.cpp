@@ -439,6 +439,20 @@ TEST(FactStoreTest, AReadCopiesOnlyTheArgumentsItKeeps) {
             }
         };
         const std::uint32_t top = s.memory().top();
+        // The read of a word alone gives the same answers, and leaves the places of the
+        // arguments it does not copy in its first answer as they were.
+        FactStore::CursorId by_word = FactStore::no_cursor;
+        if (c.given == 1) {
+            std::array<Value, max_fact_arity> word_args;
+            word_args.fill(7);
+            ASSERT_TRUE(s.facts().first_answer_of_word(f_noun_property, given, word_args, c.wanted, by_word));
+            for (int i = 1; i < 8; ++i) {
+                if (c.wanted >> i & 1) continue;
+                EXPECT_EQ(word_args[i], 7u) << i;
+                word_args[i] = 0;
+            }
+            check(word_args, expected[0]);
+        }
         FactStore::CursorId cursor = 0;
         std::array<Value, max_fact_arity> args{};
         ASSERT_TRUE(s.facts().first_answer(f_noun_property, c.given, given, args, false, c.wanted, cursor));
@@ -446,11 +460,24 @@ TEST(FactStoreTest, AReadCopiesOnlyTheArgumentsItKeeps) {
             EXPECT_EQ(s.memory().top(), top);
         }
         check(args, expected[0]);
+        if (c.given == 1) {
+            EXPECT_EQ(by_word == FactStore::no_cursor, cursor == FactStore::no_cursor);
+        }
         for (std::size_t n = 1; n < expected.size(); ++n) {
             ASSERT_NE(cursor, FactStore::no_cursor);
             args.fill(1);
             ASSERT_TRUE(s.facts().next(cursor, args, false, c.wanted));
             check(args, expected[n]);
+            if (c.given == 1) {
+                ASSERT_NE(by_word, FactStore::no_cursor);
+                args.fill(1);
+                ASSERT_TRUE(s.facts().next(by_word, args, false, c.wanted));
+                check(args, expected[n]);
+            }
+        }
+        if (by_word != FactStore::no_cursor) {
+            EXPECT_FALSE(s.facts().next(by_word, args, false, c.wanted));
+            s.facts().close(by_word);
         }
         if (c.wanted == 0) {
             EXPECT_EQ(s.memory().top(), top);
