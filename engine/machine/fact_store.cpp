@@ -540,6 +540,23 @@ struct FactStore::Impl {
         for (; i < info.arity; ++i) args[i] = (given_mask >> i & 1) != 0 ? given[i] : 0;
     }
 
+    // The wanted arguments of the fact from argument `from` on, whose stored form begins at `at`,
+    // written to their places in args; the others are stepped over, and only as far as the last
+    // one wanted.
+    void copy_wanted(FactKind kind, const Node& node, int from, std::size_t at, std::uint32_t wanted,
+                     std::span<Value> args) {
+        const std::span<const std::uint32_t> blob(node.blob);
+        const TypeId* types = fact_kind_info(kind).args.data();
+        wanted &= shapes[kind].arguments;
+        for (int i = from; wanted >> i != 0; ++i) {
+            if ((wanted >> i & 1) != 0) {
+                args[i] = rebuild_argument(heap.memory(), types[i], blob, at);
+            } else {
+                skip_argument(types[i], blob, at);
+            }
+        }
+    }
+
     [[gnu::noinline]] void copy_all(const Node& node, std::span<Value> args) {
         const FactKindInfo& info = fact_kind_info(node.kind);
         std::size_t at = 0;
@@ -694,21 +711,27 @@ bool FactStore::first_answer_of_word(FactKind kind, std::span<const Value> given
     if (chain == none) return false;
     const std::uint32_t found = store.chains[chain].head;
     const Node& node = store.nodes[found];
-    const std::span<const std::uint32_t> blob(node.blob);
-    const TypeId* types = fact_kind_info(kind).args.data();
     args[0] = word;
-    std::size_t at = 1 + (blob[0] + 3) / 4;
-    wanted &= store.shapes[kind].arguments & ~1u;
-    for (int i = 1; wanted >> i != 0; ++i) {
-        if ((wanted >> i & 1) != 0) {
-            args[i] = rebuild_argument(store.heap.memory(), types[i], blob, at);
-        } else {
-            skip_argument(types[i], blob, at);
-        }
-    }
+    store.copy_wanted(kind, node, 1, 1 + (node.blob[0] + 3) / 4, wanted & ~1u, args);
     if (node.next != none) {
         const Value kept[max_fact_arity] = {word};
         cursor = store.keep({kind, true, 0, node.next, node.word_next, hash}, kept);
+    }
+    return true;
+}
+
+bool FactStore::first_answer_of_kind(FactKind kind, std::span<Value> args, std::uint32_t wanted,
+                                     CursorId& cursor) {
+    cursor = no_cursor;
+    Impl& store = *impl_;
+    last_read_[kind] = ++clock_;
+    const std::uint32_t found = store.kinds[kind].head;
+    if (found == none) return false;
+    const Node& node = store.nodes[found];
+    store.copy_wanted(kind, node, 0, 0, wanted, args);
+    if (node.next != none) {
+        const Value given[max_fact_arity] = {};
+        cursor = store.keep({kind, false, 0, node.next, none, 0}, given);
     }
     return true;
 }
@@ -723,6 +746,20 @@ bool FactStore::next(CursorId id, std::span<Value> args, bool remove, std::uint3
     if (remove) {
         note_removal(cursor.kind);
         store.remove(found);
+    }
+    return true;
+}
+
+bool FactStore::next_kept(CursorId id, std::span<Value> args, std::uint32_t kept) {
+    Impl& store = *impl_;
+    Cursor& cursor = store.cursors[id];
+    const std::uint32_t found = store.next_match(cursor, cursor.given.data());
+    if (found == none) return false;
+    const Node& node = store.nodes[found];
+    if (cursor.by_word) {
+        store.copy_wanted(cursor.kind, node, 1, 1 + (node.blob[0] + 3) / 4, kept & ~1u, args);
+    } else {
+        store.copy_wanted(cursor.kind, node, 0, 0, kept & ~cursor.given_mask, args);
     }
     return true;
 }

@@ -1340,8 +1340,12 @@ void Machine::fact_scan(std::uint32_t pc) {
         // here. The first answer comes without a cursor, and one is opened only for a read that
         // may give more. Arguments that the rule throws away are not copied out of the store.
         const std::uint32_t* operands = code + pc + 3;
-        if (mask == 1u && code[pc] == op_fact_read && facts_.word_indexed(kind)) {
-            read_word(pc, kind, info.arity);
+        if (code[pc] == op_fact_read && (mask == 0 || (mask == 1u && facts_.word_indexed(kind)))) {
+            if (mask != 0) {
+                read_simply<1>(pc, kind, info.arity);
+            } else {
+                read_simply<0>(pc, kind, info.arity);
+            }
             return;
         }
         Value given[max_fact_arity];
@@ -1398,20 +1402,28 @@ void Machine::fact_scan(std::uint32_t pc) {
     pc_ = pc + 3 + info.arity;
 }
 
-// A read of a word-indexed kind given its word alone, the read that most rules make: only the
-// produced arguments that the rule keeps are copied out, and written to their slots.
-void Machine::read_word(std::uint32_t pc, FactKind kind, std::uint32_t arity) {
+// A read of a word-indexed kind given its word alone (given 1), the read that most rules make, or
+// a read that gives nothing (given 0): only the produced arguments that the rule keeps are copied
+// out, and written to their slots.
+template <std::uint32_t given>
+void Machine::read_simply(std::uint32_t pc, FactKind kind, std::uint32_t arity) {
     const std::uint32_t* operands = code_.data() + pc + 3;
     std::uint32_t wanted = 0;
-    for (std::uint32_t i = 1; i < arity; ++i) {
+    for (std::uint32_t i = given; i < arity; ++i) {
         if (operands[i] != discard) wanted |= 1u << i;
     }
-    const Value word = operand(operands[0]);
     Value args[max_fact_arity];
     const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
     FactStore::CursorId cursor;
-    if (!facts_.first_answer_of_word(
-            kind, std::span<const Value>(&word, 1), std::span<Value>(args, arity), wanted, cursor)) {
+    const std::span<Value> answer(args, arity);
+    bool found;
+    if constexpr (given != 0) {
+        const Value word = operand(operands[0]);
+        found = facts_.first_answer_of_word(kind, std::span<const Value>(&word, 1), answer, wanted, cursor);
+    } else {
+        found = facts_.first_answer_of_kind(kind, answer, wanted, cursor);
+    }
+    if (!found) {
         pc_ = 0;
         return;
     }
@@ -1420,7 +1432,7 @@ void Machine::read_word(std::uint32_t pc, FactKind kind, std::uint32_t arity) {
         push(cp);
         last_resource_ = cp_top_;
     }
-    for (std::uint32_t i = 1; wanted >> i != 0; ++i) {
+    for (std::uint32_t i = given; wanted >> i != 0; ++i) {
         if ((wanted >> i & 1) != 0) slot(operands[i]) = args[i];
     }
     pc_ = pc + 3 + arity;
@@ -1437,8 +1449,21 @@ bool Machine::fact_next(ChoicePoint& cp) {
     // Arguments that the rule throws away are not copied out of the store.
     std::uint32_t wanted = ~0u;
     if constexpr (!reference_build) {
+        const std::uint32_t* operands = code + cp.pc + 3;
+        if (!remove) {
+            // Only the produced arguments that the rule keeps are copied, straight to their slots.
+            std::uint32_t kept = 0;
+            for (std::uint32_t i = 0; i < info.arity; ++i) {
+                if ((mask >> i & 1) == 0 && operands[i] != discard) kept |= 1u << i;
+            }
+            if (!facts_.next_kept(cp.aux, std::span<Value>(args, info.arity), kept)) return false;
+            for (std::uint32_t i = 0; kept >> i != 0; ++i) {
+                if ((kept >> i & 1) != 0) slot(operands[i]) = args[i];
+            }
+            return true;
+        }
         for (std::uint32_t i = 0; i < info.arity; ++i) {
-            if (code[cp.pc + 3 + i] == discard) wanted &= ~(1u << i);
+            if (operands[i] == discard) wanted &= ~(1u << i);
         }
     }
     if (!facts_.next(cp.aux, std::span<Value>(args, info.arity), remove, wanted)) return false;
