@@ -1330,7 +1330,22 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     return true;
 }
 
+// The reads that most rules make, of a word alone or of nothing given, go their own short ways;
+// this only sends them there, so that it stays small.
 void Machine::fact_scan(std::uint32_t pc) {
+    if constexpr (!reference_build) {
+        const std::uint32_t* code = code_.data();
+        const auto kind = static_cast<FactKind>(code[pc + 1]);
+        const std::uint32_t mask = code[pc + 2];
+        if (code[pc] == op_fact_read) {
+            if (mask == 0) return read_simply<0>(pc, kind);
+            if (mask == 1u && facts_.word_indexed(kind)) return read_simply<1>(pc, kind);
+        }
+    }
+    read_facts(pc);
+}
+
+void Machine::read_facts(std::uint32_t pc) {
     const std::uint32_t* code = code_.data();
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t mask = code[pc + 2];
@@ -1340,14 +1355,6 @@ void Machine::fact_scan(std::uint32_t pc) {
         // here. The first answer comes without a cursor, and one is opened only for a read that
         // may give more. Arguments that the rule throws away are not copied out of the store.
         const std::uint32_t* operands = code + pc + 3;
-        if (code[pc] == op_fact_read && (mask == 0 || (mask == 1u && facts_.word_indexed(kind)))) {
-            if (mask != 0) {
-                read_simply<1>(pc, kind, info.arity);
-            } else {
-                read_simply<0>(pc, kind, info.arity);
-            }
-            return;
-        }
         Value given[max_fact_arity];
         std::uint32_t wanted = ~0u;
         for (std::uint32_t i = 0; i < info.arity; ++i) {
@@ -1406,7 +1413,8 @@ void Machine::fact_scan(std::uint32_t pc) {
 // a read that gives nothing (given 0): only the produced arguments that the rule keeps are copied
 // out, and written to their slots.
 template <std::uint32_t given>
-void Machine::read_simply(std::uint32_t pc, FactKind kind, std::uint32_t arity) {
+void Machine::read_simply(std::uint32_t pc, FactKind kind) {
+    const std::uint32_t arity = fact_kind_info(kind).arity;
     const std::uint32_t* operands = code_.data() + pc + 3;
     std::uint32_t wanted = 0;
     for (std::uint32_t i = given; i < arity; ++i) {
