@@ -540,6 +540,23 @@ struct FactStore::Impl {
         for (; i < info.arity; ++i) args[i] = (given_mask >> i & 1) != 0 ? given[i] : 0;
     }
 
+    // The wanted arguments of the fact from argument `from` on, whose stored form begins at `at`,
+    // written to their places in args; the others are stepped over, and only as far as the last
+    // one wanted.
+    void copy_wanted(FactKind kind, const Node& node, int from, std::size_t at, std::uint32_t wanted,
+                     std::span<Value> args) {
+        const std::span<const std::uint32_t> blob(node.blob);
+        const TypeId* types = fact_kind_info(kind).args.data();
+        wanted &= shapes[kind].arguments;
+        for (int i = from; wanted >> i != 0; ++i) {
+            if ((wanted >> i & 1) != 0) {
+                args[i] = rebuild_argument(heap.memory(), types[i], blob, at);
+            } else {
+                skip_argument(types[i], blob, at);
+            }
+        }
+    }
+
     [[gnu::noinline]] void copy_all(const Node& node, std::span<Value> args) {
         const FactKindInfo& info = fact_kind_info(node.kind);
         std::size_t at = 0;
@@ -680,23 +697,42 @@ bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<
 }
 
 // As first_answer() with given_mask 1 and no removal: the walk goes through the word's chain, and
-// its first fact is the answer.
+// its first fact is the answer. Its other arguments are copied out one after another, only as far
+// as the last one wanted; the rest of args is not written.
 bool FactStore::first_answer_of_word(FactKind kind, std::span<const Value> given, std::span<Value> args,
                                      std::uint32_t wanted, CursorId& cursor) {
     cursor = no_cursor;
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
-    const KindChain& chain = store.kinds[kind];
-    if (chain.head == none) return false;
-    Walk walk{kind, true, 0, chain.head, none, 0};
-    const std::uint32_t word = store.find_text(kind, store.heap.text(given[0]), walk.word_hash);
-    if (word == none) return false;
-    const std::uint32_t found = store.chains[word].head;
+    if (store.kinds[kind].head == none) return false;
+    const Value word = given[0];
+    std::uint32_t hash;
+    const std::uint32_t chain = store.find_text(kind, store.heap.text(word), hash);
+    if (chain == none) return false;
+    const std::uint32_t found = store.chains[chain].head;
     const Node& node = store.nodes[found];
-    walk.word_next = node.word_next;
-    walk.kind_next = node.next;
-    store.copy_out(walk, given.data(), found, args, wanted);
-    if (walk.kind_next != none) cursor = store.keep(walk, given.data());
+    args[0] = word;
+    store.copy_wanted(kind, node, 1, 1 + (node.blob[0] + 3) / 4, wanted & ~1u, args);
+    if (node.next != none) {
+        const Value kept[max_fact_arity] = {word};
+        cursor = store.keep({kind, true, 0, node.next, node.word_next, hash}, kept);
+    }
+    return true;
+}
+
+bool FactStore::first_answer_of_kind(FactKind kind, std::span<Value> args, std::uint32_t wanted,
+                                     CursorId& cursor) {
+    cursor = no_cursor;
+    Impl& store = *impl_;
+    last_read_[kind] = ++clock_;
+    const std::uint32_t found = store.kinds[kind].head;
+    if (found == none) return false;
+    const Node& node = store.nodes[found];
+    store.copy_wanted(kind, node, 0, 0, wanted, args);
+    if (node.next != none) {
+        const Value given[max_fact_arity] = {};
+        cursor = store.keep({kind, false, 0, node.next, none, 0}, given);
+    }
     return true;
 }
 
@@ -710,6 +746,20 @@ bool FactStore::next(CursorId id, std::span<Value> args, bool remove, std::uint3
     if (remove) {
         note_removal(cursor.kind);
         store.remove(found);
+    }
+    return true;
+}
+
+bool FactStore::next_kept(CursorId id, std::span<Value> args, std::uint32_t kept) {
+    Impl& store = *impl_;
+    Cursor& cursor = store.cursors[id];
+    const std::uint32_t found = store.next_match(cursor, cursor.given.data());
+    if (found == none) return false;
+    const Node& node = store.nodes[found];
+    if (cursor.by_word) {
+        store.copy_wanted(cursor.kind, node, 1, 1 + (node.blob[0] + 3) / 4, kept & ~1u, args);
+    } else {
+        store.copy_wanted(cursor.kind, node, 0, 0, kept & ~cursor.given_mask, args);
     }
     return true;
 }

@@ -49,14 +49,21 @@ public:
     bool first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                       std::span<Value> args, bool remove, std::uint32_t wanted, CursorId& cursor);
     // The same for the read that most rules make: of a word-indexed kind, given its word alone
-    // (given[0]), not removing.
+    // (given[0], the only value of given that is read), not removing. The places in args of
+    // produced arguments whose bit in wanted is clear are left as they are.
     bool first_answer_of_word(FactKind kind, std::span<const Value> given, std::span<Value> args,
                               std::uint32_t wanted, CursorId& cursor);
+    // The same for a read that gives no argument, not removing: the kind's first fact, its
+    // arguments copied as first_answer_of_word() copies the produced ones.
+    bool first_answer_of_kind(FactKind kind, std::span<Value> args, std::uint32_t wanted, CursorId& cursor);
     // The next matching fact: its arguments are copied into working memory and written to
     // args (every argument, given ones too). With remove, the fact is also taken out of the store.
     // False when no further fact matches; the cursor stays open until closed. Produced arguments
     // whose bit in wanted is clear are not copied; their places in args hold 0.
     bool next(CursorId cursor, std::span<Value> args, bool remove, std::uint32_t wanted = ~0u);
+    // The same without removal, for a reader that needs only some produced arguments: those whose
+    // bit in kept is set are copied, and the other places in args are not written.
+    bool next_kept(CursorId cursor, std::span<Value> args, std::uint32_t kept);
     // True when the cursor can yield nothing more without further additions (used to avoid
     // leaving a choice point after the last answer is known).
     bool at_end(CursorId cursor) const;

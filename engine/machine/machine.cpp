@@ -1330,7 +1330,22 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     return true;
 }
 
+// The reads that most rules make, of a word alone or of nothing given, go their own short ways;
+// this only sends them there, so that it stays small.
 void Machine::fact_scan(std::uint32_t pc) {
+    if constexpr (!reference_build) {
+        const std::uint32_t* code = code_.data();
+        const auto kind = static_cast<FactKind>(code[pc + 1]);
+        const std::uint32_t mask = code[pc + 2];
+        if (code[pc] == op_fact_read) {
+            if (mask == 0) return read_simply<0>(pc, kind);
+            if (mask == 1u && facts_.word_indexed(kind)) return read_simply<1>(pc, kind);
+        }
+    }
+    read_facts(pc);
+}
+
+void Machine::read_facts(std::uint32_t pc) {
     const std::uint32_t* code = code_.data();
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t mask = code[pc + 2];
@@ -1394,6 +1409,43 @@ void Machine::fact_scan(std::uint32_t pc) {
     pc_ = pc + 3 + info.arity;
 }
 
+// A read of a word-indexed kind given its word alone (given 1), the read that most rules make, or
+// a read that gives nothing (given 0): only the produced arguments that the rule keeps are copied
+// out, and written to their slots.
+template <std::uint32_t given>
+void Machine::read_simply(std::uint32_t pc, FactKind kind) {
+    const std::uint32_t arity = fact_kind_info(kind).arity;
+    const std::uint32_t* operands = code_.data() + pc + 3;
+    std::uint32_t wanted = 0;
+    for (std::uint32_t i = given; i < arity; ++i) {
+        if (operands[i] != discard) wanted |= 1u << i;
+    }
+    Value args[max_fact_arity];
+    const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
+    FactStore::CursorId cursor;
+    const std::span<Value> answer(args, arity);
+    bool found;
+    if constexpr (given != 0) {
+        const Value word = operand(operands[0]);
+        found = facts_.first_answer_of_word(kind, std::span<const Value>(&word, 1), answer, wanted, cursor);
+    } else {
+        found = facts_.first_answer_of_kind(kind, answer, wanted, cursor);
+    }
+    if (!found) {
+        pc_ = 0;
+        return;
+    }
+    if (cursor != FactStore::no_cursor) {
+        ChoicePoint cp{fact, fp_, pc, memory_top, frame_top_, cursor, last_resource_, 0};
+        push(cp);
+        last_resource_ = cp_top_;
+    }
+    for (std::uint32_t i = given; wanted >> i != 0; ++i) {
+        if ((wanted >> i & 1) != 0) slot(operands[i]) = args[i];
+    }
+    pc_ = pc + 3 + arity;
+}
+
 // The next fact of a fact choice point, written to the slots of the instruction at cp.pc.
 bool Machine::fact_next(ChoicePoint& cp) {
     const std::uint32_t* code = code_.data();
@@ -1405,8 +1457,21 @@ bool Machine::fact_next(ChoicePoint& cp) {
     // Arguments that the rule throws away are not copied out of the store.
     std::uint32_t wanted = ~0u;
     if constexpr (!reference_build) {
+        const std::uint32_t* operands = code + cp.pc + 3;
+        if (!remove) {
+            // Only the produced arguments that the rule keeps are copied, straight to their slots.
+            std::uint32_t kept = 0;
+            for (std::uint32_t i = 0; i < info.arity; ++i) {
+                if ((mask >> i & 1) == 0 && operands[i] != discard) kept |= 1u << i;
+            }
+            if (!facts_.next_kept(cp.aux, std::span<Value>(args, info.arity), kept)) return false;
+            for (std::uint32_t i = 0; kept >> i != 0; ++i) {
+                if ((kept >> i & 1) != 0) slot(operands[i]) = args[i];
+            }
+            return true;
+        }
         for (std::uint32_t i = 0; i < info.arity; ++i) {
-            if (code[cp.pc + 3 + i] == discard) wanted &= ~(1u << i);
+            if (operands[i] == discard) wanted &= ~(1u << i);
         }
     }
     if (!facts_.next(cp.aux, std::span<Value>(args, info.arity), remove, wanted)) return false;

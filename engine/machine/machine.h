@@ -140,6 +140,9 @@ private:
     void fact_scan(std::uint32_t pc);
     bool read_fails_at_once(std::uint32_t pc);
     bool fact_next(ChoicePoint& cp);
+    [[gnu::noinline]] void read_facts(std::uint32_t pc);
+    template <std::uint32_t given>
+    [[gnu::noinline]] void read_simply(std::uint32_t pc, FactKind kind);
     static constexpr std::int32_t looked_up_by_key = -1, none_remembered = -2, known_failure = -3,
                                   known_answer = -4, not_remembered = -5;
     struct CallInfo;

@@ -439,6 +439,34 @@ TEST(FactStoreTest, AReadCopiesOnlyTheArgumentsItKeeps) {
             }
         };
         const std::uint32_t top = s.memory().top();
+        // The reads for rules that keep only some arguments give the same answers: the first of a
+        // word alone or of nothing given, and the next ones of any read. They leave the places
+        // of the arguments they do not copy as they were (marked here), which then are filled
+        // as a full read fills them.
+        const std::uint32_t kept = c.wanted & ~c.given & 0xFF;
+        auto check_kept = [&](std::array<Value, max_fact_arity> args, std::uint32_t written, std::size_t f) {
+            for (int i = 0; i < 8; ++i) {
+                if (written >> i & 1) continue;
+                EXPECT_EQ(args[i], 7u) << i;
+                args[i] = (c.given >> i & 1) ? given[i] : 0;
+            }
+            check(args, f);
+        };
+        std::array<Value, max_fact_arity> marked;
+        marked.fill(7);
+        FactStore::CursorId keeping = FactStore::no_cursor;
+        std::size_t kept_answers = 0;  // of the keeping read
+        if (c.given == 1) {
+            ASSERT_TRUE(s.facts().first_answer_of_word(f_noun_property, given, marked, c.wanted, keeping));
+            check_kept(marked, 1u | kept, expected[0]);
+            kept_answers = 1;
+        } else if (c.given == 0) {
+            ASSERT_TRUE(s.facts().first_answer_of_kind(f_noun_property, marked, c.wanted, keeping));
+            check_kept(marked, kept, expected[0]);
+            kept_answers = 1;
+        } else {
+            keeping = s.facts().open(f_noun_property, c.given, given);
+        }
         FactStore::CursorId cursor = 0;
         std::array<Value, max_fact_arity> args{};
         ASSERT_TRUE(s.facts().first_answer(f_noun_property, c.given, given, args, false, c.wanted, cursor));
@@ -446,11 +474,24 @@ TEST(FactStoreTest, AReadCopiesOnlyTheArgumentsItKeeps) {
             EXPECT_EQ(s.memory().top(), top);
         }
         check(args, expected[0]);
+        if (kept_answers == 1) {
+            EXPECT_EQ(keeping == FactStore::no_cursor, cursor == FactStore::no_cursor);
+        }
         for (std::size_t n = 1; n < expected.size(); ++n) {
             ASSERT_NE(cursor, FactStore::no_cursor);
             args.fill(1);
             ASSERT_TRUE(s.facts().next(cursor, args, false, c.wanted));
             check(args, expected[n]);
+        }
+        for (; keeping != FactStore::no_cursor && kept_answers < expected.size(); ++kept_answers) {
+            marked.fill(7);
+            ASSERT_TRUE(s.facts().next_kept(keeping, marked, kept));
+            check_kept(marked, kept, expected[kept_answers]);
+        }
+        EXPECT_EQ(kept_answers, expected.size());
+        if (keeping != FactStore::no_cursor) {
+            EXPECT_FALSE(s.facts().next_kept(keeping, marked, kept));
+            s.facts().close(keeping);
         }
         if (c.wanted == 0) {
             EXPECT_EQ(s.memory().top(), top);
