@@ -37,7 +37,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
-    code_.assign(program.code, program.code + program.code_words);
+    code_ = CodeCopy({program.code, program.code_words});
     call_info_.resize(program.relation_count);
     lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
