@@ -208,13 +208,14 @@ int main(int argc, char** argv) {
                 n > 0 ? 100.0 * static_cast<double>(over_budget) / n : 0.0,
                 empty,
                 host->boxes);
-    std::printf("  first translation %.1f ms after start (engine made at %.1f ms, dictionary open at %.1f ms)\n",
-                1000 * first_translation,
-                1000 * engine_made,
-                1000 * dictionary_open);
+    std::printf(
+        "  first translation %.1f ms after start (engine made at %.1f ms, dictionary open at %.1f ms)\n",
+        1000 * first_translation,
+        1000 * engine_made,
+        1000 * dictionary_open);
     std::printf("  peak working memory %.1f MB; peak resident %.1f MB\n",
-        engine.machine().memory().committed() / 1048576.0,
-        static_cast<double>(usage.ru_maxrss) / 1024.0);
+                engine.machine().memory().committed() / 1048576.0,
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
     std::size_t from = 1;
     for (const Band& band : bands) {
         if (!band.times.empty()) {

@@ -94,7 +94,8 @@ WholeBlock::WholeBlock(std::size_t bytes) : size_(bytes) {
 #else
         constexpr int populate = 0;
 #endif
-        void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
+        void* start =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
         if (start != MAP_FAILED) {
             data_ = start;
             mapped_ = true;

@@ -105,7 +105,8 @@ TermFileImage TermFileImage::from_bytes(std::vector<std::byte> bytes) {
     return TermFileImage(std::move(block), bytes.size());
 }
 
-TermFileImage::TermFileImage(platform::WholeBlock block, std::size_t size) : block_(std::move(block)), size_(size) {
+TermFileImage::TermFileImage(platform::WholeBlock block, std::size_t size)
+    : block_(std::move(block)), size_(size) {
     std::span<const std::byte> all = bytes();
     if (all.size() < magic.size() ||
         as_chars(all.first(magic.size())) != std::string_view(magic.data(), magic.size())) {
@@ -145,7 +146,8 @@ std::string_view TermFileImage::key(std::uint32_t ref) const { return as_chars(c
 std::span<const std::byte> TermFileImage::term_bytes(std::uint32_t ref) const {
     if (ref >= entry_count_) damaged();
     std::size_t row = key_table_ + std::size_t{ref} * record::size;
-    return checked({get_u32(bytes(), row + record::term_offset), get_u32(bytes(), row + record::term_length)});
+    return checked(
+        {get_u32(bytes(), row + record::term_offset), get_u32(bytes(), row + record::term_length)});
 }
 
 std::optional<std::uint32_t> TermFileImage::find(std::string_view key) const {
