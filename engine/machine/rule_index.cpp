@@ -321,7 +321,10 @@ void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
 
 void RuleIndex::index_relation(std::uint32_t r) {
     const RelationInfo& relation = program_.relations[r];
-    Needs needs;
+    // The vectors of one indexing are kept for their room from one relation to the next.
+    Needs& needs = scratch_.needs;
+    needs.all.clear();
+    needs.start.clear();
     needs.start.reserve(relation.rule_count + 1);
     for (std::uint32_t i = 0; i < relation.rule_count; ++i) {
         needs.start.push_back(static_cast<std::uint32_t>(needs.all.size()));
@@ -340,9 +343,13 @@ void RuleIndex::index_relation(std::uint32_t r) {
     // How many rules require something of each argument in each way (a rule counts once), and
     // for the shape ways, which shapes.
     constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::second_single_word) + 1;
-    std::vector<std::uint32_t> counts(kinds * relation.arity, 0);
-    std::vector<std::vector<Value>> shapes(kinds * relation.arity);
-    std::vector<std::uint32_t> seen(kinds * relation.arity, RuleIndex::end_of_list);
+    std::vector<std::uint32_t>& counts = scratch_.counts;
+    counts.assign(kinds * relation.arity, 0);
+    std::vector<std::vector<Value>>& shapes = scratch_.shapes;
+    if (shapes.size() < kinds * relation.arity) shapes.resize(kinds * relation.arity);
+    for (std::size_t at = 0; at < kinds * relation.arity; ++at) shapes[at].clear();
+    std::vector<std::uint32_t>& seen = scratch_.seen;
+    seen.assign(kinds * relation.arity, RuleIndex::end_of_list);
     for (std::uint32_t i = 0; i < relation.rule_count; ++i) {
         for (std::uint32_t n = needs.start[i]; n < needs.start[i + 1]; ++n) {
             const Requirement& need = needs.all[n];
@@ -354,7 +361,8 @@ void RuleIndex::index_relation(std::uint32_t r) {
                 shapes[at].push_back(need.value);
         }
     }
-    for (std::vector<Value>& values : shapes) {
+    for (std::size_t at = 0; at < kinds * relation.arity; ++at) {
+        std::vector<Value>& values = shapes[at];
         std::sort(values.begin(), values.end());
         values.erase(std::unique(values.begin(), values.end()), values.end());
     }
@@ -386,7 +394,8 @@ void RuleIndex::index_relation(std::uint32_t r) {
     Entry& entry = entries_[r];
     entry.first.kind = first.kind;
     entry.first.argument = first.argument;
-    std::vector<std::uint32_t> all(relation.rule_count);
+    std::vector<std::uint32_t>& all = scratch_.all;
+    all.resize(relation.rule_count);
     for (std::uint32_t i = 0; i < relation.rule_count; ++i) all[i] = i;
     if (second.count < min_keyed_rules) {
         Grouping& grouping = scratch_.grouping;
@@ -411,7 +420,7 @@ void RuleIndex::index_relation(std::uint32_t r) {
         return static_cast<std::uint32_t>(seconds_.size() - 1 - entry.second);
     });
     Waiting& waiting = waiting_.emplace_back();
-    waiting.needs = std::move(needs);
+    waiting.needs = needs;
     waiting.left = static_cast<std::uint32_t>(seconds_.size() - entry.second);
     waiting.groups = std::move(grouping);
     waiting.first_rule = relation.first_rule;
