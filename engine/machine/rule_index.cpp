@@ -73,12 +73,23 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
         std::fill(origin_.begin(), origin_.end(), SlotOrigin{});
         walk_ = 1;
     }
+    // Room for every slot of the relation's frames at once; the table and its size are kept in
+    // locals, which the pushes to found cannot change.
+    if (origin_.size() < std::size_t{relation.frame_slots} + relation.arity)
+        origin_.resize(std::size_t{relation.frame_slots} + relation.arity);
+    SlotOrigin* origins = origin_.data();
+    std::size_t room = origin_.size();
+    const std::uint32_t walk = walk_;
     auto find_slot = [&](std::uint32_t slot) -> const Origin* {
-        return slot < origin_.size() && origin_[slot].walk == walk_ ? &origin_[slot].origin : nullptr;
+        return slot < room && origins[slot].walk == walk ? &origins[slot].origin : nullptr;
     };
     auto set_origin = [&](std::uint32_t slot, Origin from) {
-        if (slot >= origin_.size()) origin_.resize(std::size_t{slot} + 1);
-        origin_[slot] = {walk_, from};
+        if (slot >= room) {
+            origin_.resize(std::size_t{slot} + 1);
+            origins = origin_.data();
+            room = origin_.size();
+        }
+        origins[slot] = {walk, from};
     };
     for (std::uint32_t given = relation.given_mask; given != 0; given &= given - 1) {
         auto i = static_cast<std::uint32_t>(std::countr_zero(given));
@@ -92,7 +103,7 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
         return *origin;
     };
     auto overwrite = [&](std::uint32_t slot) {
-        if (slot < origin_.size()) origin_[slot].walk = 0;
+        if (slot < room) origins[slot].walk = 0;
     };
     std::uint32_t pc = rule.head;
     for (; code[pc] != op_head_end; pc += 1 + pure_operand_count(code, pc)) {
