@@ -148,14 +148,17 @@ int main(int argc, char** argv) {
         lines.push_back(line);
     }
 
+    auto since_start = [] { return std::chrono::duration<double>(Clock::now() - process_start).count(); };
     auto owned = std::make_unique<BenchHost>(options.stopped_clock);
     BenchHost* host = owned.get();
     talmo::Engine engine(std::move(owned));
+    const double engine_made = since_start();
     std::string folder = options.dictionary.empty() ? program_folder(argv[0]) : options.dictionary;
     if (engine.open_dictionaries(talmo::OpenVariant::main_only, folder.c_str()) != 1) {
         std::cerr << "talmo-sentences: cannot open the dictionary in " << folder << "\n";
         return 1;
     }
+    const double dictionary_open = since_start();
 
     if (options.english) {
         for (const std::string& line : lines)
@@ -206,10 +209,13 @@ int main(int argc, char** argv) {
                 empty,
                 host->boxes);
     std::printf(
-        "  first translation %.1f ms after start; peak working memory %.1f MB; peak resident %.1f MB\n",
+        "  first translation %.1f ms after start (engine made at %.1f ms, dictionary open at %.1f ms)\n",
         1000 * first_translation,
-        engine.machine().memory().committed() / 1048576.0,
-        static_cast<double>(usage.ru_maxrss) / 1024.0);
+        1000 * engine_made,
+        1000 * dictionary_open);
+    std::printf("  peak working memory %.1f MB; peak resident %.1f MB\n",
+                engine.machine().memory().committed() / 1048576.0,
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
     std::size_t from = 1;
     for (const Band& band : bands) {
         if (!band.times.empty()) {

@@ -37,7 +37,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
-    code_.assign(program.code, program.code + program.code_words);
+    code_ = CodeCopy({program.code, program.code_words});
     call_info_.resize(program.relation_count);
     lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
@@ -82,6 +82,11 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         }
         return false;
     };
+    // Room for every head at once, so that none is moved as they are copied: a head's copy is at
+    // most half as long again as the head (a literal of two words), and three words end it. What
+    // is not written is never touched.
+    heads_.reserve(std::size_t{program.code_words} + program.code_words / 2 +
+                   3 * std::size_t{program.rule_count});
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
         while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);

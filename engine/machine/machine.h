@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -240,8 +241,23 @@ private:
     // as op_call_sorted or op_native_sorted: its given arguments are then copied by the lists of
     // relation_calls_ or native_calls_, with no test of the mask or of the literal bit for each.
     // Everything else reads the program's own code, which has the same instructions at the same
-    // places.
-    std::vector<std::uint32_t> code_;
+    // places. The first sentence already rewrites calls on most pages of the code, so the copy
+    // is made whole in memory whose pages are made at once (platform::WholeBlock).
+    class CodeCopy {
+    public:
+        CodeCopy() = default;
+        explicit CodeCopy(std::span<const std::uint32_t> code)
+            : block_(code.size_bytes()), words_(static_cast<std::uint32_t*>(block_.data())) {
+            if (!code.empty()) std::memcpy(words_, code.data(), code.size_bytes());
+        }
+        std::uint32_t* data() const { return words_; }
+        std::uint32_t& operator[](std::size_t i) const { return words_[i]; }
+
+    private:
+        platform::WholeBlock block_;
+        std::uint32_t* words_ = nullptr;
+    };
+    CodeCopy code_;
     // A call's entry in relation_calls_: the relation; where each of three lists ends, counted
     // from the entry (the given arguments in slots, those given as literals, and the produced
     // ones that the rule keeps); the length of the instruction; then the lists, as pairs of the

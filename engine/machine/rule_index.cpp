@@ -73,12 +73,23 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
         std::fill(origin_.begin(), origin_.end(), SlotOrigin{});
         walk_ = 1;
     }
+    // Room for every slot of the relation's frames at once; the table and its size are kept in
+    // locals, which the pushes to found cannot change.
+    if (origin_.size() < std::size_t{relation.frame_slots} + relation.arity)
+        origin_.resize(std::size_t{relation.frame_slots} + relation.arity);
+    SlotOrigin* origins = origin_.data();
+    std::size_t room = origin_.size();
+    const std::uint32_t walk = walk_;
     auto find_slot = [&](std::uint32_t slot) -> const Origin* {
-        return slot < origin_.size() && origin_[slot].walk == walk_ ? &origin_[slot].origin : nullptr;
+        return slot < room && origins[slot].walk == walk ? &origins[slot].origin : nullptr;
     };
     auto set_origin = [&](std::uint32_t slot, Origin from) {
-        if (slot >= origin_.size()) origin_.resize(std::size_t{slot} + 1);
-        origin_[slot] = {walk_, from};
+        if (slot >= room) {
+            origin_.resize(std::size_t{slot} + 1);
+            origins = origin_.data();
+            room = origin_.size();
+        }
+        origins[slot] = {walk, from};
     };
     for (std::uint32_t given = relation.given_mask; given != 0; given &= given - 1) {
         auto i = static_cast<std::uint32_t>(std::countr_zero(given));
@@ -92,7 +103,7 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
         return *origin;
     };
     auto overwrite = [&](std::uint32_t slot) {
-        if (slot < origin_.size()) origin_[slot].walk = 0;
+        if (slot < room) origins[slot].walk = 0;
     };
     std::uint32_t pc = rule.head;
     for (; code[pc] != op_head_end; pc += 1 + pure_operand_count(code, pc)) {
@@ -321,7 +332,10 @@ void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
 
 void RuleIndex::index_relation(std::uint32_t r) {
     const RelationInfo& relation = program_.relations[r];
-    Needs needs;
+    // The vectors of one indexing are kept for their room from one relation to the next.
+    Needs& needs = scratch_.needs;
+    needs.all.clear();
+    needs.start.clear();
     needs.start.reserve(relation.rule_count + 1);
     for (std::uint32_t i = 0; i < relation.rule_count; ++i) {
         needs.start.push_back(static_cast<std::uint32_t>(needs.all.size()));
@@ -340,9 +354,13 @@ void RuleIndex::index_relation(std::uint32_t r) {
     // How many rules require something of each argument in each way (a rule counts once), and
     // for the shape ways, which shapes.
     constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::second_single_word) + 1;
-    std::vector<std::uint32_t> counts(kinds * relation.arity, 0);
-    std::vector<std::vector<Value>> shapes(kinds * relation.arity);
-    std::vector<std::uint32_t> seen(kinds * relation.arity, RuleIndex::end_of_list);
+    std::vector<std::uint32_t>& counts = scratch_.counts;
+    counts.assign(kinds * relation.arity, 0);
+    std::vector<std::vector<Value>>& shapes = scratch_.shapes;
+    if (shapes.size() < kinds * relation.arity) shapes.resize(kinds * relation.arity);
+    for (std::size_t at = 0; at < kinds * relation.arity; ++at) shapes[at].clear();
+    std::vector<std::uint32_t>& seen = scratch_.seen;
+    seen.assign(kinds * relation.arity, RuleIndex::end_of_list);
     for (std::uint32_t i = 0; i < relation.rule_count; ++i) {
         for (std::uint32_t n = needs.start[i]; n < needs.start[i + 1]; ++n) {
             const Requirement& need = needs.all[n];
@@ -354,7 +372,8 @@ void RuleIndex::index_relation(std::uint32_t r) {
                 shapes[at].push_back(need.value);
         }
     }
-    for (std::vector<Value>& values : shapes) {
+    for (std::size_t at = 0; at < kinds * relation.arity; ++at) {
+        std::vector<Value>& values = shapes[at];
         std::sort(values.begin(), values.end());
         values.erase(std::unique(values.begin(), values.end()), values.end());
     }
@@ -386,7 +405,8 @@ void RuleIndex::index_relation(std::uint32_t r) {
     Entry& entry = entries_[r];
     entry.first.kind = first.kind;
     entry.first.argument = first.argument;
-    std::vector<std::uint32_t> all(relation.rule_count);
+    std::vector<std::uint32_t>& all = scratch_.all;
+    all.resize(relation.rule_count);
     for (std::uint32_t i = 0; i < relation.rule_count; ++i) all[i] = i;
     if (second.count < min_keyed_rules) {
         Grouping& grouping = scratch_.grouping;
@@ -411,7 +431,7 @@ void RuleIndex::index_relation(std::uint32_t r) {
         return static_cast<std::uint32_t>(seconds_.size() - 1 - entry.second);
     });
     Waiting& waiting = waiting_.emplace_back();
-    waiting.needs = std::move(needs);
+    waiting.needs = needs;
     waiting.left = static_cast<std::uint32_t>(seconds_.size() - entry.second);
     waiting.groups = std::move(grouping);
     waiting.first_rule = relation.first_rule;

@@ -275,6 +275,11 @@ private:
         std::vector<const Requirement*> need_of;  // by rule: its requirement in the way grouped
         std::vector<std::uint32_t> groups_start, groups, own, end;
         Grouping grouping;  // one that is filled and then let go
+        // Those of index_relation: what the rules require, the counts of each way, the shapes
+        // met in each, the rule that last counted in each, and every rule of the relation.
+        Needs needs;
+        std::vector<std::uint32_t> counts, seen, all;
+        std::vector<std::vector<Value>> shapes;
     } scratch_;
 };
 

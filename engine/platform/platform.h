@@ -38,4 +38,27 @@ unsigned long commit_region(void* start, std::size_t bytes);
 bool is_out_of_memory(unsigned long system_error);
 void release_region(void* start, std::size_t bytes);
 
+// Memory of its own for a large block that is written whole as soon as it is had (the machine's
+// copy of the program's code): where the system can, all its pages are made in one step, which
+// costs much less than a fault at each page as it is first written. Throws std::bad_alloc when
+// there is no memory for it.
+class WholeBlock {
+public:
+    WholeBlock() = default;
+    explicit WholeBlock(std::size_t bytes);
+    ~WholeBlock();
+    WholeBlock(WholeBlock&& other) noexcept;
+    WholeBlock& operator=(WholeBlock&& other) noexcept;
+
+    void* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+private:
+    void release();
+
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool mapped_ = false;  // mapped by the system rather than taken from the free store
+};
+
 }  // namespace talmo::platform

@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <new>
+#include <utility>
 
 #include "engine/platform/platform.h"
 
@@ -81,5 +84,54 @@ unsigned long commit_region(void* start, std::size_t bytes) {
 bool is_out_of_memory(unsigned long system_error) { return system_error == ENOMEM; }
 
 void release_region(void* start, std::size_t bytes) { munmap(start, bytes); }
+
+// Below a few pages the free store is as quick and wastes less.
+WholeBlock::WholeBlock(std::size_t bytes) : size_(bytes) {
+    if (bytes == 0) return;
+    if (bytes >= 16 * page_size()) {
+#ifdef MAP_POPULATE
+        constexpr int populate = MAP_POPULATE;
+#else
+        constexpr int populate = 0;
+#endif
+        void* start =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | populate, -1, 0);
+        if (start != MAP_FAILED) {
+            data_ = start;
+            mapped_ = true;
+            return;
+        }
+    }
+    data_ = std::malloc(bytes);
+    if (data_ == nullptr) throw std::bad_alloc();
+}
+
+WholeBlock::~WholeBlock() { release(); }
+
+WholeBlock::WholeBlock(WholeBlock&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      mapped_(std::exchange(other.mapped_, false)) {}
+
+WholeBlock& WholeBlock::operator=(WholeBlock&& other) noexcept {
+    if (this != &other) {
+        release();
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        mapped_ = std::exchange(other.mapped_, false);
+    }
+    return *this;
+}
+
+void WholeBlock::release() {
+    if (mapped_) {
+        munmap(data_, size_);
+    } else {
+        std::free(data_);
+    }
+    data_ = nullptr;
+    size_ = 0;
+    mapped_ = false;
+}
 
 }  // namespace talmo::platform

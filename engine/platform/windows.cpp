@@ -1,7 +1,10 @@
 // Windows: working memory from VirtualAlloc, the real message box, Escape and the local clock.
 #include <windows.h>
 
+#include <cstdlib>
+#include <new>
 #include <string>
+#include <utility>
 
 #include "engine/platform/platform.h"
 
@@ -44,5 +47,36 @@ bool is_out_of_memory(unsigned long system_error) {
 }
 
 void release_region(void* start, std::size_t) { VirtualFree(start, 0, MEM_RELEASE); }
+
+// Here the block comes from the free store.
+WholeBlock::WholeBlock(std::size_t bytes) : size_(bytes) {
+    if (bytes == 0) return;
+    data_ = std::malloc(bytes);
+    if (data_ == nullptr) throw std::bad_alloc();
+}
+
+WholeBlock::~WholeBlock() { release(); }
+
+WholeBlock::WholeBlock(WholeBlock&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      mapped_(std::exchange(other.mapped_, false)) {}
+
+WholeBlock& WholeBlock::operator=(WholeBlock&& other) noexcept {
+    if (this != &other) {
+        release();
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        mapped_ = std::exchange(other.mapped_, false);
+    }
+    return *this;
+}
+
+void WholeBlock::release() {
+    std::free(data_);
+    data_ = nullptr;
+    size_ = 0;
+    mapped_ = false;
+}
 
 }  // namespace talmo::platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -49,30 +50,41 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-std::vector<std::byte> read_whole_file(const std::string& path) {
+// The whole file, read into one block. The file is read to its end whatever size it gave, into
+// one byte of room more than that, so that a file that has grown meanwhile is seen to (and read
+// on into larger blocks); the block's pages are made at once, not as the read first writes them.
+struct FileBytes {
+    platform::WholeBlock block;
+    std::size_t size = 0;
+};
+
+FileBytes read_whole_file(const std::string& path) {
     std::error_code ignored;
     if (path.empty() || std::filesystem::is_directory(path, ignored)) raise_error(error::bad_file_name);
     errno = 0;
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) raise_error(os_error_number(static_cast<unsigned long>(errno)));
 
-    std::vector<std::byte> bytes;
     constexpr std::size_t chunk = 1 << 16;
-    // Room for the whole file and the last read's chunk, when its size is known, so that the buffer
-    // is not moved as it fills. The reads decide all the same where the file ends.
     std::error_code unknown;
     const std::uintmax_t size = std::filesystem::file_size(path, unknown);
-    if (!unknown && size <= max_file_size) bytes.reserve(static_cast<std::size_t>(size) + chunk);
+    std::size_t room = !unknown && size < max_file_size ? static_cast<std::size_t>(size) + 1 : chunk;
+    FileBytes bytes{platform::WholeBlock(room), 0};
     for (;;) {
-        std::size_t at = bytes.size();
-        if (at > max_file_size) raise_error(error::not_term_file);
-        bytes.resize(at + chunk);
-        std::size_t got = std::fread(bytes.data() + at, 1, chunk, file.get());
-        bytes.resize(at + got);
-        if (got < chunk) break;
+        if (bytes.size == room) {
+            if (room > max_file_size) raise_error(error::not_term_file);
+            room = std::max(2 * room, room + chunk);
+            platform::WholeBlock larger(room);
+            std::memcpy(larger.data(), bytes.block.data(), bytes.size);
+            bytes.block = std::move(larger);
+        }
+        auto* at = static_cast<std::byte*>(bytes.block.data()) + bytes.size;
+        std::size_t got = std::fread(at, 1, room - bytes.size, file.get());
+        bytes.size += got;
+        if (got == 0) break;
     }
     if (std::ferror(file.get())) raise_error(os_error_number(static_cast<unsigned long>(errno)));
-    if (bytes.size() > max_file_size) raise_error(error::not_term_file);
+    if (bytes.size > max_file_size) raise_error(error::not_term_file);
     return bytes;
 }
 
@@ -80,18 +92,22 @@ std::vector<std::byte> read_whole_file(const std::string& path) {
 
 TermFileImage TermFileImage::load(std::string_view path) {
     try {
-        return TermFileImage(read_whole_file(std::string(path)));
+        FileBytes bytes = read_whole_file(std::string(path));
+        return TermFileImage(std::move(bytes.block), bytes.size);
     } catch (const std::bad_alloc&) {
         raise_error(error::storage_full);
     }
 }
 
 TermFileImage TermFileImage::from_bytes(std::vector<std::byte> bytes) {
-    return TermFileImage(std::move(bytes));
+    platform::WholeBlock block(bytes.size());
+    if (!bytes.empty()) std::memcpy(block.data(), bytes.data(), bytes.size());
+    return TermFileImage(std::move(block), bytes.size());
 }
 
-TermFileImage::TermFileImage(std::vector<std::byte> bytes) : bytes_(std::move(bytes)) {
-    std::span<const std::byte> all(bytes_);
+TermFileImage::TermFileImage(platform::WholeBlock block, std::size_t size)
+    : block_(std::move(block)), size_(size) {
+    std::span<const std::byte> all = bytes();
     if (all.size() < magic.size() ||
         as_chars(all.first(magic.size())) != std::string_view(magic.data(), magic.size())) {
         raise_error(error::not_term_file);
@@ -109,12 +125,12 @@ TermFileImage::TermFileImage(std::vector<std::byte> bytes) : bytes_(std::move(by
 }
 
 std::span<const std::byte> TermFileImage::checked(Span span) const {
-    if (std::uint64_t{span.offset} + span.length > bytes_.size()) damaged();
-    return std::span<const std::byte>(bytes_).subspan(span.offset, span.length);
+    if (std::uint64_t{span.offset} + span.length > size_) damaged();
+    return bytes().subspan(span.offset, span.length);
 }
 
 std::string_view TermFileImage::index_name() const {
-    std::span<const std::byte> all(bytes_);
+    std::span<const std::byte> all = bytes();
     return as_chars(
         checked({get_u32(all, header::index_name_offset), get_u32(all, header::index_name_length)}));
 }
@@ -122,7 +138,7 @@ std::string_view TermFileImage::index_name() const {
 TermFileImage::Span TermFileImage::key_span(std::uint32_t ref) const {
     if (ref >= entry_count_) damaged();
     std::size_t row = key_table_ + std::size_t{ref} * record::size;
-    return {get_u32(bytes_, row + record::key_offset), get_u32(bytes_, row + record::key_length)};
+    return {get_u32(bytes(), row + record::key_offset), get_u32(bytes(), row + record::key_length)};
 }
 
 std::string_view TermFileImage::key(std::uint32_t ref) const { return as_chars(checked(key_span(ref))); }
@@ -130,7 +146,8 @@ std::string_view TermFileImage::key(std::uint32_t ref) const { return as_chars(c
 std::span<const std::byte> TermFileImage::term_bytes(std::uint32_t ref) const {
     if (ref >= entry_count_) damaged();
     std::size_t row = key_table_ + std::size_t{ref} * record::size;
-    return checked({get_u32(bytes_, row + record::term_offset), get_u32(bytes_, row + record::term_length)});
+    return checked(
+        {get_u32(bytes(), row + record::term_offset), get_u32(bytes(), row + record::term_length)});
 }
 
 std::optional<std::uint32_t> TermFileImage::find(std::string_view key) const {

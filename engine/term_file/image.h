@@ -14,6 +14,7 @@
 
 #include "engine/machine/working_memory.h"
 #include "engine/model/value.h"
+#include "engine/platform/platform.h"
 #include "engine/term_file/entry.h"
 
 namespace talmo::term_file {
@@ -47,7 +48,9 @@ public:
     Entry decode(std::uint32_t ref) const;
 
 private:
-    explicit TermFileImage(std::vector<std::byte> bytes);
+    // The file's bytes, size of them from the start of the block.
+    TermFileImage(platform::WholeBlock block, std::size_t size);
+    std::span<const std::byte> bytes() const { return {static_cast<const std::byte*>(block_.data()), size_}; }
 
     struct Span {
         std::uint32_t offset;
@@ -57,7 +60,8 @@ private:
     std::span<const std::byte> term_bytes(std::uint32_t ref) const;
     std::span<const std::byte> checked(Span span) const;
 
-    std::vector<std::byte> bytes_;
+    platform::WholeBlock block_;
+    std::size_t size_ = 0;
     std::uint32_t entry_count_ = 0;
     std::uint32_t key_table_ = 0;
 

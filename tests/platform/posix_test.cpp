@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 #include "engine/platform/platform.h"
 
@@ -63,6 +64,32 @@ TEST(Commit, OnlyExhaustionCountsAsOutOfMemory) {
          {0ul, static_cast<unsigned long>(EINVAL), static_cast<unsigned long>(EACCES), 8ul, 14ul, 1455ul}) {
         EXPECT_FALSE(is_out_of_memory(other)) << other;
     }
+}
+
+// A block is all usable at once and keeps what was written through a move, whether it is mapped
+// (large) or from the free store (small); an empty one has no memory.
+TEST(WholeBlock, IsUsableWholeAndMovesWithItsContents) {
+    for (std::size_t bytes :
+         {std::size_t{1}, std::size_t{4096}, std::size_t{16 * 4096}, std::size_t{2'300'000}}) {
+        WholeBlock block(bytes);
+        ASSERT_NE(block.data(), nullptr) << bytes;
+        EXPECT_EQ(block.size(), bytes);
+        auto* at = static_cast<unsigned char*>(block.data());
+        for (std::size_t i = 0; i < bytes; i += 1000) at[i] = static_cast<unsigned char>(i / 1000);
+        at[bytes - 1] = 0xA5;
+        WholeBlock moved(std::move(block));
+        EXPECT_EQ(block.data(), nullptr);
+        EXPECT_EQ(block.size(), 0u);
+        WholeBlock kept;
+        kept = std::move(moved);
+        ASSERT_EQ(kept.data(), at) << bytes;
+        for (std::size_t i = 0; i + 1 < bytes; i += 1000)
+            ASSERT_EQ(at[i], static_cast<unsigned char>(i / 1000));
+        EXPECT_EQ(at[bytes - 1], 0xA5);
+    }
+    WholeBlock empty(0);
+    EXPECT_EQ(empty.data(), nullptr);
+    EXPECT_EQ(empty.size(), 0u);
 }
 
 TEST(Reserve, ImpossibleSizeGivesNull) { EXPECT_EQ(reserve_region(~std::size_t{0} - 4095), nullptr); }

@@ -1,12 +1,14 @@
 // The term file: what the writer stores the reader gives back, lookups are exact over whole keys,
 // every kind of damage ends in its error number, and the selectors keep their states.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/machine/error.h"
@@ -363,6 +365,44 @@ TEST_F(TermFileTest, NoByteOfTheFileCanMakeAReadGoAstray) {
             }
         });
         EXPECT_TRUE(error == 0 || error == error::damaged_file || error == error::not_term_file) << at;
+    }
+}
+
+// A file is read whole however it comes: of the size it says (just above and below the read's
+// chunk), or through a pipe, which says no size, so that the room for it grows as it is read.
+TEST_F(TermFileTest, AFileIsReadWholeWhateverItsSizeOrSource) {
+    auto entries_of = [](std::size_t meaning_bytes) {
+        std::vector<Entry> entries;
+        for (int i = 0; i < 200; ++i) {
+            std::string english(meaning_bytes, static_cast<char>('a' + i % 26));
+            entries.push_back({"k" + std::to_string(i), {{3, {{english, "g"}}}}, {}});
+        }
+        return entries;
+    };
+    auto expect_every_entry = [](const TermFileImage& image, const std::vector<Entry>& entries) {
+        ASSERT_EQ(image.entry_count(), entries.size());
+        for (const Entry& entry : entries) {
+            std::optional<std::uint32_t> ref = image.find(entry.key);
+            ASSERT_TRUE(ref) << entry.key;
+            EXPECT_EQ(image.decode(*ref), entry);
+        }
+    };
+    for (std::size_t meaning_bytes : {std::size_t{300}, std::size_t{340}, std::size_t{2000}}) {
+        const std::vector<Entry> entries = entries_of(meaning_bytes);
+        const std::vector<std::byte> bytes = term_file::write_term_file("words", entries);
+        SCOPED_TRACE(bytes.size());
+        expect_every_entry(TermFileImage::load(write_file(folder_ / "sized.ext", bytes)), entries);
+
+        const std::string pipe = (folder_ / "pipe.ext").string();
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        std::thread writer([&] { write_file(pipe, bytes); });
+        std::optional<TermFileImage> image;
+        int error = error_of([&] { image.emplace(TermFileImage::load(pipe)); });
+        if (!image) std::ifstream{pipe};  // lets a writer still waiting for its reader finish
+        writer.join();
+        ASSERT_EQ(error, 0);
+        expect_every_entry(*image, entries);
+        std::filesystem::remove(pipe);
     }
 }
 
