@@ -294,8 +294,9 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     if (lookups.filed != queries_) return none_remembered;
     // The same handles as a call found before, with the memory under them kept since: the same
     // content, so the same key, and the same remembered call unless one was filed since under
-    // the key's hash.
-    const std::uint32_t* operands = program_.code + pc + 2;
+    // the key's hash. The operands are read from the machine's copy of the code, whose lines the
+    // call has just brought in: only an instruction's first two words are ever rewritten there.
+    const std::uint32_t* operands = code_.data() + pc + 2;
     const Value* caller = &frames_[fp_ + frame_header];
     const Value* literals = program_.literals;
     Value given[known_call_given] = {};
@@ -797,7 +798,7 @@ void Machine::give_answer(std::uint32_t at) {
 // the caller's operands.
 void Machine::give_answer_in_place(std::uint32_t at, std::uint32_t relation_id, std::uint32_t pc) {
     const CallInfo& info = call_info_[relation_id];
-    const std::uint32_t* operands = program_.code + pc + 2;
+    const std::uint32_t* operands = code_.data() + pc + 2;  // as in known_call
     const Value* literals = program_.literals;
     Value* caller = &frames_[fp_ + frame_header];
     // All of them first, as an operand of the caller may be written by the answer.
