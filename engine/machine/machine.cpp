@@ -796,7 +796,8 @@ void Machine::give_answer(std::uint32_t at) {
 // As give_answer and the exit after it, for a call of one remembered answer that has made no
 // frame: the answer goes straight to the caller's slots, and its given arguments are read from
 // the caller's operands.
-void Machine::give_answer_in_place(std::uint32_t at, std::uint32_t relation_id, std::uint32_t pc) {
+[[gnu::always_inline]] inline void Machine::give_answer_in_place(std::uint32_t at, std::uint32_t relation_id,
+                                                                 std::uint32_t pc) {
     const CallInfo& info = call_info_[relation_id];
     const std::uint32_t* operands = code_.data() + pc + 2;  // as in known_call
     const Value* literals = program_.literals;
