@@ -550,7 +550,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
                                        pending_keys_.size() - cp.aux - key_header_words);
     RememberedCall failed{static_cast<std::uint32_t>(failed_keys_.size()),
                           static_cast<std::uint32_t>(key.size()),
-                          facts_.tick(),
+                          facts_.change_stamp(),
                           static_cast<std::uint32_t>(failed_additions_.size()),
                           0,
                           static_cast<std::uint32_t>(remembered_answers_.size()),
