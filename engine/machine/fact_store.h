@@ -107,6 +107,10 @@ public:
         fresh_ = 0;
         return ++clock_;
     }
+    // A stamp that only change stamps are compared with, never a read stamp (a remembered call's:
+    // what changes from then on makes it out of date): the kinds noted as read before it keep
+    // their place after every stamp that reads are compared with, and need not be noted again.
+    std::uint32_t change_stamp() { return ++clock_; }
     std::uint32_t last_read(FactKind kind) const { return last_read_[kind]; }
     std::uint32_t last_change(FactKind kind) const { return last_change_[kind]; }
     std::uint32_t last_change_any() const { return last_change_any_; }
@@ -199,9 +203,9 @@ private:
     // Padded to whole groups of sixteen kinds for read_since; the stamps past the last kind stay 0.
     std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_read_{};
     std::array<std::uint32_t, fact_kind_count> last_change_{};
-    // The kinds noted as read by note_reads since the last stamp that was no read (a tick or a
-    // change). Their read stamps lie after every other stamp there is: a newer one would
-    // compare with each of those as the one they hold, so it is not written.
+    // The kinds noted as read by note_reads since the last tick or change. Their read stamps lie
+    // after every other stamp that a read stamp is compared with: a newer one would compare with
+    // each of those as the one they hold, so it is not written.
     KindSet fresh_ = 0;
 
     std::array<std::uint32_t, fact_kind_count> counts_{};

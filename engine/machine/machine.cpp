@@ -299,8 +299,9 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     if (lookups.filed != queries_) return none_remembered;
     // The same handles as a call found before, with the memory under them kept since: the same
     // content, so the same key, and the same remembered call unless one was filed since under
-    // the key's hash.
-    const std::uint32_t* operands = program_.code + pc + 2;
+    // the key's hash. The operands are read from the machine's copy of the code, whose lines the
+    // call has just brought in: only an instruction's first two words are ever rewritten there.
+    const std::uint32_t* operands = code_.data() + pc + 2;
     const Value* caller = &frames_[fp_ + frame_header];
     const Value* literals = program_.literals;
     Value given[known_call_given] = {};
@@ -315,19 +316,32 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     }
     KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
     if (known.generation == key_generation_ && known.relation == relation_id &&
-        std::equal(given, given + known_call_given, known.given) && memory_kept(known.epoch, known.end)) {
-        const RememberedCall& call = failed_[known.call];
-        if (remembered_buckets_[bucket_of(call.hash)] <= known.filed && still_holds(call)) {
+        std::equal(given, given + known_call_given, known.given) && memory_kept(known.epoch, known.end) &&
+        remembered_buckets_[known.bucket] <= known.filed &&
+        (facts_.last_change_any() < known.stamp || !facts_.changed_since(known.reads, known.stamp))) {
+        // As still_holds for the remembered call, from its copy.
             known.epoch = key_epoch_;
             ++lookups.found;
-            give_remembered(known.call);
             // The trace shows the call.
+        if (Trace::enabled || known.settles == settled_elsewhere) {
+            give_remembered(known.call);
+            const RememberedCall& call = failed_[known.call];
             if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
             ++calls_;
             if (call.answer_count == 0) return known_failure;
             give_answer_in_place(call.answers, relation_id, pc);
             return known_answer;
         }
+        // As give_remembered, for a call that added no fact.
+        facts_.note_reads(known.reads);
+        ++calls_;
+        if (known.settles == 0) {
+            ++skipped_calls_;
+            return known_failure;
+        }
+        ++replayed_calls_;
+        give_answer_in_place(known.answers, relation_id, pc);
+        return known_answer;
     }
     return looked_up_by_key;
 }
@@ -359,14 +373,8 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
                 handles_hash = with_part(handles_hash, header[4 + i]);
             if (heap_.memory().low() < end) begin_key_epoch();
             KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-            known = {key_generation_,
-                     relation_id,
-                     at - 1,
-                     static_cast<std::uint32_t>(failed_.size()),
-                     key_epoch_,
-                     end,
-                     {}};
-            std::copy(header + 4, header + 4 + known_call_given, known.given);
+            know_call(
+                known, relation_id, at - 1, static_cast<std::uint32_t>(failed_.size()), end, header + 4);
         }
         pending_keys_.resize(start);
         ++lookups_[relation_id].found;
@@ -401,6 +409,11 @@ void Machine::file_remembered(std::uint32_t call) {
     if (2 * (static_cast<std::size_t>(call) + 1) > remembered_buckets_.size()) {
         remembered_buckets_.assign(std::max<std::size_t>(1024, 2 * remembered_buckets_.size()), 0);
         bucket_shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(remembered_buckets_.size()));
+        // The known calls hold the buckets of their remembered calls.
+        for (std::size_t k = 0; k < std::size_t{1} << known_call_bits; ++k) {
+            KnownCall& known = known_calls_[k];
+            if (known.generation == key_generation_) known.bucket = bucket_of(failed_[known.call].hash);
+        }
         for (std::uint32_t earlier = 0; earlier < call; ++earlier) {
             std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[earlier].hash)];
             failed_[earlier].earlier_in_bucket = bucket;
@@ -542,7 +555,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
                                        pending_keys_.size() - cp.aux - key_header_words);
     RememberedCall failed{static_cast<std::uint32_t>(failed_keys_.size()),
                           static_cast<std::uint32_t>(key.size()),
-                          facts_.tick(),
+                          facts_.change_stamp(),
                           static_cast<std::uint32_t>(failed_additions_.size()),
                           0,
                           static_cast<std::uint32_t>(remembered_answers_.size()),
@@ -589,8 +602,26 @@ void Machine::remember_call(const ChoicePoint& cp) {
     const std::uint32_t end = hash_at[2];
     if (heap_.memory().low() < end) begin_key_epoch();
     KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-    known = {key_generation_, relation_id, call, call + 1, key_epoch_, end, {}};
-    std::copy(hash_at + 4, hash_at + 4 + known_call_given, known.given);
+    know_call(known, relation_id, call, call + 1, end, hash_at + 4);
+}
+
+// Files the remembered call `call` as found now by the handles `given` of its given arguments.
+void Machine::know_call(KnownCall& known, std::uint32_t relation_id, std::uint32_t call, std::uint32_t filed,
+                        std::uint32_t end, const std::uint32_t* given) {
+    const RememberedCall& remembered = failed_[call];
+    known.generation = key_generation_;
+    known.relation = relation_id;
+    known.call = call;
+    known.filed = filed;
+    known.epoch = key_epoch_;
+    known.end = end;
+    std::copy(given, given + known_call_given, known.given);
+    known.stamp = remembered.stamp;
+    known.answers = remembered.answers;
+    known.reads = remembered.reads;
+    known.bucket = bucket_of(remembered.hash);
+    known.settles = remembered.addition_count == 0 && remembered.answer_count <= 1 ? remembered.answer_count
+                                                                                   : settled_elsewhere;
 }
 
 // How a produced argument is written down among a remembered call's answers: a word that says
@@ -800,9 +831,10 @@ void Machine::give_answer(std::uint32_t at) {
 // As give_answer and the exit after it, for a call of one remembered answer that has made no
 // frame: the answer goes straight to the caller's slots, and its given arguments are read from
 // the caller's operands.
-void Machine::give_answer_in_place(std::uint32_t at, std::uint32_t relation_id, std::uint32_t pc) {
+[[gnu::always_inline]] inline void Machine::give_answer_in_place(std::uint32_t at, std::uint32_t relation_id,
+                                                                 std::uint32_t pc) {
     const CallInfo& info = call_info_[relation_id];
-    const std::uint32_t* operands = program_.code + pc + 2;
+    const std::uint32_t* operands = code_.data() + pc + 2;  // as in known_call
     const Value* literals = program_.literals;
     Value* caller = &frames_[fp_ + frame_header];
     // All of them first, as an operand of the caller may be written by the answer.

@@ -399,9 +399,12 @@ private:
     // recognisers are handed the same word lists call after call, and most of their calls are
     // known. Such a call is found again without writing its key while the memory under its
     // arguments has been kept (as for a key part) and no call has been filed since in its bucket.
+    // A call found so is mostly a failure or a single answer that added no fact: what settling it
+    // reads of the remembered call is copied next to the handles, so that it takes one line of
+    // the cache.
     static constexpr std::uint32_t known_call_given = 4;  // given arguments at most
     static constexpr std::uint32_t known_call_bits = 10;
-    struct KnownCall {
+    struct alignas(64) KnownCall {
         std::uint32_t generation = 0;  // key_generation_ when found; 0 for none
         std::uint32_t relation = 0;
         std::uint32_t call = 0;   // in failed_
@@ -409,8 +412,20 @@ private:
         std::uint32_t epoch = 0;  // key_epoch_ from which the arguments stood
         std::uint32_t end = 0;    // the end of their highest part in working memory
         Value given[known_call_given] = {};
+        // Of the remembered call: its stamp, the kinds it read, its first answer, and its bucket
+        // (found again when the buckets are doubled).
+        std::uint32_t stamp = 0;
+        std::uint32_t answers = 0;
+        FactStore::KindSet reads = 0;
+        std::uint32_t bucket = 0;
+        // 0 or 1, its answers when it added no fact; settled_elsewhere otherwise.
+        std::uint32_t settles = 0;
     };
+    static constexpr std::uint32_t settled_elsewhere = 2;
+    static_assert(sizeof(KnownCall) == 64);
     std::unique_ptr<KnownCall[]> known_calls_;
+    void know_call(KnownCall& known, std::uint32_t relation, std::uint32_t call, std::uint32_t filed,
+                   std::uint32_t end, const std::uint32_t* given);
     // By relation, over the machine's life: its calls looked up, and those found. A relation
     // whose calls are seldom found costs more to look up and remember than running them again
     // does, and is remembered no longer: run again, a call gives what it would have given.

@@ -229,15 +229,26 @@ TEST(FactStoreTest, SetsOfKindsReadAndChanged) {
     EXPECT_FALSE(s.facts().changed_since(noun, s.facts().tick()));
 }
 
-// Reads noted as sets, again and again between ticks and changes, against the same reads noted
-// one by one: the stamps differ, but every read must fall on the same side of every tick and
-// every change, and the sets read since each tick must agree.
+// Reads noted as sets, again and again between ticks, changes and stamps for changes alone,
+// against the same reads noted one by one: the stamps differ, but every read must fall on the
+// same side of every tick and every change, the sets read since each tick must agree, and every
+// change must fall on the same side of every stamp.
 TEST(FactStoreTest, ReadsNotedAsSetsKeepTheirPlaceAmongTicksAndChanges) {
     std::mt19937 random(7);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     StoreFixture one_by_one, as_sets;
     // Stamps that are no reads, taken in both stores at the same step.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> marks;
+    // Stamps that only changes are compared with (a remembered call's), with the kinds changed
+    // since each was taken.
+    struct ChangeMark {
+        std::uint32_t plain, grouped;
+        FactStore::KindSet changed_after = 0;
+    };
+    std::vector<ChangeMark> change_marks;
+    auto changed = [&](FactKind kind) {
+        for (ChangeMark& mark : change_marks) mark.changed_after |= FactStore::KindSet{1} << kind;
+    };
     // A few kinds, so that the same kinds are read again and again.
     const FactKind kinds[] = {f_is_noun, f_is_verb, f_vt, f_saveb, f_bt};
     auto some_kinds = [&] {
@@ -248,7 +259,7 @@ TEST(FactStoreTest, ReadsNotedAsSetsKeepTheirPlaceAmongTicksAndChanges) {
         return set;
     };
     for (int step = 0; step < 2000; ++step) {
-        switch (step % 100 == 99 ? 6 : pick(6)) {
+        switch (step % 100 == 99 ? 7 : pick(7)) {
             case 0:
                 marks.emplace_back(one_by_one.facts().tick(), as_sets.facts().tick());
                 break;
@@ -270,19 +281,25 @@ TEST(FactStoreTest, ReadsNotedAsSetsKeepTheirPlaceAmongTicksAndChanges) {
                 const FactKind kind = kinds[pick(5)];
                 one_by_one.facts().remove_kind(kind);
                 as_sets.facts().remove_kind(kind);
+                changed(kind);
                 marks.emplace_back(one_by_one.facts().last_change(kind), as_sets.facts().last_change(kind));
                 break;
             }
             case 5:
                 one_by_one.add(f_is_noun, {"書", "book"});
                 as_sets.add(f_is_noun, {"書", "book"});
+                changed(f_is_noun);
                 marks.emplace_back(one_by_one.facts().last_change(f_is_noun),
                                    as_sets.facts().last_change(f_is_noun));
                 break;
-            case 6: {  // the next query, whose stamps start again, and a skipped call first in it
+            case 6:
+                change_marks.push_back({one_by_one.facts().change_stamp(), as_sets.facts().change_stamp()});
+                break;
+            case 7: {  // the next query, whose stamps start again, and a skipped call first in it
                 one_by_one.facts().reset_stamps();
                 as_sets.facts().reset_stamps();
                 marks.clear();
+                change_marks.clear();
                 const FactStore::KindSet set = some_kinds();
                 for (FactStore::KindSet k = set; k != 0; k &= k - 1)
                     one_by_one.facts().note_read(static_cast<FactKind>(std::countr_zero(k)));
@@ -301,7 +318,18 @@ TEST(FactStoreTest, ReadsNotedAsSetsKeepTheirPlaceAmongTicksAndChanges) {
                     << step << " kind " << kind;
             }
         }
+        for (const ChangeMark& mark : change_marks) {
+            for (FactKind kind : kinds) {
+                const FactStore::KindSet set = FactStore::KindSet{1} << kind;
+                const bool since = (mark.changed_after & set) != 0;
+                ASSERT_EQ(one_by_one.facts().changed_since(set, mark.plain), since)
+                    << step << " kind " << kind;
+                ASSERT_EQ(as_sets.facts().changed_since(set, mark.grouped), since)
+                    << step << " kind " << kind;
+            }
+        }
         if (marks.size() > 40) marks.erase(marks.begin());
+        if (change_marks.size() > 40) change_marks.erase(change_marks.begin());
     }
 }
 
