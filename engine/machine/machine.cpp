@@ -86,7 +86,11 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         std::uint32_t pc = program.rules[r].head;
         while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
         starts_[r].head = static_cast<std::uint32_t>(heads_.size());
-        copy_head(program.rules[r].head, pc);
+        // A part that a match throws away goes to a slot past the relation's own, which nothing
+        // reads: a match then writes every part it takes without asking.
+        CallInfo& relation = call_info_[program.rules[r].relation];
+        const std::uint32_t spare = program.relations[program.rules[r].relation].frame_slots;
+        if (copy_head(program.rules[r].head, pc, spare)) relation.frame_slots = spare + 1;
         starts_[r].body = ++pc;
         const std::size_t head_end = heads_.size();
         heads_.insert(heads_.end(), {pc, r});
@@ -136,9 +140,16 @@ Machine::~Machine() = default;
 // in the shapes that nearly every head is made of: a list cell or a term of one part, taken from
 // a slot, and a cell whose first part is matched again at once (cons(single(W), T)). Each does
 // just what the op_match, or the two, that it stands for would do, with the arity, the kind of the
-// source and the next dispatch already known.
-void Machine::copy_head(std::uint32_t begin, std::uint32_t end) {
+// source and the next dispatch already known. Parts that those shapes throw away are written to
+// the slot `spare` instead; gives whether any was.
+bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare) {
     const std::uint32_t* code = program_.code;
+    bool spared = false;
+    auto kept = [&](std::uint32_t slot) {
+        if (slot != discard) return slot;
+        spared = true;
+        return spare;
+    };
     for (std::uint32_t pc = begin; pc < end; pc += 1 + pure_operand_count(code, pc)) {
         if (code[pc] == op_eq_text_literal && (code[pc + 1] & literal_bit) == 0 &&
             (code[pc + 2] & literal_bit) != 0 && code[pc + 3] <= 2) {
@@ -163,7 +174,7 @@ void Machine::copy_head(std::uint32_t begin, std::uint32_t end) {
             continue;
         }
         if (code[pc + 2] == 1) {
-            heads_.insert(heads_.end(), {op_match_one, code[pc + 1], src, code[pc + 4]});
+            heads_.insert(heads_.end(), {op_match_one, code[pc + 1], src, kept(code[pc + 4])});
             continue;
         }
         const std::uint32_t first = code[pc + 4], second = code[pc + 5], next = pc + 6;
@@ -171,13 +182,14 @@ void Machine::copy_head(std::uint32_t begin, std::uint32_t end) {
             first != second) {
             heads_.insert(
                 heads_.end(),
-                {op_match_cell_one, code[pc + 1], src, first, second, code[next + 1], code[next + 4]});
+                {op_match_cell_one, code[pc + 1], src, first, kept(second), code[next + 1], kept(code[next + 4])});
             pc = next;
             continue;
         }
-        heads_.insert(heads_.end(), {op_match_cell, code[pc + 1], src, first, second});
+        heads_.insert(heads_.end(), {op_match_cell, code[pc + 1], src, kept(first), kept(second)});
     }
     heads_.push_back(op_head_end);
+    return spared;
 }
 
 std::uint32_t Machine::frame_end(std::uint32_t frame) const {
@@ -914,21 +926,18 @@ template <std::uint32_t op>
         pc += 4 + arity;
         return true;
     } else if constexpr (op == op_match_cell || op == op_match_cell_one) {
+        // Their slots are never `discard` (copy_head).
         const Value* w = heap_.words(f[code[pc + 2]]);
         if (w[0] != code[pc + 1]) return false;
-        std::uint32_t first = code[pc + 3], second = code[pc + 4];
+        f[code[pc + 3]] = w[1];
+        f[code[pc + 4]] = w[2];
         if (op == op_match_cell_one) {
-            f[first] = w[1];  // never discard: the next part is matched from it
-            if (second != discard) f[second] = w[2];
             const Value* v = heap_.words(w[1]);
             if (v[0] != code[pc + 5]) return false;
-            std::uint32_t only = code[pc + 6];
-            if (only != discard) f[only] = v[1];
+            f[code[pc + 6]] = v[1];
             pc += 7;
             return true;
         }
-        if (first != discard) f[first] = w[1];
-        if (second != discard) f[second] = w[2];
         pc += 5;
         return true;
     } else if constexpr (op == op_eq_text_word || op == op_eq_text_words) {
@@ -951,8 +960,7 @@ template <std::uint32_t op>
     } else if constexpr (op == op_match_one) {
         const Value* w = heap_.words(f[code[pc + 2]]);
         if (w[0] != code[pc + 1]) return false;
-        std::uint32_t only = code[pc + 3];
-        if (only != discard) f[only] = w[1];
+        f[code[pc + 3]] = w[1];
         pc += 4;
         return true;
     } else if constexpr (op == op_eq_int) {
@@ -1918,7 +1926,7 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
         query_args_ = args;
         // A query frame: its return address 0 ends the run.
         std::uint32_t frame = frame_top_;
-        std::uint32_t end = frame + frame_header + relation.frame_slots;
+        std::uint32_t end = frame + frame_header + call_info_[relation_id].frame_slots;
         if (end >= frame_capacity) raise_error(error::stack_full);
         Value* f = &frames_[frame];
         f[0] = fp_;

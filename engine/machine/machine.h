@@ -121,7 +121,7 @@ private:
     bool execute();
     bool backtrack();  // false when it reached the stop of the running query
     bool select_rule(std::uint32_t candidate);
-    void copy_head(std::uint32_t begin, std::uint32_t end);
+    bool copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare);
     enum class Quick { declined, answered, failed };
     Quick quick_call(std::uint32_t pc, const std::uint32_t* call);
     std::uint32_t first_candidate(std::uint32_t relation) const;
