@@ -82,10 +82,14 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         }
         return false;
     };
+    // Head positions count from the word after this one, which RuleIndex::end_of_list, taken as
+    // a signed offset, reaches: the end of a list of candidates is dispatched as a head.
+    static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
+    heads_.push_back(op_candidates_end);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
         while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
-        starts_[r].head = static_cast<std::uint32_t>(heads_.size());
+        starts_[r].head = static_cast<std::uint32_t>(heads_.size()) - 1;
         // A part that a match throws away goes to a slot past the relation's own, which nothing
         // reads: a match then writes every part it takes without asking.
         CallInfo& relation = call_info_[program.rules[r].relation];
@@ -1175,17 +1179,18 @@ bool Machine::select_rule(std::uint32_t at) {
     static const void* const table[] = {&&at_op_head_end,
                                         TALMO_PURE_LABELS(at_),
                                         TALMO_NOT_IN_HEADS(&&at_op_head_end),
-                                        &&at_op_head_end_reading};
-    static_assert(std::size(table) == op_head_end_reading + 1);
+                                        &&at_op_head_end_reading,
+                                        &&at_op_candidates_end};
+    static_assert(std::size(table) == op_candidates_end + 1);
     const std::uint32_t* candidates = index_->lists();
-    const std::uint32_t* code = heads_.data();
+    const std::uint32_t* code = heads_.data() + 1;
     Value* f = frames_.get() + fp_ + frame_header;
     std::uint32_t r;
     std::uint32_t pc;
-    for (; candidates[at] != RuleIndex::end_of_list; ++at) {
+    for (;; ++at) {
         // The head: pure tests on the inputs.
         pc = candidates[at];
-        goto* table[code[pc]];
+        goto* table[code[static_cast<std::int32_t>(pc)]];
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
     at_op_head_end_reading:
         r = code[pc + 2];
@@ -1201,6 +1206,7 @@ bool Machine::select_rule(std::uint32_t at) {
     }
     next_candidate:;
     }
+at_op_candidates_end:
     return false;
 }
 
@@ -1535,16 +1541,17 @@ bool Machine::execute() {
                                         &&at_op_call_sorted,   &&at_op_call_quick,
                                         &&at_op_native_sorted, &&at_op_not_read,
                                         &&at_op_not_native,    &&at_op_not_general,
-                                        &&at_op_head_end};
+                                        &&at_op_head_end,      &&at_op_head_end};
     static_assert(std::size(table) == op_count);
     // The heads, as in select_rule(), which the calls and retries made here do not go through.
     static const void* const head_table[] = {&&head_op_head_end,
                                              TALMO_PURE_LABELS(head_),
                                              TALMO_NOT_IN_HEADS(&&head_op_head_end),
-                                             &&head_op_head_end_reading};
-    static_assert(std::size(head_table) == op_head_end_reading + 1);
+                                             &&head_op_head_end_reading,
+                                             &&head_op_candidates_end};
+    static_assert(std::size(head_table) == op_candidates_end + 1);
     const std::uint32_t* code = code_.data();
-    const std::uint32_t* heads = heads_.data();
+    const std::uint32_t* heads = heads_.data() + 1;
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
     std::uint32_t pc = pc_;
@@ -1646,11 +1653,10 @@ next_candidate:
     ++at;
 try_candidates:
     head_pc = candidates[at];
-    if (head_pc == RuleIndex::end_of_list) {
-        if (retry_held) --cp_top_;
-        goto failure;
-    }
-    goto* head_table[heads[head_pc]];
+    goto* head_table[heads[static_cast<std::int32_t>(head_pc)]];
+head_op_candidates_end:
+    if (retry_held) --cp_top_;
+    goto failure;
     TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
 head_op_head_end_reading:
     rule = heads[head_pc + 2];

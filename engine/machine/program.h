@@ -86,6 +86,8 @@ enum Op : std::uint32_t {
     op_not_general,  // as op_not_begin
     // In the machine's copy of the heads: a HEAD_END whose body begins with a read of words.
     op_head_end_reading,
+    // And the word before the first head, where the end of every list of candidates leads.
+    op_candidates_end,
     op_count
 };
 
