@@ -1,6 +1,7 @@
 #include "engine/machine/machine.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -48,7 +49,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                          produced,
                          relation.frame_slots,
                          static_cast<std::uint16_t>(relation.arity),
-                         relation.quick >= 0,
+                         relation.quick >= 0 && relation.arity <= native_call_arguments,
                          !reference_build && relation.native < 0 &&
                              relation.rule_count >= remembered_min_rules && relation.given_mask != 0,
                          relation.native >= 0  ? program.natives[relation.native]
@@ -184,9 +185,14 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
         const std::uint32_t first = code[pc + 4], second = code[pc + 5], next = pc + 6;
         if (code[next] == op_match && code[next + 2] == 1 && code[next + 3] == first && first != discard &&
             first != second) {
-            heads_.insert(
-                heads_.end(),
-                {op_match_cell_one, code[pc + 1], src, first, kept(second), code[next + 1], kept(code[next + 4])});
+            heads_.insert(heads_.end(),
+                          {op_match_cell_one,
+                           code[pc + 1],
+                           src,
+                           first,
+                           kept(second),
+                           code[next + 1],
+                           kept(code[next + 4])});
             pc = next;
             continue;
         }
@@ -1255,7 +1261,7 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     const CallInfo& relation = call_info_[call[0]];
     // The given arguments, as a call makes its frame.
     const Value* caller = &frames_[fp_ + frame_header];
-    Value args[16] = {};
+    Value args[native_call_arguments] = {};
     const std::uint32_t* pair = call + 5;
     for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
     for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
@@ -1430,6 +1436,24 @@ bool Machine::fact_next(ChoicePoint& cp) {
     return true;
 }
 
+// A call to C++ of more arguments than a sorted call has room for, its operands read as the
+// instruction has them.
+bool Machine::run_wide_native(std::uint32_t pc) {
+    const std::uint32_t* code = code_.data();
+    const CallInfo& relation = call_info_[code[pc + 1]];
+    const std::uint32_t mask = code[pc + 2];
+    std::array<Value, 32> args{};
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        if (mask & (1u << i)) args[i] = operand(code[pc + 3 + i]);
+    }
+    ++calls_;
+    if (!relation.native(*this, args.data(), mask)) return false;
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        if (!(mask & (1u << i))) set(code[pc + 3 + i], args[i]);
+    }
+    return true;
+}
+
 bool Machine::backtrack() {
     for (;;) {
         ChoicePoint& cp = cps_[cp_top_ - 1];
@@ -1541,7 +1565,8 @@ bool Machine::execute() {
                                         &&at_op_call_sorted,   &&at_op_call_quick,
                                         &&at_op_native_sorted, &&at_op_not_read,
                                         &&at_op_not_native,    &&at_op_not_general,
-                                        &&at_op_head_end,      &&at_op_head_end};
+                                        &&at_op_head_end,      &&at_op_head_end,
+                                        &&at_op_native_wide};
     static_assert(std::size(table) == op_count);
     // The heads, as in select_rule(), which the calls and retries made here do not go through.
     static const void* const head_table[] = {&&head_op_head_end,
@@ -1577,7 +1602,7 @@ bool Machine::execute() {
         NativeFn native;
         std::memcpy(&native, call, sizeof native);
         // Produced arguments begin as 0, as the C++ relations have always been given them.
-        Value args[16] = {};
+        Value args[native_call_arguments] = {};
         const std::uint32_t* pair = call + 6;
         for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = f[pair[1]];
         for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) args[pair[0]] = pair[1];
@@ -1758,11 +1783,19 @@ at_op_call_sorted:
 at_op_native:
     // A call to C++ run for the first time: its arguments are sorted out once, and from now on it
     // runs as the instruction that copies them so.
+    if (call_info_[code[pc + 1]].arity > native_call_arguments) {
+        code_[pc] = op_native_wide;
+        goto at_op_native_wide;
+    }
     code_[pc + 1] = sort_native_call(pc);
     code_[pc] = op_native_sorted;
 at_op_native_sorted:
     if (!run_native(pc)) goto failure;
     pc += native_calls_[code[pc + 1] + 5];
+    goto* table[code[pc]];
+at_op_native_wide:
+    if (!run_wide_native(pc)) goto failure;
+    pc += 3 + call_info_[code[pc + 1]].arity;
     goto* table[code[pc]];
 at_op_exit:
     if (frames_[fp_ + 1] == 0) {
@@ -1803,6 +1836,7 @@ at_op_not_begin : {
             const auto kind = static_cast<FactKind>(original[read + 1]);
             if (original[read + 3 + fact_kind_info(kind).arity] == op_not_end) form = op_not_read;
         } else if (original[read] == op_native &&
+                   call_info_[original[read + 1]].arity <= native_call_arguments &&
                    original[read + 3 + call_info_[original[read + 1]].arity] == op_not_end) {
             code_[read + 1] = sort_native_call(read);
             code_[read] = op_native_sorted;

@@ -88,6 +88,8 @@ enum Op : std::uint32_t {
     op_head_end_reading,
     // And the word before the first head, where the end of every list of candidates leads.
     op_candidates_end,
+    // Over an op_native of more arguments than a sorted call copies (native_call_arguments).
+    op_native_wide,  // as op_native
     op_count
 };
 
