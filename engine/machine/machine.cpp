@@ -1770,9 +1770,12 @@ at_op_call_sorted:
         }
         // Most relations are not indexed: their one list is kept with the relation.
         at = info.unindexed;
-        if (at == RuleIndex::end_of_list) {
+        if (at >= indexed_relation) {
             at = first_candidate(relation_id);
-            call_info_[relation_id].unindexed = index_->unindexed(relation_id);
+            if (info.unindexed == RuleIndex::end_of_list) {
+                const std::uint32_t all = index_->unindexed(relation_id);
+                call_info_[relation_id].unindexed = all == RuleIndex::end_of_list ? indexed_relation : all;
+            }
         }
         candidates = index_->lists();  // which finding them may have moved
         f = frames_.get() + fp_ + frame_header;

@@ -308,12 +308,14 @@ private:
         bool remembers;   // its calls are remembered
         NativeFn native;  // a native relation's C++, or the C++ version of the usual call
         // Once the index has found that every rule may match any call: where their one list of
-        // candidates begins; RuleIndex::end_of_list before that, and for an indexed relation.
+        // candidates begins; RuleIndex::end_of_list before the first call, indexed_relation once
+        // it has found that the relation is indexed.
         std::uint32_t unindexed = RuleIndex::end_of_list;
         // The produced arguments that are numbers or characters: an answer holds them as they are.
         std::uint32_t scalar_mask = 0;
     };
     static_assert(sizeof(CallInfo) <= 32);
+    static constexpr std::uint32_t indexed_relation = RuleIndex::end_of_list - 1;
     std::vector<CallInfo> call_info_;
     // The keys of the calls still running, a stack; each after its hash.
     std::vector<std::uint32_t> pending_keys_;
