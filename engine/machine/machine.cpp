@@ -1,6 +1,7 @@
 #include "engine/machine/machine.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -48,7 +49,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                          produced,
                          relation.frame_slots,
                          static_cast<std::uint16_t>(relation.arity),
-                         relation.quick >= 0,
+                         relation.quick >= 0 && relation.arity <= native_call_arguments,
                          !reference_build && relation.native < 0 &&
                              relation.rule_count >= remembered_min_rules && relation.given_mask != 0,
                          relation.native >= 0  ? program.natives[relation.native]
@@ -86,12 +87,20 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // most half as long again as the head (a literal of two words), and three words end it. What
     // is not written is never touched.
     heads_.reserve(std::size_t{program.code_words} + program.code_words / 2 +
-                   3 * std::size_t{program.rule_count});
+                   3 * std::size_t{program.rule_count} + 1);
+    // Head positions count from the word after this one, which RuleIndex::end_of_list, taken as
+    // a signed offset, reaches: the end of a list of candidates is dispatched as a head.
+    static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
+    heads_.push_back(op_candidates_end);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
         while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
-        starts_[r].head = static_cast<std::uint32_t>(heads_.size());
-        copy_head(program.rules[r].head, pc);
+        starts_[r].head = static_cast<std::uint32_t>(heads_.size()) - 1;
+        // A part that a match throws away goes to a slot past the relation's own, which nothing
+        // reads: a match then writes every part it takes without asking.
+        CallInfo& relation = call_info_[program.rules[r].relation];
+        const std::uint32_t spare = program.relations[program.rules[r].relation].frame_slots;
+        if (copy_head(program.rules[r].head, pc, spare)) relation.frame_slots = spare + 1;
         starts_[r].body = ++pc;
         const std::size_t head_end = heads_.size();
         heads_.insert(heads_.end(), {pc, r});
@@ -141,9 +150,16 @@ Machine::~Machine() = default;
 // in the shapes that nearly every head is made of: a list cell or a term of one part, taken from
 // a slot, and a cell whose first part is matched again at once (cons(single(W), T)). Each does
 // just what the op_match, or the two, that it stands for would do, with the arity, the kind of the
-// source and the next dispatch already known.
-void Machine::copy_head(std::uint32_t begin, std::uint32_t end) {
+// source and the next dispatch already known. Parts that those shapes throw away are written to
+// the slot `spare` instead; gives whether any was.
+bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare) {
     const std::uint32_t* code = program_.code;
+    bool spared = false;
+    auto kept = [&](std::uint32_t slot) {
+        if (slot != discard) return slot;
+        spared = true;
+        return spare;
+    };
     for (std::uint32_t pc = begin; pc < end; pc += 1 + pure_operand_count(code, pc)) {
         if (code[pc] == op_eq_text_literal && (code[pc + 1] & literal_bit) == 0 &&
             (code[pc + 2] & literal_bit) != 0 && code[pc + 3] <= 2) {
@@ -168,21 +184,27 @@ void Machine::copy_head(std::uint32_t begin, std::uint32_t end) {
             continue;
         }
         if (code[pc + 2] == 1) {
-            heads_.insert(heads_.end(), {op_match_one, code[pc + 1], src, code[pc + 4]});
+            heads_.insert(heads_.end(), {op_match_one, code[pc + 1], src, kept(code[pc + 4])});
             continue;
         }
         const std::uint32_t first = code[pc + 4], second = code[pc + 5], next = pc + 6;
         if (code[next] == op_match && code[next + 2] == 1 && code[next + 3] == first && first != discard &&
             first != second) {
-            heads_.insert(
-                heads_.end(),
-                {op_match_cell_one, code[pc + 1], src, first, second, code[next + 1], code[next + 4]});
+            heads_.insert(heads_.end(),
+                          {op_match_cell_one,
+                           code[pc + 1],
+                           src,
+                           first,
+                           kept(second),
+                           code[next + 1],
+                           kept(code[next + 4])});
             pc = next;
             continue;
         }
-        heads_.insert(heads_.end(), {op_match_cell, code[pc + 1], src, first, second});
+        heads_.insert(heads_.end(), {op_match_cell, code[pc + 1], src, kept(first), kept(second)});
     }
     heads_.push_back(op_head_end);
+    return spared;
 }
 
 std::uint32_t Machine::frame_end(std::uint32_t frame) const {
@@ -320,9 +342,9 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
         remembered_buckets_[known.bucket] <= known.filed &&
         (facts_.last_change_any() < known.stamp || !facts_.changed_since(known.reads, known.stamp))) {
         // As still_holds for the remembered call, from its copy.
-            known.epoch = key_epoch_;
-            ++lookups.found;
-            // The trace shows the call.
+        known.epoch = key_epoch_;
+        ++lookups.found;
+        // The trace shows the call.
         if (Trace::enabled || known.settles == settled_elsewhere) {
             give_remembered(known.call);
             const RememberedCall& call = failed_[known.call];
@@ -951,21 +973,18 @@ template <std::uint32_t op>
         pc += 4 + arity;
         return true;
     } else if constexpr (op == op_match_cell || op == op_match_cell_one) {
+        // Their slots are never `discard` (copy_head).
         const Value* w = heap_.words(f[code[pc + 2]]);
         if (w[0] != code[pc + 1]) return false;
-        std::uint32_t first = code[pc + 3], second = code[pc + 4];
+        f[code[pc + 3]] = w[1];
+        f[code[pc + 4]] = w[2];
         if (op == op_match_cell_one) {
-            f[first] = w[1];  // never discard: the next part is matched from it
-            if (second != discard) f[second] = w[2];
             const Value* v = heap_.words(w[1]);
             if (v[0] != code[pc + 5]) return false;
-            std::uint32_t only = code[pc + 6];
-            if (only != discard) f[only] = v[1];
+            f[code[pc + 6]] = v[1];
             pc += 7;
             return true;
         }
-        if (first != discard) f[first] = w[1];
-        if (second != discard) f[second] = w[2];
         pc += 5;
         return true;
     } else if constexpr (op == op_eq_text_word || op == op_eq_text_words) {
@@ -988,8 +1007,7 @@ template <std::uint32_t op>
     } else if constexpr (op == op_match_one) {
         const Value* w = heap_.words(f[code[pc + 2]]);
         if (w[0] != code[pc + 1]) return false;
-        std::uint32_t only = code[pc + 3];
-        if (only != discard) f[only] = w[1];
+        f[code[pc + 3]] = w[1];
         pc += 4;
         return true;
     } else if constexpr (op == op_eq_int) {
@@ -1204,17 +1222,18 @@ bool Machine::select_rule(std::uint32_t at) {
     static const void* const table[] = {&&at_op_head_end,
                                         TALMO_PURE_LABELS(at_),
                                         TALMO_NOT_IN_HEADS(&&at_op_head_end),
-                                        &&at_op_head_end_reading};
-    static_assert(std::size(table) == op_head_end_reading + 1);
+                                        &&at_op_head_end_reading,
+                                        &&at_op_candidates_end};
+    static_assert(std::size(table) == op_candidates_end + 1);
     const std::uint32_t* candidates = index_->lists();
-    const std::uint32_t* code = heads_.data();
+    const std::uint32_t* code = heads_.data() + 1;
     Value* f = frames_.get() + fp_ + frame_header;
     std::uint32_t r;
     std::uint32_t pc;
-    for (; candidates[at] != RuleIndex::end_of_list; ++at) {
+    for (;; ++at) {
         // The head: pure tests on the inputs.
         pc = candidates[at];
-        goto* table[code[pc]];
+        goto* table[code[static_cast<std::int32_t>(pc)]];
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
     at_op_head_end_reading:
         r = code[pc + 2];
@@ -1230,6 +1249,7 @@ bool Machine::select_rule(std::uint32_t at) {
     }
     next_candidate:;
     }
+at_op_candidates_end:
     return false;
 }
 
@@ -1278,7 +1298,7 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     const CallInfo& relation = call_info_[call[0]];
     // The given arguments, as a call makes its frame.
     const Value* caller = &frames_[fp_ + frame_header];
-    Value args[16] = {};
+    Value args[native_call_arguments] = {};
     const std::uint32_t* pair = call + 5;
     for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
     for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
@@ -1518,6 +1538,24 @@ bool Machine::fact_next(ChoicePoint& cp) {
     return true;
 }
 
+// A call to C++ of more arguments than a sorted call has room for, its operands read as the
+// instruction has them.
+bool Machine::run_wide_native(std::uint32_t pc) {
+    const std::uint32_t* code = code_.data();
+    const CallInfo& relation = call_info_[code[pc + 1]];
+    const std::uint32_t mask = code[pc + 2];
+    std::array<Value, 32> args{};
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        if (mask & (1u << i)) args[i] = operand(code[pc + 3 + i]);
+    }
+    ++calls_;
+    if (!relation.native(*this, args.data(), mask)) return false;
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        if (!(mask & (1u << i))) set(code[pc + 3 + i], args[i]);
+    }
+    return true;
+}
+
 bool Machine::backtrack() {
     for (;;) {
         ChoicePoint& cp = cps_[cp_top_ - 1];
@@ -1629,16 +1667,18 @@ bool Machine::execute() {
                                         &&at_op_call_sorted,   &&at_op_call_quick,
                                         &&at_op_native_sorted, &&at_op_not_read,
                                         &&at_op_not_native,    &&at_op_not_general,
-                                        &&at_op_head_end};
+                                        &&at_op_head_end,      &&at_op_head_end,
+                                        &&at_op_native_wide};
     static_assert(std::size(table) == op_count);
     // The heads, as in select_rule(), which the calls and retries made here do not go through.
     static const void* const head_table[] = {&&head_op_head_end,
                                              TALMO_PURE_LABELS(head_),
                                              TALMO_NOT_IN_HEADS(&&head_op_head_end),
-                                             &&head_op_head_end_reading};
-    static_assert(std::size(head_table) == op_head_end_reading + 1);
+                                             &&head_op_head_end_reading,
+                                             &&head_op_candidates_end};
+    static_assert(std::size(head_table) == op_candidates_end + 1);
     const std::uint32_t* code = code_.data();
-    const std::uint32_t* heads = heads_.data();
+    const std::uint32_t* heads = heads_.data() + 1;
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
     std::uint32_t pc = pc_;
@@ -1664,7 +1704,7 @@ bool Machine::execute() {
         NativeFn native;
         std::memcpy(&native, call, sizeof native);
         // Produced arguments begin as 0, as the C++ relations have always been given them.
-        Value args[16] = {};
+        Value args[native_call_arguments] = {};
         const std::uint32_t* pair = call + 6;
         for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = f[pair[1]];
         for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) args[pair[0]] = pair[1];
@@ -1740,11 +1780,10 @@ next_candidate:
     ++at;
 try_candidates:
     head_pc = candidates[at];
-    if (head_pc == RuleIndex::end_of_list) {
-        if (retry_held) --cp_top_;
-        goto failure;
-    }
-    goto* head_table[heads[head_pc]];
+    goto* head_table[heads[static_cast<std::int32_t>(head_pc)]];
+head_op_candidates_end:
+    if (retry_held) --cp_top_;
+    goto failure;
     TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
 head_op_head_end_reading:
     rule = heads[head_pc + 2];
@@ -1833,9 +1872,12 @@ at_op_call_sorted:
         }
         // Most relations are not indexed: their one list is kept with the relation.
         at = info.unindexed;
-        if (at == RuleIndex::end_of_list) {
+        if (at >= indexed_relation) {
             at = first_candidate(relation_id);
-            call_info_[relation_id].unindexed = index_->unindexed(relation_id);
+            if (info.unindexed == RuleIndex::end_of_list) {
+                const std::uint32_t all = index_->unindexed(relation_id);
+                call_info_[relation_id].unindexed = all == RuleIndex::end_of_list ? indexed_relation : all;
+            }
         }
         candidates = index_->lists();  // which finding them may have moved
         f = frames_.get() + fp_ + frame_header;
@@ -1846,11 +1888,19 @@ at_op_call_sorted:
 at_op_native:
     // A call to C++ run for the first time: its arguments are sorted out once, and from now on it
     // runs as the instruction that copies them so.
+    if (call_info_[code[pc + 1]].arity > native_call_arguments) {
+        code_[pc] = op_native_wide;
+        goto at_op_native_wide;
+    }
     code_[pc + 1] = sort_native_call(pc);
     code_[pc] = op_native_sorted;
 at_op_native_sorted:
     if (!run_native(pc)) goto failure;
     pc += native_calls_[code[pc + 1] + 5];
+    goto* table[code[pc]];
+at_op_native_wide:
+    if (!run_wide_native(pc)) goto failure;
+    pc += 3 + call_info_[code[pc + 1]].arity;
     goto* table[code[pc]];
 at_op_exit:
     if (frames_[fp_ + 1] == 0) {
@@ -1891,6 +1941,7 @@ at_op_not_begin : {
             const auto kind = static_cast<FactKind>(original[read + 1]);
             if (original[read + 3 + fact_kind_info(kind).arity] == op_not_end) form = op_not_read;
         } else if (original[read] == op_native &&
+                   call_info_[original[read + 1]].arity <= native_call_arguments &&
                    original[read + 3 + call_info_[original[read + 1]].arity] == op_not_end) {
             code_[read + 1] = sort_native_call(read);
             code_[read] = op_native_sorted;
@@ -2020,7 +2071,7 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
         query_args_ = args;
         // A query frame: its return address 0 ends the run.
         std::uint32_t frame = frame_top_;
-        std::uint32_t end = frame + frame_header + relation.frame_slots;
+        std::uint32_t end = frame + frame_header + call_info_[relation_id].frame_slots;
         if (end >= frame_capacity) raise_error(error::stack_full);
         Value* f = &frames_[frame];
         f[0] = fp_;

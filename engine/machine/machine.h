@@ -121,8 +121,11 @@ private:
 
     bool execute();
     bool backtrack();  // false when it reached the stop of the running query
+    // The arguments a sorted call to C++ has room for; a call of more runs as op_native_wide.
+    static constexpr std::uint32_t native_call_arguments = 16;
+    bool run_wide_native(std::uint32_t pc);
     bool select_rule(std::uint32_t candidate);
-    void copy_head(std::uint32_t begin, std::uint32_t end);
+    bool copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare);
     enum class Quick { declined, answered, failed };
     Quick quick_call(std::uint32_t pc, const std::uint32_t* call);
     std::uint32_t first_candidate(std::uint32_t relation) const;
@@ -324,12 +327,14 @@ private:
         bool remembers;   // its calls are remembered
         NativeFn native;  // a native relation's C++, or the C++ version of the usual call
         // Once the index has found that every rule may match any call: where their one list of
-        // candidates begins; RuleIndex::end_of_list before that, and for an indexed relation.
+        // candidates begins; RuleIndex::end_of_list before the first call, indexed_relation once
+        // it has found that the relation is indexed.
         std::uint32_t unindexed = RuleIndex::end_of_list;
         // The produced arguments that are numbers or characters: an answer holds them as they are.
         std::uint32_t scalar_mask = 0;
     };
     static_assert(sizeof(CallInfo) <= 32);
+    static constexpr std::uint32_t indexed_relation = RuleIndex::end_of_list - 1;
     std::vector<CallInfo> call_info_;
     // The keys of the calls still running, a stack; each after its hash.
     std::vector<std::uint32_t> pending_keys_;

@@ -31,7 +31,8 @@ inline constexpr std::uint32_t frame_header = 5;  // caller, return pc, cut barr
 // op_match_cell to op_eq_text_words are written by the machine alone, into its own copy of the
 // heads, in place of the shapes of op_match and op_eq_text_literal that nearly every head is made
 // of; their source is always a slot, and a literal text stands in them as itself (not as an
-// operand), its last word with the mask that ends at its NUL.
+// operand), its last word with the mask that ends at its NUL. Their slots are never `discard`: a
+// part thrown away goes to a spare slot past the frame's own.
 enum Op : std::uint32_t {
     op_head_end,          //
     op_match,             // alt, arity, src(V), dst(S) x arity
@@ -85,6 +86,10 @@ enum Op : std::uint32_t {
     op_not_general,  // as op_not_begin
     // In the machine's copy of the heads: a HEAD_END whose body begins with a read of words.
     op_head_end_reading,
+    // And the word before the first head, where the end of every list of candidates leads.
+    op_candidates_end,
+    // Over an op_native of more arguments than a sorted call copies (native_call_arguments).
+    op_native_wide,  // as op_native
     op_count
 };
 

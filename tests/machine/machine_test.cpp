@@ -856,6 +856,23 @@ TEST_F(MachineTest, TextsAreJoinedAndCutInEveryFlow) {
     memory.set_top(mark);
 }
 
+TEST_F(MachineTest, ACallToCppOfManyArgumentsGetsThemAll) {
+    // 16 arguments fill a sorted call to C++; 17 and 19 run as the wide form. Each is run twice:
+    // the first run rewrites the call.
+    const std::pair<const char*, const char*> cases[] = {
+        {"formatted_14", "xyabcdexyghijklxy"},
+        {"formatted_15", "xyabcdefxyhijklmxy"},
+        {"formatted_17", "xyabcdefgxyijklmnoxy"},
+    };
+    for (const auto& [name, text] : cases) {
+        for (int run_number = 0; run_number < 2; ++run_number) {
+            std::vector<Value> args{memory.new_text("xy"), 0};
+            ASSERT_TRUE(run(name, args)) << name;
+            EXPECT_STREQ(heap.text(args[1]), text) << name;
+        }
+    }
+}
+
 TEST_F(MachineTest, ACallToCppThatRunsAQueryOfItsOwnGivesItsAnswerToTheRule) {
     // The second time, every call runs in the form the machine rewrote it to at the first.
     for (int round = 0; round < 2; ++round) {

@@ -47,6 +47,11 @@ inline constexpr Native<In<Text>, Out<Text>> framed_by_query{"framed_by_query"};
 inline constexpr Relation<In<Text>, Out<Text>> framed{"framed"};
 inline constexpr Relation<In<Text>, Out<Text>> framed_twice{"framed_twice"};
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> joined{"joined"};
+/// (Word, Text): Text formats Word and single letters, as many values as the name says, by
+/// calls to C++ of 16, 17 and 19 arguments.
+inline constexpr Relation<In<Text>, Out<Text>> formatted_14{"formatted_14"};
+inline constexpr Relation<In<Text>, Out<Text>> formatted_15{"formatted_15"};
+inline constexpr Relation<In<Text>, Out<Text>> formatted_17{"formatted_17"};
 inline constexpr Relation<In<Text>, In<Text>, In<Text>> is_joined{"is_joined"};
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> rest_after{"rest_after"};
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> front_before{"front_before"};
@@ -214,6 +219,31 @@ void literals() {
 }
 
 void text_flows() {
+    // Formats of many values: the given word first, in the middle and last, letters between.
+    {
+        Rules<formatted_14> rules;
+        auto [W, Out] = rules.arguments();
+        rules.rule("format") = {
+            format_text(Out,
+                        "%s%s%s%s%s%s%s%s%s%s%s%s%s%s",
+                        {W, "a", "b", "c", "d", "e", W, "g", "h", "i", "j", "k", "l", W})};
+    }
+    {
+        Rules<formatted_15> rules;
+        auto [W, Out] = rules.arguments();
+        rules.rule("format") = {
+            format_text(Out,
+                        "%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s",
+                        {W, "a", "b", "c", "d", "e", "f", W, "h", "i", "j", "k", "l", "m", W})};
+    }
+    {
+        Rules<formatted_17> rules;
+        auto [W, Out] = rules.arguments();
+        rules.rule("format") = {
+            format_text(Out,
+                        "%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s",
+                        {W, "a", "b", "c", "d", "e", "f", "g", W, "i", "j", "k", "l", "m", "n", "o", W})};
+    }
     // Each flow of the text primitives that cut and join.
     {
         Rules<joined> rules;
