@@ -15,13 +15,21 @@
 namespace talmo::platform {
 namespace {
 
+#ifdef CLOCK_REALTIME_COARSE
+constexpr clockid_t time_of_day_clock = CLOCK_REALTIME_COARSE;
+#else
+constexpr clockid_t time_of_day_clock = CLOCK_REALTIME;
+#endif
+
 class PosixHost final : public Host {
 public:
     // The parser asks for the time at nearly every word it tries, so the local time of a second
-    // is worked out once; within the second only the hundredths move.
+    // is worked out once; within the second only the hundredths move. Where there is a coarse
+    // clock, it is read: a tick behind at most (a few milliseconds, under a hundredth), and a
+    // fifth of the cost of the precise one.
     TimeOfDay clock_time() override {
         timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
+        clock_gettime(time_of_day_clock, &now);
         if (now.tv_sec != second_) {
             std::tm local{};
             localtime_r(&now.tv_sec, &local);

@@ -96,11 +96,15 @@ TEST(Reserve, ImpossibleSizeGivesNull) { EXPECT_EQ(reserve_region(~std::size_t{0
 
 TEST(SystemHost, ClockGivesLocalTimeInRange) {
     auto host = system_host();
-    // Read from the clock the host reads: std::time may come from a coarser clock that lags it
-    // by a few milliseconds, and so lie a second behind it.
+    // Read from the clock the host reads, the coarse one where there is one: another clock may
+    // lie a few milliseconds from it, and so a second apart.
     auto seconds_now = [] {
         timespec t{};
+#ifdef CLOCK_REALTIME_COARSE
+        clock_gettime(CLOCK_REALTIME_COARSE, &t);
+#else
         clock_gettime(CLOCK_REALTIME, &t);
+#endif
         return t.tv_sec;
     };
     const std::time_t before = seconds_now();
