@@ -1330,7 +1330,7 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     f[2] = cp_top_;
     f[3] = relation_id;
     // The rule the frame runs is read by the trace alone.
-    if constexpr (Trace::enabled) f[4] = 0;
+    if constexpr (Trace::enabled) f[4] = Trace::no_rule;
     // The given arguments: those in the caller's slots, then the literals.
     const Value* caller = &frames_[fp_ + frame_header];
     Value* args = f + frame_header;
@@ -2078,7 +2078,7 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
         f[1] = 0;
         f[2] = cp_top_;
         f[3] = static_cast<Value>(relation_id);
-        f[4] = 0;
+        f[4] = Trace::no_rule;
         for (std::uint32_t i = 0; i < relation.arity; ++i) {
             if (relation.given_mask & (1u << i)) f[frame_header + i] = args[i];
         }

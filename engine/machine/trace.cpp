@@ -76,16 +76,20 @@ void Trace::exit(const Heap& heap, const Value* frame, std::uint32_t depth) {
     if (rule_index < reached_.size()) reached_[rule_index] = true;
     if (out_ == nullptr) return;
     const RelationInfo& relation = program_.relations[frame[3]];
-    const RuleInfo& rule = program_.rules[rule_index];
     std::string line(depth % 64, ' ');
     line += "exit ";
     line += relation.name;
-    line += " by \"";
-    line += rule.name;
-    line += "\" ";
-    line += rule.file;
-    line += ':';
-    line += std::to_string(rule.line);
+    if (rule_index < reached_.size()) {
+        const RuleInfo& rule = program_.rules[rule_index];
+        line += " by \"";
+        line += rule.name;
+        line += "\" ";
+        line += rule.file;
+        line += ':';
+        line += std::to_string(rule.line);
+    } else {
+        line += " from the memory of calls";
+    }
     line += " (";
     for (std::uint32_t i = 0; i < relation.arity; ++i) {
         if (i > 0) line += ", ";

@@ -21,6 +21,9 @@ public:
 #else
     static constexpr bool enabled = false;
 #endif
+    // The rule of a frame that no rule has entered, such as one whose answers come from the
+    // memory of calls.
+    static constexpr std::uint32_t no_rule = 0xFFFFFFFFu;
 
     explicit Trace(const Program& program);
     ~Trace();
