@@ -38,10 +38,12 @@ public:
     // The entry as a `words` term word(Key, Classes, Idioms) in working memory. 1319 when the
     // stored entry is malformed; working memory's own error 1001 passes through.
     Value build_term(std::uint32_t ref, WorkingMemory& memory) const;
-    // The same term, built at the entry's first read and copied at every later one: the words that
-    // build left in working memory are kept with the places of the handles among them, and copied
-    // to the top with those handles moved, so the copy holds what a new build would write there.
-    // Terms are kept up to a limit; past it entries are built afresh.
+    // The same term, built at the entry's first read and kept for every later one. Where working
+    // memory has lasting room, the term is kept there, a constant that later reads give as it is;
+    // otherwise the words that build left in working memory are kept with the places of the
+    // handles among them, and copied to the top with those handles moved, so the copy holds what
+    // a new build would write there. Terms are kept up to a limit; past it entries are built
+    // afresh.
     Value copy_term(std::uint32_t ref, WorkingMemory& memory) const;
     // The entry as plain data, checked the same way.
     Entry decode(std::uint32_t ref) const;
@@ -61,11 +63,14 @@ private:
     std::uint32_t entry_count_ = 0;
     std::uint32_t key_table_ = 0;
 
-    // A term as its build left it, its handles made offsets from its first word.
+    // A term as its build left it, its handles made offsets from its first word; or, with
+    // `lasting` set, the term itself among the constants of the memory named `lasting_in`.
     struct BuiltTerm {
         std::vector<std::uint32_t> words;
         std::vector<std::uint32_t> handles;  // the places of the words that are handles
         std::uint32_t root = 0;
+        Value lasting = 0;
+        std::uint64_t lasting_in = 0;
     };
     static constexpr std::size_t max_built_words = std::size_t{1} << 22;
     mutable std::unordered_map<std::uint32_t, BuiltTerm> built_;

@@ -109,27 +109,47 @@ private:
 }  // namespace
 
 Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
-    if (auto found = built_.find(ref); found != built_.end()) {
+    const auto found = built_.find(ref);
+    if (found != built_.end()) {
         const BuiltTerm& built = found->second;
-        const auto bytes = static_cast<std::uint32_t>(built.words.size() * 4);
-        const std::uint32_t at = memory.allocate(bytes);
-        Value* words = memory.words(at);
-        std::memcpy(words, built.words.data(), bytes);
-        for (std::uint32_t place : built.handles) words[place] += at;
-        return at + built.root;
+        if (built.lasting == 0) {
+            const auto bytes = static_cast<std::uint32_t>(built.words.size() * 4);
+            const std::uint32_t at = memory.allocate(bytes);
+            Value* words = memory.words(at);
+            std::memcpy(words, built.words.data(), bytes);
+            for (std::uint32_t place : built.handles) words[place] += at;
+            return at + built.root;
+        }
+        if (built.lasting_in == memory.lasting_id()) return built.lasting;
+        // Kept for another memory, or under constants placed since: built again for this one.
     }
     const std::uint32_t start = memory.top();
     const Value word = build_term(ref, memory);
     const std::uint32_t end = memory.top();
     const std::size_t count = (end - start) / 4;
-    if (built_words_ + count > max_built_words) return word;
+    if (found == built_.end() && built_words_ + count > max_built_words) return word;
     Handles handles(memory, start);
     handles.word(word);
-    BuiltTerm built{std::vector<std::uint32_t>(count), std::move(handles.places), word - start};
-    std::memcpy(built.words.data(), memory.base() + start, count * 4);
-    for (std::uint32_t place : built.handles) built.words[place] -= start;
-    built_words_ += count;
-    built_.emplace(ref, std::move(built));
+    BuiltTerm built{{}, std::move(handles.places), word - start};
+    if (const Value lasting = memory.allocate_lasting(static_cast<std::uint32_t>(count * 4)); lasting != 0) {
+        // The handles move from the build's place to the lasting one.
+        auto* words = reinterpret_cast<std::uint32_t*>(memory.lasting_bytes(lasting));
+        std::memcpy(words, memory.base() + start, count * 4);
+        for (std::uint32_t place : built.handles) words[place] += lasting - start;
+        built.lasting = lasting + built.root;
+        built.lasting_in = memory.lasting_id();
+        built.handles = {};
+    } else {
+        built.words.assign(reinterpret_cast<const std::uint32_t*>(memory.base() + start),
+                           reinterpret_cast<const std::uint32_t*>(memory.base() + end));
+        for (std::uint32_t place : built.handles) built.words[place] -= start;
+    }
+    if (found == built_.end()) {
+        built_words_ += count;
+        built_.emplace(ref, std::move(built));
+    } else {
+        found->second = std::move(built);
+    }
     return word;
 }
 

@@ -156,10 +156,15 @@ TEST_F(TermFileTest, EveryEntryComesBackAsAWordsTerm) {
     }
 }
 
+// Where the lasting room is used up (and on a host without it), an entry read again is copied.
 TEST_F(TermFileTest, AnEntryReadAgainIsACopyOfItsFirstTermWhereverTheTopIs) {
     std::vector<Entry> entries = sample_entries();
     std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
     TermReader reader(heap_);
+    while (memory_.allocate_lasting(1u << 16) != 0) {
+    }
+    while (memory_.allocate_lasting(4) != 0) {
+    }
     for (int round = 0; round < 3; ++round) {
         for (const Entry& entry : entries) {
             SCOPED_TRACE(entry.key);
@@ -190,6 +195,47 @@ TEST_F(TermFileTest, AnEntryReadAgainIsACopyOfItsFirstTermWhereverTheTopIs) {
             EXPECT_EQ(reader.entry(again), entry);
         }
     }
+}
+
+// With lasting room, an entry read again is its first term kept among the constants: the same
+// handle at every later read, taking no working memory, and standing whatever is given back or
+// written over there. It is kept for one memory under its constants only.
+TEST_F(TermFileTest, AnEntryReadAgainIsKeptAmongTheConstants) {
+    if (!WorkingMemory::holds_constants) GTEST_SKIP() << "no constants in working memory here";
+    std::vector<Entry> entries = sample_entries();
+    std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
+    WorkingMemory other_memory;
+    Heap other_heap{other_memory, constant_area_header};
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.key);
+        const std::int32_t ref = *files_.key_search(Selector::dba, index, entry.key);
+        const std::uint32_t mark = memory_.top();
+        const Value first = files_.read_term(Selector::dba, ref, memory_, true);
+        EXPECT_FALSE(is_constant_handle(first));
+        const std::uint32_t end = memory_.top();
+        const Value kept = files_.read_term(Selector::dba, ref, memory_, true);
+        EXPECT_TRUE(is_constant_handle(kept));
+        EXPECT_EQ(memory_.top(), end);
+        memory_.set_top(mark);
+        std::memset(memory_.base() + mark, 0xEE, end - mark);
+        EXPECT_EQ(files_.read_term(Selector::dba, ref, memory_, true), kept);
+        EXPECT_EQ(TermReader(heap_).entry(kept), entry);
+        EXPECT_EQ(memory_.top(), mark);
+
+        // Another memory has its own: built there first, then kept there.
+        const Value built = files_.read_term(Selector::dba, ref, other_memory, true);
+        EXPECT_FALSE(is_constant_handle(built));
+        EXPECT_EQ(TermReader(other_heap).entry(built), entry);
+        const Value kept_there = files_.read_term(Selector::dba, ref, other_memory, true);
+        EXPECT_TRUE(is_constant_handle(kept_there));
+        EXPECT_EQ(TermReader(other_heap).entry(kept_there), entry);
+    }
+    // Constants placed again may lie over what was kept: the next read builds afresh.
+    heap_.set_constants(constant_area_header);
+    const std::int32_t ref = *files_.key_search(Selector::dba, index, entries.front().key);
+    const Value again = files_.read_term(Selector::dba, ref, memory_, true);
+    EXPECT_FALSE(is_constant_handle(again));
+    EXPECT_EQ(TermReader(heap_).entry(again), entries.front());
 }
 
 TEST_F(TermFileTest, EmptyListsAreTheConstantNil) {
