@@ -92,6 +92,8 @@ public:
     // working memory as before.
     static constexpr std::uint32_t lasting_room = 16u << 20;
     Value allocate_lasting(std::uint32_t bytes);
+    // The handle that the next lasting block gets, if it is had.
+    Value next_lasting() const { return constant_handle(lasting_top_); }
     std::byte* lasting_bytes(Value handle) { return base_ + handle; }
     // Tells memories and their placed constants apart: a lasting block is a handle only in the
     // memory, and under the constants, it was made for. 0 while no room is to be had.

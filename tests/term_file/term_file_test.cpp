@@ -197,10 +197,10 @@ TEST_F(TermFileTest, AnEntryReadAgainIsACopyOfItsFirstTermWhereverTheTopIs) {
     }
 }
 
-// With lasting room, an entry read again is its first term kept among the constants: the same
-// handle at every later read, taking no working memory, and standing whatever is given back or
-// written over there. It is kept for one memory under its constants only.
-TEST_F(TermFileTest, AnEntryReadAgainIsKeptAmongTheConstants) {
+// With lasting room, an entry is built there at its first read and kept: the same constant handle
+// at every read, taking no working memory, and standing whatever is given back or written over
+// there. It is kept for one memory under its constants only.
+TEST_F(TermFileTest, AnEntryReadIsKeptAmongTheConstants) {
     if (!WorkingMemory::holds_constants) GTEST_SKIP() << "no constants in working memory here";
     std::vector<Entry> entries = sample_entries();
     std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
@@ -210,31 +210,31 @@ TEST_F(TermFileTest, AnEntryReadAgainIsKeptAmongTheConstants) {
         SCOPED_TRACE(entry.key);
         const std::int32_t ref = *files_.key_search(Selector::dba, index, entry.key);
         const std::uint32_t mark = memory_.top();
-        const Value first = files_.read_term(Selector::dba, ref, memory_, true);
-        EXPECT_FALSE(is_constant_handle(first));
-        const std::uint32_t end = memory_.top();
         const Value kept = files_.read_term(Selector::dba, ref, memory_, true);
         EXPECT_TRUE(is_constant_handle(kept));
-        EXPECT_EQ(memory_.top(), end);
+        EXPECT_EQ(memory_.top(), mark);
+        // Working memory above the mark written over, as the next build would.
+        memory_.allocate(256);
+        std::memset(memory_.base() + mark, 0xEE, 256);
         memory_.set_top(mark);
-        std::memset(memory_.base() + mark, 0xEE, end - mark);
         EXPECT_EQ(files_.read_term(Selector::dba, ref, memory_, true), kept);
         EXPECT_EQ(TermReader(heap_).entry(kept), entry);
-        EXPECT_EQ(memory_.top(), mark);
 
-        // Another memory has its own: built there first, then kept there.
-        const Value built = files_.read_term(Selector::dba, ref, other_memory, true);
-        EXPECT_FALSE(is_constant_handle(built));
-        EXPECT_EQ(TermReader(other_heap).entry(built), entry);
-        const Value kept_there = files_.read_term(Selector::dba, ref, other_memory, true);
-        EXPECT_TRUE(is_constant_handle(kept_there));
-        EXPECT_EQ(TermReader(other_heap).entry(kept_there), entry);
+        // Another memory has its own, built in its room.
+        const Value room = other_memory.next_lasting();
+        const Value there = files_.read_term(Selector::dba, ref, other_memory, true);
+        EXPECT_GE(there, room);
+        EXPECT_LT(there, other_memory.next_lasting());
+        EXPECT_EQ(TermReader(other_heap).entry(there), entry);
+        EXPECT_EQ(files_.read_term(Selector::dba, ref, other_memory, true), there);
     }
     // Constants placed again may lie over what was kept: the next read builds afresh.
     heap_.set_constants(constant_area_header);
     const std::int32_t ref = *files_.key_search(Selector::dba, index, entries.front().key);
+    const Value room = memory_.next_lasting();
     const Value again = files_.read_term(Selector::dba, ref, memory_, true);
-    EXPECT_FALSE(is_constant_handle(again));
+    EXPECT_GE(again, room);
+    EXPECT_LT(again, memory_.next_lasting());
     EXPECT_EQ(TermReader(heap_).entry(again), entries.front());
 }
 
