@@ -42,8 +42,8 @@ public:
     // memory has lasting room, the term is built into it, a constant that every read gives as it
     // is. Otherwise the words that build left in working memory are kept with the places of the
     // handles among them, and copied to the top with those handles moved, so the copy holds what
-    // a new build would write there; such copies are kept up to a limit, past which entries are
-    // built afresh.
+    // a new build would write there. Terms are kept up to a limit, wherever they lie; past it
+    // entries are built afresh.
     Value copy_term(std::uint32_t ref, WorkingMemory& memory) const;
     // The entry as plain data, checked the same way.
     Entry decode(std::uint32_t ref) const;

@@ -164,9 +164,12 @@ Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
         if (built.lasting_in == memory.lasting_id()) return built.lasting;
         // Kept for another memory, or under constants placed since: built again for this one.
     }
-    if (memory.lasting_id() != 0 && memory.lasting_id() != lasting_full_in_) {
+    if (memory.lasting_id() != 0 && memory.lasting_id() != lasting_full_in_ &&
+        built_words_ < max_built_words) {
+        const Value room = memory.next_lasting();
         if (const Value word = build_lasting(ref, memory); word != 0) {
-            // Lasting terms are bounded by the room itself.
+            // Kept terms count against the file's limit wherever they lie.
+            built_words_ += (memory.next_lasting() - room) / 4;
             if (found == built_.end()) {
                 built_.emplace(ref, BuiltTerm{{}, {}, 0, word, memory.lasting_id()});
             } else {
