@@ -49,16 +49,12 @@ std::uint32_t RuleIndex::add_group(std::uint32_t first_rule, std::span<const std
     return at;
 }
 
-std::uint32_t RuleIndex::make_group(std::uint32_t marker) {
-    const Unmade group = unmade_[marker - unmade];
-    const Kept& kept = kept_[group.kept];
+std::uint32_t RuleIndex::make_group(Slot& slot) {
     const std::uint32_t* words = kept_words_.data();
-    const std::uint32_t* starts = words + kept.starts + group.group - 1;
-    std::uint32_t at = add_group(kept.first_rule,
-                                 {words + kept.unkeyed, kept.unkeyed_count},
-                                 {words + kept.own + starts[0], words + kept.own + starts[1]});
-    slots_[group.slot].position = at;
-    return at;
+    const std::uint32_t* pair = words + (slot.position - unmade);
+    const std::uint32_t* head = words + pair[0];
+    slot.position = add_group(head[0], {head + 2, head[1]}, {words + pair[1], words + pair[3]});
+    return slot.position;
 }
 
 std::uint8_t RuleIndex::table_shift(std::size_t count) {
@@ -312,29 +308,31 @@ void RuleIndex::make_second(std::uint32_t second) {
 void RuleIndex::fill_lazily(Key& key, Grouping& grouping) {
     const Sorted& sorted = grouping.sorted;
     const bool by_alternative = key.kind == KeyKind::alternative || key.kind == KeyKind::first_alternative;
-    const auto kept = static_cast<std::uint32_t>(kept_.size());
-    if (!by_alternative && !grouping.values.empty()) {
-        auto at = [&] { return static_cast<std::uint32_t>(kept_words_.size()); };
-        Kept& record = kept_.emplace_back();
-        record.first_rule = sorted.first_rule;
-        record.unkeyed = at();
-        record.unkeyed_count = static_cast<std::uint32_t>(sorted.unkeyed.size());
-        kept_words_.insert(kept_words_.end(), sorted.unkeyed.begin(), sorted.unkeyed.end());
-        record.starts = at();
-        kept_words_.insert(kept_words_.end(), sorted.own_start.begin(), sorted.own_start.end());
-        record.own = at();
-        kept_words_.insert(kept_words_.end(), sorted.own.begin(), sorted.own.end());
+    const auto head = static_cast<std::uint32_t>(kept_words_.size());
+    const std::size_t keyed = grouping.values.size();
+    const auto pairs = static_cast<std::uint32_t>(head + 2 + sorted.unkeyed.size());
+    if (!by_alternative && keyed != 0) {
+        const auto own = static_cast<std::uint32_t>(pairs + 2 * (keyed + 1));
+        kept_words_.resize(own + sorted.own.size());
+        std::uint32_t* words = kept_words_.data();
+        words[head] = sorted.first_rule;
+        words[head + 1] = static_cast<std::uint32_t>(sorted.unkeyed.size());
+        std::copy(sorted.unkeyed.begin(), sorted.unkeyed.end(), words + head + 2);
+        for (std::size_t k = 0; k <= keyed; ++k) {
+            words[pairs + 2 * k] = head;
+            words[pairs + 2 * k + 1] = own + sorted.own_start[k];
+        }
+        std::copy(sorted.own.begin(), sorted.own.end(), words + own);
     }
-    fill(key, grouping, [&](std::uint32_t g, bool in_slots, std::uint32_t place) {
+    fill(key, grouping, [&](std::uint32_t g, bool in_slots) {
         if (!in_slots) return add_group(sorted.first_rule, sorted.unkeyed, sorted.own_of(g));
-        unmade_.push_back({kept, g, place});
-        return unmade + static_cast<std::uint32_t>(unmade_.size() - 1);
+        return unmade + pairs + 2 * (g - 1);
     });
 }
 
 template <typename Place>
 void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
-    key.unkeyed = place(0, false, 0);
+    key.unkeyed = place(0, false);
     std::size_t keyed = grouping.values.size();
     bool by_alternative = key.kind == KeyKind::alternative || key.kind == KeyKind::first_alternative;
     if (by_alternative) {
@@ -345,7 +343,7 @@ void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
         alternatives_.resize(alternatives_.size() + key.size, key.unkeyed);
         for (std::size_t k = 0; k < keyed; ++k) {
             const std::uint32_t at = key.at + grouping.values[k];
-            alternatives_[at] = place(static_cast<std::uint32_t>(k + 1), false, at);
+            alternatives_[at] = place(static_cast<std::uint32_t>(k + 1), false);
         }
         return;
     }
@@ -358,8 +356,7 @@ void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
         std::uint32_t s = slot_of(hash, key.shift);
         while (slots_[key.at + s].text != nullptr) s = (s + 1) & mask;
         const std::uint32_t at = key.at + s;
-        slots_[at] = {
-            hash, place(static_cast<std::uint32_t>(k + 1), true, at), heap_.text(grouping.values[k])};
+        slots_[at] = {hash, place(static_cast<std::uint32_t>(k + 1), true), heap_.text(grouping.values[k])};
     }
 }
 
@@ -453,7 +450,7 @@ void RuleIndex::index_relation(std::uint32_t r) {
     group(needs, all, first.kind, first.argument, grouping);
     entry.second = static_cast<std::uint32_t>(seconds_.size());
     auto waiting_at = static_cast<std::uint32_t>(waiting_.size());
-    fill(entry.first, grouping, [&](std::uint32_t, bool, std::uint32_t) {
+    fill(entry.first, grouping, [&](std::uint32_t, bool) {
         Key key;
         key.kind = second.kind;
         key.argument = second.argument;

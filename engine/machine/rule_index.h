@@ -139,14 +139,7 @@ private:
         for (; b != b_end; ++b) each(*b);
         for (; a != a_end; ++a) each(*a);
     }
-    // A Sorted of a word key kept, for groups yet to be made, in kept_words_: its rules that
-    // require nothing from `unkeyed` on, where each word's own begin (and the last ends) from
-    // `starts` on, relative to `own`.
-    struct Kept {
-        std::uint32_t first_rule;
-        std::uint32_t unkeyed, unkeyed_count;
-        std::uint32_t starts, own;
-    };
+
     struct Grouping {
         std::vector<Value> values;
         std::vector<std::uint32_t> hashes;
@@ -195,7 +188,7 @@ private:
                     if (slot.text == nullptr) return key.unkeyed;
                     if (slot.hash == hash && same_text(slot.text, text)) {
                         if (slot.position >= unmade) [[unlikely]]
-                            return make_group(slot.position);
+                            return make_group(slots_[key.at + i]);
                         return slot.position;
                     }
                 }
@@ -263,13 +256,12 @@ private:
     void group(const Needs& needs, std::span<const std::uint32_t> rules, KeyKind kind, std::uint32_t argument,
                Grouping& grouping);
     // Positions in lists() (or, for the first of two ways, groups of the second) for a grouping,
-    // as place(g, in_slots, where) gives them for each group g in turn, which is kept at `where`
-    // in slots_ or alternatives_.
+    // as place(g, in_slots) gives them for each group g in turn, kept in slots_ or alternatives_.
     template <typename Place>
     void fill(Key& key, const Grouping& grouping, Place place);
     std::uint32_t add_group(std::uint32_t first_rule, std::span<const std::uint32_t> unkeyed,
                             std::span<const std::uint32_t> own);
-    std::uint32_t make_group(std::uint32_t marker);
+    std::uint32_t make_group(Slot& slot);
     void fill_lazily(Key& key, Grouping& grouping);
     std::uint32_t filed(std::uint32_t rule) const { return filed_as_.empty() ? rule : filed_as_[rule]; }
     void make_second(std::uint32_t second);
@@ -281,16 +273,12 @@ private:
     std::vector<Waiting> waiting_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> alternatives_;
-    // A word's position in slots_ whose group is yet to be made holds unmade plus the number of
-    // its Unmade: which group of which Kept, and the slot, where its position goes once made.
+    // What the groups of a word key are made from, kept in kept_words_ for those yet to be made:
+    // at `head` the relation's first rule, how many rules require nothing, and those rules; then
+    // for each group (and one past the last) a pair: `head`, and where the group's own rules
+    // begin (the last pair: where those of the last end). A word's slot whose group is yet to be
+    // made holds unmade plus the place of its pair.
     static constexpr std::uint32_t unmade = 0x80000000u;
-    struct Unmade {
-        std::uint32_t kept;
-        std::uint32_t group;
-        std::uint32_t slot;
-    };
-    std::vector<Unmade> unmade_;
-    std::vector<Kept> kept_;
     std::vector<std::uint32_t> kept_words_;
     std::vector<bool> is_membership_;  // by relation: the built-in test that a text is in a list
     std::vector<std::uint32_t> lists_;
