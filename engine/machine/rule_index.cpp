@@ -372,6 +372,8 @@ void RuleIndex::index_relation(std::uint32_t r) {
         requirements(program_.rules[relation.first_rule + i], relation, needs.all);
     }
     needs.start.push_back(static_cast<std::uint32_t>(needs.all.size()));
+    // Most relations called have no rule that requires anything: they keep their one list.
+    if (needs.all.empty()) return;
     // The argument and the way of reading it that leaves out the most rules, other than the one
     // already taken. A call's word is seldom one that the rules name, so a word index leaves out
     // about every keyed rule; a call's shape is nearly always one of a few, so a shape index
