@@ -28,6 +28,11 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled,
     // The lists grow over a long run to about twenty times the rules; room that is not written
     // takes no memory, and none of them has to be copied as they grow.
     lists_.reserve(32 * (std::size_t{program.rule_count} + program.relation_count));
+    // So too the tables of words and what their groups are made from, which a long run fills to
+    // about twice and three times the rules: grown as they fill, each would be copied to new
+    // memory, and so touch its pages, time and again.
+    slots_.reserve(4 * std::size_t{program.rule_count});
+    kept_words_.reserve(4 * std::size_t{program.rule_count});
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
         is_membership_[r] = relation.native >= 0 && relation.arity == 2 &&
