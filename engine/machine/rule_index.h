@@ -33,9 +33,10 @@ public:
               std::vector<std::uint32_t> filed_as = {});
 
     // The position in lists() of the candidates for a call whose argument slots are args.
-    // A relation is indexed at its first call, and the lists of the second way are made when a
-    // call first needs them; either may move lists(). Kept in the machine's loop, where the
-    // compiler can keep what it reads in registers, it takes well under half the instructions.
+    // A relation is indexed at its first call, and the lists of a word, or of a group of the
+    // second way, are made when a call first needs them; any of these may move lists(). Kept in
+    // the machine's loop, where the compiler can keep what it reads in registers, it takes well
+    // under half the instructions.
     [[gnu::always_inline]] std::uint32_t candidates(std::uint32_t relation, const Value* args) {
         Entry& entry = entries_[relation];
         if (entry.pending) [[unlikely]] {
