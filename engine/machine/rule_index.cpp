@@ -28,6 +28,11 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled,
     // The lists grow over a long run to about twenty times the rules; room that is not written
     // takes no memory, and none of them has to be copied as they grow.
     lists_.reserve(32 * (std::size_t{program.rule_count} + program.relation_count));
+    // So too the tables of words and what their groups are made from, which a long run fills to
+    // about twice and three times the rules: grown as they fill, each would be copied to new
+    // memory, and so touch its pages, time and again.
+    slots_.reserve(4 * std::size_t{program.rule_count});
+    kept_words_.reserve(4 * std::size_t{program.rule_count});
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
         is_membership_[r] = relation.native >= 0 && relation.arity == 2 &&
@@ -41,12 +46,20 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled,
     }
 }
 
-std::uint32_t RuleIndex::add_rules(std::uint32_t first_rule, std::span<const std::uint32_t> rules) {
+std::uint32_t RuleIndex::add_group(std::uint32_t first_rule, std::span<const std::uint32_t> unkeyed,
+                                   std::span<const std::uint32_t> own) {
     auto at = static_cast<std::uint32_t>(lists_.size());
-    lists_.insert(lists_.end(), rules.begin(), rules.end());
-    for (auto it = lists_.begin() + at; it != lists_.end(); ++it) *it = filed(*it + first_rule);
+    merge(unkeyed, own, [&](std::uint32_t rule) { lists_.push_back(filed(first_rule + rule)); });
     lists_.push_back(end_of_list);
     return at;
+}
+
+std::uint32_t RuleIndex::make_group(Slot& slot) {
+    const std::uint32_t* words = kept_words_.data();
+    const std::uint32_t* pair = words + (slot.position - unmade);
+    const std::uint32_t* head = words + pair[0];
+    slot.position = add_group(head[0], {head + 2, head[1]}, {words + pair[1], words + pair[3]});
+    return slot.position;
 }
 
 std::uint8_t RuleIndex::table_shift(std::size_t count) {
@@ -188,8 +201,6 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
     std::vector<const Requirement*>& need_of = scratch_.need_of;
     std::vector<std::uint32_t>& groups_start = scratch_.groups_start;
     std::vector<std::uint32_t>& groups = scratch_.groups;
-    std::vector<std::uint32_t>& own = scratch_.own;
-    std::vector<std::uint32_t>& end = scratch_.end;
     // The requirement of each rule in this way, if any, and how many words or alternatives they
     // name at most: the table of words met is made for that many.
     need_of.assign(rules.size(), nullptr);
@@ -243,14 +254,10 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
     // or for a rule that requires one of several words, the group of each, once.
     groups_start.assign(rules.size() + 1, 0);
     groups.clear();
-    std::uint32_t unkeyed = 0;
     for (std::size_t n = 0; n < rules.size(); ++n) {
         groups_start[n] = static_cast<std::uint32_t>(groups.size());
         const Requirement* need = need_of[n];
-        if (need == nullptr) {
-            ++unkeyed;
-            continue;
-        }
+        if (need == nullptr) continue;
         auto join = [&](Value value) {
             std::uint32_t g = group_of(value);
             if (std::find(groups.begin() + groups_start[n], groups.end(), g) == groups.end())
@@ -267,42 +274,70 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
     if (by_alternative) {
         for (Value value : grouping.values) shape_groups_[value] = end_of_list;
     }
-    // Each group holds its own rules and every rule that requires nothing, in their order.
-    std::size_t keyed = grouping.values.size();
-    grouping.start.assign(keyed + 2, 0);
-    grouping.start[1] = unkeyed;
-    own.assign(keyed, 0);
-    for (std::uint32_t g : groups) ++own[g];
-    for (std::size_t k = 0; k < keyed; ++k) grouping.start[k + 2] = grouping.start[k + 1] + own[k] + unkeyed;
-    std::uint32_t* const placed = grouping.rules_for(grouping.start[keyed + 1]);
-    end.assign(grouping.start.begin(), grouping.start.end() - 1);
+    // The rules of each group, in their order.
+    Sorted& sorted = grouping.sorted;
+    const std::size_t keyed = grouping.values.size();
+    sorted.unkeyed.clear();
+    sorted.own_start.assign(keyed + 1, 0);
+    for (std::uint32_t g : groups) ++sorted.own_start[g + 1];
+    for (std::size_t k = 0; k < keyed; ++k) sorted.own_start[k + 1] += sorted.own_start[k];
+    sorted.own.resize(groups.size());
+    std::vector<std::uint32_t>& next = scratch_.next;
+    next.assign(sorted.own_start.begin(), sorted.own_start.end() - 1);
     for (std::size_t n = 0; n < rules.size(); ++n) {
-        std::uint32_t i = rules[n];
-        if (groups_start[n] != groups_start[n + 1]) {
-            for (std::uint32_t at = groups_start[n]; at < groups_start[n + 1]; ++at)
-                placed[end[groups[at] + 1]++] = i;
-            continue;
-        }
-        for (std::uint32_t& next : end) placed[next++] = i;
+        if (groups_start[n] == groups_start[n + 1]) sorted.unkeyed.push_back(rules[n]);
+        for (std::uint32_t at = groups_start[n]; at < groups_start[n + 1]; ++at)
+            sorted.own[next[groups[at]]++] = rules[n];
     }
 }
 
 void RuleIndex::make_second(std::uint32_t second) {
     Key& key = seconds_[second];
     Waiting& waiting = waiting_[key.at];
-    std::uint32_t g = second - waiting.first_second;
+    std::vector<std::uint32_t>& chosen = scratch_.chosen;
+    chosen.clear();
+    waiting.groups.each_rule(second - waiting.first_second,
+                             [&](std::uint32_t rule) { chosen.push_back(rule); });
     Grouping& grouping = scratch_.grouping;
-    group(waiting.needs, waiting.groups.group(g), key.kind, key.argument, grouping);
-    std::uint32_t first_rule = waiting.first_rule;
-    fill(key, grouping, [&](std::span<const std::uint32_t> rules) { return add_rules(first_rule, rules); });
+    group(waiting.needs, chosen, key.kind, key.argument, grouping);
+    grouping.sorted.first_rule = waiting.groups.first_rule;
+    fill_lazily(key, grouping);
     key.made = true;
     // Once every group is sorted, what they waited with is no longer needed.
     if (--waiting.left == 0) waiting = Waiting{};
 }
 
+// The groups of a word key are made as calls first bring their words, but for that of the rules
+// that require nothing, which nearly every call of a word no rule names needs. A call's shape is
+// nearly always one of a few, so the groups of a shape key are all made at once.
+void RuleIndex::fill_lazily(Key& key, Grouping& grouping) {
+    const Sorted& sorted = grouping.sorted;
+    const bool by_alternative = key.kind == KeyKind::alternative || key.kind == KeyKind::first_alternative;
+    const auto head = static_cast<std::uint32_t>(kept_words_.size());
+    const std::size_t keyed = grouping.values.size();
+    const auto pairs = static_cast<std::uint32_t>(head + 2 + sorted.unkeyed.size());
+    if (!by_alternative && keyed != 0) {
+        const auto own = static_cast<std::uint32_t>(pairs + 2 * (keyed + 1));
+        kept_words_.resize(own + sorted.own.size());
+        std::uint32_t* words = kept_words_.data();
+        words[head] = sorted.first_rule;
+        words[head + 1] = static_cast<std::uint32_t>(sorted.unkeyed.size());
+        std::copy(sorted.unkeyed.begin(), sorted.unkeyed.end(), words + head + 2);
+        for (std::size_t k = 0; k <= keyed; ++k) {
+            words[pairs + 2 * k] = head;
+            words[pairs + 2 * k + 1] = own + sorted.own_start[k];
+        }
+        std::copy(sorted.own.begin(), sorted.own.end(), words + own);
+    }
+    fill(key, grouping, [&](std::uint32_t g, bool in_slots) {
+        if (!in_slots) return add_group(sorted.first_rule, sorted.unkeyed, sorted.own_of(g));
+        return unmade + pairs + 2 * (g - 1);
+    });
+}
+
 template <typename Place>
 void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
-    key.unkeyed = place(grouping.group(0));
+    key.unkeyed = place(0, false);
     std::size_t keyed = grouping.values.size();
     bool by_alternative = key.kind == KeyKind::alternative || key.kind == KeyKind::first_alternative;
     if (by_alternative) {
@@ -312,8 +347,8 @@ void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
         key.size = largest + 1;
         alternatives_.resize(alternatives_.size() + key.size, key.unkeyed);
         for (std::size_t k = 0; k < keyed; ++k) {
-            std::uint32_t position = place(grouping.group(k + 1));
-            alternatives_[key.at + grouping.values[k]] = position;
+            const std::uint32_t at = key.at + grouping.values[k];
+            alternatives_[at] = place(static_cast<std::uint32_t>(k + 1), false);
         }
         return;
     }
@@ -322,11 +357,11 @@ void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
     key.at = static_cast<std::uint32_t>(slots_.size());
     slots_.resize(slots_.size() + mask + 1, Slot{0, 0, nullptr});
     for (std::size_t k = 0; k < keyed; ++k) {
-        std::uint32_t position = place(grouping.group(k + 1));
         std::uint32_t hash = grouping.hashes[k];
         std::uint32_t s = slot_of(hash, key.shift);
         while (slots_[key.at + s].text != nullptr) s = (s + 1) & mask;
-        slots_[key.at + s] = {hash, position, heap_.text(grouping.values[k])};
+        const std::uint32_t at = key.at + s;
+        slots_[at] = {hash, place(static_cast<std::uint32_t>(k + 1), true), heap_.text(grouping.values[k])};
     }
 }
 
@@ -342,6 +377,8 @@ void RuleIndex::index_relation(std::uint32_t r) {
         requirements(program_.rules[relation.first_rule + i], relation, needs.all);
     }
     needs.start.push_back(static_cast<std::uint32_t>(needs.all.size()));
+    // Most relations called have no rule that requires anything: they keep their one list.
+    if (needs.all.empty()) return;
     // The argument and the way of reading it that leaves out the most rules, other than the one
     // already taken. A call's word is seldom one that the rules name, so a word index leaves out
     // about every keyed rule; a call's shape is nearly always one of a few, so a shape index
@@ -411,9 +448,8 @@ void RuleIndex::index_relation(std::uint32_t r) {
     if (second.count < min_keyed_rules) {
         Grouping& grouping = scratch_.grouping;
         group(needs, all, first.kind, first.argument, grouping);
-        fill(entry.first, grouping, [&](std::span<const std::uint32_t> rules) {
-            return add_rules(relation.first_rule, rules);
-        });
+        grouping.sorted.first_rule = relation.first_rule;
+        fill_lazily(entry.first, grouping);
         return;
     }
     // Each group of the first way is sorted again by the second, when a call first needs it.
@@ -421,7 +457,7 @@ void RuleIndex::index_relation(std::uint32_t r) {
     group(needs, all, first.kind, first.argument, grouping);
     entry.second = static_cast<std::uint32_t>(seconds_.size());
     auto waiting_at = static_cast<std::uint32_t>(waiting_.size());
-    fill(entry.first, grouping, [&](std::span<const std::uint32_t>) {
+    fill(entry.first, grouping, [&](std::uint32_t, bool) {
         Key key;
         key.kind = second.kind;
         key.argument = second.argument;
@@ -433,8 +469,8 @@ void RuleIndex::index_relation(std::uint32_t r) {
     Waiting& waiting = waiting_.emplace_back();
     waiting.needs = needs;
     waiting.left = static_cast<std::uint32_t>(seconds_.size() - entry.second);
-    waiting.groups = std::move(grouping);
-    waiting.first_rule = relation.first_rule;
+    waiting.groups = std::move(grouping.sorted);
+    waiting.groups.first_rule = relation.first_rule;
     waiting.first_second = entry.second;
 }
 

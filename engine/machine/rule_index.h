@@ -33,9 +33,10 @@ public:
               std::vector<std::uint32_t> filed_as = {});
 
     // The position in lists() of the candidates for a call whose argument slots are args.
-    // A relation is indexed at its first call, and the lists of the second way are made when a
-    // call first needs them; either may move lists(). Kept in the machine's loop, where the
-    // compiler can keep what it reads in registers, it takes well under half the instructions.
+    // A relation is indexed at its first call, and the lists of a word, or of a group of the
+    // second way, are made when a call first needs them; any of these may move lists(). Kept in
+    // the machine's loop, where the compiler can keep what it reads in registers, it takes well
+    // under half the instructions.
     [[gnu::always_inline]] std::uint32_t candidates(std::uint32_t relation, const Value* args) {
         Entry& entry = entries_[relation];
         if (entry.pending) [[unlikely]] {
@@ -108,34 +109,48 @@ private:
         std::vector<Requirement> all;
         std::vector<std::uint32_t> start;
     };
-    // The rules of those given (positions in the relation) that can match a call read by key:
-    // group 0 holds the rules that require nothing, group 1 + k those filed under values[k] and
-    // the rules that require nothing, each in their order, as rules[start[g]] up to
-    // rules[start[g + 1]]. For the text kinds hashes[k] is the hash of values[k].
+    // The rules of those given (positions in the relation) sorted for a call read by key: group 0
+    // holds the rules that require nothing, group 1 + k those filed under values[k] and the rules
+    // that require nothing, each in their order. Only the groups of the words that calls bring
+    // are ever tried, so a group's list is made when a call first needs it; until then what it
+    // needs is kept in `sorted`: the rules that require nothing, and those filed under each
+    // value, each in their order. For the text kinds hashes[k] is the hash of values[k].
+    struct Sorted {
+        std::uint32_t first_rule = 0;
+        std::vector<std::uint32_t> unkeyed;
+        std::vector<std::uint32_t> own_start;  // those of values[k] from own[own_start[k]] on
+        std::vector<std::uint32_t> own;
+        std::span<const std::uint32_t> own_of(std::uint32_t g) const {
+            if (g == 0) return {};
+            return {own.data() + own_start[g - 1], own.data() + own_start[g]};
+        }
+        template <typename Each>
+        void each_rule(std::uint32_t g, Each each) const {
+            merge(unkeyed, own_of(g), each);
+        }
+    };
+    // The rules of a group in their order: those that require nothing merged with its own.
+    template <typename Each>
+    static void merge(std::span<const std::uint32_t> unkeyed, std::span<const std::uint32_t> own, Each each) {
+        const std::uint32_t* a = unkeyed.data();
+        const std::uint32_t* const a_end = a + unkeyed.size();
+        const std::uint32_t* b = own.data();
+        const std::uint32_t* const b_end = b + own.size();
+        while (a != a_end && b != b_end) each(*a < *b ? *a++ : *b++);
+        for (; b != b_end; ++b) each(*b);
+        for (; a != a_end; ++a) each(*a);
+    }
+
     struct Grouping {
         std::vector<Value> values;
         std::vector<std::uint32_t> hashes;
-        std::vector<std::uint32_t> start;
-        // Every place of the rules is written before it is read: their room is not cleared.
-        std::unique_ptr<std::uint32_t[]> rules;
-        std::size_t room = 0;
-        std::uint32_t* rules_for(std::size_t count) {
-            if (count > room) {
-                room = std::max(count, 2 * room);
-                rules = std::make_unique_for_overwrite<std::uint32_t[]>(room);
-            }
-            return rules.get();
-        }
-        std::span<const std::uint32_t> group(std::size_t g) const {
-            return {rules.get() + start[g], rules.get() + start[g + 1]};
-        }
+        Sorted sorted;
     };
     // A relation read in two ways, whose groups of the first way are sorted again by the second
     // when a call first needs it: what they require, and until then the groups themselves.
     struct Waiting {
         Needs needs;
-        Grouping groups;
-        std::uint32_t first_rule = 0;
+        Sorted groups;
         std::uint32_t first_second = 0;  // the Key of group 0 in seconds_
         std::uint32_t left = 0;          // groups not sorted yet
     };
@@ -152,7 +167,9 @@ private:
     };
     static_assert(sizeof(Entry) == 32);
 
-    std::uint32_t lookup(const Key& key, const Value* args) const {
+    // A word's group, which is made when a call first brings the word, is settled here, where a
+    // word is found: a call of a word no rule names pays nothing for it.
+    std::uint32_t lookup(const Key& key, const Value* args) {
         switch (key.kind) {
             case KeyKind::none:
                 return key.unkeyed;
@@ -170,7 +187,11 @@ private:
                 for (std::uint32_t i = slot_of(hash, key.shift);; i = (i + 1) & mask) {
                     const Slot& slot = slots[i];
                     if (slot.text == nullptr) return key.unkeyed;
-                    if (slot.hash == hash && same_text(slot.text, text)) return slot.position;
+                    if (slot.hash == hash && same_text(slot.text, text)) {
+                        if (slot.position >= unmade) [[unlikely]]
+                            return make_group(slots_[key.at + i]);
+                        return slot.position;
+                    }
                 }
             }
         }
@@ -236,10 +257,13 @@ private:
     void group(const Needs& needs, std::span<const std::uint32_t> rules, KeyKind kind, std::uint32_t argument,
                Grouping& grouping);
     // Positions in lists() (or, for the first of two ways, groups of the second) for a grouping,
-    // as place gives them for each group in turn.
+    // as place(g, in_slots) gives them for each group g in turn, kept in slots_ or alternatives_.
     template <typename Place>
     void fill(Key& key, const Grouping& grouping, Place place);
-    std::uint32_t add_rules(std::uint32_t first_rule, std::span<const std::uint32_t> rules);
+    std::uint32_t add_group(std::uint32_t first_rule, std::span<const std::uint32_t> unkeyed,
+                            std::span<const std::uint32_t> own);
+    std::uint32_t make_group(Slot& slot);
+    void fill_lazily(Key& key, Grouping& grouping);
     std::uint32_t filed(std::uint32_t rule) const { return filed_as_.empty() ? rule : filed_as_[rule]; }
     void make_second(std::uint32_t second);
 
@@ -250,6 +274,13 @@ private:
     std::vector<Waiting> waiting_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> alternatives_;
+    // What the groups of a word key are made from, kept in kept_words_ for those yet to be made:
+    // at `head` the relation's first rule, how many rules require nothing, and those rules; then
+    // for each group (and one past the last) a pair: `head`, and where the group's own rules
+    // begin (the last pair: where those of the last end). A word's slot whose group is yet to be
+    // made holds unmade plus the place of its pair.
+    static constexpr std::uint32_t unmade = 0x80000000u;
+    std::vector<std::uint32_t> kept_words_;
     std::vector<bool> is_membership_;  // by relation: the built-in test that a text is in a list
     std::vector<std::uint32_t> lists_;
     std::vector<std::uint32_t> filed_as_;
@@ -273,7 +304,7 @@ private:
     std::vector<std::uint32_t> shape_groups_;
     struct Scratch {
         std::vector<const Requirement*> need_of;  // by rule: its requirement in the way grouped
-        std::vector<std::uint32_t> groups_start, groups, own, end;
+        std::vector<std::uint32_t> groups_start, groups, chosen, next;
         Grouping grouping;  // one that is filled and then let go
         // Those of index_relation: what the rules require, the counts of each way, the shapes
         // met in each, the rule that last counted in each, and every rule of the relation.

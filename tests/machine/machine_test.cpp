@@ -406,6 +406,45 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
     EXPECT_EQ(candidates(word_list(*this, {"書"})), (std::vector<std::uint32_t>{0, 4, 5}));
 }
 
+TEST_F(MachineTest, AWordsCandidatesAreMadeOnceAndTheSameWhicheverWordComesFirst) {
+    if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
+    // A word's list is made when a call first brings the word: asked again, the index gives the
+    // same list, and what the lists hold does not depend on which words came before.
+    struct Call {
+        const char* relation;
+        const char* word;
+        bool ambiguous;
+    };
+    const std::vector<Call> calls = {
+        {"reading", "在", false},
+        {"reading", "去", false},
+        {"reading", "在", true},
+        {"listed_reading", "在", false},
+        {"listed_reading", "從", false},
+        {"listed_reading", "去", false},
+        {"listed_reading", "書", false},
+    };
+    auto lists = [&](const std::vector<Call>& order) {
+        RuleIndex index(machine_test_program, heap, true);
+        std::vector<std::pair<std::string, std::vector<std::uint32_t>>> found;
+        for (const Call& call : order) {
+            SCOPED_TRACE(std::string(call.relation) + " " + call.word);
+            auto relation = static_cast<std::uint32_t>(machine.find(call.relation));
+            Value args[] = {word_list(*this, {call.word}, call.ambiguous), 0};
+            const std::uint32_t position = index.candidates(relation, args);
+            EXPECT_EQ(index.candidates(relation, args), position);
+            std::vector<std::uint32_t> rules;
+            for (const std::uint32_t* at = index.lists() + position; *at != RuleIndex::end_of_list; ++at)
+                rules.push_back(*at);
+            EXPECT_FALSE(rules.empty());
+            found.emplace_back(std::string(call.relation) + call.word + (call.ambiguous ? "?" : ""), rules);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(lists(calls), lists(std::vector<Call>(calls.rbegin(), calls.rend())));
+}
+
 TEST_F(MachineTest, OnlyARelationWithoutKeysHasItsCandidatesWithoutALookup) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
     RuleIndex index(machine_test_program, heap, true);
