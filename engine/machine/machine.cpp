@@ -1210,6 +1210,12 @@ std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
     static_assert(sizeof(NativeFn) <= sizeof function);
     std::memcpy(function, &relation.native, sizeof(NativeFn));
     native_calls_.insert(native_calls_.end(), {function[0], function[1], 0, 0, 0, 3u + relation.arity});
+    native_calls_.resize(native_calls_.size() + native_call_arguments, 0);
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        const std::uint32_t op = code[pc + 3 + i];
+        if ((code[pc + 2] & (1u << i)) != 0 && (op & literal_bit) != 0)
+            native_calls_[at + native_arguments_at + i] = program_.literals[op & ~literal_bit];
+    }
     sort_arguments(relation.arity, code[pc + 2], code + pc + 3, native_calls_, at, 2);
     return at;
 }
@@ -1703,11 +1709,13 @@ bool Machine::execute() {
         const std::uint32_t* call = native_calls_.data() + code[at + 1];
         NativeFn native;
         std::memcpy(&native, call, sizeof native);
-        // Produced arguments begin as 0, as the C++ relations have always been given them.
-        Value args[native_call_arguments] = {};
-        const std::uint32_t* pair = call + 6;
+        // Produced arguments begin as 0, as the C++ relations have always been given them; the
+        // literals come with them in one copy.
+        Value args[native_call_arguments];
+        static_assert(sizeof(Value) == sizeof(std::uint32_t));
+        std::memcpy(args, call + native_arguments_at, sizeof args);
+        const std::uint32_t* pair = call + native_arguments_at + native_call_arguments;
         for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = f[pair[1]];
-        for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) args[pair[0]] = pair[1];
         ++calls_;
         if (!native(*this, args, code[at + 2])) return false;
         // Half the calls are tests, which produce nothing. A query that the call ran may have

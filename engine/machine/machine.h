@@ -266,8 +266,11 @@ private:
     // ones that the rule keeps); the length of the instruction; then the lists, as pairs of the
     // argument and its slot or literal value.
     std::vector<std::uint32_t> relation_calls_;
-    // A call's entry in native_calls_: its function (two words), then as above.
+    // A call's entry in native_calls_: its function (two words), then as above, except that the
+    // lists follow the call's arguments as they begin (native_arguments_at): its literals in
+    // their places, and 0 for the rest, copied whole.
     std::vector<std::uint32_t> native_calls_;
+    static constexpr std::uint32_t native_arguments_at = 6;
     // Writes the three lists of a call's operands to the back of `to`, for the entry at `at`,
     // and where they end to the three words of the entry from at + ends on.
     void sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
