@@ -941,8 +941,7 @@ void Machine::trim_frames() {
 // One pure instruction (a test, a match, a move or integer arithmetic) on the slots f. Moves pc on
 // to the next instruction, or gives false when the test fails.
 template <std::uint32_t op>
-[[gnu::always_inline]] inline bool Machine::pure_step(const std::uint32_t* code, std::uint32_t& pc,
-                                                      Value* f) {
+[[gnu::always_inline]] inline bool Machine::pure_step(const std::uint32_t* code, CodePlace& pc, Value* f) {
     auto value = [&](std::uint32_t operand) -> Value {
         return (operand & literal_bit) ? program_.literals[operand & ~literal_bit] : f[operand];
     };
@@ -1235,11 +1234,11 @@ bool Machine::select_rule(std::uint32_t at) {
     const std::uint32_t* code = heads_.data() + 1;
     Value* f = frames_.get() + fp_ + frame_header;
     std::uint32_t r;
-    std::uint32_t pc;
+    CodePlace pc;
     for (;; ++at) {
         // The head: pure tests on the inputs.
-        pc = candidates[at];
-        goto* table[code[static_cast<std::int32_t>(pc)]];
+        pc = static_cast<std::int32_t>(candidates[at]);
+        goto* table[code[pc]];
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
     at_op_head_end_reading:
         r = code[pc + 2];
@@ -1687,13 +1686,13 @@ bool Machine::execute() {
     const std::uint32_t* heads = heads_.data() + 1;
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
-    std::uint32_t pc = pc_;
+    CodePlace pc = pc_;
     Value* f = frames_.get() + fp_ + frame_header;
     // While the candidates of a call are tried: the candidate, the pc in its head, and the rule of
     // one whose body begins with a read of words.
     std::uint32_t at = 0;
     std::uint32_t rule = 0;
-    std::uint32_t head_pc = 0;
+    CodePlace head_pc = 0;
     const std::uint32_t* candidates = nullptr;
     bool retry_held = false;  // whether the call's retry point is still on the stack
     // Held here: reached through program_, the table would take a load more at every literal.
@@ -1787,8 +1786,8 @@ failure : {
 next_candidate:
     ++at;
 try_candidates:
-    head_pc = candidates[at];
-    goto* head_table[heads[static_cast<std::int32_t>(head_pc)]];
+    head_pc = static_cast<std::int32_t>(candidates[at]);
+    goto* head_table[heads[head_pc]];
 head_op_candidates_end:
     if (retry_held) --cp_top_;
     goto failure;
@@ -1991,7 +1990,7 @@ at_op_not_native : {
 }
 at_op_not_general:
     f[code[pc + 1]] = cp_top_;
-    push({resume, fp_, pc + code[pc + 2], memory_.top(), frame_top_, 0, 0, 0});
+    push({resume, fp_, static_cast<std::uint32_t>(pc + code[pc + 2]), memory_.top(), frame_top_, 0, 0, 0});
     pc += 3;
     goto* table[code[pc]];
 at_op_not_end:
@@ -2001,7 +2000,7 @@ at_op_collect_begin:
     f[code[pc + 1]] = cp_top_;
     push({gather,
           fp_,
-          pc + code[pc + 2],
+          static_cast<std::uint32_t>(pc + code[pc + 2]),
           heap_.memory().top(),
           frame_top_,
           static_cast<std::uint32_t>(collection_.size()),
@@ -2042,7 +2041,7 @@ at_op_each : {
     const Value* cell = heap_.words(list);
     if (cell[0] != alt_cons) goto failure;
     if (heap_.alternative(cell[2]) == alt_cons)
-        push({each, fp_, pc, memory_.top(), frame_top_, cell[2], 0, 0});
+        push({each, fp_, static_cast<std::uint32_t>(pc), memory_.top(), frame_top_, cell[2], 0, 0});
     set(code[pc + 1], cell[1]);
     pc += 3;
     goto* table[code[pc]];

@@ -129,8 +129,12 @@ private:
     enum class Quick { declined, answered, failed };
     Quick quick_call(std::uint32_t pc, const std::uint32_t* call);
     std::uint32_t first_candidate(std::uint32_t relation) const;
+    // A place in the code as the interpreter loops hold it: full width, so that an operand at a
+    // fixed distance from it is read in one instruction, with no 32-bit sum to widen first. The
+    // end of a list of candidates is -1, the place before the heads.
+    using CodePlace = std::ptrdiff_t;
     template <std::uint32_t op>
-    bool pure_step(const std::uint32_t* code, std::uint32_t& pc, Value* f);
+    bool pure_step(const std::uint32_t* code, CodePlace& pc, Value* f);
     bool equals_literal(Value text, Value literal, std::uint32_t words) const;
     std::uint32_t depth_of(std::uint32_t frame) const;
     void push(ChoicePoint cp);
