@@ -1690,7 +1690,7 @@ bool Machine::execute() {
     Value* f = frames_.get() + fp_ + frame_header;
     // While the candidates of a call are tried: the candidate, the pc in its head, and the rule of
     // one whose body begins with a read of words.
-    std::uint32_t at = 0;
+    std::size_t at = 0;
     std::uint32_t rule = 0;
     CodePlace head_pc = 0;
     const std::uint32_t* candidates = nullptr;
@@ -1704,7 +1704,7 @@ bool Machine::execute() {
         if (s != discard) f[s] = v;
     };
     // The sorted call to C++ at `at`: whether it succeeded, with its outputs written.
-    auto run_native = [&](std::uint32_t at) __attribute__((always_inline)) {
+    auto run_native = [&](CodePlace at) __attribute__((always_inline)) {
         const std::uint32_t* call = native_calls_.data() + code[at + 1];
         NativeFn native;
         std::memcpy(&native, call, sizeof native);
@@ -1799,9 +1799,9 @@ head_op_head_end : {
     pc = heads[head_pc + 1];
     if (candidates[at + 1] != RuleIndex::end_of_list) {
         if (retry_held) {
-            cps_[cp_top_ - 1].aux = at + 1;
+            cps_[cp_top_ - 1].aux = static_cast<std::uint32_t>(at + 1);
         } else {
-            push_retry(at + 1);
+            push_retry(static_cast<std::uint32_t>(at + 1));
         }
     } else if (retry_held) {
         --cp_top_;
