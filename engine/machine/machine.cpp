@@ -1298,11 +1298,10 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
 
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
-[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc,
-                                                                 const std::uint32_t* call) {
+[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc, const std::uint32_t* call,
+                                                                 const Value* caller) {
     const CallInfo& relation = call_info_[call[0]];
-    // The given arguments, as a call makes its frame.
-    const Value* caller = &frames_[fp_ + frame_header];
+    // The given arguments, as a call makes its frame from the caller's slots.
     Value args[native_call_arguments] = {};
     const std::uint32_t* pair = call + 5;
     for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
@@ -1323,8 +1322,9 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     return Quick::answered;
 }
 
+// The caller's slots are those of the current frame, which execute() holds.
 [[gnu::always_inline]] inline void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc,
-                                                          const std::uint32_t* call) {
+                                                          const std::uint32_t* call, const Value* caller) {
     const CallInfo& relation = call_info_[relation_id];
     std::uint32_t frame = frame_top_;
     std::uint32_t end = frame + frame_header + relation.frame_slots;
@@ -1337,7 +1337,6 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     // The rule the frame runs is read by the trace alone.
     if constexpr (Trace::enabled) f[4] = 0;
     // The given arguments: those in the caller's slots, then the literals.
-    const Value* caller = &frames_[fp_ + frame_header];
     Value* args = f + frame_header;
     const std::uint32_t* pair = call + 5;
     for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
@@ -1835,7 +1834,7 @@ at_op_call:
     }
     goto* table[code[pc]];
 at_op_call_quick : {
-    const Quick quick = quick_call(pc, relation_calls_.data() + code[pc + 1]);
+    const Quick quick = quick_call(pc, relation_calls_.data() + code[pc + 1], f);
     if (quick == Quick::answered) goto carry_on;
     if (quick == Quick::failed) goto failure;
 }
@@ -1851,7 +1850,7 @@ at_op_call_sorted:
             if (known == known_failure) goto failure;
             if (known == known_answer) break;
         }
-        call_relation(relation_id, pc, call);
+        call_relation(relation_id, pc, call, f);
         if (known != not_remembered) {
             auto key = static_cast<std::uint32_t>(pending_keys_.size());
             if (known == looked_up_by_key) known = remembered_call(relation_id);

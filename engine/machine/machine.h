@@ -127,7 +127,7 @@ private:
     bool select_rule(std::uint32_t candidate);
     bool copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare);
     enum class Quick { declined, answered, failed };
-    Quick quick_call(std::uint32_t pc, const std::uint32_t* call);
+    Quick quick_call(std::uint32_t pc, const std::uint32_t* call, const Value* caller);
     std::uint32_t first_candidate(std::uint32_t relation) const;
     // A place in the code as the interpreter loops hold it: full width, so that an operand at a
     // fixed distance from it is read in one instruction, with no 32-bit sum to widen first. The
@@ -143,7 +143,7 @@ private:
     void release(const ChoicePoint& cp);
     std::uint32_t frame_end(std::uint32_t frame) const;
     void trim_frames();
-    void call_relation(std::uint32_t relation, std::uint32_t pc, const std::uint32_t* call);
+    void call_relation(std::uint32_t relation, std::uint32_t pc, const std::uint32_t* call, const Value* caller);
     void exit_relation();
     void fact_scan(std::uint32_t pc);
     bool read_fails_at_once(std::uint32_t pc);
