@@ -1317,7 +1317,10 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     // table.
     call = relation_calls_.data() + code_[pc + 1];
     Value* out = &frames_[fp_ + frame_header];
-    for (pair = call + call[2]; pair != call + call[3]; pair += 2) out[pair[1]] = args[pair[0]];
+    // Each list's end is read once: a slot written might be the word it lies in, as far as g++
+    // knows.
+    pair = call + call[2];
+    for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) out[pair[1]] = args[pair[0]];
     pc_ = pc + call[4];
     return Quick::answered;
 }
@@ -1368,7 +1371,8 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
         // that the rule keeps says where they go.
         const std::uint32_t* call = relation_calls_.data() + code_[ret + 1];
         Value* out = &frames_[caller + frame_header];
-        for (const std::uint32_t* pair = call + call[2]; pair != call + call[3]; pair += 2)
+        const std::uint32_t* end = call + call[3];  // read once, as in quick_call()
+        for (const std::uint32_t* pair = call + call[2]; pair != end; pair += 2)
             out[pair[1]] = results[pair[0]];
         pc_ = ret + call[4];
     }
@@ -1381,7 +1385,7 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
 // Whether the read at pc, of a kind without facts or of a given word that the store's word filter
 // says has none of the kind, fails before it is opened; then it counts as a read all the same.
 // Most reads of a given word end so.
-[[gnu::always_inline]] inline bool Machine::read_fails_at_once(std::uint32_t pc) {
+[[gnu::always_inline]] inline bool Machine::read_fails_at_once(CodePlace pc) {
     const std::uint32_t* code = code_.data();
     const auto kind = static_cast<FactKind>(code[pc + 1]);
     if (facts_.count(kind) != 0 && ((code[pc + 2] & 1u) == 0 || !facts_.word_indexed(kind) ||
@@ -1719,7 +1723,8 @@ bool Machine::execute() {
         // Half the calls are tests, which produce nothing. A query that the call ran may have
         // sorted other calls, and moved the table.
         call = native_calls_.data() + code[at + 1];
-        for (pair = call + call[3]; pair != call + call[4]; pair += 2) f[pair[1]] = args[pair[0]];
+        pair = call + call[3];
+        for (const std::uint32_t* end = call + call[4]; pair != end; pair += 2) f[pair[1]] = args[pair[0]];
         return true;
     };
     goto* table[code[pc]];
@@ -1940,7 +1945,7 @@ at_op_not_begin : {
     // leaves nothing to come back to, so the negation holds just when the step fails, with
     // working memory as it was.
     const std::uint32_t* original = program_.code;
-    const std::uint32_t read = pc + 5;
+    const CodePlace read = pc + 5;
     std::uint32_t form = op_not_general;
     if (!reference_build && original[pc + 3] == op_mark) {
         if (original[read] == op_fact_read) {
@@ -1958,8 +1963,8 @@ at_op_not_begin : {
     goto* table[form];
 }
 at_op_not_read : {
-    const std::uint32_t read = pc + 5;
-    const std::uint32_t after = pc + code[pc + 2];
+    const CodePlace read = pc + 5;
+    const CodePlace after = pc + code[pc + 2];
     // Of a kind without facts, or a word without facts of the kind, it holds at once, read all
     // the same.
     if (read_fails_at_once(read)) {

@@ -146,7 +146,7 @@ private:
     void call_relation(std::uint32_t relation, std::uint32_t pc, const std::uint32_t* call, const Value* caller);
     void exit_relation();
     void fact_scan(std::uint32_t pc);
-    bool read_fails_at_once(std::uint32_t pc);
+    bool read_fails_at_once(CodePlace pc);
     bool fact_next(ChoicePoint& cp);
     [[gnu::noinline]] void read_facts(std::uint32_t pc);
     template <std::uint32_t given>
