@@ -143,7 +143,8 @@ private:
     void release(const ChoicePoint& cp);
     std::uint32_t frame_end(std::uint32_t frame) const;
     void trim_frames();
-    void call_relation(std::uint32_t relation, std::uint32_t pc, const std::uint32_t* call, const Value* caller);
+    void call_relation(std::uint32_t relation, std::uint32_t pc, const std::uint32_t* call,
+                       const Value* caller);
     void exit_relation();
     void fact_scan(std::uint32_t pc);
     bool read_fails_at_once(CodePlace pc);
