@@ -941,8 +941,7 @@ void Machine::trim_frames() {
 // One pure instruction (a test, a match, a move or integer arithmetic) on the slots f. Moves pc on
 // to the next instruction, or gives false when the test fails.
 template <std::uint32_t op>
-[[gnu::always_inline]] inline bool Machine::pure_step(const std::uint32_t* code, std::uint32_t& pc,
-                                                      Value* f) {
+[[gnu::always_inline]] inline bool Machine::pure_step(const std::uint32_t* code, CodePlace& pc, Value* f) {
     auto value = [&](std::uint32_t operand) -> Value {
         return (operand & literal_bit) ? program_.literals[operand & ~literal_bit] : f[operand];
     };
@@ -1210,6 +1209,12 @@ std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
     static_assert(sizeof(NativeFn) <= sizeof function);
     std::memcpy(function, &relation.native, sizeof(NativeFn));
     native_calls_.insert(native_calls_.end(), {function[0], function[1], 0, 0, 0, 3u + relation.arity});
+    native_calls_.resize(native_calls_.size() + native_call_arguments, 0);
+    for (std::uint32_t i = 0; i < relation.arity; ++i) {
+        const std::uint32_t op = code[pc + 3 + i];
+        if ((code[pc + 2] & (1u << i)) != 0 && (op & literal_bit) != 0)
+            native_calls_[at + native_arguments_at + i] = program_.literals[op & ~literal_bit];
+    }
     sort_arguments(relation.arity, code[pc + 2], code + pc + 3, native_calls_, at, 2);
     return at;
 }
@@ -1229,11 +1234,11 @@ bool Machine::select_rule(std::uint32_t at) {
     const std::uint32_t* code = heads_.data() + 1;
     Value* f = frames_.get() + fp_ + frame_header;
     std::uint32_t r;
-    std::uint32_t pc;
+    CodePlace pc;
     for (;; ++at) {
         // The head: pure tests on the inputs.
-        pc = candidates[at];
-        goto* table[code[static_cast<std::int32_t>(pc)]];
+        pc = static_cast<std::int32_t>(candidates[at]);
+        goto* table[code[pc]];
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
     at_op_head_end_reading:
         r = code[pc + 2];
@@ -1293,11 +1298,10 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
 
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
-[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc,
-                                                                 const std::uint32_t* call) {
+[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc, const std::uint32_t* call,
+                                                                 const Value* caller) {
     const CallInfo& relation = call_info_[call[0]];
-    // The given arguments, as a call makes its frame.
-    const Value* caller = &frames_[fp_ + frame_header];
+    // The given arguments, as a call makes its frame from the caller's slots.
     Value args[native_call_arguments] = {};
     const std::uint32_t* pair = call + 5;
     for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
@@ -1313,13 +1317,17 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     // table.
     call = relation_calls_.data() + code_[pc + 1];
     Value* out = &frames_[fp_ + frame_header];
-    for (pair = call + call[2]; pair != call + call[3]; pair += 2) out[pair[1]] = args[pair[0]];
+    // Each list's end is read once: a slot written might be the word it lies in, as far as g++
+    // knows.
+    pair = call + call[2];
+    for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) out[pair[1]] = args[pair[0]];
     pc_ = pc + call[4];
     return Quick::answered;
 }
 
+// The caller's slots are those of the current frame, which execute() holds.
 [[gnu::always_inline]] inline void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc,
-                                                          const std::uint32_t* call) {
+                                                          const std::uint32_t* call, const Value* caller) {
     const CallInfo& relation = call_info_[relation_id];
     std::uint32_t frame = frame_top_;
     std::uint32_t end = frame + frame_header + relation.frame_slots;
@@ -1332,7 +1340,6 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     // The rule the frame runs is read by the trace alone.
     if constexpr (Trace::enabled) f[4] = Trace::no_rule;
     // The given arguments: those in the caller's slots, then the literals.
-    const Value* caller = &frames_[fp_ + frame_header];
     Value* args = f + frame_header;
     const std::uint32_t* pair = call + 5;
     for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
@@ -1364,7 +1371,8 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
         // that the rule keeps says where they go.
         const std::uint32_t* call = relation_calls_.data() + code_[ret + 1];
         Value* out = &frames_[caller + frame_header];
-        for (const std::uint32_t* pair = call + call[2]; pair != call + call[3]; pair += 2)
+        const std::uint32_t* end = call + call[3];  // read once, as in quick_call()
+        for (const std::uint32_t* pair = call + call[2]; pair != end; pair += 2)
             out[pair[1]] = results[pair[0]];
         pc_ = ret + call[4];
     }
@@ -1377,7 +1385,7 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
 // Whether the read at pc, of a kind without facts or of a given word that the store's word filter
 // says has none of the kind, fails before it is opened; then it counts as a read all the same.
 // Most reads of a given word end so.
-[[gnu::always_inline]] inline bool Machine::read_fails_at_once(std::uint32_t pc) {
+[[gnu::always_inline]] inline bool Machine::read_fails_at_once(CodePlace pc) {
     const std::uint32_t* code = code_.data();
     const auto kind = static_cast<FactKind>(code[pc + 1]);
     if (facts_.count(kind) != 0 && ((code[pc + 2] & 1u) == 0 || !facts_.word_indexed(kind) ||
@@ -1681,13 +1689,13 @@ bool Machine::execute() {
     const std::uint32_t* heads = heads_.data() + 1;
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
-    std::uint32_t pc = pc_;
+    CodePlace pc = pc_;
     Value* f = frames_.get() + fp_ + frame_header;
     // While the candidates of a call are tried: the candidate, the pc in its head, and the rule of
     // one whose body begins with a read of words.
-    std::uint32_t at = 0;
+    std::size_t at = 0;
     std::uint32_t rule = 0;
-    std::uint32_t head_pc = 0;
+    CodePlace head_pc = 0;
     const std::uint32_t* candidates = nullptr;
     bool retry_held = false;  // whether the call's retry point is still on the stack
     // Held here: reached through program_, the table would take a load more at every literal.
@@ -1699,21 +1707,24 @@ bool Machine::execute() {
         if (s != discard) f[s] = v;
     };
     // The sorted call to C++ at `at`: whether it succeeded, with its outputs written.
-    auto run_native = [&](std::uint32_t at) __attribute__((always_inline)) {
+    auto run_native = [&](CodePlace at) __attribute__((always_inline)) {
         const std::uint32_t* call = native_calls_.data() + code[at + 1];
         NativeFn native;
         std::memcpy(&native, call, sizeof native);
-        // Produced arguments begin as 0, as the C++ relations have always been given them.
-        Value args[native_call_arguments] = {};
-        const std::uint32_t* pair = call + 6;
+        // Produced arguments begin as 0, as the C++ relations have always been given them; the
+        // literals come with them in one copy.
+        Value args[native_call_arguments];
+        static_assert(sizeof(Value) == sizeof(std::uint32_t));
+        std::memcpy(args, call + native_arguments_at, sizeof args);
+        const std::uint32_t* pair = call + native_arguments_at + native_call_arguments;
         for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = f[pair[1]];
-        for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) args[pair[0]] = pair[1];
         ++calls_;
         if (!native(*this, args, code[at + 2])) return false;
         // Half the calls are tests, which produce nothing. A query that the call ran may have
         // sorted other calls, and moved the table.
         call = native_calls_.data() + code[at + 1];
-        for (pair = call + call[3]; pair != call + call[4]; pair += 2) f[pair[1]] = args[pair[0]];
+        pair = call + call[3];
+        for (const std::uint32_t* end = call + call[4]; pair != end; pair += 2) f[pair[1]] = args[pair[0]];
         return true;
     };
     goto* table[code[pc]];
@@ -1779,8 +1790,8 @@ failure : {
 next_candidate:
     ++at;
 try_candidates:
-    head_pc = candidates[at];
-    goto* head_table[heads[static_cast<std::int32_t>(head_pc)]];
+    head_pc = static_cast<std::int32_t>(candidates[at]);
+    goto* head_table[heads[head_pc]];
 head_op_candidates_end:
     if (retry_held) --cp_top_;
     goto failure;
@@ -1792,9 +1803,9 @@ head_op_head_end : {
     pc = heads[head_pc + 1];
     if (candidates[at + 1] != RuleIndex::end_of_list) {
         if (retry_held) {
-            cps_[cp_top_ - 1].aux = at + 1;
+            cps_[cp_top_ - 1].aux = static_cast<std::uint32_t>(at + 1);
         } else {
-            push_retry(at + 1);
+            push_retry(static_cast<std::uint32_t>(at + 1));
         }
     } else if (retry_held) {
         --cp_top_;
@@ -1828,7 +1839,7 @@ at_op_call:
     }
     goto* table[code[pc]];
 at_op_call_quick : {
-    const Quick quick = quick_call(pc, relation_calls_.data() + code[pc + 1]);
+    const Quick quick = quick_call(pc, relation_calls_.data() + code[pc + 1], f);
     if (quick == Quick::answered) goto carry_on;
     if (quick == Quick::failed) goto failure;
 }
@@ -1844,7 +1855,7 @@ at_op_call_sorted:
             if (known == known_failure) goto failure;
             if (known == known_answer) break;
         }
-        call_relation(relation_id, pc, call);
+        call_relation(relation_id, pc, call, f);
         if (known != not_remembered) {
             auto key = static_cast<std::uint32_t>(pending_keys_.size());
             if (known == looked_up_by_key) known = remembered_call(relation_id);
@@ -1934,7 +1945,7 @@ at_op_not_begin : {
     // leaves nothing to come back to, so the negation holds just when the step fails, with
     // working memory as it was.
     const std::uint32_t* original = program_.code;
-    const std::uint32_t read = pc + 5;
+    const CodePlace read = pc + 5;
     std::uint32_t form = op_not_general;
     if (!reference_build && original[pc + 3] == op_mark) {
         if (original[read] == op_fact_read) {
@@ -1952,8 +1963,8 @@ at_op_not_begin : {
     goto* table[form];
 }
 at_op_not_read : {
-    const std::uint32_t read = pc + 5;
-    const std::uint32_t after = pc + code[pc + 2];
+    const CodePlace read = pc + 5;
+    const CodePlace after = pc + code[pc + 2];
     // Of a kind without facts, or a word without facts of the kind, it holds at once, read all
     // the same.
     if (read_fails_at_once(read)) {
@@ -1983,7 +1994,7 @@ at_op_not_native : {
 }
 at_op_not_general:
     f[code[pc + 1]] = cp_top_;
-    push({resume, fp_, pc + code[pc + 2], memory_.top(), frame_top_, 0, 0, 0});
+    push({resume, fp_, static_cast<std::uint32_t>(pc + code[pc + 2]), memory_.top(), frame_top_, 0, 0, 0});
     pc += 3;
     goto* table[code[pc]];
 at_op_not_end:
@@ -1993,7 +2004,7 @@ at_op_collect_begin:
     f[code[pc + 1]] = cp_top_;
     push({gather,
           fp_,
-          pc + code[pc + 2],
+          static_cast<std::uint32_t>(pc + code[pc + 2]),
           heap_.memory().top(),
           frame_top_,
           static_cast<std::uint32_t>(collection_.size()),
@@ -2034,7 +2045,7 @@ at_op_each : {
     const Value* cell = heap_.words(list);
     if (cell[0] != alt_cons) goto failure;
     if (heap_.alternative(cell[2]) == alt_cons)
-        push({each, fp_, pc, memory_.top(), frame_top_, cell[2], 0, 0});
+        push({each, fp_, static_cast<std::uint32_t>(pc), memory_.top(), frame_top_, cell[2], 0, 0});
     set(code[pc + 1], cell[1]);
     pc += 3;
     goto* table[code[pc]];

@@ -127,10 +127,14 @@ private:
     bool select_rule(std::uint32_t candidate);
     bool copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare);
     enum class Quick { declined, answered, failed };
-    Quick quick_call(std::uint32_t pc, const std::uint32_t* call);
+    Quick quick_call(std::uint32_t pc, const std::uint32_t* call, const Value* caller);
     std::uint32_t first_candidate(std::uint32_t relation) const;
+    // A place in the code as the interpreter loops hold it: full width, so that an operand at a
+    // fixed distance from it is read in one instruction, with no 32-bit sum to widen first. The
+    // end of a list of candidates is -1, the place before the heads.
+    using CodePlace = std::ptrdiff_t;
     template <std::uint32_t op>
-    bool pure_step(const std::uint32_t* code, std::uint32_t& pc, Value* f);
+    bool pure_step(const std::uint32_t* code, CodePlace& pc, Value* f);
     bool equals_literal(Value text, Value literal, std::uint32_t words) const;
     std::uint32_t depth_of(std::uint32_t frame) const;
     void push(ChoicePoint cp);
@@ -139,10 +143,11 @@ private:
     void release(const ChoicePoint& cp);
     std::uint32_t frame_end(std::uint32_t frame) const;
     void trim_frames();
-    void call_relation(std::uint32_t relation, std::uint32_t pc, const std::uint32_t* call);
+    void call_relation(std::uint32_t relation, std::uint32_t pc, const std::uint32_t* call,
+                       const Value* caller);
     void exit_relation();
     void fact_scan(std::uint32_t pc);
-    bool read_fails_at_once(std::uint32_t pc);
+    bool read_fails_at_once(CodePlace pc);
     bool fact_next(ChoicePoint& cp);
     [[gnu::noinline]] void read_facts(std::uint32_t pc);
     template <std::uint32_t given>
@@ -266,8 +271,11 @@ private:
     // ones that the rule keeps); the length of the instruction; then the lists, as pairs of the
     // argument and its slot or literal value.
     std::vector<std::uint32_t> relation_calls_;
-    // A call's entry in native_calls_: its function (two words), then as above.
+    // A call's entry in native_calls_: its function (two words), then as above, except that the
+    // lists follow the call's arguments as they begin (native_arguments_at): its literals in
+    // their places, and 0 for the rest, copied whole.
     std::vector<std::uint32_t> native_calls_;
+    static constexpr std::uint32_t native_arguments_at = 6;
     // Writes the three lists of a call's operands to the back of `to`, for the entry at `at`,
     // and where they end to the three words of the entry from at + ends on.
     void sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
