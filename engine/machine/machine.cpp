@@ -348,11 +348,17 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     if (known.epoch != key_epoch_ || known.end > heap_.memory().low() ||
         remembered_buckets_[known.bucket] > known.filed || facts_.last_change_any() >= known.stamp)
         return settle_known_call(known, relation_id, pc);
-    if (Trace::enabled || known.settles != 0 || !facts_.reads_noted(known.reads))
-        return give_known_call(known, relation_id, pc);
+    if (Trace::enabled || known.settles != 0) return give_known_call(known, relation_id, pc);
     ++lookups.found;
     ++calls_;
     ++skipped_calls_;
+    if (!facts_.reads_noted(known.reads)) return note_reads_of_failure(known.reads);
+    return known_failure;
+}
+
+// As give_remembered's reads, for a known failure: apart, so that the probe calls nothing.
+std::int32_t Machine::note_reads_of_failure(FactStore::KindSet reads) {
+    facts_.note_reads(reads);
     return known_failure;
 }
 

@@ -154,6 +154,7 @@ private:
     struct KnownCall;
     [[gnu::noinline]] std::int32_t settle_known_call(KnownCall& known, std::uint32_t relation,
                                                      std::uint32_t pc);
+    [[gnu::noinline]] std::int32_t note_reads_of_failure(FactStore::KindSet reads);
     [[gnu::noinline]] std::int32_t give_known_call(const KnownCall& known, std::uint32_t relation,
                                                    std::uint32_t pc);
     std::int32_t remembered_call(std::uint32_t relation);
