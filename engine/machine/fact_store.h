@@ -126,8 +126,10 @@ public:
     // Counts as a read of each kind of the set now, lowest kind first: as note_read for each.
     // A skipped call mostly read what the calls just before it read, so mostly nothing is written.
     void note_reads(KindSet kinds) {
-        if ((kinds & ~fresh_) != 0) note_new_reads(kinds);
+        if (!reads_noted(kinds)) note_new_reads(kinds);
     }
+    // Whether note_reads would write nothing for the set.
+    bool reads_noted(KindSet kinds) const { return (kinds & ~fresh_) == 0; }
     // The last removal of any fact (a remove, a removed kind, a cleared section).
     std::uint32_t last_removal_any() const { return last_removal_any_; }
     void reset_stamps();

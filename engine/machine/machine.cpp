@@ -306,6 +306,9 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
 // looked_up_by_key when it is to be looked up by its key once its frame is made;
 // none_remembered when no call of the relation has been remembered in this query, so that none
 // can be found and the key is written only if this call comes to be remembered (remember_call).
+// This is the probe, asked before most calls of the recognisers: it settles the commonest case,
+// a known failure whose memory and facts are plainly as they were, calling nothing, so that it
+// needs few registers; the rest goes on in settle_known_call and give_known_call.
 std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info, std::uint32_t pc) {
     // A frame that would not fit is made all the same, for the error it gives.
     if (frame_top_ + frame_header + info.frame_slots >= frame_capacity) return looked_up_by_key;
@@ -337,13 +340,46 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
         handles_hash = with_part(handles_hash, handle);
     }
     KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-    if (known.generation == key_generation_ && known.relation == relation_id &&
-        std::equal(given, given + known_call_given, known.given) && memory_kept(known.epoch, known.end) &&
-        remembered_buckets_[known.bucket] <= known.filed &&
-        (facts_.last_change_any() < known.stamp || !facts_.changed_since(known.reads, known.stamp))) {
-        // As still_holds for the remembered call, from its copy.
-        known.epoch = key_epoch_;
+    if (known.generation != key_generation_ || known.relation != relation_id ||
+        !std::equal(given, given + known_call_given, known.given))
+        return looked_up_by_key;
+    // As settle_known_call, where memory is kept in the current epoch, no fact at all has
+    // changed since, and the call failed having read only kinds noted as read just now.
+    if (known.epoch != key_epoch_ || known.end > heap_.memory().low() ||
+        remembered_buckets_[known.bucket] > known.filed || facts_.last_change_any() >= known.stamp)
+        return settle_known_call(known, relation_id, pc);
+    if (Trace::enabled || known.settles != 0) return give_known_call(known, relation_id, pc);
         ++lookups.found;
+    ++calls_;
+    ++skipped_calls_;
+    if (!facts_.reads_noted(known.reads)) return note_reads_of_failure(known.reads);
+    return known_failure;
+}
+
+// As give_remembered's reads, for a known failure: apart, so that the probe calls nothing.
+std::int32_t Machine::note_reads_of_failure(FactStore::KindSet reads) {
+    facts_.note_reads(reads);
+    return known_failure;
+}
+
+// The rest of known_call, for the call found by its handles: whether it still holds.
+std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation_id, std::uint32_t pc) {
+    if (!memory_kept(known.epoch, known.end) || remembered_buckets_[known.bucket] > known.filed)
+        return looked_up_by_key;
+    // As still_holds for the remembered call, from its copy.
+    if (facts_.last_change_any() >= known.stamp) {
+        if (facts_.changed_since(known.reads, known.stamp)) return looked_up_by_key;
+        // None of the kinds it read has changed up to now: from now on only later changes count,
+        // which saves asking for each kind again while no fact changes.
+        known.stamp = facts_.last_change_any() + 1;
+    }
+    known.epoch = key_epoch_;
+    return give_known_call(known, relation_id, pc);
+}
+
+// For the call found by its handles that still holds: gives it, or what it gives.
+std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t relation_id, std::uint32_t pc) {
+    ++lookups_[relation_id].found;
         // The trace shows the call.
         if (Trace::enabled || known.settles == settled_elsewhere) {
             give_remembered(known.call);
@@ -364,8 +400,6 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
         ++replayed_calls_;
         give_answer_in_place(known.answers, relation_id, pc);
         return known_answer;
-    }
-    return looked_up_by_key;
 }
 
 // For a call whose frame is current, not found by known_call: stores its given arguments as its

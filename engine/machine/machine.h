@@ -156,6 +156,12 @@ private:
                                   known_answer = -4, not_remembered = -5;
     struct CallInfo;
     std::int32_t known_call(std::uint32_t relation, const CallInfo& info, std::uint32_t pc);
+    struct KnownCall;
+    [[gnu::noinline]] std::int32_t settle_known_call(KnownCall& known, std::uint32_t relation,
+                                                     std::uint32_t pc);
+    [[gnu::noinline]] std::int32_t note_reads_of_failure(FactStore::KindSet reads);
+    [[gnu::noinline]] std::int32_t give_known_call(const KnownCall& known, std::uint32_t relation,
+                                                   std::uint32_t pc);
     std::int32_t remembered_call(std::uint32_t relation);
     std::uint64_t write_key(std::uint32_t relation);
     std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);

@@ -633,6 +633,15 @@ TEST_F(MachineTest, ACallKnownUnderTheSameHandlesIsKnownOnlyWhileTheyNameWhatThe
     }
 }
 
+TEST_F(MachineTest, AKnownCallStaysKnownPastChangesToKindsItDidNotRead) {
+    std::uint64_t skipped = machine.skipped_calls();
+    std::vector<Value> args = {big5("墨")};
+    EXPECT_TRUE(run("picky_known_past_other_facts", args));
+    if (!reference_build) {
+        EXPECT_EQ(machine.skipped_calls(), skipped + 2);
+    }
+}
+
 TEST_F(MachineTest, AnswersThatArePartsOfTheGivenListAreTakenFromTheListOfTheCall) {
     using Texts = std::vector<std::string>;
     std::uint64_t replayed = machine.replayed_calls();

@@ -108,6 +108,7 @@ inline constexpr Relation<In<Text>, In<Text>> one_word_lists_with_a_call_between
     "one_word_lists_with_a_call_between"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_side_by_side{"one_word_lists_side_by_side"};
 inline constexpr Relation<In<Text>> picky_known_then_a_new_fact{"picky_known_then_a_new_fact"};
+inline constexpr Relation<In<Text>> picky_known_past_other_facts{"picky_known_past_other_facts"};
 inline constexpr Relation<In<Text>, In<Text>> joined_texts_known_in_turn{"joined_texts_known_in_turn"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_known_in_turn{"one_word_lists_known_in_turn"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Text>, Out<Strlist>> word_and_rest{"word_and_rest"};
@@ -821,6 +822,18 @@ void failing_calls() {
         auto [Word] = rules.arguments();
         rules.rule("fails twice, then holds") = {
             !picky(Word), !picky(Word), add_last(is_noun(Word, "e3")), picky(Word)};
+    }
+    {
+        // A fact of a kind the call did not read leaves it known, at the next call and at the one
+        // after, with no fact changed between them; one of the kind it read, not.
+        Rules<picky_known_past_other_facts> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("known twice past a verb, then holds") = {!picky(Word),
+                                                             add_last(is_verb(Word, "x")),
+                                                             !picky(Word),
+                                                             !picky(Word),
+                                                             add_last(is_noun(Word, "e3")),
+                                                             picky(Word)};
     }
     {
         // A text found known is given back with the negation, and another text is joined where
