@@ -436,7 +436,7 @@ bool is_leaf(Form form) { return form != Form::compound && form != Form::list; }
 
 // An alternative as the walks over stored terms read it: its arguments' types and forms, and how
 // many of them come first as leaves.
-struct alignas(16) Shape {
+struct Shape {
     std::uint8_t arity = 0;
     std::uint8_t leaves = 0;
     std::array<Form, max_arity> forms{};

@@ -1,7 +1,6 @@
 #include "engine/machine/working_memory.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "engine/machine/error.h"
 #include "engine/platform/platform.h"
@@ -23,31 +22,6 @@ void WorkingMemory::place_constants(std::span<const std::uint32_t> words) {
         raise_error(platform::is_out_of_memory(failure) ? error::memory_full : os_error_number(failure));
     }
     std::memcpy(at, words.data(), words.size_bytes());
-    if constexpr (holds_constants) {
-        // Lasting blocks made under the constants copied before may lie where these now are.
-        static std::atomic<std::uint64_t> placed{0};
-        lasting_id_ = ++placed;
-        lasting_top_ = static_cast<std::uint32_t>(words.size_bytes());
-        lasting_committed_ = lasting_top_;
-        lasting_end_ = lasting_top_ + lasting_room;
-    }
-}
-
-Value WorkingMemory::allocate_lasting(std::uint32_t bytes) {
-    if (!holds_constants || lasting_id_ == 0) return 0;
-    const std::uint64_t at = lasting_top_;
-    const std::uint64_t new_top = (at + bytes + 3) & ~std::uint64_t{3};
-    if (new_top + read_slack > lasting_end_) return 0;
-    if (new_top + read_slack > lasting_committed_) {
-        const std::uint64_t wanted =
-            std::min<std::uint64_t>(new_top + read_slack + commit_step, lasting_end_);
-        if (platform::commit_region(base_ + constant_bit + lasting_committed_, wanted - lasting_committed_) !=
-            0)
-            return 0;
-        lasting_committed_ = static_cast<std::uint32_t>(wanted);
-    }
-    lasting_top_ = static_cast<std::uint32_t>(new_top);
-    return constant_handle(static_cast<std::uint32_t>(at));
 }
 
 void WorkingMemory::grow(std::uint64_t needed_top) {

@@ -84,21 +84,6 @@ public:
     // copied before. Error 1001 when the region could not be had or the system cannot commit it.
     void place_constants(std::span<const std::uint32_t> words);
 
-    // Room among the constants, after the program's own, for terms that are never written again
-    // and are wanted for as long as the constants stay: such a term is a constant like any
-    // other, that no release of working memory takes. Gives the constant handle of a block of
-    // `bytes`, or 0 when there is none (a host that keeps no constants here, none placed yet,
-    // the room used up, or memory that the system will not commit); the caller then builds in
-    // working memory as before.
-    static constexpr std::uint32_t lasting_room = 16u << 20;
-    Value allocate_lasting(std::uint32_t bytes);
-    // The handle that the next lasting block gets, if it is had.
-    Value next_lasting() const { return constant_handle(lasting_top_); }
-    std::byte* lasting_bytes(Value handle) { return base_ + handle; }
-    // Tells memories and their placed constants apart: a lasting block is a handle only in the
-    // memory, and under the constants, it was made for. 0 while no room is to be had.
-    std::uint64_t lasting_id() const { return lasting_id_; }
-
 private:
     void grow(std::uint64_t needed_top);
 
@@ -106,11 +91,6 @@ private:
     std::uint32_t top_ = 0;
     std::uint32_t low_ = 0;
     std::uint32_t committed_ = 0;
-    // Offsets from the constants' base.
-    std::uint32_t lasting_top_ = 0;
-    std::uint32_t lasting_committed_ = 0;
-    std::uint32_t lasting_end_ = 0;
-    std::uint64_t lasting_id_ = 0;
 };
 
 }  // namespace talmo

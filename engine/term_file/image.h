@@ -39,12 +39,10 @@ public:
     // The entry as a `words` term word(Key, Classes, Idioms) in working memory. 1319 when the
     // stored entry is malformed; working memory's own error 1001 passes through.
     Value build_term(std::uint32_t ref, WorkingMemory& memory) const;
-    // The same term, built at the entry's first read and kept for every later one. Where working
-    // memory has lasting room, the term is built into it, a constant that every read gives as it
-    // is. Otherwise the words that build left in working memory are kept with the places of the
-    // handles among them, and copied to the top with those handles moved, so the copy holds what
-    // a new build would write there. Terms are kept up to a limit, wherever they lie; past it
-    // entries are built afresh.
+    // The same term, built at the entry's first read and copied at every later one: the words that
+    // build left in working memory are kept with the places of the handles among them, and copied
+    // to the top with those handles moved, so the copy holds what a new build would write there.
+    // Terms are kept up to a limit; past it entries are built afresh.
     Value copy_term(std::uint32_t ref, WorkingMemory& memory) const;
     // The entry as plain data, checked the same way.
     Entry decode(std::uint32_t ref) const;
@@ -61,29 +59,21 @@ private:
     Span key_span(std::uint32_t ref) const;
     std::span<const std::byte> term_bytes(std::uint32_t ref) const;
     std::span<const std::byte> checked(Span span) const;
-    // The entry built straight into working memory's lasting room: its handle there, or 0 when
-    // the room is used up, with working memory as it was.
-    Value build_lasting(std::uint32_t ref, WorkingMemory& memory) const;
 
     platform::WholeBlock block_;
     std::size_t size_ = 0;
     std::uint32_t entry_count_ = 0;
     std::uint32_t key_table_ = 0;
 
-    // A term as its build left it, its handles made offsets from its first word; or, with
-    // `lasting` set, the term itself among the constants of the memory named `lasting_in`.
+    // A term as its build left it, its handles made offsets from its first word.
     struct BuiltTerm {
         std::vector<std::uint32_t> words;
         std::vector<std::uint32_t> handles;  // the places of the words that are handles
         std::uint32_t root = 0;
-        Value lasting = 0;
-        std::uint64_t lasting_in = 0;
     };
     static constexpr std::size_t max_built_words = std::size_t{1} << 22;
     mutable std::unordered_map<std::uint32_t, BuiltTerm> built_;
     mutable std::size_t built_words_ = 0;
-    // The memory whose lasting room a build has found used up.
-    mutable std::uint64_t lasting_full_in_ = 0;
 };
 
 }  // namespace talmo::term_file

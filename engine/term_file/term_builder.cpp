@@ -1,7 +1,6 @@
 // Building a stored entry as a `words` term in working memory. Kept apart from the rest of the
 // reader, so that tools that only decode entries need no working memory.
 #include <cstring>
-#include <string_view>
 
 #include "engine/model/types.h"
 #include "engine/term_file/cursor.h"
@@ -12,10 +11,9 @@ namespace talmo::term_file {
 namespace {
 
 // Builds a list front to back: each new cell is linked behind the previous one.
-template <class Memory>
 class ListBuilder {
 public:
-    explicit ListBuilder(Memory& memory) : memory_(memory) {}
+    explicit ListBuilder(WorkingMemory& memory) : memory_(memory) {}
 
     void add(Value element) {
         Value cell = memory_.new_compound(alt_cons, 2);
@@ -32,13 +30,12 @@ public:
     Value list() const { return head_; }
 
 private:
-    Memory& memory_;
+    WorkingMemory& memory_;
     Value head_ = nil_value;
     Value last_ = 0;
 };
 
-template <class Memory>
-Value build_pair(Memory& memory, Value alternative, Value first, Value second) {
+Value build_pair(WorkingMemory& memory, Value alternative, Value first, Value second) {
     Value term = memory.new_compound(alternative, 2);
     Value* words = memory.words(term);
     words[1] = first;
@@ -46,12 +43,11 @@ Value build_pair(Memory& memory, Value alternative, Value first, Value second) {
     return term;
 }
 
-template <class Memory>
-Value build_classes(Cursor& cursor, Memory& memory) {
-    ListBuilder<Memory> classes(memory);
+Value build_classes(Cursor& cursor, WorkingMemory& memory) {
+    ListBuilder classes(memory);
     for (std::uint32_t n = cursor.count(); n > 0; --n) {
         Value number = cursor.u32();  // the integer's two's complement bits, as the machine keeps it
-        ListBuilder<Memory> meanings(memory);
+        ListBuilder meanings(memory);
         for (std::uint32_t k = cursor.count(); k > 0; --k) {
             Value english = memory.new_text(cursor.text());
             Value context = memory.new_text(cursor.text());
@@ -61,43 +57,6 @@ Value build_classes(Cursor& cursor, Memory& memory) {
     }
     return classes.list();
 }
-
-template <class Memory>
-Value build_word(std::string_view stored_key, Cursor& cursor, Memory& memory) {
-    Value key_text = memory.new_text(stored_key);
-    Value classes = build_classes(cursor, memory);
-    ListBuilder<Memory> idioms(memory);
-    for (std::uint32_t n = cursor.count(); n > 0; --n) {
-        Value form = memory.new_text(cursor.text());
-        idioms.add(build_pair(memory, alt_id, form, build_classes(cursor, memory)));
-    }
-    cursor.finish();
-
-    Value word = memory.new_compound(alt_word, 3);
-    Value* words = memory.words(word);
-    words[1] = key_text;
-    words[2] = classes;
-    words[3] = idioms.list();
-    return word;
-}
-
-// Working memory for a term that is to lie elsewhere once built: its blocks are taken at the top
-// as ever, but their handles are the ones they get when the whole of it is moved to `at`.
-class MovedTo {
-public:
-    MovedTo(WorkingMemory& memory, Value at) : memory_(memory), start_(memory.top()), at_(at) {}
-
-    Value new_text(std::string_view bytes) { return memory_.new_text(bytes) - start_ + at_; }
-    Value new_compound(Value alternative, int arity) {
-        return memory_.new_compound(alternative, arity) - start_ + at_;
-    }
-    Value* words(Value handle) { return memory_.words(handle - at_ + start_); }
-
-private:
-    WorkingMemory& memory_;
-    const std::uint32_t start_;
-    const Value at_;
-};
 
 // The places of the handles in a term just built from start on: the words that hold a handle of
 // working memory (the constant nil of an empty list is none), found by walking the term's shape.
@@ -150,35 +109,14 @@ private:
 }  // namespace
 
 Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
-    const auto found = built_.find(ref);
-    if (found != built_.end()) {
+    if (auto found = built_.find(ref); found != built_.end()) {
         const BuiltTerm& built = found->second;
-        if (built.lasting == 0) {
-            const auto bytes = static_cast<std::uint32_t>(built.words.size() * 4);
-            const std::uint32_t at = memory.allocate(bytes);
-            Value* words = memory.words(at);
-            std::memcpy(words, built.words.data(), bytes);
-            for (std::uint32_t place : built.handles) words[place] += at;
-            return at + built.root;
-        }
-        if (built.lasting_in == memory.lasting_id()) return built.lasting;
-        // Kept for another memory, or under constants placed since: built again for this one.
-    }
-    if (memory.lasting_id() != 0 && memory.lasting_id() != lasting_full_in_ &&
-        built_words_ < max_built_words) {
-        const Value room = memory.next_lasting();
-        if (const Value word = build_lasting(ref, memory); word != 0) {
-            // Kept terms count against the file's limit wherever they lie.
-            built_words_ += (memory.next_lasting() - room) / 4;
-            if (found == built_.end()) {
-                built_.emplace(ref, BuiltTerm{{}, {}, 0, word, memory.lasting_id()});
-            } else {
-                found->second = BuiltTerm{{}, {}, 0, word, memory.lasting_id()};
-            }
-            return word;
-        }
-        // The room is used up: from now on, entries are kept as copies for this memory.
-        lasting_full_in_ = memory.lasting_id();
+        const auto bytes = static_cast<std::uint32_t>(built.words.size() * 4);
+        const std::uint32_t at = memory.allocate(bytes);
+        Value* words = memory.words(at);
+        std::memcpy(words, built.words.data(), bytes);
+        for (std::uint32_t place : built.handles) words[place] += at;
+        return at + built.root;
     }
     const std::uint32_t start = memory.top();
     const Value word = build_term(ref, memory);
@@ -187,17 +125,11 @@ Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
     if (built_words_ + count > max_built_words) return word;
     Handles handles(memory, start);
     handles.word(word);
-    BuiltTerm built{std::vector<std::uint32_t>(reinterpret_cast<const std::uint32_t*>(memory.base() + start),
-                                               reinterpret_cast<const std::uint32_t*>(memory.base() + end)),
-                    std::move(handles.places),
-                    word - start};
+    BuiltTerm built{std::vector<std::uint32_t>(count), std::move(handles.places), word - start};
+    std::memcpy(built.words.data(), memory.base() + start, count * 4);
     for (std::uint32_t place : built.handles) built.words[place] -= start;
     built_words_ += count;
-    if (found == built_.end()) {
-        built_.emplace(ref, std::move(built));
-    } else {
-        found->second = std::move(built);
-    }
+    built_.emplace(ref, std::move(built));
     return word;
 }
 
@@ -205,22 +137,21 @@ Value TermFileImage::build_term(std::uint32_t ref, WorkingMemory& memory) const 
     std::string_view stored_key = key(ref);
     if (stored_key.find('\0') != std::string_view::npos) damaged();
     Cursor cursor(term_bytes(ref));
-    return build_word(stored_key, cursor, memory);
-}
+    Value key_text = memory.new_text(stored_key);
+    Value classes = build_classes(cursor, memory);
+    ListBuilder idioms(memory);
+    for (std::uint32_t n = cursor.count(); n > 0; --n) {
+        Value form = memory.new_text(cursor.text());
+        idioms.add(build_pair(memory, alt_id, form, build_classes(cursor, memory)));
+    }
+    cursor.finish();
 
-Value TermFileImage::build_lasting(std::uint32_t ref, WorkingMemory& memory) const {
-    std::string_view stored_key = key(ref);
-    if (stored_key.find('\0') != std::string_view::npos) damaged();
-    Cursor cursor(term_bytes(ref));
-    const Value at = memory.next_lasting();
-    const std::uint32_t start = memory.top();
-    MovedTo moved(memory, at);
-    const Value word = build_word(stored_key, cursor, moved);
-    const std::uint32_t bytes = memory.top() - start;
-    const Value lasting = memory.allocate_lasting(bytes);
-    if (lasting == at) std::memcpy(memory.lasting_bytes(at), memory.base() + start, bytes);
-    memory.set_top(start);
-    return lasting == at ? word : 0;
+    Value word = memory.new_compound(alt_word, 3);
+    Value* words = memory.words(word);
+    words[1] = key_text;
+    words[2] = classes;
+    words[3] = idioms.list();
+    return word;
 }
 
 }  // namespace talmo::term_file

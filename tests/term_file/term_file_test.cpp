@@ -158,15 +158,10 @@ TEST_F(TermFileTest, EveryEntryComesBackAsAWordsTerm) {
     }
 }
 
-// Where the lasting room is used up (and on a host without it), an entry read again is copied.
 TEST_F(TermFileTest, AnEntryReadAgainIsACopyOfItsFirstTermWhereverTheTopIs) {
     std::vector<Entry> entries = sample_entries();
     std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
     TermReader reader(heap_);
-    while (memory_.allocate_lasting(1u << 16) != 0) {
-    }
-    while (memory_.allocate_lasting(4) != 0) {
-    }
     for (int round = 0; round < 3; ++round) {
         for (const Entry& entry : entries) {
             SCOPED_TRACE(entry.key);
@@ -197,47 +192,6 @@ TEST_F(TermFileTest, AnEntryReadAgainIsACopyOfItsFirstTermWhereverTheTopIs) {
             EXPECT_EQ(reader.entry(again), entry);
         }
     }
-}
-
-// With lasting room, an entry is built there at its first read and kept: the same constant handle
-// at every read, taking no working memory, and standing whatever is given back or written over
-// there. It is kept for one memory under its constants only.
-TEST_F(TermFileTest, AnEntryReadIsKeptAmongTheConstants) {
-    if (!WorkingMemory::holds_constants) GTEST_SKIP() << "no constants in working memory here";
-    std::vector<Entry> entries = sample_entries();
-    std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
-    WorkingMemory other_memory;
-    Heap other_heap{other_memory, constant_area_header};
-    for (const Entry& entry : entries) {
-        SCOPED_TRACE(entry.key);
-        const std::int32_t ref = *files_.key_search(Selector::dba, index, entry.key);
-        const std::uint32_t mark = memory_.top();
-        const Value kept = files_.read_term(Selector::dba, ref, memory_, true);
-        EXPECT_TRUE(is_constant_handle(kept));
-        EXPECT_EQ(memory_.top(), mark);
-        // Working memory above the mark written over, as the next build would.
-        memory_.allocate(256);
-        std::memset(memory_.base() + mark, 0xEE, 256);
-        memory_.set_top(mark);
-        EXPECT_EQ(files_.read_term(Selector::dba, ref, memory_, true), kept);
-        EXPECT_EQ(TermReader(heap_).entry(kept), entry);
-
-        // Another memory has its own, built in its room.
-        const Value room = other_memory.next_lasting();
-        const Value there = files_.read_term(Selector::dba, ref, other_memory, true);
-        EXPECT_GE(there, room);
-        EXPECT_LT(there, other_memory.next_lasting());
-        EXPECT_EQ(TermReader(other_heap).entry(there), entry);
-        EXPECT_EQ(files_.read_term(Selector::dba, ref, other_memory, true), there);
-    }
-    // Constants placed again may lie over what was kept: the next read builds afresh.
-    heap_.set_constants(constant_area_header);
-    const std::int32_t ref = *files_.key_search(Selector::dba, index, entries.front().key);
-    const Value room = memory_.next_lasting();
-    const Value again = files_.read_term(Selector::dba, ref, memory_, true);
-    EXPECT_GE(again, room);
-    EXPECT_LT(again, memory_.next_lasting());
-    EXPECT_EQ(TermReader(heap_).entry(again), entries.front());
 }
 
 TEST_F(TermFileTest, EmptyListsAreTheConstantNil) {
