@@ -597,12 +597,14 @@ FactStore::~FactStore() = default;
 void FactStore::add_last(FactKind kind, std::span<const Value> args) {
     note_change(kind);
     std::uint32_t id = impl_->add(kind, args, false);
+    note_word_addition(kind, id);
     if (keep_additions_) record_addition(kind, false, impl_->nodes[id].blob);
 }
 
 void FactStore::add_first(FactKind kind, std::span<const Value> args) {
     note_change(kind);
     std::uint32_t id = impl_->add(kind, args, true);
+    note_word_addition(kind, id);
     if (keep_additions_) record_addition(kind, true, impl_->nodes[id].blob);
 }
 
@@ -610,7 +612,25 @@ void FactStore::add_stored(FactKind kind, bool at_front, std::span<const std::ui
     note_change(kind);
     std::uint32_t id = impl_->add_node(
         kind, at_front, [&](std::vector<std::uint32_t>& blob) { blob.assign(words.begin(), words.end()); });
+    note_word_addition(kind, id);
     if (keep_additions_) record_addition(kind, at_front, impl_->nodes[id].blob);
+}
+
+// A fact added again, the same as one its word held already, leaves the word's facts the same
+// set: the rules add the same fact again and again. The search for the same one is cut short on
+// a long chain, which only counts an addition too many.
+void FactStore::note_word_addition_of(FactKind kind, std::uint32_t id) {
+    const std::vector<std::uint32_t>& blob = impl_->nodes[id].blob;
+    const std::uint32_t chain = impl_->nodes[id].chain;
+    if (chain != none) {
+        constexpr int searched = 64;
+        int count = 0;
+        for (std::uint32_t other = impl_->chains[chain].head; other != none && count < searched;
+             other = impl_->nodes[other].word_next, ++count) {
+            if (other != id && impl_->nodes[other].blob == blob) return;
+        }
+    }
+    word_additions_[word_slot(kind, blob[0] == 0 ? 0 : blob[1])] = clock_;
 }
 
 void FactStore::record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob) {
@@ -870,6 +890,7 @@ void FactStore::reset_stamps() {
     additions_given_up_ = false;
     last_read_.fill(0);
     last_change_.fill(0);
+    whole_kind_change_.fill(0);
 }
 
 void FactStore::clear_section(Section section) {

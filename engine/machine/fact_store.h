@@ -7,6 +7,7 @@
 // the word visits only that word's facts, with exactly the answers and order of a full walk.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -114,6 +115,21 @@ public:
     std::uint32_t last_read(FactKind kind) const { return last_read_[kind]; }
     std::uint32_t last_change(FactKind kind) const { return last_change_[kind]; }
     std::uint32_t last_change_any() const { return last_change_any_; }
+    // The last change of the kind that may have altered the set of its facts whose first argument
+    // is the text: an addition of one of them that the word did not hold already (how many times
+    // it holds a fact, and in which order, may have changed since), of another word that shares
+    // its first four bytes, or any removal of the kind. For a kind whose facts are not chained by
+    // word, its last change. A kind's additions are followed by word from its first question on;
+    // every change before that counts for every word.
+    std::uint32_t last_word_change(FactKind kind, const char* text) {
+        if constexpr (!filters_words) return last_change_[kind];
+        if ((word_indexed_ >> kind & 1) == 0) return last_change_[kind];
+        if ((words_followed_ >> kind & 1) == 0) {
+            words_followed_ |= KindSet{1} << kind;
+            whole_kind_change_[kind] = last_change_[kind];
+        }
+        return std::max(whole_kind_change_[kind], word_additions_[word_slot(kind, first_word(text))]);
+    }
     // Counts as a read of kind now: what a skipped call would have read.
     void note_read(FactKind kind) { last_read_[kind] = ++clock_; }
     // A set of kinds, bit k for kind k: what a remembered call read, kept in one word.
@@ -189,8 +205,13 @@ private:
     }
     void note_removal(FactKind kind) {
         note_change(kind);
-        last_removal_any_ = clock_;
+        last_removal_any_ = whole_kind_change_[kind] = clock_;
     }
+    // After the addition of fact id, at the stamp of its change.
+    void note_word_addition(FactKind kind, std::uint32_t id) {
+        if ((words_followed_ >> kind & 1) != 0) note_word_addition_of(kind, id);
+    }
+    void note_word_addition_of(FactKind kind, std::uint32_t id);
     void record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob);
     void note_new_reads(KindSet kinds);
 
@@ -205,6 +226,15 @@ private:
     // Padded to whole groups of sixteen kinds for read_since; the stamps past the last kind stay 0.
     std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_read_{};
     std::array<std::uint32_t, fact_kind_count> last_change_{};
+    // By kind, the last change that counts for every word: a removal, or the last change before
+    // its additions were followed by word.
+    std::array<std::uint32_t, fact_kind_count> whole_kind_change_{};
+    KindSet words_followed_ = 0;
+    // By slot of kind and first word, the stamp of the last addition of a fact chained there.
+    // Left as they are when the stamps start again: a stamp of an earlier epoch either lies after
+    // the one it is compared with, which only means a needless read, or before it, when no fact
+    // has been added there since.
+    std::array<std::uint32_t, std::size_t{1} << word_filter_bits> word_additions_{};
     // The kinds noted as read by note_reads since the last tick or change. Their read stamps lie
     // after every other stamp that a read stamp is compared with: a newer one would compare with
     // each of those as the one they hold, so it is not written.

@@ -87,6 +87,16 @@ public:
         const Letters* letters(std::uint32_t at, std::uint32_t changed) const {
             return (known_ >> at & 1u) != 0 && changed_[at] == changed ? &letters_[at] : nullptr;
         }
+        // Whether letters of lookup `at` are kept, of whichever stamp.
+        bool knows(std::uint32_t at) const { return (known_ >> at & 1u) != 0; }
+        // The letters of lookup `at` kept when its kind had last changed at some stamp S, if
+        // nothing that could alter them has changed since (word_changed, the last such change, is
+        // not after S): then they hold as of `changed`, the kind's last change now, too.
+        const Letters* letters_still(std::uint32_t at, std::uint32_t changed, std::uint32_t word_changed) {
+            if (!knows(at) || changed_[at] < word_changed) return nullptr;
+            changed_[at] = changed;
+            return &letters_[at];
+        }
         void keep(std::uint32_t at, std::uint32_t changed, const Letters& letters) {
             known_ |= 1u << at;
             changed_[at] = changed;

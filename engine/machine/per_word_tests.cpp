@@ -209,16 +209,27 @@ bool check_counter_0(Machine& m, Value*, std::uint32_t) {
 
 namespace {
 
+// The letters of lookup `at` kept for the word, if they still hold: read since the last change of
+// its kind, or since the last change that could alter them (the rules add facts of a kind for
+// one word after another, which leaves the letters of the others as they were).
+const LetterCache::Letters* kept_letters(Machine& m, Value word, FactKind kind, LetterCache::Entry& kept,
+                                         std::uint32_t at, std::uint32_t changed) {
+    if (const LetterCache::Letters* known = kept.letters(at, changed)) return known;
+    if (!kept.knows(at)) return nullptr;
+    return kept.letters_still(at, changed, m.facts().last_word_change(kind, m.heap().text(word)));
+}
+
 // Whether an entry of the word in the class of the reading has the letter, from lookup `first` on:
-// each lookup's letters kept for the word when they are known since the last change of its kind
-// (counted as the read the walk would have made), else read and kept.
+// each lookup's letters kept for the word when they still hold (counted as the read the walk
+// would have made), else read and kept.
 [[gnu::noinline]] bool has_letter_from(Machine& m, Value word, unsigned char letter, const Reading& reading,
                                        LetterCache::Entry* kept, std::uint32_t first) {
     FactStore& facts = m.facts();
     for (std::uint32_t i = first; i < reading.count; ++i) {
         const Lookup& lookup = reading.lookups[i];
         const std::uint32_t changed = facts.last_change(lookup.kind);
-        if (const LetterCache::Letters* known = kept != nullptr ? kept->letters(i, changed) : nullptr) {
+        if (const LetterCache::Letters* known =
+                kept != nullptr ? kept_letters(m, word, lookup.kind, *kept, i, changed) : nullptr) {
             facts.note_read(lookup.kind);
             if (known->has(letter)) return true;
             continue;

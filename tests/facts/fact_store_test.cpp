@@ -197,6 +197,57 @@ TEST(FactStoreTest, TheFirstFactOfAKindIsReadWithoutACursor) {
     EXPECT_EQ(args[1], 42u);
 }
 
+// A word's last change moves with every change that can alter the set of its facts, and stays
+// through additions for other words and additions of a fact it holds already. The reference
+// build does without the word filter, and moves it with every change of the kind.
+TEST(FactStoreTest, AWordsLastChangeFollowsTheSetOfItsFacts) {
+#ifdef TALMO_REFERENCE
+    constexpr bool by_word = false;
+#else
+    constexpr bool by_word = true;
+#endif
+    struct Step {
+        Op op;
+        FactKind kind;
+        const char* word;
+        const char* letters;
+        bool moves;
+    } steps[] = {
+        {Op::add_last, f_noun_property0, "書本", "mn", true},
+        {Op::add_last, f_noun_property0, "筆", "q", !by_word},
+        {Op::add_first, f_noun_property0, "書本", "mn", !by_word},
+        {Op::add_last, f_noun_property0, "書本", "mn", !by_word},
+        {Op::add_last, f_noun_property0, "書本", "m", true},
+        {Op::add_last, f_vi_property0, "書本", "q", false},
+        {Op::remove, f_noun_property0, "筆", "q", true},
+        {Op::add_first, f_noun_property0, "", "q", !by_word},
+        // One of its three equal facts gone, then given back: a change, and then none.
+        {Op::remove, f_noun_property0, "書本", "mn", true},
+        {Op::add_first, f_noun_property0, "書本", "mn", !by_word},
+        {Op::add_first, f_noun_property0, "書本", "n", true},
+    };
+    StoreFixture s;
+    const char* word = s.heap().text(s.text("書本"));
+    // Additions are followed by word from the first question on.
+    EXPECT_EQ(s.facts().last_word_change(f_noun_property0, word), s.facts().last_change(f_noun_property0));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.word) + ":" + step.letters);
+        const std::uint32_t before = s.facts().last_word_change(f_noun_property0, word);
+        if (step.op == Op::remove) {
+            ASSERT_TRUE(s.remove(step.kind, {step.word, step.letters}));
+        } else {
+            s.add(step.kind, {step.word, step.letters}, step.op == Op::add_first);
+        }
+        const std::uint32_t after = s.facts().last_word_change(f_noun_property0, word);
+        EXPECT_EQ(after, step.moves ? s.facts().last_change(f_noun_property0) : before);
+        if (step.moves) {
+            EXPECT_GT(after, before);
+        }
+    }
+    // A kind whose first argument is no text is followed as a whole.
+    EXPECT_EQ(s.facts().last_word_change(f_init_time, word), s.facts().last_change(f_init_time));
+}
+
 // The kinds a remembered call read are kept as a set: the set of kinds read since a stamp, and
 // the reads noted again at once, must be what noting them one by one would give.
 TEST(FactStoreTest, SetsOfKindsReadAndChanged) {

@@ -55,6 +55,32 @@ void define_feature_added() {
     };
 }
 
+// (Word, Other): Word has the noun letters m and n. Its letters kept within one query still hold
+// when a fact is added for another word, or the same fact again for it, and are read again once
+// it gains a fact with a new letter or loses one.
+inline constexpr Relation<In<Text>, In<Text>> feature_after_additions{"feature_after_additions"};
+
+void define_feature_after_additions() {
+    Rules<feature_after_additions> rules;
+    auto [Word, Other] = rules.arguments();
+    rules.rule("kept, other words and the same fact added, a new letter, a removal") = {
+        replaced_by_dic_0("noun", Word, 'm', nil),
+        !replaced_by_dic_0("noun", Word, 'q', nil),
+        add_last(noun_property0(Other, "q")),
+        !replaced_by_dic_0("noun", Word, 'q', nil),
+        replaced_by_dic_0("noun", Other, 'q', nil),
+        add_first(noun_property0(Word, "mn")),
+        add_last(noun_property0(Word, "mn")),
+        !replaced_by_dic_0("noun", Word, 'q', nil),
+        replaced_by_dic_0("noun", Word, 'n', nil),
+        add_last(noun_property0(Word, "q")),
+        replaced_by_dic_0("noun", Word, 'q', nil),
+        remove(noun_property0(Word, "q")),
+        !replaced_by_dic_0("noun", Word, 'q', nil),
+        replaced_by_dic_0("noun", Word, 'm', nil),
+    };
+}
+
 // The verb's three places, each asked in turn for the word within one query, with the class named
 // by the rules: the letters of the places asked before are kept, a place is read when first
 // needed, and read again once a fact of its kind is added.
@@ -143,6 +169,7 @@ void talmo_define_rules() {
     }
     bCET0::define_phrases();
     bCET0::define_feature_added();
+    bCET0::define_feature_after_additions();
     bCET0::define_feature_called();
     bCET0::define_feature_of_rebuilt_word();
     bCET0::define_verb_places_kept();

@@ -123,6 +123,14 @@ TEST_F(WordForms, FeatureTestSeesAFeatureAddedDuringTheQuery) {
     EXPECT_TRUE(holds("feature_seen_once_added", {text("筆")}));
 }
 
+TEST_F(WordForms, FeatureTestFollowsTheFactsOfItsOwnWord) {
+    fact(f_noun_property0, {"書本", "mn"});
+    // Another word, one that is its first character, and one alike in its first four bytes.
+    for (const char* other : {"筆", "書", "書本子"}) {
+        EXPECT_TRUE(holds("feature_after_additions", {text("書本"), text(other)})) << other;
+    }
+}
+
 TEST_F(WordForms, FeatureTestOfAVerbLooksInEachOfItsPlacesAsNeeded) {
     // The transitive entry, the marks of a transitive meaning, the intransitive entry.
     fact(f_vt_property0, {"寫", "a"});
