@@ -349,7 +349,7 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
         remembered_buckets_[known.bucket] > known.filed || facts_.last_change_any() >= known.stamp)
         return settle_known_call(known, relation_id, pc);
     if (Trace::enabled || known.settles != 0) return give_known_call(known, relation_id, pc);
-        ++lookups.found;
+    ++lookups.found;
     ++calls_;
     ++skipped_calls_;
     if (!facts_.reads_noted(known.reads)) return note_reads_of_failure(known.reads);
@@ -380,26 +380,26 @@ std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation
 // For the call found by its handles that still holds: gives it, or what it gives.
 std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t relation_id, std::uint32_t pc) {
     ++lookups_[relation_id].found;
-        // The trace shows the call.
-        if (Trace::enabled || known.settles == settled_elsewhere) {
-            give_remembered(known.call);
-            const RememberedCall& call = failed_[known.call];
-            if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
-            ++calls_;
-            if (call.answer_count == 0) return known_failure;
-            give_answer_in_place(call.answers, relation_id, pc);
-            return known_answer;
-        }
-        // As give_remembered, for a call that added no fact.
-        facts_.note_reads(known.reads);
+    // The trace shows the call.
+    if (Trace::enabled || known.settles == settled_elsewhere) {
+        give_remembered(known.call);
+        const RememberedCall& call = failed_[known.call];
+        if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
         ++calls_;
-        if (known.settles == 0) {
-            ++skipped_calls_;
-            return known_failure;
-        }
-        ++replayed_calls_;
-        give_answer_in_place(known.answers, relation_id, pc);
+        if (call.answer_count == 0) return known_failure;
+        give_answer_in_place(call.answers, relation_id, pc);
         return known_answer;
+    }
+    // As give_remembered, for a call that added no fact.
+    facts_.note_reads(known.reads);
+    ++calls_;
+    if (known.settles == 0) {
+        ++skipped_calls_;
+        return known_failure;
+    }
+    ++replayed_calls_;
+    give_answer_in_place(known.answers, relation_id, pc);
+    return known_answer;
 }
 
 // For a call whose frame is current, not found by known_call: stores its given arguments as its
