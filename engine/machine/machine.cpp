@@ -1444,6 +1444,14 @@ void Machine::fact_scan(std::uint32_t pc) {
     read_facts(pc);
 }
 
+// Leaves a choice point from which the read at pc goes on to its next answer through `cursor`.
+[[gnu::always_inline]] inline void Machine::resume_read_later(std::uint32_t pc, std::uint32_t memory_top,
+                                                              FactStore::CursorId cursor) {
+    ChoicePoint cp{fact, fp_, pc, memory_top, frame_top_, cursor, last_resource_, 0};
+    push(cp);
+    last_resource_ = cp_top_;
+}
+
 void Machine::read_facts(std::uint32_t pc) {
     const std::uint32_t* code = code_.data();
     auto kind = static_cast<FactKind>(code[pc + 1]);
@@ -1476,11 +1484,7 @@ void Machine::read_facts(std::uint32_t pc) {
             pc_ = 0;
             return;
         }
-        if (cursor != FactStore::no_cursor) {
-            ChoicePoint cp{fact, fp_, pc, memory_top, frame_top_, cursor, last_resource_, 0};
-            push(cp);
-            last_resource_ = cp_top_;
-        }
+        if (cursor != FactStore::no_cursor) resume_read_later(pc, memory_top, cursor);
         for (std::uint32_t i = 0; i < info.arity; ++i) {
             if (!(mask & (1u << i))) set(operands[i], args[i]);
         }
@@ -1534,11 +1538,7 @@ void Machine::read_simply(std::uint32_t pc, FactKind kind) {
         pc_ = 0;
         return;
     }
-    if (cursor != FactStore::no_cursor) {
-        ChoicePoint cp{fact, fp_, pc, memory_top, frame_top_, cursor, last_resource_, 0};
-        push(cp);
-        last_resource_ = cp_top_;
-    }
+    if (cursor != FactStore::no_cursor) resume_read_later(pc, memory_top, cursor);
     for (std::uint32_t i = given; wanted >> i != 0; ++i) {
         if ((wanted >> i & 1) != 0) slot(operands[i]) = args[i];
     }

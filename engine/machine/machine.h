@@ -150,6 +150,7 @@ private:
     bool read_fails_at_once(CodePlace pc);
     bool fact_next(ChoicePoint& cp);
     [[gnu::noinline]] void read_facts(std::uint32_t pc);
+    void resume_read_later(std::uint32_t pc, std::uint32_t memory_top, FactStore::CursorId cursor);
     template <std::uint32_t given>
     [[gnu::noinline]] void read_simply(std::uint32_t pc, FactKind kind);
     static constexpr std::int32_t looked_up_by_key = -1, none_remembered = -2, known_failure = -3,

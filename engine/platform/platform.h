@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace talmo::platform {
 
@@ -46,9 +47,20 @@ class WholeBlock {
 public:
     WholeBlock() = default;
     explicit WholeBlock(std::size_t bytes);
-    ~WholeBlock();
-    WholeBlock(WholeBlock&& other) noexcept;
-    WholeBlock& operator=(WholeBlock&& other) noexcept;
+    ~WholeBlock() { release(); }
+    WholeBlock(WholeBlock&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)),
+          size_(std::exchange(other.size_, 0)),
+          mapped_(std::exchange(other.mapped_, false)) {}
+    WholeBlock& operator=(WholeBlock&& other) noexcept {
+        if (this != &other) {
+            release();
+            data_ = std::exchange(other.data_, nullptr);
+            size_ = std::exchange(other.size_, 0);
+            mapped_ = std::exchange(other.mapped_, false);
+        }
+        return *this;
+    }
 
     void* data() const { return data_; }
     std::size_t size() const { return size_; }

@@ -55,23 +55,6 @@ WholeBlock::WholeBlock(std::size_t bytes) : size_(bytes) {
     if (data_ == nullptr) throw std::bad_alloc();
 }
 
-WholeBlock::~WholeBlock() { release(); }
-
-WholeBlock::WholeBlock(WholeBlock&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)),
-      size_(std::exchange(other.size_, 0)),
-      mapped_(std::exchange(other.mapped_, false)) {}
-
-WholeBlock& WholeBlock::operator=(WholeBlock&& other) noexcept {
-    if (this != &other) {
-        release();
-        data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
-        mapped_ = std::exchange(other.mapped_, false);
-    }
-    return *this;
-}
-
 void WholeBlock::release() {
     std::free(data_);
     data_ = nullptr;
