@@ -719,13 +719,12 @@ bool FactStore::first_answer(FactKind kind, std::uint32_t given_mask, std::span<
 // As first_answer() with given_mask 1 and no removal: the walk goes through the word's chain, and
 // its first fact is the answer. Its other arguments are copied out one after another, only as far
 // as the last one wanted; the rest of args is not written.
-bool FactStore::first_answer_of_word(FactKind kind, std::span<const Value> given, std::span<Value> args,
-                                     std::uint32_t wanted, CursorId& cursor) {
+bool FactStore::first_answer_of_word(FactKind kind, Value word, std::span<Value> args, std::uint32_t wanted,
+                                     CursorId& cursor) {
     cursor = no_cursor;
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
     if (store.kinds[kind].head == none) return false;
-    const Value word = given[0];
     std::uint32_t hash;
     const std::uint32_t chain = store.find_text(kind, store.heap.text(word), hash);
     if (chain == none) return false;

@@ -49,11 +49,11 @@ public:
     // It does not ask the word filter, which its caller mostly has asked already.
     bool first_answer(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                       std::span<Value> args, bool remove, std::uint32_t wanted, CursorId& cursor);
-    // The same for the read that most rules make: of a word-indexed kind, given its word alone
-    // (given[0], the only value of given that is read), not removing. The places in args of
-    // produced arguments whose bit in wanted is clear are left as they are.
-    bool first_answer_of_word(FactKind kind, std::span<const Value> given, std::span<Value> args,
-                              std::uint32_t wanted, CursorId& cursor);
+    // The same for the read that most rules make: of a word-indexed kind, given its word alone,
+    // not removing. The places in args of produced arguments whose bit in wanted is clear are
+    // left as they are.
+    bool first_answer_of_word(FactKind kind, Value word, std::span<Value> args, std::uint32_t wanted,
+                              CursorId& cursor);
     // The same for a read that gives no argument, not removing: the kind's first fact, its
     // arguments copied as first_answer_of_word() copies the produced ones.
     bool first_answer_of_kind(FactKind kind, std::span<Value> args, std::uint32_t wanted, CursorId& cursor);

@@ -1429,19 +1429,54 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     return true;
 }
 
-// The reads that most rules make, of a word alone or of nothing given, go their own short ways;
-// this only sends them there, so that it stays small.
+// The reads that most rules make, of a word alone or of nothing given, go their own short ways.
+// Which way a read takes, and which of its produced arguments the rule keeps, are worked out at
+// its first run and written into the machine's copy of its given mask (read_form).
 void Machine::fact_scan(std::uint32_t pc) {
     if constexpr (!reference_build) {
         const std::uint32_t* code = code_.data();
+        std::uint32_t form = code[pc + 2];
+        if ((form & read_sorted) == 0) form = sort_read(pc);
         const auto kind = static_cast<FactKind>(code[pc + 1]);
-        const std::uint32_t mask = code[pc + 2];
-        if (code[pc] == op_fact_read) {
-            if (mask == 0) return read_simply<0>(pc, kind);
-            if (mask == 1u && facts_.word_indexed(kind)) return read_simply<1>(pc, kind);
-        }
+        if ((form & read_of_word) != 0) return read_word(pc, kind, form >> read_kept_shift & read_given);
+        if ((form & read_of_kind) != 0) return read_kind(pc, kind, form >> read_kept_shift & read_given);
     }
     read_facts(pc);
+}
+
+std::uint32_t Machine::sort_read(std::uint32_t pc) {
+    const std::uint32_t* code = code_.data();
+    const auto kind = static_cast<FactKind>(code[pc + 1]);
+    const std::uint32_t mask = code[pc + 2];
+    const std::uint32_t arity = fact_kind_info(kind).arity;
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((mask >> i & 1) == 0 && code[pc + 3 + i] != discard) kept |= 1u << i;
+    }
+    std::uint32_t form = mask | read_sorted | kept << read_kept_shift;
+    if (code[pc] == op_fact_read && mask == 0) form |= read_of_kind;
+    if (code[pc] == op_fact_read && mask == 1u && facts_.word_indexed(kind)) form |= read_of_word;
+    code_[pc + 2] = form;
+    return form;
+}
+
+// A read of a word-indexed kind given its word alone, the read that most rules make: the
+// produced arguments that the rule keeps are copied out, and written to their slots.
+[[gnu::always_inline]] inline void Machine::read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
+    const std::uint32_t* operands = code_.data() + pc + 3;
+    Value args[max_fact_arity];
+    const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
+    FactStore::CursorId cursor;
+    if (!facts_.first_answer_of_word(kind, operand(operands[0]), args, kept, cursor)) {
+        pc_ = 0;
+        return;
+    }
+    if (cursor != FactStore::no_cursor) resume_read_later(pc, memory_top, cursor);
+    for (std::uint32_t todo = kept; todo != 0; todo &= todo - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(todo));
+        slot(operands[i]) = args[i];
+    }
+    pc_ = pc + 3 + fact_kind_info(kind).arity;
 }
 
 // Leaves a choice point from which the read at pc goes on to its next answer through `cursor`.
@@ -1455,7 +1490,7 @@ void Machine::fact_scan(std::uint32_t pc) {
 void Machine::read_facts(std::uint32_t pc) {
     const std::uint32_t* code = code_.data();
     auto kind = static_cast<FactKind>(code[pc + 1]);
-    std::uint32_t mask = code[pc + 2];
+    std::uint32_t mask = code[pc + 2] & read_given;
     const FactKindInfo& info = fact_kind_info(kind);
     if constexpr (!reference_build) {
         // A read that fails at once (read_fails_at_once) has failed in execute() before it came
@@ -1478,7 +1513,7 @@ void Machine::read_facts(std::uint32_t pc) {
         const std::span<const Value> given_args(given, info.arity);
         const std::span<Value> answer(args, info.arity);
         if (!(mask == 1u && code[pc] == op_fact_read && facts_.word_indexed(kind)
-                  ? facts_.first_answer_of_word(kind, given_args, answer, wanted, cursor)
+                  ? facts_.first_answer_of_word(kind, given[0], answer, wanted, cursor)
                   : facts_.first_answer(
                         kind, mask, given_args, answer, code[pc] == op_fact_remove, wanted, cursor))) {
             pc_ = 0;
@@ -1512,44 +1547,30 @@ void Machine::read_facts(std::uint32_t pc) {
     pc_ = pc + 3 + info.arity;
 }
 
-// A read of a word-indexed kind given its word alone (given 1), the read that most rules make, or
-// a read that gives nothing (given 0): only the produced arguments that the rule keeps are copied
-// out, and written to their slots.
-template <std::uint32_t given>
-void Machine::read_simply(std::uint32_t pc, FactKind kind) {
-    const std::uint32_t arity = fact_kind_info(kind).arity;
+// A read that gives nothing: only the produced arguments that the rule keeps are copied out, and
+// written to their slots.
+void Machine::read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
     const std::uint32_t* operands = code_.data() + pc + 3;
-    std::uint32_t wanted = 0;
-    for (std::uint32_t i = given; i < arity; ++i) {
-        if (operands[i] != discard) wanted |= 1u << i;
-    }
     Value args[max_fact_arity];
     const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
     FactStore::CursorId cursor;
-    const std::span<Value> answer(args, arity);
-    bool found;
-    if constexpr (given != 0) {
-        const Value word = operand(operands[0]);
-        found = facts_.first_answer_of_word(kind, std::span<const Value>(&word, 1), answer, wanted, cursor);
-    } else {
-        found = facts_.first_answer_of_kind(kind, answer, wanted, cursor);
-    }
-    if (!found) {
+    if (!facts_.first_answer_of_kind(kind, args, kept, cursor)) {
         pc_ = 0;
         return;
     }
     if (cursor != FactStore::no_cursor) resume_read_later(pc, memory_top, cursor);
-    for (std::uint32_t i = given; wanted >> i != 0; ++i) {
-        if ((wanted >> i & 1) != 0) slot(operands[i]) = args[i];
+    for (std::uint32_t todo = kept; todo != 0; todo &= todo - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(todo));
+        slot(operands[i]) = args[i];
     }
-    pc_ = pc + 3 + arity;
+    pc_ = pc + 3 + fact_kind_info(kind).arity;
 }
 
 // The next fact of a fact choice point, written to the slots of the instruction at cp.pc.
 bool Machine::fact_next(ChoicePoint& cp) {
     const std::uint32_t* code = code_.data();
     auto kind = static_cast<FactKind>(code[cp.pc + 1]);
-    std::uint32_t mask = code[cp.pc + 2];
+    std::uint32_t mask = code[cp.pc + 2] & read_given;
     bool remove = code[cp.pc] == op_fact_remove;
     const FactKindInfo& info = fact_kind_info(kind);
     Value args[max_fact_arity];
@@ -1559,10 +1580,7 @@ bool Machine::fact_next(ChoicePoint& cp) {
         const std::uint32_t* operands = code + cp.pc + 3;
         if (!remove) {
             // Only the produced arguments that the rule keeps are copied, straight to their slots.
-            std::uint32_t kept = 0;
-            for (std::uint32_t i = 0; i < info.arity; ++i) {
-                if ((mask >> i & 1) == 0 && operands[i] != discard) kept |= 1u << i;
-            }
+            const std::uint32_t kept = code[cp.pc + 2] >> read_kept_shift & read_given;
             if (!facts_.next_kept(cp.aux, std::span<Value>(args, info.arity), kept)) return false;
             for (std::uint32_t i = 0; kept >> i != 0; ++i) {
                 if ((kept >> i & 1) != 0) slot(operands[i]) = args[i];

@@ -147,12 +147,18 @@ private:
                        const Value* caller);
     void exit_relation();
     void fact_scan(std::uint32_t pc);
+    // The machine's copy of a fact read's given mask, once the read has run: the mask in its low
+    // bits, then the produced arguments that the rule keeps, and which short way the read takes.
+    static constexpr std::uint32_t read_given = 0xFFu, read_kept_shift = 8, read_of_word = 1u << 16,
+                                   read_of_kind = 1u << 17, read_sorted = 1u << 18;
+    static_assert(max_fact_arity <= 8);
+    [[gnu::noinline]] std::uint32_t sort_read(std::uint32_t pc);
+    void read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept);
     bool read_fails_at_once(CodePlace pc);
     bool fact_next(ChoicePoint& cp);
     [[gnu::noinline]] void read_facts(std::uint32_t pc);
     void resume_read_later(std::uint32_t pc, std::uint32_t memory_top, FactStore::CursorId cursor);
-    template <std::uint32_t given>
-    [[gnu::noinline]] void read_simply(std::uint32_t pc, FactKind kind);
+    [[gnu::noinline]] void read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept);
     static constexpr std::int32_t looked_up_by_key = -1, none_remembered = -2, known_failure = -3,
                                   known_answer = -4, not_remembered = -5;
     struct CallInfo;

@@ -536,7 +536,7 @@ TEST(FactStoreTest, AReadCopiesOnlyTheArgumentsItKeeps) {
         FactStore::CursorId keeping = FactStore::no_cursor;
         std::size_t kept_answers = 0;  // of the keeping read
         if (c.given == 1) {
-            ASSERT_TRUE(s.facts().first_answer_of_word(f_noun_property, given, marked, c.wanted, keeping));
+            ASSERT_TRUE(s.facts().first_answer_of_word(f_noun_property, given[0], marked, c.wanted, keeping));
             check_kept(marked, 1u | kept, expected[0]);
             kept_answers = 1;
         } else if (c.given == 0) {

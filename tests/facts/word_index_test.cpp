@@ -131,7 +131,7 @@ TEST_P(WordIndexTest, MatchesThePlainChain) {
             // A read of the word alone, the one most rules make, has a way of its own.
             const bool found =
                 mask == 1 && !read.removes && chance(50)
-                    ? s.facts().first_answer_of_word(f_noun_property, given, args, ~0u, cursor)
+                    ? s.facts().first_answer_of_word(f_noun_property, given[0], args, ~0u, cursor)
                     : s.facts().first_answer(f_noun_property, mask, given, args, read.removes, ~0u, cursor);
             ASSERT_EQ(found, expected.has_value());
             if (found) {
@@ -267,7 +267,7 @@ TEST(WordLookupTest, AWordHasFactsJustWhenOneWasAddedAndNotTakenOut) {
         const std::uint32_t before = s.facts().last_read(k);
         EXPECT_EQ(s.facts().first_answer(k, 1, given, args, false, ~0u, cursor), held) << word;
         if (cursor != FactStore::no_cursor) s.facts().close(cursor);
-        EXPECT_EQ(s.facts().first_answer_of_word(k, given, args, ~0u, cursor), held) << word;
+        EXPECT_EQ(s.facts().first_answer_of_word(k, given[0], args, ~0u, cursor), held) << word;
         if (held) {
             EXPECT_EQ(s.heap().text_view(args[1]), "e");
         }
