@@ -1292,11 +1292,14 @@ at_op_candidates_end:
     return false;
 }
 
+// A single word that the word filter lets through is taken to have facts of the kind: it nearly
+// always has, and the read that the rule begins with finds out in any case, with the same read.
 bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
     // A word the head took differs from call to call, and is looked up each time.
     const Lacking& known = lacking_[rule];
     if (known.head_word != no_head_word) {
-        if (facts_.has_word(known.kind, heap_.text(frames_[fp_ + frame_header + known.head_word])))
+        if (facts_.count(known.kind) != 0 &&
+            facts_.may_hold_word(known.kind, heap_.text(frames_[fp_ + frame_header + known.head_word])))
             return false;
         facts_.note_read(known.kind);
         return true;
@@ -1310,7 +1313,7 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     if (facts_.count(kind) == 0) {
         // A kind without facts lacks every word: none need be looked up.
     } else if (test.words == 0) {
-        if (facts_.has_word(kind, heap_.text(operand(word)))) return false;
+        if (facts_.may_hold_word(kind, heap_.text(operand(word)))) return false;
     } else {
         for (Value list = test.words; heap_.alternative(list) == alt_cons; list = heap_.argument(list, 1)) {
             if (facts_.has_word(kind, heap_.text(heap_.argument(list, 0)))) return false;
