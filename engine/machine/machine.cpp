@@ -119,9 +119,20 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const bool named = words == 0 ? (word & literal_bit) != 0 || set_by_head(r, word) : word == word_slot;
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
-            starts_[r].word_read = {pc, words};
-            heads_[head_end - 1] = op_head_end_reading;
             const auto kind = static_cast<FactKind>(code[pc + 1]);
+            starts_[r].word_read = {pc, words, static_cast<std::uint32_t>(listed_words_.size())};
+            if (words != 0) {
+                const std::size_t length_at = listed_words_.size();
+                listed_words_.push_back(0);
+                for (Value list = words; heap_.alternative(list) == alt_cons;
+                     list = heap_.argument(list, 1)) {
+                    const Value word = heap_.argument(list, 0);
+                    listed_words_.insert(listed_words_.end(),
+                                         {FactStore::filter_slot(kind, heap_.text(word)), word});
+                    ++listed_words_[length_at];
+                }
+            }
+            heads_[head_end - 1] = op_head_end_reading;
             lacking_[r].kind = kind;
             if (words == 0 && (word & literal_bit) != 0) {
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
@@ -1200,6 +1211,8 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
         known.stamp = facts_.last_read(known.kind);
         return true;
     }
+    // A constant word that the filter lets through is left to the rule's own read.
+    if (known.slot != no_slot) return false;
     return looks_up_words(rule, test);
 }
 
@@ -1315,8 +1328,10 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     } else if (test.words == 0) {
         if (facts_.may_hold_word(kind, heap_.text(operand(word)))) return false;
     } else {
-        for (Value list = test.words; heap_.alternative(list) == alt_cons; list = heap_.argument(list, 1)) {
-            if (facts_.has_word(kind, heap_.text(heap_.argument(list, 0)))) return false;
+        const std::uint32_t* listed = listed_words_.data() + test.listed;
+        const std::uint32_t* const end = listed + 1 + 2 * std::size_t{listed[0]};
+        for (++listed; listed != end; listed += 2) {
+            if (facts_.may_hold_slot(listed[0]) && facts_.has_word(kind, heap_.text(listed[1]))) return false;
         }
     }
     facts_.note_read(kind);

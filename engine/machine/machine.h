@@ -225,9 +225,13 @@ private:
     // the kind for any of them, the rule is passed over, as the read would fail before the rule
     // did anything else.
     struct WordRead {
-        std::uint32_t read = 0;  // the code of the read; 0 for none
-        Value words = 0;         // the constant list, or 0 when the read names its word
+        std::uint32_t read = 0;    // the code of the read; 0 for none
+        Value words = 0;           // the constant list, or 0 when the read names its word
+        std::uint32_t listed = 0;  // for a list, where its words begin in listed_words_
     };
+    // The words of the constant lists of word reads, each list as its length, then each word's
+    // place in the store's word filter and the word: most are told lacking by their places alone.
+    std::vector<std::uint32_t> listed_words_;
     bool lacks_words(std::uint32_t rule, const WordRead& test);
     bool looks_up_words(std::uint32_t rule, const WordRead& test);
     [[gnu::noinline]] bool looks_up_all_words(std::uint32_t rule, const WordRead& test);
