@@ -224,7 +224,14 @@ struct FactStore::Impl {
         const char* text = nullptr;
         std::uint32_t chain = none;
         std::uint32_t generation = 0;
+        // A word of fewer than eight bytes is told by them: its first two words as a text is read,
+        // with the masks of the bytes up to its NUL (the second 0 when the first holds the NUL).
+        std::uint32_t first = 0;
+        std::uint32_t second = 0;
+        std::uint32_t first_mask = 0;
+        std::uint32_t second_mask = 0;
         FactKind kind{};
+        bool short_word = false;
     };
     static constexpr std::size_t recent_count = 64;
     mutable std::array<Recent, recent_count> recent{};
@@ -268,22 +275,56 @@ struct FactStore::Impl {
         return none;
     }
 
-    // The chain of the kind's facts whose first argument is the text, with its hash; none when
-    // there is none.
-    std::uint32_t find_text(FactKind kind, const char* text, std::uint32_t& hash) const {
-        Recent& known =
-            recent[((reinterpret_cast<std::uintptr_t>(text) >> 2) ^ static_cast<std::uintptr_t>(kind)) %
-                   recent_count];
-        if (filters_words && known.text == text && known.kind == kind && known.generation == generation &&
-            is_stored_word(text, nodes[chains[known.chain].head].blob.data())) {
-            hash = chains[known.chain].hash;
-            return known.chain;
+    Recent& recent_of(FactKind kind, const char* text) const {
+        return recent[((reinterpret_cast<std::uintptr_t>(text) >> 2) ^ static_cast<std::uintptr_t>(kind)) %
+                      recent_count];
+    }
+
+    // The chain found last for the kind and the text where it lies, if its word still lies there;
+    // else none.
+    [[gnu::always_inline]] std::uint32_t recent_chain(FactKind kind, const char* text) const {
+        const Recent& known = recent_of(kind, text);
+        if (!filters_words || known.text != text || known.kind != kind || known.generation != generation)
+            return none;
+        if (!known.short_word)
+            return is_stored_word(text, nodes[chains[known.chain].head].blob.data()) ? known.chain : none;
+        std::uint32_t word;
+        std::memcpy(&word, text, sizeof word);
+        if ((word & known.first_mask) != known.first) return none;
+        if (known.second_mask == 0) return known.chain;
+        std::memcpy(&word, text + 4, sizeof word);
+        return (word & known.second_mask) == known.second ? known.chain : none;
+    }
+
+    // The chain of the kind's facts whose first argument is the text, looked up by its hash and
+    // kept as the recent one of the text's place; none when there is none.
+    [[gnu::noinline]] std::uint32_t look_up_text(FactKind kind, const char* text) const {
+        const std::uint32_t found = find_chain(kind, text_key(kind, text));
+        if (found == none) return none;
+        const std::uint32_t* stored = nodes[chains[found].head].blob.data();
+        const std::uint32_t length = stored[0];
+        // The mask of the bytes of a word up to and with its NUL, where that lies in the word.
+        auto through_nul = [](std::uint32_t bytes) {
+            return bytes >= 3 ? ~0u : (1u << (8 * (bytes + 1))) - 1;
+        };
+        Recent known{text, found, generation, 0, 0, 0, 0, kind, length < 8};
+        if (length < 4) {
+            known.first = length == 0 ? 0 : stored[1];
+            known.first_mask = through_nul(length);
+        } else if (length < 8) {
+            known.first = stored[1];
+            known.first_mask = ~0u;
+            known.second = length == 4 ? 0 : stored[2];
+            known.second_mask = through_nul(length - 4);
         }
-        const WordKey key = text_key(kind, text);
-        hash = key.hash;
-        const std::uint32_t found = find_chain(kind, key);
-        if (found != none) known = {text, found, generation, kind};
+        recent_of(kind, text) = known;
         return found;
+    }
+
+    // The chain of the kind's facts whose first argument is the text; none when there is none.
+    std::uint32_t find_text(FactKind kind, const char* text) const {
+        const std::uint32_t known = recent_chain(kind, text);
+        return known != none ? known : look_up_text(kind, text);
     }
 
     void place(std::uint32_t chain) {
@@ -682,8 +723,13 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
     if (!by_word) return true;
     const char* word = store.heap.text(given[0]);
     if (filters && !may_hold_word(kind, word)) return false;
-    const std::uint32_t found = store.find_text(kind, word, walk.word_hash);
-    if (found == none) return false;
+    const std::uint32_t found = store.find_text(kind, word);
+    if (found == none) {
+        // A cursor kept all the same is reached by the word's first fact through its hash.
+        walk.word_hash = text_key(kind, word).hash;
+        return false;
+    }
+    walk.word_hash = store.chains[found].hash;
     walk.word_next = store.chains[found].head;
     return true;
 }
@@ -725,16 +771,16 @@ bool FactStore::first_answer_of_word(FactKind kind, Value word, std::span<Value>
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
     if (store.kinds[kind].head == none) return false;
-    std::uint32_t hash;
-    const std::uint32_t chain = store.find_text(kind, store.heap.text(word), hash);
+    const std::uint32_t chain = store.find_text(kind, store.heap.text(word));
     if (chain == none) return false;
     const std::uint32_t found = store.chains[chain].head;
     const Node& node = store.nodes[found];
     args[0] = word;
-    store.copy_wanted(kind, node, 1, 1 + (node.blob[0] + 3) / 4, wanted & ~1u, args);
+    // Most rules only ask whether the word has a fact of the kind, and keep no argument of it.
+    if ((wanted & ~1u) != 0) store.copy_wanted(kind, node, 1, 1 + (node.blob[0] + 3) / 4, wanted & ~1u, args);
     if (node.next != none) {
         const Value kept[max_fact_arity] = {word};
-        cursor = store.keep({kind, true, 0, node.next, node.word_next, hash}, kept);
+        cursor = store.keep({kind, true, 0, node.next, node.word_next, store.chains[chain].hash}, kept);
     }
     return true;
 }
@@ -801,8 +847,7 @@ void FactStore::close(CursorId id) {
 std::size_t FactStore::open_cursors() const { return impl_->open_count; }
 
 bool FactStore::find_word(FactKind kind, const char* text) const {
-    std::uint32_t hash;
-    return impl_->find_text(kind, text, hash) != none;
+    return impl_->find_text(kind, text) != none;
 }
 
 bool FactStore::first(FactKind kind, std::span<Value> args) {
