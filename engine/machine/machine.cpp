@@ -1213,7 +1213,8 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     }
     // A constant word that the filter lets through is left to the rule's own read.
     if (known.slot != no_slot) return false;
-    return looks_up_words(rule, test);
+    if (known.head_word != no_head_word) return looks_up_head_word(known);
+    return looks_up_all_words(rule, test);
 }
 
 void Machine::sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
@@ -1306,18 +1307,13 @@ at_op_candidates_end:
 }
 
 // A single word that the word filter lets through is taken to have facts of the kind: it nearly
-// always has, and the read that the rule begins with finds out in any case, with the same read.
-bool Machine::looks_up_words(std::uint32_t rule, const WordRead& test) {
-    // A word the head took differs from call to call, and is looked up each time.
-    const Lacking& known = lacking_[rule];
-    if (known.head_word != no_head_word) {
-        if (facts_.count(known.kind) != 0 &&
-            facts_.may_hold_word(known.kind, heap_.text(frames_[fp_ + frame_header + known.head_word])))
-            return false;
-        facts_.note_read(known.kind);
-        return true;
-    }
-    return looks_up_all_words(rule, test);
+// always has, and the read that the rule begins with finds out in any case, with the same read. A
+// word the head took differs from call to call, and is looked up each time; the kind has facts.
+[[gnu::always_inline]] inline bool Machine::looks_up_head_word(const Lacking& known) {
+    if (facts_.may_hold_word(known.kind, heap_.text(frames_[fp_ + frame_header + known.head_word])))
+        return false;
+    facts_.note_read(known.kind);
+    return true;
 }
 
 bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {

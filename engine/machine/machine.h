@@ -233,7 +233,8 @@ private:
     // place in the store's word filter and the word: most are told lacking by their places alone.
     std::vector<std::uint32_t> listed_words_;
     bool lacks_words(std::uint32_t rule, const WordRead& test);
-    bool looks_up_words(std::uint32_t rule, const WordRead& test);
+    struct Lacking;
+    bool looks_up_head_word(const Lacking& known);
     [[gnu::noinline]] bool looks_up_all_words(std::uint32_t rule, const WordRead& test);
     // By rule with a word read: the kind of the read, and, where the read names constant words or
     // found its kind without facts, the epoch and stamp of the last time the words were found
