@@ -557,6 +557,19 @@ TEST_F(MachineTest, AWordFoundMissingInOneQueryIsLookedForAgainInTheNext) {
     }
 }
 
+TEST_F(MachineTest, AWordThatSharesItsFirstFourBytesWithOneThatHasFactsHasNoneOfItsOwn) {
+    // The store's word filter tells words apart by their first four bytes only, which 書本 and
+    // 書本子 share: the rules that read the facts of the word of the call find the word's own alone.
+    add_noun("書本子", "e3");
+    for (auto [word, held] : {std::pair{"書本", false}, std::pair{"書本子", true}, std::pair{"書", false}}) {
+        std::vector<Value> args = {big5(word)};
+        EXPECT_EQ(run("picky", args), held) << word;
+    }
+    add_noun("書本", "e5");
+    std::vector<Value> args = {big5("書本")};
+    EXPECT_TRUE(run("picky", args));
+}
+
 TEST_F(MachineTest, ANegatedReadOfAKindWithoutFactsCountsAsARead) {
     ASSERT_EQ(facts.count(f_is_verb), 0u);
     std::vector<Value> args = {big5("走")};
