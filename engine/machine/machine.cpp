@@ -413,13 +413,21 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     std::span<const std::uint32_t> key(header + key_header_words,
                                        pending_keys_.size() - start - key_header_words);
     if (remembered_buckets_.empty()) return -1;
-    for (std::uint32_t at = remembered_buckets_[bucket_of(hash)]; at != 0;
-         at = failed_[at - 1].earlier_in_bucket) {
-        const RememberedCall& failed = failed_[at - 1];
+    std::uint32_t* link = &remembered_buckets_[bucket_of(hash)];
+    for (std::uint32_t at = *link; at != 0; at = *link) {
+        RememberedCall& failed = failed_[at - 1];
         if (failed.hash != hash || failed.key_words != key.size() ||
-            !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key))
+            !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key)) {
+            link = &failed.earlier_in_bucket;
             continue;
-        if (!still_holds(failed)) continue;
+        }
+        if (!still_holds(failed)) {
+            // Facts only ever change later in a query, so it stays out of date: taken out of its
+            // bucket, so that a call remembered again and again after each change of what it read
+            // is not compared with all its earlier copies at every lookup.
+            *link = failed.earlier_in_bucket;
+            continue;
+        }
         if (const std::uint32_t given_count = header[3]; given_count <= known_call_given) {
             // Found: the calls before it in its bucket have other keys, or are out of date for
             // good, as facts only ever change later. Only a call filed later can come first.
@@ -470,7 +478,9 @@ void Machine::file_remembered(std::uint32_t call) {
             KnownCall& known = known_calls_[k];
             if (known.generation == key_generation_) known.bucket = bucket_of(failed_[known.call].hash);
         }
+        // Those out of date stay out (as remembered_call takes them out).
         for (std::uint32_t earlier = 0; earlier < call; ++earlier) {
+            if (!still_holds(failed_[earlier])) continue;
             std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[earlier].hash)];
             failed_[earlier].earlier_in_bucket = bucket;
             bucket = earlier + 1;
