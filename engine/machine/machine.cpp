@@ -426,6 +426,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             // bucket, so that a call remembered again and again after each change of what it read
             // is not compared with all its earlier copies at every lookup.
             *link = failed.earlier_in_bucket;
+            failed.out_of_date = true;
             continue;
         }
         if (const std::uint32_t given_count = header[3]; given_count <= known_call_given) {
@@ -478,9 +479,9 @@ void Machine::file_remembered(std::uint32_t call) {
             KnownCall& known = known_calls_[k];
             if (known.generation == key_generation_) known.bucket = bucket_of(failed_[known.call].hash);
         }
-        // Those out of date stay out (as remembered_call takes them out).
+        // Those found out of date stay out (the others are taken out when found so).
         for (std::uint32_t earlier = 0; earlier < call; ++earlier) {
-            if (!still_holds(failed_[earlier])) continue;
+            if (failed_[earlier].out_of_date) continue;
             std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[earlier].hash)];
             failed_[earlier].earlier_in_bucket = bucket;
             bucket = earlier + 1;
