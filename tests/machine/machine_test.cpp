@@ -643,9 +643,11 @@ TEST_F(MachineTest, AKnownCallStaysKnownPastChangesToKindsItDidNotRead) {
 }
 
 TEST_F(MachineTest, ACallRememberedAgainAfterEachChangeIsKnownEachTimeUntilItHolds) {
-    // Its earlier copies, out of date, pile up under one key while the buckets are doubled.
+    // Its earlier copies, out of date, pile up under one key while the buckets are doubled, and
+    // the copy that holds is found by the content of that key.
     std::uint64_t skipped = machine.skipped_calls();
-    std::vector<Value> args = {numbered_words(memory, 1000), memory.new_text("w1000")};
+    std::vector<Value> args = {
+        numbered_words(memory, 1000), memory.new_text("w1000"), memory.new_text("w1000")};
     EXPECT_TRUE(run("picky_after_each_new_noun", args));
     if (!reference_build) {
         EXPECT_EQ(machine.skipped_calls(), skipped + 1000);
