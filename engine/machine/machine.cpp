@@ -263,9 +263,12 @@ std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) { return (hash ^
 
 // In pending_keys_, each key is preceded by its hash, in two words, then the end of the highest
 // part of its given arguments in working memory, their number and their handles (the number is
-// known_call_given + 1, and no handle follows, when there are more).
+// known_call_given + 1, and no handle follows, when there are more), and 1 + where the same key
+// lies in failed_keys_, for a call remembered before that the lookup found out of date (0 for
+// none).
 constexpr std::size_t key_hash_words = 2;
-constexpr std::size_t key_header_words = key_hash_words + 2 + 4;
+constexpr std::size_t key_header_words = key_hash_words + 2 + 4 + 1;
+constexpr std::size_t same_key_word = key_header_words - 1;
 
 // A query that remembered fewer calls than the buckets over this empties their buckets alone:
 // emptying one bucket by itself costs about as much as clearing this many of them at once.
@@ -300,8 +303,9 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
         ++given_count;
         hash = with_part(hash, append_key_part(relation.types[i], args[i], end));
     }
-    static_assert(key_header_words == key_hash_words + 2 + known_call_given);
+    static_assert(key_header_words == key_hash_words + 2 + known_call_given + 1);
     std::uint32_t* header = pending_keys_.data() + start;
+    header[same_key_word] = 0;
     header[0] = static_cast<std::uint32_t>(hash);
     header[1] = static_cast<std::uint32_t>(hash >> 32);
     header[2] = end;
@@ -419,18 +423,28 @@ std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t rela
 std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     const std::size_t start = pending_keys_.size();
     const std::uint64_t hash = write_key(relation_id);
-    const std::uint32_t* header = pending_keys_.data() + start;
+    std::uint32_t* header = pending_keys_.data() + start;
     const std::uint32_t end = header[2];
     std::span<const std::uint32_t> key(header + key_header_words,
                                        pending_keys_.size() - start - key_header_words);
     if (remembered_buckets_.empty()) return -1;
-    for (std::uint32_t at = remembered_buckets_[bucket_of(hash)]; at != 0;
-         at = failed_[at - 1].earlier_in_bucket) {
-        const RememberedCall& failed = failed_[at - 1];
+    std::uint32_t* link = &remembered_buckets_[bucket_of(hash)];
+    for (std::uint32_t at = *link; at != 0; at = *link) {
+        RememberedCall& failed = failed_[at - 1];
         if (failed.hash != hash || failed.key_words != key.size() ||
-            !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key))
+            !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key)) {
+            link = &failed.earlier_in_bucket;
             continue;
-        if (!still_holds(failed)) continue;
+        }
+        if (!still_holds(failed)) {
+            // Facts only ever change later in a query, so it stays out of date: taken out of its
+            // bucket, so that a call remembered again and again after each change of what it read
+            // is not compared with all its earlier copies at every lookup.
+            *link = failed.earlier_in_bucket;
+            failed.out_of_date = true;
+            header[same_key_word] = failed.key + 1;
+            continue;
+        }
         if (const std::uint32_t given_count = header[3]; given_count <= known_call_given) {
             // Found: the calls before it in its bucket have other keys, or are out of date for
             // good, as facts only ever change later. Only a call filed later can come first.
@@ -481,7 +495,9 @@ void Machine::file_remembered(std::uint32_t call) {
             KnownCall& known = known_calls_[k];
             if (known.generation == key_generation_) known.bucket = bucket_of(failed_[known.call].hash);
         }
+        // Those found out of date stay out (the others are taken out when found so).
         for (std::uint32_t earlier = 0; earlier < call; ++earlier) {
+            if (failed_[earlier].out_of_date) continue;
             std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[earlier].hash)];
             failed_[earlier].earlier_in_bucket = bucket;
             bucket = earlier + 1;
@@ -620,14 +636,17 @@ void Machine::remember_call(const ChoicePoint& cp) {
     const std::uint32_t* hash_at = pending_keys_.data() + cp.aux;
     std::span<const std::uint32_t> key(hash_at + key_header_words,
                                        pending_keys_.size() - cp.aux - key_header_words);
-    RememberedCall failed{static_cast<std::uint32_t>(failed_keys_.size()),
+    // A call remembered again after a change of what it read shares the key of its copy out of
+    // date: failed_keys_ only grows in a query.
+    const std::uint32_t same_key = hash_at[same_key_word];
+    RememberedCall failed{same_key != 0 ? same_key - 1 : static_cast<std::uint32_t>(failed_keys_.size()),
                           static_cast<std::uint32_t>(key.size()),
                           facts_.change_stamp(),
                           static_cast<std::uint32_t>(failed_additions_.size()),
                           0,
                           static_cast<std::uint32_t>(remembered_answers_.size()),
                           0};
-    failed_keys_.insert(failed_keys_.end(), key.begin(), key.end());
+    if (same_key == 0) failed_keys_.insert(failed_keys_.end(), key.begin(), key.end());
     failed.reads = facts_.read_since(cp.pc);
     if (facts_.last_change_any() > cp.pc) {
         // The additions since the call began, oldest first.

@@ -327,6 +327,7 @@ private:
         FactStore::KindSet reads = 0;         // the kinds it read
         std::uint64_t hash = 0;               // of its key
         std::uint32_t earlier_in_bucket = 0;  // 1 + the call before it in its bucket, 0 for none
+        bool out_of_date = false;             // found so, and taken out of its bucket
     };
     // The produced arguments of one answer, stored by content in answer_words_.
     struct Answer {

@@ -655,6 +655,19 @@ TEST_F(MachineTest, AKnownCallStaysKnownPastChangesToKindsItDidNotRead) {
     }
 }
 
+TEST_F(MachineTest, ACallRememberedAgainAfterEachChangeIsKnownEachTimeUntilItHolds) {
+    // Its earlier copies, out of date, pile up under one key while the buckets are doubled, and
+    // the copy that holds is found by the content of that key.
+    std::uint64_t skipped = machine.skipped_calls();
+    std::vector<Value> args = {
+        numbered_words(memory, 1000), memory.new_text("w1000"), memory.new_text("w1000")};
+    EXPECT_TRUE(run("picky_after_each_new_noun", args));
+    if (!reference_build) {
+        EXPECT_EQ(machine.skipped_calls(), skipped + 1000);
+    }
+    EXPECT_EQ(facts.count(f_is_noun), 1001u);
+}
+
 TEST_F(MachineTest, AnswersThatArePartsOfTheGivenListAreTakenFromTheListOfTheCall) {
     using Texts = std::vector<std::string>;
     std::uint64_t replayed = machine.replayed_calls();

@@ -109,6 +109,8 @@ inline constexpr Relation<In<Text>, In<Text>> one_word_lists_with_a_call_between
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_side_by_side{"one_word_lists_side_by_side"};
 inline constexpr Relation<In<Text>> picky_known_then_a_new_fact{"picky_known_then_a_new_fact"};
 inline constexpr Relation<In<Text>> picky_known_past_other_facts{"picky_known_past_other_facts"};
+inline constexpr Relation<In<Strlist>, In<Text>, In<Text>> picky_after_each_new_noun{
+    "picky_after_each_new_noun"};
 inline constexpr Relation<In<Text>, In<Text>> joined_texts_known_in_turn{"joined_texts_known_in_turn"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_known_in_turn{"one_word_lists_known_in_turn"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Text>, Out<Strlist>> word_and_rest{"word_and_rest"};
@@ -834,6 +836,22 @@ void failing_calls() {
                                                              !picky(Word),
                                                              add_last(is_noun(Word, "e3")),
                                                              picky(Word)};
+    }
+    {
+        // A noun of each word of the list in turn, and after each the same call twice, on the word
+        // and on another text of the same word: the first runs again, as the kind it read has
+        // changed, and the second is known by its key. Once the word itself is a noun, the call
+        // holds.
+        Rules<picky_after_each_new_noun> rules;
+        auto [Words, Word, Same] = rules.arguments();
+        TextVar W;
+        StrlistVar More;
+        rules.rule("the word's own noun last") = {Words == nil, add_last(is_noun(Word, "e3")), picky(Same)};
+        rules.rule("another noun first") = {Words == cons(W, More),
+                                            add_last(is_noun(W, "x")),
+                                            !picky(Word),
+                                            !picky(Same),
+                                            picky_after_each_new_noun(More, Word, Same)};
     }
     {
         // A text found known is given back with the negation, and another text is joined where
