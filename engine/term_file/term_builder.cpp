@@ -38,9 +38,9 @@ private:
 class Image {
 public:
     explicit Image(std::size_t expected_words)
-        : words_(new std::uint32_t[expected_words]),
-          mask_(new std::uint32_t[expected_words]),
-          capacity_(expected_words) {}
+        : words_(new std::uint32_t[std::min(expected_words, most_words)]),
+          mask_(new std::uint32_t[std::min(expected_words, most_words)]),
+          capacity_(std::min(expected_words, most_words)) {}
 
     Value new_text(std::string_view bytes) {
         const std::size_t count = (bytes.size() + 4) / 4;
@@ -79,8 +79,13 @@ private:
         size_ += count;
         return at;
     }
+    // A term larger than working memory could never be copied in: error 1001 at once, as a build
+    // in working memory would have met it on the way.
+    static constexpr std::size_t most_words = WorkingMemory::region_size / 4;
+
     void grow(std::size_t needed) {
-        capacity_ = std::max(2 * capacity_, needed);
+        if (needed > most_words) raise_error(error::memory_full);
+        capacity_ = std::min(std::max(2 * capacity_, needed), most_words);
         for (auto* array : {&words_, &mask_}) {
             std::unique_ptr<std::uint32_t[]> larger(new std::uint32_t[capacity_]);
             std::copy_n(array->get(), size_, larger.get());

@@ -232,6 +232,21 @@ TEST_F(TermFileTest, LargeEntriesReadAgainAreWholeCopies) {
     }
 }
 
+// An entry whose term would fill more than all of working memory (a 3 MB file of empty meanings
+// makes 13 MB of term) is error 1001 with either read, as the build meets the limit on its way.
+TEST_F(TermFileTest, AnEntryLargerThanWorkingMemoryIsMemoryFull) {
+    const std::vector<Entry> entries = {{"huge", {{3, std::vector<Meaning>(400'000, Meaning{"", ""})}}, {}}};
+    std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
+    std::int32_t ref = *files_.key_search(Selector::dba, index, "huge");
+    const std::uint32_t mark = memory_.top();
+    EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, ref, memory_); }), error::memory_full);
+    memory_.set_top(mark);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, ref, memory_, true); }), error::memory_full);
+        EXPECT_EQ(memory_.top(), mark);
+    }
+}
+
 TEST_F(TermFileTest, EmptyListsAreTheConstantNil) {
     std::vector<Entry> entries = {{"k", {}, {}}};
     std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
