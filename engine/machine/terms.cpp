@@ -435,8 +435,8 @@ enum class Form : std::uint8_t { word, real, text, compound, list };
 bool is_leaf(Form form) { return form != Form::compound && form != Form::list; }
 
 // An alternative as the walks over stored terms read it: its arguments' types and forms, and how
-// many of them come first as leaves.
-struct Shape {
+// many of them come first as leaves. Sixteen bytes apart, so that a walk finds one by a shift.
+struct alignas(16) Shape {
     std::uint8_t arity = 0;
     std::uint8_t leaves = 0;
     std::array<Form, max_arity> forms{};

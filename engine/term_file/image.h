@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -39,10 +40,11 @@ public:
     // The entry as a `words` term word(Key, Classes, Idioms) in working memory. 1319 when the
     // stored entry is malformed; working memory's own error 1001 passes through.
     Value build_term(std::uint32_t ref, WorkingMemory& memory) const;
-    // The same term, built at the entry's first read and copied at every later one: the words that
-    // build left in working memory are kept with the places of the handles among them, and copied
-    // to the top with those handles moved, so the copy holds what a new build would write there.
-    // Terms are kept up to a limit; past it entries are built afresh.
+    // The same term, built at the entry's first read and copied at every later one: the words a
+    // build would leave in working memory are kept, with the handles among them counted from the
+    // first and marked, and copied to the top with those handles moved, so the copy holds what a
+    // new build would write there. Terms are kept up to a limit; past it each read makes its
+    // words afresh.
     Value copy_term(std::uint32_t ref, WorkingMemory& memory) const;
     // The entry as plain data, checked the same way.
     Entry decode(std::uint32_t ref) const;
@@ -65,10 +67,11 @@ private:
     std::uint32_t entry_count_ = 0;
     std::uint32_t key_table_ = 0;
 
-    // A term as its build left it, its handles made offsets from its first word.
+    // A term's words as a build leaves them, its handles made offsets from its first word.
     struct BuiltTerm {
-        std::vector<std::uint32_t> words;
-        std::vector<std::uint32_t> handles;  // the places of the words that are handles
+        std::unique_ptr<std::uint32_t[]> words;
+        std::unique_ptr<std::uint32_t[]> mask;  // all ones in each word that holds a handle, else zero
+        std::size_t count = 0;
         std::uint32_t root = 0;
     };
     static constexpr std::size_t max_built_words = std::size_t{1} << 22;

@@ -1,6 +1,10 @@
 // Building a stored entry as a `words` term in working memory. Kept apart from the rest of the
 // reader, so that tools that only decode entries need no working memory.
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <span>
+#include <string_view>
 
 #include "engine/model/types.h"
 #include "engine/term_file/cursor.h"
@@ -10,40 +14,127 @@ namespace talmo::term_file {
 
 namespace {
 
+// Where a term is built: working memory itself, or an image of it (below). Both hand out blocks
+// one after the other and fill them through set(), which says of each word whether it may hold
+// a handle.
+class Direct {
+public:
+    explicit Direct(WorkingMemory& memory) : memory_(memory) {}
+
+    Value new_text(std::string_view bytes) { return memory_.new_text(bytes); }
+    Value new_compound(Value alternative, int arity) { return memory_.new_compound(alternative, arity); }
+    void set(Value block, int at, Value value) { memory_.words(block)[at] = value; }
+    void set_handle(Value block, int at, Value value) { set(block, at, value); }
+
+private:
+    WorkingMemory& memory_;
+};
+
+// The words a build in working memory would write from its first block on, with handles counted
+// from there, and a mask of the words that hold a handle (the constant nil of an empty list is
+// none). Blocks are laid out as WorkingMemory lays them out, so the image copied to the top, its
+// handles moved by where it lands, is what the build would have written there; the bytes after a
+// text's NUL, which nothing reads, are zero.
+class Image {
+public:
+    explicit Image(std::size_t expected_words)
+        : words_(new std::uint32_t[std::min(expected_words, most_words)]),
+          mask_(new std::uint32_t[std::min(expected_words, most_words)]),
+          capacity_(std::min(expected_words, most_words)) {}
+
+    Value new_text(std::string_view bytes) {
+        const std::size_t count = (bytes.size() + 4) / 4;
+        const Value at = take(count);
+        std::uint32_t* to = words_.get() + at / 4;
+        to[count - 1] = 0;  // the NUL and the bytes after it
+        std::memcpy(to, bytes.data(), bytes.size());
+        std::fill_n(mask_.get() + at / 4, count, 0);
+        return at;
+    }
+    Value new_compound(Value alternative, int arity) {
+        const Value at = take(1 + static_cast<std::size_t>(arity));
+        words_[at / 4] = alternative;
+        mask_[at / 4] = 0;
+        return at;
+    }
+    void set(Value block, int at, Value value) {
+        words_[block / 4 + at] = value;
+        mask_[block / 4 + at] = 0;
+    }
+    void set_handle(Value block, int at, Value value) {
+        words_[block / 4 + at] = value;
+        mask_[block / 4 + at] = is_constant_handle(value) ? 0 : ~std::uint32_t{0};
+    }
+
+    std::size_t size() const { return size_; }
+    std::unique_ptr<std::uint32_t[]>& words() { return words_; }
+    std::unique_ptr<std::uint32_t[]>& mask() { return mask_; }
+
+private:
+    // Room for count more words, which the caller fills, every one; gives the handle of the first.
+    Value take(std::size_t count) {
+        if (size_ + count > capacity_) [[unlikely]]
+            grow(size_ + count);
+        const auto at = static_cast<Value>(size_ * 4);
+        size_ += count;
+        return at;
+    }
+    // A term larger than working memory could never be copied in: error 1001 at once, as a build
+    // in working memory would have met it on the way.
+    static constexpr std::size_t most_words = WorkingMemory::region_size / 4;
+
+    void grow(std::size_t needed) {
+        if (needed > most_words) raise_error(error::memory_full);
+        capacity_ = std::min(std::max(2 * capacity_, needed), most_words);
+        for (auto* array : {&words_, &mask_}) {
+            std::unique_ptr<std::uint32_t[]> larger(new std::uint32_t[capacity_]);
+            std::copy_n(array->get(), size_, larger.get());
+            *array = std::move(larger);
+        }
+    }
+
+    // Left uninitialised: every word is written before it is read.
+    std::unique_ptr<std::uint32_t[]> words_;
+    std::unique_ptr<std::uint32_t[]> mask_;
+    std::size_t size_ = 0;
+    std::size_t capacity_;
+};
+
 // Builds a list front to back: each new cell is linked behind the previous one.
+template <class Memory>
 class ListBuilder {
 public:
-    explicit ListBuilder(WorkingMemory& memory) : memory_(memory) {}
+    explicit ListBuilder(Memory& memory) : memory_(memory) {}
 
     void add(Value element) {
         Value cell = memory_.new_compound(alt_cons, 2);
-        Value* words = memory_.words(cell);
-        words[1] = element;
-        words[2] = nil_value;
+        memory_.set_handle(cell, 1, element);
+        memory_.set_handle(cell, 2, nil_value);
         if (head_ == nil_value) {
             head_ = cell;
         } else {
-            memory_.words(last_)[2] = cell;
+            memory_.set_handle(last_, 2, cell);
         }
         last_ = cell;
     }
     Value list() const { return head_; }
 
 private:
-    WorkingMemory& memory_;
+    Memory& memory_;
     Value head_ = nil_value;
     Value last_ = 0;
 };
 
-Value build_pair(WorkingMemory& memory, Value alternative, Value first, Value second) {
+template <class Memory>
+Value build_pair(Memory& memory, Value alternative, Value first, Value second) {
     Value term = memory.new_compound(alternative, 2);
-    Value* words = memory.words(term);
-    words[1] = first;
-    words[2] = second;
+    memory.set_handle(term, 1, first);
+    memory.set_handle(term, 2, second);
     return term;
 }
 
-Value build_classes(Cursor& cursor, WorkingMemory& memory) {
+template <class Memory>
+Value build_classes(Cursor& cursor, Memory& memory) {
     ListBuilder classes(memory);
     for (std::uint32_t n = cursor.count(); n > 0; --n) {
         Value number = cursor.u32();  // the integer's two's complement bits, as the machine keeps it
@@ -53,90 +144,16 @@ Value build_classes(Cursor& cursor, WorkingMemory& memory) {
             Value context = memory.new_text(cursor.text());
             meanings.add(build_pair(memory, alt_mean, english, context));
         }
-        classes.add(build_pair(memory, alt_class, number, meanings.list()));
+        Value word_class = memory.new_compound(alt_class, 2);
+        memory.set(word_class, 1, number);
+        memory.set_handle(word_class, 2, meanings.list());
+        classes.add(word_class);
     }
     return classes.list();
 }
 
-// The places of the handles in a term just built from start on: the words that hold a handle of
-// working memory (the constant nil of an empty list is none), found by walking the term's shape.
-class Handles {
-public:
-    Handles(const WorkingMemory& memory, std::uint32_t start) : memory_(memory), start_(start) {}
-
-    void word(Value word) {
-        note(word, 1);
-        note(word, 2);
-        note(word, 3);
-        classes(field(word, 2));
-        list(field(word, 3), [&](Value idiom) {
-            note(idiom, 1);
-            note(idiom, 2);
-            classes(field(idiom, 2));
-        });
-    }
-    std::vector<std::uint32_t> places;
-
-private:
-    Value field(Value block, int at) const {
-        return reinterpret_cast<const Value*>(memory_.base() + block)[at];
-    }
-    void note(Value block, int at) {
-        if (!is_constant_handle(field(block, at))) places.push_back((block - start_) / 4 + at);
-    }
-    template <class Element>
-    void list(Value cell, Element element) {
-        for (; cell != nil_value; cell = field(cell, 2)) {
-            note(cell, 1);
-            note(cell, 2);
-            element(field(cell, 1));
-        }
-    }
-    void classes(Value classes) {
-        list(classes, [&](Value word_class) {
-            note(word_class, 2);  // its first argument is the class number
-            list(field(word_class, 2), [&](Value meaning) {
-                note(meaning, 1);
-                note(meaning, 2);
-            });
-        });
-    }
-
-    const WorkingMemory& memory_;
-    const std::uint32_t start_;
-};
-
-}  // namespace
-
-Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
-    if (auto found = built_.find(ref); found != built_.end()) {
-        const BuiltTerm& built = found->second;
-        const auto bytes = static_cast<std::uint32_t>(built.words.size() * 4);
-        const std::uint32_t at = memory.allocate(bytes);
-        Value* words = memory.words(at);
-        std::memcpy(words, built.words.data(), bytes);
-        for (std::uint32_t place : built.handles) words[place] += at;
-        return at + built.root;
-    }
-    const std::uint32_t start = memory.top();
-    const Value word = build_term(ref, memory);
-    const std::uint32_t end = memory.top();
-    const std::size_t count = (end - start) / 4;
-    if (built_words_ + count > max_built_words) return word;
-    Handles handles(memory, start);
-    handles.word(word);
-    BuiltTerm built{std::vector<std::uint32_t>(count), std::move(handles.places), word - start};
-    std::memcpy(built.words.data(), memory.base() + start, count * 4);
-    for (std::uint32_t place : built.handles) built.words[place] -= start;
-    built_words_ += count;
-    built_.emplace(ref, std::move(built));
-    return word;
-}
-
-Value TermFileImage::build_term(std::uint32_t ref, WorkingMemory& memory) const {
-    std::string_view stored_key = key(ref);
-    if (stored_key.find('\0') != std::string_view::npos) damaged();
-    Cursor cursor(term_bytes(ref));
+template <class Memory>
+Value build_word(std::string_view stored_key, Cursor& cursor, Memory& memory) {
     Value key_text = memory.new_text(stored_key);
     Value classes = build_classes(cursor, memory);
     ListBuilder idioms(memory);
@@ -147,11 +164,51 @@ Value TermFileImage::build_term(std::uint32_t ref, WorkingMemory& memory) const 
     cursor.finish();
 
     Value word = memory.new_compound(alt_word, 3);
-    Value* words = memory.words(word);
-    words[1] = key_text;
-    words[2] = classes;
-    words[3] = idioms.list();
+    memory.set_handle(word, 1, key_text);
+    memory.set_handle(word, 2, classes);
+    memory.set_handle(word, 3, idioms.list());
     return word;
+}
+
+// An image's words copied to the top of working memory, each handle moved by where they land:
+// one pass without a branch, which the compiler does several words at a time.
+Value place(const std::uint32_t* words, const std::uint32_t* mask, std::size_t count, Value root,
+            WorkingMemory& memory) {
+    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(count * 4));
+    Value* to = memory.words(at);
+    for (std::size_t i = 0; i < count; ++i) to[i] = words[i] + (at & mask[i]);
+    return at + root;
+}
+
+}  // namespace
+
+Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
+    if (auto found = built_.find(ref); found != built_.end()) {
+        const BuiltTerm& built = found->second;
+        return place(built.words.get(), built.mask.get(), built.count, built.root, memory);
+    }
+    std::string_view stored_key = key(ref);
+    if (stored_key.find('\0') != std::string_view::npos) damaged();
+    const std::span<const std::byte> stored = term_bytes(ref);
+    Cursor cursor(stored);
+    // A stored entry takes about half the words of the term it makes.
+    Image image(stored.size() / 2 + stored_key.size() / 4 + 8);
+    const Value root = build_word(stored_key, cursor, image);
+    const std::size_t count = image.size();
+    const Value word = place(image.words().get(), image.mask().get(), count, root, memory);
+    // A kept term counts its mask too.
+    if (built_words_ + 2 * count > max_built_words) return word;
+    built_words_ += 2 * count;
+    built_.emplace(ref, BuiltTerm{std::move(image.words()), std::move(image.mask()), count, root});
+    return word;
+}
+
+Value TermFileImage::build_term(std::uint32_t ref, WorkingMemory& memory) const {
+    std::string_view stored_key = key(ref);
+    if (stored_key.find('\0') != std::string_view::npos) damaged();
+    Cursor cursor(term_bytes(ref));
+    Direct direct(memory);
+    return build_word(stored_key, cursor, direct);
 }
 
 }  // namespace talmo::term_file

@@ -194,6 +194,59 @@ TEST_F(TermFileTest, AnEntryReadAgainIsACopyOfItsFirstTermWhereverTheTopIs) {
     }
 }
 
+// Entries whose terms take many more words than their stored bytes (empty meanings), texts that
+// end at every place in a word, and long lists: every read, the first one too, gives the words a
+// fresh build gives at the same top.
+TEST_F(TermFileTest, LargeEntriesReadAgainAreWholeCopies) {
+    std::vector<Entry> entries = {{"empty meanings", {{3, std::vector<Meaning>(500, Meaning{"", ""})}}, {}},
+                                  {"texts", {{4, {}}}, {}},
+                                  {"idioms", {}, {}}};
+    const std::string letters = "abcdefghijklm";
+    for (std::size_t n = 0; n <= letters.size(); ++n)
+        entries[1].classes[0].meanings.push_back({letters.substr(0, n), letters.substr(n)});
+    for (int i = 0; i < 300; ++i)
+        entries[2].idioms.push_back({"i" + std::to_string(i), {{i, {{"e" + std::to_string(i), ""}}}}});
+    std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
+    TermReader reader(heap_);
+    for (int round = 0; round < 2; ++round) {
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(entry.key);
+            std::int32_t ref = *files_.key_search(Selector::dba, index, entry.key);
+            const std::uint32_t mark = memory_.top();
+            Value copied = files_.read_term(Selector::dba, ref, memory_, true);
+            const std::uint32_t end = memory_.top();
+            EXPECT_EQ(reader.entry(copied), entry);
+            std::vector<std::byte> copy(memory_.base() + mark, memory_.base() + end);
+            memory_.set_top(mark);
+            std::memset(memory_.base() + mark, 0xEE, end - mark);
+            EXPECT_EQ(files_.read_term(Selector::dba, ref, memory_), copied);
+            ASSERT_EQ(memory_.top(), end);
+            for (std::uint32_t at = mark; at < end; ++at) {
+                const std::byte built = memory_.base()[at];
+                if (built != std::byte{0xEE} && built != copy[at - mark]) {
+                    ADD_FAILURE() << "byte " << (at - mark) << " differs";
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// An entry whose term would fill more than all of working memory (a 3 MB file of empty meanings
+// makes 13 MB of term) is error 1001 with either read, as the build meets the limit on its way.
+TEST_F(TermFileTest, AnEntryLargerThanWorkingMemoryIsMemoryFull) {
+    const std::vector<Entry> entries = {{"huge", {{3, std::vector<Meaning>(400'000, Meaning{"", ""})}}, {}}};
+    std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
+    std::int32_t ref = *files_.key_search(Selector::dba, index, "huge");
+    const std::uint32_t mark = memory_.top();
+    EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, ref, memory_); }), error::memory_full);
+    memory_.set_top(mark);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, ref, memory_, true); }), error::memory_full);
+        EXPECT_EQ(memory_.top(), mark);
+    }
+}
+
 TEST_F(TermFileTest, EmptyListsAreTheConstantNil) {
     std::vector<Entry> entries = {{"k", {}, {}}};
     std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
@@ -338,6 +391,9 @@ TEST_F(TermFileTest, DamageBehindAGoodChecksumIsFoundWhereItIsRead) {
         EXPECT_EQ(error_of([&] { ref = files_.key_search(Selector::dba, index, "a"); }), c.search) << c.what;
         if (ref) {
             EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, *ref, memory_); }), c.read) << c.what;
+            // A read that keeps the term for later reads finds the same damage.
+            EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, *ref, memory_, true); }), c.read)
+                << c.what;
         }
         files_.close(Selector::dba);
     }
