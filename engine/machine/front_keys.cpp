@@ -50,39 +50,61 @@ bool frontkey_quick(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
-// N, Keys, Pattern, Rest, Extension, Slots: settles the call whose pattern goes on with a BIG5
-// character that the next key is not (or that has no key left to meet), the usual call. Every rule
-// then fails, before it changes anything: the pattern is not used up, begins with no bracket, no
-// class or slot code, and its character is not the key. Keys beginning 微 米 or 公 斤 end the call at
-// their own rule; any others reach the rule for a noun phrase, which reads the time limit first.
-// Any other call is left to the rules.
+// N, Keys, Pattern, Rest, Extension, Slots: the usual call, whose pattern goes on with BIG5
+// characters. While each is the next key, the rule for a literal key takes it and commits, having
+// read nothing, and the rest of the pattern is matched against the keys after it: a pattern used
+// up then gives the one answer, the keys left over and the characters taken, with no slots. A
+// character that the next key is not (or that has no key left to meet) fails the call there, and
+// with it every call outside it, before anything has changed: the pattern is not used up, begins
+// with no bracket, no class or slot code, and its character is not the key. Keys beginning 微 米
+// or 公 斤 end that call at their own rule; any others reach the rule for a noun phrase, which
+// reads the time limit first. Any other call, and one whose pattern goes on with anything but a
+// character once some have been taken, is left to the rules.
 bool eqq_word_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const char* pattern = heap.text(args[2]);
-    const std::optional<std::size_t> at = character_key_at(pattern);
-    if (!at) return false;
-    const char* key_of_pattern = pattern + *at;
-    const Value keys = args[1];
-    const bool more = heap.alternative(keys) == alt_cons;
+    Value keys = args[1];
     // The keys are compared as the two bytes they are, without measuring them.
     auto is_character = [](const char* text, const char* character) {
         return text[0] == character[0] && text[0] != '\0' && text[1] == character[1] && text[1] != '\0' &&
                text[2] == '\0';
     };
-    if (more) {
-        const char* key = heap.text(heap.argument(keys, 0));
-        while (*key == ' ') ++key;
-        if (is_character(key, key_of_pattern)) return false;
+    char taken[64];
+    std::size_t length = 0;
+    for (;;) {
+        const std::optional<std::size_t> at = character_key_at(pattern);
+        if (!at) break;
+        const char* key_of_pattern = pattern + *at;
+        const bool more = heap.alternative(keys) == alt_cons;
+        if (more) {
+            const char* key = heap.text(heap.argument(keys, 0));
+            while (*key == ' ') ++key;
+            if (is_character(key, key_of_pattern)) {
+                if (length + 2 > sizeof taken) return false;
+                taken[length++] = key_of_pattern[0];
+                taken[length++] = key_of_pattern[1];
+                pattern = key_of_pattern + 2;
+                keys = heap.argument(keys, 1);
+                continue;
+            }
+        }
+        auto begins = [&](const char* first, const char* second) {
+            if (!more || !is_character(heap.text(heap.argument(keys, 0)), first)) return false;
+            const Value rest = heap.argument(keys, 1);
+            return heap.alternative(rest) == alt_cons &&
+                   is_character(heap.text(heap.argument(rest, 0)), second);
+        };
+        // 微 米 and 公 斤, in BIG5.
+        if (!begins("\xB7\x4C", "\xA6\xCC") && !begins("\xA4\xBD", "\xA4\xE7"))
+            m.facts().note_read(f_time_limit);
+        m.quick_call_fails();
+        return false;
     }
-    auto begins = [&](const char* first, const char* second) {
-        if (!more || !is_character(heap.text(heap.argument(keys, 0)), first)) return false;
-        const Value rest = heap.argument(keys, 1);
-        return heap.alternative(rest) == alt_cons && is_character(heap.text(heap.argument(rest, 0)), second);
-    };
-    // 微 米 and 公 斤, in BIG5.
-    if (!begins("\xB7\x4C", "\xA6\xCC") && !begins("\xA4\xBD", "\xA4\xE7")) m.facts().note_read(f_time_limit);
-    m.quick_call_fails();
-    return false;
+    if (length == 0 || *pattern != '\0') return false;
+    args[3] = keys;
+    args[4] = m.memory().new_text(std::string_view(taken, length));
+    args[5] = nil_value;
+    return true;
 }
 
 }  // namespace talmo::natives::bvek

@@ -79,6 +79,8 @@ public:
     void quick_call_fails() { quick_call_fails_ = true; }
     // Whether the C++ version asked last said so.
     bool quick_call_failed() const { return quick_call_fails_; }
+    // As the machine does before it asks one; for tests that ask a C++ version themselves.
+    void forget_quick_call() { quick_call_fails_ = false; }
 
     // What native relations may need from the engine that owns the machine.
     void* owner = nullptr;

@@ -1,6 +1,10 @@
 // The post-pass: nouns that stand as attributes of the word after them.
 #include "tests/lexical-facts/lexical_fixture.h"
 
+namespace talmo::natives::bvek {
+bool get_word_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::bvek
+
 namespace talmo::testing {
 namespace {
 
@@ -180,6 +184,36 @@ TEST_F(AttributesTest, RemovingAndTestingPairs) {
     EXPECT_EQ(facts(f_change_adj), Facts{"change_adj(\"學生\",\"證\")"});
     EXPECT_TRUE(holds("retractother", {"書"}));
     EXPECT_EQ(facts(f_change_adj).size(), 1u);
+}
+
+// The optimized build reads a leading plain word of the pass in C++ at each call from a rule: the
+// one answer of the rules; no words fail as they do, and an ambiguous item is left to them.
+TEST_F(AttributesTest, TheNextWordIsReadTheSameInCpp) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    struct Case {
+        std::vector<std::string> items;
+        bool settled;
+    };
+    const Case cases[] = {
+        {{"電腦", "公司"}, true},
+        {{"電腦"}, true},
+        {{}, true},
+        {{"美國/美|國", "人"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items.empty() ? "" : c.items[0]);
+        std::vector<Value> by_rules{0, senlist(c.items), 0}, in_cpp = by_rules;
+        const bool found = call("get_word", by_rules);
+        machine().forget_quick_call();
+        const bool answered = natives::bvek::get_word_quick(machine(), in_cpp.data(), 0b010);
+        EXPECT_EQ(answered || machine().quick_call_failed(), c.settled);
+        if (!c.settled) continue;
+        EXPECT_EQ(answered, found);
+        if (answered) {
+            EXPECT_EQ(utf8(in_cpp[0]), utf8(by_rules[0]));
+            EXPECT_EQ(show(t_senlist, in_cpp[2]), show(t_senlist, by_rules[2]));
+        }
+    }
 }
 
 }  // namespace

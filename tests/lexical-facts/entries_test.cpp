@@ -48,6 +48,32 @@ TEST_F(EntriesTest, ContextFields) {
     }
 }
 
+// A meaning keeps its own context unless a placeholder of its English gave one. The optimized
+// build chooses in C++ at every call from a rule.
+TEST_F(EntriesTest, APlaceholdersContextComesBeforeTheMeaningsOwn) {
+    struct Case {
+        const char* context;
+        const char* override;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"(書)ab", "", "(書)ab"},
+        {"(書)ab", "(人)u", "(人)u"},
+        {"", "", ""},
+        {"", "u", "u"},
+        {"ab", " ", " "},  // a blank is a context given
+    };
+    for (const char* relation : {"form_context", "form_context/native"}) {
+        if (reference_build && relation != std::string_view("form_context")) continue;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(relation) + " " + c.context + " | " + c.override);
+            std::vector<Value> args{text(c.context), text(c.override), 0};
+            ASSERT_TRUE(run(relation, args));
+            EXPECT_EQ(utf8(args[2]), c.chosen);
+        }
+    }
+}
+
 // The optimized build reads a field of a context in C++ at every call from a rule: the one answer
 // of its rules.
 TEST_F(EntriesTest, AFieldIsReadTheSameInCpp) {

@@ -148,16 +148,35 @@ TEST_F(KeyList, TheNextKeyAndTheBlanksDroppedAreTheSameFromARule) {
     }
 }
 
-// The optimized build settles an idiom pattern whose next character is not the next key without
-// running the rules when a rule calls it: the same answers, and the same read of the time limit,
-// which the rules make unless 微 米 or 公 斤 end the call first.
+// The optimized build settles an idiom pattern of characters without running the rules when a
+// rule calls it, character by character as long as each is the next key: the same answers, and
+// the same read of the time limit where a character is not the key, which the rules make unless
+// 微 米 or 公 斤 end the call first.
 TEST_F(KeyList, AnIdiomPatternIsMatchedTheSameFromARule) {
     dictionary("書\tnoun\tbook\n");
     struct Case {
         Strings keys;
-        const char* pattern;
+        std::string pattern;
     };
+    const Strings many_keys(40, "本");
+    std::string many_characters;
+    for (std::size_t i = 0; i < many_keys.size(); ++i) many_characters += "本";
     const Case cases[] = {
+        // Characters taken one after another, up to the end of the pattern or a miss.
+        {{"書", "本", "書"}, "書本"},
+        {{" 書", "本"}, "書本"},
+        {{"書", "本"}, "書 本"},
+        {{"書", "書"}, "書本"},
+        {{"書"}, "書本"},
+        {{"書", "微", "米"}, "書本"},
+        {{"書", "公", "斤"}, "書本"},
+        {{"書", "本書"}, "書本"},
+        // Something other than a character after the first: a bracket, a slot code, a blank.
+        {{"書", "本"}, "書[本]"},
+        {{"書", "本"}, "書[書]本"},
+        {{"書", "本"}, "書1"},
+        {{"書"}, "書 "},
+        {many_keys, many_characters},
         {{"書", "本"}, "書本"},
         {{"書"}, "本"},
         {{"書"}, " \t本"},
@@ -196,8 +215,10 @@ TEST_F(KeyList, AnIdiomPatternIsMatchedTheSameFromARule) {
                 EXPECT_EQ(show(type, from_a_rule[i]), show(type, by_rules[i]));
             }
         }
-        // A miss is one call below the rule's own, in place of the rules' many.
-        if (!reference_build && !found && std::string_view(c.pattern) == "本" && c.keys.size() == 1) {
+        // A miss, or a match of characters alone, is one call below the rule's own, in place of
+        // the rules' many.
+        if (!reference_build && ((!found && c.pattern == "本" && c.keys.size() == 1) ||
+                                 (found && c.pattern == "書本" && c.keys.size() == 3))) {
             EXPECT_EQ(machine().calls() - before, 2u) << rule_calls;
         }
     }

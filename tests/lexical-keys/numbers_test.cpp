@@ -8,10 +8,16 @@ class Numbers : public LexicalFixture {
 protected:
     void SetUp() override { dictionary("書\tnoun\tbook\n"); }
 
-    // The word that get_num takes from the keys, "|" and the keys it leaves.
+    // The word that get_num takes from the keys, "|" and the keys it leaves; the same from a
+    // rule, which the optimized build may settle without running the rules.
     std::string recognised(const Strings& key_list) {
+        const std::string by_rules = recognised_by("get_num", key_list);
+        EXPECT_EQ(recognised_by("number_from_a_rule", key_list), by_rules);
+        return by_rules;
+    }
+    std::string recognised_by(const char* relation, const Strings& key_list) {
         std::vector<Value> args{strlist(key_list), 0, 0};
-        if (!run("get_num", args)) return fails;
+        if (!run(relation, args)) return fails;
         std::string out = utf8(args[1]) + "|";
         for (const std::string& key : strings(args[2])) out += key + " ";
         return out;
@@ -48,8 +54,35 @@ TEST_F(Numbers, TheNumberAtTheFrontOfTheKeys) {
         {{",", "5"}, fails},
         {{"書"}, fails},
         {{}, fails},
+        // A key of characters that is no numeral, before numerals; and an empty key, which is an
+        // ASCII number of nothing.
+        {{"書", "三"}, fails},
+        {{"十二", "三"}, fails},
+        {{"零件"}, fails},
+        {{"", "三"}, "|三 "},
+        {{" 三", "四"}, fails},
     };
     for (const Case& c : cases) EXPECT_EQ(recognised(c.keys), c.expected) << c.expected;
+    // Each numeral begins a run of numerals, whichever way the call is made.
+    for (const char* numeral : {"零",
+                                "一",
+                                "二",
+                                "三",
+                                "四",
+                                "五",
+                                "六",
+                                "七",
+                                "八",
+                                "九",
+                                "十",
+                                "廿",
+                                "百",
+                                "千",
+                                "萬",
+                                "億",
+                                "兩"}) {
+        EXPECT_NE(recognised({numeral, "個"}), fails) << numeral;
+    }
 }
 
 TEST_F(Numbers, WordsThatAreNoNumbersBeforeTheirNextKey) {

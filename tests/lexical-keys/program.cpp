@@ -5,6 +5,7 @@
 #include "generation/global_relations.h"
 #include "generation/stage.h"
 #include "lexical/keys/keys.h"
+#include "lexical/numbers/numbers.h"
 #include "lexical/segmentation/segmentation.h"
 #include "lexical/stage.h"
 #include "parser/stage.h"
@@ -20,6 +21,8 @@ inline constexpr Relation<In<Text>, Out<Text>> unblanked_from_a_rule{"unblanked_
 inline constexpr Relation<In<Int>, In<Strlist>, In<Text>, Out<Strlist>, Out<Text>, Out<Perl>>
     idiom_from_a_rule{"idiom_from_a_rule", talmo::lexical::bvek};
 inline constexpr Relation<In<Text>, Out<Strlist>> keys_from_a_rule{"keys_from_a_rule", talmo::lexical::bvek};
+inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> number_from_a_rule{"number_from_a_rule",
+                                                                                   talmo::lexical::bvek};
 
 // Calls from a rule, which the optimized build may answer without running the rules.
 void define_calls_from_rules() {
@@ -32,6 +35,11 @@ void define_calls_from_rules() {
         Rules<keys_from_a_rule> rules;
         auto [Text, Keys] = rules.arguments();
         rules.rule("the key list") = {talmo::lexical::form_key_list(Text, Keys)};
+    }
+    {
+        Rules<number_from_a_rule> rules;
+        auto [Keys, Word, Rest] = rules.arguments();
+        rules.rule("the number at the front") = {talmo::lexical::get_num(Keys, Word, Rest)};
     }
     {
         Rules<idiom_from_a_rule> rules;

@@ -52,7 +52,16 @@ TEST_F(RecogniserTest, DroppersTakeOnePlainLeadingWord) {
         {"get_all", "", {}},
         {"rid_of_zai_0", "在 在 家", {"在 家"}},
         {"rid_of_zai_0", "[在 家|在家]", {"[在 家|在家]"}},
+        {"rid_of_zai_0", "當 時", {"時"}},
+        {"rid_of_zai_0", "在家 裡", {"在家 裡"}},  // a longer word that only begins with 在
+        {"rid_of_zai_0", "", {""}},
+        {"rid_of_cong_0", "從 此", {"此"}},
+        {"rid_of_cong_0", "從來 不", {"從來 不"}},
         {"rid_of_word_0", "要 去", {"去"}},
+        {"rid_of_word_0", "遠", {""}},
+        {"rid_of_word_0", "去 要", {"去 要"}},
+        {"null_or_prep", "時間", {"時間"}},
+        {"null_or_prep", "[時 間|時間]", {"[時 間|時間]"}},
         {"rid_of_suo_0", "所 有", {"有"}},
         {"rid_of_liao_0", "了 ,", {","}},
         {"rid_of_lai_0", "[來 往|來往] 了", {"往 了"}},
@@ -93,14 +102,29 @@ TEST_F(RecogniserTest, MembershipComparesWholeElements) {
         EXPECT_EQ(run("member_0", args), c.member) << c.word;
     }
 
+    // The optimized build answers calls from rules with a walk in C++, which must hold where the
+    // rules hold.
+    auto member = [&](const char* relation, Value item, Value elements) {
+        std::vector<Value> args{item, elements};
+        const bool by_rules = run(relation, args);
+        if (!reference_build) {
+            std::vector<Value> in_cpp{item, elements};
+            EXPECT_EQ(run((std::string(relation) + "/native").c_str(), in_cpp), by_rules) << relation;
+        }
+        return by_rules;
+    };
+
     // A pair is no member of a table of triples.
     Value pair = strlist({"錢", "數"});
     Value triples = build_list(memory, std::vector<Value>{strlist({"錢", "數", "目"})});
     Value pairs = build_list(memory, std::vector<Value>{strlist({"錢", "數"})});
-    std::vector<Value> args{pair, triples};
-    EXPECT_FALSE(run("member_2", args));
-    args = {pair, pairs};
-    EXPECT_TRUE(run("member_2", args));
+    Value table =
+        build_list(memory, std::vector<Value>{strlist({"錢"}), strlist({"數", "錢"}), strlist({"錢", "數"})});
+    EXPECT_FALSE(member("member_2", pair, triples));
+    EXPECT_TRUE(member("member_2", pair, pairs));
+    EXPECT_TRUE(member("member_2", pair, table));
+    EXPECT_FALSE(member("member_2", pair, nil_value));
+    EXPECT_TRUE(member("member_2", nil_value, build_list(memory, std::vector<Value>{pair, nil_value})));
 
     // noun("書") is in [verb("書"), noun("書")], not in [noun("書本")].
     auto leaf = [&](Value alternative, const char* word) {
@@ -110,10 +134,12 @@ TEST_F(RecogniserTest, MembershipComparesWholeElements) {
         return term;
     };
     constexpr Value noun = 1, verb = 2;
-    args = {leaf(noun, "書"), build_list(memory, std::vector<Value>{leaf(verb, "書"), leaf(noun, "書")})};
-    EXPECT_TRUE(run("member_1", args));
-    args = {leaf(noun, "書"), build_list(memory, std::vector<Value>{leaf(noun, "書本")})};
-    EXPECT_FALSE(run("member_1", args));
+    EXPECT_TRUE(member("member_1",
+                       leaf(noun, "書"),
+                       build_list(memory, std::vector<Value>{leaf(verb, "書"), leaf(noun, "書")})));
+    EXPECT_FALSE(
+        member("member_1", leaf(noun, "書"), build_list(memory, std::vector<Value>{leaf(noun, "書本")})));
+    EXPECT_FALSE(member("member_1", leaf(noun, "書"), nil_value));
 }
 
 }  // namespace

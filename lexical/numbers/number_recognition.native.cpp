@@ -1,0 +1,56 @@
+// Recognising a number at the head of the keys is asked at nearly every key, and nearly every
+// time the first key is a character that no rule takes: each rule wants the first key to be a
+// numeral or an ASCII number, and tests that before it reads or adds anything. This settles
+// those calls without a frame and leaves every other to the rules, which the reference build runs
+// alone.
+//
+// The Chinese words below are BIG5 bytes, as the program stores them.
+#include <array>
+#include <string_view>
+
+#include "engine/machine/machine.h"
+
+namespace talmo::natives::bvek {
+namespace {
+
+// The numerals that some rule takes first: those of a run of numerals, which hold those of a pair,
+// of a fraction and of a number with units.
+constexpr std::array<std::string_view, 17> numerals{
+    "\xB9\x73",  // 零
+    "\xA4\x40",  // 一
+    "\xA4\x47",  // 二
+    "\xA4\x54",  // 三
+    "\xA5\x7C",  // 四
+    "\xA4\xAD",  // 五
+    "\xA4\xBB",  // 六
+    "\xA4\x43",  // 七
+    "\xA4\x4B",  // 八
+    "\xA4\x45",  // 九
+    "\xA4\x51",  // 十
+    "\xA4\xDC",  // 廿
+    "\xA6\xCA",  // 百
+    "\xA4\x64",  // 千
+    "\xB8\x55",  // 萬
+    "\xBB\xF5",  // 億
+    "\xA8\xE2",  // 兩
+};
+
+}  // namespace
+
+// Keys, Word, Rest: fails where there is no key, or the first key begins with the lead byte of a
+// character and is no numeral (such a key is no ASCII number either); declines otherwise.
+bool get_num_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value keys = args[0];
+    if (heap.alternative(keys) == alt_cons) {
+        const char* key = heap.text(heap.argument(keys, 0));
+        if (static_cast<unsigned char>(key[0]) < 0x80) return false;
+        for (std::string_view numeral : numerals) {
+            if (key[0] == numeral[0] && key[1] == numeral[1] && key[2] == '\0') return false;
+        }
+    }
+    m.quick_call_fails();
+    return false;
+}
+
+}  // namespace talmo::natives::bvek
