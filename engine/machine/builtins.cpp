@@ -347,7 +347,27 @@ bool indefinite_article(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+namespace {
+
+// The first test of a pair, kept apart so that the usual ones need no frame of registers.
+[[gnu::noinline]] bool constant_in_list(Machine& m, Value word, Value list) {
+    const Heap& heap = m.heap();
+    const bool holds = list_holds_text(heap, list, heap.text(word));
+    m.constant_memberships().keep(word, list, holds);
+    return holds;
+}
+
+}  // namespace
+
 bool in_list(Machine& m, Value* args, std::uint32_t) {
+    if constexpr (!reference_build) {
+        if (is_constant_handle(args[0] & args[1])) {
+            using Answer = ConstantMemberships::Answer;
+            const Answer known = m.constant_memberships().find(args[0], args[1]);
+            if (known != Answer::unknown) return known == Answer::held;
+            return constant_in_list(m, args[0], args[1]);
+        }
+    }
     const Heap& heap = m.heap();
     return list_holds_text(heap, args[1], heap.text(args[0]));
 }

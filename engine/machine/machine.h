@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/machine/constant_memberships.h"
 #include "engine/machine/fact_store.h"
 #include "engine/machine/heap.h"
 #include "engine/machine/letter_cache.h"
@@ -61,6 +62,8 @@ public:
     FactStore& facts() { return facts_; }
     // For the dictionary feature tests; forgotten at the start of every query.
     LetterCache& letters() { return letters_; }
+    // For the membership test of a constant word in a constant list; kept for the machine's life.
+    ConstantMemberships& constant_memberships() { return constant_memberships_; }
     // For the time-budget test: the start and the limit as it last read them, and the stamps of
     // the last change of their kinds then. While neither kind has changed since (in the same epoch
     // of stamps), reading them again gives the same.
@@ -303,6 +306,7 @@ private:
     std::uint32_t sort_relation_call(std::uint32_t pc);
     std::uint32_t sort_native_call(std::uint32_t pc);
     LetterCache letters_;
+    ConstantMemberships constant_memberships_;
     KnownBudget budget_;
 
     // The memory of calls. A call of a relation with many rules that fails without ever

@@ -52,17 +52,33 @@ bool limit_reached(Value limit, const std::array<Value, 3>& start, const std::ar
 [[gnu::noinline]] LetterCache::Letters read_letters(Machine& m, FactKind kind, Value word,
                                                     std::uint32_t field) {
     FactStore& facts = m.facts();
-    std::array<Value, max_fact_arity> args{};
+    std::array<Value, max_fact_arity> args;
     args[0] = word;
     LetterCache::Letters letters;
-    Scan entries(facts, kind, 1, std::span<const Value>(args.data(), 1));
     const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
+    const std::span<Value> answer(args.data(), arity);
     WorkingMemory& memory = m.memory();
     const std::uint32_t mark = memory.top();
-    while (entries.next(std::span<Value>(args.data(), arity), 1u << field)) {
+    if (!facts.word_indexed(kind)) {
+        Scan entries(facts, kind, 1, std::span<const Value>(args.data(), 1));
+        while (entries.next(answer, 1u << field)) {
+            letters.add(m.heap().text_view(args[field]));
+            memory.set_top(mark);
+        }
+        return letters;
+    }
+    // The first entry comes without a cursor, as the one read.
+    const Value given[1] = {word};
+    FactStore::CursorId more = FactStore::no_cursor;
+    if (!facts.first_answer_of_word(kind, given, answer, 1u << field, more)) return letters;
+    letters.add(m.heap().text_view(args[field]));
+    memory.set_top(mark);
+    if (more == FactStore::no_cursor) return letters;
+    while (facts.next_kept(more, answer, 1u << field)) {
         letters.add(m.heap().text_view(args[field]));
         memory.set_top(mark);
     }
+    facts.close(more);
     return letters;
 }
 
@@ -234,7 +250,15 @@ const LetterCache::Letters* kept_letters(Machine& m, Value word, FactKind kind, 
             if (known->has(letter)) return true;
             continue;
         }
-        const LetterCache::Letters letters = read_letters(m, lookup.kind, word, lookup.field);
+        // Most words have no entry of the kind, which the store's filter mostly tells at once:
+        // then the read finds nothing.
+        LetterCache::Letters letters;
+        if (facts.word_indexed(lookup.kind) &&
+            (facts.count(lookup.kind) == 0 || !facts.may_hold_word(lookup.kind, m.heap().text(word)))) {
+            facts.note_read(lookup.kind);
+        } else {
+            letters = read_letters(m, lookup.kind, word, lookup.field);
+        }
         if (kept != nullptr) kept->keep(i, changed, letters);
         if (letters.has(letter)) return true;
     }

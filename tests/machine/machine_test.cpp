@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -276,6 +277,55 @@ TEST_F(MachineTest, AWordIsInAListWrittenInTheRulesOrBuiltByTheCallerOnlyWhenItI
     }
     std::vector<Value> args = {memory.new_text("a"), list({})};
     EXPECT_FALSE(run("in_given_list", args));
+}
+
+// A constant word in a constant list has one answer for good: asked again, in a later query, it is
+// the same, whichever other pairs of the same word or the same list were asked in between.
+TEST_F(MachineTest, AConstantWordIsInAConstantListWhenItIsAnElementWhole) {
+    const std::pair<const char*, bool> cases[] = {
+        {"b in ab, b", true},
+        {"b in ab, abc", false},
+        {"abc in ab, abc", true},
+        {"a in ab, abc", false},
+        {"empty in ab, empty", true},
+        {"empty in ab, abc", false},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (auto [what, listed] : cases) {
+            std::vector<Value> args = {memory.new_text(what), 0};
+            ASSERT_TRUE(run("in_constant_list", args)) << what;
+            EXPECT_EQ(std::string(heap.text(args[1])), listed ? "yes" : "no") << what << ", round " << round;
+        }
+    }
+}
+
+// The answers kept for many pairs, more than there are slots: a pair is found only with the
+// answer kept for it, never with that of another pair of the same word or the same list.
+TEST(ConstantMemberships, APairIsFoundOnlyWithItsOwnAnswer) {
+    // Handles of words and lists scattered over the constants, as a program's lie.
+    std::mt19937 scatter(29);
+    std::vector<Value> words(120), lists(120);
+    for (Value& handle : words) handle = constant_handle(scatter() % (1u << 24) * 4);
+    for (Value& handle : lists) handle = constant_handle(scatter() % (1u << 24) * 4);
+    auto holds = [](std::size_t word, std::size_t list) { return (word * 7 + list * 3) % 5 < 2; };
+    ConstantMemberships known;
+    for (int round = 0; round < 2; ++round) {
+        int found = 0;
+        for (std::size_t word = 0; word < words.size(); ++word) {
+            for (std::size_t list = 0; list < lists.size(); ++list) {
+                const ConstantMemberships::Answer answer = known.find(words[word], lists[list]);
+                if (answer != ConstantMemberships::Answer::unknown) {
+                    ++found;
+                    EXPECT_EQ(answer == ConstantMemberships::Answer::held, holds(word, list))
+                        << word << " " << list;
+                } else {
+                    known.keep(words[word], lists[list], holds(word, list));
+                }
+            }
+        }
+        // The first round finds none that it has not kept; the second, those still in place.
+        EXPECT_EQ(found > 0, round == 1);
+    }
 }
 
 TEST_F(MachineTest, AWordIsFoundInAListByItsBytesUpToItsNulWhateverFollowsIt) {

@@ -76,6 +76,7 @@ inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> member_answers{"member_answers"};
 inline constexpr Relation<In<Text>, Out<Text>> in_written_list{"in_written_list"};
 inline constexpr Relation<In<Text>, In<Strlist>> in_given_list{"in_given_list"};
+inline constexpr Relation<In<Text>, Out<Text>> in_constant_list{"in_constant_list"};
 inline constexpr Relation<In<Text>, In<Strllist>, Out<Text>> table_lookup{"table_lookup"};
 inline constexpr Relation<In<Text>, Out<Text>> negated_calls{"negated_calls"};
 inline constexpr Relation<In<Text>, Out<Strlist>> negated_answers{"negated_answers"};
@@ -322,6 +323,21 @@ void memberships() {
         Rules<in_given_list> rules;
         auto [Word, Words] = rules.arguments();
         rules.rule("listed") = {in_list(Word, Words)};
+    }
+    // A word and a list both written in the rule: one word in two lists, two words in one list.
+    {
+        Rules<in_constant_list> rules;
+        auto [Case, Answer] = rules.arguments();
+        rules.rule("b in ab, b") = {Case == "b in ab, b", in_list("b", {"ab", "b"}), Answer == "yes"};
+        rules.rule("b in ab, abc") = {Case == "b in ab, abc", in_list("b", {"ab", "abc"}), Answer == "yes"};
+        rules.rule("abc in ab, abc") = {
+            Case == "abc in ab, abc", in_list("abc", {"ab", "abc"}), Answer == "yes"};
+        rules.rule("a in ab, abc") = {Case == "a in ab, abc", in_list("a", {"ab", "abc"}), Answer == "yes"};
+        rules.rule("empty in ab, empty") = {
+            Case == "empty in ab, empty", in_list("", {"ab", ""}), Answer == "yes"};
+        rules.rule("empty in ab, abc") = {
+            Case == "empty in ab, abc", in_list("", {"ab", "abc"}), Answer == "yes"};
+        rules.rule("not listed") = {Answer == "no"};
     }
     {
         Rules<table_lookup> rules;

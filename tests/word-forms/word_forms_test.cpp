@@ -1,6 +1,7 @@
 // The English word forms over facts that each case sets up: the dictionary feature test, the
 // head words, inflection and irregular forms, the meaning choice, the final spacing, the past
 // tense and the past conversion, and the voice of a verb group.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,57 @@ TEST_F(WordForms, FeatureTestOfAVerbLooksInEachOfItsPlacesAsNeeded) {
     // Every letter in the third place alone.
     fact(f_vi_property0, {"跑", "abc"});
     EXPECT_TRUE(holds("verb_places_kept", {text("跑")}));
+}
+
+// What a feature test reads decides when a remembered call that made it may be skipped: each
+// place the test looks in is one read, whether the word has entries there or not, in the order of
+// the places, and a place after the one that has the letter is not read.
+TEST_F(WordForms, FeatureTestReadsEachPlaceItLooksIn) {
+    fact(f_vt_property0, {"寫", "a"});
+    fact(f_vt_property, {text("寫"), text("write"), text("b"), text(""), text(""), text(""), words({})});
+    fact(f_vi_property0, {"寫", "c"});
+    fact(f_vi_property0, {"跑", "O"});
+    fact(f_noun_property0, {"人", "m"});
+    fact(f_noun_property0, {"人", "u"});
+    constexpr std::array<FactKind, 3> verb_places{f_vt_property0, f_vt_property, f_vi_property0};
+    struct Case {
+        const char* word_class;
+        const char* word;
+        char letter;
+        bool passes;
+        std::size_t verb_places_read;  // the first so many, one after the other
+    } cases[] = {
+        {"verb", "寫", 'a', true, 1},
+        {"verb", "寫", 'b', true, 2},
+        {"verb", "寫", 'c', true, 3},
+        {"verb", "寫", 'z', false, 3},
+        {"verb", "跑", 'O', true, 3},
+        {"verb", "無", 'O', false, 3},
+        {"noun", "人", 'u', true, 0},
+        {"noun", "無", 'm', false, 0},
+    };
+    for (const Case& c : cases) {
+        // The C++ version, as the rules call it.
+        const std::string label = std::string(c.word_class) + " " + c.word + " " + c.letter;
+        EXPECT_EQ(holds("feature_called",
+                        {text(c.word_class),
+                         text(c.word),
+                         static_cast<Value>(static_cast<unsigned char>(c.letter)),
+                         nil_value}),
+                  c.passes)
+            << label;
+        std::uint32_t before = 0;
+        for (std::size_t i = 0; i < verb_places.size(); ++i) {
+            const std::uint32_t read = facts.last_read(verb_places[i]);
+            if (i < c.verb_places_read) {
+                EXPECT_GT(read, before) << label << ", place " << i;
+                before = read;
+            } else {
+                EXPECT_EQ(read, 0u) << label << ", place " << i;
+            }
+        }
+        EXPECT_EQ(facts.last_read(f_noun_property0) != 0, std::string_view(c.word_class) == "noun") << label;
+    }
 }
 
 // A word built where another lay before it, so at the same place in working memory: the test
