@@ -1725,12 +1725,11 @@ bool Machine::execute() {
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
     CodePlace pc = pc_;
     Value* f = frames_.get() + fp_ + frame_header;
-    // While the candidates of a call are tried: the candidate, the pc in its head, and the rule of
-    // one whose body begins with a read of words.
-    std::size_t at = 0;
+    // While the candidates of a call are tried: the candidate, and the rule of one whose body
+    // begins with a read of words. The place in a candidate's head is held in pc, which the body
+    // takes over once the head has matched: one register serves both loops.
+    const std::uint32_t* candidate = nullptr;  // in index_->lists()
     std::uint32_t rule = 0;
-    CodePlace head_pc = 0;
-    const std::uint32_t* candidates = nullptr;
     bool retry_held = false;  // whether the call's retry point is still on the stack
     // Held here: reached through program_, the table would take a load more at every literal.
     const Value* const literals = program_.literals;
@@ -1781,8 +1780,7 @@ failure : {
     // while the candidates are tried: it is the one that entering one with others after it would
     // leave, as the state it saved is the state again.
     if (cp.kind == retry) {
-        at = cp.aux;
-        candidates = index_->lists();
+        candidate = index_->lists() + cp.aux;
         memory_.set_top(cp.memory_top);
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
@@ -1818,34 +1816,34 @@ failure : {
     goto carry_on;
 }
 
-    // The candidates of the call whose frame is current, from `at` on in `candidates`: enters the
-    // first whose head matches, leaving a retry point when candidates are left, as select_rule()
-    // does.
+    // The candidates of the call whose frame is current, from `candidate` on: enters the first
+    // whose head matches, leaving a retry point when candidates are left, as select_rule() does.
 next_candidate:
-    ++at;
+    ++candidate;
 try_candidates:
-    head_pc = static_cast<std::int32_t>(candidates[at]);
-    goto* head_table[heads[head_pc]];
+    pc = static_cast<std::int32_t>(*candidate);
+    goto* head_table[heads[pc]];
 head_op_candidates_end:
     if (retry_held) --cp_top_;
     goto failure;
-    TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
+    TALMO_PURE_OPS(head_, head_table, heads, pc, next_candidate);
 head_op_head_end_reading:
-    rule = heads[head_pc + 2];
+    rule = heads[pc + 2];
     if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
 head_op_head_end : {
-    pc = heads[head_pc + 1];
-    if (candidates[at + 1] != RuleIndex::end_of_list) {
+    // The last word of the frame header: the rule it runs.
+    if constexpr (Trace::enabled) f[-1] = heads[pc + 2];
+    pc = heads[pc + 1];
+    if (candidate[1] != RuleIndex::end_of_list) {
+        const auto next = static_cast<std::uint32_t>(candidate + 1 - index_->lists());
         if (retry_held) {
-            cps_[cp_top_ - 1].aux = static_cast<std::uint32_t>(at + 1);
+            cps_[cp_top_ - 1].aux = next;
         } else {
-            push_retry(static_cast<std::uint32_t>(at + 1));
+            push_retry(next);
         }
     } else if (retry_held) {
         --cp_top_;
     }
-    // The last word of the frame header: the rule it runs.
-    if constexpr (Trace::enabled) f[-1] = heads[head_pc + 2];
     goto* table[code[pc]];
 }
 
@@ -1916,7 +1914,7 @@ at_op_call_sorted:
             frames_[fp_ + 2] = cp_top_;
         }
         // Most relations are not indexed: their one list is kept with the relation.
-        at = info.unindexed;
+        std::uint32_t at = info.unindexed;
         if (at >= indexed_relation) {
             at = first_candidate(relation_id);
             if (info.unindexed == RuleIndex::end_of_list) {
@@ -1924,7 +1922,7 @@ at_op_call_sorted:
                 call_info_[relation_id].unindexed = all == RuleIndex::end_of_list ? indexed_relation : all;
             }
         }
-        candidates = index_->lists();  // which finding them may have moved
+        candidate = index_->lists() + at;  // which finding them may have moved
         f = frames_.get() + fp_ + frame_header;
         retry_held = false;
         goto try_candidates;
