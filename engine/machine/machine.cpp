@@ -38,7 +38,6 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
-    code_ = CodeCopy({program.code, program.code_words});
     call_info_.resize(program.relation_count);
     lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
@@ -86,24 +85,21 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // Room for every head at once, so that none is moved as they are copied: a head's copy is at
     // most half as long again as the head (a literal of two words), and three words end it. What
     // is not written is never touched.
-    heads_.reserve(std::size_t{program.code_words} + program.code_words / 2 +
-                   3 * std::size_t{program.rule_count} + 1);
-    // Head positions count from the word after this one, which RuleIndex::end_of_list, taken as
-    // a signed offset, reaches: the end of a list of candidates is dispatched as a head.
-    static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
-    heads_.push_back(op_candidates_end);
+    std::vector<std::uint32_t> heads;
+    heads.reserve(std::size_t{program.code_words} + program.code_words / 2 +
+                  3 * std::size_t{program.rule_count} + 1);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
         while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
-        starts_[r].head = static_cast<std::uint32_t>(heads_.size()) - 1;
+        starts_[r].head = static_cast<std::uint32_t>(heads.size());
         // A part that a match throws away goes to a slot past the relation's own, which nothing
         // reads: a match then writes every part it takes without asking.
         CallInfo& relation = call_info_[program.rules[r].relation];
         const std::uint32_t spare = program.relations[program.rules[r].relation].frame_slots;
-        if (copy_head(program.rules[r].head, pc, spare)) relation.frame_slots = spare + 1;
+        if (copy_head(program.rules[r].head, pc, spare, heads)) relation.frame_slots = spare + 1;
         starts_[r].body = ++pc;
-        const std::size_t head_end = heads_.size();
-        heads_.insert(heads_.end(), {pc, r});
+        const std::size_t head_end = heads.size();
+        heads.insert(heads.end(), {pc, r});
         if (reference_build) continue;
         if (code[pc] == op_mark) pc += 2;
         Value words = 0;
@@ -120,7 +116,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
             starts_[r].word_read = {pc, words};
-            heads_[head_end - 1] = op_head_end_reading;
+            heads[head_end - 1] = op_head_end_reading;
             const auto kind = static_cast<FactKind>(code[pc + 1]);
             lacking_[r].kind = kind;
             if (words == 0 && (word & literal_bit) != 0) {
@@ -131,10 +127,19 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             }
         }
     }
+    // The heads go just before the code, and end with the word that RuleIndex::end_of_list, taken
+    // as a signed offset from the code, reaches: the end of a list of candidates is dispatched as
+    // a head. A head's place is then an offset from the code too, below 0, and the loops that try
+    // heads and run bodies read both from one base.
+    static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
+    heads.push_back(op_candidates_end);
+    code_ = CodeCopy(heads, {program.code, program.code_words});
+    const auto before_code = static_cast<std::uint32_t>(heads.size());
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) starts_[r].head -= before_code;
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
-    std::vector<std::uint32_t> heads(program.rule_count);
-    for (std::uint32_t r = 0; r < program.rule_count; ++r) heads[r] = starts_[r].head;
-    index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(heads));
+    std::vector<std::uint32_t> filed(program.rule_count);
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) filed[r] = starts_[r].head;
+    index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(filed));
     collection_.reserve(4096);
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
@@ -144,7 +149,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
 
 Machine::~Machine() = default;
 
-// Appends the head from `begin` to its HEAD_END at `end` to heads_ (the caller adds the operands
+// Appends the head from `begin` to its HEAD_END at `end` to `heads` (the caller adds the operands
 // of the HEAD_END there, where the body begins and the rule, and makes it op_head_end_reading
 // when the body begins with a read of words that lacks_words() may answer at once), its matches
 // in the shapes that nearly every head is made of: a list cell or a term of one part, taken from
@@ -152,7 +157,8 @@ Machine::~Machine() = default;
 // just what the op_match, or the two, that it stands for would do, with the arity, the kind of the
 // source and the next dispatch already known. Parts that those shapes throw away are written to
 // the slot `spare` instead; gives whether any was.
-bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare) {
+bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare,
+                        std::vector<std::uint32_t>& heads) {
     const std::uint32_t* code = program_.code;
     bool spared = false;
     auto kept = [&](std::uint32_t slot) {
@@ -172,38 +178,38 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
                                        : (last & 0x00FF0000u) == 0 ? 0x00FFFFFFu
                                                                    : 0xFFFFFFFFu;
             if (words == 1) {
-                heads_.insert(heads_.end(), {op_eq_text_word, code[pc + 1], literal, last, mask});
+                heads.insert(heads.end(), {op_eq_text_word, code[pc + 1], literal, last, mask});
             } else {
-                heads_.insert(heads_.end(), {op_eq_text_words, code[pc + 1], literal, l[0], last, mask});
+                heads.insert(heads.end(), {op_eq_text_words, code[pc + 1], literal, l[0], last, mask});
             }
             continue;
         }
         const std::uint32_t src = code[pc + 3];
         if (code[pc] != op_match || (src & literal_bit) != 0 || code[pc + 2] == 0 || code[pc + 2] > 2) {
-            heads_.insert(heads_.end(), code + pc, code + pc + 1 + pure_operand_count(code, pc));
+            heads.insert(heads.end(), code + pc, code + pc + 1 + pure_operand_count(code, pc));
             continue;
         }
         if (code[pc + 2] == 1) {
-            heads_.insert(heads_.end(), {op_match_one, code[pc + 1], src, kept(code[pc + 4])});
+            heads.insert(heads.end(), {op_match_one, code[pc + 1], src, kept(code[pc + 4])});
             continue;
         }
         const std::uint32_t first = code[pc + 4], second = code[pc + 5], next = pc + 6;
         if (code[next] == op_match && code[next + 2] == 1 && code[next + 3] == first && first != discard &&
             first != second) {
-            heads_.insert(heads_.end(),
-                          {op_match_cell_one,
-                           code[pc + 1],
-                           src,
-                           first,
-                           kept(second),
-                           code[next + 1],
-                           kept(code[next + 4])});
+            heads.insert(heads.end(),
+                         {op_match_cell_one,
+                          code[pc + 1],
+                          src,
+                          first,
+                          kept(second),
+                          code[next + 1],
+                          kept(code[next + 4])});
             pc = next;
             continue;
         }
-        heads_.insert(heads_.end(), {op_match_cell, code[pc + 1], src, kept(first), kept(second)});
+        heads.insert(heads.end(), {op_match_cell, code[pc + 1], src, kept(first), kept(second)});
     }
-    heads_.push_back(op_head_end);
+    heads.push_back(op_head_end);
     return spared;
 }
 
@@ -1265,7 +1271,7 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_candidates_end};
     static_assert(std::size(table) == op_candidates_end + 1);
     const std::uint32_t* candidates = index_->lists();
-    const std::uint32_t* code = heads_.data() + 1;
+    const std::uint32_t* code = code_.data();
     Value* f = frames_.get() + fp_ + frame_header;
     std::uint32_t r;
     CodePlace pc;
@@ -1720,7 +1726,6 @@ bool Machine::execute() {
                                              &&head_op_candidates_end};
     static_assert(std::size(head_table) == op_candidates_end + 1);
     const std::uint32_t* code = code_.data();
-    const std::uint32_t* heads = heads_.data() + 1;
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
     CodePlace pc = pc_;
@@ -1822,18 +1827,18 @@ next_candidate:
     ++candidate;
 try_candidates:
     pc = static_cast<std::int32_t>(*candidate);
-    goto* head_table[heads[pc]];
+    goto* head_table[code[pc]];
 head_op_candidates_end:
     if (retry_held) --cp_top_;
     goto failure;
-    TALMO_PURE_OPS(head_, head_table, heads, pc, next_candidate);
+    TALMO_PURE_OPS(head_, head_table, code, pc, next_candidate);
 head_op_head_end_reading:
-    rule = heads[pc + 2];
+    rule = code[pc + 2];
     if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
 head_op_head_end : {
     // The last word of the frame header: the rule it runs.
-    if constexpr (Trace::enabled) f[-1] = heads[pc + 2];
-    pc = heads[pc + 1];
+    if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+    pc = code[pc + 1];
     if (candidate[1] != RuleIndex::end_of_list) {
         const auto next = static_cast<std::uint32_t>(candidate + 1 - index_->lists());
         if (retry_held) {

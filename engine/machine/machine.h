@@ -125,7 +125,8 @@ private:
     static constexpr std::uint32_t native_call_arguments = 16;
     bool run_wide_native(std::uint32_t pc);
     bool select_rule(std::uint32_t candidate);
-    bool copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare);
+    bool copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare,
+                   std::vector<std::uint32_t>& heads);
     enum class Quick { declined, answered, failed };
     Quick quick_call(std::uint32_t pc, const std::uint32_t* call, const Value* caller);
     std::uint32_t first_candidate(std::uint32_t relation) const;
@@ -241,28 +242,32 @@ private:
     static constexpr std::uint16_t no_slot = 0xFFFF;
     static constexpr std::uint32_t no_head_word = 0xFFFFFFFFu;
     std::vector<Lacking> lacking_;
-    // By rule: where its head lies in heads_, where its body begins in the program's code (which
-    // its HEAD_END in heads_ says too), and the word read it begins with. Trying the candidates of
-    // a call walks these in rule order, so the heads of a relation's rules are copied next to each
-    // other, out of the way of the bodies, their matches rewritten by copy_head().
+    // By rule: where its head lies in the machine's copy of the code (an offset below 0, as
+    // CodeCopy says), where its body begins in the program's code (which its HEAD_END says too),
+    // and the word read it begins with. Trying the candidates of a call walks these in rule
+    // order, so the heads of a relation's rules are copied next to each other, out of the way of
+    // the bodies, their matches rewritten by copy_head().
     struct RuleStart {
         std::uint32_t head = 0;
         std::uint32_t body = 0;
         WordRead word_read;
     };
     std::vector<RuleStart> starts_;
-    std::vector<std::uint32_t> heads_;
     // The program's code, which execute() runs, with each call that has been made once rewritten
     // as op_call_sorted or op_native_sorted: its given arguments are then copied by the lists of
     // relation_calls_ or native_calls_, with no test of the mask or of the literal bit for each.
     // Everything else reads the program's own code, which has the same instructions at the same
     // places. The first sentence already rewrites calls on most pages of the code, so the copy
-    // is made whole in memory whose pages are made at once (platform::WholeBlock).
+    // is made whole in memory whose pages are made at once (platform::WholeBlock). The rule heads
+    // lie in the same block just before the code, at offsets below 0 from it, so that the loops
+    // reach heads and bodies from one base.
     class CodeCopy {
     public:
         CodeCopy() = default;
-        explicit CodeCopy(std::span<const std::uint32_t> code)
-            : block_(code.size_bytes()), words_(static_cast<std::uint32_t*>(block_.data())) {
+        CodeCopy(std::span<const std::uint32_t> heads, std::span<const std::uint32_t> code)
+            : block_(heads.size_bytes() + code.size_bytes()),
+              words_(static_cast<std::uint32_t*>(block_.data()) + heads.size()) {
+            if (!heads.empty()) std::memcpy(words_ - heads.size(), heads.data(), heads.size_bytes());
             if (!code.empty()) std::memcpy(words_, code.data(), code.size_bytes());
         }
         std::uint32_t* data() const { return words_; }
