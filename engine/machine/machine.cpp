@@ -140,6 +140,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     std::vector<std::uint32_t> filed(program.rule_count);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) filed[r] = starts_[r].head;
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(filed));
+    lists_ = index_->lists();
     collection_.reserve(4096);
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
@@ -1270,7 +1271,7 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_head_end_reading,
                                         &&at_op_candidates_end};
     static_assert(std::size(table) == op_candidates_end + 1);
-    const std::uint32_t* candidates = index_->lists();
+    const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
     Value* f = frames_.get() + fp_ + frame_header;
     std::uint32_t r;
@@ -1332,8 +1333,10 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
 }
 
 // The candidates for the call whose frame is current.
-[[gnu::always_inline]] inline std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
-    return index_->candidates(relation, &frames_[fp_ + frame_header]);
+[[gnu::always_inline]] inline std::uint32_t Machine::first_candidate(std::uint32_t relation) {
+    const std::uint32_t at = index_->candidates(relation, &frames_[fp_ + frame_header]);
+    lists_ = index_->lists();
+    return at;
 }
 
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
@@ -1394,10 +1397,14 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     std::uint32_t callee = fp_;
     std::uint32_t caller = frames_[callee];
     std::uint32_t ret = frames_[callee + 1];
-    // A remembered call that exits gives an answer to remember with it.
-    std::uint32_t barrier = frames_[callee + 2];
-    if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
-        record_answer(barrier - 1, callee);
+    // A remembered call that exits gives an answer to remember with it, if its memo point has not
+    // been cut away since.
+    if ((ret & remembered_frame) != 0) [[unlikely]] {
+        ret &= ~remembered_frame;
+        std::uint32_t barrier = frames_[callee + 2];
+        if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
+            record_answer(barrier - 1, callee);
+    }
     if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
     const Value* results = &frames_[callee + frame_header];
     if (ret == 0) {
@@ -1733,7 +1740,7 @@ bool Machine::execute() {
     // While the candidates of a call are tried: the candidate, and the rule of one whose body
     // begins with a read of words. The place in a candidate's head is held in pc, which the body
     // takes over once the head has matched: one register serves both loops.
-    const std::uint32_t* candidate = nullptr;  // in index_->lists()
+    const std::uint32_t* candidate = nullptr;  // in lists_
     std::uint32_t rule = 0;
     bool retry_held = false;  // whether the call's retry point is still on the stack
     // Held here: reached through program_, the table would take a load more at every literal.
@@ -1785,7 +1792,7 @@ failure : {
     // while the candidates are tried: it is the one that entering one with others after it would
     // leave, as the state it saved is the state again.
     if (cp.kind == retry) {
-        candidate = index_->lists() + cp.aux;
+        candidate = lists_ + cp.aux;
         memory_.set_top(cp.memory_top);
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
@@ -1840,7 +1847,7 @@ head_op_head_end : {
     if constexpr (Trace::enabled) f[-1] = code[pc + 2];
     pc = code[pc + 1];
     if (candidate[1] != RuleIndex::end_of_list) {
-        const auto next = static_cast<std::uint32_t>(candidate + 1 - index_->lists());
+        const auto next = static_cast<std::uint32_t>(candidate + 1 - lists_);
         if (retry_held) {
             cps_[cp_top_ - 1].aux = next;
         } else {
@@ -1917,6 +1924,7 @@ at_op_call_sorted:
             push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_, 0});
             last_resource_ = cp_top_;
             frames_[fp_ + 2] = cp_top_;
+            frames_[fp_ + 1] |= remembered_frame;
         }
         // Most relations are not indexed: their one list is kept with the relation.
         std::uint32_t at = info.unindexed;
@@ -1927,7 +1935,7 @@ at_op_call_sorted:
                 call_info_[relation_id].unindexed = all == RuleIndex::end_of_list ? indexed_relation : all;
             }
         }
-        candidate = index_->lists() + at;  // which finding them may have moved
+        candidate = lists_ + at;
         f = frames_.get() + fp_ + frame_header;
         retry_held = false;
         goto try_candidates;

@@ -129,7 +129,7 @@ private:
                    std::vector<std::uint32_t>& heads);
     enum class Quick { declined, answered, failed };
     Quick quick_call(std::uint32_t pc, const std::uint32_t* call, const Value* caller);
-    std::uint32_t first_candidate(std::uint32_t relation) const;
+    std::uint32_t first_candidate(std::uint32_t relation);
     // A place in the code as the interpreter loops hold it: full width, so that an operand at a
     // fixed distance from it is read in one instruction, with no 32-bit sum to widen first. The
     // end of a list of candidates is -1, the place before the heads.
@@ -146,6 +146,9 @@ private:
     void trim_frames();
     void call_relation(std::uint32_t relation, std::uint32_t pc, const std::uint32_t* call,
                        const Value* caller);
+    // Set in the return place of a frame (the word after the caller) once its call has left a
+    // memo point, so that an exit asks after that point only then. Places in the code are below it.
+    static constexpr std::uint32_t remembered_frame = 0x80000000u;
     void exit_relation();
     void fact_scan(std::uint32_t pc);
     bool read_fails_at_once(CodePlace pc);
@@ -213,6 +216,9 @@ private:
     std::uint64_t stored_answers_ = 0;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<RuleIndex> index_;
+    // index_->lists(), which only finding a call's candidates moves: kept here, it is one load
+    // nearer at each retry of a call.
+    const std::uint32_t* lists_ = nullptr;
     // By rule: the fact read its body begins with, when that read names a word of a kind indexed
     // by word (is_noun("本人", _)), takes it from an argument or from what the head matched
     // (is_noun(W, _) after Words = [single(W) | _]), or reads each word of a constant list in turn
