@@ -97,6 +97,12 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         CallInfo& relation = call_info_[program.rules[r].relation];
         const std::uint32_t spare = program.relations[program.rules[r].relation].frame_slots;
         if (copy_head(program.rules[r].head, pc, spare, heads)) relation.frame_slots = spare + 1;
+        for (std::size_t at = starts_[r].head; heads[at] != op_head_end;) {
+            const std::uint32_t step = 1 + pure_operand_count(heads.data(), static_cast<std::uint32_t>(at));
+            heads[at] += head_op;
+            at += step;
+        }
+        heads.back() += head_op;
         starts_[r].body = ++pc;
         const std::size_t head_end = heads.size();
         heads.insert(heads.end(), {pc, r});
@@ -116,7 +122,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
             starts_[r].word_read = {pc, words};
-            heads[head_end - 1] = op_head_end_reading;
+            heads[head_end - 1] = head_op + op_head_end_reading;
             const auto kind = static_cast<FactKind>(code[pc + 1]);
             lacking_[r].kind = kind;
             if (words == 0 && (word & literal_bit) != 0) {
@@ -132,7 +138,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // a head. A head's place is then an offset from the code too, below 0, and the loops that try
     // heads and run bodies read both from one base.
     static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
-    heads.push_back(op_candidates_end);
+    heads.push_back(head_op + op_candidates_end);
     code_ = CodeCopy(heads, {program.code, program.code_words});
     const auto before_code = static_cast<std::uint32_t>(heads.size());
     for (std::uint32_t r = 0; r < program.rule_count; ++r) starts_[r].head -= before_code;
@@ -1180,6 +1186,10 @@ template <std::uint32_t op>
 #define TALMO_NOT_IN_HEADS(label)                                                                            \
     label, label, label, label, label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label
+// A place for every instruction, op_count of them.
+#define TALMO_EVERY_OP(label)                                                                               \
+    TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
+        label, label, label, label, label, label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1264,13 +1274,15 @@ std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
 // candidates are left. Their heads are tried only when execution comes back to it: most calls
 // are cut before that.
 bool Machine::select_rule(std::uint32_t at) {
-    // By instruction: head_end and the pure ones, which are all that a head holds.
-    static const void* const table[] = {&&at_op_head_end,
+    // By instruction as the heads hold it (head_op on): head_end and the pure ones, which are all
+    // that a head holds. No head holds an instruction of a body.
+    static const void* const table[] = {TALMO_EVERY_OP(&&at_op_candidates_end),
+                                        &&at_op_head_end,
                                         TALMO_PURE_LABELS(at_),
                                         TALMO_NOT_IN_HEADS(&&at_op_head_end),
                                         &&at_op_head_end_reading,
                                         &&at_op_candidates_end};
-    static_assert(std::size(table) == op_candidates_end + 1);
+    static_assert(std::size(table) == head_op + op_candidates_end + 1);
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
     Value* f = frames_.get() + fp_ + frame_header;
@@ -1708,30 +1720,46 @@ bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
     // other instructions, and from the machine's rewriting of calls and negations;
     // op_head_end_reading stands in heads alone.
-    static const void* const table[] = {&&at_op_head_end,      TALMO_PURE_LABELS(at_),
-                                        &&at_op_build,         &&at_op_call,
-                                        &&at_op_native,        &&at_op_exit,
-                                        &&at_op_commit,        &&at_op_fail,
-                                        &&at_op_mark,          &&at_op_cut,
-                                        &&at_op_abort,         &&at_op_not_begin,
-                                        &&at_op_not_end,       &&at_op_collect_begin,
-                                        &&at_op_collect_add,   &&at_op_collect_end,
-                                        &&at_op_fact_read,     &&at_op_fact_remove,
-                                        &&at_op_fact_add,      &&at_op_fact_remove_kind,
-                                        &&at_op_fact_clear,    &&at_op_each,
-                                        &&at_op_call_sorted,   &&at_op_call_quick,
-                                        &&at_op_native_sorted, &&at_op_not_read,
-                                        &&at_op_not_native,    &&at_op_not_general,
-                                        &&at_op_head_end,      &&at_op_head_end,
-                                        &&at_op_native_wide};
-    static_assert(std::size(table) == op_count);
-    // The heads, as in select_rule(), which the calls and retries made here do not go through.
-    static const void* const head_table[] = {&&head_op_head_end,
-                                             TALMO_PURE_LABELS(head_),
-                                             TALMO_NOT_IN_HEADS(&&head_op_head_end),
-                                             &&head_op_head_end_reading,
-                                             &&head_op_candidates_end};
-    static_assert(std::size(head_table) == op_candidates_end + 1);
+    static const void* const table[] = {&&at_op_head_end,
+                                        TALMO_PURE_LABELS(at_),
+                                        &&at_op_build,
+                                        &&at_op_call,
+                                        &&at_op_native,
+                                        &&at_op_exit,
+                                        &&at_op_commit,
+                                        &&at_op_fail,
+                                        &&at_op_mark,
+                                        &&at_op_cut,
+                                        &&at_op_abort,
+                                        &&at_op_not_begin,
+                                        &&at_op_not_end,
+                                        &&at_op_collect_begin,
+                                        &&at_op_collect_add,
+                                        &&at_op_collect_end,
+                                        &&at_op_fact_read,
+                                        &&at_op_fact_remove,
+                                        &&at_op_fact_add,
+                                        &&at_op_fact_remove_kind,
+                                        &&at_op_fact_clear,
+                                        &&at_op_each,
+                                        &&at_op_call_sorted,
+                                        &&at_op_call_quick,
+                                        &&at_op_native_sorted,
+                                        &&at_op_not_read,
+                                        &&at_op_not_native,
+                                        &&at_op_not_general,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_native_wide,
+                                        // Then the heads, as in select_rule(), which the calls and
+                                        // retries made here do not go through: one table, so that
+                                        // heads and bodies dispatch from one base.
+                                        &&head_op_head_end,
+                                        TALMO_PURE_LABELS(head_),
+                                        TALMO_NOT_IN_HEADS(&&head_op_head_end),
+                                        &&head_op_head_end_reading,
+                                        &&head_op_candidates_end};
+    static_assert(head_op == op_count && std::size(table) == head_op + op_candidates_end + 1);
     const std::uint32_t* code = code_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
@@ -1834,11 +1862,11 @@ next_candidate:
     ++candidate;
 try_candidates:
     pc = static_cast<std::int32_t>(*candidate);
-    goto* head_table[code[pc]];
+    goto* table[code[pc]];
 head_op_candidates_end:
     if (retry_held) --cp_top_;
     goto failure;
-    TALMO_PURE_OPS(head_, head_table, code, pc, next_candidate);
+    TALMO_PURE_OPS(head_, table, code, pc, next_candidate);
 head_op_head_end_reading:
     rule = code[pc + 2];
     if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;

@@ -149,6 +149,9 @@ private:
     // Set in the return place of a frame (the word after the caller) once its call has left a
     // memo point, so that an exit asks after that point only then. Places in the code are below it.
     static constexpr std::uint32_t remembered_frame = 0x80000000u;
+    // Added to each instruction of the heads the machine copies, so that the instructions of heads
+    // and bodies have places of their own in one table of handlers.
+    static constexpr std::uint32_t head_op = op_count;
     void exit_relation();
     void fact_scan(std::uint32_t pc);
     bool read_fails_at_once(CodePlace pc);
