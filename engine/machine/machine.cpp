@@ -48,7 +48,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                          produced,
                          relation.frame_slots,
                          static_cast<std::uint16_t>(relation.arity),
-                         relation.quick >= 0 && relation.arity <= native_call_arguments,
+                         relation.quick >= 0 && relation.arity <= quick_call_arguments,
                          !reference_build && relation.native < 0 &&
                              relation.rule_count >= remembered_min_rules && relation.given_mask != 0,
                          relation.native >= 0  ? program.natives[relation.native]
@@ -1357,7 +1357,7 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
                                                                  const Value* caller) {
     const CallInfo& relation = call_info_[call[0]];
     // The given arguments, as a call makes its frame from the caller's slots.
-    Value args[native_call_arguments] = {};
+    Value args[quick_call_arguments] = {};
     const std::uint32_t* pair = call + 5;
     for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
     for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
