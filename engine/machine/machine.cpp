@@ -48,7 +48,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                          produced,
                          relation.frame_slots,
                          static_cast<std::uint16_t>(relation.arity),
-                         relation.quick >= 0 && relation.arity <= quick_call_arguments,
+                         relation.quick >= 0 && relation.arity <= native_call_arguments,
                          !reference_build && relation.native < 0 &&
                              relation.rule_count >= remembered_min_rules && relation.given_mask != 0,
                          relation.native >= 0  ? program.natives[relation.native]
@@ -1357,7 +1357,7 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
                                                                  const Value* caller) {
     const CallInfo& relation = call_info_[call[0]];
     // The given arguments, as a call makes its frame from the caller's slots.
-    Value args[quick_call_arguments] = {};
+    Value args[native_call_arguments] = {};
     const std::uint32_t* pair = call + 5;
     for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
     for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
@@ -1993,11 +1993,18 @@ at_op_exit:
     }
     exit_relation();
     goto carry_on;
-at_op_commit:
-    cut_to(frames_[fp_ + 2]);
-    trim_frames();
+at_op_commit : {
+    // As cut_to() and trim_frames(), from the slots at hand, without their calls: over a quarter
+    // of the commits find nothing to cut.
+    const std::uint32_t barrier = f[2 - static_cast<std::ptrdiff_t>(frame_header)];
+    if (barrier < cp_top_) cut_to(barrier);
+    std::uint32_t keep =
+        fp_ + frame_header + call_info_[f[3 - static_cast<std::ptrdiff_t>(frame_header)]].frame_slots;
+    if (cp_top_ > 0) keep = std::max(keep, cps_[cp_top_ - 1].frame_top);
+    frame_top_ = std::min(frame_top_, keep);
     pc += 1;
     goto* table[code[pc]];
+}
 at_op_fail:
     goto failure;
 at_op_mark:

@@ -122,10 +122,9 @@ private:
     bool execute();
     bool backtrack();  // false when it reached the stop of the running query
     // The arguments a sorted call to C++ has room for; a call of more runs as op_native_wide.
-    // Nearly every relation in C++ takes far fewer, and a call copies them all.
+    // Nearly every relation in C++ takes far fewer, and a call copies them all. A relation of
+    // more has no C++ version of its usual call asked either (none has).
     static constexpr std::uint32_t native_call_arguments = 8;
-    // The arguments of a relation whose usual call a C++ version answers, at most.
-    static constexpr std::uint32_t quick_call_arguments = 16;
     bool run_wide_native(std::uint32_t pc);
     bool select_rule(std::uint32_t candidate);
     bool copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare,
