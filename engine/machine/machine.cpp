@@ -38,7 +38,6 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
-    code_ = CodeCopy({program.code, program.code_words});
     call_info_.resize(program.relation_count);
     lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
@@ -86,24 +85,27 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // Room for every head at once, so that none is moved as they are copied: a head's copy is at
     // most half as long again as the head (a literal of two words), and three words end it. What
     // is not written is never touched.
-    heads_.reserve(std::size_t{program.code_words} + program.code_words / 2 +
+    std::vector<std::uint32_t> heads;
+    heads.reserve(std::size_t{program.code_words} + program.code_words / 2 +
                    3 * std::size_t{program.rule_count} + 1);
-    // Head positions count from the word after this one, which RuleIndex::end_of_list, taken as
-    // a signed offset, reaches: the end of a list of candidates is dispatched as a head.
-    static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
-    heads_.push_back(op_candidates_end);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
         while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
-        starts_[r].head = static_cast<std::uint32_t>(heads_.size()) - 1;
+        starts_[r].head = static_cast<std::uint32_t>(heads.size());
         // A part that a match throws away goes to a slot past the relation's own, which nothing
         // reads: a match then writes every part it takes without asking.
         CallInfo& relation = call_info_[program.rules[r].relation];
         const std::uint32_t spare = program.relations[program.rules[r].relation].frame_slots;
-        if (copy_head(program.rules[r].head, pc, spare)) relation.frame_slots = spare + 1;
+        if (copy_head(program.rules[r].head, pc, spare, heads)) relation.frame_slots = spare + 1;
+        for (std::size_t at = starts_[r].head; heads[at] != op_head_end;) {
+            const std::uint32_t step = 1 + pure_operand_count(heads.data(), static_cast<std::uint32_t>(at));
+            heads[at] += head_op;
+            at += step;
+        }
+        heads.back() += head_op;
         starts_[r].body = ++pc;
-        const std::size_t head_end = heads_.size();
-        heads_.insert(heads_.end(), {pc, r});
+        const std::size_t head_end = heads.size();
+        heads.insert(heads.end(), {pc, r});
         if (reference_build) continue;
         if (code[pc] == op_mark) pc += 2;
         Value words = 0;
@@ -132,7 +134,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                     ++listed_words_[length_at];
                 }
             }
-            heads_[head_end - 1] = op_head_end_reading;
+            heads[head_end - 1] = head_op + op_head_end_reading;
             lacking_[r].kind = kind;
             if (words == 0 && (word & literal_bit) != 0) {
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
@@ -142,10 +144,20 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             }
         }
     }
+    // The heads go just before the code, and end with the word that RuleIndex::end_of_list, taken
+    // as a signed offset from the code, reaches: the end of a list of candidates is dispatched as
+    // a head. A head's place is then an offset from the code too, below 0, and the loops that try
+    // heads and run bodies read both from one base.
+    static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
+    heads.push_back(head_op + op_candidates_end);
+    code_ = CodeCopy(heads, {program.code, program.code_words});
+    const auto before_code = static_cast<std::uint32_t>(heads.size());
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) starts_[r].head -= before_code;
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
-    std::vector<std::uint32_t> heads(program.rule_count);
-    for (std::uint32_t r = 0; r < program.rule_count; ++r) heads[r] = starts_[r].head;
-    index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(heads));
+    std::vector<std::uint32_t> filed(program.rule_count);
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) filed[r] = starts_[r].head;
+    index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(filed));
+    lists_ = index_->lists();
     collection_.reserve(4096);
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
@@ -155,7 +167,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
 
 Machine::~Machine() = default;
 
-// Appends the head from `begin` to its HEAD_END at `end` to heads_ (the caller adds the operands
+// Appends the head from `begin` to its HEAD_END at `end` to `heads` (the caller adds the operands
 // of the HEAD_END there, where the body begins and the rule, and makes it op_head_end_reading
 // when the body begins with a read of words that lacks_words() may answer at once), its matches
 // in the shapes that nearly every head is made of: a list cell or a term of one part, taken from
@@ -163,7 +175,8 @@ Machine::~Machine() = default;
 // just what the op_match, or the two, that it stands for would do, with the arity, the kind of the
 // source and the next dispatch already known. Parts that those shapes throw away are written to
 // the slot `spare` instead; gives whether any was.
-bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare) {
+bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare,
+                        std::vector<std::uint32_t>& heads) {
     const std::uint32_t* code = program_.code;
     bool spared = false;
     auto kept = [&](std::uint32_t slot) {
@@ -183,25 +196,25 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
                                        : (last & 0x00FF0000u) == 0 ? 0x00FFFFFFu
                                                                    : 0xFFFFFFFFu;
             if (words == 1) {
-                heads_.insert(heads_.end(), {op_eq_text_word, code[pc + 1], literal, last, mask});
+                heads.insert(heads.end(), {op_eq_text_word, code[pc + 1], literal, last, mask});
             } else {
-                heads_.insert(heads_.end(), {op_eq_text_words, code[pc + 1], literal, l[0], last, mask});
+                heads.insert(heads.end(), {op_eq_text_words, code[pc + 1], literal, l[0], last, mask});
             }
             continue;
         }
         const std::uint32_t src = code[pc + 3];
         if (code[pc] != op_match || (src & literal_bit) != 0 || code[pc + 2] == 0 || code[pc + 2] > 2) {
-            heads_.insert(heads_.end(), code + pc, code + pc + 1 + pure_operand_count(code, pc));
+            heads.insert(heads.end(), code + pc, code + pc + 1 + pure_operand_count(code, pc));
             continue;
         }
         if (code[pc + 2] == 1) {
-            heads_.insert(heads_.end(), {op_match_one, code[pc + 1], src, kept(code[pc + 4])});
+            heads.insert(heads.end(), {op_match_one, code[pc + 1], src, kept(code[pc + 4])});
             continue;
         }
         const std::uint32_t first = code[pc + 4], second = code[pc + 5], next = pc + 6;
         if (code[next] == op_match && code[next + 2] == 1 && code[next + 3] == first && first != discard &&
             first != second) {
-            heads_.insert(heads_.end(),
+            heads.insert(heads.end(),
                           {op_match_cell_one,
                            code[pc + 1],
                            src,
@@ -212,9 +225,9 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
             pc = next;
             continue;
         }
-        heads_.insert(heads_.end(), {op_match_cell, code[pc + 1], src, kept(first), kept(second)});
+        heads.insert(heads.end(), {op_match_cell, code[pc + 1], src, kept(first), kept(second)});
     }
-    heads_.push_back(op_head_end);
+    heads.push_back(op_head_end);
     return spared;
 }
 
@@ -1203,6 +1216,10 @@ template <std::uint32_t op>
 #define TALMO_NOT_IN_HEADS(label)                                                                            \
     label, label, label, label, label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label
+// A place for every instruction, op_count of them.
+#define TALMO_EVERY_OP(label)                                                                               \
+    TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
+        label, label, label, label, label, label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1290,15 +1307,17 @@ std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
 // candidates are left. Their heads are tried only when execution comes back to it: most calls
 // are cut before that.
 bool Machine::select_rule(std::uint32_t at) {
-    // By instruction: head_end and the pure ones, which are all that a head holds.
-    static const void* const table[] = {&&at_op_head_end,
+    // By instruction as the heads hold it (head_op on): head_end and the pure ones, which are all
+    // that a head holds. No head holds an instruction of a body.
+    static const void* const table[] = {TALMO_EVERY_OP(&&at_op_candidates_end),
+                                        &&at_op_head_end,
                                         TALMO_PURE_LABELS(at_),
                                         TALMO_NOT_IN_HEADS(&&at_op_head_end),
                                         &&at_op_head_end_reading,
                                         &&at_op_candidates_end};
-    static_assert(std::size(table) == op_candidates_end + 1);
-    const std::uint32_t* candidates = index_->lists();
-    const std::uint32_t* code = heads_.data() + 1;
+    static_assert(std::size(table) == head_op + op_candidates_end + 1);
+    const std::uint32_t* candidates = lists_;
+    const std::uint32_t* code = code_.data();
     Value* f = frames_.get() + fp_ + frame_header;
     std::uint32_t r;
     CodePlace pc;
@@ -1359,8 +1378,10 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
 }
 
 // The candidates for the call whose frame is current.
-[[gnu::always_inline]] inline std::uint32_t Machine::first_candidate(std::uint32_t relation) const {
-    return index_->candidates(relation, &frames_[fp_ + frame_header]);
+[[gnu::always_inline]] inline std::uint32_t Machine::first_candidate(std::uint32_t relation) {
+    const std::uint32_t at = index_->candidates(relation, &frames_[fp_ + frame_header]);
+    lists_ = index_->lists();
+    return at;
 }
 
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
@@ -1421,10 +1442,14 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     std::uint32_t callee = fp_;
     std::uint32_t caller = frames_[callee];
     std::uint32_t ret = frames_[callee + 1];
-    // A remembered call that exits gives an answer to remember with it.
+    // A remembered call that exits gives an answer to remember with it, if its memo point has not
+    // been cut away since.
+    if ((ret & remembered_frame) != 0) [[unlikely]] {
+        ret &= ~remembered_frame;
     std::uint32_t barrier = frames_[callee + 2];
     if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
         record_answer(barrier - 1, callee);
+    }
     if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
     const Value* results = &frames_[callee + frame_header];
     if (ret == 0) {
@@ -1746,42 +1771,56 @@ bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
     // other instructions, and from the machine's rewriting of calls and negations;
     // op_head_end_reading stands in heads alone.
-    static const void* const table[] = {&&at_op_head_end,      TALMO_PURE_LABELS(at_),
-                                        &&at_op_build,         &&at_op_call,
-                                        &&at_op_native,        &&at_op_exit,
-                                        &&at_op_commit,        &&at_op_fail,
-                                        &&at_op_mark,          &&at_op_cut,
-                                        &&at_op_abort,         &&at_op_not_begin,
-                                        &&at_op_not_end,       &&at_op_collect_begin,
-                                        &&at_op_collect_add,   &&at_op_collect_end,
-                                        &&at_op_fact_read,     &&at_op_fact_remove,
-                                        &&at_op_fact_add,      &&at_op_fact_remove_kind,
-                                        &&at_op_fact_clear,    &&at_op_each,
-                                        &&at_op_call_sorted,   &&at_op_call_quick,
-                                        &&at_op_native_sorted, &&at_op_not_read,
-                                        &&at_op_not_native,    &&at_op_not_general,
-                                        &&at_op_head_end,      &&at_op_head_end,
-                                        &&at_op_native_wide};
-    static_assert(std::size(table) == op_count);
-    // The heads, as in select_rule(), which the calls and retries made here do not go through.
-    static const void* const head_table[] = {&&head_op_head_end,
+    static const void* const table[] = {&&at_op_head_end,
+                                        TALMO_PURE_LABELS(at_),
+                                        &&at_op_build,
+                                        &&at_op_call,
+                                        &&at_op_native,
+                                        &&at_op_exit,
+                                        &&at_op_commit,
+                                        &&at_op_fail,
+                                        &&at_op_mark,
+                                        &&at_op_cut,
+                                        &&at_op_abort,
+                                        &&at_op_not_begin,
+                                        &&at_op_not_end,
+                                        &&at_op_collect_begin,
+                                        &&at_op_collect_add,
+                                        &&at_op_collect_end,
+                                        &&at_op_fact_read,
+                                        &&at_op_fact_remove,
+                                        &&at_op_fact_add,
+                                        &&at_op_fact_remove_kind,
+                                        &&at_op_fact_clear,
+                                        &&at_op_each,
+                                        &&at_op_call_sorted,
+                                        &&at_op_call_quick,
+                                        &&at_op_native_sorted,
+                                        &&at_op_not_read,
+                                        &&at_op_not_native,
+                                        &&at_op_not_general,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_native_wide,
+                                        // Then the heads, as in select_rule(), which the calls and
+                                        // retries made here do not go through: one table, so that
+                                        // heads and bodies dispatch from one base.
+                                        &&head_op_head_end,
                                              TALMO_PURE_LABELS(head_),
                                              TALMO_NOT_IN_HEADS(&&head_op_head_end),
                                              &&head_op_head_end_reading,
                                              &&head_op_candidates_end};
-    static_assert(std::size(head_table) == op_candidates_end + 1);
+    static_assert(head_op == op_count && std::size(table) == head_op + op_candidates_end + 1);
     const std::uint32_t* code = code_.data();
-    const std::uint32_t* heads = heads_.data() + 1;
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
     CodePlace pc = pc_;
     Value* f = frames_.get() + fp_ + frame_header;
-    // While the candidates of a call are tried: the candidate, the pc in its head, and the rule of
-    // one whose body begins with a read of words.
-    std::size_t at = 0;
+    // While the candidates of a call are tried: the candidate, and the rule of one whose body
+    // begins with a read of words. The place in a candidate's head is held in pc, which the body
+    // takes over once the head has matched: one register serves both loops.
+    const std::uint32_t* candidate = nullptr;  // in lists_
     std::uint32_t rule = 0;
-    CodePlace head_pc = 0;
-    const std::uint32_t* candidates = nullptr;
     bool retry_held = false;  // whether the call's retry point is still on the stack
     // Held here: reached through program_, the table would take a load more at every literal.
     const Value* const literals = program_.literals;
@@ -1832,8 +1871,7 @@ failure : {
     // while the candidates are tried: it is the one that entering one with others after it would
     // leave, as the state it saved is the state again.
     if (cp.kind == retry) {
-        at = cp.aux;
-        candidates = index_->lists();
+        candidate = lists_ + cp.aux;
         memory_.set_top(cp.memory_top);
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
@@ -1869,34 +1907,34 @@ failure : {
     goto carry_on;
 }
 
-    // The candidates of the call whose frame is current, from `at` on in `candidates`: enters the
-    // first whose head matches, leaving a retry point when candidates are left, as select_rule()
-    // does.
+    // The candidates of the call whose frame is current, from `candidate` on: enters the first
+    // whose head matches, leaving a retry point when candidates are left, as select_rule() does.
 next_candidate:
-    ++at;
+    ++candidate;
 try_candidates:
-    head_pc = static_cast<std::int32_t>(candidates[at]);
-    goto* head_table[heads[head_pc]];
+    pc = static_cast<std::int32_t>(*candidate);
+    goto* table[code[pc]];
 head_op_candidates_end:
     if (retry_held) --cp_top_;
     goto failure;
-    TALMO_PURE_OPS(head_, head_table, heads, head_pc, next_candidate);
+    TALMO_PURE_OPS(head_, table, code, pc, next_candidate);
 head_op_head_end_reading:
-    rule = heads[head_pc + 2];
+    rule = code[pc + 2];
     if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
 head_op_head_end : {
-    pc = heads[head_pc + 1];
-    if (candidates[at + 1] != RuleIndex::end_of_list) {
+    // The last word of the frame header: the rule it runs.
+    if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+    pc = code[pc + 1];
+    if (candidate[1] != RuleIndex::end_of_list) {
+        const auto next = static_cast<std::uint32_t>(candidate + 1 - lists_);
         if (retry_held) {
-            cps_[cp_top_ - 1].aux = static_cast<std::uint32_t>(at + 1);
+            cps_[cp_top_ - 1].aux = next;
         } else {
-            push_retry(static_cast<std::uint32_t>(at + 1));
+            push_retry(next);
         }
     } else if (retry_held) {
         --cp_top_;
     }
-    // The last word of the frame header: the rule it runs.
-    if constexpr (Trace::enabled) f[-1] = heads[head_pc + 2];
     goto* table[code[pc]];
 }
 
@@ -1965,9 +2003,10 @@ at_op_call_sorted:
             push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_, 0});
             last_resource_ = cp_top_;
             frames_[fp_ + 2] = cp_top_;
+            frames_[fp_ + 1] |= remembered_frame;
         }
         // Most relations are not indexed: their one list is kept with the relation.
-        at = info.unindexed;
+        std::uint32_t at = info.unindexed;
         if (at >= indexed_relation) {
             at = first_candidate(relation_id);
             if (info.unindexed == RuleIndex::end_of_list) {
@@ -1975,7 +2014,7 @@ at_op_call_sorted:
                 call_info_[relation_id].unindexed = all == RuleIndex::end_of_list ? indexed_relation : all;
             }
         }
-        candidates = index_->lists();  // which finding them may have moved
+        candidate = lists_ + at;
         f = frames_.get() + fp_ + frame_header;
         retry_held = false;
         goto try_candidates;
@@ -2005,11 +2044,18 @@ at_op_exit:
     }
     exit_relation();
     goto carry_on;
-at_op_commit:
-    cut_to(frames_[fp_ + 2]);
-    trim_frames();
+at_op_commit : {
+    // As cut_to() and trim_frames(), from the slots at hand, without their calls: over a quarter
+    // of the commits find nothing to cut.
+    const std::uint32_t barrier = f[2 - static_cast<std::ptrdiff_t>(frame_header)];
+    if (barrier < cp_top_) cut_to(barrier);
+    std::uint32_t keep =
+        fp_ + frame_header + call_info_[f[3 - static_cast<std::ptrdiff_t>(frame_header)]].frame_slots;
+    if (cp_top_ > 0) keep = std::max(keep, cps_[cp_top_ - 1].frame_top);
+    frame_top_ = std::min(frame_top_, keep);
     pc += 1;
     goto* table[code[pc]];
+}
 at_op_fail:
     goto failure;
 at_op_mark:

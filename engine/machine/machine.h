@@ -127,13 +127,16 @@ private:
     bool execute();
     bool backtrack();  // false when it reached the stop of the running query
     // The arguments a sorted call to C++ has room for; a call of more runs as op_native_wide.
-    static constexpr std::uint32_t native_call_arguments = 16;
+    // Nearly every relation in C++ takes far fewer, and a call copies them all. A relation of
+    // more has no C++ version of its usual call asked either (none has).
+    static constexpr std::uint32_t native_call_arguments = 8;
     bool run_wide_native(std::uint32_t pc);
     bool select_rule(std::uint32_t candidate);
-    bool copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare);
+    bool copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare,
+                   std::vector<std::uint32_t>& heads);
     enum class Quick { declined, answered, failed };
     Quick quick_call(std::uint32_t pc, const std::uint32_t* call, const Value* caller);
-    std::uint32_t first_candidate(std::uint32_t relation) const;
+    std::uint32_t first_candidate(std::uint32_t relation);
     // A place in the code as the interpreter loops hold it: full width, so that an operand at a
     // fixed distance from it is read in one instruction, with no 32-bit sum to widen first. The
     // end of a list of candidates is -1, the place before the heads.
@@ -150,6 +153,12 @@ private:
     void trim_frames();
     void call_relation(std::uint32_t relation, std::uint32_t pc, const std::uint32_t* call,
                        const Value* caller);
+    // Set in the return place of a frame (the word after the caller) once its call has left a
+    // memo point, so that an exit asks after that point only then. Places in the code are below it.
+    static constexpr std::uint32_t remembered_frame = 0x80000000u;
+    // Added to each instruction of the heads the machine copies, so that the instructions of heads
+    // and bodies have places of their own in one table of handlers.
+    static constexpr std::uint32_t head_op = op_count;
     void exit_relation();
     void fact_scan(std::uint32_t pc);
     // The machine's copy of a fact read's given mask, once the read has run: the mask in its low
@@ -223,6 +232,9 @@ private:
     std::uint64_t stored_answers_ = 0;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<RuleIndex> index_;
+    // index_->lists(), which only finding a call's candidates moves: kept here, it is one load
+    // nearer at each retry of a call.
+    const std::uint32_t* lists_ = nullptr;
     // By rule: the fact read its body begins with, when that read names a word of a kind indexed
     // by word (is_noun("本人", _)), takes it from an argument or from what the head matched
     // (is_noun(W, _) after Words = [single(W) | _]), or reads each word of a constant list in turn
@@ -257,28 +269,32 @@ private:
     static constexpr std::uint16_t no_slot = 0xFFFF;
     static constexpr std::uint32_t no_head_word = 0xFFFFFFFFu;
     std::vector<Lacking> lacking_;
-    // By rule: where its head lies in heads_, where its body begins in the program's code (which
-    // its HEAD_END in heads_ says too), and the word read it begins with. Trying the candidates of
-    // a call walks these in rule order, so the heads of a relation's rules are copied next to each
-    // other, out of the way of the bodies, their matches rewritten by copy_head().
+    // By rule: where its head lies in the machine's copy of the code (an offset below 0, as
+    // CodeCopy says), where its body begins in the program's code (which its HEAD_END says too),
+    // and the word read it begins with. Trying the candidates of a call walks these in rule
+    // order, so the heads of a relation's rules are copied next to each other, out of the way of
+    // the bodies, their matches rewritten by copy_head().
     struct RuleStart {
         std::uint32_t head = 0;
         std::uint32_t body = 0;
         WordRead word_read;
     };
     std::vector<RuleStart> starts_;
-    std::vector<std::uint32_t> heads_;
     // The program's code, which execute() runs, with each call that has been made once rewritten
     // as op_call_sorted or op_native_sorted: its given arguments are then copied by the lists of
     // relation_calls_ or native_calls_, with no test of the mask or of the literal bit for each.
     // Everything else reads the program's own code, which has the same instructions at the same
     // places. The first sentence already rewrites calls on most pages of the code, so the copy
-    // is made whole in memory whose pages are made at once (platform::WholeBlock).
+    // is made whole in memory whose pages are made at once (platform::WholeBlock). The rule heads
+    // lie in the same block just before the code, at offsets below 0 from it, so that the loops
+    // reach heads and bodies from one base.
     class CodeCopy {
     public:
         CodeCopy() = default;
-        explicit CodeCopy(std::span<const std::uint32_t> code)
-            : block_(code.size_bytes()), words_(static_cast<std::uint32_t*>(block_.data())) {
+        CodeCopy(std::span<const std::uint32_t> heads, std::span<const std::uint32_t> code)
+            : block_(heads.size_bytes() + code.size_bytes()),
+              words_(static_cast<std::uint32_t*>(block_.data()) + heads.size()) {
+            if (!heads.empty()) std::memcpy(words_ - heads.size(), heads.data(), heads.size_bytes());
             if (!code.empty()) std::memcpy(words_, code.data(), code.size_bytes());
         }
         std::uint32_t* data() const { return words_; }
