@@ -87,7 +87,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // is not written is never touched.
     std::vector<std::uint32_t> heads;
     heads.reserve(std::size_t{program.code_words} + program.code_words / 2 +
-                   3 * std::size_t{program.rule_count} + 1);
+                  3 * std::size_t{program.rule_count} + 1);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
         while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
@@ -215,13 +215,13 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
         if (code[next] == op_match && code[next + 2] == 1 && code[next + 3] == first && first != discard &&
             first != second) {
             heads.insert(heads.end(),
-                          {op_match_cell_one,
-                           code[pc + 1],
-                           src,
-                           first,
-                           kept(second),
-                           code[next + 1],
-                           kept(code[next + 4])});
+                         {op_match_cell_one,
+                          code[pc + 1],
+                          src,
+                          first,
+                          kept(second),
+                          code[next + 1],
+                          kept(code[next + 4])});
             pc = next;
             continue;
         }
@@ -1446,9 +1446,9 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     // been cut away since.
     if ((ret & remembered_frame) != 0) [[unlikely]] {
         ret &= ~remembered_frame;
-    std::uint32_t barrier = frames_[callee + 2];
-    if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
-        record_answer(barrier - 1, callee);
+        std::uint32_t barrier = frames_[callee + 2];
+        if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
+            record_answer(barrier - 1, callee);
     }
     if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
     const Value* results = &frames_[callee + frame_header];
@@ -1806,10 +1806,10 @@ bool Machine::execute() {
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
                                         &&head_op_head_end,
-                                             TALMO_PURE_LABELS(head_),
-                                             TALMO_NOT_IN_HEADS(&&head_op_head_end),
-                                             &&head_op_head_end_reading,
-                                             &&head_op_candidates_end};
+                                        TALMO_PURE_LABELS(head_),
+                                        TALMO_NOT_IN_HEADS(&&head_op_head_end),
+                                        &&head_op_head_end_reading,
+                                        &&head_op_candidates_end};
     static_assert(head_op == op_count && std::size(table) == head_op + op_candidates_end + 1);
     const std::uint32_t* code = code_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the

@@ -68,9 +68,8 @@ bool limit_reached(Value limit, const std::array<Value, 3>& start, const std::ar
         return letters;
     }
     // The first entry comes without a cursor, as the one read.
-    const Value given[1] = {word};
     FactStore::CursorId more = FactStore::no_cursor;
-    if (!facts.first_answer_of_word(kind, given, answer, 1u << field, more)) return letters;
+    if (!facts.first_answer_of_word(kind, word, answer, 1u << field, more)) return letters;
     letters.add(m.heap().text_view(args[field]));
     memory.set_top(mark);
     if (more == FactStore::no_cursor) return letters;
