@@ -953,19 +953,38 @@ void Machine::give_answer(std::uint32_t at) {
 // the caller's operands.
 [[gnu::always_inline]] inline void Machine::give_answer_in_place(std::uint32_t at, std::uint32_t relation_id,
                                                                  std::uint32_t pc) {
+    const RelationInfo& relation = program_.relations[relation_id];
     const CallInfo& info = call_info_[relation_id];
     const std::uint32_t* operands = code_.data() + pc + 2;  // as in known_call
     const Value* literals = program_.literals;
     Value* caller = &frames_[fp_ + frame_header];
-    // All of them first, as an operand of the caller may be written by the answer.
-    Value results[32];
-    read_answer(at, relation_id, results, [operands, literals, caller](std::uint32_t i) {
-        const std::uint32_t op = operands[i];
-        return (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
-    });
+    std::span<const std::uint32_t> words(answer_words_);
+    std::size_t position = answers_[remembered_answers_[at]].words;
+    // Each goes straight to its slot: a produced argument has a slot of its own (an unbound
+    // variable's or a fresh one), never one that a given argument is read from, so no answer
+    // written changes a given argument that a later one is a part of. One that the caller throws
+    // away is not read, except that a stored one is built all the same, for the same memory.
     for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
-        if (operands[i] != discard) caller[operands[i]] = results[i];
+        const std::uint32_t to = operands[i];
+        if ((info.scalar_mask >> i & 1u) != 0) {
+            if (to != discard) caller[to] = words[position];
+            ++position;
+            continue;
+        }
+        const std::uint32_t form = words[position++];
+        if (form == stored_answer) {
+            std::size_t stored = words[position++];
+            const Value term = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, stored);
+            if (to != discard) caller[to] = term;
+        } else if (form == constant_answer) {
+            if (to != discard) caller[to] = words[position];
+            ++position;
+        } else if (to != discard) {
+            const std::uint32_t op = operands[path_argument(form)];
+            caller[to] =
+                follow_path_from((op & literal_bit) ? literals[op & ~literal_bit] : caller[op], form);
+        }
     }
     pc_ = pc + 2 + info.arity;
 }
