@@ -443,7 +443,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     for (std::uint32_t at = *link; at != 0; at = *link) {
         RememberedCall& failed = failed_[at - 1];
         if (failed.hash != hash || failed.key_words != key.size() ||
-            !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key)) {
+            !std::equal(key.begin(), key.end(), failed_keys_.data() + failed.key)) {
             link = &failed.earlier_in_bucket;
             continue;
         }
@@ -497,26 +497,29 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
 
 // Files the remembered call in its bucket, in front of the earlier ones; doubles the buckets when
 // they are half full.
-void Machine::file_remembered(std::uint32_t call) {
-    if (2 * (static_cast<std::size_t>(call) + 1) > remembered_buckets_.size()) {
-        remembered_buckets_.assign(std::max<std::size_t>(1024, 2 * remembered_buckets_.size()), 0);
-        bucket_shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(remembered_buckets_.size()));
-        // The known calls hold the buckets of their remembered calls.
-        for (std::size_t k = 0; k < std::size_t{1} << known_call_bits; ++k) {
-            KnownCall& known = known_calls_[k];
-            if (known.generation == key_generation_) known.bucket = bucket_of(failed_[known.call].hash);
-        }
-        // Those found out of date stay out (the others are taken out when found so).
-        for (std::uint32_t earlier = 0; earlier < call; ++earlier) {
-            if (failed_[earlier].out_of_date) continue;
-            std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[earlier].hash)];
-            failed_[earlier].earlier_in_bucket = bucket;
-            bucket = earlier + 1;
-        }
-    }
+[[gnu::always_inline]] inline void Machine::file_remembered(std::uint32_t call) {
+    if (2 * (static_cast<std::size_t>(call) + 1) > remembered_buckets_.size()) double_buckets(call);
     std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[call].hash)];
     failed_[call].earlier_in_bucket = bucket;
     bucket = call + 1;
+}
+
+// Makes twice the buckets (1024 at first) and files the calls before `call` in them again.
+void Machine::double_buckets(std::uint32_t call) {
+    remembered_buckets_.assign(std::max<std::size_t>(1024, 2 * remembered_buckets_.size()), 0);
+    bucket_shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(remembered_buckets_.size()));
+    // The known calls hold the buckets of their remembered calls.
+    for (std::size_t k = 0; k < std::size_t{1} << known_call_bits; ++k) {
+        KnownCall& known = known_calls_[k];
+        if (known.generation == key_generation_) known.bucket = bucket_of(failed_[known.call].hash);
+    }
+    // Those found out of date stay out (the others are taken out when found so).
+    for (std::uint32_t earlier = 0; earlier < call; ++earlier) {
+        if (failed_[earlier].out_of_date) continue;
+        std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[earlier].hash)];
+        failed_[earlier].earlier_in_bucket = bucket;
+        bucket = earlier + 1;
+    }
 }
 
 // Appends the stored form of one given argument to pending_keys_, from key_parts_ when it holds
@@ -673,14 +676,14 @@ void Machine::remember_call(const ChoicePoint& cp) {
     // A call remembered again after a change of what it read shares the key of its copy out of
     // date: failed_keys_ only grows in a query.
     const std::uint32_t same_key = hash_at[same_key_word];
-    RememberedCall failed{same_key != 0 ? same_key - 1 : static_cast<std::uint32_t>(failed_keys_.size()),
-                          static_cast<std::uint32_t>(key.size()),
-                          facts_.change_stamp(),
-                          static_cast<std::uint32_t>(failed_additions_.size()),
-                          0,
-                          static_cast<std::uint32_t>(remembered_answers_.size()),
-                          0};
-    if (same_key == 0) failed_keys_.insert(failed_keys_.end(), key.begin(), key.end());
+    const auto call = static_cast<std::uint32_t>(failed_.size());
+    RememberedCall& failed = failed_.emplace_back();
+    failed.key = same_key != 0 ? same_key - 1 : static_cast<std::uint32_t>(failed_keys_.size());
+    failed.key_words = static_cast<std::uint32_t>(key.size());
+    failed.stamp = facts_.change_stamp();
+    failed.additions = static_cast<std::uint32_t>(failed_additions_.size());
+    failed.answers = static_cast<std::uint32_t>(remembered_answers_.size());
+    if (same_key == 0) std::memcpy(failed_keys_.grow(key.size()), key.data(), key.size_bytes());
     failed.reads = facts_.read_since(cp.pc);
     if (facts_.last_change_any() > cp.pc) {
         // The additions since the call began, oldest first.
@@ -708,8 +711,6 @@ void Machine::remember_call(const ChoicePoint& cp) {
     }
     std::reverse(remembered_answers_.begin() + failed.answers, remembered_answers_.end());
     failed.hash = hash_at[0] | std::uint64_t{hash_at[1]} << 32;
-    failed_.push_back(failed);
-    const auto call = static_cast<std::uint32_t>(failed_.size() - 1);
     file_remembered(call);
     lookups_[key[0]].filed = queries_;
     // The next call under the same handles is found by them, as if this one had been found so.
@@ -726,8 +727,9 @@ void Machine::remember_call(const ChoicePoint& cp) {
 }
 
 // Files the remembered call `call` as found now by the handles `given` of its given arguments.
-void Machine::know_call(KnownCall& known, std::uint32_t relation_id, std::uint32_t call, std::uint32_t filed,
-                        std::uint32_t end, const std::uint32_t* given) {
+[[gnu::always_inline]] inline void Machine::know_call(KnownCall& known, std::uint32_t relation_id,
+                                                      std::uint32_t call, std::uint32_t filed,
+                                                      std::uint32_t end, const std::uint32_t* given) {
     const RememberedCall& remembered = failed_[call];
     known.generation = key_generation_;
     known.relation = relation_id;

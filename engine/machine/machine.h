@@ -367,8 +367,8 @@ private:
     static_assert(sizeof(CallInfo) <= 32);
     static constexpr std::uint32_t indexed_relation = RuleIndex::end_of_list - 1;
     std::vector<CallInfo> call_info_;
-    // A stack of words that grows by a known number at a time without clearing them first, so that
-    // writing a key is a few stores: the caller writes every word it adds.
+    // Words that grow by a known number at a time without being cleared first, so that writing a
+    // key or copying one is a few stores: the caller writes every word it adds. Only ever cut back.
     class KeyWords {
     public:
         std::size_t size() const { return size_; }
@@ -381,7 +381,7 @@ private:
             size_ += n;
             return added;
         }
-        // Drops the words from n on; a stack is only ever cut back to where it was.
+        // Drops the words from n on.
         void resize(std::size_t n) { size_ = std::min(size_, n); }
         void clear() { size_ = 0; }
 
@@ -393,7 +393,7 @@ private:
     };
     // The keys of the calls still running, a stack; each after its hash.
     KeyWords pending_keys_;
-    std::vector<std::uint32_t> failed_keys_;
+    KeyWords failed_keys_;
     std::vector<RememberedCall> failed_;
     std::vector<FailedAddition> failed_additions_;
     std::vector<std::uint32_t> failed_addition_words_;
@@ -402,6 +402,7 @@ private:
     std::uint32_t bucket_shift_ = 63;  // 64 less the bits of a bucket number
     std::uint32_t bucket_of(std::uint64_t hash) const;
     void file_remembered(std::uint32_t call);
+    [[gnu::noinline]] void double_buckets(std::uint32_t call);
     std::vector<Answer> answers_;
     std::vector<std::uint32_t> answer_words_;
     std::vector<std::uint32_t> remembered_answers_;  // positions in answers_
