@@ -299,30 +299,41 @@ constexpr std::size_t sparse_clear_ratio = 8;
     return static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15u) >> bucket_shift_);
 }
 
+void Machine::KeyWords::make_room(std::size_t n) {
+    const std::size_t capacity = std::max({std::size_t{1024}, 2 * capacity_, size_ + n});
+    auto words = std::make_unique<std::uint32_t[]>(capacity);
+    if (size_ != 0) std::memcpy(words.get(), words_.get(), size_ * sizeof(std::uint32_t));
+    words_ = std::move(words);
+    capacity_ = capacity;
+}
+
 // Writes the key of the call whose frame is current on top of pending_keys_, after its header;
 // gives its hash.
 std::uint64_t Machine::write_key(std::uint32_t relation_id) {
     const RelationInfo& relation = program_.relations[relation_id];
     const Value* args = &frames_[fp_ + frame_header];
     const std::size_t start = pending_keys_.size();
-    pending_keys_.resize(start + key_header_words);
-    pending_keys_.push_back(relation_id);
+    static_assert(key_header_words == key_hash_words + 2 + known_call_given + 1);
+    std::uint32_t* header = pending_keys_.grow(key_header_words + 1);
+    // The handles of the first given arguments, and zeros for those that the call lacks.
+    std::uint32_t given_count = 0;
+    for (std::uint32_t i = 0; i < known_call_given; ++i) header[4 + i] = 0;
+    for (std::uint32_t mask = relation.given_mask; mask != 0 && given_count < known_call_given;
+         mask &= mask - 1)
+        header[4 + given_count++] = args[std::countr_zero(mask)];
+    header[3] = std::min<std::uint32_t>(std::popcount(relation.given_mask), known_call_given + 1);
+    header[key_header_words] = relation_id;
     std::uint64_t hash = with_part(0xcbf29ce484222325u, relation_id);
     std::uint32_t end = 0;
-    std::uint32_t given_count = 0;
     for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
-        if (given_count < known_call_given) pending_keys_[start + 4 + given_count] = args[i];
-        ++given_count;
         hash = with_part(hash, append_key_part(relation.types[i], args[i], end));
     }
-    static_assert(key_header_words == key_hash_words + 2 + known_call_given + 1);
-    std::uint32_t* header = pending_keys_.data() + start;
+    header = pending_keys_.data() + start;
     header[same_key_word] = 0;
     header[0] = static_cast<std::uint32_t>(hash);
     header[1] = static_cast<std::uint32_t>(hash >> 32);
     header[2] = end;
-    header[3] = std::min(given_count, known_call_given + 1);
     return hash;
 }
 
@@ -445,7 +456,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     for (std::uint32_t at = *link; at != 0; at = *link) {
         RememberedCall& failed = failed_[at - 1];
         if (failed.hash != hash || failed.key_words != key.size() ||
-            !std::equal(key.begin(), key.end(), failed_keys_.begin() + failed.key)) {
+            !std::equal(key.begin(), key.end(), failed_keys_.data() + failed.key)) {
             link = &failed.earlier_in_bucket;
             continue;
         }
@@ -499,8 +510,15 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
 
 // Files the remembered call in its bucket, in front of the earlier ones; doubles the buckets when
 // they are half full.
-void Machine::file_remembered(std::uint32_t call) {
-    if (2 * (static_cast<std::size_t>(call) + 1) > remembered_buckets_.size()) {
+[[gnu::always_inline]] inline void Machine::file_remembered(std::uint32_t call) {
+    if (2 * (static_cast<std::size_t>(call) + 1) > remembered_buckets_.size()) double_buckets(call);
+    std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[call].hash)];
+    failed_[call].earlier_in_bucket = bucket;
+    bucket = call + 1;
+}
+
+// Makes twice the buckets (1024 at first) and files the calls before `call` in them again.
+void Machine::double_buckets(std::uint32_t call) {
         remembered_buckets_.assign(std::max<std::size_t>(1024, 2 * remembered_buckets_.size()), 0);
         bucket_shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(remembered_buckets_.size()));
         // The known calls hold the buckets of their remembered calls.
@@ -515,55 +533,55 @@ void Machine::file_remembered(std::uint32_t call) {
             failed_[earlier].earlier_in_bucket = bucket;
             bucket = earlier + 1;
         }
-    }
-    std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[call].hash)];
-    failed_[call].earlier_in_bucket = bucket;
-    bucket = call + 1;
 }
 
 // Appends the stored form of one given argument to pending_keys_, from key_parts_ when it holds
 // the same term unchanged; gives the hash of the stored form. Raises end to the end of the
 // argument's highest part in working memory.
-std::uint64_t Machine::append_key_part(TypeId type, Value value, std::uint32_t& end) {
+[[gnu::always_inline]] inline std::uint64_t Machine::append_key_part(TypeId type, Value value,
+                                                                     std::uint32_t& end) {
     const talmo::Kind kind = type_info(type).kind;
     if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
-        pending_keys_.push_back(value);
+        *pending_keys_.grow(1) = value;
         return value;
     }
-    const std::size_t at = pending_keys_.size();
     if (kind == talmo::Kind::text) {
-        // The length, then the bytes a word at a time, hashed as they are written; as
-        // StoredTerm::append writes a text.
+        // The length, then the bytes a word at a time, the last one padded with zeros, as
+        // StoredTerm::append writes a text. The text is read a word at a time up to the word
+        // that holds its NUL, once to measure it and once to copy and hash it.
         const std::byte* text = heap_.address(value);
-        pending_keys_.push_back(0);
-        std::uint64_t hash = 0xcbf29ce484222325u;
         std::uint32_t length = 0;
         for (;;) {
             std::uint32_t word;
             std::memcpy(&word, text + length, 4);
             const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
             if (zero != 0) {
-                const auto bytes = static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
-                if (bytes != 0) {
-                    word &= (1u << (8 * bytes)) - 1;
-                    pending_keys_.push_back(word);
-                    hash = (hash ^ word) * 0x100000001b3u;
-                }
-                length += bytes;
+                length += static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
                 break;
             }
-            pending_keys_.push_back(word);
-            hash = (hash ^ word) * 0x100000001b3u;
             length += 4;
         }
-        pending_keys_[at] = length;
+        const std::uint32_t whole = length / 4, rest = length % 4;
+        std::uint32_t* out = pending_keys_.grow(1 + whole + (rest != 0 ? 1 : 0));
+        out[0] = length;
+        std::uint64_t hash = 0xcbf29ce484222325u;
+        for (std::uint32_t w = 0; w < whole; ++w) {
+            std::uint32_t word;
+            std::memcpy(&word, text + 4 * w, 4);
+            out[1 + w] = word;
+            hash = (hash ^ word) * 0x100000001b3u;
+        }
+        if (rest != 0) {
+            std::uint32_t word;
+            std::memcpy(&word, text + 4 * whole, 4);
+            word &= (1u << (8 * rest)) - 1;
+            out[1 + whole] = word;
+            hash = (hash ^ word) * 0x100000001b3u;
+        }
         if (!is_constant_handle(value)) end = std::max(end, value + length + 1);
         return with_part(hash, length);
     }
-    if (kind != talmo::Kind::compound) {
-        end = std::max(end, StoredTerm::append(heap_, type, value, pending_keys_));
-        return hash_words(std::span<const std::uint32_t>(pending_keys_).subspan(at));
-    }
+    if (kind == talmo::Kind::compound) {
     KeyPart& part = key_parts_[((value >> 2) ^ (type * 0x9E3779B1u)) % key_part_slots];
     // Where memory under the term has been given back since, the handle may name another term.
     if (part.generation == key_generation_ && part.handle == value && part.type == type &&
@@ -572,40 +590,59 @@ std::uint64_t Machine::append_key_part(TypeId type, Value value, std::uint32_t& 
         // either: from now on the current epoch alone tells whether it holds.
         part.epoch = key_epoch_;
         end = std::max(end, part.end);
-        pending_keys_.insert(pending_keys_.end(),
-                             key_part_words_.begin() + part.words,
-                             key_part_words_.begin() + part.words + part.word_count);
+            std::memcpy(pending_keys_.grow(part.word_count),
+                        key_part_words_.data() + part.words,
+                        part.word_count * sizeof(std::uint32_t));
         return part.hash;
     }
-    const std::uint32_t part_end = StoredTerm::append(heap_, type, value, pending_keys_);
+    }
+    return append_new_key_part(type, value, end);
+}
+
+// As append_key_part, for a real number or a term not kept in key_parts_: stores its form, and
+// keeps that of a term.
+std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32_t& end) {
+    // The form is written at the end of key_part_words_, where it is kept, and copied from there.
+    const std::size_t from = key_part_words_.size();
+    const std::uint32_t part_end = StoredTerm::append(heap_, type, value, key_part_words_);
     end = std::max(end, part_end);
-    const auto count = static_cast<std::uint32_t>(pending_keys_.size() - at);
-    const std::uint64_t hash = hash_words(std::span<const std::uint32_t>(pending_keys_).subspan(at));
-    if (key_part_words_.size() + count > max_key_part_words) forget_key_parts();
+    const auto count = static_cast<std::uint32_t>(key_part_words_.size() - from);
+    std::uint32_t* out = pending_keys_.grow(count);
+    std::memcpy(out, key_part_words_.data() + from, count * sizeof(std::uint32_t));
+    const std::uint64_t hash = hash_words({out, count});
+    if (type_info(type).kind != talmo::Kind::compound) {
+        key_part_words_.resize(from);
+        return hash;
+    }
+    KeyPart& part = key_parts_[((value >> 2) ^ (type * 0x9E3779B1u)) % key_part_slots];
+    std::uint32_t words = static_cast<std::uint32_t>(from);
+    if (from + count > max_key_part_words) {
+        forget_key_parts();
+        key_part_words_.assign(out, out + count);
+        words = 0;
+    }
     // The form holds from now on. Memory given back before it was stored matters only where the
     // top went below the term's end in the current epoch, which then ends.
     if (heap_.memory().low() < part_end) begin_key_epoch();
-    part = {value,
-            type,
-            key_generation_,
-            key_epoch_,
-            part_end,
-            static_cast<std::uint32_t>(key_part_words_.size()),
-            count,
-            hash};
-    key_part_words_.insert(key_part_words_.end(), pending_keys_.begin() + at, pending_keys_.end());
+    part = {value, type, key_generation_, key_epoch_, part_end, words, count, hash};
     return hash;
 }
 
 // Whether working memory below end has been kept since an earlier epoch: the top has been no
 // lower since, in that epoch and in every later one.
 bool Machine::memory_kept_from(std::uint32_t epoch, std::uint32_t end) const {
-    // The last epoch that ended is always a step, so there is one at or after the given one.
+    // The last epoch that ended is always a step, so there is one at or after the given one. A
+    // call is mostly asked about again in the epoch after the one it was last asked in, whose
+    // step is the last.
+    const std::uint32_t low = heap_.memory().low();
+    const std::size_t steps = epoch_lows_.size();
+    if (steps == 1 || epoch_lows_[steps - 2].epoch < epoch)
+        return end <= std::min(low, epoch_lows_.back().low);
     auto step = std::lower_bound(
         epoch_lows_.begin(), epoch_lows_.end(), epoch, [](const EpochLow& e, std::uint32_t from) {
             return e.epoch < from;
         });
-    return end <= std::min(heap_.memory().low(), step->low);
+    return end <= std::min(low, step->low);
 }
 
 // Ends the current epoch: from each earlier epoch on, the top has been no lower than the lowest
@@ -652,14 +689,14 @@ void Machine::remember_call(const ChoicePoint& cp) {
     // A call remembered again after a change of what it read shares the key of its copy out of
     // date: failed_keys_ only grows in a query.
     const std::uint32_t same_key = hash_at[same_key_word];
-    RememberedCall failed{same_key != 0 ? same_key - 1 : static_cast<std::uint32_t>(failed_keys_.size()),
-                          static_cast<std::uint32_t>(key.size()),
-                          facts_.change_stamp(),
-                          static_cast<std::uint32_t>(failed_additions_.size()),
-                          0,
-                          static_cast<std::uint32_t>(remembered_answers_.size()),
-                          0};
-    if (same_key == 0) failed_keys_.insert(failed_keys_.end(), key.begin(), key.end());
+    const auto call = static_cast<std::uint32_t>(failed_.size());
+    RememberedCall& failed = failed_.emplace_back();
+    failed.key = same_key != 0 ? same_key - 1 : static_cast<std::uint32_t>(failed_keys_.size());
+    failed.key_words = static_cast<std::uint32_t>(key.size());
+    failed.stamp = facts_.change_stamp();
+    failed.additions = static_cast<std::uint32_t>(failed_additions_.size());
+    failed.answers = static_cast<std::uint32_t>(remembered_answers_.size());
+    if (same_key == 0) std::memcpy(failed_keys_.grow(key.size()), key.data(), key.size_bytes());
     failed.reads = facts_.read_since(cp.pc);
     if (facts_.last_change_any() > cp.pc) {
         // The additions since the call began, oldest first.
@@ -687,8 +724,6 @@ void Machine::remember_call(const ChoicePoint& cp) {
     }
     std::reverse(remembered_answers_.begin() + failed.answers, remembered_answers_.end());
     failed.hash = hash_at[0] | std::uint64_t{hash_at[1]} << 32;
-    failed_.push_back(failed);
-    const auto call = static_cast<std::uint32_t>(failed_.size() - 1);
     file_remembered(call);
     lookups_[key[0]].filed = queries_;
     // The next call under the same handles is found by them, as if this one had been found so.
@@ -705,7 +740,8 @@ void Machine::remember_call(const ChoicePoint& cp) {
 }
 
 // Files the remembered call `call` as found now by the handles `given` of its given arguments.
-void Machine::know_call(KnownCall& known, std::uint32_t relation_id, std::uint32_t call, std::uint32_t filed,
+[[gnu::always_inline]] inline void Machine::know_call(KnownCall& known, std::uint32_t relation_id,
+                                                      std::uint32_t call, std::uint32_t filed,
                         std::uint32_t end, const std::uint32_t* given) {
     const RememberedCall& remembered = failed_[call];
     known.generation = key_generation_;
@@ -932,19 +968,38 @@ void Machine::give_answer(std::uint32_t at) {
 // the caller's operands.
 [[gnu::always_inline]] inline void Machine::give_answer_in_place(std::uint32_t at, std::uint32_t relation_id,
                                                                  std::uint32_t pc) {
+    const RelationInfo& relation = program_.relations[relation_id];
     const CallInfo& info = call_info_[relation_id];
     const std::uint32_t* operands = code_.data() + pc + 2;  // as in known_call
     const Value* literals = program_.literals;
     Value* caller = &frames_[fp_ + frame_header];
-    // All of them first, as an operand of the caller may be written by the answer.
-    Value results[32];
-    read_answer(at, relation_id, results, [operands, literals, caller](std::uint32_t i) {
-        const std::uint32_t op = operands[i];
-        return (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
-    });
+    std::span<const std::uint32_t> words(answer_words_);
+    std::size_t position = answers_[remembered_answers_[at]].words;
+    // Each goes straight to its slot: a produced argument has a slot of its own (an unbound
+    // variable's or a fresh one), never one that a given argument is read from, so no answer
+    // written changes a given argument that a later one is a part of. One that the caller throws
+    // away is not read, except that a stored one is built all the same, for the same memory.
     for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
-        if (operands[i] != discard) caller[operands[i]] = results[i];
+        const std::uint32_t to = operands[i];
+        if ((info.scalar_mask >> i & 1u) != 0) {
+            if (to != discard) caller[to] = words[position];
+            ++position;
+            continue;
+        }
+        const std::uint32_t form = words[position++];
+        if (form == stored_answer) {
+            std::size_t stored = words[position++];
+            const Value term = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, stored);
+            if (to != discard) caller[to] = term;
+        } else if (form == constant_answer) {
+            if (to != discard) caller[to] = words[position];
+            ++position;
+        } else if (to != discard) {
+            const std::uint32_t op = operands[path_argument(form)];
+            caller[to] =
+                follow_path_from((op & literal_bit) ? literals[op & ~literal_bit] : caller[op], form);
+        }
     }
     pc_ = pc + 2 + info.arity;
 }

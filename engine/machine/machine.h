@@ -5,6 +5,7 @@
 // written once on the way forward and written again when execution comes back to that point.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -186,6 +187,7 @@ private:
     std::int32_t remembered_call(std::uint32_t relation);
     std::uint64_t write_key(std::uint32_t relation);
     std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
+    [[gnu::noinline]] std::uint64_t append_new_key_part(TypeId type, Value value, std::uint32_t& end);
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
     void remember_call(const ChoicePoint& cp);
@@ -385,9 +387,33 @@ private:
     static_assert(sizeof(CallInfo) <= 32);
     static constexpr std::uint32_t indexed_relation = RuleIndex::end_of_list - 1;
     std::vector<CallInfo> call_info_;
+    // Words that grow by a known number at a time without being cleared first, so that writing a
+    // key or copying one is a few stores: the caller writes every word it adds. Only ever cut back.
+    class KeyWords {
+    public:
+        std::size_t size() const { return size_; }
+        std::uint32_t* data() { return words_.get(); }
+        const std::uint32_t* data() const { return words_.get(); }
+        // Adds n words, to be written through the pointer given.
+        std::uint32_t* grow(std::size_t n) {
+            if (capacity_ - size_ < n) make_room(n);
+            std::uint32_t* added = words_.get() + size_;
+            size_ += n;
+            return added;
+        }
+        // Drops the words from n on.
+        void resize(std::size_t n) { size_ = std::min(size_, n); }
+        void clear() { size_ = 0; }
+
+    private:
+        void make_room(std::size_t n);
+        std::unique_ptr<std::uint32_t[]> words_;
+        std::size_t size_ = 0;
+        std::size_t capacity_ = 0;
+    };
     // The keys of the calls still running, a stack; each after its hash.
-    std::vector<std::uint32_t> pending_keys_;
-    std::vector<std::uint32_t> failed_keys_;
+    KeyWords pending_keys_;
+    KeyWords failed_keys_;
     std::vector<RememberedCall> failed_;
     std::vector<FailedAddition> failed_additions_;
     std::vector<std::uint32_t> failed_addition_words_;
@@ -396,6 +422,7 @@ private:
     std::uint32_t bucket_shift_ = 63;  // 64 less the bits of a bucket number
     std::uint32_t bucket_of(std::uint64_t hash) const;
     void file_remembered(std::uint32_t call);
+    [[gnu::noinline]] void double_buckets(std::uint32_t call);
     std::vector<Answer> answers_;
     std::vector<std::uint32_t> answer_words_;
     std::vector<std::uint32_t> remembered_answers_;  // positions in answers_

@@ -679,6 +679,41 @@ TEST_F(MachineTest, AFirstCallOfARelationIsFoundAgainByTheContentOfItsArguments)
     }
 }
 
+TEST_F(MachineTest, ATextArgumentIsTheSameCallOnlyWithEveryByteTheSame) {
+    // Texts of every length up to nine bytes, against one of the same bytes and against ones
+    // that differ only in the last byte or in the length: the word that holds the end is
+    // compared up to the end and no further. The letters of each case are its own, so that the
+    // noun added for one holds for no other.
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    for (const Case c : {Case{"a", "b"},
+                         Case{"xa", "xb"},
+                         Case{"xxa", "xxb"},
+                         Case{"xxxa", "xxxb"},
+                         Case{"xxxxa", "xxxxb"},
+                         Case{"xxxxxxxa", "xxxxxxxb"},
+                         Case{"xxxxxxxxa", "xxxxxxxxb"},
+                         Case{"ppp", "pppp"},
+                         Case{"qqqq", "qqq"},
+                         Case{"rrrrrrrr", "rrrrrrr"}}) {
+        for (const char* text : {c.first, c.second}) {
+            std::vector<Value> args = {memory.new_text(text), memory.new_text(text)};
+            const std::uint64_t skipped = machine.skipped_calls();
+            // No noun: the second call fails as the first did, and is found so.
+            EXPECT_FALSE(run("picky_one_then_another", args)) << text;
+            if (!reference_build) {
+                EXPECT_EQ(machine.skipped_calls(), skipped + 1) << text;
+            }
+        }
+        Value nouns[] = {memory.new_text(c.second), memory.new_text("e3")};
+        facts.add_last(f_is_noun, nouns);
+        std::vector<Value> args = {memory.new_text(c.first), memory.new_text(c.second)};
+        EXPECT_TRUE(run("picky_one_then_another", args)) << c.first << " " << c.second;
+    }
+}
+
 TEST_F(MachineTest, ACallKnownUnderTheSameHandlesIsKnownOnlyWhileTheyNameWhatTheyNamed) {
     add_noun("筆", "e5");
     add_noun("筆筆", "e5");

@@ -113,6 +113,7 @@ inline constexpr Relation<In<Text>> picky_known_past_other_facts{"picky_known_pa
 inline constexpr Relation<In<Strlist>, In<Text>, In<Text>> picky_after_each_new_noun{
     "picky_after_each_new_noun"};
 inline constexpr Relation<In<Text>, In<Text>> joined_texts_known_in_turn{"joined_texts_known_in_turn"};
+inline constexpr Relation<In<Text>, In<Text>> picky_one_then_another{"picky_one_then_another"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_known_in_turn{"one_word_lists_known_in_turn"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Text>, Out<Strlist>> word_and_rest{"word_and_rest"};
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Strlist>, Out<Strllist>>
@@ -868,6 +869,12 @@ void failing_calls() {
                                             !picky(Word),
                                             !picky(Same),
                                             picky_after_each_new_noun(More, Word, Same)};
+    }
+    {
+        // The second call is found by the content of its text alone.
+        Rules<picky_one_then_another> rules;
+        auto [First, Second] = rules.arguments();
+        rules.rule("the first fails, then the second is asked") = {!picky(First), picky(Second)};
     }
     {
         // A text found known is given back with the negation, and another text is joined where
