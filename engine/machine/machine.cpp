@@ -519,20 +519,20 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
 
 // Makes twice the buckets (1024 at first) and files the calls before `call` in them again.
 void Machine::double_buckets(std::uint32_t call) {
-        remembered_buckets_.assign(std::max<std::size_t>(1024, 2 * remembered_buckets_.size()), 0);
-        bucket_shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(remembered_buckets_.size()));
-        // The known calls hold the buckets of their remembered calls.
-        for (std::size_t k = 0; k < std::size_t{1} << known_call_bits; ++k) {
-            KnownCall& known = known_calls_[k];
-            if (known.generation == key_generation_) known.bucket = bucket_of(failed_[known.call].hash);
-        }
-        // Those found out of date stay out (the others are taken out when found so).
-        for (std::uint32_t earlier = 0; earlier < call; ++earlier) {
-            if (failed_[earlier].out_of_date) continue;
-            std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[earlier].hash)];
-            failed_[earlier].earlier_in_bucket = bucket;
-            bucket = earlier + 1;
-        }
+    remembered_buckets_.assign(std::max<std::size_t>(1024, 2 * remembered_buckets_.size()), 0);
+    bucket_shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(remembered_buckets_.size()));
+    // The known calls hold the buckets of their remembered calls.
+    for (std::size_t k = 0; k < std::size_t{1} << known_call_bits; ++k) {
+        KnownCall& known = known_calls_[k];
+        if (known.generation == key_generation_) known.bucket = bucket_of(failed_[known.call].hash);
+    }
+    // Those found out of date stay out (the others are taken out when found so).
+    for (std::uint32_t earlier = 0; earlier < call; ++earlier) {
+        if (failed_[earlier].out_of_date) continue;
+        std::uint32_t& bucket = remembered_buckets_[bucket_of(failed_[earlier].hash)];
+        failed_[earlier].earlier_in_bucket = bucket;
+        bucket = earlier + 1;
+    }
 }
 
 // Appends the stored form of one given argument to pending_keys_, from key_parts_ when it holds
@@ -582,19 +582,19 @@ void Machine::double_buckets(std::uint32_t call) {
         return with_part(hash, length);
     }
     if (kind == talmo::Kind::compound) {
-    KeyPart& part = key_parts_[((value >> 2) ^ (type * 0x9E3779B1u)) % key_part_slots];
-    // Where memory under the term has been given back since, the handle may name another term.
-    if (part.generation == key_generation_ && part.handle == value && part.type == type &&
-        key_part_holds(part)) {
-        // The term still stands, so the top has not gone below its end in the current epoch
-        // either: from now on the current epoch alone tells whether it holds.
-        part.epoch = key_epoch_;
-        end = std::max(end, part.end);
+        KeyPart& part = key_parts_[((value >> 2) ^ (type * 0x9E3779B1u)) % key_part_slots];
+        // Where memory under the term has been given back since, the handle may name another term.
+        if (part.generation == key_generation_ && part.handle == value && part.type == type &&
+            key_part_holds(part)) {
+            // The term still stands, so the top has not gone below its end in the current epoch
+            // either: from now on the current epoch alone tells whether it holds.
+            part.epoch = key_epoch_;
+            end = std::max(end, part.end);
             std::memcpy(pending_keys_.grow(part.word_count),
                         key_part_words_.data() + part.words,
                         part.word_count * sizeof(std::uint32_t));
-        return part.hash;
-    }
+            return part.hash;
+        }
     }
     return append_new_key_part(type, value, end);
 }
@@ -742,7 +742,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
 // Files the remembered call `call` as found now by the handles `given` of its given arguments.
 [[gnu::always_inline]] inline void Machine::know_call(KnownCall& known, std::uint32_t relation_id,
                                                       std::uint32_t call, std::uint32_t filed,
-                        std::uint32_t end, const std::uint32_t* given) {
+                                                      std::uint32_t end, const std::uint32_t* given) {
     const RememberedCall& remembered = failed_[call];
     known.generation = key_generation_;
     known.relation = relation_id;
