@@ -1179,6 +1179,18 @@ void ProgramCompiler::find_native_versions() {
          "lexical/word_facts/attributes.cpp",
          {"a single word", "the first word of each segmentation"},
          Version::quick},
+        {"preposition0_0",
+         "global",
+         {t_text, t_text, t_senlist, t_senlist},
+         "parser/adverbials/typed_prepositions.cpp",
+         {"opens an attribute", "opens an adverbial", "closing word of letter c", "closing word of letter d"},
+         Version::quick},
+        {"is_title_0",
+         "global",
+         {t_text},
+         "generation/attributes/support.cpp",
+         {"listed title", "noun marked o"},
+         Version::whole},
         {"member_1",
          "global",
          {t_synt, t_synt_list},
@@ -1258,6 +1270,19 @@ void ProgramCompiler::find_native_versions() {
                 quick_versions_.insert(r);
         }
     }
+    // The title test's C++ version makes the C++ feature test's reads: a program with rules of its
+    // own for that test keeps the title test's rules too.
+    auto named = [&](std::string_view name) {
+        for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+            if (d_.relations[r].name == name && d_.relations[r].module == "global")
+                return static_cast<std::int32_t>(r);
+        }
+        return -1;
+    };
+    const std::int32_t title = named("is_title_0");
+    const std::int32_t feature = named("replaced_by_dic_0");
+    if (title >= 0 && (feature < 0 || !native_versions_.count(static_cast<std::uint32_t>(feature))))
+        native_versions_.erase(static_cast<std::uint32_t>(title));
 }
 
 CompiledProgram ProgramCompiler::run() {

@@ -305,6 +305,24 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
     return reading.count > 1 && has_letter_from(m, args[1], letter, reading, kept, 1);
 }
 
+// The feature test of a C++ version that names the class itself, as a rule's test with no words
+// of its own: the same letters, found with the same reads. The word's entry is found again by
+// its handle, filed under a number of the class's reading that no constant class handle can be.
+bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned char letter) {
+    const Reading* reading = reading_of(word_class);
+    if (reading == nullptr) return false;
+    const auto at = static_cast<std::uint32_t>(reading - readings.data());
+    const Value key = at + 1;
+    const char* text = m.heap().text(word);
+    LetterCache& cache = m.letters();
+    LetterCache::Entry* kept = cache.recent(word, key, text);
+    if (kept == nullptr) {
+        kept = cache.entry(at, LetterCache::Word(text));
+        if (kept != nullptr) cache.remember(word, key, kept);
+    }
+    return has_letter_from(m, word, letter, *reading, kept, 0);
+}
+
 // Word, Words, Rest, for a word list that begins with a plain word: that word and the rest, the
 // one answer of the rules there. A list that begins with an ambiguous stretch, or an empty one,
 // is left to the rules.

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/machine/terms.h"
@@ -17,6 +18,8 @@ namespace talmo::natives::global {
 bool preposition_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool conjunction_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool auxiliary_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool preposition0_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool is_title_0(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::global
 
 namespace talmo::testing {
@@ -211,6 +214,107 @@ TEST_F(UsualCalls, ASpentBudgetIsLeftToTheRules) {
         EXPECT_EQ(version_of(relation)(machine(), args.data(), 0b010), relation == relations[0]);
         EXPECT_EQ(machine().quick_call_failed(), relation != relations[0]);
         EXPECT_EQ(host->clock_reads, 1);
+    }
+}
+
+// Which kinds of the feature tests' entries were read since the stamps began again, beside the
+// recognisers' own.
+std::vector<bool> entry_reads(Machine& m) {
+    std::vector<bool> read;
+    for (FactKind kind : {f_ph_parsing_flag,
+                          f_init_time,
+                          f_time_limit,
+                          f_is_verb,
+                          f_is_preposition,
+                          f_prep_property0,
+                          f_noun_property0})
+        read.push_back(m.facts().last_read(kind) != 0);
+    return read;
+}
+
+// A preposition of a kind: 在 has no letters, 從 letter a (no attribute), 中 letter d and 上 letter c
+// (closing words), 對 two readings; 書 is no preposition.
+TEST_F(UsualCalls, APrepositionOfAKindIsTheRulesAnswer) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    for (const char* word : {"從", "中", "上"}) add(f_is_preposition, {text(word), text("p")});
+    add(f_prep_property0, {text("從"), text("a")});
+    add(f_prep_property0, {text("中"), text("d")});
+    add(f_prep_property0, {text("上"), text("c")});
+    struct KindCase {
+        const char* kind;
+        const char* words;
+        bool settled;
+        const char* prep;  // nullptr: the call fails
+    };
+    const KindCase cases[] = {
+        {"adj", "在 家", true, "在"},     {"adv", "在 家", true, "在"},
+        {"suf", "在 家", true, nullptr},  {"suf1", "在 家", true, nullptr},
+        {"adj", "從 此", true, nullptr},  {"adv", "從 此", true, "從"},
+        {"adj", "中 午", true, nullptr},  {"adv", "中 午", true, nullptr},
+        {"suf", "中 午", true, "中"},     {"suf1", "中 午", true, nullptr},
+        {"adv", "上 面", true, nullptr},  {"suf1", "上 面", true, "上"},
+        {"suf", "上 面", true, nullptr},  {"adv", "書 上", true, nullptr},
+        {"suf", "", true, nullptr},       {"su", "中 午", true, nullptr},
+        {"suf12", "上", true, nullptr},   {"pre", "在", true, nullptr},
+        {"adv", "對 他", false, nullptr}, {"adv", "{在 家|在家}", false, nullptr},
+    };
+    FactStore& facts = machine().facts();
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.words);
+        facts.reset_stamps();
+        host->clock_reads = 0;
+        machine().forget_quick_call();
+        std::vector<Value> quick{text(c.kind), 0, words(c.words), 0};
+        const bool answered = natives::global::preposition0_0_quick(machine(), quick.data(), 0b0101);
+        const bool failed = machine().quick_call_failed();
+        EXPECT_EQ(answered || failed, c.settled);
+        if (!c.settled) continue;
+        EXPECT_EQ(answered, c.prep != nullptr);
+        const std::vector<bool> quick_reads = entry_reads(machine());
+        const int quick_clock_reads = host->clock_reads;
+
+        facts.reset_stamps();
+        host->clock_reads = 0;
+        std::vector<Value> rules{quick[0], 0, quick[2], 0};
+        EXPECT_EQ(run("preposition0_0", rules), answered);
+        EXPECT_EQ(quick_reads, entry_reads(machine()));
+        EXPECT_EQ(quick_clock_reads, host->clock_reads);
+        if (answered) {
+            EXPECT_EQ(utf8(quick[1]), c.prep);
+            EXPECT_EQ(show(t_text, quick[1]), show(t_text, rules[1]));
+            EXPECT_EQ(show(t_senlist, quick[3]), show(t_senlist, rules[3]));
+        }
+    }
+}
+
+// A title: a word of the list, read nowhere, or a noun marked o among its letters.
+TEST_F(UsualCalls, ATitleIsTheRulesTitle) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    add(f_noun_property0, {text("經理"), text("uo")});
+    add(f_noun_property0, {text("書"), text("b")});
+    add(f_noun_property0, {text("先生"), text("u")});
+    const std::pair<const char*, bool> cases[] = {
+        {"先生", true},
+        {"國務院副總理", true},
+        {"總編輯", true},
+        {"經理", true},
+        {"書", false},
+        {"總", false},
+        {"總統府", false},
+        {"桌", false},
+        {"a", false},
+        {"", false},
+    };
+    FactStore& facts = machine().facts();
+    for (const auto& [word, title] : cases) {
+        SCOPED_TRACE(word);
+        facts.reset_stamps();
+        std::vector<Value> args{text(word)};
+        EXPECT_EQ(natives::global::is_title_0(machine(), args.data(), 1u), title);
+        const std::vector<bool> quick_reads = entry_reads(machine());
+        facts.reset_stamps();
+        EXPECT_EQ(run("is_title_0", args), title);
+        EXPECT_EQ(quick_reads, entry_reads(machine()));
     }
 }
 
