@@ -1523,9 +1523,8 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
             out[pair[1]] = results[pair[0]];
         pc_ = ret + call[4];
     }
-    std::uint32_t keep = callee;
-    if (cp_top_ > 0) keep = std::max(keep, cps_[cp_top_ - 1].frame_top);
-    frame_top_ = keep;
+    // A query keeps its stop point below everything it runs, so a choice point is always there.
+    frame_top_ = std::max(callee, cps_[cp_top_ - 1].frame_top);
     fp_ = caller;
 }
 
@@ -1590,6 +1589,11 @@ std::uint32_t Machine::sort_read(std::uint32_t pc) {
         slot(operands[i]) = args[i];
     }
     pc_ = pc + 3 + fact_kind_info(kind).arity;
+}
+
+// A read sorted as one of a word alone (read_of_word) that has not failed at once.
+void Machine::read_of_word_at(std::uint32_t pc) {
+    read_word(pc, static_cast<FactKind>(code_[pc + 1]), code_[pc + 2] >> read_kept_shift & read_given);
 }
 
 // Leaves a choice point from which the read at pc goes on to its next answer through `cursor`.
@@ -2092,13 +2096,13 @@ at_op_native_wide:
     if (!run_wide_native(pc)) goto failure;
     pc += 3 + call_info_[code[pc + 1]].arity;
     goto* table[code[pc]];
-at_op_exit:
-    if (frames_[fp_ + 1] == 0) {
-        exit_relation();
-        return true;
-    }
+at_op_exit : {
+    // The query's own frame returns to 0, and is never remembered.
+    const bool query_done = frames_[fp_ + 1] == 0;
     exit_relation();
+    if (query_done) return true;
     goto carry_on;
+}
 at_op_commit : {
     // As cut_to() and trim_frames(), from the slots at hand, without their calls: over a quarter
     // of the commits find nothing to cut.
@@ -2209,7 +2213,12 @@ at_op_collect_end:
 at_op_fact_read:
 at_op_fact_remove:
     if (!reference_build && read_fails_at_once(pc)) goto failure;
-    fact_scan(pc);
+    // Most reads are of a word alone, sorted so at their first run: they go straight there.
+    if (!reference_build && (code[pc + 2] & read_of_word) != 0) {
+        read_of_word_at(pc);
+    } else {
+        fact_scan(pc);
+    }
     if (pc_ == 0) goto failure;
     pc = pc_;
     goto* table[code[pc]];

@@ -162,6 +162,7 @@ private:
     static constexpr std::uint32_t head_op = op_count;
     void exit_relation();
     void fact_scan(std::uint32_t pc);
+    void read_of_word_at(std::uint32_t pc);
     // The machine's copy of a fact read's given mask, once the read has run: the mask in its low
     // bits, then the produced arguments that the rule keeps, and which short way the read takes.
     static constexpr std::uint32_t read_given = 0xFFu, read_kept_shift = 8, read_of_word = 1u << 16,
