@@ -1572,6 +1572,25 @@ std::uint32_t Machine::sort_read(std::uint32_t pc) {
     return form;
 }
 
+// The end of a read by one of the short ways, once its first answer has been looked for: failure,
+// or the kept arguments in their slots and a point to resume at where more answers may follow.
+[[gnu::always_inline]] inline void Machine::finish_read(std::uint32_t pc, FactKind kind, std::uint32_t kept,
+                                                        bool found, const Value* args,
+                                                        std::uint32_t memory_top,
+                                                        FactStore::CursorId cursor) {
+    if (!found) {
+        pc_ = 0;
+        return;
+    }
+    if (cursor != FactStore::no_cursor) resume_read_later(pc, memory_top, cursor);
+    const std::uint32_t* operands = code_.data() + pc + 3;
+    for (std::uint32_t todo = kept; todo != 0; todo &= todo - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(todo));
+        slot(operands[i]) = args[i];
+    }
+    pc_ = pc + 3 + fact_kind_info(kind).arity;
+}
+
 // A read of a word-indexed kind given its word alone, the read that most rules make: the
 // produced arguments that the rule keeps are copied out, and written to their slots.
 [[gnu::always_inline]] inline void Machine::read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
@@ -1579,16 +1598,8 @@ std::uint32_t Machine::sort_read(std::uint32_t pc) {
     Value args[max_fact_arity];
     const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
     FactStore::CursorId cursor;
-    if (!facts_.first_answer_of_word(kind, operand(operands[0]), args, kept, cursor)) {
-        pc_ = 0;
-        return;
-    }
-    if (cursor != FactStore::no_cursor) resume_read_later(pc, memory_top, cursor);
-    for (std::uint32_t todo = kept; todo != 0; todo &= todo - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(todo));
-        slot(operands[i]) = args[i];
-    }
-    pc_ = pc + 3 + fact_kind_info(kind).arity;
+    const bool found = facts_.first_answer_of_word(kind, operand(operands[0]), args, kept, cursor);
+    finish_read(pc, kind, kept, found, args, memory_top, cursor);
 }
 
 // A read sorted as one of a word alone (read_of_word) that has not failed at once.
@@ -1667,20 +1678,11 @@ void Machine::read_facts(std::uint32_t pc) {
 // A read that gives nothing: only the produced arguments that the rule keeps are copied out, and
 // written to their slots.
 void Machine::read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
-    const std::uint32_t* operands = code_.data() + pc + 3;
     Value args[max_fact_arity];
     const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
     FactStore::CursorId cursor;
-    if (!facts_.first_answer_of_kind(kind, args, kept, cursor)) {
-        pc_ = 0;
-        return;
-    }
-    if (cursor != FactStore::no_cursor) resume_read_later(pc, memory_top, cursor);
-    for (std::uint32_t todo = kept; todo != 0; todo &= todo - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(todo));
-        slot(operands[i]) = args[i];
-    }
-    pc_ = pc + 3 + fact_kind_info(kind).arity;
+    const bool found = facts_.first_answer_of_kind(kind, args, kept, cursor);
+    finish_read(pc, kind, kept, found, args, memory_top, cursor);
 }
 
 // The next fact of a fact choice point, written to the slots of the instruction at cp.pc.

@@ -30,43 +30,6 @@ protected:
         add(f_is_noun, {text("請"), text("n")});
     }
 
-    void add(FactKind kind, std::vector<Value> args) { machine().facts().add_last(kind, args); }
-
-    // Words between blanks; {知道 了|知道了} an ambiguous item with its segmentations.
-    Value words(std::string_view written) {
-        WorkingMemory& memory = machine().memory();
-        std::vector<Value> items;
-        for (std::size_t at = 0; at < written.size();) {
-            if (written[at] == ' ') {
-                ++at;
-                continue;
-            }
-            Value item = 0;
-            std::size_t end = 0;
-            if (written[at] == '{') {
-                end = written.find('}', at);
-                std::vector<Value> segmentations;
-                const std::string_view inside = written.substr(at + 1, end - at - 1);
-                for (std::size_t from = 0;;) {
-                    const std::size_t bar = inside.find('|', from);
-                    segmentations.push_back(words(inside.substr(from, bar - from)));
-                    if (bar == std::string_view::npos) break;
-                    from = bar + 1;
-                }
-                item = memory.new_compound(sen::multi, 1);
-                memory.words(item)[1] = build_list(memory, segmentations);
-                ++end;
-            } else {
-                end = std::min(written.find(' ', at), written.size());
-                item = memory.new_compound(sen::single, 1);
-                memory.words(item)[1] = text(written.substr(at, end - at));
-            }
-            items.push_back(item);
-            at = end;
-        }
-        return build_list(memory, items);
-    }
-
     Value pattern(const std::vector<Item>& items) {
         WorkingMemory& memory = machine().memory();
         std::vector<Value> built;

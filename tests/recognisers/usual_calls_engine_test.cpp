@@ -43,43 +43,6 @@ protected:
         for (const char* word : {"去", "看"}) add(f_is_verb, {text(word), text("v")});
     }
 
-    void add(FactKind kind, std::vector<Value> args) { machine().facts().add_last(kind, args); }
-
-    // Words between blanks; {在 家|在家} an ambiguous item with its segmentations.
-    Value words(std::string_view written) {
-        WorkingMemory& memory = machine().memory();
-        std::vector<Value> items;
-        for (std::size_t at = 0; at < written.size();) {
-            if (written[at] == ' ') {
-                ++at;
-                continue;
-            }
-            Value item = 0;
-            std::size_t end = 0;
-            if (written[at] == '{') {
-                end = written.find('}', at);
-                std::vector<Value> alternatives;
-                const std::string_view inside = written.substr(at + 1, end - at - 1);
-                for (std::size_t from = 0;;) {
-                    const std::size_t bar = inside.find('|', from);
-                    alternatives.push_back(words(inside.substr(from, bar - from)));
-                    if (bar == std::string_view::npos) break;
-                    from = bar + 1;
-                }
-                item = memory.new_compound(sen::multi, 1);
-                memory.words(item)[1] = build_list(memory, alternatives);
-                ++end;
-            } else {
-                end = std::min(written.find(' ', at), written.size());
-                item = memory.new_compound(sen::single, 1);
-                memory.words(item)[1] = text(written.substr(at, end - at));
-            }
-            items.push_back(item);
-            at = end;
-        }
-        return build_list(memory, items);
-    }
-
     // Which of the kinds these versions may read were read since the stamps began again.
     std::vector<bool> reads() {
         std::vector<bool> read;

@@ -1,5 +1,6 @@
 #include "tests/support/engine_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -54,6 +55,40 @@ Value EngineFixture::text(std::string_view utf8) {
     codepage::Big5Conversion big5 = codepage::utf8_to_big5(utf8);
     EXPECT_TRUE(big5.ok()) << utf8;
     return big5.bytes.empty() ? empty_text_value : machine().memory().new_text(big5.bytes);
+}
+
+Value EngineFixture::words(std::string_view written) {
+    WorkingMemory& memory = machine().memory();
+    std::vector<Value> items;
+    for (std::size_t at = 0; at < written.size();) {
+        if (written[at] == ' ') {
+            ++at;
+            continue;
+        }
+        Value item = 0;
+        std::size_t end = 0;
+        if (written[at] == '{') {
+            end = written.find('}', at);
+            std::vector<Value> segmentations;
+            const std::string_view inside = written.substr(at + 1, end - at - 1);
+            for (std::size_t from = 0;;) {
+                const std::size_t bar = inside.find('|', from);
+                segmentations.push_back(words(inside.substr(from, bar - from)));
+                if (bar == std::string_view::npos) break;
+                from = bar + 1;
+            }
+            item = memory.new_compound(sen::multi, 1);
+            memory.words(item)[1] = build_list(memory, segmentations);
+            ++end;
+        } else {
+            end = std::min(written.find(' ', at), written.size());
+            item = memory.new_compound(sen::single, 1);
+            memory.words(item)[1] = text(written.substr(at, end - at));
+        }
+        items.push_back(item);
+        at = end;
+    }
+    return build_list(memory, items);
 }
 
 std::string EngineFixture::utf8(Value text) {

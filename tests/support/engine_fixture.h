@@ -31,6 +31,11 @@ protected:
     std::vector<std::string> strings(Value strlist);
     // A term printed readably in UTF-8.
     std::string show(TypeId type, Value value);
+    // A word list from words between blanks (UTF-8); {在 家|在家} is an ambiguous item with its
+    // segmentations.
+    Value words(std::string_view written);
+    // A fact added last of its kind.
+    void add(FactKind kind, std::vector<Value> args) { machine().facts().add_last(kind, args); }
 
     // Runs the relation of that name and arity; args holds its given values, outputs on success.
     bool run(std::string_view name, std::vector<Value>& args);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/machine/error.h"
@@ -140,6 +141,29 @@ protected:
         files_.begin_read(selector);
         return files_.index_open(selector, files_.index_names(selector).front());
     }
+    // Reads the entry at ref as a copy at the top, then builds it afresh at the same top: the same
+    // term, and the same bytes at the same places but for those after a text's NUL, which the build
+    // leaves as they were (no text here holds EE). Gives where the copy begins and ends.
+    std::pair<std::uint32_t, std::uint32_t> expect_copy_as_built(std::int32_t ref, const Entry& entry) {
+        TermReader reader(heap_);
+        const std::uint32_t mark = memory_.top();
+        Value copied = files_.read_term(Selector::dba, ref, memory_, true);
+        const std::uint32_t end = memory_.top();
+        EXPECT_EQ(reader.entry(copied), entry);
+        std::vector<std::byte> copy(memory_.base() + mark, memory_.base() + end);
+        memory_.set_top(mark);
+        std::memset(memory_.base() + mark, 0xEE, end - mark);
+        EXPECT_EQ(files_.read_term(Selector::dba, ref, memory_), copied);
+        EXPECT_EQ(memory_.top(), end);
+        for (std::uint32_t at = mark; at < end; ++at) {
+            const std::byte built = memory_.base()[at];
+            if (built != std::byte{0xEE} && built != copy[at - mark]) {
+                ADD_FAILURE() << "byte " << (at - mark) << " differs";
+                break;
+            }
+        }
+        return {mark, end};
+    }
 
     std::filesystem::path folder_;
     TermFiles files_;
@@ -168,24 +192,7 @@ TEST_F(TermFileTest, AnEntryReadAgainIsACopyOfItsFirstTermWhereverTheTopIs) {
             std::int32_t ref = *files_.key_search(Selector::dba, index, entry.key);
             // Each round reads at another top, with other bytes below it.
             memory_.new_text(std::string(static_cast<std::size_t>(1 + 5 * round), 'z'));
-            const std::uint32_t mark = memory_.top();
-            Value copied = files_.read_term(Selector::dba, ref, memory_, true);
-            const std::uint32_t end = memory_.top();
-            EXPECT_EQ(reader.entry(copied), entry);
-            // What a new build at the same top gives: the same bytes at the same places, but for
-            // those after a text's NUL, which the build leaves as they were (no text here holds EE).
-            std::vector<std::byte> copy(memory_.base() + mark, memory_.base() + end);
-            memory_.set_top(mark);
-            std::memset(memory_.base() + mark, 0xEE, end - mark);
-            EXPECT_EQ(files_.read_term(Selector::dba, ref, memory_), copied);
-            ASSERT_EQ(memory_.top(), end);
-            for (std::uint32_t at = mark; at < end; ++at) {
-                const std::byte built = memory_.base()[at];
-                if (built != std::byte{0xEE} && built != copy[at - mark]) {
-                    ADD_FAILURE() << "byte " << (at - mark) << " differs";
-                    break;
-                }
-            }
+            const auto [mark, end] = expect_copy_as_built(ref, entry);
             // A copy reads nothing of the terms before it.
             Value again = files_.read_term(Selector::dba, ref, memory_, true);
             std::memset(memory_.base() + mark, 0xEE, end - mark);
@@ -207,27 +214,11 @@ TEST_F(TermFileTest, LargeEntriesReadAgainAreWholeCopies) {
     for (int i = 0; i < 300; ++i)
         entries[2].idioms.push_back({"i" + std::to_string(i), {{i, {{"e" + std::to_string(i), ""}}}}});
     std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
-    TermReader reader(heap_);
     for (int round = 0; round < 2; ++round) {
         for (const Entry& entry : entries) {
             SCOPED_TRACE(entry.key);
             std::int32_t ref = *files_.key_search(Selector::dba, index, entry.key);
-            const std::uint32_t mark = memory_.top();
-            Value copied = files_.read_term(Selector::dba, ref, memory_, true);
-            const std::uint32_t end = memory_.top();
-            EXPECT_EQ(reader.entry(copied), entry);
-            std::vector<std::byte> copy(memory_.base() + mark, memory_.base() + end);
-            memory_.set_top(mark);
-            std::memset(memory_.base() + mark, 0xEE, end - mark);
-            EXPECT_EQ(files_.read_term(Selector::dba, ref, memory_), copied);
-            ASSERT_EQ(memory_.top(), end);
-            for (std::uint32_t at = mark; at < end; ++at) {
-                const std::byte built = memory_.base()[at];
-                if (built != std::byte{0xEE} && built != copy[at - mark]) {
-                    ADD_FAILURE() << "byte " << (at - mark) << " differs";
-                    break;
-                }
-            }
+            expect_copy_as_built(ref, entry);
         }
     }
 }
