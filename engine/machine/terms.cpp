@@ -602,6 +602,99 @@ template <bool Ends>
         raise_error(error::stack_full);
 }
 
+// The stored form of a shallow, short term, written by a plain walk that recurses at each
+// compound or list into a buffer on the stack: most terms stored are a structure or a word list of
+// a few dozen words, for which this costs a fraction of the general walk below. A term nested
+// deeper than shallow_depth, or longer than the buffer, is given up (null), and the general walk
+// stores it afresh. The words and the end are the general walk's.
+template <bool Ends>
+class ShallowStore {
+public:
+    static constexpr std::uint32_t shallow_depth = 48;
+    static constexpr std::size_t buffer_words = 512;
+
+    ShallowStore(const Shapes& shapes, const Heap& heap, const std::uint32_t* limit)
+        : shapes_(shapes), source_(heap), limit_(limit) {}
+
+    // Writes the body of the compound or list `value` from `at` on; gives where it ends.
+    std::uint32_t* body(TypeId type, Value value, std::uint32_t* at, std::uint32_t depth) {
+        if (depth == shallow_depth || at == limit_) return nullptr;
+        const Value* block = source_.words(value);
+        if (shapes_.form(type) == Form::list) {
+            std::uint32_t count = 0;
+            Value cell = value;
+            for (const Value* b = block; b[0] == alt_cons; b = source_.words(cell)) {
+                extend<Ends>(end_, cell, 12);
+                ++count;
+                cell = b[2];
+            }
+            extend<Ends>(end_, cell, 4);
+            *at++ = count;
+            const TypeId element = shapes_.element(type);
+            const Form form = shapes_.form(element);
+            for (std::uint32_t i = 0; i < count && at != nullptr; ++i) {
+                at = is_leaf(form) ? leaf(form, block[1], at) : body(element, block[1], at, depth + 1);
+                block = source_.words(block[2]);
+            }
+            return at;
+        }
+        const Value number = block[0];
+        *at++ = number;
+        const Shape& shape = shapes_.shape(type, number);
+        extend<Ends>(end_, value, 4 * (1 + std::uint32_t{shape.arity}));
+        for (std::uint32_t i = 0; i < shape.arity && at != nullptr; ++i) {
+            const Form form = shape.forms[i];
+            at = is_leaf(form) ? leaf(form, block[1 + i], at)
+                               : body(static_cast<TypeId>(shape.types[i]), block[1 + i], at, depth + 1);
+        }
+        return at;
+    }
+    std::uint32_t end() const { return end_; }
+
+private:
+    // As WordWriter::text and put_leaf, with room for each word asked of the limit.
+    std::uint32_t* leaf(Form form, Value part, std::uint32_t* at) {
+        if (form == Form::text) {
+            if (at == limit_) return nullptr;
+            const std::byte* text = source_.address(part);
+            std::uint32_t* length_at = at++;
+            std::uint32_t length = 0;
+            for (;;) {
+                if (at == limit_) return nullptr;
+                std::uint32_t word;
+                std::memcpy(&word, text + length, 4);
+                const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
+                if (zero != 0) {
+                    *at = word & ((zero ^ (zero - 1)) >> 8);
+                    const auto bytes = static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
+                    at += bytes != 0;
+                    length += bytes;
+                    break;
+                }
+                *at++ = word;
+                length += 4;
+            }
+            *length_at = length;
+            extend<Ends>(end_, part, length + 1);
+            return at;
+        }
+        if (form == Form::real) {
+            if (limit_ - at < 2) return nullptr;
+            std::memcpy(at, source_.address(part), 2 * sizeof(std::uint32_t));
+            extend<Ends>(end_, part, 2 * sizeof(std::uint32_t));
+            return at + 2;
+        }
+        if (at == limit_) return nullptr;
+        *at = part;
+        return at + 1;
+    }
+
+    const Shapes& shapes_;
+    const Source source_;
+    const std::uint32_t* const limit_;
+    std::uint32_t end_ = 0;
+};
+
 // The stored form written in one pass, in written order. A compound's leading leaves and a list
 // of leaves are written where they are met; the rest of a compound's arguments, and the elements
 // of a list of compounds, wait as pending parts, but for the first of them, which is stored at
@@ -629,6 +722,15 @@ std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vecto
         put_leaf<Ends>(source, top, value, writer, end);
         writer.finish();
         return end;
+    }
+    {
+        std::uint32_t shallow[ShallowStore<Ends>::buffer_words];
+        ShallowStore<Ends> store(shapes, heap, shallow + ShallowStore<Ends>::buffer_words);
+        if (std::uint32_t* at = store.body(type, value, shallow + 1, 0); at != nullptr) {
+            shallow[0] = static_cast<std::uint32_t>(at - shallow - 1);
+            out.insert(out.end(), +shallow, at);
+            return store.end();
+        }
     }
     PendingParts pending;
     writer.room(1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -589,6 +590,55 @@ TEST(TermsTest, ManyWaitingPartsKeepTheirOrder) {
     EXPECT_EQ(stored[innermost + 3], synt::noun);
     EXPECT_EQ(stored[innermost + 4], 1u);
     EXPECT_EQ(stored[innermost + 5], std::uint32_t{'0'});
+}
+
+// Terms around the length and the depth up to which most terms are stored in one plain walk,
+// and past them: each is stored word for word as its shape says, with the end of its highest
+// part, whichever way it is stored.
+TEST(TermsTest, StoredFormsAroundTheShortWay) {
+    // A list of n four-byte texts: the size, the count, and each text as its length and one word.
+    for (std::uint32_t n : {200u, 254u, 255u, 256u, 300u}) {
+        SCOPED_TRACE(n);
+        TermFixture t;
+        std::vector<Value> texts;
+        for (std::uint32_t i = 0; i < n; ++i) texts.push_back(t.text("abcd"));
+        const Value list = build_list(t.memory(), texts);
+        std::vector<std::uint32_t> stored = {7};
+        // The cells are the last blocks made, and end at the top.
+        EXPECT_EQ(StoredTerm::append(t.heap(), t_strlist, list, stored), t.memory().top());
+        ASSERT_EQ(stored.size(), 1 + 2 + 2 * std::size_t{n});
+        EXPECT_EQ(stored[0], 7u);
+        EXPECT_EQ(stored[1], 1 + 2 * n);
+        EXPECT_EQ(stored[2], n);
+        std::uint32_t abcd;
+        std::memcpy(&abcd, "abcd", 4);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            EXPECT_EQ(stored[3 + 2 * i], 4u);
+            EXPECT_EQ(stored[4 + 2 * i], abcd);
+        }
+        std::vector<std::uint32_t> form;
+        StoredTerm::append_form(t.heap(), t_strlist, list, form);
+        EXPECT_TRUE(std::equal(form.begin(), form.end(), stored.begin() + 1, stored.end()));
+    }
+    // predicative(... predicative(noun("x"))), d levels: the size, d - 1 alternatives of
+    // predicative, noun's, and the text "x" as its length and one word.
+    for (int depth : {46, 47, 48, 49, 50, 120}) {
+        SCOPED_TRACE(depth);
+        TermFixture t;
+        const Value text = t.text("x");
+        Value term = t.term(synt::noun, {text});
+        for (int level = 1; level < depth; ++level) term = t.term(synt::predicative, {term});
+        std::vector<std::uint32_t> stored;
+        // The outermost compound is the last block made: one word and its argument.
+        EXPECT_EQ(StoredTerm::append(t.heap(), t_synt, term, stored), term + 8);
+        const auto d = static_cast<std::size_t>(depth);
+        ASSERT_EQ(stored.size(), 1 + d + 2);
+        EXPECT_EQ(stored[0], d + 2);
+        for (std::size_t level = 1; level < d; ++level) EXPECT_EQ(stored[level], synt::predicative);
+        EXPECT_EQ(stored[d], synt::noun);
+        EXPECT_EQ(stored[d + 1], 1u);
+        EXPECT_EQ(stored[d + 2], std::uint32_t{'x'});
+    }
 }
 
 TEST(TermsTest, LongListsAreNotDeep) {
