@@ -316,12 +316,14 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
     static_assert(key_header_words == key_hash_words + 2 + known_call_given + 1);
     std::uint32_t* header = pending_keys_.grow(key_header_words + 1);
     // The handles of the first given arguments, and zeros for those that the call lacks.
+    // Counted as they are written: a popcount of the mask is a library call on the plainest
+    // targets.
     std::uint32_t given_count = 0;
     for (std::uint32_t i = 0; i < known_call_given; ++i) header[4 + i] = 0;
-    for (std::uint32_t mask = relation.given_mask; mask != 0 && given_count < known_call_given;
-         mask &= mask - 1)
+    std::uint32_t mask = relation.given_mask;
+    for (; mask != 0 && given_count < known_call_given; mask &= mask - 1)
         header[4 + given_count++] = args[std::countr_zero(mask)];
-    header[3] = std::min<std::uint32_t>(std::popcount(relation.given_mask), known_call_given + 1);
+    header[3] = given_count + (mask != 0 ? 1 : 0);
     header[key_header_words] = relation_id;
     std::uint64_t hash = with_part(0xcbf29ce484222325u, relation_id);
     std::uint32_t end = 0;
