@@ -357,11 +357,37 @@ namespace {
     return holds;
 }
 
+// The first test of a word against a constant list whose bits are not kept: they are found and
+// kept, and the list walked. Apart, so that the usual test needs no frame of registers.
+[[gnu::noinline]] bool in_new_constant_list(Machine& m, const char* text, Value list) {
+    const Heap& heap = m.heap();
+    std::uint64_t bits = 0;
+    for (Value rest = list; heap.alternative(rest) == alt_cons; rest = heap.argument(rest, 1)) {
+        bits |= ConstantMemberships::front_bit(heap.text(heap.argument(rest, 0)));
+    }
+    m.constant_memberships().keep_fronts(list, bits);
+    return list_holds_text(heap, list, text);
+}
+
+// A word in working memory against a constant list: most words are in none of the lists they
+// are tested against, and the list's bits tell most of them without a walk. The empty text, whose
+// second byte may be anything, is left to the walk.
+bool in_constant_list(Machine& m, Value word, Value list) {
+    const Heap& heap = m.heap();
+    const char* text = heap.text(word);
+    if (text[0] == '\0') return list_holds_text(heap, list, text);
+    std::uint64_t bits;
+    if (!m.constant_memberships().fronts(list, bits)) return in_new_constant_list(m, text, list);
+    if ((bits & ConstantMemberships::front_bit(text)) == 0) return false;
+    return list_holds_text(heap, list, text);
+}
+
 }  // namespace
 
 bool in_list(Machine& m, Value* args, std::uint32_t) {
     if constexpr (!reference_build) {
-        if (is_constant_handle(args[0] & args[1])) {
+        if (is_constant_handle(args[1])) {
+            if (!is_constant_handle(args[0])) return in_constant_list(m, args[0], args[1]);
             using Answer = ConstantMemberships::Answer;
             const Answer known = m.constant_memberships().find(args[0], args[1]);
             if (known != Answer::unknown) return known == Answer::held;
