@@ -994,6 +994,34 @@ TEST_F(MachineTest, TextsAgainstLiteralsOfEveryLength) {
     }
 }
 
+// Parts of every length up to past four bytes, each with stray bytes after its NUL: the join holds
+// their bytes alone, and takes the room a text of its length takes, whichever way it is written.
+TEST_F(MachineTest, AJoinOfShortOrLongPartsHoldsTheirBytesAndTakesTheRoomOfItsLength) {
+    auto part = [&](std::size_t length, char first) {
+        std::string bytes;
+        for (std::size_t i = 0; i < length; ++i) bytes += static_cast<char>(first + i);
+        const Value handle = memory.new_text(bytes + "\xA4\x40\xA4");
+        reinterpret_cast<char*>(memory.base() + handle)[length] = '\0';
+        return std::pair{handle, bytes};
+    };
+    for (std::size_t front_length = 0; front_length <= 6; ++front_length) {
+        for (std::size_t back_length = 0; back_length <= 6; ++back_length) {
+            const std::uint32_t mark = memory.top();
+            const auto [front, front_bytes] = part(front_length, 'a');
+            const auto [back, back_bytes] = part(back_length, 'n');
+            std::vector<Value> args{front, back, 0};
+            const std::uint32_t before = memory.top();
+            ASSERT_TRUE(run("joined", args));
+            const std::string whole = front_bytes + back_bytes;
+            EXPECT_EQ(heap.text(args[2]), whole) << front_length << "+" << back_length;
+            const std::uint32_t room =
+                whole.empty() ? 0 : (static_cast<std::uint32_t>(whole.size()) + 4) & ~3u;
+            EXPECT_EQ(memory.top() - before, room) << front_length << "+" << back_length;
+            memory.set_top(mark);
+        }
+    }
+}
+
 TEST_F(MachineTest, TextsAreJoinedAndCutInEveryFlow) {
     // Every text is followed by other bytes in working memory, which must not be taken for it.
     auto text = [&](const char* bytes) {
