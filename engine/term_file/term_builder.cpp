@@ -170,13 +170,38 @@ Value build_word(std::string_view stored_key, Cursor& cursor, Memory& memory) {
     return word;
 }
 
-// An image's words copied to the top of working memory, each handle moved by where they land:
-// one pass without a branch, which the compiler does several words at a time.
+// An image's words, each handle moved by where they land: one pass without a branch, which the
+// compiler does several words at a time.
+void move_words(Value* to, const std::uint32_t* words, const std::uint32_t* mask, std::size_t count,
+                std::uint32_t at) {
+    for (std::size_t i = 0; i < count; ++i) to[i] = words[i] + (at & mask[i]);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same pass eight words at a time, where the processor can: entries are hundreds of words.
+[[gnu::target("avx2")]] void move_words_wide(Value* to, const std::uint32_t* words, const std::uint32_t* mask,
+                                             std::size_t count, std::uint32_t at) {
+    for (std::size_t i = 0; i < count; ++i) to[i] = words[i] + (at & mask[i]);
+}
+
+bool can_move_wide() {
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported;
+}
+#endif
+
+// An image's words copied to the top of working memory, its handles moved.
 Value place(const std::uint32_t* words, const std::uint32_t* mask, std::size_t count, Value root,
             WorkingMemory& memory) {
     const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(count * 4));
     Value* to = memory.words(at);
-    for (std::size_t i = 0; i < count; ++i) to[i] = words[i] + (at & mask[i]);
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (can_move_wide()) {
+        move_words_wide(to, words, mask, count, at);
+        return at + root;
+    }
+#endif
+    move_words(to, words, mask, count, at);
     return at + root;
 }
 
