@@ -267,16 +267,15 @@ TEST_F(TermFileTest, KeysAreWholeAndComparedAsUnsignedBytes) {
     }
     std::string longer = long_key + "a";
     std::string cut = long_key.substr(0, 999);
-    for (std::string_view absent : {std::string_view("\xA4\xA4"),
-                                    std::string_view("\xA4\xA4\xB0"),
-                                    std::string_view("\xA4\xA4\xB0\xEA\xA4"),
-                                    std::string_view(""),
-                                    std::string_view("b"),
-                                    std::string_view("n1"),
-                                    std::string_view(longer),
-                                    std::string_view(cut),
-                                    std::string_view("\x80")}) {
-        EXPECT_FALSE(image.find(absent)) << absent;
+    const std::string_view absents[] = {
+        "\xA4\xA4", "\xA4\xA4\xB0", "\xA4\xA4\xB0\xEA\xA4", "", "b", "n1", longer, cut, "\x80"};
+    for (std::string_view absent : absents) EXPECT_FALSE(image.find(absent)) << absent;
+    // A search whose finding is kept gives the same, at its first time and again, found or not,
+    // for more keys than it has slots, short and long.
+    for (int round = 0; round < 2; ++round) {
+        for (const Entry& entry : entries)
+            EXPECT_EQ(image.find_kept(entry.key), image.find(entry.key)) << entry.key;
+        for (std::string_view absent : absents) EXPECT_FALSE(image.find_kept(absent)) << absent;
     }
 }
 
