@@ -37,9 +37,10 @@ bool term_file_index_open(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+// The optimized build gives what a search of the same key found before.
 bool term_file_key_search(Machine& m, Value* args, std::uint32_t) {
-    std::optional<std::int32_t> ref =
-        files(m).key_search(selector(args[0]), static_cast<std::int32_t>(args[1]), view(m, args[2]));
+    std::optional<std::int32_t> ref = files(m).key_search(
+        selector(args[0]), static_cast<std::int32_t>(args[1]), view(m, args[2]), !reference_build);
     if (!ref) return false;
     args[3] = static_cast<Value>(*ref);
     return true;

@@ -2,6 +2,7 @@
 // platform queries. Each gives at most one answer. A text result that is the tail of an input
 // shares that input's bytes.
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -110,6 +111,10 @@ namespace {
 
 // The flows of a join, each apart: the tests, which call nothing, then need no frame of registers.
 
+// The flags of the NUL bytes among four, the byte first in memory lowest: exact up to the first
+// NUL, which is all that is asked of them (a borrow runs only upwards).
+std::uint32_t nul_flags(std::uint32_t bytes) { return (bytes - 0x01010101u) & ~bytes & 0x80808080u; }
+
 // Whole is the join when it begins with the front and the rest of it is the back.
 bool is_join(const Heap& heap, const Value* args) {
     const char* w = heap.text(args[2]);
@@ -129,9 +134,54 @@ bool back_after_front(const Heap& heap, Value* args) {
     return true;
 }
 
+// Most new joins are of two parts of three bytes or fewer, a character and a character: both are
+// measured by their first four bytes, which a stored text always has, and written with a store
+// each, the second over the first's NUL; the seven bytes lie within the new text's eight. Other
+// joins, and one that needs more memory committed, take the general way.
+bool short_join(Machine& m, Value* args) {
+    if constexpr (std::endian::native != std::endian::little) return new_join(m, args);
+    const Heap& heap = m.heap();
+    std::uint32_t front, back;
+    std::memcpy(&front, heap.text(args[0]), 4);
+    std::memcpy(&back, heap.text(args[1]), 4);
+    const std::uint32_t front_nul = nul_flags(front), back_nul = nul_flags(back);
+    if (front_nul == 0 || back_nul == 0) return new_join(m, args);
+    const auto front_size = static_cast<std::uint32_t>(std::countr_zero(front_nul)) / 8;
+    const std::uint32_t size = front_size + static_cast<std::uint32_t>(std::countr_zero(back_nul)) / 8;
+    if (size == 0) {
+        args[2] = empty_text_value;
+        return true;
+    }
+    // As allocate() takes room, where that needs no more memory committed.
+    WorkingMemory& memory = m.memory();
+    const std::uint32_t at = memory.top();
+    const std::uint32_t top = (at + size + 1 + 3) & ~3u;
+    if (std::uint64_t{top} + WorkingMemory::read_slack > memory.committed()) return new_join(m, args);
+    char* bytes = reinterpret_cast<char*>(memory.base() + at);
+    std::memcpy(bytes, &front, 4);
+    std::memcpy(bytes + front_size, &back, 4);
+    bytes[size] = '\0';
+    memory.set_top(top);
+    args[2] = at;
+    return true;
+}
+
+// The length of a stored text, most often told by its first four bytes.
+std::size_t stored_size(const char* text) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint32_t bytes;
+        std::memcpy(&bytes, text, 4);
+        if (const std::uint32_t nul = nul_flags(bytes); nul != 0) return std::countr_zero(nul) / 8;
+        return 4 + std::strlen(text + 4);
+    }
+    return std::strlen(text);
+}
+
 // Most wholes do not end with the back, and differ from it in their last byte.
 [[gnu::noinline]] bool front_before_back(Machine& m, Value* args) {
-    std::string_view w = view(m, args[2]), b = view(m, args[1]);
+    const char* whole = m.heap().text(args[2]);
+    const char* back = m.heap().text(args[1]);
+    const std::string_view w(whole, stored_size(whole)), b(back, stored_size(back));
     if (b.size() > w.size()) return false;
     for (std::size_t i = 1; i <= b.size(); ++i) {
         if (w[w.size() - i] != b[b.size() - i]) return false;
@@ -148,7 +198,7 @@ bool text_join(Machine& m, Value* args, std::uint32_t mask) {
         case 7u:
             return is_join(m.heap(), args);
         case 3u:
-            return new_join(m, args);
+            return short_join(m, args);
         case 5u:
             return back_after_front(m.heap(), args);
         case 6u:
@@ -357,11 +407,37 @@ namespace {
     return holds;
 }
 
+// The first test of a word against a constant list whose bits are not kept: they are found and
+// kept, and the list walked. Apart, so that the usual test needs no frame of registers.
+[[gnu::noinline]] bool in_new_constant_list(Machine& m, const char* text, Value list) {
+    const Heap& heap = m.heap();
+    std::uint64_t bits = 0;
+    for (Value rest = list; heap.alternative(rest) == alt_cons; rest = heap.argument(rest, 1)) {
+        bits |= ConstantMemberships::front_bit(heap.text(heap.argument(rest, 0)));
+    }
+    m.constant_memberships().keep_fronts(list, bits);
+    return list_holds_text(heap, list, text);
+}
+
+// A word in working memory against a constant list: most words are in none of the lists they
+// are tested against, and the list's bits tell most of them without a walk. The empty text, whose
+// second byte may be anything, is left to the walk.
+bool in_constant_list(Machine& m, Value word, Value list) {
+    const Heap& heap = m.heap();
+    const char* text = heap.text(word);
+    if (text[0] == '\0') return list_holds_text(heap, list, text);
+    std::uint64_t bits;
+    if (!m.constant_memberships().fronts(list, bits)) return in_new_constant_list(m, text, list);
+    if ((bits & ConstantMemberships::front_bit(text)) == 0) return false;
+    return list_holds_text(heap, list, text);
+}
+
 }  // namespace
 
 bool in_list(Machine& m, Value* args, std::uint32_t) {
     if constexpr (!reference_build) {
-        if (is_constant_handle(args[0] & args[1])) {
+        if (is_constant_handle(args[1])) {
+            if (!is_constant_handle(args[0])) return in_constant_list(m, args[0], args[1]);
             using Answer = ConstantMemberships::Answer;
             const Answer known = m.constant_memberships().find(args[0], args[1]);
             if (known != Answer::unknown) return known == Answer::held;

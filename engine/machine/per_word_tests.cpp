@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/machine/machine.h"
+#include "engine/machine/time_budget.h"
 #include "engine/text/text.h"
 
 namespace talmo::natives::global {
@@ -34,18 +35,6 @@ private:
     // no_cursor when nothing was there to walk: a read all the same.
     const FactStore::CursorId cursor_;
 };
-
-// Whether Limit seconds have gone by from the start time to now. Past midnight every step back of
-// the hour counts as one hour. The sums wrap as the machine's integers do.
-bool limit_reached(Value limit, const std::array<Value, 3>& start, const std::array<Value, 3>& now) {
-    Value elapsed;
-    if (static_cast<std::int32_t>(now[0]) >= static_cast<std::int32_t>(start[0])) {
-        elapsed = (now[0] - start[0]) * 3600 + (now[1] - start[1]) * 60 + (now[2] - start[2]);
-    } else {
-        elapsed = (now[1] - start[1]) * 60 + (now[2] - start[2]) + 3600;
-    }
-    return static_cast<std::int32_t>(elapsed) >= static_cast<std::int32_t>(limit);
-}
 
 // The letters in argument `field` of the word's facts of kind, read as the rules read them. Out of
 // line: the feature test nearly always finds them kept.
@@ -156,12 +145,6 @@ const Reading* reading_of(const char* word_class) {
     }
 }
 
-// The time now, as the budget test compares it.
-std::array<Value, 3> time_now(const Machine& m) {
-    const platform::TimeOfDay time = m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
-    return {static_cast<Value>(time.hour), static_cast<Value>(time.minute), static_cast<Value>(time.second)};
-}
-
 // The budget test over every start time and every limit, as its rules walk them: for a store that
 // holds other than one of each.
 [[gnu::noinline]] bool any_limit_reached(Machine& m) {
@@ -204,20 +187,9 @@ std::array<Value, 3> time_now(const Machine& m) {
 
 }  // namespace
 
-// Succeeds once the parse has run for its time limit.
 bool check_counter_0(Machine& m, Value*, std::uint32_t) {
-    FactStore& facts = m.facts();
-    // The usual case, one start and one limit kept from an earlier test: the same reads in the
-    // same order, without cursors. Neither kind has changed since, so there is still one of each.
-    const Machine::KnownBudget& known = m.budget();
-    if (known.known && known.epoch == facts.epoch() &&
-        known.start_changed == facts.last_change(f_init_time) &&
-        known.limit_changed == facts.last_change(f_time_limit)) {
-        facts.note_read(f_init_time);
-        const std::array<Value, 3> time = time_now(m);
-        facts.note_read(f_time_limit);
-        return limit_reached(known.limit, known.start, time);
-    }
+    if (budget_kept(m)) return kept_limit_reached(m);
+    const FactStore& facts = m.facts();
     if (facts.count(f_init_time) == 1 && facts.count(f_time_limit) == 1) return one_limit_reached(m);
     return any_limit_reached(m);
 }
@@ -264,6 +236,22 @@ const LetterCache::Letters* kept_letters(Machine& m, Value word, FactKind kind, 
     return false;
 }
 
+// The same test where the word is kept, from lookup `first` on: the lookups whose letters still
+// hold as they were kept, as they nearly all do, are answered here without the walk's frame,
+// each counted as its read; the walk takes over at the first that does not.
+[[gnu::noinline]] bool has_kept_letter(Machine& m, Value word, unsigned char letter, const Reading& reading,
+                                       LetterCache::Entry& kept, std::uint32_t first) {
+    FactStore& facts = m.facts();
+    for (std::uint32_t i = first; i < reading.count; ++i) {
+        const FactKind kind = reading.lookups[i].kind;
+        const LetterCache::Letters* known = kept.letters(i, facts.last_change(kind));
+        if (known == nullptr) return has_letter_from(m, word, letter, reading, &kept, i);
+        facts.note_read(kind);
+        if (known->has(letter)) return true;
+    }
+    return false;
+}
+
 // The feature test of a word whose entry was not found by the handles of the call.
 [[gnu::noinline]] bool has_letter_of_class(Machine& m, const Value* args, const char* word) {
     const Reading* reading = reading_of(m.heap().text(args[0]));
@@ -271,8 +259,10 @@ const LetterCache::Letters* kept_letters(Machine& m, Value word, FactKind kind, 
     LetterCache& cache = m.letters();
     LetterCache::Entry* kept =
         cache.entry(static_cast<std::uint32_t>(reading - readings.data()), LetterCache::Word(word));
-    if (is_constant_handle(args[0]) && kept != nullptr) cache.remember(args[1], args[0], kept);
-    return has_letter_from(m, args[1], static_cast<unsigned char>(args[2]), *reading, kept, 0);
+    const auto letter = static_cast<unsigned char>(args[2]);
+    if (kept == nullptr) return has_letter_from(m, args[1], letter, *reading, nullptr, 0);
+    if (is_constant_handle(args[0])) cache.remember(args[1], args[0], kept);
+    return has_kept_letter(m, args[1], letter, *reading, *kept, 0);
 }
 
 }  // namespace
@@ -302,7 +292,7 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
     if (known == nullptr) return has_letter_from(m, args[1], letter, reading, kept, 0);
     facts.note_read(kind);
     if (known->has(letter)) return true;
-    return reading.count > 1 && has_letter_from(m, args[1], letter, reading, kept, 1);
+    return reading.count > 1 && has_kept_letter(m, args[1], letter, reading, *kept, 1);
 }
 
 // The feature test of a C++ version that names the class itself, as a rule's test with no words
@@ -318,9 +308,10 @@ bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned c
     LetterCache::Entry* kept = cache.recent(word, key, text);
     if (kept == nullptr) {
         kept = cache.entry(at, LetterCache::Word(text));
-        if (kept != nullptr) cache.remember(word, key, kept);
+        if (kept == nullptr) return has_letter_from(m, word, letter, *reading, nullptr, 0);
+        cache.remember(word, key, kept);
     }
-    return has_letter_from(m, word, letter, *reading, kept, 0);
+    return has_kept_letter(m, word, letter, *reading, *kept, 0);
 }
 
 // Word, Words, Rest, for a word list that begins with a plain word: that word and the rest, the

@@ -35,10 +35,16 @@ public:
     }
     // Texts are NUL-terminated in the engine, so a stored NUL would silently cut one.
     std::string_view text() {
+        std::string_view text = unchecked_text();
+        if (text.find('\0') != std::string_view::npos) damaged();
+        return text;
+    }
+    // A text's bytes for a reader that looks for a NUL among them itself, as it copies them, and
+    // finds it damage before the text is used.
+    std::string_view unchecked_text() {
         std::uint32_t n = u32();
         need(n);
         std::string_view text = as_chars(bytes_.subspan(at_, n));
-        if (text.find('\0') != std::string_view::npos) damaged();
         at_ += n;
         return text;
     }

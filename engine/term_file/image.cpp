@@ -150,6 +150,27 @@ std::span<const std::byte> TermFileImage::term_bytes(std::uint32_t ref) const {
         {get_u32(bytes(), row + record::term_offset), get_u32(bytes(), row + record::term_length)});
 }
 
+std::optional<std::uint32_t> TermFileImage::find_kept(std::string_view key) const {
+    if (key.size() > FoundKey{}.bytes.size()) return find(key);
+    std::uint32_t hash = 2166136261u;
+    for (char byte : key) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+    hash |= 1;  // a slot never filled holds hash 0
+    if (!found_keys_) found_keys_ = std::make_unique<FoundKey[]>(found_slots);
+    FoundKey& slot = found_keys_[(hash * 0x9E3779B1u) >> 22];
+    if (slot.hash == hash && slot.length == key.size() &&
+        std::equal(key.begin(), key.end(), slot.bytes.begin())) {
+        return slot.found ? std::optional<std::uint32_t>(slot.ref) : std::nullopt;
+    }
+    // A search that meets damage raises before anything is kept.
+    const std::optional<std::uint32_t> ref = find(key);
+    slot.hash = hash;
+    slot.length = static_cast<std::uint8_t>(key.size());
+    slot.found = ref.has_value();
+    slot.ref = ref.value_or(0);
+    std::copy(key.begin(), key.end(), slot.bytes.begin());
+    return ref;
+}
+
 std::optional<std::uint32_t> TermFileImage::find(std::string_view key) const {
     std::uint32_t low = 0;
     std::uint32_t high = entry_count_;

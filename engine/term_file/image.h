@@ -4,6 +4,7 @@
 // never a read outside the buffer.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,10 @@ public:
 
     // The record number of the entry whose key is exactly key, by binary search.
     std::optional<std::uint32_t> find(std::string_view key) const;
+    // The same, with what the search of a short key found kept for the next search of it: the
+    // file never changes while it is open, and the rules look up the same words sentence after
+    // sentence.
+    std::optional<std::uint32_t> find_kept(std::string_view key) const;
     std::string_view key(std::uint32_t ref) const;
 
     // The entry as a `words` term word(Key, Classes, Idioms) in working memory. 1319 when the
@@ -74,6 +79,17 @@ private:
         std::size_t count = 0;
         std::uint32_t root = 0;
     };
+    // What a search found, for a key of up to 22 bytes, a slot for each key its hash falls on.
+    struct FoundKey {
+        std::uint32_t hash = 0;
+        std::uint32_t ref = 0;
+        std::uint8_t length = 0;
+        bool found = false;
+        std::array<char, 22> bytes{};
+    };
+    static constexpr std::size_t found_slots = 1024;
+    mutable std::unique_ptr<FoundKey[]> found_keys_;
+
     static constexpr std::size_t max_built_words = std::size_t{1} << 22;
     mutable std::unordered_map<std::uint32_t, BuiltTerm> built_;
     mutable std::size_t built_words_ = 0;

@@ -1,6 +1,7 @@
 // Building a stored entry as a `words` term in working memory. Kept apart from the rest of the
 // reader, so that tools that only decode entries need no working memory.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -22,6 +23,11 @@ public:
     explicit Direct(WorkingMemory& memory) : memory_(memory) {}
 
     Value new_text(std::string_view bytes) { return memory_.new_text(bytes); }
+    // A text of the entry, not yet looked at for a NUL.
+    Value new_stored_text(std::string_view bytes) {
+        if (bytes.find('\0') != std::string_view::npos) damaged();
+        return new_text(bytes);
+    }
     Value new_compound(Value alternative, int arity) { return memory_.new_compound(alternative, arity); }
     void set(Value block, int at, Value value) { memory_.words(block)[at] = value; }
     void set_handle(Value block, int at, Value value) { set(block, at, value); }
@@ -49,6 +55,38 @@ public:
         to[count - 1] = 0;  // the NUL and the bytes after it
         std::memcpy(to, bytes.data(), bytes.size());
         std::fill_n(mask_.get() + at / 4, count, 0);
+        return at;
+    }
+    // A text of the entry, not yet looked at for a NUL: looked at a word at a time as it is
+    // copied, where it fits in the room made (else first, so that damage is found before a term
+    // too large for working memory is).
+    Value new_stored_text(std::string_view bytes) {
+        const std::size_t whole = bytes.size() / 4;
+        if (size_ + whole + 1 > capacity_) [[unlikely]] {
+            if (bytes.find('\0') != std::string_view::npos) damaged();
+            return new_text(bytes);
+        }
+        const Value at = take(whole + 1);
+        std::uint32_t* to = words_.get() + at / 4;
+        std::uint32_t* mask = mask_.get() + at / 4;
+        // A word holds a NUL exactly where it has a flag.
+        std::uint32_t nuls = 0;
+        for (std::size_t i = 0; i < whole; ++i) {
+            std::uint32_t word;
+            std::memcpy(&word, bytes.data() + 4 * i, 4);
+            nuls |= (word - 0x01010101u) & ~word & 0x80808080u;
+            to[i] = word;
+            mask[i] = 0;
+        }
+        // The last word: the bytes left, the NUL, and zeros after it.
+        std::array<char, 4> last{};
+        for (std::size_t i = 4 * whole; i < bytes.size(); ++i) {
+            if (bytes[i] == '\0') damaged();
+            last[i - 4 * whole] = bytes[i];
+        }
+        if (nuls != 0) damaged();
+        std::memcpy(to + whole, last.data(), 4);
+        mask[whole] = 0;
         return at;
     }
     Value new_compound(Value alternative, int arity) {
@@ -140,8 +178,8 @@ Value build_classes(Cursor& cursor, Memory& memory) {
         Value number = cursor.u32();  // the integer's two's complement bits, as the machine keeps it
         ListBuilder meanings(memory);
         for (std::uint32_t k = cursor.count(); k > 0; --k) {
-            Value english = memory.new_text(cursor.text());
-            Value context = memory.new_text(cursor.text());
+            Value english = memory.new_stored_text(cursor.unchecked_text());
+            Value context = memory.new_stored_text(cursor.unchecked_text());
             meanings.add(build_pair(memory, alt_mean, english, context));
         }
         Value word_class = memory.new_compound(alt_class, 2);
@@ -158,7 +196,7 @@ Value build_word(std::string_view stored_key, Cursor& cursor, Memory& memory) {
     Value classes = build_classes(cursor, memory);
     ListBuilder idioms(memory);
     for (std::uint32_t n = cursor.count(); n > 0; --n) {
-        Value form = memory.new_text(cursor.text());
+        Value form = memory.new_stored_text(cursor.unchecked_text());
         idioms.add(build_pair(memory, alt_id, form, build_classes(cursor, memory)));
     }
     cursor.finish();
@@ -170,13 +208,38 @@ Value build_word(std::string_view stored_key, Cursor& cursor, Memory& memory) {
     return word;
 }
 
-// An image's words copied to the top of working memory, each handle moved by where they land:
-// one pass without a branch, which the compiler does several words at a time.
+// An image's words, each handle moved by where they land: one pass without a branch, which the
+// compiler does several words at a time.
+void move_words(Value* to, const std::uint32_t* words, const std::uint32_t* mask, std::size_t count,
+                std::uint32_t at) {
+    for (std::size_t i = 0; i < count; ++i) to[i] = words[i] + (at & mask[i]);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same pass eight words at a time, where the processor can: entries are hundreds of words.
+[[gnu::target("avx2")]] void move_words_wide(Value* to, const std::uint32_t* words, const std::uint32_t* mask,
+                                             std::size_t count, std::uint32_t at) {
+    for (std::size_t i = 0; i < count; ++i) to[i] = words[i] + (at & mask[i]);
+}
+
+bool can_move_wide() {
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported;
+}
+#endif
+
+// An image's words copied to the top of working memory, its handles moved.
 Value place(const std::uint32_t* words, const std::uint32_t* mask, std::size_t count, Value root,
             WorkingMemory& memory) {
     const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(count * 4));
     Value* to = memory.words(at);
-    for (std::size_t i = 0; i < count; ++i) to[i] = words[i] + (at & mask[i]);
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (can_move_wide()) {
+        move_words_wide(to, words, mask, count, at);
+        return at + root;
+    }
+#endif
+    move_words(to, words, mask, count, at);
     return at + root;
 }
 
@@ -191,8 +254,9 @@ Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
     if (stored_key.find('\0') != std::string_view::npos) damaged();
     const std::span<const std::byte> stored = term_bytes(ref);
     Cursor cursor(stored);
-    // A stored entry takes about half the words of the term it makes.
-    Image image(stored.size() / 2 + stored_key.size() / 4 + 8);
+    // A term takes some two words for every three bytes of its stored entry, four for five at most
+    // in the dictionary's entries: room for that is made at once, so that the build seldom grows.
+    Image image(stored.size() * 4 / 5 + stored_key.size() / 4 + 8);
     const Value root = build_word(stored_key, cursor, image);
     const std::size_t count = image.size();
     const Value word = place(image.words().get(), image.mask().get(), count, root, memory);

@@ -88,14 +88,14 @@ std::int32_t TermFiles::index_open(Selector selector, std::string_view index_nam
     return index;
 }
 
-std::optional<std::int32_t> TermFiles::key_search(Selector selector, std::int32_t index,
-                                                  std::string_view key) const {
+std::optional<std::int32_t> TermFiles::key_search(Selector selector, std::int32_t index, std::string_view key,
+                                                  bool remember) const {
     const Slot& slot = open_slot(selector);
     if (std::find(slot.indexes.begin(), slot.indexes.end(), index) == slot.indexes.end()) {
         raise_error(error::bad_index);
     }
     if (!slot.reading) raise_error(error::no_transaction);
-    std::optional<std::uint32_t> ref = slot.file->find(key);
+    std::optional<std::uint32_t> ref = remember ? slot.file->find_kept(key) : slot.file->find(key);
     if (!ref) return std::nullopt;
     return static_cast<std::int32_t>(*ref);
 }

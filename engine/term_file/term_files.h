@@ -49,8 +49,10 @@ public:
     // A handle for searches. 1304; 1321 no index of that name.
     std::int32_t index_open(Selector selector, std::string_view index_name);
     // The entry whose key is exactly key, compared byte for byte over its whole length, or
-    // nothing. 1304; 1322 a handle that is not open on this selector; 1327; 1319 damaged.
-    std::optional<std::int32_t> key_search(Selector selector, std::int32_t index, std::string_view key) const;
+    // nothing. 1304; 1322 a handle that is not open on this selector; 1327; 1319 damaged. With
+    // remember, what a search of the same key found before is given again.
+    std::optional<std::int32_t> key_search(Selector selector, std::int32_t index, std::string_view key,
+                                           bool remember = false) const;
     // The entry found by key_search as a `words` term in working memory. 1304, 1327, 1319. With
     // reuse, an entry read before is copied from the term its first read built.
     Value read_term(Selector selector, std::int32_t ref, WorkingMemory& memory, bool reuse = false) const;

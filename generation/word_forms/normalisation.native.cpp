@@ -11,8 +11,14 @@
 namespace talmo::natives::global {
 namespace {
 
-bool is_final_mark(std::string_view token) {
-    return token == "." || token == ";" || token == ":" || token == "?" || token == "!";
+// A final mark is a token of its own, of one byte.
+bool is_final_mark(char byte) {
+    return byte == '.' || byte == ';' || byte == ':' || byte == '?' || byte == '!';
+}
+
+bool is_space(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    return text::is_blank(b) || text::is_line(b);
 }
 
 std::size_t skip_blanks(std::string_view text, std::size_t at) {
@@ -20,21 +26,28 @@ std::size_t skip_blanks(std::string_view text, std::size_t at) {
     return at;
 }
 
+// Every byte but a blank or a line byte begins a token, so the text's last token ends after its
+// last such byte: the tokens left and the next one are told by where that lies, without cutting
+// a token at each character.
 std::string normalise(std::string_view text) {
     std::string out;
+    std::size_t end = text.size();
+    while (end > 0 && is_space(text[end - 1])) --end;
     std::size_t at = 0;
     while (true) {
+        if (at >= end) {
+            out += ' ';
+            return out;
+        }
+        std::size_t next = at;
+        while (is_space(text[next])) ++next;
+        // The next token is a final mark and the last one.
+        if (next + 1 == end && is_final_mark(text[next])) {
+            out += text[next];
+            out += ' ';
+            return out;
+        }
         std::string_view rest = text.substr(at);
-        std::optional<text::Token> token = text::first_token(rest);
-        if (!token) {
-            out += ' ';
-            return out;
-        }
-        if (is_final_mark(token->in(rest)) && !text::first_token(token->rest_of(rest))) {
-            out += token->in(rest);
-            out += ' ';
-            return out;
-        }
         char first = rest[0];
         if (first == ' ') {
             out += ' ';

@@ -130,6 +130,10 @@ private:
 // gathered only once the key is found; most searches find none.
 Split split_at(const WordList& w, Value start, Value at, Value after) {
     Split split{{}, after};
+    std::size_t count = 0;
+    for (Value l = start; l != at; l = w.tail(l)) ++count;
+    // Room for them all at once, and a few more for the splits that add to them.
+    split.before.reserve(count + 4);
     for (Value l = start; l != at; l = w.tail(l)) split.before.push_back(w.head(l));
     return split;
 }

@@ -8,11 +8,7 @@
 #include <string_view>
 
 #include "engine/machine/machine.h"
-
-// The C++ time-budget test (engine/machine/per_word_tests.cpp).
-namespace talmo::natives::global {
-bool check_counter_0(Machine& m, Value* args, std::uint32_t given);
-}  // namespace talmo::natives::global
+#include "engine/machine/time_budget.h"
 
 namespace talmo::natives::recognisers {
 
@@ -102,7 +98,7 @@ private:
         // Only outside the fallback analysis, which sets the flag.
         facts.note_read(f_ph_parsing_flag);
         if (facts.count(f_ph_parsing_flag) != 0) return true;
-        return !global::check_counter_0(m_, nullptr, 0);
+        return !global::budget_spent(m_);
     }
 
     Machine& m_;

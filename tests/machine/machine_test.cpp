@@ -279,6 +279,35 @@ TEST_F(MachineTest, AWordIsInAListWrittenInTheRulesOrBuiltByTheCallerOnlyWhenItI
     EXPECT_FALSE(run("in_given_list", args));
 }
 
+// A word of the sentence against lists written in the rules, asked again in later queries: each
+// list says yes to its own words alone, also to words that begin with the bytes of another's.
+TEST_F(MachineTest, AWordIsInAListWrittenInTheRulesOnlyWhenItIsOneOfItsOwnWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ab", "first"},
+        {"cd", "first"},
+        {"gh", "first"},
+        {"abx", "second"},
+        {"c", "second"},
+        {"e", "second"},
+        {"ghi", "second"},
+        {"ef", "first"},
+        {"a", "neither"},
+        {"abc", "neither"},
+        {"cde", "neither"},
+        {"g", "neither"},
+        {"", "neither"},
+        {"x", "neither"},
+        {"ba", "neither"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (auto [word, answer] : cases) {
+            std::vector<Value> args = {memory.new_text(word), 0};
+            ASSERT_TRUE(run("in_two_written_lists", args)) << word;
+            EXPECT_EQ(std::string(heap.text(args[1])), answer) << word << ", round " << round;
+        }
+    }
+}
+
 // A constant word in a constant list has one answer for good: asked again, in a later query, it is
 // the same, whichever other pairs of the same word or the same list were asked in between.
 TEST_F(MachineTest, AConstantWordIsInAConstantListWhenItIsAnElementWhole) {
@@ -326,6 +355,33 @@ TEST(ConstantMemberships, APairIsFoundOnlyWithItsOwnAnswer) {
         // The first round finds none that it has not kept; the second, those still in place.
         EXPECT_EQ(found > 0, round == 1);
     }
+}
+
+// The bits kept for many lists, more than there are slots: a list is found only with its own.
+TEST(ConstantMemberships, AListsFrontsAreFoundOnlyWithItsOwnBits) {
+    // Handles scattered over the constants, each a list of its own.
+    std::vector<Value> lists(10000);
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        lists[i] = constant_handle(static_cast<std::uint32_t>(i * 2654435761u % (1u << 24) * 4));
+    }
+    auto bits_of = [](std::size_t list) { return std::uint64_t{0x9E3779B97F4A7C15u} * (list + 1); };
+    ConstantMemberships known;
+    for (int round = 0; round < 2; ++round) {
+        int found = 0;
+        for (std::size_t list = 0; list < lists.size(); ++list) {
+            std::uint64_t bits = 0;
+            if (known.fronts(lists[list], bits)) {
+                ++found;
+                EXPECT_EQ(bits, bits_of(list)) << list;
+            } else {
+                known.keep_fronts(lists[list], bits_of(list));
+            }
+        }
+        EXPECT_EQ(found > 0, round == 1);
+    }
+    // A word of one byte has the bit of its byte and its NUL, whatever follows.
+    const char one_byte[] = {'a', '\0', 'x', '\0'};
+    EXPECT_EQ(ConstantMemberships::front_bit(one_byte), ConstantMemberships::front_bit("a\0y"));
 }
 
 TEST_F(MachineTest, AWordIsFoundInAListByItsBytesUpToItsNulWhateverFollowsIt) {
@@ -935,6 +991,34 @@ TEST_F(MachineTest, TextsAgainstLiteralsOfEveryLength) {
         std::string kind = run("literal_kind", args) ? heap.text(args[1]) : "<failed>";
         EXPECT_EQ(kind, c.kind) << c.word;
         memory.set_top(mark);
+    }
+}
+
+// Parts of every length up to past four bytes, each with stray bytes after its NUL: the join holds
+// their bytes alone, and takes the room a text of its length takes, whichever way it is written.
+TEST_F(MachineTest, AJoinOfShortOrLongPartsHoldsTheirBytesAndTakesTheRoomOfItsLength) {
+    auto part = [&](std::size_t length, char first) {
+        std::string bytes;
+        for (std::size_t i = 0; i < length; ++i) bytes += static_cast<char>(first + i);
+        const Value handle = memory.new_text(bytes + "\xA4\x40\xA4");
+        reinterpret_cast<char*>(memory.base() + handle)[length] = '\0';
+        return std::pair{handle, bytes};
+    };
+    for (std::size_t front_length = 0; front_length <= 6; ++front_length) {
+        for (std::size_t back_length = 0; back_length <= 6; ++back_length) {
+            const std::uint32_t mark = memory.top();
+            const auto [front, front_bytes] = part(front_length, 'a');
+            const auto [back, back_bytes] = part(back_length, 'n');
+            std::vector<Value> args{front, back, 0};
+            const std::uint32_t before = memory.top();
+            ASSERT_TRUE(run("joined", args));
+            const std::string whole = front_bytes + back_bytes;
+            EXPECT_EQ(heap.text(args[2]), whole) << front_length << "+" << back_length;
+            const std::uint32_t room =
+                whole.empty() ? 0 : (static_cast<std::uint32_t>(whole.size()) + 4) & ~3u;
+            EXPECT_EQ(memory.top() - before, room) << front_length << "+" << back_length;
+            memory.set_top(mark);
+        }
     }
 }
 

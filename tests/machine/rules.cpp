@@ -75,6 +75,7 @@ inline constexpr Relation<In<Text>, In<Senlist>, Out<Strlist>> two_way_readings{
 inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> member_answers{"member_answers"};
 inline constexpr Relation<In<Text>, Out<Text>> in_written_list{"in_written_list"};
+inline constexpr Relation<In<Text>, Out<Text>> in_two_written_lists{"in_two_written_lists"};
 inline constexpr Relation<In<Text>, In<Strlist>> in_given_list{"in_given_list"};
 inline constexpr Relation<In<Text>, Out<Text>> in_constant_list{"in_constant_list"};
 inline constexpr Relation<In<Text>, In<Strllist>, Out<Text>> table_lookup{"table_lookup"};
@@ -319,6 +320,14 @@ void memberships() {
         auto [Word, Answer] = rules.arguments();
         rules.rule("listed") = {in_list(Word, {"ab", "abc", "b", "a"}), Answer == "yes"};
         rules.rule("not listed") = {!in_list(Word, {"ab", "abc", "b", "a"}), Answer == "no"};
+    }
+    // Two lists written in the rules, whose words share first bytes with each other's.
+    {
+        Rules<in_two_written_lists> rules;
+        auto [Word, Answer] = rules.arguments();
+        rules.rule("first") = {in_list(Word, {"ab", "cd", "ef", "gh"}), Answer == "first"};
+        rules.rule("second") = {in_list(Word, {"abx", "c", "ghi", "e"}), Answer == "second"};
+        rules.rule("neither") = {Answer == "neither"};
     }
     {
         Rules<in_given_list> rules;

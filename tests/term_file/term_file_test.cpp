@@ -267,16 +267,15 @@ TEST_F(TermFileTest, KeysAreWholeAndComparedAsUnsignedBytes) {
     }
     std::string longer = long_key + "a";
     std::string cut = long_key.substr(0, 999);
-    for (std::string_view absent : {std::string_view("\xA4\xA4"),
-                                    std::string_view("\xA4\xA4\xB0"),
-                                    std::string_view("\xA4\xA4\xB0\xEA\xA4"),
-                                    std::string_view(""),
-                                    std::string_view("b"),
-                                    std::string_view("n1"),
-                                    std::string_view(longer),
-                                    std::string_view(cut),
-                                    std::string_view("\x80")}) {
-        EXPECT_FALSE(image.find(absent)) << absent;
+    const std::string_view absents[] = {
+        "\xA4\xA4", "\xA4\xA4\xB0", "\xA4\xA4\xB0\xEA\xA4", "", "b", "n1", longer, cut, "\x80"};
+    for (std::string_view absent : absents) EXPECT_FALSE(image.find(absent)) << absent;
+    // A search whose finding is kept gives the same, at its first time and again, found or not,
+    // for more keys than it has slots, short and long.
+    for (int round = 0; round < 2; ++round) {
+        for (const Entry& entry : entries)
+            EXPECT_EQ(image.find_kept(entry.key), image.find(entry.key)) << entry.key;
+        for (std::string_view absent : absents) EXPECT_FALSE(image.find_kept(absent)) << absent;
     }
 }
 
@@ -386,6 +385,34 @@ TEST_F(TermFileTest, DamageBehindAGoodChecksumIsFoundWhereItIsRead) {
             EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, *ref, memory_, true); }), c.read)
                 << c.what;
         }
+        files_.close(Selector::dba);
+    }
+}
+
+// A NUL at each place of a text longer than a word, in its whole words or in the bytes after them,
+// behind a good checksum: damage at the read, whether the term is kept for later reads or not.
+TEST_F(TermFileTest, ANulAnywhereInAStoredTextIsDamage) {
+    const std::string english = "abcdefg";
+    const std::vector<Entry> one = {{"a", {{3, {{english, "g"}}}}, {}}};
+    const std::vector<std::byte> good = term_file::write_term_file("words", one);
+    const std::size_t record = term_file::get_u32(good, term_file::header::key_table_offset);
+    // The term: class count, class number, meaning count, then the English's length and bytes.
+    const std::size_t text = term_file::get_u32(good, record + term_file::record::term_offset) + 16;
+    for (std::size_t at = 0; at <= english.size(); ++at) {
+        SCOPED_TRACE(at);
+        std::vector<std::byte> bytes = good;
+        // The last place is the good file.
+        if (at < english.size()) bytes[text + at] = std::byte{0};
+        std::span<const std::byte> checked(bytes);
+        term_file::put_u32(bytes,
+                           term_file::header::checksum,
+                           term_file::crc32(checked.subspan(term_file::header::checksummed_from)));
+        const std::string path = write_file(folder_ / "sealed.ext", bytes);
+        const std::int32_t index = open_for_lookup(Selector::dba, path);
+        const std::int32_t ref = *files_.key_search(Selector::dba, index, "a");
+        const int expected = at < english.size() ? error::damaged_file : 0;
+        EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, ref, memory_, true); }), expected);
+        EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, ref, memory_); }), expected);
         files_.close(Selector::dba);
     }
 }

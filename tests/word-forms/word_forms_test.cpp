@@ -464,6 +464,13 @@ TEST_F(WordForms, FinalSpacing) {
         {"x ~", "x  "},
         {"x ^", "x ,  "},
         {"a,,,b", "a, ,b "},
+        // The final mark is the last token, whatever blanks and line bytes come before or after it.
+        {"Done .\n", "Done. "},
+        {"x\t.", "x. "},
+        {"a?!", "a?! "},
+        {"3.", "3. "},
+        {"3.5", "3.5 "},
+        {" \n", " "},
         // Chinese characters stay whole: the second byte of 英 is "^", that of 外 "~".
         {"英國", "英國 "},
         {"外交", "外交 "},
