@@ -1191,6 +1191,92 @@ void ProgramCompiler::find_native_versions() {
          "generation/attributes/support.cpp",
          {"listed title", "noun marked o"},
          Version::whole},
+        {"is_date_noun_0",
+         "global",
+         {t_text},
+         "parser/noun_phrase_lists/dates_and_quantities.cpp",
+         {"月, 日, 生日 and 載 alone",
+          "a place",
+          "a time",
+          "本季",
+          "a year or a week",
+          "a year or a week",
+          "a day",
+          "a date, a month or an hour",
+          "a date, a month or an hour",
+          "a date, a month or an hour",
+          "a date, a month or an hour",
+          "a year in figures",
+          "otherwise"},
+         Version::whole},
+        {"add_adj_cons",
+         "bvek",
+         {t_text},
+         "lexical/word_facts/attributes.cpp",
+         {"no adjective reading of its own"},
+         Version::whole},
+        {"ass_surname",
+         "bvek",
+         {t_text, t_class_l},
+         "lexical/names/names.cpp",
+         {"a surname among the nouns", "a name character among the nouns", "no name mark"},
+         Version::quick},
+        {"search_adj_de",
+         "bCEP1",
+         {t_senlist, t_senlist, t_senlist},
+         "parser/embedded_clauses/attribute_words.cpp",
+         {"an adjective and 的", "an adjective ending in 的", "further on"},
+         Version::whole},
+        {"get_cons_list_0",
+         "global",
+         {t_text, t_text, t_char, t_strlist},
+         "parser/verb_phrase_entry/word_tests.cpp",
+         {"the list of the letter's record", "no such record"},
+         Version::quick},
+        {"form_word",
+         "bvek",
+         {t_text, t_strlist, t_strlist, t_integer, t_strlist},
+         "lexical/formation/elements.cpp",
+         {"three words", "two words", "one word"},
+         Version::whole},
+        {"get_verb_0",
+         "global",
+         {t_synt, t_text},
+         "generation/word_forms/feature_tests.cpp",
+         {"first phrase of a group",
+          "passive phrase",
+          "intransitive phrase",
+          "transitive phrase",
+          "two-object phrase",
+          "causative phrase",
+          "copular phrase",
+          "verb group",
+          "no head verb"},
+         Version::whole},
+        {"null_adjs_cond",
+         "bCEP4",
+         {t_text, t_text},
+         "parser/noun_phrases/attribute_tests.cpp",
+         {"a noun before a verb", "a pronoun before a conjunction", "a noun before a preposition"},
+         Version::whole},
+        {"rid_of_repeat",
+         "bvek",
+         {t_text, t_strlist, t_strlist},
+         "lexical/segmentation/segmentation_loop.cpp",
+         {"verb, 一, the same verb", "nothing repeated"},
+         Version::whole},
+        {"insert_idiom",
+         "bvek",
+         {t_idiom_l, t_idiom_l, t_idiom_l},
+         "lexical/segmentation/lookup.cpp",
+         {"no user idioms", "the first user idiom, then the others"},
+         Version::quick},
+        {"append_split",
+         "bvek",
+         {t_strlist, t_strlist, t_strlist},
+         "lexical/word_facts/lists.cpp",
+         {"nothing left to match", "the same first text"},
+         Version::whole},
         {"member_1",
          "global",
          {t_synt, t_synt_list},
@@ -1270,8 +1356,8 @@ void ProgramCompiler::find_native_versions() {
                 quick_versions_.insert(r);
         }
     }
-    // The title test's C++ version makes the C++ feature test's reads: a program with rules of its
-    // own for that test keeps the title test's rules too.
+    // The C++ versions that make the C++ feature test's reads: a program with rules of its own for
+    // that test keeps their rules too.
     auto named = [&](std::string_view name) {
         for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
             if (d_.relations[r].name == name && d_.relations[r].module == "global")
@@ -1279,10 +1365,17 @@ void ProgramCompiler::find_native_versions() {
         }
         return -1;
     };
-    const std::int32_t title = named("is_title_0");
     const std::int32_t feature = named("replaced_by_dic_0");
-    if (title >= 0 && (feature < 0 || !native_versions_.count(static_cast<std::uint32_t>(feature))))
-        native_versions_.erase(static_cast<std::uint32_t>(title));
+    if (feature < 0 || !native_versions_.count(static_cast<std::uint32_t>(feature))) {
+        for (std::string_view name : {"is_title_0", "is_date_noun_0", "search_adj_de", "get_cons_list_0"}) {
+            for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+                if (d_.relations[r].name == name) {
+                    native_versions_.erase(r);
+                    quick_versions_.erase(r);
+                }
+            }
+        }
+    }
 }
 
 CompiledProgram ProgramCompiler::run() {

@@ -3,6 +3,7 @@
 
 namespace talmo::natives::bvek {
 bool get_word_quick(Machine& m, Value* args, std::uint32_t given);
+bool add_adj_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::bvek
 
 namespace talmo::testing {
@@ -213,6 +214,43 @@ TEST_F(AttributesTest, TheNextWordIsReadTheSameInCpp) {
             EXPECT_EQ(utf8(in_cpp[0]), utf8(by_rules[0]));
             EXPECT_EQ(show(t_senlist, in_cpp[2]), show(t_senlist, by_rules[2]));
         }
+    }
+}
+
+// The optimized build tests a noun for an adjective reading of its own in C++: the rules' answer,
+// with the kinds they read; change_adj is read only for a word that has an adjective reading.
+TEST_F(AttributesTest, TheAttributeTestIsTheRulesTestInCpp) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    record("學生\tadj\tstudent-like\ta\n學生\tadj\tpupil\tb\n");
+    record("工人\tadj\tworking\ta\n");
+    add_fact(f_change_adj, {text("工人"), text("會")});
+    add_fact(f_change_adj, {text("書本"), text("會")});
+    struct Case {
+        const char* word;
+        bool holds;
+        bool reads_pairs;
+    };
+    const Case cases[] = {
+        {"學生", false, true},  // two adjective readings, no pair
+        {"工人", true, true},   // an adjective reading and a pair
+        {"書本", true, false},  // a pair, but no adjective reading
+        {"書", true, false},
+        {"", true, false},
+    };
+    FactStore& store = machine().facts();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        std::vector<Value> args{text(c.word)};
+        store.reset_stamps();
+        EXPECT_EQ(natives::bvek::add_adj_cons(machine(), args.data(), 1u), c.holds);
+        const bool cpp_read_adjectives = store.last_read(f_is_adjective) != 0;
+        const bool cpp_read_pairs = store.last_read(f_change_adj) != 0;
+        store.reset_stamps();
+        EXPECT_EQ(call("add_adj_cons", args), c.holds);
+        EXPECT_TRUE(cpp_read_adjectives);
+        EXPECT_EQ(store.last_read(f_is_adjective) != 0, cpp_read_adjectives);
+        EXPECT_EQ(store.last_read(f_change_adj) != 0, cpp_read_pairs);
+        EXPECT_EQ(cpp_read_pairs, c.reads_pairs);
     }
 }
 

@@ -1,6 +1,10 @@
 // Personal names: surname marks, the tests on name characters, and the name pass.
 #include "tests/lexical-facts/lexical_fixture.h"
 
+namespace talmo::natives::bvek {
+bool ass_surname_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::bvek
+
 namespace talmo::testing {
 namespace {
 
@@ -153,6 +157,33 @@ TEST_F(NamesTest, DictionaryNounsVetoASurname) {
     EXPECT_FALSE(call("check_dic_name", prince));
     std::vector<Value> name{strlist({"李", "明"})};
     EXPECT_TRUE(call("check_dic_name", name));
+}
+
+// The optimized build settles in C++ the surname marks of a word with no noun meaning marked Z:
+// nothing is recorded, as the rules record nothing there. A noun meaning marked Z, even one that
+// records nothing in the end, is left to the rules.
+TEST_F(NamesTest, AWordWithoutNameMarksIsSettledInCpp) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    const std::pair<const char*, bool> cases[] = {
+        {"明\tnoun\tbright\ta\n", true},
+        {"明\tvoid\tMing\tZN\n明\tadj\tbright\tZ\n", true},  // marks outside the nouns
+        {"明\tnoun\tbright\tN\n", true},
+        {"明\tnoun\tMing\t(凡)a\n", true},  // 凡 (A4 5A) in the word list is no mark
+        {"明\tnoun\tbright\ta\n明\tnoun\tMing\tZ\n", false},
+        {"王\tnoun\tWang\tZN\n", false},
+        {"明\tnoun\tMing\t(代)Z\n", false},
+    };
+    for (const auto& [lines, settled] : cases) {
+        SCOPED_TRACE(lines);
+        machine().facts().clear_section(Section::dicdba);
+        std::vector<Value> args{text("明"), classes(lines)};
+        EXPECT_EQ(natives::bvek::ass_surname_quick(machine(), args.data(), 0b11), settled);
+        if (!settled) continue;
+        ASSERT_TRUE(call("ass_surname", args));
+        EXPECT_EQ(facts(f_noun_property0), Facts{});
+        EXPECT_EQ(facts(f_noun_property), Facts{});
+        EXPECT_EQ(facts(f_void_property0), Facts{});
+    }
 }
 
 }  // namespace

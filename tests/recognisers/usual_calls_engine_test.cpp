@@ -1,5 +1,6 @@
-// The C++ versions of the preposition, conjunction and auxiliary recognisers against their rules,
-// in the engine's own program, whose time-budget and phrase-end tests they take for granted. Each
+// The C++ versions of the preposition, conjunction and auxiliary recognisers, and of small tests
+// of the parser, against their rules, in the engine's own program, whose time-budget and
+// phrase-end tests they take for granted. Each
 // case runs the version the way a call from a rule does, then the rules, from the same facts: a
 // settled call gives the rules' first answer, or fails where they fail, with the same kinds read
 // and the clock read once, as the rules read it; a declined one leaves the clock to the rules.
@@ -8,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,7 +22,17 @@ bool conjunction_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool auxiliary_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool preposition0_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool is_title_0(Machine& m, Value* args, std::uint32_t given);
+bool is_date_noun_0(Machine& m, Value* args, std::uint32_t given);
+bool get_cons_list_0_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::global
+
+namespace talmo::natives::bCEP1 {
+bool search_adj_de(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::bCEP1
+
+namespace talmo::natives::bCEP4 {
+bool null_adjs_cond(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::bCEP4
 
 namespace talmo::testing {
 namespace {
@@ -278,6 +290,162 @@ TEST_F(UsualCalls, ATitleIsTheRulesTitle) {
         facts.reset_stamps();
         EXPECT_EQ(run("is_title_0", args), title);
         EXPECT_EQ(quick_reads, entry_reads(machine()));
+    }
+}
+
+// A date noun: a noun letter a (a time) unless m (a place), a few endings, 天 but not the sky nor a
+// noun of letter n, a year in figures; 月, 日, 生日 and 載 alone are none, and read nothing.
+TEST_F(UsualCalls, ADateNounIsTheRulesDateNoun) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    add(f_noun_property0, {text("晚上"), text("a")});
+    add(f_noun_property0, {text("北京"), text("m")});
+    add(f_noun_property0, {text("春季"), text("ma")});
+    add(f_noun_property0, {text("白天"), text("n")});
+    add(f_noun_property0, {text("今年"), text("m")});
+    const std::pair<const char*, bool> cases[] = {
+        {"月", false},   {"生日", false},     {"載", false},  {"晚上", true},  {"北京", false},
+        {"春季", false}, {"本季", true},      {"去年", true}, {"年", true},    {"今年", false},
+        {"上周", true},  {"今天", true},      {"天", true},   {"藍天", false}, {"雨天", false},
+        {"白天", false}, {"生日快樂", false}, {"三月", true}, {"月份", true},  {"兩小時", true},
+        {"1998", true},  {"1600", true},      {"2100", true}, {"1599", false}, {"2101", false},
+        {"98", false},   {"書", false},       {"", false},
+    };
+    FactStore& facts = machine().facts();
+    for (const auto& [word, date] : cases) {
+        SCOPED_TRACE(word);
+        facts.reset_stamps();
+        std::vector<Value> args{text(word)};
+        EXPECT_EQ(natives::global::is_date_noun_0(machine(), args.data(), 1u), date);
+        const std::vector<bool> quick_reads = entry_reads(machine());
+        facts.reset_stamps();
+        EXPECT_EQ(run("is_date_noun_0", args), date);
+        EXPECT_EQ(quick_reads, entry_reads(machine()));
+    }
+}
+
+// Which kinds of facts were read since the stamps began again, every kind.
+std::vector<bool> all_reads(Machine& m) {
+    std::vector<bool> read;
+    for (std::size_t kind = 0; kind < fact_kind_count; ++kind)
+        read.push_back(m.facts().last_read(static_cast<FactKind>(kind)) != 0);
+    return read;
+}
+
+// The adjective that ends an attribute with 的: an adjective and 的, unless the adjective is a noun
+// too or a preposition of letter d, or an adjective ending in 的; the words before it are passed
+// over, a segmented stretch among them.
+TEST_F(UsualCalls, TheAdjectiveBeforeDeIsTheRulesAdjective) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    for (const char* word : {"紅", "好", "大", "在", "常用的"}) add(f_is_adjective, {text(word), text("a")});
+    for (const char* word : {"書", "大"}) add(f_is_noun, {text(word), text("n")});
+    add(f_prep_property0, {text("在"), text("d")});
+    struct AdjectiveCase {
+        const char* words;
+        const char* before;  // nullptr: the call fails
+        const char* from;
+    };
+    const AdjectiveCase cases[] = {
+        {"紅 的 書", "", "紅 的 書"},
+        {"很 紅 的 書", "很", "紅 的 書"},
+        {"大 的 紅 的", "大 的", "紅 的"},   // a noun too
+        {"在 的 好 的", "在 的", "好 的"},   // a preposition of letter d
+        {"常用的 東西", "", "常用的 東西"},  // an adjective ending in 的
+        {"{紅 的|紅的} 好 的", "{紅 的|紅的}", "好 的"},
+        {"書 的", nullptr, ""},
+        {"紅", nullptr, ""},
+        {"", nullptr, ""},
+    };
+    FactStore& facts = machine().facts();
+    for (const AdjectiveCase& c : cases) {
+        SCOPED_TRACE(c.words);
+        facts.reset_stamps();
+        std::vector<Value> quick{words(c.words), 0, 0};
+        const bool found = natives::bCEP1::search_adj_de(machine(), quick.data(), 0b001);
+        EXPECT_EQ(found, c.before != nullptr);
+        const std::vector<bool> quick_reads = all_reads(machine());
+        facts.reset_stamps();
+        std::vector<Value> rules{quick[0], 0, 0};
+        EXPECT_EQ(run("search_adj_de", rules), found);
+        EXPECT_EQ(quick_reads, all_reads(machine()));
+        if (!found) continue;
+        EXPECT_EQ(show(t_senlist, quick[1]), show(t_senlist, words(c.before)));
+        EXPECT_EQ(show(t_senlist, quick[2]), show(t_senlist, words(c.from)));
+        EXPECT_EQ(show(t_senlist, quick[1]), show(t_senlist, rules[1]));
+        EXPECT_EQ(quick[2], rules[2]);
+    }
+}
+
+// The word list of a record with a letter is empty, with the feature test's reads alone, where the
+// word has no entry of the class with the letter; a word with the letter is left to the rules.
+TEST_F(UsualCalls, AWordWithoutTheLetterHasTheRulesEmptyList) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    add(f_noun_property0, {text("書"), text("b")});
+    add(f_noun_property0, {text("人"), text("ur")});
+    struct ListCase {
+        const char* word;
+        const char* word_class;
+        char letter;
+        bool settled;
+    };
+    const ListCase cases[] = {
+        {"書", "noun", 'r', true},
+        {"桌", "noun", 'r', true},
+        {"人", "noun", 'u', false},
+        {"人", "noun", 'r', false},
+        {"人", "verb", 'r', true},
+        {"去", "verb", 'v', true},
+    };
+    FactStore& facts = machine().facts();
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " " + c.word_class + " " + c.letter);
+        facts.reset_stamps();
+        std::vector<Value> quick{text(c.word), text(c.word_class), static_cast<Value>(c.letter), 0};
+        EXPECT_EQ(natives::global::get_cons_list_0_quick(machine(), quick.data(), 0b0111), c.settled);
+        if (!c.settled) continue;
+        const std::vector<bool> quick_reads = all_reads(machine());
+        facts.reset_stamps();
+        std::vector<Value> rules{quick[0], quick[1], quick[2], 0};
+        EXPECT_TRUE(run("get_cons_list_0", rules));
+        EXPECT_EQ(quick_reads, all_reads(machine()));
+        EXPECT_EQ(quick[3], nil_value);
+        EXPECT_EQ(show(t_strlist, rules[3]), show(t_strlist, nil_value));
+    }
+}
+
+// The first word stays the head noun before a plain verb (one that is no noun or adjective, after
+// a noun that is no adverb), a pronoun before a conjunction, and a noun before a preposition other
+// than 和, 與 and 前; 和 is a conjunction and a preposition here.
+TEST_F(UsualCalls, TheHeadNounTestIsTheRulesTest) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    for (const char* word : {"學生", "書", "桌子", "快", "研究"}) add(f_is_noun, {text(word), text("n")});
+    for (const char* word : {"學習", "研究", "跑"}) add(f_is_verb, {text(word), text("v")});
+    add(f_is_adverb, {text("書"), text("d")});
+    add(f_is_adjective, {text("跑"), text("a")});
+    for (const char* word : {"和", "前"}) add(f_is_preposition, {text(word), text("p")});
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"學生", "學習", true},
+        {"學生", "研究", false},
+        {"他", "和", true},
+        {"學生", "和", false},
+        {"學生", "在", true},
+        {"書", "看", false},
+        {"書", "學習", false},
+        {"快", "跑", false},
+        {"桌子", "前", false},
+        {"我", "學習", false},
+        {"我們", "而", true},
+        {"他", "在", false},
+    };
+    FactStore& facts = machine().facts();
+    for (const auto& [first, second, holds] : cases) {
+        SCOPED_TRACE(std::string(first) + " " + second);
+        facts.reset_stamps();
+        std::vector<Value> args{text(first), text(second)};
+        EXPECT_EQ(natives::bCEP4::null_adjs_cond(machine(), args.data(), 0b11), holds);
+        const std::vector<bool> quick_reads = all_reads(machine());
+        facts.reset_stamps();
+        EXPECT_EQ(run("null_adjs_cond", args), holds);
+        EXPECT_EQ(quick_reads, all_reads(machine()));
     }
 }
 

@@ -232,6 +232,42 @@ TEST_F(WordForms, HeadVerbOfPhrasesAndGroups) {
     EXPECT_EQ(text_of("get_verb_0", {leaf(synt::verb, "看")}), "");
 }
 
+// Each kind of phrase gives the head of its verb group, a passive phrase that of its own group;
+// the optimized build walks down in C++ at every call from a rule, to the same verb.
+TEST_F(WordForms, HeadVerbOfEveryKindOfPhrase) {
+    const Value any = leaf(synt::modify, "");
+    const Value look = node(synt::verbs, {list({leaf(synt::verb, "看")}), text("看")});
+    const Value go = node(synt::verbs, {list({leaf(synt::verb, "去")}), text("去")});
+    auto phrase = [&](Value inner) {
+        return node(synt::phrase, {inner, leaf(synt::function, "predicator")});
+    };
+    const Value intransitive = phrase(node(synt::vp0, {any, look, any}));
+    const Value passive = phrase(node(synt::passive_voice, {any, go, intransitive, any}));
+    const std::pair<Value, const char*> cases[] = {
+        {look, "看"},
+        {intransitive, "看"},
+        {phrase(node(synt::vp1, {any, go, any, any})), "去"},
+        {phrase(node(synt::vp2, {any, look, any, any, any})), "看"},
+        {phrase(node(synt::vp_oc, {any, go, any, any})), "去"},
+        {phrase(node(synt::vp_pd, {any, look, list({}), any})), "看"},
+        {passive, "看"},  // the passive group, not the verbs beside it
+        {node(synt::vp2s, {list({passive, phrase(node(synt::vp1, {any, go, any, any}))}), text("")}), "看"},
+        {phrase(node(synt::passive_voice, {any, any, any, any})), ""},
+        {phrase(node(synt::vp0, {any, leaf(synt::verb, "看"), any})), ""},  // no verb group
+        {phrase(node(synt::noun_phrase, {any, leaf(synt::noun, "書")})), ""},
+        {node(synt::vp2s, {list({any}), text("")}), ""},
+        {leaf(synt::noun, "書"), ""},
+    };
+    for (const char* relation : {"get_verb_0", "get_verb_0/native"}) {
+        if (reference_build && relation != std::string_view("get_verb_0")) continue;
+        for (const auto& [tree, verb] : cases) {
+            std::vector<Value> args{tree, 0};
+            ASSERT_TRUE(run(relation, args)) << relation;
+            EXPECT_EQ(utf8(args[1]), verb) << relation << " " << show(t_synt, tree);
+        }
+    }
+}
+
 TEST_F(WordForms, SubjectAndObjectSplitAtAWholeCaret) {
     // The second bytes of 英 and 回 are "^": no split inside them.
     struct Case {

@@ -1,0 +1,26 @@
+// Matching the words of an idiom's front against a word list, asked for every idiom tried at a
+// key: its rules take a frame for each word; this walks the two lists once, comparing texts as
+// they do. Neither reads nor adds a fact. The reference build runs the rules themselves.
+#include <cstdint>
+
+#include "engine/machine/machine.h"
+
+namespace talmo::natives::bvek {
+
+// Front, Rest, Whole: Whole begins with the texts of Front, and Rest is what follows them.
+bool append_split(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    Value front = args[0];
+    Value whole = args[2];
+    for (; heap.alternative(front) == alt_cons;
+         front = heap.argument(front, 1), whole = heap.argument(whole, 1)) {
+        if (heap.alternative(whole) != alt_cons) return false;
+        if (!text::same_text(heap.text(heap.argument(front, 0)), heap.text(heap.argument(whole, 0))))
+            return false;
+    }
+    if (heap.alternative(front) != alt_nil) return false;
+    args[1] = whole;
+    return true;
+}
+
+}  // namespace talmo::natives::bvek

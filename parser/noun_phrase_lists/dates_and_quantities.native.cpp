@@ -1,0 +1,67 @@
+// The date-noun test, asked of the head of nearly every noun phrase that a verb follows: a word
+// list, two feature letters and a few endings settle it. Its rules take a frame, a call for each
+// test and a choice point for each ending; this gives the same answer with the same reads, those
+// of the noun letters alone. The reference build runs the rules themselves, as does a program
+// whose feature test has rules of its own.
+//
+// The Chinese words below are BIG5 bytes, as the program stores them.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/machine/machine.h"
+#include "engine/text/numbers.h"
+
+namespace talmo::natives::global {
+
+bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned char letter);
+
+namespace {
+
+// 月, 日, 生日 and 載 alone are no dates.
+constexpr std::string_view lone_units[] = {"\xA4\xEB", "\xA4\xE9", "\xA5\xCD\xA4\xE9", "\xB8\xFC"};
+// Endings that make a date whatever comes before them: 年 and 周, then, after 天 with conditions
+// of its own, 日, 月, 月份 and 小時. Only the word's letter for 天 is a read, so the order stays.
+constexpr std::string_view date_endings[] = {
+    "\xA6\x7E", "\xA9\x50", "\xA4\xE9", "\xA4\xEB", "\xA4\xEB\xA5\xF7", "\xA4\x70\xAE\xC9"};
+constexpr std::string_view day = "\xA4\xD1";  // 天
+// Words ending in 天 that are weather or the sky: 藍天, 晴天, 陰天, 雨天.
+constexpr std::string_view skies[] = {
+    "\xC2\xC5\xA4\xD1", "\xB4\xB8\xA4\xD1", "\xB3\xB1\xA4\xD1", "\xAB\x42\xA4\xD1"};
+constexpr std::string_view this_season = "\xA5\xBB\xA9\x75";  // 本季
+
+bool is_one_of(std::string_view word, std::span<const std::string_view> words) {
+    for (std::string_view listed : words) {
+        if (word == listed) return true;
+    }
+    return false;
+}
+
+// The ending test of the rules, byte by byte: the word may be the ending itself.
+bool ends_with(std::string_view word, std::string_view ending) {
+    return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
+}
+
+}  // namespace
+
+// Word.
+bool is_date_noun_0(Machine& m, Value* args, std::uint32_t) {
+    const std::string_view word = m.heap().text_view(args[0]);
+    if (is_one_of(word, lone_units)) return false;
+    if (has_class_letter(m, "noun", args[0], 'm')) return false;  // a place
+    if (has_class_letter(m, "noun", args[0], 'a')) return true;   // a time
+    if (word == this_season || ends_with(word, date_endings[0]) || ends_with(word, date_endings[1]))
+        return true;
+    // A day, but not the sky; the letter is read only for a word that ends so.
+    if (ends_with(word, day) && !is_one_of(word, skies) && !has_class_letter(m, "noun", args[0], 'n'))
+        return true;
+    for (std::string_view ending : std::span(date_endings).subspan(2)) {
+        if (ends_with(word, ending)) return true;
+    }
+    // A year in figures.
+    const std::optional<std::int32_t> year = text::parse_int(word);
+    return year && *year >= 1600 && *year <= 2100;
+}
+
+}  // namespace talmo::natives::global
