@@ -799,15 +799,34 @@ bool FactStore::first_answer_of_word(FactKind kind, Value word, std::span<Value>
     return true;
 }
 
-// No test of the kind's head: a kind without facts has no chain, and a chain found last for a word
-// goes with the first erasure of a chain after it was found.
-FactStore::WordFact FactStore::first_of_word(FactKind kind, const char* text) {
-    last_read_[kind] = ++clock_;
+// The read has been counted. No test of the kind's head: a kind without facts has no chain, and a
+// chain found last for a word goes with the first erasure of a chain after it was found.
+FactStore::WordFact FactStore::look_up_first_of_word(FactKind kind, const char* text) {
     const Impl& store = *impl_;
     const std::uint32_t chain = store.find_text(kind, text);
     if (chain == none) return {no_fact, false};
     const std::uint32_t found = store.chains[chain].head;
-    return {found, store.nodes[found].next != none};
+    const WordFact answer{found, store.nodes[found].next != none};
+    const std::uint32_t* stored = store.nodes[found].blob.data();
+    const std::uint32_t length = stored[0];
+    if (length < 8) {
+        // The mask of the bytes of a word up to and with its NUL, where that lies in the word.
+        auto through_nul = [](std::uint32_t bytes) {
+            return bytes >= 3 ? ~0u : (1u << (8 * (bytes + 1))) - 1;
+        };
+        KnownWord known{text, clock_, kind, answer, 0, 0, 0, 0};
+        if (length < 4) {
+            known.first = length == 0 ? 0 : stored[1];
+            known.first_mask = through_nul(length);
+        } else {
+            known.first = stored[1];
+            known.first_mask = ~0u;
+            known.second = length == 4 ? 0 : stored[2];
+            known.second_mask = through_nul(length - 4);
+        }
+        known_words_[known_word_at(kind, text)] = known;
+    }
+    return answer;
 }
 
 void FactStore::copy_of_word(FactKind kind, std::uint32_t fact, std::uint32_t wanted, Value* slots,
@@ -989,6 +1008,7 @@ void FactStore::note_new_reads(KindSet kinds) {
 }
 
 void FactStore::reset_stamps() {
+    for (KnownWord& known : known_words_) known.text = nullptr;
     clock_ = 1;
     ++epoch_;
     last_change_any_ = 0;

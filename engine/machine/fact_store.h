@@ -62,7 +62,24 @@ public:
         std::uint32_t fact;
         bool more;
     };
-    WordFact first_of_word(FactKind kind, const char* text);
+    // A word read again soon after, with no fact of its kind changed since, is told at once.
+    WordFact first_of_word(FactKind kind, const char* text) {
+        const WordFact* known = known_first_of_word(kind, text);
+        return known != nullptr ? *known : look_up_first_of_word(kind, text);
+    }
+    // The same in two steps: the first counts the read and gives the answer where it is known, as
+    // it mostly is for a word read again soon after; where it is not, the second looks it up.
+    const WordFact* known_first_of_word(FactKind kind, const char* text) {
+        last_read_[kind] = ++clock_;
+        if constexpr (filters_words) {
+            const KnownWord& known = known_words_[known_word_at(kind, text)];
+            if (known.text == text && known.kind == kind && last_change_[kind] < known.stamp &&
+                known.holds(text))
+                return &known.found;
+        }
+        return nullptr;
+    }
+    [[gnu::noinline]] WordFact look_up_first_of_word(FactKind kind, const char* text);
     // The produced arguments of the fact whose bits in wanted are set, copied out as
     // first_answer_of_word() copies them, argument i to slots[places[i]]: straight to where the
     // reader keeps them. Nothing else is written.
@@ -216,6 +233,36 @@ private:
                (32 - word_filter_bits);
     }
     bool find_word(FactKind kind, const char* text) const;
+
+    // The first fact of a word of fewer than eight bytes, as first_of_word() found it last for the
+    // word where it lay: while no fact of its kind has changed since, and the word still lies
+    // there, the first fact is the same, and so is whether the kind's chain goes on after it. The
+    // words are told by their first two words as a text is read, with the masks of the bytes up to
+    // the NUL (the second 0 when the first holds the NUL). Emptied when the stamps start again.
+    struct KnownWord {
+        const char* text = nullptr;
+        std::uint32_t stamp = 0;  // of the read that found it: the kind's changes came before
+        FactKind kind{};
+        WordFact found{};
+        std::uint32_t first = 0;
+        std::uint32_t second = 0;
+        std::uint32_t first_mask = 0;
+        std::uint32_t second_mask = 0;
+        bool holds(const char* at) const {
+            std::uint32_t word;
+            std::memcpy(&word, at, sizeof word);
+            if ((word & first_mask) != first) return false;
+            if (second_mask == 0) return true;
+            std::memcpy(&word, at + 4, sizeof word);
+            return (word & second_mask) == second;
+        }
+    };
+    static constexpr std::size_t known_word_count = 64;
+    static std::size_t known_word_at(FactKind kind, const char* text) {
+        return ((reinterpret_cast<std::uintptr_t>(text) >> 2) ^ static_cast<std::uintptr_t>(kind)) %
+               known_word_count;
+    }
+    std::array<KnownWord, known_word_count> known_words_{};
 
     struct Walk;
     struct Cursor;

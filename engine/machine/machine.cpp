@@ -1572,11 +1572,22 @@ std::uint32_t Machine::sort_read(std::uint32_t pc) {
     return form;
 }
 
-// A read of a word-indexed kind given its word alone, the read that most rules make. Most find the
-// word's one fact, keep none of its arguments and need no cursor: the rest is a function of its own.
+// A read of a word-indexed kind given its word alone, the read that most rules make. Most are of a
+// word read a little before, with no fact of the kind changed since, find its one fact, keep none
+// of its arguments and need no cursor: the rest is a function of its own, so that this one needs
+// no frame for a call.
 [[gnu::always_inline]] inline void Machine::read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
     const Value word = operand(code_[pc + 3]);
-    const FactStore::WordFact found = facts_.first_of_word(kind, heap_.text(word));
+    const FactStore::WordFact* known = facts_.known_first_of_word(kind, heap_.text(word));
+    if (known == nullptr || kept != 0 || known->more) return look_up_word(pc, kind, kept, word, known);
+    pc_ = pc + 3 + fact_kind_info(kind).arity;
+}
+
+// The read has been counted; known is its answer where that was known.
+void Machine::look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
+                           const FactStore::WordFact* known) {
+    const FactStore::WordFact found =
+        known != nullptr ? *known : facts_.look_up_first_of_word(kind, heap_.text(word));
     if (found.fact == FactStore::no_fact) {
         pc_ = 0;
         return;
@@ -1587,8 +1598,9 @@ std::uint32_t Machine::sort_read(std::uint32_t pc) {
 
 // The produced arguments that the rule keeps are copied out, straight to their slots; where the
 // kind's chain goes on, a point to resume at is left.
-void Machine::read_rest_of_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
-                                FactStore::WordFact found) {
+[[gnu::always_inline]] inline void Machine::read_rest_of_word(std::uint32_t pc, FactKind kind,
+                                                              std::uint32_t kept, Value word,
+                                                              FactStore::WordFact found) {
     const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
     if (kept != 0) facts_.copy_of_word(kind, found.fact, kept, &slot(0), code_.data() + pc + 3);
     if (found.more) resume_read_later(pc, memory_top, facts_.keep_reading_word(kind, found.fact, word));

@@ -170,8 +170,10 @@ private:
     static_assert(max_fact_arity <= 8);
     [[gnu::noinline]] std::uint32_t sort_read(std::uint32_t pc);
     void read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept);
-    [[gnu::noinline]] void read_rest_of_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
-                                             FactStore::WordFact found);
+    [[gnu::noinline]] void look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
+                                        const FactStore::WordFact* known);
+    void read_rest_of_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
+                           FactStore::WordFact found);
     bool read_fails_at_once(CodePlace pc);
     bool fact_next(ChoicePoint& cp);
     [[gnu::noinline]] void read_facts(std::uint32_t pc);
