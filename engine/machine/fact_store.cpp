@@ -525,6 +525,17 @@ struct FactStore::Impl {
     // Opens a cursor that goes on with the walk, one of its kind's open cursors, which additions
     // and removals move on.
     FactStore::CursorId keep(const Walk& walk, const Value* given) {
+        const FactStore::CursorId id = open_cursor(walk.kind);
+        Cursor& cursor = cursors[id];
+        static_cast<Walk&>(cursor) = walk;
+        const std::uint32_t given_mask = walk.given_mask | (walk.by_word ? 1u : 0u);
+        for (int i = 0; i < fact_kind_info(walk.kind).arity; ++i)
+            cursor.given[i] = (given_mask >> i & 1) != 0 ? given[i] : 0;
+        return id;
+    }
+
+    // A cursor of the kind, among its open ones, its walk and given values still to be written.
+    FactStore::CursorId open_cursor(FactKind kind) {
         FactStore::CursorId id;
         if (free_cursors == none) {
             try {
@@ -537,12 +548,8 @@ struct FactStore::Impl {
             id = free_cursors;
             free_cursors = cursors[id].next_open;
         }
-        KindChain& chain = kinds[walk.kind];
+        KindChain& chain = kinds[kind];
         Cursor& cursor = cursors[id];
-        static_cast<Walk&>(cursor) = walk;
-        const std::uint32_t given_mask = walk.given_mask | (walk.by_word ? 1u : 0u);
-        for (int i = 0; i < fact_kind_info(walk.kind).arity; ++i)
-            cursor.given[i] = (given_mask >> i & 1) != 0 ? given[i] : 0;
         cursor.prev_open = none;
         cursor.next_open = chain.first_cursor;
         if (chain.first_cursor != none) cursors[chain.first_cursor].prev_open = id;
@@ -586,12 +593,19 @@ struct FactStore::Impl {
     // one wanted.
     void copy_wanted(FactKind kind, const Node& node, int from, std::size_t at, std::uint32_t wanted,
                      std::span<Value> args) {
+        copy_wanted_to(kind, node, from, at, wanted, [&](int i, Value value) { args[i] = value; });
+    }
+
+    // The same, each argument handed to put(i, value) as it is copied.
+    template <class Put>
+    [[gnu::always_inline]] void copy_wanted_to(FactKind kind, const Node& node, int from, std::size_t at,
+                                               std::uint32_t wanted, Put put) {
         const std::span<const std::uint32_t> blob(node.blob);
         const TypeId* types = fact_kind_info(kind).args.data();
         wanted &= shapes[kind].arguments;
         for (int i = from; wanted >> i != 0; ++i) {
             if ((wanted >> i & 1) != 0) {
-                args[i] = rebuild_argument(heap.memory(), types[i], blob, at);
+                put(i, rebuild_argument(heap.memory(), types[i], blob, at));
             } else {
                 skip_argument(types[i], blob, at);
             }
@@ -785,15 +799,70 @@ bool FactStore::first_answer_of_word(FactKind kind, Value word, std::span<Value>
     return true;
 }
 
+// The read has been counted. No test of the kind's head: a kind without facts has no chain, and a
+// chain found last for a word goes with the first erasure of a chain after it was found.
+FactStore::WordFact FactStore::look_up_first_of_word(FactKind kind, const char* text) {
+    const Impl& store = *impl_;
+    const std::uint32_t chain = store.find_text(kind, text);
+    if (chain == none) return {no_fact, false};
+    const std::uint32_t found = store.chains[chain].head;
+    const WordFact answer{found, store.nodes[found].next != none};
+    const std::uint32_t* stored = store.nodes[found].blob.data();
+    const std::uint32_t length = stored[0];
+    if (length < 8) {
+        // The mask of the bytes of a word up to and with its NUL, where that lies in the word.
+        auto through_nul = [](std::uint32_t bytes) {
+            return bytes >= 3 ? ~0u : (1u << (8 * (bytes + 1))) - 1;
+        };
+        KnownWord known{text, clock_, kind, answer, 0, 0, 0, 0};
+        if (length < 4) {
+            known.first = length == 0 ? 0 : stored[1];
+            known.first_mask = through_nul(length);
+        } else {
+            known.first = stored[1];
+            known.first_mask = ~0u;
+            known.second = length == 4 ? 0 : stored[2];
+            known.second_mask = through_nul(length - 4);
+        }
+        known_words_[known_word_at(kind, text)] = known;
+    }
+    return answer;
+}
+
+void FactStore::copy_of_word(FactKind kind, std::uint32_t fact, std::uint32_t wanted, Value* slots,
+                             const std::uint32_t* places) {
+    Impl& store = *impl_;
+    const Node& node = store.nodes[fact];
+    store.copy_wanted_to(kind, node, 1, 1 + (node.blob[0] + 3) / 4, wanted & ~1u, [&](int i, Value value) {
+        slots[places[i]] = value;
+    });
+}
+
+// The cursor of a read that gives its word alone reads no given value but the word.
+FactStore::CursorId FactStore::keep_reading_word(FactKind kind, std::uint32_t fact, Value word) {
+    Impl& store = *impl_;
+    const CursorId id = store.open_cursor(kind);
+    const Node& node = store.nodes[fact];
+    Cursor& cursor = store.cursors[id];
+    static_cast<Walk&>(cursor) = {kind, true, 0, node.next, node.word_next, store.chains[node.chain].hash};
+    cursor.given[0] = word;
+    return id;
+}
+
 bool FactStore::first_answer_of_kind(FactKind kind, std::span<Value> args, std::uint32_t wanted,
                                      CursorId& cursor) {
+    return first_answer_of_kind(kind, wanted, args.data(), in_place.data(), cursor);
+}
+
+bool FactStore::first_answer_of_kind(FactKind kind, std::uint32_t wanted, Value* slots,
+                                     const std::uint32_t* places, CursorId& cursor) {
     cursor = no_cursor;
     Impl& store = *impl_;
     last_read_[kind] = ++clock_;
     const std::uint32_t found = store.kinds[kind].head;
     if (found == none) return false;
     const Node& node = store.nodes[found];
-    store.copy_wanted(kind, node, 0, 0, wanted, args);
+    store.copy_wanted_to(kind, node, 0, 0, wanted, [&](int i, Value value) { slots[places[i]] = value; });
     if (node.next != none) {
         const Value given[max_fact_arity] = {};
         cursor = store.keep({kind, false, 0, node.next, none, 0}, given);
@@ -816,15 +885,30 @@ bool FactStore::next(CursorId id, std::span<Value> args, bool remove, std::uint3
 }
 
 bool FactStore::next_kept(CursorId id, std::span<Value> args, std::uint32_t kept) {
+    return next_kept(id, kept, args.data(), in_place.data());
+}
+
+bool FactStore::next_kept(CursorId id, std::uint32_t kept, Value* slots, const std::uint32_t* places) {
+    Cursor& cursor = impl_->cursors[id];
+    // Most reads of a word are resumed when the word has no facts left to give: then a walk over
+    // the whole chain would have run to its end.
+    if (cursor.by_word && cursor.word_next == none) {
+        cursor.kind_next = none;
+        return false;
+    }
+    return next_kept_of(cursor, kept, slots, places);
+}
+
+bool FactStore::next_kept_of(Cursor& cursor, std::uint32_t kept, Value* slots, const std::uint32_t* places) {
     Impl& store = *impl_;
-    Cursor& cursor = store.cursors[id];
     const std::uint32_t found = store.next_match(cursor, cursor.given.data());
     if (found == none) return false;
     const Node& node = store.nodes[found];
+    auto put = [&](int i, Value value) { slots[places[i]] = value; };
     if (cursor.by_word) {
-        store.copy_wanted(cursor.kind, node, 1, 1 + (node.blob[0] + 3) / 4, kept & ~1u, args);
+        store.copy_wanted_to(cursor.kind, node, 1, 1 + (node.blob[0] + 3) / 4, kept & ~1u, put);
     } else {
-        store.copy_wanted(cursor.kind, node, 0, 0, kept & ~cursor.given_mask, args);
+        store.copy_wanted_to(cursor.kind, node, 0, 0, kept & ~cursor.given_mask, put);
     }
     return true;
 }
@@ -924,6 +1008,7 @@ void FactStore::note_new_reads(KindSet kinds) {
 }
 
 void FactStore::reset_stamps() {
+    for (KnownWord& known : known_words_) known.text = nullptr;
     clock_ = 1;
     ++epoch_;
     last_change_any_ = 0;

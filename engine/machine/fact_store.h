@@ -54,9 +54,46 @@ public:
     // left as they are.
     bool first_answer_of_word(FactKind kind, Value word, std::span<Value> args, std::uint32_t wanted,
                               CursorId& cursor);
+    // The same read in steps, for the machine, which mostly needs only the first: the word's first
+    // fact of the kind (no_fact when it has none) and whether the kind's chain goes on after it, so
+    // that a cursor may be needed. Counts as the read.
+    static constexpr std::uint32_t no_fact = 0xFFFFFFFFu;
+    struct WordFact {
+        std::uint32_t fact;
+        bool more;
+    };
+    // A word read again soon after, with no fact of its kind changed since, is told at once.
+    WordFact first_of_word(FactKind kind, const char* text) {
+        const WordFact* known = known_first_of_word(kind, text);
+        return known != nullptr ? *known : look_up_first_of_word(kind, text);
+    }
+    // The same in two steps: the first counts the read and gives the answer where it is known, as
+    // it mostly is for a word read again soon after; where it is not, the second looks it up.
+    const WordFact* known_first_of_word(FactKind kind, const char* text) {
+        last_read_[kind] = ++clock_;
+        if constexpr (filters_words) {
+            const KnownWord& known = known_words_[known_word_at(kind, text)];
+            if (known.text == text && known.kind == kind && last_change_[kind] < known.stamp &&
+                known.holds(text))
+                return &known.found;
+        }
+        return nullptr;
+    }
+    [[gnu::noinline]] WordFact look_up_first_of_word(FactKind kind, const char* text);
+    // The produced arguments of the fact whose bits in wanted are set, copied out as
+    // first_answer_of_word() copies them, argument i to slots[places[i]]: straight to where the
+    // reader keeps them. Nothing else is written.
+    void copy_of_word(FactKind kind, std::uint32_t fact, std::uint32_t wanted, Value* slots,
+                      const std::uint32_t* places);
+    // The cursor that goes on with the read of the word after its first fact, as
+    // first_answer_of_word() opens it.
+    CursorId keep_reading_word(FactKind kind, std::uint32_t fact, Value word);
     // The same for a read that gives no argument, not removing: the kind's first fact, its
     // arguments copied as first_answer_of_word() copies the produced ones.
     bool first_answer_of_kind(FactKind kind, std::span<Value> args, std::uint32_t wanted, CursorId& cursor);
+    // The same with argument i written to slots[places[i]], as copy_of_word() writes it.
+    bool first_answer_of_kind(FactKind kind, std::uint32_t wanted, Value* slots, const std::uint32_t* places,
+                              CursorId& cursor);
     // The next matching fact: its arguments are copied into working memory and written to
     // args (every argument, given ones too). With remove, the fact is also taken out of the store.
     // False when no further fact matches; the cursor stays open until closed. Produced arguments
@@ -65,6 +102,10 @@ public:
     // The same without removal, for a reader that needs only some produced arguments: those whose
     // bit in kept is set are copied, and the other places in args are not written.
     bool next_kept(CursorId cursor, std::span<Value> args, std::uint32_t kept);
+    // The same with argument i written to slots[places[i]], as copy_of_word() writes it.
+    bool next_kept(CursorId cursor, std::uint32_t kept, Value* slots, const std::uint32_t* places);
+    // The places of arguments written where they are, for the forms above that take places.
+    static constexpr std::array<std::uint32_t, max_fact_arity> in_place = {0, 1, 2, 3, 4, 5, 6, 7};
     // True when the cursor can yield nothing more without further additions (used to avoid
     // leaving a choice point after the last answer is known).
     bool at_end(CursorId cursor) const;
@@ -193,8 +234,40 @@ private:
     }
     bool find_word(FactKind kind, const char* text) const;
 
+    // The first fact of a word of fewer than eight bytes, as first_of_word() found it last for the
+    // word where it lay: while no fact of its kind has changed since, and the word still lies
+    // there, the first fact is the same, and so is whether the kind's chain goes on after it. The
+    // words are told by their first two words as a text is read, with the masks of the bytes up to
+    // the NUL (the second 0 when the first holds the NUL). Emptied when the stamps start again.
+    struct KnownWord {
+        const char* text = nullptr;
+        std::uint32_t stamp = 0;  // of the read that found it: the kind's changes came before
+        FactKind kind{};
+        WordFact found{};
+        std::uint32_t first = 0;
+        std::uint32_t second = 0;
+        std::uint32_t first_mask = 0;
+        std::uint32_t second_mask = 0;
+        bool holds(const char* at) const {
+            std::uint32_t word;
+            std::memcpy(&word, at, sizeof word);
+            if ((word & first_mask) != first) return false;
+            if (second_mask == 0) return true;
+            std::memcpy(&word, at + 4, sizeof word);
+            return (word & second_mask) == second;
+        }
+    };
+    static constexpr std::size_t known_word_count = 64;
+    static std::size_t known_word_at(FactKind kind, const char* text) {
+        return ((reinterpret_cast<std::uintptr_t>(text) >> 2) ^ static_cast<std::uintptr_t>(kind)) %
+               known_word_count;
+    }
+    std::array<KnownWord, known_word_count> known_words_{};
+
     struct Walk;
     struct Cursor;
+    [[gnu::noinline]] bool next_kept_of(Cursor& cursor, std::uint32_t kept, Value* slots,
+                                        const std::uint32_t* places);
     CursorId open_read(FactKind kind, std::uint32_t given_mask, std::span<const Value> given,
                        bool only_if_any);
     bool start_read(Walk& walk, FactKind kind, std::uint32_t given_mask, std::span<const Value> given,

@@ -1574,34 +1574,39 @@ std::uint32_t Machine::sort_read(std::uint32_t pc) {
     return form;
 }
 
-// The end of a read by one of the short ways, once its first answer has been looked for: failure,
-// or the kept arguments in their slots and a point to resume at where more answers may follow.
-[[gnu::always_inline]] inline void Machine::finish_read(std::uint32_t pc, FactKind kind, std::uint32_t kept,
-                                                        bool found, const Value* args,
-                                                        std::uint32_t memory_top,
-                                                        FactStore::CursorId cursor) {
-    if (!found) {
-        pc_ = 0;
-        return;
-    }
-    if (cursor != FactStore::no_cursor) resume_read_later(pc, memory_top, cursor);
-    const std::uint32_t* operands = code_.data() + pc + 3;
-    for (std::uint32_t todo = kept; todo != 0; todo &= todo - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(todo));
-        slot(operands[i]) = args[i];
-    }
+// A read of a word-indexed kind given its word alone, the read that most rules make. Most are of a
+// word read a little before, with no fact of the kind changed since, find its one fact, keep none
+// of its arguments and need no cursor: the rest is a function of its own, so that this one needs
+// no frame for a call.
+[[gnu::always_inline]] inline void Machine::read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
+    const Value word = operand(code_[pc + 3]);
+    const FactStore::WordFact* known = facts_.known_first_of_word(kind, heap_.text(word));
+    if (known == nullptr || kept != 0 || known->more) return look_up_word(pc, kind, kept, word, known);
     pc_ = pc + 3 + fact_kind_info(kind).arity;
 }
 
-// A read of a word-indexed kind given its word alone, the read that most rules make: the
-// produced arguments that the rule keeps are copied out, and written to their slots.
-[[gnu::always_inline]] inline void Machine::read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
-    const std::uint32_t* operands = code_.data() + pc + 3;
-    Value args[max_fact_arity];
+// The read has been counted; known is its answer where that was known.
+void Machine::look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
+                           const FactStore::WordFact* known) {
+    const FactStore::WordFact found =
+        known != nullptr ? *known : facts_.look_up_first_of_word(kind, heap_.text(word));
+    if (found.fact == FactStore::no_fact) {
+        pc_ = 0;
+        return;
+    }
+    if (kept != 0 || found.more) return read_rest_of_word(pc, kind, kept, word, found);
+    pc_ = pc + 3 + fact_kind_info(kind).arity;
+}
+
+// The produced arguments that the rule keeps are copied out, straight to their slots; where the
+// kind's chain goes on, a point to resume at is left.
+[[gnu::always_inline]] inline void Machine::read_rest_of_word(std::uint32_t pc, FactKind kind,
+                                                              std::uint32_t kept, Value word,
+                                                              FactStore::WordFact found) {
     const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
-    FactStore::CursorId cursor;
-    const bool found = facts_.first_answer_of_word(kind, operand(operands[0]), args, kept, cursor);
-    finish_read(pc, kind, kept, found, args, memory_top, cursor);
+    if (kept != 0) facts_.copy_of_word(kind, found.fact, kept, &slot(0), code_.data() + pc + 3);
+    if (found.more) resume_read_later(pc, memory_top, facts_.keep_reading_word(kind, found.fact, word));
+    pc_ = pc + 3 + fact_kind_info(kind).arity;
 }
 
 // A read sorted as one of a word alone (read_of_word) that has not failed at once.
@@ -1680,16 +1685,26 @@ void Machine::read_facts(std::uint32_t pc) {
 // A read that gives nothing: only the produced arguments that the rule keeps are copied out, and
 // written to their slots.
 void Machine::read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
-    Value args[max_fact_arity];
     const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
     FactStore::CursorId cursor;
-    const bool found = facts_.first_answer_of_kind(kind, args, kept, cursor);
-    finish_read(pc, kind, kept, found, args, memory_top, cursor);
+    if (!facts_.first_answer_of_kind(kind, kept, &slot(0), code_.data() + pc + 3, cursor)) {
+        pc_ = 0;
+        return;
+    }
+    if (cursor != FactStore::no_cursor) resume_read_later(pc, memory_top, cursor);
+    pc_ = pc + 3 + fact_kind_info(kind).arity;
 }
 
 // The next fact of a fact choice point, written to the slots of the instruction at cp.pc.
 bool Machine::fact_next(ChoicePoint& cp) {
     const std::uint32_t* code = code_.data();
+    if constexpr (!reference_build) {
+        if (code[cp.pc] != op_fact_remove) {
+            // Only the produced arguments that the rule keeps are copied, straight to their slots.
+            const std::uint32_t kept = code[cp.pc + 2] >> read_kept_shift & read_given;
+            return facts_.next_kept(cp.aux, kept, &slot(0), code + cp.pc + 3);
+        }
+    }
     auto kind = static_cast<FactKind>(code[cp.pc + 1]);
     std::uint32_t mask = code[cp.pc + 2] & read_given;
     bool remove = code[cp.pc] == op_fact_remove;
@@ -1699,15 +1714,6 @@ bool Machine::fact_next(ChoicePoint& cp) {
     std::uint32_t wanted = ~0u;
     if constexpr (!reference_build) {
         const std::uint32_t* operands = code + cp.pc + 3;
-        if (!remove) {
-            // Only the produced arguments that the rule keeps are copied, straight to their slots.
-            const std::uint32_t kept = code[cp.pc + 2] >> read_kept_shift & read_given;
-            if (!facts_.next_kept(cp.aux, std::span<Value>(args, info.arity), kept)) return false;
-            for (std::uint32_t i = 0; kept >> i != 0; ++i) {
-                if ((kept >> i & 1) != 0) slot(operands[i]) = args[i];
-            }
-            return true;
-        }
         for (std::uint32_t i = 0; i < info.arity; ++i) {
             if (operands[i] == discard) wanted &= ~(1u << i);
         }

@@ -170,12 +170,14 @@ private:
     static_assert(max_fact_arity <= 8);
     [[gnu::noinline]] std::uint32_t sort_read(std::uint32_t pc);
     void read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept);
+    [[gnu::noinline]] void look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
+                                        const FactStore::WordFact* known);
+    void read_rest_of_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
+                           FactStore::WordFact found);
     bool read_fails_at_once(CodePlace pc);
     bool fact_next(ChoicePoint& cp);
     [[gnu::noinline]] void read_facts(std::uint32_t pc);
     void resume_read_later(std::uint32_t pc, std::uint32_t memory_top, FactStore::CursorId cursor);
-    void finish_read(std::uint32_t pc, FactKind kind, std::uint32_t kept, bool found, const Value* args,
-                     std::uint32_t memory_top, FactStore::CursorId cursor);
     [[gnu::noinline]] void read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept);
     static constexpr std::int32_t looked_up_by_key = -1, none_remembered = -2, known_failure = -3,
                                   known_answer = -4, not_remembered = -5;

@@ -197,6 +197,49 @@ TEST(FactStoreTest, TheFirstFactOfAKindIsReadWithoutACursor) {
     EXPECT_EQ(args[1], 42u);
 }
 
+// A read of a word alone, the machine's way, is told from what it found last for the word at the
+// same place only while that still holds: each step below changes the kind or the bytes at the
+// place, and the read must see the change. Every read counts as one.
+TEST(FactStoreTest, AWordReadAgainSeesEveryChangeOfItsKindAndOfItsBytes) {
+    StoreFixture s;
+    s.add(f_is_noun, {"書", "book"});
+    const Value word = s.text("書");
+    char* const place = reinterpret_cast<char*>(s.memory().base() + word);
+    // The English of the word's first fact and whether the kind goes on after it, or "" for none.
+    auto read = [&] {
+        const std::uint32_t before = s.facts().last_read(f_is_noun);
+        const FactStore::WordFact first = s.facts().first_of_word(f_is_noun, place);
+        EXPECT_GT(s.facts().last_read(f_is_noun), before);
+        if (first.fact == FactStore::no_fact) return std::string();
+        std::array<Value, max_fact_arity> args{};
+        s.facts().copy_of_word(f_is_noun, first.fact, 2u, args.data(), FactStore::in_place.data());
+        return std::string(s.heap().text_view(args[1])) + (first.more ? " and more" : "");
+    };
+    auto write = [&](std::string_view other) {
+        const std::string_view bytes = s.heap().text_view(s.text(other));
+        ASSERT_EQ(bytes.size(), s.heap().text_view(word).size());
+        std::memcpy(place, bytes.data(), bytes.size());
+    };
+    EXPECT_EQ(read(), "book");
+    EXPECT_EQ(read(), "book");
+    s.add(f_is_noun, {"筆", "pen"});
+    EXPECT_EQ(read(), "book and more");
+    s.add_first(f_is_noun, {"書", "tome"});
+    EXPECT_EQ(read(), "tome and more");
+    write("筆");
+    EXPECT_EQ(read(), "pen");
+    write("人");
+    EXPECT_EQ(read(), "");
+    write("書");
+    EXPECT_EQ(read(), "tome and more");
+    EXPECT_TRUE(s.remove(f_is_noun, {"書", "tome"}));
+    EXPECT_EQ(read(), "book and more");
+    s.facts().reset_stamps();
+    EXPECT_EQ(read(), "book and more");
+    s.facts().remove_kind(f_is_noun);
+    EXPECT_EQ(read(), "");
+}
+
 // A word's last change moves with every change that can alter the set of its facts, and stays
 // through additions for other words and additions of a fact it holds already. The reference
 // build does without the word filter, and moves it with every change of the kind.

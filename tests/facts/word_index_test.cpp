@@ -128,11 +128,27 @@ TEST_P(WordIndexTest, MatchesThePlainChain) {
             std::optional<ModelFact> expected = model.next(read);
             std::array<Value, max_fact_arity> args{};
             FactStore::CursorId cursor = 0;
-            // A read of the word alone, the one most rules make, has a way of its own.
-            const bool found =
-                mask == 1 && !read.removes && chance(50)
-                    ? s.facts().first_answer_of_word(f_noun_property, given[0], args, ~0u, cursor)
-                    : s.facts().first_answer(f_noun_property, mask, given, args, read.removes, ~0u, cursor);
+            // A read of the word alone, the one most rules make, has ways of its own: whole, or in
+            // the machine's steps.
+            const int way = mask == 1 && !read.removes ? static_cast<int>(pick(3)) : 0;
+            bool found = false;
+            if (way == 0) {
+                found = s.facts().first_answer(f_noun_property, mask, given, args, read.removes, ~0u, cursor);
+            } else if (way == 1) {
+                found = s.facts().first_answer_of_word(f_noun_property, given[0], args, ~0u, cursor);
+            } else {
+                const FactStore::WordFact first =
+                    s.facts().first_of_word(f_noun_property, s.heap().text(given[0]));
+                found = first.fact != FactStore::no_fact;
+                cursor = FactStore::no_cursor;
+                if (found) {
+                    args[0] = given[0];
+                    const std::uint32_t places[max_fact_arity] = {0, 1, 2, 3, 4, 5, 6, 7};
+                    s.facts().copy_of_word(f_noun_property, first.fact, ~0u, args.data(), places);
+                    if (first.more)
+                        cursor = s.facts().keep_reading_word(f_noun_property, first.fact, given[0]);
+                }
+            }
             ASSERT_EQ(found, expected.has_value());
             if (found) {
                 EXPECT_EQ(s.heap().text_view(args[0]), words[expected->word]);
@@ -162,11 +178,24 @@ TEST_P(WordIndexTest, MatchesThePlainChain) {
         FactStore::CursorId cursor = read.cursor;
         std::optional<ModelFact> expected = model.next(read);
         std::array<Value, max_fact_arity> args{};
-        bool found = s.facts().next(cursor, args, model.reads[index].removes);
+        // A read that removes nothing may copy only the produced arguments, leaving the rest of
+        // args as it is.
+        const bool kept_only = !read.removes && chance(50);
+        const std::uint32_t produced = ~((read.word >= 0 ? 1u : 0u) | (read.english >= 0 ? 2u : 0u));
+        const bool found = kept_only ? s.facts().next_kept(cursor, args, produced)
+                                     : s.facts().next(cursor, args, model.reads[index].removes);
         ASSERT_EQ(found, expected.has_value());
         if (found) {
-            EXPECT_EQ(s.heap().text_view(args[0]), words[expected->word]);
-            EXPECT_EQ(s.heap().text_view(args[1]), englishes[expected->english]);
+            if (kept_only && read.word >= 0) {
+                EXPECT_EQ(args[0], 0u);
+            } else {
+                EXPECT_EQ(s.heap().text_view(args[0]), words[expected->word]);
+            }
+            if (kept_only && read.english >= 0) {
+                EXPECT_EQ(args[1], 0u);
+            } else {
+                EXPECT_EQ(s.heap().text_view(args[1]), englishes[expected->english]);
+            }
             EXPECT_EQ(s.heap().text_view(args[2]), std::to_string(expected->serial));
         }
     };
