@@ -159,6 +159,8 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
                     found.push_back({from->argument, KeyKind::first_single_word, literal});
                 if (from->holds == Holds::second_word)
                     found.push_back({from->argument, KeyKind::second_single_word, literal});
+                if (from->holds == Holds::second && type.is_list && type.element == t_text)
+                    found.push_back({from->argument, KeyKind::second_text, literal});
                 break;
             }
             case op_move:
@@ -189,6 +191,8 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
             found.push_back({from->argument, KeyKind::first_single_word, words, true});
         if (from->holds == Holds::second_word)
             found.push_back({from->argument, KeyKind::second_single_word, words, true});
+        if (from->holds == Holds::second && type.is_list && type.element == t_text)
+            found.push_back({from->argument, KeyKind::second_text, words, true});
     }
 }
 
@@ -390,7 +394,7 @@ void RuleIndex::index_relation(std::uint32_t r) {
     };
     // How many rules require something of each argument in each way (a rule counts once), and
     // for the shape ways, which shapes.
-    constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::second_single_word) + 1;
+    constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::second_text) + 1;
     std::vector<std::uint32_t>& counts = scratch_.counts;
     counts.assign(kinds * relation.arity, 0);
     std::vector<std::vector<Value>>& shapes = scratch_.shapes;
@@ -422,7 +426,8 @@ void RuleIndex::index_relation(std::uint32_t r) {
                              KeyKind::first_single_word,
                              KeyKind::alternative,
                              KeyKind::first_alternative,
-                             KeyKind::second_single_word}) {
+                             KeyKind::second_single_word,
+                             KeyKind::second_text}) {
             bool by_shape = kind == KeyKind::alternative || kind == KeyKind::first_alternative;
             for (std::uint32_t a = 0; a < relation.arity; ++a) {
                 if (kind == taken.kind && a == taken.argument) continue;

@@ -70,6 +70,7 @@ private:
         alternative,         // the argument is a structure: its alternative
         first_alternative,   // the argument is a list of structures: the alternative of the first
         second_single_word,  // the argument is a word list: its second item, a single word
+        second_text,         // the argument is a list of texts: its second element
     };
 
     // A word filed in a key's table. The words of a key sit in a table of their own in slots_, a
@@ -246,6 +247,12 @@ private:
                 Value item = heap_.argument(rest, 0);
                 if (heap_.alternative(item) != sen::single) return nullptr;
                 return heap_.text(heap_.argument(item, 0));
+            }
+            case KeyKind::second_text: {
+                if (heap_.alternative(value) != alt_cons) return nullptr;
+                Value rest = heap_.argument(value, 1);
+                if (heap_.alternative(rest) != alt_cons) return nullptr;
+                return heap_.text(heap_.argument(rest, 0));
             }
             default:
                 return nullptr;

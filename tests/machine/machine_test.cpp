@@ -454,6 +454,21 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
     EXPECT_EQ(candidates(word_list(*this, {"從"})), (std::vector<std::uint32_t>{0, 1, 2, 4, 5}));
     EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 4, 5, 6}));
     EXPECT_EQ(candidates(word_list(*this, {"書"})), (std::vector<std::uint32_t>{0, 4, 5}));
+
+    // Filed by the second text of a list, and then by the first: a list too short for a second
+    // text gets the rules that require none.
+    relation = static_cast<std::uint32_t>(machine.find("second_text_reading"));
+    auto texts = [&](std::vector<const char*> words) {
+        std::vector<Value> values;
+        for (const char* word : words) values.push_back(big5(word));
+        return build_list(memory, values);
+    };
+    EXPECT_EQ(candidates(texts({"書", "在"})), (std::vector<std::uint32_t>{0, 1, 3}));
+    EXPECT_EQ(candidates(texts({"在", "家"})), (std::vector<std::uint32_t>{0, 3, 4}));
+    EXPECT_EQ(candidates(texts({"在", "從"})), (std::vector<std::uint32_t>{0, 2, 4}));
+    EXPECT_EQ(candidates(texts({"書", "書"})), (std::vector<std::uint32_t>{0}));
+    EXPECT_EQ(candidates(texts({"在"})), (std::vector<std::uint32_t>{0, 4}));
+    EXPECT_EQ(candidates(texts({})), (std::vector<std::uint32_t>{0}));
 }
 
 TEST_F(MachineTest, AWordsCandidatesAreMadeOnceAndTheSameWhicheverWordComesFirst) {
@@ -1094,9 +1109,10 @@ TEST_F(MachineTest, TextsInsideAListAgainstLiteralsOfOneAndTwoWords) {
         std::uint32_t mark = memory.top();
         Value second = memory.new_text(c.second);
         memory.new_text("zzzzzzzz");
-        Value texts = build_list(memory, std::vector<Value>{memory.new_text("x"), second});
+        Value texts =
+            build_list(memory, std::vector<Value>{memory.new_text("x"), memory.new_text("y"), second});
         std::vector<Value> args{texts, 0};
-        ASSERT_TRUE(run("second_literal_kind", args)) << c.second;
+        ASSERT_TRUE(run("third_literal_kind", args)) << c.second;
         EXPECT_EQ(heap.text(args[1]), std::string(c.kind)) << c.second;
         memory.set_top(mark);
     }
