@@ -15,6 +15,11 @@ namespace {
 // besides the heads it leaves out, a call that only one rule can match leaves no choice point.
 constexpr std::uint32_t min_rules = 2;
 constexpr std::uint32_t min_keyed_rules = 1;
+// A further way is taken where it leaves out at least this many rules of a group, up to
+// max_ways ways: a call looks its key up once more, which a way that leaves out fewer does not
+// repay, and the groups of the way are made as calls first bring them.
+constexpr double min_further_saving = 6;
+constexpr std::size_t max_ways = 3;
 
 }  // namespace
 
@@ -295,20 +300,134 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
     }
 }
 
-void RuleIndex::make_second(std::uint32_t second) {
-    Key& key = seconds_[second];
-    Waiting& waiting = waiting_[key.at];
-    std::vector<std::uint32_t>& chosen = scratch_.chosen;
-    chosen.clear();
-    waiting.groups.each_rule(second - waiting.first_second,
-                             [&](std::uint32_t rule) { chosen.push_back(rule); });
-    Grouping& grouping = scratch_.grouping;
-    group(waiting.needs, chosen, key.kind, key.argument, grouping);
-    grouping.sorted.first_rule = waiting.groups.first_rule;
-    fill_lazily(key, grouping);
-    key.made = true;
+// A group of a way whose rules are sorted again: they are filed by the way that pays most for
+// them, or kept as one list where none does.
+void RuleIndex::make_further(std::uint32_t further) {
+    const std::uint32_t at = seconds_[further].at;
+    std::vector<std::uint32_t> chosen;
+    waiting_[at].groups.each_rule(further - waiting_[at].first_next,
+                                  [&](std::uint32_t rule) { chosen.push_back(rule); });
+    // Sorting the group may add Waitings and Keys, which moves both tables.
+    const std::shared_ptr<const Needs> needs = waiting_[at].needs;
+    std::vector<Way> taken = waiting_[at].taken;
+    const std::uint32_t first_rule = waiting_[at].groups.first_rule, arity = waiting_[at].arity;
+    const Choice choice = choose(*needs, chosen, taken, arity);
+    Key key;
+    if (choice.count >= min_keyed_rules) {
+        key.kind = choice.way.kind;
+        key.argument = choice.way.argument;
+        taken.push_back(choice.way);
+        file_rules(key, *needs, needs, chosen, std::move(taken), first_rule, arity, choice.next_saving);
+    } else {
+        key.unkeyed = add_group(first_rule, chosen, {});
+    }
+    seconds_[further] = key;
     // Once every group is sorted, what they waited with is no longer needed.
-    if (--waiting.left == 0) waiting = Waiting{};
+    if (--waiting_[at].left == 0) waiting_[at] = Waiting{};
+}
+
+RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uint32_t> rules,
+                                    std::span<const Way> taken, std::uint32_t arity) {
+    // How many rules require something of each argument in each way (a rule counts once), and
+    // for the shape ways, which shapes.
+    constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::second_text) + 1;
+    std::vector<std::uint32_t>& counts = scratch_.counts;
+    counts.assign(kinds * arity, 0);
+    std::vector<std::vector<Value>>& shapes = scratch_.shapes;
+    if (shapes.size() < kinds * arity) shapes.resize(kinds * arity);
+    // Only the shape ways have shapes to clear and count.
+    constexpr std::size_t shape_kinds[] = {static_cast<std::size_t>(KeyKind::alternative),
+                                           static_cast<std::size_t>(KeyKind::first_alternative)};
+    for (std::size_t kind : shape_kinds) {
+        for (std::size_t a = 0; a < arity; ++a) shapes[kind * arity + a].clear();
+    }
+    std::vector<std::uint32_t>& seen = scratch_.seen;
+    seen.assign(kinds * arity, RuleIndex::end_of_list);
+    for (std::uint32_t i : rules) {
+        for (std::uint32_t n = needs.start[i]; n < needs.start[i + 1]; ++n) {
+            const Requirement& need = needs.all[n];
+            std::size_t at = static_cast<std::size_t>(need.kind) * arity + need.argument;
+            if (seen[at] == i) continue;  // only the first requirement of a rule in one way
+            seen[at] = i;
+            ++counts[at];
+            if (need.kind == KeyKind::alternative || need.kind == KeyKind::first_alternative)
+                shapes[at].push_back(need.value);
+        }
+    }
+    for (std::size_t kind : shape_kinds) {
+        for (std::size_t a = 0; a < arity; ++a) {
+            std::vector<Value>& values = shapes[kind * arity + a];
+            if (values.size() < 2) continue;
+            std::sort(values.begin(), values.end());
+            values.erase(std::unique(values.begin(), values.end()), values.end());
+        }
+    }
+    Choice best, next;
+    for (KeyKind kind : {KeyKind::text,
+                         KeyKind::first_text,
+                         KeyKind::first_single_word,
+                         KeyKind::alternative,
+                         KeyKind::first_alternative,
+                         KeyKind::second_single_word,
+                         KeyKind::second_text}) {
+        bool by_shape = kind == KeyKind::alternative || kind == KeyKind::first_alternative;
+        for (std::uint32_t a = 0; a < arity; ++a) {
+            if (std::any_of(taken.begin(), taken.end(), [&](const Way& way) {
+                    return way.kind == kind && way.argument == a;
+                }))
+                continue;
+            std::size_t at = static_cast<std::size_t>(kind) * arity + a;
+            std::uint32_t count = counts[at];
+            if (count == 0) continue;
+            std::size_t distinct = shapes[at].size();
+            // Only the number of distinct shapes matters; words count by their rules.
+            double saving = !by_shape ? count : (distinct == 0 ? 0 : count * (1 - 1.0 / distinct));
+            if (saving > best.saving) {
+                next = best;
+                best = {{kind, a}, count, saving, 0};
+            } else if (saving > next.saving) {
+                next = {{kind, a}, count, saving, 0};
+            }
+        }
+    }
+    best.next_saving = next.saving;
+    return best;
+}
+
+// Files the rules given (positions in the relation) in the way of `key`, whose ways so far are
+// `taken`. Where a further way would leave out enough of them (further_saving, as choose() has
+// it), each group is left to be sorted again when a call first needs it; `shared` is what the
+// rules require, if already shared.
+void RuleIndex::file_rules(Key& key, const Needs& needs, std::shared_ptr<const Needs> shared,
+                           std::span<const std::uint32_t> rules, std::vector<Way> taken,
+                           std::uint32_t first_rule, std::uint32_t arity, double further_saving) {
+    const bool further = taken.size() < max_ways && further_saving >= min_further_saving;
+    if (!further) {
+        Grouping& grouping = scratch_.grouping;
+        group(needs, rules, key.kind, key.argument, grouping);
+        grouping.sorted.first_rule = first_rule;
+        fill_lazily(key, grouping);
+        return;
+    }
+    Grouping grouping;
+    group(needs, rules, key.kind, key.argument, grouping);
+    key.next = static_cast<std::uint32_t>(seconds_.size());
+    const auto waiting_at = static_cast<std::uint32_t>(waiting_.size());
+    fill(key, grouping, [&](std::uint32_t, bool) {
+        Key next;
+        next.made = false;
+        next.at = waiting_at;
+        seconds_.push_back(next);
+        return static_cast<std::uint32_t>(seconds_.size() - 1 - key.next);
+    });
+    Waiting& waiting = waiting_.emplace_back();
+    waiting.needs = shared ? std::move(shared) : std::make_shared<const Needs>(needs);
+    waiting.left = static_cast<std::uint32_t>(seconds_.size() - key.next);
+    waiting.groups = std::move(grouping.sorted);
+    waiting.groups.first_rule = first_rule;
+    waiting.taken = std::move(taken);
+    waiting.arity = arity;
+    waiting.first_next = key.next;
 }
 
 // The groups of a word key are made as calls first bring their words, but for that of the rules
@@ -383,100 +502,20 @@ void RuleIndex::index_relation(std::uint32_t r) {
     needs.start.push_back(static_cast<std::uint32_t>(needs.all.size()));
     // Most relations called have no rule that requires anything: they keep their one list.
     if (needs.all.empty()) return;
-    // The argument and the way of reading it that leaves out the most rules, other than the one
-    // already taken. A call's word is seldom one that the rules name, so a word index leaves out
-    // about every keyed rule; a call's shape is nearly always one of a few, so a shape index
-    // leaves out the keyed rules times (1 - 1/distinct shapes).
-    struct Choice {
-        KeyKind kind = KeyKind::none;
-        std::uint32_t argument = 0;
-        std::uint32_t count = 0;
-    };
-    // How many rules require something of each argument in each way (a rule counts once), and
-    // for the shape ways, which shapes.
-    constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::second_text) + 1;
-    std::vector<std::uint32_t>& counts = scratch_.counts;
-    counts.assign(kinds * relation.arity, 0);
-    std::vector<std::vector<Value>>& shapes = scratch_.shapes;
-    if (shapes.size() < kinds * relation.arity) shapes.resize(kinds * relation.arity);
-    for (std::size_t at = 0; at < kinds * relation.arity; ++at) shapes[at].clear();
-    std::vector<std::uint32_t>& seen = scratch_.seen;
-    seen.assign(kinds * relation.arity, RuleIndex::end_of_list);
-    for (std::uint32_t i = 0; i < relation.rule_count; ++i) {
-        for (std::uint32_t n = needs.start[i]; n < needs.start[i + 1]; ++n) {
-            const Requirement& need = needs.all[n];
-            std::size_t at = static_cast<std::size_t>(need.kind) * relation.arity + need.argument;
-            if (seen[at] == i) continue;  // only the first requirement of a rule in one way
-            seen[at] = i;
-            ++counts[at];
-            if (need.kind == KeyKind::alternative || need.kind == KeyKind::first_alternative)
-                shapes[at].push_back(need.value);
-        }
-    }
-    for (std::size_t at = 0; at < kinds * relation.arity; ++at) {
-        std::vector<Value>& values = shapes[at];
-        std::sort(values.begin(), values.end());
-        values.erase(std::unique(values.begin(), values.end()), values.end());
-    }
-    auto choose = [&](const Choice& taken) {
-        Choice best;
-        double best_saving = 0;
-        for (KeyKind kind : {KeyKind::text,
-                             KeyKind::first_text,
-                             KeyKind::first_single_word,
-                             KeyKind::alternative,
-                             KeyKind::first_alternative,
-                             KeyKind::second_single_word,
-                             KeyKind::second_text}) {
-            bool by_shape = kind == KeyKind::alternative || kind == KeyKind::first_alternative;
-            for (std::uint32_t a = 0; a < relation.arity; ++a) {
-                if (kind == taken.kind && a == taken.argument) continue;
-                std::size_t at = static_cast<std::size_t>(kind) * relation.arity + a;
-                std::uint32_t count = counts[at];
-                std::size_t distinct = shapes[at].size();
-                // Only the number of distinct shapes matters; words count by their rules.
-                double saving = !by_shape ? count : (distinct == 0 ? 0 : count * (1 - 1.0 / distinct));
-                if (saving > best_saving) best = {kind, a, count}, best_saving = saving;
-            }
-        }
-        return best;
-    };
-    Choice first = choose({});
+    const Choice first = choose(needs, scratch_.all_of(relation.rule_count), {}, relation.arity);
     if (first.count < min_keyed_rules) return;
-    Choice second = choose(first);
-    Entry& entry = entries_[r];
-    entry.first.kind = first.kind;
-    entry.first.argument = first.argument;
-    std::vector<std::uint32_t>& all = scratch_.all;
-    all.resize(relation.rule_count);
-    for (std::uint32_t i = 0; i < relation.rule_count; ++i) all[i] = i;
-    if (second.count < min_keyed_rules) {
-        Grouping& grouping = scratch_.grouping;
-        group(needs, all, first.kind, first.argument, grouping);
-        grouping.sorted.first_rule = relation.first_rule;
-        fill_lazily(entry.first, grouping);
-        return;
-    }
-    // Each group of the first way is sorted again by the second, when a call first needs it.
-    Grouping grouping;
-    group(needs, all, first.kind, first.argument, grouping);
-    entry.second = static_cast<std::uint32_t>(seconds_.size());
-    auto waiting_at = static_cast<std::uint32_t>(waiting_.size());
-    fill(entry.first, grouping, [&](std::uint32_t, bool) {
-        Key key;
-        key.kind = second.kind;
-        key.argument = second.argument;
-        key.made = false;
-        key.at = waiting_at;
-        seconds_.push_back(key);
-        return static_cast<std::uint32_t>(seconds_.size() - 1 - entry.second);
-    });
-    Waiting& waiting = waiting_.emplace_back();
-    waiting.needs = needs;
-    waiting.left = static_cast<std::uint32_t>(seconds_.size() - entry.second);
-    waiting.groups = std::move(grouping.sorted);
-    waiting.groups.first_rule = relation.first_rule;
-    waiting.first_second = entry.second;
+    Key key;
+    key.kind = first.way.kind;
+    key.argument = first.way.argument;
+    file_rules(key,
+               needs,
+               nullptr,
+               scratch_.all,
+               {first.way},
+               relation.first_rule,
+               relation.arity,
+               first.next_saving);
+    entries_[r].first = key;
 }
 
 }  // namespace talmo

@@ -68,6 +68,7 @@ inline constexpr Relation<In<Text>, Out<Text>> role_reading{"role_reading"};
 inline constexpr Relation<In<Text>, Out<Text>> word_meaning{"word_meaning"};
 inline constexpr Relation<In<Text>, Out<Strlist>> word_meanings{"word_meanings"};
 inline constexpr Relation<In<Senlist>, Out<Text>> listed_reading{"listed_reading"};
+inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> role_and_words{"role_and_words"};
 inline constexpr Relation<In<Senlist>, Out<Strlist>> listed_readings{"listed_readings"};
 inline constexpr Relation<In<Synt>, Out<Strlist>> shape_names{"shape_names"};
 inline constexpr Relation<In<Synt>, Out<Text>> shape_name{"shape_name"};
@@ -531,6 +532,34 @@ void keyed_rules() {
                                                    in_list(W, {"去", "在"}),
                                                    in_list(W, {"在", "從"}),
                                                    Reading == "at, tested twice"};
+    }
+    {
+        // Eight rules for each of three ways (a role, the first word, the second word), enough
+        // for the index to take all three, and one rule that requires something in each.
+        Rules<role_and_words> rules;
+        auto [Role, Words, Reading] = rules.arguments();
+        static const char* const roles[] = {"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7"};
+        static const char* const words[] = {"在", "從", "家", "書", "去", "來", "人", "天"};
+        rules.rule("any") = {Reading == "any"};
+        for (const char* role : roles) rules.rule(role) = {Role == role, Reading == "role"};
+        for (const char* word : words)
+            rules.rule(word) = {Words == cons(single(word), _), Reading == "first"};
+        static const char* const seconds[] = {"在 second",
+                                              "從 second",
+                                              "家 second",
+                                              "書 second",
+                                              "去 second",
+                                              "來 second",
+                                              "人 second",
+                                              "天 second"};
+        for (std::size_t i = 0; i < std::size(words); ++i)
+            rules.rule(seconds[i]) = {Words == cons(single(_), cons(single(words[i]), _)),
+                                      Reading == "second"};
+        rules.rule("r0 在 從") = {
+            Role == "r0",
+            Words == cons(single("在"), cons(single("從"), _)),
+            Reading == "all three",
+        };
     }
     {
         // Rules that require a second text, or a first one, of a list of texts.
