@@ -206,25 +206,34 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
     bool by_alternative = kind == KeyKind::alternative || kind == KeyKind::first_alternative;
     grouping.values.clear();
     grouping.hashes.clear();
+    Sorted& sorted = grouping.sorted;
+    sorted.unkeyed.clear();
     // The vectors of one grouping, kept for their room from one to the next.
-    std::vector<const Requirement*>& need_of = scratch_.need_of;
+    std::vector<Keyed>& keyed_rules = scratch_.keyed;
     std::vector<std::uint32_t>& groups_start = scratch_.groups_start;
     std::vector<std::uint32_t>& groups = scratch_.groups;
-    // The requirement of each rule in this way, if any, and how many words or alternatives they
-    // name at most: the table of words met is made for that many.
-    need_of.assign(rules.size(), nullptr);
+    // In one pass, the rules that require nothing in this way, in their order, and the others
+    // with their requirement; most rules of a group are of the first kind. Also how many words or
+    // alternatives the others name at most: the table of words met is made for that many. A rule
+    // that requires one of no words at all is filed under none, and tried as one that requires
+    // nothing.
+    keyed_rules.clear();
     std::size_t named = 0;
-    for (std::size_t n = 0; n < rules.size(); ++n) {
-        std::uint32_t i = rules[n];
+    for (std::uint32_t i : rules) {
+        const Requirement* need = nullptr;
         for (std::uint32_t at = needs.start[i]; at < needs.start[i + 1]; ++at) {
             const Requirement& r = needs.all[at];
             if (r.argument == argument && r.kind == kind) {
-                need_of[n] = &r;
+                need = &r;
                 break;
             }
         }
-        const Requirement* need = need_of[n];
-        if (need == nullptr) continue;
+        if (need != nullptr && need->one_of && heap_.alternative(need->value) != alt_cons) need = nullptr;
+        if (need == nullptr) {
+            sorted.unkeyed.push_back(i);
+            continue;
+        }
+        keyed_rules.push_back({i, need});
         if (!need->one_of) {
             ++named;
             continue;
@@ -259,14 +268,13 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
         grouping.hashes.push_back(hash);
         return next;
     };
-    // The groups of each rule, none for a rule that requires nothing: that of what it requires,
-    // or for a rule that requires one of several words, the group of each, once.
-    groups_start.assign(rules.size() + 1, 0);
+    // The groups of each rule that requires something: that of what it requires, or for a rule
+    // that requires one of several words, the group of each, once.
+    groups_start.assign(keyed_rules.size() + 1, 0);
     groups.clear();
-    for (std::size_t n = 0; n < rules.size(); ++n) {
+    for (std::size_t n = 0; n < keyed_rules.size(); ++n) {
         groups_start[n] = static_cast<std::uint32_t>(groups.size());
-        const Requirement* need = need_of[n];
-        if (need == nullptr) continue;
+        const Requirement* need = keyed_rules[n].need;
         auto join = [&](Value value) {
             std::uint32_t g = group_of(value);
             if (std::find(groups.begin() + groups_start[n], groups.end(), g) == groups.end())
@@ -279,24 +287,21 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
         for (Value list = need->value; heap_.alternative(list) == alt_cons; list = heap_.argument(list, 1))
             join(heap_.argument(list, 0));
     }
-    groups_start[rules.size()] = static_cast<std::uint32_t>(groups.size());
+    groups_start[keyed_rules.size()] = static_cast<std::uint32_t>(groups.size());
     if (by_alternative) {
         for (Value value : grouping.values) shape_groups_[value] = end_of_list;
     }
     // The rules of each group, in their order.
-    Sorted& sorted = grouping.sorted;
     const std::size_t keyed = grouping.values.size();
-    sorted.unkeyed.clear();
     sorted.own_start.assign(keyed + 1, 0);
     for (std::uint32_t g : groups) ++sorted.own_start[g + 1];
     for (std::size_t k = 0; k < keyed; ++k) sorted.own_start[k + 1] += sorted.own_start[k];
     sorted.own.resize(groups.size());
     std::vector<std::uint32_t>& next = scratch_.next;
     next.assign(sorted.own_start.begin(), sorted.own_start.end() - 1);
-    for (std::size_t n = 0; n < rules.size(); ++n) {
-        if (groups_start[n] == groups_start[n + 1]) sorted.unkeyed.push_back(rules[n]);
+    for (std::size_t n = 0; n < keyed_rules.size(); ++n) {
         for (std::uint32_t at = groups_start[n]; at < groups_start[n + 1]; ++at)
-            sorted.own[next[groups[at]]++] = rules[n];
+            sorted.own[next[groups[at]]++] = keyed_rules[n].rule;
     }
 }
 

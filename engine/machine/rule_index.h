@@ -335,8 +335,13 @@ private:
     std::uint32_t walk_ = 0;
     std::vector<Slot> word_groups_;
     std::vector<std::uint32_t> shape_groups_;
+    // A rule that requires something in the way grouped, and what.
+    struct Keyed {
+        std::uint32_t rule;
+        const Requirement* need;
+    };
     struct Scratch {
-        std::vector<const Requirement*> need_of;  // by rule: its requirement in the way grouped
+        std::vector<Keyed> keyed;  // the rules that require something in the way grouped
         std::vector<std::uint32_t> groups_start, groups, next;
         Grouping grouping;  // one that is filled and then let go
         // Those of index_relation: what the rules require, the counts of each way, the shapes
