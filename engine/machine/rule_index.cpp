@@ -310,6 +310,10 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
 void RuleIndex::make_further(std::uint32_t further) {
     const std::uint32_t at = seconds_[further].at;
     std::vector<std::uint32_t> chosen;
+    {
+        const Sorted& groups = waiting_[at].groups;
+        chosen.reserve(groups.unkeyed.size() + groups.own_of(further - waiting_[at].first_next).size());
+    }
     waiting_[at].groups.each_rule(further - waiting_[at].first_next,
                                   [&](std::uint32_t rule) { chosen.push_back(rule); });
     // Sorting the group may add Waitings and Keys, which moves both tables.
@@ -415,6 +419,7 @@ void RuleIndex::file_rules(Key& key, const Needs& needs, std::shared_ptr<const N
         return;
     }
     Grouping grouping;
+    grouping.sorted.unkeyed.reserve(rules.size());
     group(needs, rules, key.kind, key.argument, grouping);
     key.next = static_cast<std::uint32_t>(seconds_.size());
     const auto waiting_at = static_cast<std::uint32_t>(waiting_.size());
