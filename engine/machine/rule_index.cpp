@@ -15,6 +15,11 @@ namespace {
 // besides the heads it leaves out, a call that only one rule can match leaves no choice point.
 constexpr std::uint32_t min_rules = 2;
 constexpr std::uint32_t min_keyed_rules = 1;
+// A further way is taken where it leaves out at least this many rules of a group, up to
+// max_ways ways: a call looks its key up once more, which a way that leaves out fewer does not
+// repay, and the groups of the way are made as calls first bring them.
+constexpr double min_further_saving = 6;
+constexpr std::size_t max_ways = 3;
 
 }  // namespace
 
@@ -159,6 +164,8 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
                     found.push_back({from->argument, KeyKind::first_single_word, literal});
                 if (from->holds == Holds::second_word)
                     found.push_back({from->argument, KeyKind::second_single_word, literal});
+                if (from->holds == Holds::second && type.is_list && type.element == t_text)
+                    found.push_back({from->argument, KeyKind::second_text, literal});
                 break;
             }
             case op_move:
@@ -189,6 +196,8 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
             found.push_back({from->argument, KeyKind::first_single_word, words, true});
         if (from->holds == Holds::second_word)
             found.push_back({from->argument, KeyKind::second_single_word, words, true});
+        if (from->holds == Holds::second && type.is_list && type.element == t_text)
+            found.push_back({from->argument, KeyKind::second_text, words, true});
     }
 }
 
@@ -197,25 +206,34 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
     bool by_alternative = kind == KeyKind::alternative || kind == KeyKind::first_alternative;
     grouping.values.clear();
     grouping.hashes.clear();
+    Sorted& sorted = grouping.sorted;
+    sorted.unkeyed.clear();
     // The vectors of one grouping, kept for their room from one to the next.
-    std::vector<const Requirement*>& need_of = scratch_.need_of;
+    std::vector<Keyed>& keyed_rules = scratch_.keyed;
     std::vector<std::uint32_t>& groups_start = scratch_.groups_start;
     std::vector<std::uint32_t>& groups = scratch_.groups;
-    // The requirement of each rule in this way, if any, and how many words or alternatives they
-    // name at most: the table of words met is made for that many.
-    need_of.assign(rules.size(), nullptr);
+    // In one pass, the rules that require nothing in this way, in their order, and the others
+    // with their requirement; most rules of a group are of the first kind. Also how many words or
+    // alternatives the others name at most: the table of words met is made for that many. A rule
+    // that requires one of no words at all is filed under none, and tried as one that requires
+    // nothing.
+    keyed_rules.clear();
     std::size_t named = 0;
-    for (std::size_t n = 0; n < rules.size(); ++n) {
-        std::uint32_t i = rules[n];
+    for (std::uint32_t i : rules) {
+        const Requirement* need = nullptr;
         for (std::uint32_t at = needs.start[i]; at < needs.start[i + 1]; ++at) {
             const Requirement& r = needs.all[at];
             if (r.argument == argument && r.kind == kind) {
-                need_of[n] = &r;
+                need = &r;
                 break;
             }
         }
-        const Requirement* need = need_of[n];
-        if (need == nullptr) continue;
+        if (need != nullptr && need->one_of && heap_.alternative(need->value) != alt_cons) need = nullptr;
+        if (need == nullptr) {
+            sorted.unkeyed.push_back(i);
+            continue;
+        }
+        keyed_rules.push_back({i, need});
         if (!need->one_of) {
             ++named;
             continue;
@@ -250,14 +268,13 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
         grouping.hashes.push_back(hash);
         return next;
     };
-    // The groups of each rule, none for a rule that requires nothing: that of what it requires,
-    // or for a rule that requires one of several words, the group of each, once.
-    groups_start.assign(rules.size() + 1, 0);
+    // The groups of each rule that requires something: that of what it requires, or for a rule
+    // that requires one of several words, the group of each, once.
+    groups_start.assign(keyed_rules.size() + 1, 0);
     groups.clear();
-    for (std::size_t n = 0; n < rules.size(); ++n) {
+    for (std::size_t n = 0; n < keyed_rules.size(); ++n) {
         groups_start[n] = static_cast<std::uint32_t>(groups.size());
-        const Requirement* need = need_of[n];
-        if (need == nullptr) continue;
+        const Requirement* need = keyed_rules[n].need;
         auto join = [&](Value value) {
             std::uint32_t g = group_of(value);
             if (std::find(groups.begin() + groups_start[n], groups.end(), g) == groups.end())
@@ -270,41 +287,157 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
         for (Value list = need->value; heap_.alternative(list) == alt_cons; list = heap_.argument(list, 1))
             join(heap_.argument(list, 0));
     }
-    groups_start[rules.size()] = static_cast<std::uint32_t>(groups.size());
+    groups_start[keyed_rules.size()] = static_cast<std::uint32_t>(groups.size());
     if (by_alternative) {
         for (Value value : grouping.values) shape_groups_[value] = end_of_list;
     }
     // The rules of each group, in their order.
-    Sorted& sorted = grouping.sorted;
     const std::size_t keyed = grouping.values.size();
-    sorted.unkeyed.clear();
     sorted.own_start.assign(keyed + 1, 0);
     for (std::uint32_t g : groups) ++sorted.own_start[g + 1];
     for (std::size_t k = 0; k < keyed; ++k) sorted.own_start[k + 1] += sorted.own_start[k];
     sorted.own.resize(groups.size());
     std::vector<std::uint32_t>& next = scratch_.next;
     next.assign(sorted.own_start.begin(), sorted.own_start.end() - 1);
-    for (std::size_t n = 0; n < rules.size(); ++n) {
-        if (groups_start[n] == groups_start[n + 1]) sorted.unkeyed.push_back(rules[n]);
+    for (std::size_t n = 0; n < keyed_rules.size(); ++n) {
         for (std::uint32_t at = groups_start[n]; at < groups_start[n + 1]; ++at)
-            sorted.own[next[groups[at]]++] = rules[n];
+            sorted.own[next[groups[at]]++] = keyed_rules[n].rule;
     }
 }
 
-void RuleIndex::make_second(std::uint32_t second) {
-    Key& key = seconds_[second];
-    Waiting& waiting = waiting_[key.at];
-    std::vector<std::uint32_t>& chosen = scratch_.chosen;
-    chosen.clear();
-    waiting.groups.each_rule(second - waiting.first_second,
-                             [&](std::uint32_t rule) { chosen.push_back(rule); });
-    Grouping& grouping = scratch_.grouping;
-    group(waiting.needs, chosen, key.kind, key.argument, grouping);
-    grouping.sorted.first_rule = waiting.groups.first_rule;
-    fill_lazily(key, grouping);
-    key.made = true;
+// A group of a way whose rules are sorted again: they are filed by the way that pays most for
+// them, or kept as one list where none does.
+void RuleIndex::make_further(std::uint32_t further) {
+    const std::uint32_t at = seconds_[further].at;
+    std::vector<std::uint32_t> chosen;
+    {
+        const Sorted& groups = waiting_[at].groups;
+        chosen.reserve(groups.unkeyed.size() + groups.own_of(further - waiting_[at].first_next).size());
+    }
+    waiting_[at].groups.each_rule(further - waiting_[at].first_next,
+                                  [&](std::uint32_t rule) { chosen.push_back(rule); });
+    // Sorting the group may add Waitings and Keys, which moves both tables.
+    const std::shared_ptr<const Needs> needs = waiting_[at].needs;
+    std::vector<Way> taken = waiting_[at].taken;
+    const std::uint32_t first_rule = waiting_[at].groups.first_rule, arity = waiting_[at].arity;
+    const Choice choice = choose(*needs, chosen, taken, arity);
+    Key key;
+    if (choice.count >= min_keyed_rules) {
+        key.kind = choice.way.kind;
+        key.argument = choice.way.argument;
+        taken.push_back(choice.way);
+        file_rules(key, *needs, needs, chosen, std::move(taken), first_rule, arity, choice.next_saving);
+    } else {
+        key.unkeyed = add_group(first_rule, chosen, {});
+    }
+    seconds_[further] = key;
     // Once every group is sorted, what they waited with is no longer needed.
-    if (--waiting.left == 0) waiting = Waiting{};
+    if (--waiting_[at].left == 0) waiting_[at] = Waiting{};
+}
+
+RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uint32_t> rules,
+                                    std::span<const Way> taken, std::uint32_t arity) {
+    // How many rules require something of each argument in each way (a rule counts once), and
+    // for the shape ways, which shapes.
+    constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::second_text) + 1;
+    std::vector<std::uint32_t>& counts = scratch_.counts;
+    counts.assign(kinds * arity, 0);
+    std::vector<std::vector<Value>>& shapes = scratch_.shapes;
+    if (shapes.size() < kinds * arity) shapes.resize(kinds * arity);
+    // Only the shape ways have shapes to clear and count.
+    constexpr std::size_t shape_kinds[] = {static_cast<std::size_t>(KeyKind::alternative),
+                                           static_cast<std::size_t>(KeyKind::first_alternative)};
+    for (std::size_t kind : shape_kinds) {
+        for (std::size_t a = 0; a < arity; ++a) shapes[kind * arity + a].clear();
+    }
+    std::vector<std::uint32_t>& seen = scratch_.seen;
+    seen.assign(kinds * arity, RuleIndex::end_of_list);
+    for (std::uint32_t i : rules) {
+        for (std::uint32_t n = needs.start[i]; n < needs.start[i + 1]; ++n) {
+            const Requirement& need = needs.all[n];
+            std::size_t at = static_cast<std::size_t>(need.kind) * arity + need.argument;
+            if (seen[at] == i) continue;  // only the first requirement of a rule in one way
+            seen[at] = i;
+            ++counts[at];
+            if (need.kind == KeyKind::alternative || need.kind == KeyKind::first_alternative)
+                shapes[at].push_back(need.value);
+        }
+    }
+    for (std::size_t kind : shape_kinds) {
+        for (std::size_t a = 0; a < arity; ++a) {
+            std::vector<Value>& values = shapes[kind * arity + a];
+            if (values.size() < 2) continue;
+            std::sort(values.begin(), values.end());
+            values.erase(std::unique(values.begin(), values.end()), values.end());
+        }
+    }
+    Choice best, next;
+    for (KeyKind kind : {KeyKind::text,
+                         KeyKind::first_text,
+                         KeyKind::first_single_word,
+                         KeyKind::alternative,
+                         KeyKind::first_alternative,
+                         KeyKind::second_single_word,
+                         KeyKind::second_text}) {
+        bool by_shape = kind == KeyKind::alternative || kind == KeyKind::first_alternative;
+        for (std::uint32_t a = 0; a < arity; ++a) {
+            if (std::any_of(taken.begin(), taken.end(), [&](const Way& way) {
+                    return way.kind == kind && way.argument == a;
+                }))
+                continue;
+            std::size_t at = static_cast<std::size_t>(kind) * arity + a;
+            std::uint32_t count = counts[at];
+            if (count == 0) continue;
+            std::size_t distinct = shapes[at].size();
+            // Only the number of distinct shapes matters; words count by their rules.
+            double saving = !by_shape ? count : (distinct == 0 ? 0 : count * (1 - 1.0 / distinct));
+            if (saving > best.saving) {
+                next = best;
+                best = {{kind, a}, count, saving, 0};
+            } else if (saving > next.saving) {
+                next = {{kind, a}, count, saving, 0};
+            }
+        }
+    }
+    best.next_saving = next.saving;
+    return best;
+}
+
+// Files the rules given (positions in the relation) in the way of `key`, whose ways so far are
+// `taken`. Where a further way would leave out enough of them (further_saving, as choose() has
+// it), each group is left to be sorted again when a call first needs it; `shared` is what the
+// rules require, if already shared.
+void RuleIndex::file_rules(Key& key, const Needs& needs, std::shared_ptr<const Needs> shared,
+                           std::span<const std::uint32_t> rules, std::vector<Way> taken,
+                           std::uint32_t first_rule, std::uint32_t arity, double further_saving) {
+    const bool further = taken.size() < max_ways && further_saving >= min_further_saving;
+    if (!further) {
+        Grouping& grouping = scratch_.grouping;
+        group(needs, rules, key.kind, key.argument, grouping);
+        grouping.sorted.first_rule = first_rule;
+        fill_lazily(key, grouping);
+        return;
+    }
+    Grouping grouping;
+    grouping.sorted.unkeyed.reserve(rules.size());
+    group(needs, rules, key.kind, key.argument, grouping);
+    key.next = static_cast<std::uint32_t>(seconds_.size());
+    const auto waiting_at = static_cast<std::uint32_t>(waiting_.size());
+    fill(key, grouping, [&](std::uint32_t, bool) {
+        Key next;
+        next.made = false;
+        next.at = waiting_at;
+        seconds_.push_back(next);
+        return static_cast<std::uint32_t>(seconds_.size() - 1 - key.next);
+    });
+    Waiting& waiting = waiting_.emplace_back();
+    waiting.needs = shared ? std::move(shared) : std::make_shared<const Needs>(needs);
+    waiting.left = static_cast<std::uint32_t>(seconds_.size() - key.next);
+    waiting.groups = std::move(grouping.sorted);
+    waiting.groups.first_rule = first_rule;
+    waiting.taken = std::move(taken);
+    waiting.arity = arity;
+    waiting.first_next = key.next;
 }
 
 // The groups of a word key are made as calls first bring their words, but for that of the rules
@@ -379,99 +512,20 @@ void RuleIndex::index_relation(std::uint32_t r) {
     needs.start.push_back(static_cast<std::uint32_t>(needs.all.size()));
     // Most relations called have no rule that requires anything: they keep their one list.
     if (needs.all.empty()) return;
-    // The argument and the way of reading it that leaves out the most rules, other than the one
-    // already taken. A call's word is seldom one that the rules name, so a word index leaves out
-    // about every keyed rule; a call's shape is nearly always one of a few, so a shape index
-    // leaves out the keyed rules times (1 - 1/distinct shapes).
-    struct Choice {
-        KeyKind kind = KeyKind::none;
-        std::uint32_t argument = 0;
-        std::uint32_t count = 0;
-    };
-    // How many rules require something of each argument in each way (a rule counts once), and
-    // for the shape ways, which shapes.
-    constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::second_single_word) + 1;
-    std::vector<std::uint32_t>& counts = scratch_.counts;
-    counts.assign(kinds * relation.arity, 0);
-    std::vector<std::vector<Value>>& shapes = scratch_.shapes;
-    if (shapes.size() < kinds * relation.arity) shapes.resize(kinds * relation.arity);
-    for (std::size_t at = 0; at < kinds * relation.arity; ++at) shapes[at].clear();
-    std::vector<std::uint32_t>& seen = scratch_.seen;
-    seen.assign(kinds * relation.arity, RuleIndex::end_of_list);
-    for (std::uint32_t i = 0; i < relation.rule_count; ++i) {
-        for (std::uint32_t n = needs.start[i]; n < needs.start[i + 1]; ++n) {
-            const Requirement& need = needs.all[n];
-            std::size_t at = static_cast<std::size_t>(need.kind) * relation.arity + need.argument;
-            if (seen[at] == i) continue;  // only the first requirement of a rule in one way
-            seen[at] = i;
-            ++counts[at];
-            if (need.kind == KeyKind::alternative || need.kind == KeyKind::first_alternative)
-                shapes[at].push_back(need.value);
-        }
-    }
-    for (std::size_t at = 0; at < kinds * relation.arity; ++at) {
-        std::vector<Value>& values = shapes[at];
-        std::sort(values.begin(), values.end());
-        values.erase(std::unique(values.begin(), values.end()), values.end());
-    }
-    auto choose = [&](const Choice& taken) {
-        Choice best;
-        double best_saving = 0;
-        for (KeyKind kind : {KeyKind::text,
-                             KeyKind::first_text,
-                             KeyKind::first_single_word,
-                             KeyKind::alternative,
-                             KeyKind::first_alternative,
-                             KeyKind::second_single_word}) {
-            bool by_shape = kind == KeyKind::alternative || kind == KeyKind::first_alternative;
-            for (std::uint32_t a = 0; a < relation.arity; ++a) {
-                if (kind == taken.kind && a == taken.argument) continue;
-                std::size_t at = static_cast<std::size_t>(kind) * relation.arity + a;
-                std::uint32_t count = counts[at];
-                std::size_t distinct = shapes[at].size();
-                // Only the number of distinct shapes matters; words count by their rules.
-                double saving = !by_shape ? count : (distinct == 0 ? 0 : count * (1 - 1.0 / distinct));
-                if (saving > best_saving) best = {kind, a, count}, best_saving = saving;
-            }
-        }
-        return best;
-    };
-    Choice first = choose({});
+    const Choice first = choose(needs, scratch_.all_of(relation.rule_count), {}, relation.arity);
     if (first.count < min_keyed_rules) return;
-    Choice second = choose(first);
-    Entry& entry = entries_[r];
-    entry.first.kind = first.kind;
-    entry.first.argument = first.argument;
-    std::vector<std::uint32_t>& all = scratch_.all;
-    all.resize(relation.rule_count);
-    for (std::uint32_t i = 0; i < relation.rule_count; ++i) all[i] = i;
-    if (second.count < min_keyed_rules) {
-        Grouping& grouping = scratch_.grouping;
-        group(needs, all, first.kind, first.argument, grouping);
-        grouping.sorted.first_rule = relation.first_rule;
-        fill_lazily(entry.first, grouping);
-        return;
-    }
-    // Each group of the first way is sorted again by the second, when a call first needs it.
-    Grouping grouping;
-    group(needs, all, first.kind, first.argument, grouping);
-    entry.second = static_cast<std::uint32_t>(seconds_.size());
-    auto waiting_at = static_cast<std::uint32_t>(waiting_.size());
-    fill(entry.first, grouping, [&](std::uint32_t, bool) {
-        Key key;
-        key.kind = second.kind;
-        key.argument = second.argument;
-        key.made = false;
-        key.at = waiting_at;
-        seconds_.push_back(key);
-        return static_cast<std::uint32_t>(seconds_.size() - 1 - entry.second);
-    });
-    Waiting& waiting = waiting_.emplace_back();
-    waiting.needs = needs;
-    waiting.left = static_cast<std::uint32_t>(seconds_.size() - entry.second);
-    waiting.groups = std::move(grouping.sorted);
-    waiting.groups.first_rule = relation.first_rule;
-    waiting.first_second = entry.second;
+    Key key;
+    key.kind = first.way.kind;
+    key.argument = first.way.argument;
+    file_rules(key,
+               needs,
+               nullptr,
+               scratch_.all,
+               {first.way},
+               relation.first_rule,
+               relation.arity,
+               first.next_saving);
+    entries_[r].first = key;
 }
 
 }  // namespace talmo

@@ -33,8 +33,8 @@ public:
               std::vector<std::uint32_t> filed_as = {});
 
     // The position in lists() of the candidates for a call whose argument slots are args.
-    // A relation is indexed at its first call, and the lists of a word, or of a group of the
-    // second way, are made when a call first needs them; any of these may move lists(). Kept in
+    // A relation is indexed at its first call, and the lists of a word, or of a group of a
+    // further way, are made when a call first needs them; any of these may move lists(). Kept in
     // the machine's loop, where the compiler can keep what it reads in registers, it takes well
     // under half the instructions.
     [[gnu::always_inline]] std::uint32_t candidates(std::uint32_t relation, const Value* args) {
@@ -45,10 +45,14 @@ public:
         }
         if (entry.first.kind == KeyKind::none) return entry.all;
         std::uint32_t at = lookup(entry.first, args);
-        if (entry.second == end_of_list) return at;
-        std::uint32_t second = entry.second + at;
-        if (!seconds_[second].made) make_second(second);
-        return lookup(seconds_[second], args);
+        for (std::uint32_t next = entry.first.next; next != end_of_list;) {
+            const std::uint32_t further = next + at;
+            if (!seconds_[further].made) make_further(further);
+            const Key& key = seconds_[further];
+            at = lookup(key, args);
+            next = key.next;
+        }
+        return at;
     }
 
     // The candidates of a call of a relation whose every rule may match any call, read without
@@ -70,6 +74,7 @@ private:
         alternative,         // the argument is a structure: its alternative
         first_alternative,   // the argument is a list of structures: the alternative of the first
         second_single_word,  // the argument is a word list: its second item, a single word
+        second_text,         // the argument is a list of texts: its second element
     };
 
     // A word filed in a key's table. The words of a key sit in a table of their own in slots_, a
@@ -83,7 +88,7 @@ private:
     };
 
     // One way of reading a call: the argument, and what of it names the candidates. A lookup
-    // gives a position: in lists(), or for the first of two ways, the group to look up next.
+    // gives a position: in lists(), or where a further way follows, the group to look up next.
     // The words of the text kinds are in slots_ from `at` on (2 to the power 32 - shift slots);
     // the positions by alternative number of the alternative kinds in alternatives_ from `at`
     // on (size of them).
@@ -95,6 +100,11 @@ private:
         std::uint32_t unkeyed = 0;  // for a call whose key no rule requires
         std::uint32_t at = 0;
         std::uint32_t size = 0;
+        std::uint32_t next = end_of_list;  // where a further way follows: its Key of group 0 in seconds_
+    };
+    struct Way {
+        KeyKind kind = KeyKind::none;
+        std::uint32_t argument = 0;
     };
 
     struct Requirement {
@@ -146,24 +156,38 @@ private:
         std::vector<std::uint32_t> hashes;
         Sorted sorted;
     };
-    // A relation read in two ways, whose groups of the first way are sorted again by the second
-    // when a call first needs it: what they require, and until then the groups themselves.
+    // The groups of a way whose rules are sorted again, each by a further way of its own, when a
+    // call first needs it: what the rules require, the ways already taken, and until then the
+    // groups themselves.
     struct Waiting {
-        Needs needs;
+        std::shared_ptr<const Needs> needs;
         Sorted groups;
-        std::uint32_t first_second = 0;  // the Key of group 0 in seconds_
-        std::uint32_t left = 0;          // groups not sorted yet
+        std::vector<Way> taken;
+        std::uint32_t arity = 0;
+        std::uint32_t first_next = 0;  // the Key of group 0 in seconds_
+        std::uint32_t left = 0;        // groups not sorted yet
     };
+    // The way that leaves out the most of the rules given (positions in the relation), other
+    // than those taken, and what it saves: a call's word is seldom one that the rules name, so a
+    // word way leaves out about every rule it files; a call's shape is nearly always one of a
+    // few, so a shape way leaves out its rules times (1 - 1/distinct shapes).
+    struct Choice {
+        Way way;
+        std::uint32_t count = 0;
+        double saving = 0;
+        double next_saving = 0;  // of the way that would pay most after it
+    };
+    Choice choose(const Needs& needs, std::span<const std::uint32_t> rules, std::span<const Way> taken,
+                  std::uint32_t arity);
 
-    // A relation is read in up to two ways: the rules left after the first are sorted again by
-    // the second (Role is "subject", and the second word is 過). Until its group is sorted, a Key
-    // of the second way holds in `at` its Waiting in waiting_. An entry fills half a cache line,
-    // and never two.
+    // A relation is read in up to three ways: the rules of a group of one way are sorted again by
+    // the way that leaves out most of them, where that is enough to pay (Role is "subject", then
+    // the first word is 在, then the second is 過). Until its group is sorted, a Key of a further
+    // way holds in `at` its Waiting in waiting_. An entry fills half a cache line, and never two.
     struct alignas(32) Entry {
         Key first;
-        std::uint32_t all = 0;               // every rule
-        std::uint32_t second = end_of_list;  // the Key in seconds_ of the first's group 0
-        bool pending = false;                // to be indexed at its first call
+        std::uint32_t all = 0;  // every rule
+        bool pending = false;   // to be indexed at its first call
     };
     static_assert(sizeof(Entry) == 32);
 
@@ -247,6 +271,12 @@ private:
                 if (heap_.alternative(item) != sen::single) return nullptr;
                 return heap_.text(heap_.argument(item, 0));
             }
+            case KeyKind::second_text: {
+                if (heap_.alternative(value) != alt_cons) return nullptr;
+                Value rest = heap_.argument(value, 1);
+                if (heap_.alternative(rest) != alt_cons) return nullptr;
+                return heap_.text(heap_.argument(rest, 0));
+            }
             default:
                 return nullptr;
         }
@@ -265,7 +295,10 @@ private:
     std::uint32_t make_group(Slot& slot);
     void fill_lazily(Key& key, Grouping& grouping);
     std::uint32_t filed(std::uint32_t rule) const { return filed_as_.empty() ? rule : filed_as_[rule]; }
-    void make_second(std::uint32_t second);
+    void file_rules(Key& key, const Needs& needs, std::shared_ptr<const Needs> shared,
+                    std::span<const std::uint32_t> rules, std::vector<Way> taken, std::uint32_t first_rule,
+                    std::uint32_t arity, double further_saving);
+    void make_further(std::uint32_t further);
 
     const Program& program_;
     const Heap& heap_;
@@ -302,15 +335,25 @@ private:
     std::uint32_t walk_ = 0;
     std::vector<Slot> word_groups_;
     std::vector<std::uint32_t> shape_groups_;
+    // A rule that requires something in the way grouped, and what.
+    struct Keyed {
+        std::uint32_t rule;
+        const Requirement* need;
+    };
     struct Scratch {
-        std::vector<const Requirement*> need_of;  // by rule: its requirement in the way grouped
-        std::vector<std::uint32_t> groups_start, groups, chosen, next;
+        std::vector<Keyed> keyed;  // the rules that require something in the way grouped
+        std::vector<std::uint32_t> groups_start, groups, next;
         Grouping grouping;  // one that is filled and then let go
         // Those of index_relation: what the rules require, the counts of each way, the shapes
         // met in each, the rule that last counted in each, and every rule of the relation.
         Needs needs;
         std::vector<std::uint32_t> counts, seen, all;
         std::vector<std::vector<Value>> shapes;
+        std::span<const std::uint32_t> all_of(std::uint32_t count) {
+            all.resize(count);
+            for (std::uint32_t i = 0; i < count; ++i) all[i] = i;
+            return all;
+        }
     } scratch_;
 };
 

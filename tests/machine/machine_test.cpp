@@ -497,9 +497,10 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
         return rules;
     };
     // 在: the rules that require no word, and the three filed under 在. The rule for an
-    // ambiguous stretch is left out as well: the first item is a plain word.
-    EXPECT_EQ(candidates(word_list(*this, {"在"})), (std::vector<std::uint32_t>{0, 1, 3, 6, 7}));
-    EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 6}));
+    // ambiguous stretch stays: a second way, by the first item's shape, would leave out one rule,
+    // too few for a lookup more at every call.
+    EXPECT_EQ(candidates(word_list(*this, {"在"})), (std::vector<std::uint32_t>{0, 1, 3, 4, 6, 7}));
+    EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 4, 6}));
     EXPECT_EQ(candidates(word_list(*this, {"在"}, true)), (std::vector<std::uint32_t>{0, 4, 6}));
 
     // A rule whose body begins by testing the word against a list is filed under each word of
@@ -510,6 +511,43 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
     EXPECT_EQ(candidates(word_list(*this, {"從"})), (std::vector<std::uint32_t>{0, 1, 2, 4, 5}));
     EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 4, 5, 6}));
     EXPECT_EQ(candidates(word_list(*this, {"書"})), (std::vector<std::uint32_t>{0, 4, 5}));
+
+    // Filed by the second text of a list (the one rule that requires a first text is too few for
+    // a second way): a list too short for a second text gets the rules that require none.
+    relation = static_cast<std::uint32_t>(machine.find("second_text_reading"));
+    auto texts = [&](std::vector<const char*> words) {
+        std::vector<Value> values;
+        for (const char* word : words) values.push_back(big5(word));
+        return build_list(memory, values);
+    };
+    EXPECT_EQ(candidates(texts({"書", "在"})), (std::vector<std::uint32_t>{0, 1, 3, 4}));
+    EXPECT_EQ(candidates(texts({"在", "家"})), (std::vector<std::uint32_t>{0, 3, 4}));
+    EXPECT_EQ(candidates(texts({"在", "從"})), (std::vector<std::uint32_t>{0, 2, 4}));
+    EXPECT_EQ(candidates(texts({"書", "書"})), (std::vector<std::uint32_t>{0, 4}));
+    EXPECT_EQ(candidates(texts({"在"})), (std::vector<std::uint32_t>{0, 4}));
+    EXPECT_EQ(candidates(texts({})), (std::vector<std::uint32_t>{0, 4}));
+
+    // Read in three ways, a role, then the first word, then the second (rules 1 to 8 require a
+    // role, 9 to 16 a first word, 17 to 24 a second, 25 all three): a call gets exactly the rules
+    // whose requirements hold, in their order, however many of its words the rules name.
+    relation = static_cast<std::uint32_t>(machine.find("role_and_words"));
+    const std::uint32_t first = machine_test_program.relations[relation].first_rule;
+    auto role_candidates = [&](const char* role, std::vector<const char*> words) {
+        std::vector<std::uint32_t> rules;
+        Value args[] = {big5(role), word_list(*this, words), 0};
+        const std::uint32_t position = index.candidates(relation, args);
+        for (const std::uint32_t* at = index.lists() + position; *at != RuleIndex::end_of_list; ++at)
+            rules.push_back((*at - base) / step - first);
+        return rules;
+    };
+    EXPECT_EQ(role_candidates("r0", {"在", "從"}), (std::vector<std::uint32_t>{0, 1, 9, 18, 25}));
+    EXPECT_EQ(role_candidates("r1", {"在", "從"}), (std::vector<std::uint32_t>{0, 2, 9, 18}));
+    EXPECT_EQ(role_candidates("r0", {"從", "在"}), (std::vector<std::uint32_t>{0, 1, 10, 17}));
+    EXPECT_EQ(role_candidates("r0", {"在", "書", "從"}), (std::vector<std::uint32_t>{0, 1, 9, 20}));
+    EXPECT_EQ(role_candidates("x", {"家"}), (std::vector<std::uint32_t>{0, 11}));
+    EXPECT_EQ(role_candidates("x", {"水", "天"}), (std::vector<std::uint32_t>{0, 24}));
+    EXPECT_EQ(role_candidates("r7", {}), (std::vector<std::uint32_t>{0, 8}));
+    EXPECT_EQ(role_candidates("r0", {"在", "從"}), (std::vector<std::uint32_t>{0, 1, 9, 18, 25}));
 }
 
 TEST_F(MachineTest, AWordsCandidatesAreMadeOnceAndTheSameWhicheverWordComesFirst) {
@@ -1178,9 +1216,10 @@ TEST_F(MachineTest, TextsInsideAListAgainstLiteralsOfOneAndTwoWords) {
         std::uint32_t mark = memory.top();
         Value second = memory.new_text(c.second);
         memory.new_text("zzzzzzzz");
-        Value texts = build_list(memory, std::vector<Value>{memory.new_text("x"), second});
+        Value texts =
+            build_list(memory, std::vector<Value>{memory.new_text("x"), memory.new_text("y"), second});
         std::vector<Value> args{texts, 0};
-        ASSERT_TRUE(run("second_literal_kind", args)) << c.second;
+        ASSERT_TRUE(run("third_literal_kind", args)) << c.second;
         EXPECT_EQ(heap.text(args[1]), std::string(c.kind)) << c.second;
         memory.set_top(mark);
     }

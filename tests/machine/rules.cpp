@@ -40,7 +40,8 @@ inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>> word_shape{"word_sh
 inline constexpr Relation<Out<Strlist>> add_inside_negation{"add_inside_negation"};
 inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
 inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
-inline constexpr Relation<In<Strlist>, Out<Text>> second_literal_kind{"second_literal_kind"};
+inline constexpr Relation<In<Strlist>, Out<Text>> third_literal_kind{"third_literal_kind"};
+inline constexpr Relation<In<Strlist>, Out<Text>> second_text_reading{"second_text_reading"};
 inline constexpr Native<Out<Int>> cp_count{"cp_count"};
 /// (Text, Framed): Text between angle brackets, found by a query of its own run from C++.
 inline constexpr Native<In<Text>, Out<Text>> framed_by_query{"framed_by_query"};
@@ -67,6 +68,7 @@ inline constexpr Relation<In<Text>, Out<Text>> role_reading{"role_reading"};
 inline constexpr Relation<In<Text>, Out<Text>> word_meaning{"word_meaning"};
 inline constexpr Relation<In<Text>, Out<Strlist>> word_meanings{"word_meanings"};
 inline constexpr Relation<In<Senlist>, Out<Text>> listed_reading{"listed_reading"};
+inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> role_and_words{"role_and_words"};
 inline constexpr Relation<In<Senlist>, Out<Strlist>> listed_readings{"listed_readings"};
 inline constexpr Relation<In<Synt>, Out<Strlist>> shape_names{"shape_names"};
 inline constexpr Relation<In<Synt>, Out<Text>> shape_name{"shape_name"};
@@ -214,14 +216,18 @@ void literals() {
     rules.rule("three letters") = {Word == "abc", Kind == "three"};
     rules.rule("empty") = {Word == "", Kind == "empty"};
     rules.rule("not the long one") = {Word != "abcdefghijk", Kind == "other"};
-    // The same on the second text of a list, where no rule index looks.
-    Rules<second_literal_kind> second;
-    auto [Texts, SecondKind] = second.arguments();
-    second.rule("seven letters second") = {Texts == cons<Strlist>(_, cons<Strlist>("abcdefg", _)),
-                                           SecondKind == "seven"};
-    second.rule("three letters second") = {Texts == cons<Strlist>(_, cons<Strlist>("abc", _)),
-                                           SecondKind == "three"};
-    second.rule("anything else") = {SecondKind == "other"};
+    // The same on the third text of a list, where no rule index looks.
+    Rules<third_literal_kind> third;
+    auto [Texts, ThirdKind] = third.arguments();
+    third.rule("seven letters third") = {
+        Texts == cons<Strlist>(_, cons<Strlist>(_, cons<Strlist>("abcdefg", _))),
+        ThirdKind == "seven",
+    };
+    third.rule("three letters third") = {
+        Texts == cons<Strlist>(_, cons<Strlist>(_, cons<Strlist>("abc", _))),
+        ThirdKind == "three",
+    };
+    third.rule("anything else") = {ThirdKind == "other"};
 }
 
 void text_flows() {
@@ -535,6 +541,47 @@ void keyed_rules() {
                                                    in_list(W, {"去", "在"}),
                                                    in_list(W, {"在", "從"}),
                                                    Reading == "at, tested twice"};
+    }
+    {
+        // Eight rules for each of three ways (a role, the first word, the second word), enough
+        // for the index to take all three, and one rule that requires something in each.
+        Rules<role_and_words> rules;
+        auto [Role, Words, Reading] = rules.arguments();
+        static const char* const roles[] = {"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7"};
+        static const char* const words[] = {"在", "從", "家", "書", "去", "來", "人", "天"};
+        rules.rule("any") = {Reading == "any"};
+        for (const char* role : roles) rules.rule(role) = {Role == role, Reading == "role"};
+        for (const char* word : words)
+            rules.rule(word) = {Words == cons(single(word), _), Reading == "first"};
+        static const char* const seconds[] = {"在 second",
+                                              "從 second",
+                                              "家 second",
+                                              "書 second",
+                                              "去 second",
+                                              "來 second",
+                                              "人 second",
+                                              "天 second"};
+        for (std::size_t i = 0; i < std::size(words); ++i)
+            rules.rule(seconds[i]) = {Words == cons(single(_), cons(single(words[i]), _)),
+                                      Reading == "second"};
+        rules.rule("r0 在 從") = {
+            Role == "r0",
+            Words == cons(single("在"), cons(single("從"), _)),
+            Reading == "all three",
+        };
+    }
+    {
+        // Rules that require a second text, or a first one, of a list of texts.
+        Rules<second_text_reading> rules;
+        auto [Texts, Reading] = rules.arguments();
+        TextVar T;
+        rules.rule("any texts") = {Texts == Texts, Reading == "any"};
+        rules.rule("在 second") = {Texts == cons<Strlist>(_, cons<Strlist>("在", _)), Reading == "at"};
+        rules.rule("從 second") = {Texts == cons<Strlist>(_, cons<Strlist>("從", _)), Reading == "from"};
+        rules.rule("在 or 家 second") = {Texts == cons<Strlist>(_, cons<Strlist>(T, _)),
+                                         in_list(T, {"在", "家"}),
+                                         Reading == "at or home"};
+        rules.rule("在 first") = {Texts == cons<Strlist>("在", _), Reading == "at first"};
     }
     {
         Rules<listed_readings> rules;
