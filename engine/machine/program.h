@@ -90,6 +90,10 @@ enum Op : std::uint32_t {
     op_candidates_end,
     // Over an op_native of more arguments than a sorted call copies (native_call_arguments).
     op_native_wide,  // as op_native
+    // In the machine's copy of the heads, in place of two matches of the same shape one after
+    // the other, the second taking the second part of the first (a list of two elements or more):
+    op_match_cells,      // alt, src(S), first(S), second(S), alt, first(S), second(S)
+    op_match_cell_ones,  // alt, src(S), first(S), second(S), alt, only(S), then as many again
     op_count
 };
 
@@ -126,6 +130,10 @@ inline std::uint32_t pure_operand_count(const std::uint32_t* code, std::uint32_t
             return 4;
         case op_eq_text_words:
             return 5;
+        case op_match_cells:
+            return 7;
+        case op_match_cell_ones:
+            return 11;
         default:
             return 0;
     }

@@ -1133,6 +1133,47 @@ TEST_F(MachineTest, ACellAndTheWordInItAreMatchedTogether) {
     }
 }
 
+TEST_F(MachineTest, TheFirstTwoItemsOfAListAreTakenApartInOneStep) {
+    // Words, or an ambiguous stretch for each null.
+    auto items = [&](std::vector<const char*> words) {
+        Value list = nil_value;
+        for (auto it = words.rbegin(); it != words.rend(); ++it) {
+            Value item = memory.new_compound(*it == nullptr ? sen::multi : sen::single, 1);
+            memory.words(item)[1] = *it == nullptr ? nil_value : big5(*it);
+            Value cell = memory.new_compound(alt_cons, 2);
+            memory.words(cell)[1] = item;
+            memory.words(cell)[2] = list;
+            list = cell;
+        }
+        return list;
+    };
+    struct Case {
+        std::vector<const char*> words;
+        const char* rule;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {{"一", "二", "三"}, "more", "一", "二"},
+        {{"一", "二", nullptr}, "more", "一", "二"},
+        {{"一", "二"}, "two", "一", "二"},
+        {{"一", nullptr, "三"}, "stretch second", "一", ""},
+        {{nullptr, "二"}, "stretch first", "", "二"},
+        {{nullptr, nullptr, "三"}, "stretches", "", ""},
+        {{nullptr, nullptr}, "two items", "", ""},
+        {{"一", nullptr}, "stretch second", "一", ""},
+        {{"一"}, "fewer", "", ""},
+        {{nullptr}, "fewer", "", ""},
+        {{}, "fewer", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<Value> args{items(c.words), 0, 0, 0};
+        ASSERT_TRUE(run("two_words", args)) << c.rule;
+        EXPECT_EQ(heap.text(args[1]), std::string(c.rule));
+        EXPECT_EQ(heap.text(args[2]), codepage::utf8_to_big5(c.first).bytes) << c.rule;
+        EXPECT_EQ(heap.text(args[3]), codepage::utf8_to_big5(c.second).bytes) << c.rule;
+    }
+}
+
 TEST_F(MachineTest, FactsInRules) {
     add_noun("書", "book");
     add_noun("書", "letter");
