@@ -1154,6 +1154,13 @@ template <std::uint32_t op>
         }
         pc += 5;
         return true;
+    } else if constexpr (op == op_match_pair || op == op_match_single) {
+        const Value* w = heap_.words(f[code[pc + 3]]);
+        if (w[0] != code[pc + 1]) return false;
+        f[code[pc + 4]] = w[1];
+        if (op == op_match_pair) f[code[pc + 5]] = w[2];
+        pc += op == op_match_pair ? 6 : 5;
+        return true;
     } else if constexpr (op == op_match_cells || op == op_match_cell_ones) {
         // The second match's source is the first's second part, which its slot holds by then
         // (copy_head), so it is taken from the cell at hand.
@@ -1328,12 +1335,12 @@ template <std::uint32_t op>
     TALMO_PURE_OP(at, table, code, pc, op_match_cells, fail); \
     TALMO_PURE_OP(at, table, code, pc, op_match_cell_ones, fail)
 // Their labels, in the order of Op.
-#define TALMO_PURE_LABELS(at)                                                                    \
-    &&at##op_match, &&at##op_eq_int, &&at##op_ne_int, &&at##op_eq_text, &&at##op_ne_text,        \
-        &&at##op_eq_text_literal, &&at##op_ne_text_literal, &&at##op_eq_real, &&at##op_ne_real,  \
-        &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith,     \
-        &&at##op_match_cell, &&at##op_match_one, &&at##op_match_cell_one, &&at##op_eq_text_word, \
-        &&at##op_eq_text_words
+#define TALMO_PURE_LABELS(at) &&at##op_match, TALMO_PURE_LABELS_AFTER_MATCH(at)
+#define TALMO_PURE_LABELS_AFTER_MATCH(at)                                                                 \
+    &&at##op_eq_int, &&at##op_ne_int, &&at##op_eq_text, &&at##op_ne_text, &&at##op_eq_text_literal,       \
+        &&at##op_ne_text_literal, &&at##op_eq_real, &&at##op_ne_real, &&at##op_eq_term, &&at##op_ne_term, \
+        &&at##op_compare, &&at##op_move, &&at##op_arith, &&at##op_match_cell, &&at##op_match_one,         \
+        &&at##op_match_cell_one, &&at##op_eq_text_word, &&at##op_eq_text_words
 // And those of the matches made one, which follow op_native_wide.
 #define TALMO_JOINED_LABELS(at) &&at##op_match_cells, &&at##op_match_cell_ones
 // In a table of head instructions, the places of those that no head holds, from op_build to
@@ -1344,7 +1351,8 @@ template <std::uint32_t op>
 // A place for every instruction, op_count of them.
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
-        label, label, label, label, label, label, label, label, label, label, label, label, label, label
+        label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
+        label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1441,7 +1449,10 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_head_end_reading,
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end,
-                                        TALMO_JOINED_LABELS(at_)};
+                                        TALMO_JOINED_LABELS(at_),
+                                        &&at_op_candidates_end,
+                                        &&at_op_candidates_end,
+                                        &&at_op_candidates_end};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
@@ -1903,10 +1914,11 @@ bool Machine::backtrack() {
 
 bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
-    // other instructions, and from the machine's rewriting of calls and negations;
+    // other instructions, and from the machine's rewriting of calls, negations and matches;
     // op_head_end_reading stands in heads alone.
     static const void* const table[] = {&&at_op_head_end,
-                                        TALMO_PURE_LABELS(at_),
+                                        &&at_op_match_first,
+                                        TALMO_PURE_LABELS_AFTER_MATCH(at_),
                                         &&at_op_build,
                                         &&at_op_call,
                                         &&at_op_native,
@@ -1938,6 +1950,9 @@ bool Machine::execute() {
                                         &&at_op_native_wide,
                                         &&at_op_head_end,
                                         &&at_op_head_end,
+                                        &&at_op_match_pair,
+                                        &&at_op_match_single,
+                                        &&at_op_match,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -1947,7 +1962,10 @@ bool Machine::execute() {
                                         &&head_op_head_end_reading,
                                         &&head_op_candidates_end,
                                         &&head_op_head_end,
-                                        TALMO_JOINED_LABELS(head_)};
+                                        TALMO_JOINED_LABELS(head_),
+                                        &&head_op_head_end,
+                                        &&head_op_head_end,
+                                        &&head_op_head_end};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
     const std::uint32_t* code = code_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
@@ -2083,6 +2101,19 @@ at_op_head_end:
     pc += 1;
     goto* table[code[pc]];
     TALMO_PURE_OPS(at_, table, code, pc, failure);
+    TALMO_PURE_OP(at_, table, code, pc, op_match_pair, failure);
+    TALMO_PURE_OP(at_, table, code, pc, op_match_single, failure);
+at_op_match_first : {
+    // A match in a body, the first time it runs: of two parts or one from a slot, with none thrown
+    // away, it runs from now on as an instruction of that shape, which knows it.
+    const std::uint32_t arity = code[pc + 2];
+    std::uint32_t form = op_match_general;
+    if ((code[pc + 3] & literal_bit) == 0 && (arity == 1 || arity == 2) && code[pc + 4] != discard &&
+        (arity == 1 || code[pc + 5] != discard))
+        form = arity == 2 ? op_match_pair : op_match_single;
+    code_[pc] = form;
+    goto* table[form];
+}
 at_op_build : {
     std::uint32_t arity = code[pc + 3];
     Value term = heap_.memory().new_compound(code[pc + 2], static_cast<int>(arity));

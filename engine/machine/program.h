@@ -94,6 +94,11 @@ enum Op : std::uint32_t {
     // the other, the second taking the second part of the first (a list of two elements or more):
     op_match_cells,      // alt, src(S), first(S), second(S), alt, first(S), second(S)
     op_match_cell_ones,  // alt, src(S), first(S), second(S), alt, only(S), then as many again
+    // And in the bodies, over an op_match that has run once: of two parts or one, from a slot, with
+    // none thrown away; or any other.
+    op_match_pair,     // as op_match
+    op_match_single,   // as op_match
+    op_match_general,  // as op_match
     op_count
 };
 
@@ -104,6 +109,9 @@ inline constexpr bool is_pure_op(std::uint32_t op) { return op >= op_match && op
 inline std::uint32_t pure_operand_count(const std::uint32_t* code, std::uint32_t pc) {
     switch (code[pc]) {
         case op_match:
+        case op_match_pair:
+        case op_match_single:
+        case op_match_general:
             return 2 + code[pc + 2] + 1;
         case op_eq_int:
         case op_ne_int:

@@ -1174,6 +1174,37 @@ TEST_F(MachineTest, TheFirstTwoItemsOfAListAreTakenApartInOneStep) {
     }
 }
 
+TEST_F(MachineTest, AListIsTakenApartInARuleBodyAsInItsHead) {
+    struct Case {
+        Value words;
+        const char* rule;
+        const char* second;
+    } cases[] = {
+        {word_list(*this, {"一", "二", "三"}), "more", "二"},
+        {word_list(*this, {"一", "二"}), "last", "二"},
+        {word_list(*this, {"一"}), "fewer", ""},
+        {nil_value, "fewer", ""},
+    };
+    // Twice over: the first run of each match settles its shape, the second runs it so.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.words, 0, 0};
+            ASSERT_TRUE(run("second_word", args)) << c.rule;
+            EXPECT_EQ(heap.text(args[1]), std::string(c.rule));
+            EXPECT_EQ(heap.text(args[2]), codepage::utf8_to_big5(c.second).bytes) << c.rule;
+        }
+        // A stretch second: the single word is refused, and the stretch taken with its parts thrown
+        // away.
+        Value words = word_list(*this, {"一", "二"});
+        Value stretch = memory.new_compound(sen::multi, 1);
+        memory.words(stretch)[1] = nil_value;
+        memory.words(memory.words(words)[2])[1] = stretch;
+        std::vector<Value> args{words, 0, 0};
+        ASSERT_TRUE(run("second_word", args));
+        EXPECT_EQ(heap.text(args[1]), std::string("stretch"));
+    }
+}
+
 TEST_F(MachineTest, FactsInRules) {
     add_noun("書", "book");
     add_noun("書", "letter");

@@ -38,6 +38,7 @@ inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> first_word{"firs
 inline constexpr Relation<In<Synt>, Out<Text>> subject_head{"subject_head"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>> word_shape{"word_shape"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>, Out<Text>> two_words{"two_words"};
+inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>> second_word{"second_word"};
 inline constexpr Relation<Out<Strlist>> add_inside_negation{"add_inside_negation"};
 inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
 inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
@@ -431,6 +432,27 @@ void heads() {
         rules.rule("any two items") = {
             Words == cons(_, cons<Senlist>(_, _)), Rule == "two items", First == "", Second == ""};
         rules.rule("fewer") = {Rule == "fewer", First == "", Second == ""};
+    }
+    {
+        // The same taking apart after a call, in the body: of two parts, of one, with parts thrown
+        // away, of none.
+        Rules<second_word> rules;
+        auto [Words, Rule, Second] = rules.arguments();
+        Var<Senlist> Rest, More;
+        Var<Sen> Item;
+        rules.rule("a second word, then more") = {first_word(Words, _, Rest),
+                                                  Rest == cons(Item, More),
+                                                  Item == single(Second),
+                                                  More == cons<Senlist>(_, _),
+                                                  Rule == "more"};
+        rules.rule("a second word, the last") = {first_word(Words, _, Rest),
+                                                 Rest == cons(Item, More),
+                                                 More == nil,
+                                                 Item == single(Second),
+                                                 Rule == "last"};
+        rules.rule("a stretch second") = {
+            first_word(Words, _, Rest), Rest == cons(multi(_), _), Rule == "stretch", Second == ""};
+        rules.rule("fewer") = {Rule == "fewer", Second == ""};
     }
     {
         Rules<subject_head> rules;
