@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/machine/error.h"
 #include "engine/machine/terms.h"
@@ -1352,7 +1353,7 @@ template <std::uint32_t op>
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label, label
+        label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1450,6 +1451,7 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end,
                                         TALMO_JOINED_LABELS(at_),
+                                        &&at_op_candidates_end,
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end};
@@ -1953,6 +1955,7 @@ bool Machine::execute() {
                                         &&at_op_match_pair,
                                         &&at_op_match_single,
                                         &&at_op_match,
+                                        &&at_op_native_one,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -1963,6 +1966,7 @@ bool Machine::execute() {
                                         &&head_op_candidates_end,
                                         &&head_op_head_end,
                                         TALMO_JOINED_LABELS(head_),
+                                        &&head_op_head_end,
                                         &&head_op_head_end,
                                         &&head_op_head_end,
                                         &&head_op_head_end};
@@ -1988,8 +1992,9 @@ bool Machine::execute() {
     auto set = [&](std::uint32_t s, Value v) __attribute__((always_inline)) {
         if (s != discard) f[s] = v;
     };
-    // The sorted call to C++ at `at`: whether it succeeded, with its outputs written.
-    auto run_native = [&](CodePlace at) __attribute__((always_inline)) {
+    // The sorted call to C++ at `at`: whether it succeeded, with its outputs written. `one` says
+    // that it has one given argument in a slot.
+    auto run_native = [&](CodePlace at, auto one) __attribute__((always_inline)) {
         const std::uint32_t* call = native_calls_.data() + code[at + 1];
         NativeFn native;
         std::memcpy(&native, call, sizeof native);
@@ -1999,7 +2004,12 @@ bool Machine::execute() {
         static_assert(sizeof(Value) == sizeof(std::uint32_t));
         std::memcpy(args, call + native_arguments_at, sizeof args);
         const std::uint32_t* pair = call + native_arguments_at + native_call_arguments;
-        for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = f[pair[1]];
+        if constexpr (decltype(one)::value) {
+            args[pair[0]] = f[pair[1]];
+        } else {
+            for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2)
+                args[pair[0]] = f[pair[1]];
+        }
         ++calls_;
         if (!native(*this, args, code[at + 2])) return false;
         // Half the calls are tests, which produce nothing. A query that the call ran may have
@@ -2200,9 +2210,16 @@ at_op_native:
         goto at_op_native_wide;
     }
     code_[pc + 1] = sort_native_call(pc);
-    code_[pc] = op_native_sorted;
+    code_[pc] = native_calls_[code[pc + 1] + 2] == native_arguments_at + native_call_arguments + 2
+                    ? op_native_one
+                    : op_native_sorted;
+    goto* table[code[pc]];
 at_op_native_sorted:
-    if (!run_native(pc)) goto failure;
+    if (!run_native(pc, std::false_type{})) goto failure;
+    pc += native_calls_[code[pc + 1] + 5];
+    goto* table[code[pc]];
+at_op_native_one:
+    if (!run_native(pc, std::true_type{})) goto failure;
     pc += native_calls_[code[pc + 1] + 5];
     goto* table[code[pc]];
 at_op_native_wide:
@@ -2290,7 +2307,7 @@ at_op_not_native : {
     f[code[pc + 1]] = cp_top_;
     f[code[pc + 4]] = cp_top_ + 1;
     const std::uint32_t top = memory_.top();
-    if (run_native(pc + 5)) goto failure;
+    if (run_native(pc + 5, std::false_type{})) goto failure;
     memory_.set_top(top);
     pc += code[pc + 2];
     goto* table[code[pc]];

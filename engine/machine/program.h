@@ -99,6 +99,8 @@ enum Op : std::uint32_t {
     op_match_pair,     // as op_match
     op_match_single,   // as op_match
     op_match_general,  // as op_match
+    // Over an op_native whose call has one given argument in a slot, as most have.
+    op_native_one,  // as op_native_sorted
     op_count
 };
 
