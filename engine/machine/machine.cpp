@@ -1353,7 +1353,7 @@ template <std::uint32_t op>
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label, label, label
+        label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1454,6 +1454,7 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end,
+                                        &&at_op_candidates_end,
                                         &&at_op_candidates_end};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* candidates = lists_;
@@ -1527,14 +1528,20 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
 
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
+template <bool one>
 [[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc, const std::uint32_t* call,
                                                                  const Value* caller) {
     const CallInfo& relation = call_info_[call[0]];
     // The given arguments, as a call makes its frame from the caller's slots.
     Value args[native_call_arguments] = {};
     const std::uint32_t* pair = call + 5;
-    for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
-    for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
+    if constexpr (one) {
+        args[pair[0]] = caller[pair[1]];
+    } else {
+        for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2)
+            args[pair[0]] = caller[pair[1]];
+        for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
+    }
     quick_call_fails_ = false;
     if (!relation.native(*this, args, relation.given_mask)) {
         if (!quick_call_fails_) return Quick::declined;
@@ -1956,6 +1963,7 @@ bool Machine::execute() {
                                         &&at_op_match_single,
                                         &&at_op_match,
                                         &&at_op_native_one,
+                                        &&at_op_call_quick_one,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -1966,6 +1974,7 @@ bool Machine::execute() {
                                         &&head_op_candidates_end,
                                         &&head_op_head_end,
                                         TALMO_JOINED_LABELS(head_),
+                                        &&head_op_head_end,
                                         &&head_op_head_end,
                                         &&head_op_head_end,
                                         &&head_op_head_end,
@@ -2139,12 +2148,23 @@ at_op_call:
     // The instruction is changed only once its entry is made, which may throw.
     {
         const std::uint32_t entry = sort_relation_call(pc);
-        code_[pc] = call_info_[code[pc + 1]].quick && !Trace::enabled ? op_call_quick : op_call_sorted;
+        // One pair, of the argument and its slot, after the five words that begin the entry, and no
+        // literal.
+        const bool one = relation_calls_[entry + 1] == 5 + 2 && relation_calls_[entry + 2] == 5 + 2;
+        code_[pc] = !call_info_[code[pc + 1]].quick || Trace::enabled ? op_call_sorted
+                    : one                                             ? op_call_quick_one
+                                                                      : op_call_quick;
         code_[pc + 1] = entry;
     }
     goto* table[code[pc]];
+at_op_call_quick_one : {
+    const Quick quick = quick_call<true>(pc, relation_calls_.data() + code[pc + 1], f);
+    if (quick == Quick::answered) goto carry_on;
+    if (quick == Quick::failed) goto failure;
+    goto at_op_call_sorted;
+}
 at_op_call_quick : {
-    const Quick quick = quick_call(pc, relation_calls_.data() + code[pc + 1], f);
+    const Quick quick = quick_call<false>(pc, relation_calls_.data() + code[pc + 1], f);
     if (quick == Quick::answered) goto carry_on;
     if (quick == Quick::failed) goto failure;
 }

@@ -101,6 +101,8 @@ enum Op : std::uint32_t {
     op_match_general,  // as op_match
     // Over an op_native whose call has one given argument in a slot, as most have.
     op_native_one,  // as op_native_sorted
+    // Over an op_call_quick whose call has one given argument, in a slot.
+    op_call_quick_one,  // as op_call_quick
     op_count
 };
 
