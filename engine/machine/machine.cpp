@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/machine/error.h"
 #include "engine/machine/terms.h"
@@ -171,9 +172,10 @@ Machine::~Machine() = default;
 // of the HEAD_END there, where the body begins and the rule, and makes it op_head_end_reading
 // when the body begins with a read of words that lacks_words() may answer at once), its matches
 // in the shapes that nearly every head is made of: a list cell or a term of one part, taken from
-// a slot, and a cell whose first part is matched again at once (cons(single(W), T)). Each does
-// just what the op_match, or the two, that it stands for would do, with the arity, the kind of the
-// source and the next dispatch already known. Parts that those shapes throw away are written to
+// a slot, and a cell whose first part is matched again at once (cons(single(W), T)), and two of
+// either where the second takes the rest of the list that the first leaves (cons(A, cons(B, T))).
+// Each does just what the op_match instructions that it stands for would do, with the arity, the
+// kind of the source and the next dispatch already known. Parts that those shapes throw away are written to
 // the slot `spare` instead; gives whether any was.
 bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare,
                         std::vector<std::uint32_t>& heads) {
@@ -183,6 +185,38 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
         if (slot != discard) return slot;
         spared = true;
         return spare;
+    };
+    // A match of two parts from a slot, and whether its first part is matched again at once:
+    // where the last instruction it stands for begins, and where the next one does (0 for none).
+    struct Cell {
+        bool one = false;
+        std::uint32_t last = 0;
+        std::uint32_t end = 0;
+    };
+    auto cell_at = [&](std::uint32_t at) {
+        Cell cell;
+        if (at >= end || code[at] != op_match || code[at + 2] != 2 || (code[at + 3] & literal_bit) != 0)
+            return cell;
+        const std::uint32_t first = code[at + 4], next = at + 6;
+        cell.one = code[next] == op_match && code[next + 2] == 1 && code[next + 3] == first &&
+                   first != discard && first != code[at + 5];
+        cell.last = cell.one ? next : at;
+        cell.end = cell.one ? next + 5 : next;
+        return cell;
+    };
+    // The instruction for one cell or two, gathered here and then appended whole.
+    std::array<std::uint32_t, 1 + 2 * 6> cells{};
+    std::size_t cell_words = 0;
+    // A cell's operands, as op_match_cell or op_match_cell_one has them, or without the source.
+    auto add_cell = [&](std::uint32_t at, bool one, bool source) {
+        cells[cell_words++] = code[at + 1];
+        if (source) cells[cell_words++] = code[at + 3];
+        cells[cell_words++] = one ? code[at + 4] : kept(code[at + 4]);
+        cells[cell_words++] = kept(code[at + 5]);
+        if (one) {
+            cells[cell_words++] = code[at + 7];
+            cells[cell_words++] = kept(code[at + 10]);
+        }
     };
     for (std::uint32_t pc = begin; pc < end; pc += 1 + pure_operand_count(code, pc)) {
         if (code[pc] == op_eq_text_literal && (code[pc + 1] & literal_bit) == 0 &&
@@ -211,21 +245,24 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
             heads.insert(heads.end(), {op_match_one, code[pc + 1], src, kept(code[pc + 4])});
             continue;
         }
-        const std::uint32_t first = code[pc + 4], second = code[pc + 5], next = pc + 6;
-        if (code[next] == op_match && code[next + 2] == 1 && code[next + 3] == first && first != discard &&
-            first != second) {
-            heads.insert(heads.end(),
-                         {op_match_cell_one,
-                          code[pc + 1],
-                          src,
-                          first,
-                          kept(second),
-                          code[next + 1],
-                          kept(code[next + 4])});
-            pc = next;
-            continue;
+        // A list of two elements or more: the next match of the same shape takes the second part,
+        // which is still in its slot when that match reads it.
+        const Cell cell = cell_at(pc), next = cell_at(cell.end);
+        const std::uint32_t second = code[pc + 5];
+        const bool joined = next.end != 0 && next.one == cell.one && code[cell.end + 3] == second &&
+                            second != discard && code[pc + 4] != second &&
+                            (!cell.one || code[pc + 10] != second);
+        cell_words = 1;
+        add_cell(pc, cell.one, true);
+        if (joined) {
+            cells[0] = cell.one ? op_match_cell_ones : op_match_cells;
+            add_cell(cell.end, next.one, false);
+            pc = next.last;
+        } else {
+            cells[0] = cell.one ? op_match_cell_one : op_match_cell;
+            pc = cell.last;
         }
-        heads.insert(heads.end(), {op_match_cell, code[pc + 1], src, kept(first), kept(second)});
+        heads.insert(heads.end(), cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(cell_words));
     }
     heads.push_back(op_head_end);
     return spared;
@@ -1120,6 +1157,41 @@ template <std::uint32_t op>
         }
         pc += 5;
         return true;
+    } else if constexpr (op == op_match_pair || op == op_match_single) {
+        const Value* w = heap_.words(f[code[pc + 3]]);
+        if (w[0] != code[pc + 1]) return false;
+        f[code[pc + 4]] = w[1];
+        if (op == op_match_pair) f[code[pc + 5]] = w[2];
+        pc += op == op_match_pair ? 6 : 5;
+        return true;
+    } else if constexpr (op == op_match_cells || op == op_match_cell_ones) {
+        // The second match's source is the first's second part, which its slot holds by then
+        // (copy_head), so it is taken from the cell at hand.
+        const std::uint32_t* c = code + pc;
+        const Value* w = heap_.words(f[c[2]]);
+        if (w[0] != c[1]) return false;
+        f[c[3]] = w[1];
+        f[c[4]] = w[2];
+        if constexpr (op == op_match_cells) {
+            const Value* v = heap_.words(w[2]);
+            if (v[0] != c[5]) return false;
+            f[c[6]] = v[1];
+            f[c[7]] = v[2];
+            pc += 8;
+        } else {
+            const Value* v = heap_.words(w[1]);
+            if (v[0] != c[5]) return false;
+            f[c[6]] = v[1];
+            const Value* x = heap_.words(w[2]);
+            if (x[0] != c[7]) return false;
+            f[c[8]] = x[1];
+            f[c[9]] = x[2];
+            const Value* y = heap_.words(x[1]);
+            if (y[0] != c[10]) return false;
+            f[c[11]] = y[1];
+            pc += 12;
+        }
+        return true;
     } else if constexpr (op == op_eq_text_word || op == op_eq_text_words) {
         // As equals_literal(), the literal's words at hand.
         const Value text = f[code[pc + 1]];
@@ -1261,13 +1333,19 @@ template <std::uint32_t op>
     TALMO_PURE_OP(at, table, code, pc, op_match_cell_one, fail);  \
     TALMO_PURE_OP(at, table, code, pc, op_eq_text_word, fail);    \
     TALMO_PURE_OP(at, table, code, pc, op_eq_text_words, fail)
+// The matches made one, which heads alone hold.
+#define TALMO_JOINED_OPS(at, table, code, pc, fail)           \
+    TALMO_PURE_OP(at, table, code, pc, op_match_cells, fail); \
+    TALMO_PURE_OP(at, table, code, pc, op_match_cell_ones, fail)
 // Their labels, in the order of Op.
-#define TALMO_PURE_LABELS(at)                                                                    \
-    &&at##op_match, &&at##op_eq_int, &&at##op_ne_int, &&at##op_eq_text, &&at##op_ne_text,        \
-        &&at##op_eq_text_literal, &&at##op_ne_text_literal, &&at##op_eq_real, &&at##op_ne_real,  \
-        &&at##op_eq_term, &&at##op_ne_term, &&at##op_compare, &&at##op_move, &&at##op_arith,     \
-        &&at##op_match_cell, &&at##op_match_one, &&at##op_match_cell_one, &&at##op_eq_text_word, \
-        &&at##op_eq_text_words
+#define TALMO_PURE_LABELS(at) &&at##op_match, TALMO_PURE_LABELS_AFTER_MATCH(at)
+#define TALMO_PURE_LABELS_AFTER_MATCH(at)                                                                 \
+    &&at##op_eq_int, &&at##op_ne_int, &&at##op_eq_text, &&at##op_ne_text, &&at##op_eq_text_literal,       \
+        &&at##op_ne_text_literal, &&at##op_eq_real, &&at##op_ne_real, &&at##op_eq_term, &&at##op_ne_term, \
+        &&at##op_compare, &&at##op_move, &&at##op_arith, &&at##op_match_cell, &&at##op_match_one,         \
+        &&at##op_match_cell_one, &&at##op_eq_text_word, &&at##op_eq_text_words
+// And those of the matches made one, which follow op_native_wide.
+#define TALMO_JOINED_LABELS(at) &&at##op_match_cells, &&at##op_match_cell_ones
 // In a table of head instructions, the places of those that no head holds, from op_build to
 // op_not_general.
 #define TALMO_NOT_IN_HEADS(label)                                                                            \
@@ -1276,7 +1354,8 @@ template <std::uint32_t op>
 // A place for every instruction, op_count of them.
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
-        label, label, label, label, label, label, label, label, label, label, label, label
+        label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
+        label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1371,8 +1450,15 @@ bool Machine::select_rule(std::uint32_t at) {
                                         TALMO_PURE_LABELS(at_),
                                         TALMO_NOT_IN_HEADS(&&at_op_head_end),
                                         &&at_op_head_end_reading,
+                                        &&at_op_candidates_end,
+                                        &&at_op_candidates_end,
+                                        TALMO_JOINED_LABELS(at_),
+                                        &&at_op_candidates_end,
+                                        &&at_op_candidates_end,
+                                        &&at_op_candidates_end,
+                                        &&at_op_candidates_end,
                                         &&at_op_candidates_end};
-    static_assert(std::size(table) == head_op + op_candidates_end + 1);
+    static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
     Value* f = frames_.get() + fp_ + frame_header;
@@ -1383,6 +1469,7 @@ bool Machine::select_rule(std::uint32_t at) {
         pc = static_cast<std::int32_t>(candidates[at]);
         goto* table[code[pc]];
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
+        TALMO_JOINED_OPS(at_, table, code, pc, next_candidate);
     at_op_head_end_reading:
         r = code[pc + 2];
         if (lacks_words(r, starts_[r].word_read)) continue;
@@ -1443,14 +1530,20 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
 
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
+template <bool one>
 [[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc, const std::uint32_t* call,
                                                                  const Value* caller) {
     const CallInfo& relation = call_info_[call[0]];
     // The given arguments, as a call makes its frame from the caller's slots.
     Value args[native_call_arguments] = {};
     const std::uint32_t* pair = call + 5;
-    for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
-    for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
+    if constexpr (one) {
+        args[pair[0]] = caller[pair[1]];
+    } else {
+        for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2)
+            args[pair[0]] = caller[pair[1]];
+        for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
+    }
     quick_call_fails_ = false;
     if (!relation.native(*this, args, relation.given_mask)) {
         if (!quick_call_fails_) return Quick::declined;
@@ -1838,10 +1931,11 @@ bool Machine::backtrack() {
 
 bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
-    // other instructions, and from the machine's rewriting of calls and negations;
+    // other instructions, and from the machine's rewriting of calls, negations and matches;
     // op_head_end_reading stands in heads alone.
     static const void* const table[] = {&&at_op_head_end,
-                                        TALMO_PURE_LABELS(at_),
+                                        &&at_op_match_first,
+                                        TALMO_PURE_LABELS_AFTER_MATCH(at_),
                                         &&at_op_build,
                                         &&at_op_call,
                                         &&at_op_native,
@@ -1871,6 +1965,13 @@ bool Machine::execute() {
                                         &&at_op_head_end,
                                         &&at_op_head_end,
                                         &&at_op_native_wide,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_match_pair,
+                                        &&at_op_match_single,
+                                        &&at_op_match,
+                                        &&at_op_native_one,
+                                        &&at_op_call_quick_one,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -1878,8 +1979,15 @@ bool Machine::execute() {
                                         TALMO_PURE_LABELS(head_),
                                         TALMO_NOT_IN_HEADS(&&head_op_head_end),
                                         &&head_op_head_end_reading,
-                                        &&head_op_candidates_end};
-    static_assert(head_op == op_count && std::size(table) == head_op + op_candidates_end + 1);
+                                        &&head_op_candidates_end,
+                                        &&head_op_head_end,
+                                        TALMO_JOINED_LABELS(head_),
+                                        &&head_op_head_end,
+                                        &&head_op_head_end,
+                                        &&head_op_head_end,
+                                        &&head_op_head_end,
+                                        &&head_op_head_end};
+    static_assert(head_op == op_count && std::size(table) == head_op + op_count);
     const std::uint32_t* code = code_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
@@ -1893,14 +2001,17 @@ bool Machine::execute() {
     bool retry_held = false;  // whether the call's retry point is still on the stack
     // Held here: reached through program_, the table would take a load more at every literal.
     const Value* const literals = program_.literals;
-    auto operand = [&](std::uint32_t op) -> Value {
+    // The helpers here are inlined wherever they are used, whatever g++ makes of the size of the
+    // loop: one closure left as it is would keep f, which they all take, in memory throughout.
+    auto operand = [&](std::uint32_t op) __attribute__((always_inline))->Value {
         return (op & literal_bit) ? literals[op & ~literal_bit] : f[op];
     };
-    auto set = [&](std::uint32_t s, Value v) {
+    auto set = [&](std::uint32_t s, Value v) __attribute__((always_inline)) {
         if (s != discard) f[s] = v;
     };
-    // The sorted call to C++ at `at`: whether it succeeded, with its outputs written.
-    auto run_native = [&](CodePlace at) __attribute__((always_inline)) {
+    // The sorted call to C++ at `at`: whether it succeeded, with its outputs written. `one` says
+    // that it has one given argument in a slot.
+    auto run_native = [&](CodePlace at, auto one) __attribute__((always_inline)) {
         const std::uint32_t* call = native_calls_.data() + code[at + 1];
         NativeFn native;
         std::memcpy(&native, call, sizeof native);
@@ -1910,7 +2021,12 @@ bool Machine::execute() {
         static_assert(sizeof(Value) == sizeof(std::uint32_t));
         std::memcpy(args, call + native_arguments_at, sizeof args);
         const std::uint32_t* pair = call + native_arguments_at + native_call_arguments;
-        for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = f[pair[1]];
+        if constexpr (decltype(one)::value) {
+            args[pair[0]] = f[pair[1]];
+        } else {
+            for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2)
+                args[pair[0]] = f[pair[1]];
+        }
         ++calls_;
         if (!native(*this, args, code[at + 2])) return false;
         // Half the calls are tests, which produce nothing. A query that the call ran may have
@@ -1929,7 +2045,7 @@ carry_on:
 failure : {
     const ChoicePoint& cp = cps_[cp_top_ - 1];
     // The state the top choice point saved, which is then taken off.
-    auto back_to_top = [&] {
+    auto back_to_top = [&]() __attribute__((always_inline)) {
         memory_.set_top(cp.memory_top);
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
@@ -1987,6 +2103,7 @@ head_op_candidates_end:
     if (retry_held) --cp_top_;
     goto failure;
     TALMO_PURE_OPS(head_, table, code, pc, next_candidate);
+    TALMO_JOINED_OPS(head_, table, code, pc, next_candidate);
 head_op_head_end_reading:
     rule = code[pc + 2];
     if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
@@ -2011,6 +2128,19 @@ at_op_head_end:
     pc += 1;
     goto* table[code[pc]];
     TALMO_PURE_OPS(at_, table, code, pc, failure);
+    TALMO_PURE_OP(at_, table, code, pc, op_match_pair, failure);
+    TALMO_PURE_OP(at_, table, code, pc, op_match_single, failure);
+at_op_match_first : {
+    // A match in a body, the first time it runs: of two parts or one from a slot, with none thrown
+    // away, it runs from now on as an instruction of that shape, which knows it.
+    const std::uint32_t arity = code[pc + 2];
+    std::uint32_t form = op_match_general;
+    if ((code[pc + 3] & literal_bit) == 0 && (arity == 1 || arity == 2) && code[pc + 4] != discard &&
+        (arity == 1 || code[pc + 5] != discard))
+        form = arity == 2 ? op_match_pair : op_match_single;
+    code_[pc] = form;
+    goto* table[form];
+}
 at_op_build : {
     std::uint32_t arity = code[pc + 3];
     Value term = heap_.memory().new_compound(code[pc + 2], static_cast<int>(arity));
@@ -2026,12 +2156,23 @@ at_op_call:
     // The instruction is changed only once its entry is made, which may throw.
     {
         const std::uint32_t entry = sort_relation_call(pc);
-        code_[pc] = call_info_[code[pc + 1]].quick && !Trace::enabled ? op_call_quick : op_call_sorted;
+        // One pair, of the argument and its slot, after the five words that begin the entry, and no
+        // literal.
+        const bool one = relation_calls_[entry + 1] == 5 + 2 && relation_calls_[entry + 2] == 5 + 2;
+        code_[pc] = !call_info_[code[pc + 1]].quick || Trace::enabled ? op_call_sorted
+                    : one                                             ? op_call_quick_one
+                                                                      : op_call_quick;
         code_[pc + 1] = entry;
     }
     goto* table[code[pc]];
+at_op_call_quick_one : {
+    const Quick quick = quick_call<true>(pc, relation_calls_.data() + code[pc + 1], f);
+    if (quick == Quick::answered) goto carry_on;
+    if (quick == Quick::failed) goto failure;
+    goto at_op_call_sorted;
+}
 at_op_call_quick : {
-    const Quick quick = quick_call(pc, relation_calls_.data() + code[pc + 1], f);
+    const Quick quick = quick_call<false>(pc, relation_calls_.data() + code[pc + 1], f);
     if (quick == Quick::answered) goto carry_on;
     if (quick == Quick::failed) goto failure;
 }
@@ -2097,9 +2238,16 @@ at_op_native:
         goto at_op_native_wide;
     }
     code_[pc + 1] = sort_native_call(pc);
-    code_[pc] = op_native_sorted;
+    code_[pc] = native_calls_[code[pc + 1] + 2] == native_arguments_at + native_call_arguments + 2
+                    ? op_native_one
+                    : op_native_sorted;
+    goto* table[code[pc]];
 at_op_native_sorted:
-    if (!run_native(pc)) goto failure;
+    if (!run_native(pc, std::false_type{})) goto failure;
+    pc += native_calls_[code[pc + 1] + 5];
+    goto* table[code[pc]];
+at_op_native_one:
+    if (!run_native(pc, std::true_type{})) goto failure;
     pc += native_calls_[code[pc + 1] + 5];
     goto* table[code[pc]];
 at_op_native_wide:
@@ -2187,7 +2335,7 @@ at_op_not_native : {
     f[code[pc + 1]] = cp_top_;
     f[code[pc + 4]] = cp_top_ + 1;
     const std::uint32_t top = memory_.top();
-    if (run_native(pc + 5)) goto failure;
+    if (run_native(pc + 5, std::false_type{})) goto failure;
     memory_.set_top(top);
     pc += code[pc + 2];
     goto* table[code[pc]];

@@ -136,6 +136,8 @@ private:
     bool copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare,
                    std::vector<std::uint32_t>& heads);
     enum class Quick { declined, answered, failed };
+    // `one`: the call has one given argument, in a slot.
+    template <bool one>
     Quick quick_call(std::uint32_t pc, const std::uint32_t* call, const Value* caller);
     std::uint32_t first_candidate(std::uint32_t relation);
     // A place in the code as the interpreter loops hold it: full width, so that an operand at a

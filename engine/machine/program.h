@@ -90,6 +90,19 @@ enum Op : std::uint32_t {
     op_candidates_end,
     // Over an op_native of more arguments than a sorted call copies (native_call_arguments).
     op_native_wide,  // as op_native
+    // In the machine's copy of the heads, in place of two matches of the same shape one after
+    // the other, the second taking the second part of the first (a list of two elements or more):
+    op_match_cells,      // alt, src(S), first(S), second(S), alt, first(S), second(S)
+    op_match_cell_ones,  // alt, src(S), first(S), second(S), alt, only(S), then as many again
+    // And in the bodies, over an op_match that has run once: of two parts or one, from a slot, with
+    // none thrown away; or any other.
+    op_match_pair,     // as op_match
+    op_match_single,   // as op_match
+    op_match_general,  // as op_match
+    // Over an op_native whose call has one given argument in a slot, as most have.
+    op_native_one,  // as op_native_sorted
+    // Over an op_call_quick whose call has one given argument, in a slot.
+    op_call_quick_one,  // as op_call_quick
     op_count
 };
 
@@ -100,6 +113,9 @@ inline constexpr bool is_pure_op(std::uint32_t op) { return op >= op_match && op
 inline std::uint32_t pure_operand_count(const std::uint32_t* code, std::uint32_t pc) {
     switch (code[pc]) {
         case op_match:
+        case op_match_pair:
+        case op_match_single:
+        case op_match_general:
             return 2 + code[pc + 2] + 1;
         case op_eq_int:
         case op_ne_int:
@@ -126,6 +142,10 @@ inline std::uint32_t pure_operand_count(const std::uint32_t* code, std::uint32_t
             return 4;
         case op_eq_text_words:
             return 5;
+        case op_match_cells:
+            return 7;
+        case op_match_cell_ones:
+            return 11;
         default:
             return 0;
     }

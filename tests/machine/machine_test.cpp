@@ -1256,6 +1256,78 @@ TEST_F(MachineTest, ACellAndTheWordInItAreMatchedTogether) {
     }
 }
 
+TEST_F(MachineTest, TheFirstTwoItemsOfAListAreTakenApartInOneStep) {
+    // Words, or an ambiguous stretch for each null.
+    auto items = [&](std::vector<const char*> words) {
+        Value list = nil_value;
+        for (auto it = words.rbegin(); it != words.rend(); ++it) {
+            Value item = memory.new_compound(*it == nullptr ? sen::multi : sen::single, 1);
+            memory.words(item)[1] = *it == nullptr ? nil_value : big5(*it);
+            Value cell = memory.new_compound(alt_cons, 2);
+            memory.words(cell)[1] = item;
+            memory.words(cell)[2] = list;
+            list = cell;
+        }
+        return list;
+    };
+    struct Case {
+        std::vector<const char*> words;
+        const char* rule;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {{"一", "二", "三"}, "more", "一", "二"},
+        {{"一", "二", nullptr}, "more", "一", "二"},
+        {{"一", "二"}, "two", "一", "二"},
+        {{"一", nullptr, "三"}, "stretch second", "一", ""},
+        {{nullptr, "二"}, "stretch first", "", "二"},
+        {{nullptr, nullptr, "三"}, "stretches", "", ""},
+        {{nullptr, nullptr}, "two items", "", ""},
+        {{"一", nullptr}, "stretch second", "一", ""},
+        {{"一"}, "fewer", "", ""},
+        {{nullptr}, "fewer", "", ""},
+        {{}, "fewer", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<Value> args{items(c.words), 0, 0, 0};
+        ASSERT_TRUE(run("two_words", args)) << c.rule;
+        EXPECT_EQ(heap.text(args[1]), std::string(c.rule));
+        EXPECT_EQ(heap.text(args[2]), codepage::utf8_to_big5(c.first).bytes) << c.rule;
+        EXPECT_EQ(heap.text(args[3]), codepage::utf8_to_big5(c.second).bytes) << c.rule;
+    }
+}
+
+TEST_F(MachineTest, AListIsTakenApartInARuleBodyAsInItsHead) {
+    struct Case {
+        Value words;
+        const char* rule;
+        const char* second;
+    } cases[] = {
+        {word_list(*this, {"一", "二", "三"}), "more", "二"},
+        {word_list(*this, {"一", "二"}), "last", "二"},
+        {word_list(*this, {"一"}), "fewer", ""},
+        {nil_value, "fewer", ""},
+    };
+    // Twice over: the first run of each match settles its shape, the second runs it so.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.words, 0, 0};
+            ASSERT_TRUE(run("second_word", args)) << c.rule;
+            EXPECT_EQ(heap.text(args[1]), std::string(c.rule));
+            EXPECT_EQ(heap.text(args[2]), codepage::utf8_to_big5(c.second).bytes) << c.rule;
+        }
+        // A stretch second: the single word is refused, and the stretch taken with its parts thrown
+        // away.
+        Value words = word_list(*this, {"一", "二"});
+        Value stretch = memory.new_compound(sen::multi, 1);
+        memory.words(stretch)[1] = nil_value;
+        memory.words(memory.words(words)[2])[1] = stretch;
+        std::vector<Value> args{words, 0, 0};
+        ASSERT_TRUE(run("second_word", args));
+        EXPECT_EQ(heap.text(args[1]), std::string("stretch"));
+    }
+}
+
 TEST_F(MachineTest, FactsInRules) {
     add_noun("書", "book");
     add_noun("書", "letter");

@@ -37,6 +37,8 @@ inline constexpr Relation<In<Int>> hedged{"hedged"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> first_word{"first_word"};
 inline constexpr Relation<In<Synt>, Out<Text>> subject_head{"subject_head"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>> word_shape{"word_shape"};
+inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>, Out<Text>> two_words{"two_words"};
+inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>> second_word{"second_word"};
 inline constexpr Relation<Out<Strlist>> add_inside_negation{"add_inside_negation"};
 inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
 inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
@@ -419,6 +421,53 @@ void heads() {
         rules.rule("a single word first") = {Words == cons(single(Word), _), Rule == "first"};
         rules.rule("an ambiguous stretch first") = {Words == cons(multi(_), _), Rule == "multi", Word == ""};
         rules.rule("no word") = {Rule == "none", Word == ""};
+    }
+    {
+        // The first two items of a list taken apart in one head: each rule fails at another step
+        // of it, or after it.
+        Rules<two_words> rules;
+        auto [Words, Rule, First, Second] = rules.arguments();
+        Var<Senlist> Rest;
+        Var<Sen> Item, Other;
+        rules.rule("two words, then more") = {Words == cons(single(First), cons(single(Second), Rest)),
+                                              Rest == cons<Senlist>(_, _),
+                                              Rule == "more"};
+        rules.rule("two words") = {Words == cons(single(First), cons(single(Second), nil)), Rule == "two"};
+        rules.rule("a word, then a stretch") = {
+            Words == cons(single(First), cons(multi(_), _)), Rule == "stretch second", Second == ""};
+        rules.rule("a stretch, then a word") = {
+            Words == cons(multi(_), cons(single(Second), _)), Rule == "stretch first", First == ""};
+        rules.rule("two stretches, then more") = {Words == cons(Item, cons(Other, Rest)),
+                                                  Item == multi(_),
+                                                  Other == multi(_),
+                                                  Rest == cons<Senlist>(_, _),
+                                                  Rule == "stretches",
+                                                  First == "",
+                                                  Second == ""};
+        rules.rule("any two items") = {
+            Words == cons(_, cons<Senlist>(_, _)), Rule == "two items", First == "", Second == ""};
+        rules.rule("fewer") = {Rule == "fewer", First == "", Second == ""};
+    }
+    {
+        // The same taking apart after a call, in the body: of two parts, of one, with parts thrown
+        // away, of none.
+        Rules<second_word> rules;
+        auto [Words, Rule, Second] = rules.arguments();
+        Var<Senlist> Rest, More;
+        Var<Sen> Item;
+        rules.rule("a second word, then more") = {first_word(Words, _, Rest),
+                                                  Rest == cons(Item, More),
+                                                  Item == single(Second),
+                                                  More == cons<Senlist>(_, _),
+                                                  Rule == "more"};
+        rules.rule("a second word, the last") = {first_word(Words, _, Rest),
+                                                 Rest == cons(Item, More),
+                                                 More == nil,
+                                                 Item == single(Second),
+                                                 Rule == "last"};
+        rules.rule("a stretch second") = {
+            first_word(Words, _, Rest), Rest == cons(multi(_), _), Rule == "stretch", Second == ""};
+        rules.rule("fewer") = {Rule == "fewer", Second == ""};
     }
     {
         Rules<subject_head> rules;
