@@ -527,9 +527,10 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
     EXPECT_EQ(candidates(texts({"在"})), (std::vector<std::uint32_t>{0, 4}));
     EXPECT_EQ(candidates(texts({})), (std::vector<std::uint32_t>{0, 4}));
 
-    // Read in three ways, a role, then the first word, then the second (rules 1 to 8 require a
-    // role, 9 to 16 a first word, 17 to 24 a second, 25 all three): a call gets exactly the rules
-    // whose requirements hold, in their order, however many of its words the rules name.
+    // Read in three ways, a role, then the first word, then the second (after the first, eight
+    // rules require a role, the next eight a first word, the eight after them a second word, and
+    // the last all three): a call gets exactly the rules whose requirements hold, in their order,
+    // however many of its words the rules name.
     relation = static_cast<std::uint32_t>(machine.find("role_and_words"));
     const std::uint32_t first = machine_test_program.relations[relation].first_rule;
     auto role_candidates = [&](const char* role, std::vector<const char*> words) {
