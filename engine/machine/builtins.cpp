@@ -111,10 +111,6 @@ namespace {
 
 // The flows of a join, each apart: the tests, which call nothing, then need no frame of registers.
 
-// The flags of the NUL bytes among four, the byte first in memory lowest: exact up to the first
-// NUL, which is all that is asked of them (a borrow runs only upwards).
-std::uint32_t nul_flags(std::uint32_t bytes) { return (bytes - 0x01010101u) & ~bytes & 0x80808080u; }
-
 // Whole is the join when it begins with the front and the rest of it is the back.
 bool is_join(const Heap& heap, const Value* args) {
     const char* w = heap.text(args[2]);
@@ -144,7 +140,7 @@ bool short_join(Machine& m, Value* args) {
     std::uint32_t front, back;
     std::memcpy(&front, heap.text(args[0]), 4);
     std::memcpy(&back, heap.text(args[1]), 4);
-    const std::uint32_t front_nul = nul_flags(front), back_nul = nul_flags(back);
+    const std::uint32_t front_nul = text::nul_bits(front), back_nul = text::nul_bits(back);
     if (front_nul == 0 || back_nul == 0) return new_join(m, args);
     const auto front_size = static_cast<std::uint32_t>(std::countr_zero(front_nul)) / 8;
     const std::uint32_t size = front_size + static_cast<std::uint32_t>(std::countr_zero(back_nul)) / 8;
@@ -171,7 +167,7 @@ std::size_t stored_size(const char* text) {
     if constexpr (std::endian::native == std::endian::little) {
         std::uint32_t bytes;
         std::memcpy(&bytes, text, 4);
-        if (const std::uint32_t nul = nul_flags(bytes); nul != 0) return std::countr_zero(nul) / 8;
+        if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return text::bytes_before_nul(nul);
         return 4 + std::strlen(text + 4);
     }
     return std::strlen(text);

@@ -18,6 +18,7 @@
 
 #include "engine/machine/heap.h"
 #include "engine/model/fact_kinds.h"
+#include "engine/text/text.h"
 
 namespace talmo {
 
@@ -225,7 +226,7 @@ private:
     static std::uint32_t first_word(const char* text) {
         std::uint32_t word;
         std::memcpy(&word, text, sizeof word);
-        const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
+        const std::uint32_t zero = text::nul_bits(word);
         return word & (((zero & (0u - zero)) >> 7) - 1);
     }
     static std::uint32_t word_slot(FactKind kind, std::uint32_t first) {

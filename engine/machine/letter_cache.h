@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/model/value.h"
+#include "engine/text/text.h"
 
 namespace talmo {
 
@@ -41,13 +42,12 @@ public:
         explicit Word(const char* text) {
             for (std::uint32_t at = 0;; ++at) {
                 std::uint32_t chunk = load(text + 4 * at);
-                const std::uint32_t zeros = (chunk - 0x01010101u) & ~chunk & 0x80808080u;
+                const std::uint32_t zeros = text::nul_bits(chunk);
                 if (zeros != 0) {
-                    // The lowest flag marks the first NUL exactly: a borrow only runs upwards.
-                    const auto before = static_cast<std::uint32_t>(std::countr_zero(zeros)) / 8;
+                    const std::uint32_t before = text::bytes_before_nul(zeros);
                     length = 4 * at + before;
                     if (before == 0) return;
-                    chunk &= ~0u >> (32 - 8 * before);
+                    chunk = text::before_nul(chunk, zeros);
                     keep(at, chunk);
                     return;
                 }

@@ -593,9 +593,8 @@ void Machine::double_buckets(std::uint32_t call) {
         for (;;) {
             std::uint32_t word;
             std::memcpy(&word, text + length, 4);
-            const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
-            if (zero != 0) {
-                length += static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
+            if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) {
+                length += text::bytes_before_nul(nuls);
                 break;
             }
             length += 4;

@@ -19,6 +19,7 @@
 #include "engine/machine/heap.h"
 #include "engine/machine/program.h"
 #include "engine/model/types.h"
+#include "engine/text/text.h"
 
 namespace talmo {
 
@@ -229,10 +230,8 @@ private:
         for (;; text += 4) {
             std::uint32_t word;
             std::memcpy(&word, text, 4);
-            const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
-            if (zero != 0) {
-                const auto bits = static_cast<std::uint32_t>(std::countr_zero(zero)) - 7;
-                return (hash ^ (word & ((1u << bits) - 1))) * 16777619u;
+            if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) {
+                return (hash ^ text::before_nul(word, nuls)) * 16777619u;
             }
             hash = (hash ^ word) * 16777619u;
         }

@@ -312,11 +312,10 @@ namespace {
     for (;;) {
         std::uint32_t word;
         std::memcpy(&word, text + length, 4);
-        std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
-        if (zero != 0) {
-            // The first zero byte (the words are little-endian) ends the text.
-            auto bytes = static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
-            if (bytes != 0) out.push_back(word & ((1u << (8 * bytes)) - 1));
+        const std::uint32_t nuls = text::nul_bits(word);
+        if (nuls != 0) {
+            const std::uint32_t bytes = text::bytes_before_nul(nuls);
+            if (bytes != 0) out.push_back(text::before_nul(word, nuls));
             length += bytes;
             break;
         }
@@ -325,6 +324,17 @@ namespace {
     }
     out[at] = length;
     return length;
+}
+
+// A stored text ends with the word that holds its NUL, its bytes from the NUL on cleared; the word
+// is kept only when bytes come before the NUL, so a text of whole words ends without a branch on
+// its length. Gives the number of those bytes.
+[[gnu::always_inline]] inline std::uint32_t put_last_text_word(std::uint32_t word, std::uint32_t nuls,
+                                                               std::uint32_t*& at) {
+    *at = text::before_nul(word, nuls);
+    const std::uint32_t bytes = text::bytes_before_nul(nuls);
+    at += bytes != 0;
+    return bytes;
 }
 
 // Words written through a pointer, first into a buffer of the caller's and, for a term too long
@@ -362,9 +372,7 @@ public:
     std::uint32_t& word_at(std::size_t position) { return start_[position]; }
     void finish() { finished(out_, start_ == buffer_ ? buffer_ : nullptr, used_, position()); }
 
-    // As append_text, from the text's bytes. The word that holds the NUL is written whole, its
-    // bytes from the NUL on cleared, and kept only when the text has bytes in it: a text of
-    // whole words (a two-character word in BIG5) ends without a branch on its length.
+    // As append_text, from the text's bytes.
     std::uint32_t text(const std::byte* text) {
         room(2);
         std::uint32_t* length_at = at_++;
@@ -372,14 +380,8 @@ public:
         for (;;) {
             std::uint32_t word;
             std::memcpy(&word, text + length, 4);
-            const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
-            if (zero != 0) {
-                // The bits below the first zero byte's top bit, less that byte, keep the bytes
-                // before it.
-                *at_ = word & ((zero ^ (zero - 1)) >> 8);
-                const auto bytes = static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
-                at_ += bytes != 0;
-                length += bytes;
+            if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) {
+                length += put_last_text_word(word, nuls, at_);
                 break;
             }
             *at_++ = word;
@@ -663,12 +665,8 @@ private:
                 if (at == limit_) return nullptr;
                 std::uint32_t word;
                 std::memcpy(&word, text + length, 4);
-                const std::uint32_t zero = (word - 0x01010101u) & ~word & 0x80808080u;
-                if (zero != 0) {
-                    *at = word & ((zero ^ (zero - 1)) >> 8);
-                    const auto bytes = static_cast<std::uint32_t>(std::countr_zero(zero)) / 8;
-                    at += bytes != 0;
-                    length += bytes;
+                if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) {
+                    length += put_last_text_word(word, nuls, at);
                     break;
                 }
                 *at++ = word;

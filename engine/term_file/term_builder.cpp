@@ -10,6 +10,7 @@
 #include "engine/model/types.h"
 #include "engine/term_file/cursor.h"
 #include "engine/term_file/image.h"
+#include "engine/text/text.h"
 
 namespace talmo::term_file {
 
@@ -74,7 +75,7 @@ public:
         for (std::size_t i = 0; i < whole; ++i) {
             std::uint32_t word;
             std::memcpy(&word, bytes.data() + 4 * i, 4);
-            nuls |= (word - 0x01010101u) & ~word & 0x80808080u;
+            nuls |= text::nul_bits(word);
             to[i] = word;
             mask[i] = 0;
         }

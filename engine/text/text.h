@@ -11,6 +11,7 @@
 // copy.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,19 @@ constexpr unsigned char upper_byte(unsigned char b) { return is_lower(b) ? b - (
 
 // Texts hold no NUL byte, so lengths fit the engine's 32-bit integers.
 constexpr std::int32_t text_length(std::string_view text) { return static_cast<std::int32_t>(text.size()); }
+
+// Texts are read four bytes at a time, as a little-endian word. nul_bits sets the top bit of each
+// NUL byte of such a word, and is 0 for a word without one; its lowest set bit is always exact
+// (a higher one may mark a 0x01 byte after a NUL), which is all the two after it use.
+constexpr std::uint32_t nul_bits(std::uint32_t word) { return (word - 0x01010101u) & ~word & 0x80808080u; }
+// The number of bytes before a word's first NUL, from its nul_bits (not 0).
+constexpr std::uint32_t bytes_before_nul(std::uint32_t nuls) {
+    return static_cast<std::uint32_t>(std::countr_zero(nuls)) / 8;
+}
+// The word with its bytes from the first NUL on cleared, from its nul_bits (not 0).
+constexpr std::uint32_t before_nul(std::uint32_t word, std::uint32_t nuls) {
+    return word & ((nuls ^ (nuls - 1)) >> 8);
+}
 
 // Joining, and the two splits of a known whole: the rest after a known front begins at
 // front.size(), the front before a known back ends at whole.size() - back.size().
