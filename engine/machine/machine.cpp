@@ -407,20 +407,35 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     const std::uint32_t* operands = code_.data() + pc + 2;
     const Value* caller = &frames_[fp_ + frame_header];
     const Value* literals = program_.literals;
-    Value given[known_call_given] = {};
-    std::uint32_t given_count = 0;
-    std::uint64_t handles_hash = with_part(0xcbf29ce484222325u, relation_id);
-    for (std::uint32_t mask = info.given_mask; mask != 0; mask &= mask - 1) {
-        if (given_count == known_call_given) return looked_up_by_key;
-        const std::uint32_t op = operands[std::countr_zero(mask)];
+    const std::uint32_t given_mask = info.given_mask;
+    const std::uint64_t relation_hash = with_part(0xcbf29ce484222325u, relation_id);
+    KnownCall* found;
+    if (given_mask != 0 && (given_mask & (given_mask - 1)) == 0) {
+        // Most calls looked for so have one given argument: its handle, and zeros for the rest.
+        const std::uint32_t op = operands[std::countr_zero(given_mask)];
         const Value handle = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
-        given[given_count++] = handle;
-        handles_hash = with_part(handles_hash, handle);
+        found =
+            &known_calls_[(with_part(relation_hash, handle) * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
+        if (found->generation != key_generation_ || found->relation != relation_id ||
+            found->given[0] != handle || (found->given[1] | found->given[2] | found->given[3]) != 0)
+            return looked_up_by_key;
+    } else {
+        Value given[known_call_given] = {};
+        std::uint32_t given_count = 0;
+        std::uint64_t handles_hash = relation_hash;
+        for (std::uint32_t mask = given_mask; mask != 0; mask &= mask - 1) {
+            if (given_count == known_call_given) return looked_up_by_key;
+            const std::uint32_t op = operands[std::countr_zero(mask)];
+            const Value handle = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
+            given[given_count++] = handle;
+            handles_hash = with_part(handles_hash, handle);
+        }
+        found = &known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
+        if (found->generation != key_generation_ || found->relation != relation_id ||
+            !std::equal(given, given + known_call_given, found->given))
+            return looked_up_by_key;
     }
-    KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-    if (known.generation != key_generation_ || known.relation != relation_id ||
-        !std::equal(given, given + known_call_given, known.given))
-        return looked_up_by_key;
+    KnownCall& known = *found;
     // As settle_known_call, where memory is kept in the current epoch, no fact at all has
     // changed since, and the call failed having read only kinds noted as read just now.
     if (known.epoch != key_epoch_ || known.end > heap_.memory().low() ||
@@ -465,7 +480,7 @@ std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t rela
         if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
         ++calls_;
         if (call.answer_count == 0) return known_failure;
-        give_answer_in_place(call.answers, relation_id, pc);
+        give_answer_in_place(answers_[remembered_answers_[call.answers]].words, relation_id, pc);
         return known_answer;
     }
     // As give_remembered, for a call that added no fact.
@@ -476,7 +491,7 @@ std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t rela
         return known_failure;
     }
     ++replayed_calls_;
-    give_answer_in_place(known.answers, relation_id, pc);
+    give_answer_in_place(known.answer_words, relation_id, pc);
     return known_answer;
 }
 
@@ -790,7 +805,8 @@ void Machine::remember_call(const ChoicePoint& cp) {
     known.end = end;
     std::copy(given, given + known_call_given, known.given);
     known.stamp = remembered.stamp;
-    known.answers = remembered.answers;
+    known.answer_words =
+        remembered.answer_count != 0 ? answers_[remembered_answers_[remembered.answers]].words : 0;
     known.reads = remembered.reads;
     known.bucket = bucket_of(remembered.hash);
     known.settles = remembered.addition_count == 0 && remembered.answer_count <= 1 ? remembered.answer_count
@@ -1001,10 +1017,11 @@ void Machine::give_answer(std::uint32_t at) {
     exit_relation();
 }
 
-// As give_answer and the exit after it, for a call of one remembered answer that has made no
-// frame: the answer goes straight to the caller's slots, and its given arguments are read from
-// the caller's operands.
-[[gnu::always_inline]] inline void Machine::give_answer_in_place(std::uint32_t at, std::uint32_t relation_id,
+// As give_answer and the exit after it, for a call of one remembered answer, which begins at
+// first_word in answer_words_, that has made no frame: the answer goes straight to the caller's
+// slots, and its given arguments are read from the caller's operands.
+[[gnu::always_inline]] inline void Machine::give_answer_in_place(std::uint32_t first_word,
+                                                                 std::uint32_t relation_id,
                                                                  std::uint32_t pc) {
     const RelationInfo& relation = program_.relations[relation_id];
     const CallInfo& info = call_info_[relation_id];
@@ -1012,7 +1029,7 @@ void Machine::give_answer(std::uint32_t at) {
     const Value* literals = program_.literals;
     Value* caller = &frames_[fp_ + frame_header];
     std::span<const std::uint32_t> words(answer_words_);
-    std::size_t position = answers_[remembered_answers_[at]].words;
+    std::size_t position = first_word;
     // Each goes straight to its slot: a produced argument has a slot of its own (an unbound
     // variable's or a fresh one), never one that a given argument is read from, so no answer
     // written changes a given argument that a later one is a part of. One that the caller throws

@@ -205,7 +205,7 @@ private:
     void store_answers_above(std::uint32_t at);
     void cut_answers(std::uint32_t height);
     void give_answer(std::uint32_t at);
-    void give_answer_in_place(std::uint32_t at, std::uint32_t relation, std::uint32_t pc);
+    void give_answer_in_place(std::uint32_t first_word, std::uint32_t relation, std::uint32_t pc);
     template <class Given>
     void read_answer(std::uint32_t at, std::uint32_t relation, Value* results, Given given);
     void forget_calls();
@@ -500,10 +500,10 @@ private:
         std::uint32_t epoch = 0;  // key_epoch_ from which the arguments stood
         std::uint32_t end = 0;    // the end of their highest part in working memory
         Value given[known_call_given] = {};
-        // Of the remembered call: its stamp, the kinds it read, its first answer, and its bucket
-        // (found again when the buckets are doubled).
+        // Of the remembered call: its stamp, the kinds it read, where its first answer begins in
+        // answer_words_, and its bucket (found again when the buckets are doubled).
         std::uint32_t stamp = 0;
-        std::uint32_t answers = 0;
+        std::uint32_t answer_words = 0;
         FactStore::KindSet reads = 0;
         std::uint32_t bucket = 0;
         // 0 or 1, its answers when it added no fact; settled_elsewhere otherwise.
