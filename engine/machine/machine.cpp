@@ -404,22 +404,23 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     // content, so the same key, and the same remembered call unless one was filed since under
     // the key's hash. The operands are read from the machine's copy of the code, whose lines the
     // call has just brought in: only an instruction's first two words are ever rewritten there.
-    const std::uint32_t* operands = code_.data() + pc + 2;
-    const Value* caller = &frames_[fp_ + frame_header];
-    const Value* literals = program_.literals;
     const std::uint32_t given_mask = info.given_mask;
     const std::uint64_t relation_hash = with_part(0xcbf29ce484222325u, relation_id);
     KnownCall* found;
     if (given_mask != 0 && (given_mask & (given_mask - 1)) == 0) {
         // Most calls looked for so have one given argument: its handle, and zeros for the rest.
-        const std::uint32_t op = operands[std::countr_zero(given_mask)];
-        const Value handle = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
+        const std::uint32_t op = code_[pc + 2 + static_cast<std::uint32_t>(std::countr_zero(given_mask))];
+        const Value handle =
+            (op & literal_bit) ? program_.literals[op & ~literal_bit] : frames_[fp_ + frame_header + op];
         found =
             &known_calls_[(with_part(relation_hash, handle) * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
         if (found->generation != key_generation_ || found->relation != relation_id ||
             found->given[0] != handle || (found->given[1] | found->given[2] | found->given[3]) != 0)
             return looked_up_by_key;
     } else {
+        const std::uint32_t* operands = code_.data() + pc + 2;
+        const Value* caller = &frames_[fp_ + frame_header];
+        const Value* literals = program_.literals;
         Value given[known_call_given] = {};
         std::uint32_t given_count = 0;
         std::uint64_t handles_hash = relation_hash;
