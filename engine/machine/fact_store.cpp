@@ -144,6 +144,40 @@ bool is_stored_word(const char* text, const std::uint32_t* stored) {
     return text;
 }
 
+// The stored form of an argument, as StoredTerm::append_form writes it; integers, characters and
+// texts, nearly all the arguments that facts are added with, without a call. A text is its
+// length, then its bytes a word at a time, the word with its NUL cleared from there on and kept
+// only when bytes come before the NUL: a text in working memory or among the constants may be read
+// up to the word that holds its NUL.
+[[gnu::always_inline]] inline void append_argument(const Heap& heap, TypeId type, Value value,
+                                                   std::vector<std::uint32_t>& blob) {
+    if (type == t_integer || type == t_char) {
+        blob.push_back(value);
+        return;
+    }
+    if (type != t_text) {
+        StoredTerm::append_form(heap, type, value, blob);
+        return;
+    }
+    const char* text = heap.text(value);
+    const std::size_t length_at = blob.size();
+    blob.push_back(0);
+    std::uint32_t length = 0;
+    for (;;) {
+        std::uint32_t word;
+        std::memcpy(&word, text + length, sizeof word);
+        if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) {
+            const std::uint32_t bytes = text::bytes_before_nul(nuls);
+            if (bytes != 0) blob.push_back(text::before_nul(word, nuls));
+            length += bytes;
+            break;
+        }
+        blob.push_back(word);
+        length += 4;
+    }
+    blob[length_at] = length;
+}
+
 void skip_argument(TypeId type, std::span<const std::uint32_t> words, std::size_t& at) {
     if (type == t_integer || type == t_char) {
         ++at;
@@ -399,7 +433,7 @@ struct FactStore::Impl {
                 Node& node = nodes[id];
                 node.kind = kind;
                 fill(node.blob);
-                if (is_word_indexed(kind)) link_word(id, at_front);
+                if (shapes[kind].by_word) link_word(id, at_front);
             } catch (...) {
                 release_node(id);
                 throw;
@@ -414,7 +448,7 @@ struct FactStore::Impl {
     std::uint32_t add(FactKind kind, std::span<const Value> args, bool at_front) {
         const FactKindInfo& info = fact_kind_info(kind);
         return add_node(kind, at_front, [&](std::vector<std::uint32_t>& blob) {
-            for (int i = 0; i < info.arity; ++i) StoredTerm::append_form(heap, info.args[i], args[i], blob);
+            for (int i = 0; i < info.arity; ++i) append_argument(heap, info.args[i], args[i], blob);
         });
     }
 
@@ -498,12 +532,23 @@ struct FactStore::Impl {
         unlink(id);
     }
 
+    // Every fact of the kind goes, from the first on, as unlink() one at a time would take them:
+    // the links between them need no mending, and a word's chain goes with its last fact.
     void remove_kind(FactKind kind) {
-        for (std::uint32_t c = kinds[kind].first_cursor; c != none; c = cursors[c].next_open) {
+        KindChain& chain = kinds[kind];
+        for (std::uint32_t c = chain.first_cursor; c != none; c = cursors[c].next_open) {
             cursors[c].kind_next = none;
             cursors[c].word_next = none;
         }
-        while (kinds[kind].head != none) unlink(kinds[kind].head);
+        for (std::uint32_t id = chain.head; id != none;) {
+            const Node& node = nodes[id];
+            const std::uint32_t next = node.next;
+            if (node.chain != none && node.word_next == none) erase_chain(node.chain);
+            release_node(id);
+            id = next;
+        }
+        chain.head = chain.tail = none;
+        counts[kind] = 0;
     }
 
     // --- enumerations ------------------------------------------------------------------------
@@ -644,6 +689,8 @@ struct FactStore::Impl {
 FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_, word_filter_)) {
     for (int kind = 0; kind < fact_kind_count; ++kind) {
         if (is_word_indexed(static_cast<FactKind>(kind))) word_indexed_ |= KindSet{1} << kind;
+        section_kinds_[static_cast<std::size_t>(fact_kind_info(static_cast<FactKind>(kind)).section)] |=
+            KindSet{1} << kind;
     }
 }
 
@@ -1023,11 +1070,10 @@ void FactStore::reset_stamps() {
 }
 
 void FactStore::clear_section(Section section) {
-    for (int kind = 0; kind < fact_kind_count; ++kind) {
-        if (fact_kind_info(static_cast<FactKind>(kind)).section == section) {
-            note_removal(static_cast<FactKind>(kind));
-            impl_->remove_kind(static_cast<FactKind>(kind));
-        }
+    for (KindSet todo = section_kinds_[static_cast<std::size_t>(section)]; todo != 0; todo &= todo - 1) {
+        const auto kind = static_cast<FactKind>(std::countr_zero(todo));
+        note_removal(kind);
+        impl_->remove_kind(kind);
     }
 }
 

@@ -316,6 +316,8 @@ private:
 
     std::array<std::uint32_t, fact_kind_count> counts_{};
     KindSet word_indexed_ = 0;
+    // By section, its kinds, which clear_section() empties lowest first.
+    std::array<KindSet, section_count> section_kinds_{};
     // For each slot of kind and first word, how many words of facts of their kind lie there:
     // counted up and down with the word chains, so that a slot at 0 holds none.
     std::array<std::uint32_t, std::size_t{1} << word_filter_bits> word_filter_{};
