@@ -127,20 +127,29 @@ bool is_stored_word(const char* text, const std::uint32_t* stored) {
 
 // Integers, characters and texts, nearly all the arguments that reads copy out, are taken here
 // without a call. The simple types are the first type ids, and no other type is of their kinds.
+// The stored text at `stored` (its length, then its bytes zero-padded to whole words) in working
+// memory: the bytes a word at a time, then the NUL, in the padding of the last word or a word of
+// its own after a length of whole words, which the rounded-up block has room for.
+[[gnu::always_inline]] inline Value rebuild_text(WorkingMemory& memory, const std::uint32_t* stored) {
+    const std::uint32_t length = stored[0];
+    const Value text = memory.allocate(length + 1);
+    Value* out = memory.words(text);
+    const std::uint32_t* in = stored + 1;
+    const std::uint32_t whole = length / 4;
+    for (std::uint32_t i = 0; i < whole; ++i) out[i] = in[i];
+    out[whole] = length % 4 != 0 ? in[whole] : 0;
+    return text;
+}
+
+// The words a stored text takes: its length, then its bytes a word at a time.
+constexpr std::size_t stored_text_words(std::uint32_t length) { return 1 + (length + 3) / 4; }
+
 [[gnu::always_inline]] inline Value rebuild_argument(WorkingMemory& memory, TypeId type,
                                                      std::span<const std::uint32_t> words, std::size_t& at) {
     if (type == t_integer || type == t_char) return words[at++];
     if (type != t_text) return StoredTerm::rebuild(memory, type, words, at);
-    // The bytes a word at a time, then the NUL: in the padding of the last word, or a word of its
-    // own after a length of whole words, which the rounded-up block has room for.
-    const std::uint32_t length = words[at];
-    const Value text = memory.allocate(length + 1);
-    Value* out = memory.words(text);
-    const std::uint32_t* in = &words[at + 1];
-    const std::uint32_t whole = length / 4;
-    for (std::uint32_t i = 0; i < whole; ++i) out[i] = in[i];
-    out[whole] = length % 4 != 0 ? in[whole] : 0;
-    at += 1 + (length + 3) / 4;
+    const Value text = rebuild_text(memory, &words[at]);
+    at += stored_text_words(words[at]);
     return text;
 }
 
@@ -224,6 +233,11 @@ struct FactStore::Impl {
             words_only[kind] = std::all_of(info.args.begin(),
                                            info.args.begin() + info.arity,
                                            [](TypeId type) { return type == t_integer || type == t_char; });
+            leading_texts[kind] =
+                static_cast<std::uint8_t>(std::find_if(info.args.begin(),
+                                                       info.args.begin() + info.arity,
+                                                       [](TypeId type) { return type != t_text; }) -
+                                          info.args.begin());
             shapes[kind] = {(1u << info.arity) - 1, is_word_indexed(static_cast<FactKind>(kind))};
         }
     }
@@ -233,6 +247,8 @@ struct FactStore::Impl {
     Filter& filter;                                      // the word chains by slot, kept by the store
     // By kind: whether every argument is an integer or a character, stored as one word each.
     std::array<bool, fact_kind_count> words_only{};
+    // By kind: how many of its first arguments are texts.
+    std::array<std::uint8_t, fact_kind_count> leading_texts{};
     // By kind, what every read asks first: the bits of its arguments, and whether its facts are
     // chained by their first argument.
     struct Shape {
@@ -657,6 +673,14 @@ struct FactStore::Impl {
         }
     }
 
+    // As FactStore::copy_of_word, for a kind of other arguments than texts.
+    [[gnu::noinline]] void copy_of_word(FactKind kind, const Node& node, std::uint32_t wanted, Value* slots,
+                                        const std::uint32_t* places) {
+        copy_wanted_to(kind, node, 1, stored_text_words(node.blob[0]), wanted & ~1u, [&](int i, Value value) {
+            slots[places[i]] = value;
+        });
+    }
+
     [[gnu::noinline]] void copy_all(const Node& node, std::span<Value> args) {
         const FactKindInfo& info = fact_kind_info(node.kind);
         std::size_t at = 0;
@@ -880,9 +904,18 @@ void FactStore::copy_of_word(FactKind kind, std::uint32_t fact, std::uint32_t wa
                              const std::uint32_t* places) {
     Impl& store = *impl_;
     const Node& node = store.nodes[fact];
-    store.copy_wanted_to(kind, node, 1, 1 + (node.blob[0] + 3) / 4, wanted & ~1u, [&](int i, Value value) {
-        slots[places[i]] = value;
-    });
+    wanted &= store.shapes[kind].arguments;
+    if ((wanted >> store.leading_texts[kind]) == 0) {
+        // Most reads of a word keep only texts, which lie first: stepped over and copied in one walk.
+        const std::uint32_t* stored = node.blob.data();
+        std::size_t at = stored_text_words(stored[0]);
+        for (int i = 1; wanted >> i != 0; ++i) {
+            if ((wanted >> i & 1) != 0) slots[places[i]] = rebuild_text(store.heap.memory(), stored + at);
+            at += stored_text_words(stored[at]);
+        }
+        return;
+    }
+    store.copy_of_word(kind, node, wanted, slots, places);
 }
 
 // The cursor of a read that gives its word alone reads no given value but the word.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -582,6 +583,20 @@ TEST(FactStoreTest, AReadCopiesOnlyTheArgumentsItKeeps) {
             ASSERT_TRUE(s.facts().first_answer_of_word(f_noun_property, given[0], marked, c.wanted, keeping));
             check_kept(marked, 1u | kept, expected[0]);
             kept_answers = 1;
+            // The same first answer in steps, written to places in reverse order of the arguments.
+            const FactStore::WordFact first =
+                s.facts().first_of_word(f_noun_property, s.heap().text(given[0]));
+            ASSERT_NE(first.fact, FactStore::no_fact);
+            std::array<Value, 2 * max_fact_arity> slots;
+            slots.fill(7);
+            std::array<std::uint32_t, max_fact_arity> places{};
+            for (std::uint32_t i = 0; i < max_fact_arity; ++i) places[i] = 2 * max_fact_arity - 1 - i;
+            s.facts().copy_of_word(f_noun_property, first.fact, c.wanted, slots.data(), places.data());
+            std::array<Value, max_fact_arity> copied{};
+            for (std::uint32_t i = 0; i < max_fact_arity; ++i) copied[i] = slots[places[i]];
+            check_kept(copied, kept, expected[0]);
+            EXPECT_EQ(std::count(slots.begin(), slots.end(), 7u),
+                      2 * max_fact_arity - std::popcount(kept & 0xFEu));
         } else if (c.given == 0) {
             ASSERT_TRUE(s.facts().first_answer_of_kind(f_noun_property, marked, c.wanted, keeping));
             check_kept(marked, kept, expected[0]);
