@@ -673,6 +673,32 @@ struct FactStore::Impl {
         }
     }
 
+    // The wanted arguments from `from` on, all of them texts, whose stored form begins at `at`:
+    // stepped over and copied in one walk, each to slots[places[i]].
+    [[gnu::always_inline]] void copy_leading_texts(const std::uint32_t* stored, int from, std::size_t at,
+                                                   std::uint32_t wanted, Value* slots,
+                                                   const std::uint32_t* places) {
+        for (int i = from; wanted >> i != 0; ++i) {
+            if ((wanted >> i & 1) != 0) slots[places[i]] = rebuild_text(heap.memory(), stored + at);
+            at += stored_text_words(stored[at]);
+        }
+    }
+
+    // As FactStore::first_answer_of_kind copies the first fact, for a kind of other arguments.
+    [[gnu::noinline]] void copy_of_kind(FactKind kind, const Node& node, std::uint32_t wanted, Value* slots,
+                                        const std::uint32_t* places) {
+        copy_wanted_to(kind, node, 0, 0, wanted, [&](int i, Value value) { slots[places[i]] = value; });
+    }
+
+    // The cursor of a read that gives nothing, going on at the fact next.
+    FactStore::CursorId keep_reading_kind(FactKind kind, std::uint32_t next) {
+        const FactStore::CursorId id = open_cursor(kind);
+        Cursor& cursor = cursors[id];
+        static_cast<Walk&>(cursor) = {kind, false, 0, next, none, 0};
+        cursor.given.fill(0);
+        return id;
+    }
+
     // As FactStore::copy_of_word, for a kind of other arguments than texts.
     [[gnu::noinline]] void copy_of_word(FactKind kind, const Node& node, std::uint32_t wanted, Value* slots,
                                         const std::uint32_t* places) {
@@ -905,14 +931,10 @@ void FactStore::copy_of_word(FactKind kind, std::uint32_t fact, std::uint32_t wa
     Impl& store = *impl_;
     const Node& node = store.nodes[fact];
     wanted &= store.shapes[kind].arguments;
+    // Most reads of a word keep only texts, which lie first.
     if ((wanted >> store.leading_texts[kind]) == 0) {
-        // Most reads of a word keep only texts, which lie first: stepped over and copied in one walk.
         const std::uint32_t* stored = node.blob.data();
-        std::size_t at = stored_text_words(stored[0]);
-        for (int i = 1; wanted >> i != 0; ++i) {
-            if ((wanted >> i & 1) != 0) slots[places[i]] = rebuild_text(store.heap.memory(), stored + at);
-            at += stored_text_words(stored[at]);
-        }
+        store.copy_leading_texts(stored, 1, stored_text_words(stored[0]), wanted, slots, places);
         return;
     }
     store.copy_of_word(kind, node, wanted, slots, places);
@@ -942,11 +964,19 @@ bool FactStore::first_answer_of_kind(FactKind kind, std::uint32_t wanted, Value*
     const std::uint32_t found = store.kinds[kind].head;
     if (found == none) return false;
     const Node& node = store.nodes[found];
-    store.copy_wanted_to(kind, node, 0, 0, wanted, [&](int i, Value value) { slots[places[i]] = value; });
-    if (node.next != none) {
-        const Value given[max_fact_arity] = {};
-        cursor = store.keep({kind, false, 0, node.next, none, 0}, given);
+    // Most reads of a whole kind keep only texts that lie first, or words of a kind of words.
+    wanted &= store.shapes[kind].arguments;
+    if ((wanted >> store.leading_texts[kind]) == 0) {
+        store.copy_leading_texts(node.blob.data(), 0, 0, wanted, slots, places);
+    } else if (store.words_only[kind]) {
+        const std::uint32_t* words = node.blob.data();
+        for (int i = 0; wanted >> i != 0; ++i) {
+            if ((wanted >> i & 1) != 0) slots[places[i]] = words[i];
+        }
+    } else {
+        store.copy_of_kind(kind, node, wanted, slots, places);
     }
+    if (node.next != none) cursor = store.keep_reading_kind(kind, node.next);
     return true;
 }
 
@@ -1089,16 +1119,22 @@ void FactStore::note_new_reads(KindSet kinds) {
 
 void FactStore::reset_stamps() {
     for (KnownWord& known : known_words_) known.text = nullptr;
-    clock_ = 1;
-    ++epoch_;
-    last_change_any_ = 0;
+    if (clock_ < restart_clock) {
+        // Every kind changes now, before every stamp of the next query.
+        last_change_any_ = ++clock_;
+        last_change_.fill(clock_);
+    } else {
+        clock_ = 1;
+        ++epoch_;
+        last_change_any_ = 0;
+        last_change_.fill(0);
+    }
     last_removal_any_ = 0;
     fresh_ = 0;
     additions_.clear();
     addition_words_.clear();
     additions_given_up_ = false;
     last_read_.fill(0);
-    last_change_.fill(0);
     whole_kind_change_.fill(0);
 }
 

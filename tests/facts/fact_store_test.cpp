@@ -292,6 +292,36 @@ TEST(FactStoreTest, AWordsLastChangeFollowsTheSetOfItsFacts) {
     EXPECT_EQ(s.facts().last_word_change(f_init_time, word), s.facts().last_change(f_init_time));
 }
 
+// What was found by the stamps of one query is out of date in the next: every kind has changed
+// since each of its stamps, of reads, ticks and changes alike, and none since the first tick of the
+// next query, in which no kind has been read yet.
+TEST(FactStoreTest, AResetPutsEveryEarlierStampOutOfDate) {
+    StoreFixture s;
+    s.add(f_is_noun, {"書", "book"});
+    s.facts().note_read(f_vt);
+    std::vector<std::uint32_t> earlier = {s.facts().last_read(f_vt),
+                                          s.facts().last_change(f_is_noun),
+                                          s.facts().tick(),
+                                          s.facts().change_stamp()};
+    s.facts().note_read(f_is_verb);
+    earlier.push_back(s.facts().last_read(f_is_verb));
+    s.facts().reset_stamps();
+    const std::uint32_t next = s.facts().tick();
+    for (int k = 0; k < fact_kind_count; ++k) {
+        const auto kind = static_cast<FactKind>(k);
+        SCOPED_TRACE(fact_kind_info(kind).name);
+        EXPECT_EQ(s.facts().last_read(kind), 0u);
+        for (std::uint32_t stamp : earlier) {
+            EXPECT_GE(s.facts().last_change(kind), stamp);
+            EXPECT_TRUE(s.facts().changed_since(FactStore::KindSet{1} << kind, stamp));
+        }
+        EXPECT_LT(s.facts().last_change(kind), next);
+    }
+    EXPECT_FALSE(s.facts().changed_since(~FactStore::KindSet{0} >> (64 - fact_kind_count), next));
+    EXPECT_EQ(s.facts().read_since(next), 0u);
+    EXPECT_LT(s.facts().last_change_any(), next);
+}
+
 // The kinds a remembered call read are kept as a set: the set of kinds read since a stamp, and
 // the reads noted again at once, must be what noting them one by one would give.
 TEST(FactStoreTest, SetsOfKindsReadAndChanged) {
