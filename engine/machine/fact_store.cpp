@@ -127,21 +127,64 @@ bool is_stored_word(const char* text, const std::uint32_t* stored) {
 
 // Integers, characters and texts, nearly all the arguments that reads copy out, are taken here
 // without a call. The simple types are the first type ids, and no other type is of their kinds.
+// The stored text at `stored` (its length, then its bytes zero-padded to whole words) in working
+// memory: the bytes a word at a time, then the NUL, in the padding of the last word or a word of
+// its own after a length of whole words, which the rounded-up block has room for.
+[[gnu::always_inline]] inline Value rebuild_text(WorkingMemory& memory, const std::uint32_t* stored) {
+    const std::uint32_t length = stored[0];
+    const Value text = memory.allocate(length + 1);
+    Value* out = memory.words(text);
+    const std::uint32_t* in = stored + 1;
+    const std::uint32_t whole = length / 4;
+    for (std::uint32_t i = 0; i < whole; ++i) out[i] = in[i];
+    out[whole] = length % 4 != 0 ? in[whole] : 0;
+    return text;
+}
+
+// The words a stored text takes: its length, then its bytes a word at a time.
+constexpr std::size_t stored_text_words(std::uint32_t length) { return 1 + (length + 3) / 4; }
+
 [[gnu::always_inline]] inline Value rebuild_argument(WorkingMemory& memory, TypeId type,
                                                      std::span<const std::uint32_t> words, std::size_t& at) {
     if (type == t_integer || type == t_char) return words[at++];
     if (type != t_text) return StoredTerm::rebuild(memory, type, words, at);
-    // The bytes a word at a time, then the NUL: in the padding of the last word, or a word of its
-    // own after a length of whole words, which the rounded-up block has room for.
-    const std::uint32_t length = words[at];
-    const Value text = memory.allocate(length + 1);
-    Value* out = memory.words(text);
-    const std::uint32_t* in = &words[at + 1];
-    const std::uint32_t whole = length / 4;
-    for (std::uint32_t i = 0; i < whole; ++i) out[i] = in[i];
-    out[whole] = length % 4 != 0 ? in[whole] : 0;
-    at += 1 + (length + 3) / 4;
+    const Value text = rebuild_text(memory, &words[at]);
+    at += stored_text_words(words[at]);
     return text;
+}
+
+// The stored form of an argument, as StoredTerm::append_form writes it; integers, characters and
+// texts, nearly all the arguments that facts are added with, without a call. A text is its
+// length, then its bytes a word at a time, the word with its NUL cleared from there on and kept
+// only when bytes come before the NUL: a text in working memory or among the constants may be read
+// up to the word that holds its NUL.
+[[gnu::always_inline]] inline void append_argument(const Heap& heap, TypeId type, Value value,
+                                                   std::vector<std::uint32_t>& blob) {
+    if (type == t_integer || type == t_char) {
+        blob.push_back(value);
+        return;
+    }
+    if (type != t_text) {
+        StoredTerm::append_form(heap, type, value, blob);
+        return;
+    }
+    const char* text = heap.text(value);
+    const std::size_t length_at = blob.size();
+    blob.push_back(0);
+    std::uint32_t length = 0;
+    for (;;) {
+        std::uint32_t word;
+        std::memcpy(&word, text + length, sizeof word);
+        if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) {
+            const std::uint32_t bytes = text::bytes_before_nul(nuls);
+            if (bytes != 0) blob.push_back(text::before_nul(word, nuls));
+            length += bytes;
+            break;
+        }
+        blob.push_back(word);
+        length += 4;
+    }
+    blob[length_at] = length;
 }
 
 void skip_argument(TypeId type, std::span<const std::uint32_t> words, std::size_t& at) {
@@ -190,6 +233,11 @@ struct FactStore::Impl {
             words_only[kind] = std::all_of(info.args.begin(),
                                            info.args.begin() + info.arity,
                                            [](TypeId type) { return type == t_integer || type == t_char; });
+            leading_texts[kind] =
+                static_cast<std::uint8_t>(std::find_if(info.args.begin(),
+                                                       info.args.begin() + info.arity,
+                                                       [](TypeId type) { return type != t_text; }) -
+                                          info.args.begin());
             shapes[kind] = {(1u << info.arity) - 1, is_word_indexed(static_cast<FactKind>(kind))};
         }
     }
@@ -199,6 +247,8 @@ struct FactStore::Impl {
     Filter& filter;                                      // the word chains by slot, kept by the store
     // By kind: whether every argument is an integer or a character, stored as one word each.
     std::array<bool, fact_kind_count> words_only{};
+    // By kind: how many of its first arguments are texts.
+    std::array<std::uint8_t, fact_kind_count> leading_texts{};
     // By kind, what every read asks first: the bits of its arguments, and whether its facts are
     // chained by their first argument.
     struct Shape {
@@ -399,7 +449,7 @@ struct FactStore::Impl {
                 Node& node = nodes[id];
                 node.kind = kind;
                 fill(node.blob);
-                if (is_word_indexed(kind)) link_word(id, at_front);
+                if (shapes[kind].by_word) link_word(id, at_front);
             } catch (...) {
                 release_node(id);
                 throw;
@@ -414,7 +464,7 @@ struct FactStore::Impl {
     std::uint32_t add(FactKind kind, std::span<const Value> args, bool at_front) {
         const FactKindInfo& info = fact_kind_info(kind);
         return add_node(kind, at_front, [&](std::vector<std::uint32_t>& blob) {
-            for (int i = 0; i < info.arity; ++i) StoredTerm::append_form(heap, info.args[i], args[i], blob);
+            for (int i = 0; i < info.arity; ++i) append_argument(heap, info.args[i], args[i], blob);
         });
     }
 
@@ -498,12 +548,23 @@ struct FactStore::Impl {
         unlink(id);
     }
 
+    // Every fact of the kind goes, from the first on, as unlink() one at a time would take them:
+    // the links between them need no mending, and a word's chain goes with its last fact.
     void remove_kind(FactKind kind) {
-        for (std::uint32_t c = kinds[kind].first_cursor; c != none; c = cursors[c].next_open) {
+        KindChain& chain = kinds[kind];
+        for (std::uint32_t c = chain.first_cursor; c != none; c = cursors[c].next_open) {
             cursors[c].kind_next = none;
             cursors[c].word_next = none;
         }
-        while (kinds[kind].head != none) unlink(kinds[kind].head);
+        for (std::uint32_t id = chain.head; id != none;) {
+            const Node& node = nodes[id];
+            const std::uint32_t next = node.next;
+            if (node.chain != none && node.word_next == none) erase_chain(node.chain);
+            release_node(id);
+            id = next;
+        }
+        chain.head = chain.tail = none;
+        counts[kind] = 0;
     }
 
     // --- enumerations ------------------------------------------------------------------------
@@ -612,6 +673,40 @@ struct FactStore::Impl {
         }
     }
 
+    // The wanted arguments from `from` on, all of them texts, whose stored form begins at `at`:
+    // stepped over and copied in one walk, each to slots[places[i]].
+    [[gnu::always_inline]] void copy_leading_texts(const std::uint32_t* stored, int from, std::size_t at,
+                                                   std::uint32_t wanted, Value* slots,
+                                                   const std::uint32_t* places) {
+        for (int i = from; wanted >> i != 0; ++i) {
+            if ((wanted >> i & 1) != 0) slots[places[i]] = rebuild_text(heap.memory(), stored + at);
+            at += stored_text_words(stored[at]);
+        }
+    }
+
+    // As FactStore::first_answer_of_kind copies the first fact, for a kind of other arguments.
+    [[gnu::noinline]] void copy_of_kind(FactKind kind, const Node& node, std::uint32_t wanted, Value* slots,
+                                        const std::uint32_t* places) {
+        copy_wanted_to(kind, node, 0, 0, wanted, [&](int i, Value value) { slots[places[i]] = value; });
+    }
+
+    // The cursor of a read that gives nothing, going on at the fact next.
+    FactStore::CursorId keep_reading_kind(FactKind kind, std::uint32_t next) {
+        const FactStore::CursorId id = open_cursor(kind);
+        Cursor& cursor = cursors[id];
+        static_cast<Walk&>(cursor) = {kind, false, 0, next, none, 0};
+        cursor.given.fill(0);
+        return id;
+    }
+
+    // As FactStore::copy_of_word, for a kind of other arguments than texts.
+    [[gnu::noinline]] void copy_of_word(FactKind kind, const Node& node, std::uint32_t wanted, Value* slots,
+                                        const std::uint32_t* places) {
+        copy_wanted_to(kind, node, 1, stored_text_words(node.blob[0]), wanted & ~1u, [&](int i, Value value) {
+            slots[places[i]] = value;
+        });
+    }
+
     [[gnu::noinline]] void copy_all(const Node& node, std::span<Value> args) {
         const FactKindInfo& info = fact_kind_info(node.kind);
         std::size_t at = 0;
@@ -644,6 +739,8 @@ struct FactStore::Impl {
 FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_, word_filter_)) {
     for (int kind = 0; kind < fact_kind_count; ++kind) {
         if (is_word_indexed(static_cast<FactKind>(kind))) word_indexed_ |= KindSet{1} << kind;
+        section_kinds_[static_cast<std::size_t>(fact_kind_info(static_cast<FactKind>(kind)).section)] |=
+            KindSet{1} << kind;
     }
 }
 
@@ -833,9 +930,14 @@ void FactStore::copy_of_word(FactKind kind, std::uint32_t fact, std::uint32_t wa
                              const std::uint32_t* places) {
     Impl& store = *impl_;
     const Node& node = store.nodes[fact];
-    store.copy_wanted_to(kind, node, 1, 1 + (node.blob[0] + 3) / 4, wanted & ~1u, [&](int i, Value value) {
-        slots[places[i]] = value;
-    });
+    wanted &= store.shapes[kind].arguments;
+    // Most reads of a word keep only texts, which lie first.
+    if ((wanted >> store.leading_texts[kind]) == 0) {
+        const std::uint32_t* stored = node.blob.data();
+        store.copy_leading_texts(stored, 1, stored_text_words(stored[0]), wanted, slots, places);
+        return;
+    }
+    store.copy_of_word(kind, node, wanted, slots, places);
 }
 
 // The cursor of a read that gives its word alone reads no given value but the word.
@@ -862,11 +964,19 @@ bool FactStore::first_answer_of_kind(FactKind kind, std::uint32_t wanted, Value*
     const std::uint32_t found = store.kinds[kind].head;
     if (found == none) return false;
     const Node& node = store.nodes[found];
-    store.copy_wanted_to(kind, node, 0, 0, wanted, [&](int i, Value value) { slots[places[i]] = value; });
-    if (node.next != none) {
-        const Value given[max_fact_arity] = {};
-        cursor = store.keep({kind, false, 0, node.next, none, 0}, given);
+    // Most reads of a whole kind keep only texts that lie first, or words of a kind of words.
+    wanted &= store.shapes[kind].arguments;
+    if ((wanted >> store.leading_texts[kind]) == 0) {
+        store.copy_leading_texts(node.blob.data(), 0, 0, wanted, slots, places);
+    } else if (store.words_only[kind]) {
+        const std::uint32_t* words = node.blob.data();
+        for (int i = 0; wanted >> i != 0; ++i) {
+            if ((wanted >> i & 1) != 0) slots[places[i]] = words[i];
+        }
+    } else {
+        store.copy_of_kind(kind, node, wanted, slots, places);
     }
+    if (node.next != none) cursor = store.keep_reading_kind(kind, node.next);
     return true;
 }
 
@@ -1009,25 +1119,30 @@ void FactStore::note_new_reads(KindSet kinds) {
 
 void FactStore::reset_stamps() {
     for (KnownWord& known : known_words_) known.text = nullptr;
-    clock_ = 1;
-    ++epoch_;
-    last_change_any_ = 0;
+    if (clock_ < restart_clock) {
+        // Every kind changes now, before every stamp of the next query.
+        last_change_any_ = ++clock_;
+        last_change_.fill(clock_);
+    } else {
+        clock_ = 1;
+        ++epoch_;
+        last_change_any_ = 0;
+        last_change_.fill(0);
+    }
     last_removal_any_ = 0;
     fresh_ = 0;
     additions_.clear();
     addition_words_.clear();
     additions_given_up_ = false;
     last_read_.fill(0);
-    last_change_.fill(0);
     whole_kind_change_.fill(0);
 }
 
 void FactStore::clear_section(Section section) {
-    for (int kind = 0; kind < fact_kind_count; ++kind) {
-        if (fact_kind_info(static_cast<FactKind>(kind)).section == section) {
-            note_removal(static_cast<FactKind>(kind));
-            impl_->remove_kind(static_cast<FactKind>(kind));
-        }
+    for (KindSet todo = section_kinds_[static_cast<std::size_t>(section)]; todo != 0; todo &= todo - 1) {
+        const auto kind = static_cast<FactKind>(std::countr_zero(todo));
+        note_removal(kind);
+        impl_->remove_kind(kind);
     }
 }
 

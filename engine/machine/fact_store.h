@@ -190,9 +190,12 @@ public:
     bool reads_noted(KindSet kinds) const { return (kinds & ~fresh_) == 0; }
     // The last removal of any fact (a remove, a removed kind, a cleared section).
     std::uint32_t last_removal_any() const { return last_removal_any_; }
+    // For the next query: no kind has been read in it, and every kind changes at the reset, so
+    // that a stamp kept from before it is out of date by one comparison with the kind's last
+    // change, as a stamp of the query before a change of the kind is. Stamps go on from one query
+    // to the next, and start again only once they are far along: then a new epoch begins, and a
+    // stamp kept from before it says nothing against the stamps of this one.
     void reset_stamps();
-    // Stamps start again at each reset: one kept from before it is of another epoch, and says
-    // nothing against the stamps of this one.
     std::uint32_t epoch() const { return epoch_; }
 
     // The record of additions, for the memory of failed calls: while it is kept, every added
@@ -220,6 +223,9 @@ private:
     static constexpr bool filters_words = true;
 #endif
     static constexpr int word_filter_bits = 12;
+    // Where the stamps start again at a reset: far from where they would wrap around, as one query
+    // takes a few million at most.
+    static constexpr std::uint32_t restart_clock = 1u << 30;
     // The first four bytes of a text, those from its NUL on cleared: as a stored text begins, its
     // bytes zero-padded. A text may be read up to the word that holds its NUL, so the four bytes
     // may be read at once; the lowest byte that the borrow test flags is the first NUL.
@@ -316,6 +322,8 @@ private:
 
     std::array<std::uint32_t, fact_kind_count> counts_{};
     KindSet word_indexed_ = 0;
+    // By section, its kinds, which clear_section() empties lowest first.
+    std::array<KindSet, section_count> section_kinds_{};
     // For each slot of kind and first word, how many words of facts of their kind lie there:
     // counted up and down with the word chains, so that a slot at 0 holds none.
     std::array<std::uint32_t, std::size_t{1} << word_filter_bits> word_filter_{};

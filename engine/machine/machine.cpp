@@ -1081,6 +1081,11 @@ void Machine::forget_calls() {
     held_height_ = 0;
     forget_key_parts();
     facts_.reset_stamps();
+    // Stamps that started again leave every word found lacking before to be looked up again.
+    if (facts_.epoch() != lacking_epoch_) {
+        lacking_epoch_ = facts_.epoch();
+        for (Lacking& known : lacking_) known.stamp = 0;
+    }
     letters_.forget();
     remembering_ = true;
 }
@@ -1389,14 +1394,13 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 // candidates of a call pass that test without a call, the rest is a function of its own.
 [[gnu::always_inline]] inline bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
     Lacking& known = lacking_[rule];
-    if (known.epoch == facts_.epoch() && facts_.last_change(known.kind) < known.stamp) {
+    if (facts_.last_change(known.kind) < known.stamp) {
         facts_.note_read(known.kind);
         return true;
     }
     // A kind without facts lacks every word.
     if (facts_.count(known.kind) == 0 || (known.slot != no_slot && !facts_.may_hold_slot(known.slot))) {
         facts_.note_read(known.kind);
-        known.epoch = facts_.epoch();
         known.stamp = facts_.last_read(known.kind);
         return true;
     }
@@ -1533,8 +1537,7 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     // A word the head matched differs from call to call: only constant words are kept, or any
     // word while the kind has no facts.
     if (test.words != 0 || (word & literal_bit) != 0 || facts_.count(kind) == 0)
-        lacking_[rule] = {
-            facts_.epoch(), facts_.last_read(kind), kind, lacking_[rule].slot, lacking_[rule].head_word};
+        lacking_[rule] = {facts_.last_read(kind), kind, lacking_[rule].slot, lacking_[rule].head_word};
     return true;
 }
 

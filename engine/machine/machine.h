@@ -263,13 +263,13 @@ private:
     bool looks_up_head_word(const Lacking& known);
     [[gnu::noinline]] bool looks_up_all_words(std::uint32_t rule, const WordRead& test);
     // By rule with a word read: the kind of the read, and, where the read names constant words or
-    // found its kind without facts, the epoch and stamp of the last time the words were found
-    // lacking. While no fact of the kind has changed since, they still are. A rule that reads one
+    // found its kind without facts, the stamp of the last time the words were found lacking
+    // (0: never, in this epoch of the stamps). While no fact of the kind has changed since, they
+    // still are. A rule that reads one
     // constant word also keeps the word's place in the store's word filter, so that a first call
     // in a query tells the word lacking without reading it; one that reads a word its head took
     // from the call keeps the word's frame slot.
     struct Lacking {
-        std::uint32_t epoch = 0;
         std::uint32_t stamp = 0;
         FactKind kind{};
         std::uint16_t slot = no_slot;
@@ -278,6 +278,7 @@ private:
     static constexpr std::uint16_t no_slot = 0xFFFF;
     static constexpr std::uint32_t no_head_word = 0xFFFFFFFFu;
     std::vector<Lacking> lacking_;
+    std::uint32_t lacking_epoch_ = 0;  // of the stamps in lacking_
     // By rule: where its head lies in the machine's copy of the code (an offset below 0, as
     // CodeCopy says), where its body begins in the program's code (which its HEAD_END says too),
     // and the word read it begins with. Trying the candidates of a call walks these in rule

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -289,6 +290,36 @@ TEST(FactStoreTest, AWordsLastChangeFollowsTheSetOfItsFacts) {
     }
     // A kind whose first argument is no text is followed as a whole.
     EXPECT_EQ(s.facts().last_word_change(f_init_time, word), s.facts().last_change(f_init_time));
+}
+
+// What was found by the stamps of one query is out of date in the next: every kind has changed
+// since each of its stamps, of reads, ticks and changes alike, and none since the first tick of the
+// next query, in which no kind has been read yet.
+TEST(FactStoreTest, AResetPutsEveryEarlierStampOutOfDate) {
+    StoreFixture s;
+    s.add(f_is_noun, {"書", "book"});
+    s.facts().note_read(f_vt);
+    std::vector<std::uint32_t> earlier = {s.facts().last_read(f_vt),
+                                          s.facts().last_change(f_is_noun),
+                                          s.facts().tick(),
+                                          s.facts().change_stamp()};
+    s.facts().note_read(f_is_verb);
+    earlier.push_back(s.facts().last_read(f_is_verb));
+    s.facts().reset_stamps();
+    const std::uint32_t next = s.facts().tick();
+    for (int k = 0; k < fact_kind_count; ++k) {
+        const auto kind = static_cast<FactKind>(k);
+        SCOPED_TRACE(fact_kind_info(kind).name);
+        EXPECT_EQ(s.facts().last_read(kind), 0u);
+        for (std::uint32_t stamp : earlier) {
+            EXPECT_GE(s.facts().last_change(kind), stamp);
+            EXPECT_TRUE(s.facts().changed_since(FactStore::KindSet{1} << kind, stamp));
+        }
+        EXPECT_LT(s.facts().last_change(kind), next);
+    }
+    EXPECT_FALSE(s.facts().changed_since(~FactStore::KindSet{0} >> (64 - fact_kind_count), next));
+    EXPECT_EQ(s.facts().read_since(next), 0u);
+    EXPECT_LT(s.facts().last_change_any(), next);
 }
 
 // The kinds a remembered call read are kept as a set: the set of kinds read since a stamp, and
@@ -582,6 +613,20 @@ TEST(FactStoreTest, AReadCopiesOnlyTheArgumentsItKeeps) {
             ASSERT_TRUE(s.facts().first_answer_of_word(f_noun_property, given[0], marked, c.wanted, keeping));
             check_kept(marked, 1u | kept, expected[0]);
             kept_answers = 1;
+            // The same first answer in steps, written to places in reverse order of the arguments.
+            const FactStore::WordFact first =
+                s.facts().first_of_word(f_noun_property, s.heap().text(given[0]));
+            ASSERT_NE(first.fact, FactStore::no_fact);
+            std::array<Value, 2 * max_fact_arity> slots;
+            slots.fill(7);
+            std::array<std::uint32_t, max_fact_arity> places{};
+            for (std::uint32_t i = 0; i < max_fact_arity; ++i) places[i] = 2 * max_fact_arity - 1 - i;
+            s.facts().copy_of_word(f_noun_property, first.fact, c.wanted, slots.data(), places.data());
+            std::array<Value, max_fact_arity> copied{};
+            for (std::uint32_t i = 0; i < max_fact_arity; ++i) copied[i] = slots[places[i]];
+            check_kept(copied, kept, expected[0]);
+            EXPECT_EQ(std::count(slots.begin(), slots.end(), 7u),
+                      2 * max_fact_arity - std::popcount(kept & 0xFEu));
         } else if (c.given == 0) {
             ASSERT_TRUE(s.facts().first_answer_of_kind(f_noun_property, marked, c.wanted, keeping));
             check_kept(marked, kept, expected[0]);

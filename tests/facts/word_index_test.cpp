@@ -262,6 +262,39 @@ Value text_with_bytes_after_its_end(StoreFixture& s, std::string_view bytes) {
     return text;
 }
 
+// A fact added from texts with other bytes after their NUL is stored as the one added from the
+// same texts without them: the word's chain and its set of facts are the same, and the stored
+// texts come back whole, for a NUL in each byte of a word.
+TEST(WordLookupTest, TheBytesAfterATextsEndAreNoPartOfItsFact) {
+#ifdef TALMO_REFERENCE
+    constexpr bool by_word = false;
+#else
+    constexpr bool by_word = true;
+#endif
+    const std::string_view texts[] = {"", "a", "ab", "abc", "書本", "abcde", "書本書", "abcdefg"};
+    StoreFixture s;
+    for (std::string_view word : texts) {
+        SCOPED_TRACE(std::string(word));
+        const std::string letters = std::string(word) + "q";
+        const char* clean = s.heap().text(s.text(word));
+        const std::uint32_t before = s.facts().last_word_change(f_noun_property0, clean);
+        const Value dirty[] = {text_with_bytes_after_its_end(s, word),
+                               text_with_bytes_after_its_end(s, letters)};
+        s.facts().add_last(f_noun_property0, dirty);
+        const std::uint32_t added = s.facts().last_word_change(f_noun_property0, clean);
+        EXPECT_GT(added, before);
+        // The same fact again, from clean texts: the word's facts are the same set.
+        s.add(f_noun_property0, {word, letters});
+        EXPECT_EQ(s.facts().last_word_change(f_noun_property0, clean),
+                  by_word ? added : s.facts().last_change(f_noun_property0));
+        EXPECT_TRUE(s.facts().has_word(f_noun_property0, clean));
+        EXPECT_EQ(
+            s.all(f_noun_property0, {word, testing::out}),
+            (std::vector<std::string>{std::string(word) + ":" + letters, std::string(word) + ":" + letters}));
+    }
+    EXPECT_EQ(s.facts().count(f_noun_property0), 2 * std::size(texts));
+}
+
 // Many words of two kinds, most of them sharing their first bytes with others, added and taken
 // out at random: whether a word has facts of a kind, and whether a read of it finds one, is what
 // a plain count of the facts of each word says, for words with their NUL in any byte of a word,
