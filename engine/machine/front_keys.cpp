@@ -60,51 +60,73 @@ bool frontkey_quick(Machine& m, Value* args, std::uint32_t) {
 // or 公 斤 end that call at their own rule; any others reach the rule for a noun phrase, which
 // reads the time limit first. Any other call, and one whose pattern goes on with anything but a
 // character once some have been taken, is left to the rules.
-bool eqq_word_quick(Machine& m, Value* args, std::uint32_t) {
+namespace {
+
+// The keys are compared as the two bytes they are, without measuring them.
+bool is_character(const char* text, const char* character) {
+    return text[0] == character[0] && text[0] != '\0' && text[1] == character[1] && text[1] != '\0' &&
+           text[2] == '\0';
+}
+
+// The first key, past its blanks, is the pattern's character.
+bool key_is_character(const Heap& heap, Value keys, const char* character) {
+    if (heap.alternative(keys) != alt_cons) return false;
+    const char* key = heap.text(heap.argument(keys, 0));
+    while (*key == ' ') ++key;
+    return is_character(key, character);
+}
+
+// The pattern's character is not the next key, or there is none: the call fails there, with the
+// read of the time limit that the rule for a noun phrase makes first.
+bool character_fails(Machine& m, Value keys) {
     const Heap& heap = m.heap();
-    const char* pattern = heap.text(args[2]);
-    Value keys = args[1];
-    // The keys are compared as the two bytes they are, without measuring them.
-    auto is_character = [](const char* text, const char* character) {
-        return text[0] == character[0] && text[0] != '\0' && text[1] == character[1] && text[1] != '\0' &&
-               text[2] == '\0';
+    const bool more = heap.alternative(keys) == alt_cons;
+    auto begins = [&](const char* first, const char* second) {
+        if (!more || !is_character(heap.text(heap.argument(keys, 0)), first)) return false;
+        const Value rest = heap.argument(keys, 1);
+        return heap.alternative(rest) == alt_cons && is_character(heap.text(heap.argument(rest, 0)), second);
     };
+    // 微 米 and 公 斤, in BIG5.
+    if (!begins("\xB7\x4C", "\xA6\xCC") && !begins("\xA4\xBD", "\xA4\xE7")) m.facts().note_read(f_time_limit);
+    m.quick_call_fails();
+    return false;
+}
+
+// The characters from the pattern's first on, which the first key has been seen to be, taken
+// while the keys go on with them. Apart: most calls fail at the first character.
+[[gnu::noinline]] bool characters_taken(Machine& m, Value* args, const char* pattern) {
+    const Heap& heap = m.heap();
+    Value keys = args[1];
     char taken[64];
     std::size_t length = 0;
     for (;;) {
         const std::optional<std::size_t> at = character_key_at(pattern);
         if (!at) break;
         const char* key_of_pattern = pattern + *at;
-        const bool more = heap.alternative(keys) == alt_cons;
-        if (more) {
-            const char* key = heap.text(heap.argument(keys, 0));
-            while (*key == ' ') ++key;
-            if (is_character(key, key_of_pattern)) {
-                if (length + 2 > sizeof taken) return false;
-                taken[length++] = key_of_pattern[0];
-                taken[length++] = key_of_pattern[1];
-                pattern = key_of_pattern + 2;
-                keys = heap.argument(keys, 1);
-                continue;
-            }
-        }
-        auto begins = [&](const char* first, const char* second) {
-            if (!more || !is_character(heap.text(heap.argument(keys, 0)), first)) return false;
-            const Value rest = heap.argument(keys, 1);
-            return heap.alternative(rest) == alt_cons &&
-                   is_character(heap.text(heap.argument(rest, 0)), second);
-        };
-        // 微 米 and 公 斤, in BIG5.
-        if (!begins("\xB7\x4C", "\xA6\xCC") && !begins("\xA4\xBD", "\xA4\xE7"))
-            m.facts().note_read(f_time_limit);
-        m.quick_call_fails();
-        return false;
+        if (!key_is_character(heap, keys, key_of_pattern)) return character_fails(m, keys);
+        if (length + 2 > sizeof taken) return false;
+        taken[length++] = key_of_pattern[0];
+        taken[length++] = key_of_pattern[1];
+        pattern = key_of_pattern + 2;
+        keys = heap.argument(keys, 1);
     }
-    if (length == 0 || *pattern != '\0') return false;
+    if (*pattern != '\0') return false;
     args[3] = keys;
     args[4] = m.memory().new_text(std::string_view(taken, length));
     args[5] = nil_value;
     return true;
+}
+
+}  // namespace
+
+bool eqq_word_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const char* pattern = heap.text(args[2]);
+    const std::optional<std::size_t> at = character_key_at(pattern);
+    // No character to take: left to the rules.
+    if (!at) return false;
+    if (key_is_character(heap, args[1], pattern + *at)) return characters_taken(m, args, pattern);
+    return character_fails(m, args[1]);
 }
 
 }  // namespace talmo::natives::bvek

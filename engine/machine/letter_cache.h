@@ -89,6 +89,8 @@ public:
         }
         // Whether letters of lookup `at` are kept, of whichever stamp.
         bool knows(std::uint32_t at) const { return (known_ >> at & 1u) != 0; }
+        // Whether letters of any lookup are kept.
+        bool knows_any() const { return known_ != 0; }
         // The letters of lookup `at` kept when its kind had last changed at some stamp S, if
         // nothing that could alter them has changed since (word_changed, the last such change, is
         // not after S): then they hold as of `changed`, the kind's last change now, too.
@@ -141,14 +143,16 @@ public:
         entry.end_ = rest == 0 ? 0u : word.chunks[word.length / 4];
         return &entry;
     }
-    // The entry found last for the same handles of a word and of a constant class name, if it
-    // still holds that word for the class's reading: the word's text at the handle is compared
-    // with the entry's, a chunk at a time up to the first that differs, so that no read goes past
-    // the word that holds the text's NUL.
-    Entry* recent(Value word, Value word_class, const char* text) {
-        const Recent& recent = recent_[recent_slot(word, word_class)];
-        // A slot never used holds no constant class.
-        if (recent.word != word || recent.word_class != word_class) return nullptr;
+    // The entry found last for a word of the same first two bytes and the same class, if it
+    // still holds this word for the class's reading. Word lists are built again after
+    // backtracking, so the same word comes back under other handles: it is found by its bytes.
+    // The word's text is compared with the entry's a chunk at a time up to the first that
+    // differs, so that no read goes past the word that holds the text's NUL.
+    Entry* recent(Value word_class, const char* text) {
+        const std::uint32_t front = front_bytes(text);
+        const Recent& recent = recent_[recent_slot(front, word_class)];
+        // A slot never used holds no class.
+        if (recent.front != front || recent.word_class != word_class) return nullptr;
         Entry& entry = *recent.entry;
         if (entry.generation_ != generation_ || entry.reading_ != recent.reading) return nullptr;
         const std::uint32_t whole = entry.length_ / 4;
@@ -157,8 +161,9 @@ public:
         }
         return (Word::load(text + 4 * whole) & entry.end_mask_) == entry.end_ ? &entry : nullptr;
     }
-    void remember(Value word, Value word_class, Entry* entry) {
-        recent_[recent_slot(word, word_class)] = {word, word_class, entry->reading_, entry};
+    void remember(Value word_class, const char* text, Entry* entry) {
+        const std::uint32_t front = front_bytes(text);
+        recent_[recent_slot(front, word_class)] = {front, word_class, entry->reading_, entry};
     }
     // Forgets every entry: fact stamps start again.
     void forget() { ++generation_; }
@@ -183,13 +188,20 @@ private:
 
     static constexpr std::uint32_t recent_slots = 512;
     struct Recent {
-        Value word = 0;
+        std::uint32_t front = 0;
         Value word_class = 0;
         std::uint32_t reading = 0;
         Entry* entry = nullptr;
     };
-    static std::uint32_t recent_slot(Value word, Value word_class) {
-        return ((word * 0x9E3779B1u) ^ (word_class * 0x2C1B3C6Du)) >> 23;
+    // A text's first two bytes, which every stored text has (the second past the NUL of the
+    // empty text, which then may miss): what finds its recent entry.
+    static std::uint32_t front_bytes(const char* text) {
+        std::uint16_t front;
+        std::memcpy(&front, text, 2);
+        return front;
+    }
+    static std::uint32_t recent_slot(std::uint32_t front, Value word_class) {
+        return ((front * 0x9E3779B1u) ^ (word_class * 0x2C1B3C6Du)) >> 23;
     }
 
     std::unique_ptr<Entry[]> entries_;

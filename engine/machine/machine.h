@@ -77,6 +77,9 @@ public:
         Value limit = 0;
     };
     KnownBudget& budget() { return budget_; }
+    // For C++ versions that depend on what the program runs as C++: what they found out about it,
+    // once, kept for the machine's life, since its program never changes. 0 until one sets it.
+    std::uint32_t& program_findings() { return program_findings_; }
 
     // For the C++ version of a relation's usual call: in place of declining, it may say that the
     // call fails, as its rules would, once it has noted every read that they would have made.
@@ -334,6 +337,7 @@ private:
     LetterCache letters_;
     ConstantMemberships constant_memberships_;
     KnownBudget budget_;
+    std::uint32_t program_findings_ = 0;
 
     // The memory of calls. A call of a relation with many rules that fails without ever
     // exiting, and changes no fact on the way, is remembered with its given arguments (stored by

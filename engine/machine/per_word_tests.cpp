@@ -119,6 +119,20 @@ consteval std::size_t reading_at(std::string_view word_class) {
     return at;
 }
 
+// The kind of each reading's first place, and where the verb's reading stands, for the usual test.
+constexpr std::array<FactKind, readings.size()> first_kinds = [] {
+    std::array<FactKind, readings.size()> kinds{};
+    for (std::size_t i = 0; i < readings.size(); ++i) kinds[i] = readings[i].lookups[0].kind;
+    return kinds;
+}();
+constexpr std::uint32_t verb_at = reading_at("verb");
+static_assert([] {
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        if (i != verb_at && readings[i].count != 1) return false;
+    }
+    return true;
+}());
+
 // The reading of a word class, or null: told by the first four bytes, then the rest compared.
 const Reading* reading_of(const char* word_class) {
     auto whole = [&](std::size_t at) -> const Reading* {
@@ -252,7 +266,7 @@ const LetterCache::Letters* kept_letters(Machine& m, Value word, FactKind kind, 
     return false;
 }
 
-// The feature test of a word whose entry was not found by the handles of the call.
+// The feature test of a word whose entry was not found by the class's handle and its first bytes.
 [[gnu::noinline]] bool has_letter_of_class(Machine& m, const Value* args, const char* word) {
     const Reading* reading = reading_of(m.heap().text(args[0]));
     if (reading == nullptr) return false;
@@ -261,7 +275,9 @@ const LetterCache::Letters* kept_letters(Machine& m, Value word, FactKind kind, 
         cache.entry(static_cast<std::uint32_t>(reading - readings.data()), LetterCache::Word(word));
     const auto letter = static_cast<unsigned char>(args[2]);
     if (kept == nullptr) return has_letter_from(m, args[1], letter, *reading, nullptr, 0);
-    if (is_constant_handle(args[0])) cache.remember(args[1], args[0], kept);
+    if (is_constant_handle(args[0])) cache.remember(args[0], word, kept);
+    // A word new to the cache has nothing kept to look at first.
+    if (!kept->knows_any()) return has_letter_from(m, args[1], letter, *reading, kept, 0);
     return has_kept_letter(m, args[1], letter, *reading, *kept, 0);
 }
 
@@ -278,26 +294,26 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
     }
     // The letters of all the word's entries in each place of the class are kept until a fact of
     // its kind changes. A class named by the rules is a constant, so its handle tells its reading:
-    // the same handles find the word's entry again, once its text is seen to be the same, and
-    // usually all that the test needs is kept there.
+    // the word's entry is found again by the handle and the word's first bytes, once its text is
+    // seen to be the same, and usually all that the test needs is kept there.
     if (!is_constant_handle(args[0])) return has_letter_of_class(m, args, word);
-    LetterCache::Entry* kept = m.letters().recent(args[1], args[0], word);
+    LetterCache::Entry* kept = m.letters().recent(args[0], word);
     if (kept == nullptr) return has_letter_of_class(m, args, word);
-    // Every class but the verb looks in one place, the first.
-    const Reading& reading = readings[kept->reading()];
+    const std::uint32_t at = kept->reading();
     const auto letter = static_cast<unsigned char>(args[2]);
     FactStore& facts = m.facts();
-    const FactKind kind = reading.lookups[0].kind;
+    // Every class but the verb looks in one place, the first.
+    const FactKind kind = first_kinds[at];
     const LetterCache::Letters* known = kept->letters(0, facts.last_change(kind));
-    if (known == nullptr) return has_letter_from(m, args[1], letter, reading, kept, 0);
+    if (known == nullptr) return has_letter_from(m, args[1], letter, readings[at], kept, 0);
     facts.note_read(kind);
     if (known->has(letter)) return true;
-    return reading.count > 1 && has_kept_letter(m, args[1], letter, reading, *kept, 1);
+    return at == verb_at && has_kept_letter(m, args[1], letter, readings[at], *kept, 1);
 }
 
 // The feature test of a C++ version that names the class itself, as a rule's test with no words
 // of its own: the same letters, found with the same reads. The word's entry is found again by
-// its handle, filed under a number of the class's reading that no constant class handle can be.
+// its first bytes, filed under a number of the class's reading that no constant class handle can be.
 bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned char letter) {
     const Reading* reading = reading_of(word_class);
     if (reading == nullptr) return false;
@@ -305,11 +321,11 @@ bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned c
     const Value key = at + 1;
     const char* text = m.heap().text(word);
     LetterCache& cache = m.letters();
-    LetterCache::Entry* kept = cache.recent(word, key, text);
+    LetterCache::Entry* kept = cache.recent(key, text);
     if (kept == nullptr) {
         kept = cache.entry(at, LetterCache::Word(text));
         if (kept == nullptr) return has_letter_from(m, word, letter, *reading, nullptr, 0);
-        cache.remember(word, key, kept);
+        cache.remember(key, text, kept);
     }
     return has_kept_letter(m, word, letter, *reading, *kept, 0);
 }

@@ -12,11 +12,10 @@ bool phrase_end_0(Machine& m, Value* args, std::uint32_t given);
 namespace talmo::natives::recognisers {
 
 bool UsualCall::find_ready() const {
-    const Program& program = m_.program();
-    ready_program = {&program,
-                     program.relations,
-                     m_.find("check_counter_0/native") >= 0 && m_.find("phrase_end_0/native") >= 0};
-    return ready_program.ready;
+    const bool ready = m_.find("check_counter_0/native") >= 0 && m_.find("phrase_end_0/native") >= 0;
+    m_.program_findings() =
+        static_cast<std::uint32_t>(ready ? ProgramFinding::ready : ProgramFinding::not_ready);
+    return ready;
 }
 
 bool UsualCall::phrase_end(Value words) const {

@@ -39,14 +39,9 @@ inline bool begins(const Heap& heap, Value words, std::string_view first, std::s
 // How a quick version's call came out.
 enum class Outcome { declined, failed, answered };
 
-// Whether a program runs the tests these versions take for their rules as C++, for the program
-// last asked about on this thread: asked at every call, and found out once for each program.
-struct ReadyProgram {
-    const Program* program = nullptr;
-    const RelationInfo* relations = nullptr;
-    bool ready = false;
-};
-inline constinit thread_local ReadyProgram ready_program{};
+// Whether the machine's program runs the tests these versions take for their rules as C++, as the
+// machine keeps it once found out.
+enum class ProgramFinding : std::uint32_t { unknown = 0, not_ready = 1, ready = 2 };
 
 // One recogniser call in C++. The rules test the time budget first; the version settles the words
 // first and tests the budget only when it would settle the call, so that a call it leaves to the
@@ -59,10 +54,9 @@ public:
     // Whether the program runs the time-budget test and the phrase-end test as C++, which these
     // versions take for their rules; a program with rules of its own for them keeps all of it.
     bool ready() const {
-        const Program& program = m_.program();
-        const ReadyProgram& known = ready_program;
-        if (known.program == &program && known.relations == program.relations) return known.ready;
-        return find_ready();
+        const auto known = static_cast<ProgramFinding>(m_.program_findings());
+        if (known == ProgramFinding::ready) return true;
+        return known == ProgramFinding::unknown && find_ready();
     }
     // Whether the phrase-end test holds for the words, with the reads its rules make.
     bool phrase_end(Value words) const;
@@ -85,7 +79,7 @@ public:
     }
 
 private:
-    // Finds out, for a program other than the one last asked about, whether it is ready.
+    // Finds out whether the machine's program is ready, and keeps that in the machine.
     bool find_ready() const;
     // The readings of a word that has some: out of line, since most words have none.
     int counted_readings(FactKind kind, Value word) const;

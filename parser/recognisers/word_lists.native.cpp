@@ -17,8 +17,10 @@ bool get_comma_0(Machine& m, Value* args, std::uint32_t) {
     args[1] = words;
     if (heap.alternative(words) != alt_cons) return true;
     const Value item = heap.argument(words, 0);
-    if (heap.alternative(item) == sen::single && heap.text_view(heap.argument(item, 0)) == ",")
-        args[1] = heap.argument(words, 1);
+    if (heap.alternative(item) != sen::single) return true;
+    // Compared without measuring the word: a shorter one differs at its NUL.
+    const char* word = heap.text(heap.argument(item, 0));
+    if (word[0] == ',' && word[1] == '\0') args[1] = heap.argument(words, 1);
     return true;
 }
 

@@ -45,6 +45,28 @@ void define_feature_of_rebuilt_word() {
     };
 }
 
+// (Front, Back, Other): Front+Back lacks the noun letter x until it is added to it, and has it
+// then under each place it is built at; Front+Other, which begins like it, has not.
+inline constexpr Relation<In<Text>, In<Text>, In<Text>> feature_of_word_built_again{
+    "feature_of_word_built_again"};
+
+void define_feature_of_word_built_again() {
+    Rules<feature_of_word_built_again> rules;
+    auto [Front, Back, Other] = rules.arguments();
+    TextVar Word, Again, Alike;
+    rules.rule("the word, a letter added, the word again, a word alike") = {
+        text_join(Front, Back, Word),
+        !replaced_by_dic_0("noun", Word, 'x', nil),
+        add_last(noun_property0(Word, "x")),
+        text_join(Front, Back, Again),
+        replaced_by_dic_0("noun", Again, 'x', nil),
+        text_join(Front, Other, Alike),
+        !replaced_by_dic_0("noun", Alike, 'x', nil),
+        replaced_by_dic_0("noun", Word, 'x', nil),
+        replaced_by_dic_0("noun", Again, 'x', nil),
+    };
+}
+
 void define_feature_added() {
     Rules<feature_seen_once_added> rules;
     auto [Word] = rules.arguments();
@@ -172,6 +194,7 @@ void talmo_define_rules() {
     bCET0::define_feature_after_additions();
     bCET0::define_feature_called();
     bCET0::define_feature_of_rebuilt_word();
+    bCET0::define_feature_of_word_built_again();
     bCET0::define_verb_places_kept();
     stand_in::define_parser_services();
 }

@@ -205,6 +205,33 @@ TEST_F(WordForms, FeatureTestOfAWordBuiltWhereAnotherLay) {
     EXPECT_FALSE(holds("feature_of_rebuilt_word", {text("書本"), text("子"), text("子")}));
 }
 
+// The same word built again at another place in working memory, as word lists are after
+// backtracking, within one query: the test finds what it kept of the word and what was added to
+// it since, and keeps it apart from a word that begins alike.
+TEST_F(WordForms, FeatureTestOfAWordBuiltAgainElsewhere) {
+    fact(f_noun_property0, {"書本", "m"});
+    fact(f_noun_property0, {"書包", "q"});
+    fact(f_noun_property0, {"人們", "q"});
+    // Each case adds x to a word of its own, which keeps it for the cases after it.
+    struct Case {
+        const char* front;
+        const char* back;
+        const char* other;
+        bool passes;
+    } cases[] = {
+        {"書", "本", "包", true},    // a word with an entry, one alike with one
+        {"筆", "記", "記本", true},  // without, and one longer than it
+        {"", "人", "人們", true},    // a word of one character, and a longer one after it
+        {"門", "口", "", true},      // the other its first character
+        {"桌", "子", "子", false},   // the other the word itself
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(holds("feature_of_word_built_again", {text(c.front), text(c.back), text(c.other)}),
+                  c.passes)
+            << c.front << c.back << " " << c.front << c.other;
+    }
+}
+
 TEST_F(WordForms, HeadNounOfASubjectCarriesThePluralMark) {
     fact(f_is_conj, {"和", "and"});
     fact(f_is_conj, {"或", "or"});
