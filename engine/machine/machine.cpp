@@ -1997,7 +1997,7 @@ bool Machine::execute() {
     // takes over once the head has matched: one register serves both loops.
     const std::uint32_t* candidate = nullptr;  // in lists_
     std::uint32_t rule = 0;
-    bool retry_held = false;  // whether the call's retry point is still on the stack
+    ChoicePoint* held = nullptr;  // the call's retry point, while it is still on the stack
     // Held here: reached through program_, the table would take a load more at every literal.
     const Value* const literals = program_.literals;
     // The helpers here are inlined wherever they are used, whatever g++ makes of the size of the
@@ -2042,7 +2042,7 @@ carry_on:
     f = frames_.get() + fp_ + frame_header;
     goto* table[code[pc]];
 failure : {
-    const ChoicePoint& cp = cps_[cp_top_ - 1];
+    ChoicePoint& cp = cps_[cp_top_ - 1];
     // The state the top choice point saved, which is then taken off.
     auto back_to_top = [&]() __attribute__((always_inline)) {
         memory_.set_top(cp.memory_top);
@@ -2060,7 +2060,7 @@ failure : {
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
         f = frames_.get() + fp_ + frame_header;
-        retry_held = true;
+        held = &cp;
         goto try_candidates;
     }
     // Then going on after a negation whose inner goal failed.
@@ -2099,7 +2099,7 @@ try_candidates:
     pc = static_cast<std::int32_t>(*candidate);
     goto* table[code[pc]];
 head_op_candidates_end:
-    if (retry_held) --cp_top_;
+    if (held != nullptr) --cp_top_;
     goto failure;
     TALMO_PURE_OPS(head_, table, code, pc, next_candidate);
     TALMO_JOINED_OPS(head_, table, code, pc, next_candidate);
@@ -2112,12 +2112,12 @@ head_op_head_end : {
     pc = code[pc + 1];
     if (candidate[1] != RuleIndex::end_of_list) {
         const auto next = static_cast<std::uint32_t>(candidate + 1 - lists_);
-        if (retry_held) {
-            cps_[cp_top_ - 1].aux = next;
+        if (held != nullptr) {
+            held->aux = next;
         } else {
             push_retry(next);
         }
-    } else if (retry_held) {
+    } else if (held != nullptr) {
         --cp_top_;
     }
     goto* table[code[pc]];
@@ -2225,7 +2225,7 @@ at_op_call_sorted:
         }
         candidate = lists_ + at;
         f = frames_.get() + fp_ + frame_header;
-        retry_held = false;
+        held = nullptr;
         goto try_candidates;
     } while (false);
     goto carry_on;
