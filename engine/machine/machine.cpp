@@ -2255,10 +2255,32 @@ at_op_native_wide:
     goto* table[code[pc]];
 at_op_exit : {
     // The query's own frame returns to 0, and is never remembered.
-    const bool query_done = frames_[fp_ + 1] == 0;
-    exit_relation();
-    if (query_done) return true;
-    goto carry_on;
+    if (Trace::enabled || f[1 - static_cast<std::ptrdiff_t>(frame_header)] == 0) {
+        const bool query_done = frames_[fp_ + 1] == 0;
+        exit_relation();
+        if (query_done) return true;
+        goto carry_on;
+    }
+    // As exit_relation(), for a call made here: the callee's slots are at hand, and execution
+    // goes straight on in the caller's frame.
+    const std::uint32_t callee = fp_;
+    const std::uint32_t caller = f[-static_cast<std::ptrdiff_t>(frame_header)];
+    std::uint32_t ret = f[1 - static_cast<std::ptrdiff_t>(frame_header)];
+    if ((ret & remembered_frame) != 0) [[unlikely]] {
+        ret &= ~remembered_frame;
+        const std::uint32_t barrier = f[2 - static_cast<std::ptrdiff_t>(frame_header)];
+        if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
+            record_answer(barrier - 1, callee);
+    }
+    const std::uint32_t* call = relation_calls_.data() + code[ret + 1];
+    Value* out = frames_.get() + caller + frame_header;
+    const std::uint32_t* end = call + call[3];
+    for (const std::uint32_t* pair = call + call[2]; pair != end; pair += 2) out[pair[1]] = f[pair[0]];
+    pc = static_cast<CodePlace>(ret + call[4]);
+    frame_top_ = std::max(callee, cps_[cp_top_ - 1].frame_top);
+    fp_ = caller;
+    f = out;
+    goto* table[code[pc]];
 }
 at_op_commit : {
     // As cut_to() and trim_frames(), from the slots at hand, without their calls: over a quarter
