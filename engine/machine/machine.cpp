@@ -2018,7 +2018,7 @@ bool Machine::execute() {
     // takes over once the head has matched: one register serves both loops.
     const std::uint32_t* candidate = nullptr;  // in lists_
     std::uint32_t rule = 0;
-    bool retry_held = false;  // whether the call's retry point is still on the stack
+    ChoicePoint* held = nullptr;  // the call's retry point, while it is still on the stack
     // Held here: reached through program_, the table would take a load more at every literal.
     const Value* const literals = program_.literals;
     // The helpers here are inlined wherever they are used, whatever g++ makes of the size of the
@@ -2063,7 +2063,7 @@ carry_on:
     f = frames_.get() + fp_ + frame_header;
     goto* table[code[pc]];
 failure : {
-    const ChoicePoint& cp = cps_[cp_top_ - 1];
+    ChoicePoint& cp = cps_[cp_top_ - 1];
     // The state the top choice point saved, which is then taken off.
     auto back_to_top = [&]() __attribute__((always_inline)) {
         memory_.set_top(cp.memory_top);
@@ -2081,7 +2081,7 @@ failure : {
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
         f = frames_.get() + fp_ + frame_header;
-        retry_held = true;
+        held = &cp;
         goto try_candidates;
     }
     // Then going on after a negation whose inner goal failed.
@@ -2120,7 +2120,7 @@ try_candidates:
     pc = static_cast<std::int32_t>(*candidate);
     goto* table[code[pc]];
 head_op_candidates_end:
-    if (retry_held) --cp_top_;
+    if (held != nullptr) --cp_top_;
     goto failure;
     TALMO_PURE_OPS(head_, table, code, pc, next_candidate);
     TALMO_JOINED_OPS(head_, table, code, pc, next_candidate);
@@ -2133,12 +2133,12 @@ head_op_head_end : {
     pc = code[pc + 1];
     if (candidate[1] != RuleIndex::end_of_list) {
         const auto next = static_cast<std::uint32_t>(candidate + 1 - lists_);
-        if (retry_held) {
-            cps_[cp_top_ - 1].aux = next;
+        if (held != nullptr) {
+            held->aux = next;
         } else {
             push_retry(next);
         }
-    } else if (retry_held) {
+    } else if (held != nullptr) {
         --cp_top_;
     }
     goto* table[code[pc]];
@@ -2246,7 +2246,7 @@ at_op_call_sorted:
         }
         candidate = lists_ + at;
         f = frames_.get() + fp_ + frame_header;
-        retry_held = false;
+        held = nullptr;
         goto try_candidates;
     } while (false);
     goto carry_on;
@@ -2276,10 +2276,32 @@ at_op_native_wide:
     goto* table[code[pc]];
 at_op_exit : {
     // The query's own frame returns to 0, and is never remembered.
-    const bool query_done = frames_[fp_ + 1] == 0;
-    exit_relation();
-    if (query_done) return true;
-    goto carry_on;
+    if (Trace::enabled || f[1 - static_cast<std::ptrdiff_t>(frame_header)] == 0) {
+        const bool query_done = frames_[fp_ + 1] == 0;
+        exit_relation();
+        if (query_done) return true;
+        goto carry_on;
+    }
+    // As exit_relation(), for a call made here: the callee's slots are at hand, and execution
+    // goes straight on in the caller's frame.
+    const std::uint32_t callee = fp_;
+    const std::uint32_t caller = f[-static_cast<std::ptrdiff_t>(frame_header)];
+    std::uint32_t ret = f[1 - static_cast<std::ptrdiff_t>(frame_header)];
+    if ((ret & remembered_frame) != 0) [[unlikely]] {
+        ret &= ~remembered_frame;
+        const std::uint32_t barrier = f[2 - static_cast<std::ptrdiff_t>(frame_header)];
+        if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
+            record_answer(barrier - 1, callee);
+    }
+    const std::uint32_t* call = relation_calls_.data() + code[ret + 1];
+    Value* out = frames_.get() + caller + frame_header;
+    const std::uint32_t* end = call + call[3];
+    for (const std::uint32_t* pair = call + call[2]; pair != end; pair += 2) out[pair[1]] = f[pair[0]];
+    pc = static_cast<CodePlace>(ret + call[4]);
+    frame_top_ = std::max(callee, cps_[cp_top_ - 1].frame_top);
+    fp_ = caller;
+    f = out;
+    goto* table[code[pc]];
 }
 at_op_commit : {
     // As cut_to() and trim_frames(), from the slots at hand, without their calls: over a quarter

@@ -1168,6 +1168,23 @@ TEST_F(MachineTest, ACallToCppThatRunsAQueryOfItsOwnGivesItsAnswerToTheRule) {
     }
 }
 
+TEST_F(MachineTest, ACallGivesItsAnswersToItsCallersSlotsAndIsComeBackToAfterItExits) {
+    // 1 2 3 turns to 2 3 1 or 3 1 2; those turn to 3 1 2 or 1 2 3, and to 1 2 3 or 2 3 1: the
+    // first of each is tried before the second, and the middle one is thrown away.
+    struct Case {
+        Value want;
+        bool found;
+        Value last;
+    } cases[] = {{3, true, 2}, {1, true, 3}, {2, true, 1}, {4, false, 0}};
+    for (const Case& c : cases) {
+        std::vector<Value> args{1, 2, 3, c.want, 0, 0};
+        ASSERT_EQ(run("turned_to", args), c.found) << c.want;
+        if (!c.found) continue;
+        EXPECT_EQ(args[4], c.want);
+        EXPECT_EQ(args[5], c.last) << c.want;
+    }
+}
+
 TEST_F(MachineTest, AChoicePointStaysOnlyWhileCandidateRulesRemain) {
     struct Case {
         int n;

@@ -26,6 +26,10 @@ inline constexpr Relation<Out<Text>> aborted{"aborted"};
 inline constexpr Relation<In<Int>> abort_inside{"abort_inside"};
 inline constexpr Relation<In<Int>, Out<Text>> classify{"classify"};
 inline constexpr Relation<In<Int>, Out<Text>, Out<Int>> classify_and_count{"classify_and_count"};
+/// (A, B, C, X, Y, Z): X, Y, Z are A, B, C turned one place to the left, or else to the right.
+inline constexpr Relation<In<Int>, In<Int>, In<Int>, Out<Int>, Out<Int>, Out<Int>> turn{"turn"};
+/// (A, B, C, Want, X, Z): the first and last of A, B, C turned twice, the first being Want.
+inline constexpr Relation<In<Int>, In<Int>, In<Int>, In<Int>, Out<Int>, Out<Int>> turned_to{"turned_to"};
 inline constexpr Relation<Out<Strlist>> nouns_of_book{"nouns_of_book"};
 inline constexpr Relation<Out<Strlist>> nouns_while_adding{"nouns_while_adding"};
 inline constexpr Relation<In<Text>, Out<Text>> remove_noun{"remove_noun"};
@@ -148,6 +152,22 @@ void colours() {
     rules.rule("red") = {C == "red"};
     rules.rule("green") = {C == "green"};
     rules.rule("blue") = {C == "blue"};
+}
+
+// Calls that exit with several answers, some thrown away, and are come back to afterwards.
+void exits() {
+    {
+        Rules<turn> rules;
+        auto [A, B, C, X, Y, Z] = rules.arguments();
+        rules.rule("to the left") = {X == B, Y == C, Z == A};
+        rules.rule("to the right") = {X == C, Y == A, Z == B};
+    }
+    {
+        Rules<turned_to> rules;
+        auto [A, B, C, Want, X, Z] = rules.arguments();
+        IntVar P, Q, R;
+        rules.rule("turned twice") = {turn(A, B, C, P, Q, R), turn(P, Q, R, X, _, Z), X == Want};
+    }
 }
 
 void commits() {
@@ -1158,6 +1178,7 @@ void talmo_define_rules() {
     list_walks();
     keyed_rules();
     colours();
+    exits();
     commits();
     local_commits();
     literals();
