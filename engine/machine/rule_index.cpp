@@ -494,7 +494,11 @@ void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
         std::uint32_t s = slot_of(hash, key.shift);
         while (slots_[key.at + s].text != nullptr) s = (s + 1) & mask;
         const std::uint32_t at = key.at + s;
-        slots_[at] = {hash, place(static_cast<std::uint32_t>(k + 1), true), heap_.text(grouping.values[k])};
+        const char* text = heap_.text(grouping.values[k]);
+        slots_[at] = {hash, place(static_cast<std::uint32_t>(k + 1), true), text};
+        std::uint32_t first;
+        std::memcpy(&first, text, 4);
+        key.size |= first_word_bit(first);
     }
 }
 

@@ -90,9 +90,10 @@ private:
 
     // One way of reading a call: the argument, and what of it names the candidates. A lookup
     // gives a position: in lists(), or where a further way follows, the group to look up next.
-    // The words of the text kinds are in slots_ from `at` on (2 to the power 32 - shift slots);
-    // the positions by alternative number of the alternative kinds in alternatives_ from `at`
-    // on (size of them).
+    // The words of the text kinds are in slots_ from `at` on (2 to the power 32 - shift slots),
+    // and `size` has the bit of each one's first word (first_word_bit); the positions by
+    // alternative number of the alternative kinds are in alternatives_ from `at` on (size of
+    // them).
     struct Key {
         KeyKind kind = KeyKind::none;
         bool made = true;
@@ -206,6 +207,11 @@ private:
             default: {
                 const char* text = key_text(key, args[key.argument]);
                 if (text == nullptr) return key.unkeyed;
+                // Most calls bring a word that no rule names: the bits of the first words of those
+                // that do tell most of them apart before the hash.
+                std::uint32_t first;
+                std::memcpy(&first, text, 4);
+                if ((key.size & first_word_bit(first)) == 0) return key.unkeyed;
                 std::uint32_t hash = text_hash(text);
                 const Slot* slots = slots_.data() + key.at;
                 std::uint32_t mask = 0xFFFFFFFFu >> key.shift;
@@ -237,6 +243,11 @@ private:
         }
     }
     // Texts are short: a loop of their own is quicker than a call of the library's compare.
+    // One of 32 bits for a text's first word, its bytes from a NUL on left out.
+    static std::uint32_t first_word_bit(std::uint32_t word) {
+        if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) word = text::before_nul(word, nuls);
+        return std::uint32_t{1} << ((word * 0x9E3779B1u) >> 27);
+    }
     static bool same_text(const char* a, const char* b) {
         for (; *a == *b; ++a, ++b) {
             if (*a == '\0') return true;
