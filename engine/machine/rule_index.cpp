@@ -73,13 +73,6 @@ std::uint8_t RuleIndex::table_shift(std::size_t count) {
     return static_cast<std::uint8_t>(32 - std::countr_zero(slots));
 }
 
-// The alternative number of the argument or of its first element; 0 (no rule's) for none.
-Value RuleIndex::key_alternative(const Key& key, Value value) const {
-    if (key.kind == KeyKind::alternative) return heap_.alternative(value);
-    if (heap_.alternative(value) != alt_cons) return 0;
-    return heap_.alternative(heap_.argument(value, 0));
-}
-
 // What the rule's head requires of its given arguments: a literal text, or an alternative. The
 // head is a run of tests that must all hold, so a test anywhere in it is a requirement; the walk
 // follows which slots hold an argument, its first element, or the word of its first item.
