@@ -73,13 +73,6 @@ std::uint8_t RuleIndex::table_shift(std::size_t count) {
     return static_cast<std::uint8_t>(32 - std::countr_zero(slots));
 }
 
-// The alternative number of the argument or of its first element; 0 (no rule's) for none.
-Value RuleIndex::key_alternative(const Key& key, Value value) const {
-    if (key.kind == KeyKind::alternative) return heap_.alternative(value);
-    if (heap_.alternative(value) != alt_cons) return 0;
-    return heap_.alternative(heap_.argument(value, 0));
-}
-
 // What the rule's head requires of its given arguments: a literal text, or an alternative. The
 // head is a run of tests that must all hold, so a test anywhere in it is a requirement; the walk
 // follows which slots hold an argument, its first element, or the word of its first item.
@@ -494,7 +487,11 @@ void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
         std::uint32_t s = slot_of(hash, key.shift);
         while (slots_[key.at + s].text != nullptr) s = (s + 1) & mask;
         const std::uint32_t at = key.at + s;
-        slots_[at] = {hash, place(static_cast<std::uint32_t>(k + 1), true), heap_.text(grouping.values[k])};
+        const char* text = heap_.text(grouping.values[k]);
+        slots_[at] = {hash, place(static_cast<std::uint32_t>(k + 1), true), text};
+        std::uint32_t first;
+        std::memcpy(&first, text, 4);
+        key.size |= first_word_bit(first);
     }
 }
 

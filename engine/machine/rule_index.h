@@ -90,9 +90,10 @@ private:
 
     // One way of reading a call: the argument, and what of it names the candidates. A lookup
     // gives a position: in lists(), or where a further way follows, the group to look up next.
-    // The words of the text kinds are in slots_ from `at` on (2 to the power 32 - shift slots);
-    // the positions by alternative number of the alternative kinds in alternatives_ from `at`
-    // on (size of them).
+    // The words of the text kinds are in slots_ from `at` on (2 to the power 32 - shift slots),
+    // and `size` has the bit of each one's first word (first_word_bit); the positions by
+    // alternative number of the alternative kinds are in alternatives_ from `at` on (size of
+    // them).
     struct Key {
         KeyKind kind = KeyKind::none;
         bool made = true;
@@ -194,30 +195,79 @@ private:
 
     // A word's group, which is made when a call first brings the word, is settled here, where a
     // word is found: a call of a word no rule names pays nothing for it.
-    std::uint32_t lookup(const Key& key, const Value* args) {
+    [[gnu::always_inline]] std::uint32_t lookup(const Key& key, const Value* args) {
+        // One dispatch on the kind, which finds the text, then one search of the key's words.
+        const char* text;
         switch (key.kind) {
             case KeyKind::none:
                 return key.unkeyed;
             case KeyKind::alternative:
+                return of_alternative(key, heap_.alternative(args[key.argument]));
             case KeyKind::first_alternative: {
-                Value alternative = key_alternative(key, args[key.argument]);
-                return alternative < key.size ? alternatives_[key.at + alternative] : key.unkeyed;
+                const Value value = args[key.argument];
+                // A list without a first element has the alternative of no rule, 0.
+                if (heap_.alternative(value) != alt_cons) return of_alternative(key, 0);
+                return of_alternative(key, heap_.alternative(heap_.argument(value, 0)));
             }
-            default: {
-                const char* text = key_text(key, args[key.argument]);
-                if (text == nullptr) return key.unkeyed;
-                std::uint32_t hash = text_hash(text);
-                const Slot* slots = slots_.data() + key.at;
-                std::uint32_t mask = 0xFFFFFFFFu >> key.shift;
-                for (std::uint32_t i = slot_of(hash, key.shift);; i = (i + 1) & mask) {
-                    const Slot& slot = slots[i];
-                    if (slot.text == nullptr) return key.unkeyed;
-                    if (slot.hash == hash && same_text(slot.text, text)) {
-                        if (slot.position >= unmade) [[unlikely]]
-                            return make_group(slots_[key.at + i]);
-                        return slot.position;
-                    }
-                }
+            case KeyKind::text:
+                text = heap_.text(args[key.argument]);
+                break;
+            case KeyKind::first_text: {
+                const Value value = args[key.argument];
+                if (heap_.alternative(value) != alt_cons) return key.unkeyed;
+                text = heap_.text(heap_.argument(value, 0));
+                break;
+            }
+            case KeyKind::first_single_word: {
+                const Value value = args[key.argument];
+                if (heap_.alternative(value) != alt_cons) return key.unkeyed;
+                const Value item = heap_.argument(value, 0);
+                if (heap_.alternative(item) != sen::single) return key.unkeyed;
+                text = heap_.text(heap_.argument(item, 0));
+                break;
+            }
+            case KeyKind::second_single_word: {
+                const Value value = args[key.argument];
+                if (heap_.alternative(value) != alt_cons) return key.unkeyed;
+                const Value rest = heap_.argument(value, 1);
+                if (heap_.alternative(rest) != alt_cons) return key.unkeyed;
+                const Value item = heap_.argument(rest, 0);
+                if (heap_.alternative(item) != sen::single) return key.unkeyed;
+                text = heap_.text(heap_.argument(item, 0));
+                break;
+            }
+            case KeyKind::second_text: {
+                const Value value = args[key.argument];
+                if (heap_.alternative(value) != alt_cons) return key.unkeyed;
+                const Value rest = heap_.argument(value, 1);
+                if (heap_.alternative(rest) != alt_cons) return key.unkeyed;
+                text = heap_.text(heap_.argument(rest, 0));
+                break;
+            }
+            default:
+                return key.unkeyed;
+        }
+        return of_word(key, text);
+    }
+    std::uint32_t of_alternative(const Key& key, Value alternative) const {
+        return alternative < key.size ? alternatives_[key.at + alternative] : key.unkeyed;
+    }
+    [[gnu::always_inline]] std::uint32_t of_word(const Key& key, const char* text) {
+        // Most calls bring a word that no rule names: the bits of the first words of those that
+        // do tell most of them apart before the hash.
+        std::uint32_t first;
+        std::memcpy(&first, text, 4);
+        if ((key.size & first_word_bit(first)) == 0) return key.unkeyed;
+        const std::uint32_t hash = text_hash(text);
+        const Slot* slots = slots_.data() + key.at;
+        const std::uint32_t mask = 0xFFFFFFFFu >> key.shift;
+        for (std::uint32_t i = slot_of(hash, key.shift);; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (slot.text == nullptr) return key.unkeyed;
+            if (slot.hash == hash && same_text(slot.text, text)) {
+                if (slot.position >= unmade) [[unlikely]]
+                    return make_group(slots_[key.at + i]);
+                return slot.position;
             }
         }
     }
@@ -236,6 +286,11 @@ private:
             hash = (hash ^ word) * 16777619u;
         }
     }
+    // One of 32 bits for a text's first word, its bytes from a NUL on left out.
+    static std::uint32_t first_word_bit(std::uint32_t word) {
+        if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) word = text::before_nul(word, nuls);
+        return std::uint32_t{1} << ((word * 0x9E3779B1u) >> 27);
+    }
     // Texts are short: a loop of their own is quicker than a call of the library's compare.
     static bool same_text(const char* a, const char* b) {
         for (; *a == *b; ++a, ++b) {
@@ -249,38 +304,6 @@ private:
     // The shift for a table with room for count texts, at most half full.
     static std::uint8_t table_shift(std::size_t count);
 
-    const char* key_text(const Key& key, Value value) const {
-        switch (key.kind) {
-            case KeyKind::text:
-                return heap_.text(value);
-            case KeyKind::first_text:
-                if (heap_.alternative(value) != alt_cons) return nullptr;
-                return heap_.text(heap_.argument(value, 0));
-            case KeyKind::first_single_word: {
-                if (heap_.alternative(value) != alt_cons) return nullptr;
-                Value item = heap_.argument(value, 0);
-                if (heap_.alternative(item) != sen::single) return nullptr;
-                return heap_.text(heap_.argument(item, 0));
-            }
-            case KeyKind::second_single_word: {
-                if (heap_.alternative(value) != alt_cons) return nullptr;
-                Value rest = heap_.argument(value, 1);
-                if (heap_.alternative(rest) != alt_cons) return nullptr;
-                Value item = heap_.argument(rest, 0);
-                if (heap_.alternative(item) != sen::single) return nullptr;
-                return heap_.text(heap_.argument(item, 0));
-            }
-            case KeyKind::second_text: {
-                if (heap_.alternative(value) != alt_cons) return nullptr;
-                Value rest = heap_.argument(value, 1);
-                if (heap_.alternative(rest) != alt_cons) return nullptr;
-                return heap_.text(heap_.argument(rest, 0));
-            }
-            default:
-                return nullptr;
-        }
-    }
-    Value key_alternative(const Key& key, Value value) const;
     void requirements(const RuleInfo& rule, const RelationInfo& relation, std::vector<Requirement>& found);
     void index_relation(std::uint32_t relation);
     void group(const Needs& needs, std::span<const std::uint32_t> rules, KeyKind kind, std::uint32_t argument,

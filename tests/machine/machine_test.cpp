@@ -590,6 +590,40 @@ TEST_F(MachineTest, AWordsCandidatesAreMadeOnceAndTheSameWhicheverWordComesFirst
     EXPECT_EQ(lists(calls), lists(std::vector<Call>(calls.rbegin(), calls.rend())));
 }
 
+TEST_F(MachineTest, ACallsWordIsReadUpToItsNulWhateverFollowsIt) {
+    if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
+    // Texts are padded to whole words, and what lies after a text's NUL is whatever the memory
+    // held before: the index must find the rules of the word all the same, and those of no other.
+    RuleIndex index(machine_test_program, heap, true);
+    const auto relation = static_cast<std::uint32_t>(machine.find("role_and_words"));
+    const std::uint32_t first = machine_test_program.relations[relation].first_rule;
+    // A text of `word` followed by a NUL and then `after`, in the same word of memory.
+    auto padded = [&](const std::string& word, const std::string& after) {
+        const Value text = memory.new_text(word + 'x' + after);
+        memory.base()[text + word.size()] = std::byte{0};
+        return text;
+    };
+    auto candidates = [&](Value role, Value words) {
+        std::vector<std::uint32_t> rules;
+        Value args[] = {role, words, 0};
+        const std::uint32_t position = index.candidates(relation, args);
+        for (const std::uint32_t* at = index.lists() + position; *at != RuleIndex::end_of_list; ++at)
+            rules.push_back(*at - first);
+        return rules;
+    };
+    Value words = memory.new_compound(alt_cons, 2);
+    Value item = memory.new_compound(sen::single, 1);
+    memory.words(item)[1] = padded(codepage::utf8_to_big5("在").bytes, "z");
+    memory.words(words)[1] = item;
+    memory.words(words)[2] = word_list(*this, {"從"});
+    // The role and the first word as the rules name them, and as a first word without its NUL
+    // would read them.
+    EXPECT_EQ(candidates(padded("r1", "z"), words), (std::vector<std::uint32_t>{0, 2, 9, 18}));
+    EXPECT_EQ(candidates(padded("r0", "\x01"), words), (std::vector<std::uint32_t>{0, 1, 9, 18, 25}));
+    EXPECT_EQ(candidates(padded("r", "1"), words), (std::vector<std::uint32_t>{0, 9, 18}));
+    EXPECT_EQ(candidates(padded("", "r1"), words), (std::vector<std::uint32_t>{0, 9, 18}));
+}
+
 TEST_F(MachineTest, OnlyARelationWithoutKeysHasItsCandidatesWithoutALookup) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
     RuleIndex index(machine_test_program, heap, true);
