@@ -3,7 +3,8 @@
 // and a lookup of remembered calls at each. A word of Chinese characters alone is read here in
 // one pass, by the same steps as the rules, in their order: the keys are its characters, none is
 // an ASCII number, and no rule reads or adds a fact. Any other word (ASCII digits, blanks) is left
-// to the rules. The reference build runs the rules themselves.
+// to the rules. The English of a number word, asked of such words too, is settled where it
+// begins with a character that no rule takes. The reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <cstdint>
@@ -41,6 +42,10 @@ std::optional<char> digit_of(std::string_view key) {
 
 bool is_unit(std::string_view key) {
     return key == ten || key == hundred || key == thousand || key == ten_thousand || key == hundred_million;
+}
+
+bool is_numeral(std::string_view key) {
+    return digit_of(key) || is_unit(key) || key == zero || key == twenty || key == thirty;
 }
 
 // Whether the text is Chinese characters alone: each key is then a character, and its lead byte
@@ -184,6 +189,19 @@ bool change_num1_quick(Machine& m, Value* args, std::uint32_t) {
     }
     args[3] = out->empty() ? empty_text_value : m.memory().new_text(*out);
     return true;
+}
+
+// Flag, Word, English, for a word of Chinese characters whose first is no numeral and no 點: no
+// rule takes it. 兩 and two neighbouring numerals, fractions and a whole number all want a
+// numeral first; a decimal wants one before its 點, as the part before it begins with the same
+// character. Any other word is left to the rules.
+bool change_num_quick(Machine& m, Value* args, std::uint32_t) {
+    const std::string_view word = m.heap().text_view(args[1]);
+    if (word.empty() || !characters_alone(word)) return false;
+    const std::string_view first = word.substr(0, 2);
+    if (is_numeral(first) || first == "\xC2\x49") return false;  // 點
+    m.quick_call_fails();
+    return false;
 }
 
 }  // namespace talmo::natives::bvek

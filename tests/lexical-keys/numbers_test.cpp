@@ -3,7 +3,8 @@
 
 namespace talmo::natives::bvek {
 bool change_num1_quick(Machine& m, Value* args, std::uint32_t given);
-}
+bool change_num_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::bvek
 
 namespace talmo::testing {
 namespace {
@@ -277,6 +278,41 @@ TEST_F(Numbers, DigitsOfNumeralsTheSameInCpp) {
         if (c.digits == nullptr) continue;
         EXPECT_EQ(settled, found);
         if (settled) EXPECT_EQ(utf8(in_cpp[3]), utf8(by_rules[3]));
+    }
+}
+
+// A word of characters whose first is no numeral and no 點 has no English as a number; the
+// optimized build says so in C++ at a call from a rule. A numeral or 點 first (點五 is 0.5), and
+// any word with ASCII or blanks, is left to the rules.
+TEST_F(Numbers, WordsThatBeginWithNoNumeralHaveNoNumberEnglish) {
+    struct Case {
+        const char* word;
+        bool settled;
+    };
+    const Case cases[] = {
+        {"我", true},
+        {"這個", true},
+        {"個點五", true},
+        {"書三", true},
+        {"點五", false},
+        {"一", false},
+        {"兩", false},
+        {"三四", false},
+        {"零", false},
+        {"廿", false},
+        {"5", false},
+        {"", false},
+        {"我 ", false},
+        {"a三", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        if (c.settled) EXPECT_EQ(number_english(0, c.word), fails);
+        if (reference_build) continue;
+        std::vector<Value> args{0, text(c.word), 0};
+        machine().forget_quick_call();
+        EXPECT_FALSE(natives::bvek::change_num_quick(machine(), args.data(), 0b011));
+        EXPECT_EQ(machine().quick_call_failed(), c.settled);
     }
 }
 
