@@ -270,14 +270,18 @@ TEST_F(Numbers, DigitsOfNumeralsTheSameInCpp) {
         SCOPED_TRACE(c.word);
         std::vector<Value> by_rules{text(c.prev), text(c.word), text(c.acc), 0}, in_cpp = by_rules;
         const bool found = run("change_num1", by_rules);
-        if (c.digits != nullptr) EXPECT_EQ(found ? utf8(by_rules[3]) : fails, c.digits);
+        if (c.digits != nullptr) {
+            EXPECT_EQ(found ? utf8(by_rules[3]) : fails, c.digits);
+        }
         if (reference_build) continue;
         machine().forget_quick_call();
         const bool settled = natives::bvek::change_num1_quick(machine(), in_cpp.data(), 0b0111);
         EXPECT_EQ(settled || machine().quick_call_failed(), c.digits != nullptr);
         if (c.digits == nullptr) continue;
         EXPECT_EQ(settled, found);
-        if (settled) EXPECT_EQ(utf8(in_cpp[3]), utf8(by_rules[3]));
+        if (settled) {
+            EXPECT_EQ(utf8(in_cpp[3]), utf8(by_rules[3]));
+        }
     }
 }
 
@@ -307,7 +311,9 @@ TEST_F(Numbers, WordsThatBeginWithNoNumeralHaveNoNumberEnglish) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        if (c.settled) EXPECT_EQ(number_english(0, c.word), fails);
+        if (c.settled) {
+            EXPECT_EQ(number_english(0, c.word), fails);
+        }
         if (reference_build) continue;
         std::vector<Value> args{0, text(c.word), 0};
         machine().forget_quick_call();

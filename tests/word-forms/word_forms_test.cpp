@@ -700,19 +700,17 @@ TEST_F(WordForms, PastTimeOfEveryStructure) {
         int flow = 0;
         for (const char* relation : {"is_past_0", "is_past_0/native"}) {
             if (reference_build && relation != std::string_view("is_past_0")) continue;
-            // The kinds read: stamps start again with a query, or else they grow.
-            std::array<std::uint32_t, fact_kind_count> before{};
-            for (int k = 0; k < fact_kind_count; ++k) before[k] = facts.last_read(static_cast<FactKind>(k));
-            const std::uint32_t epoch = facts.epoch();
+            // The kinds read: each query begins with no kind read.
             EXPECT_EQ(holds(relation, {tree}), expected) << relation << " " << show(t_synt, tree);
             for (int k = 0; k < fact_kind_count; ++k) {
-                const std::uint32_t stamp = facts.last_read(static_cast<FactKind>(k));
-                if (facts.epoch() != epoch ? stamp != 0 : stamp != before[k])
+                if (facts.last_read(static_cast<FactKind>(k)) != 0)
                     read[flow].push_back(static_cast<FactKind>(k));
             }
             ++flow;
         }
-        if (!reference_build) EXPECT_EQ(read[0], read[1]) << show(t_synt, tree);
+        if (!reference_build) {
+            EXPECT_EQ(read[0], read[1]) << show(t_synt, tree);
+        }
     }
 }
 
