@@ -1253,6 +1253,53 @@ void ProgramCompiler::find_native_versions() {
           "verb group",
           "no head verb"},
          Version::whole},
+        {"change_num",
+         "bvek",
+         {t_integer, t_text, t_text},
+         "lexical/numbers/number_english.cpp",
+         {"兩",
+          "two neighbouring numerals",
+          "a fraction of a thousand or ten thousand",
+          "a fraction or a percentage",
+          "a decimal point",
+          "a whole number"},
+         Version::quick},
+        {"change_num1",
+         "bvek",
+         {t_text, t_text, t_text, t_text},
+         "lexical/numbers/number_english.cpp",
+         {"ASCII digits already",
+          "an ASCII number and units",
+          "a unit alone",
+          "the end after a unit",
+          "零 as a digit",
+          "零 inside a section",
+          "零 inside a section",
+          "零 after a unit",
+          "a last unit",
+          "a last ten",
+          "a last digit",
+          "a digit and its unit",
+          "a digit"},
+         Version::quick},
+        {"is_past_0",
+         "global",
+         {t_synt},
+         "generation/word_forms/past.cpp",
+         {"the statement's adverbial",
+          "the statement's first verb phrase",
+          "the question's adverbial",
+          "the question's first verb phrase",
+          "the first verb phrase of a group",
+          "an adverbial",
+          "掀開序幕",
+          "謝謝",
+          "the adverbs of a two-object phrase",
+          "the adverbs of a transitive phrase",
+          "the item after an auxiliary",
+          "the adverbs of an intransitive phrase",
+          "adverbs"},
+         Version::whole},
         {"null_adjs_cond",
          "bCEP4",
          {t_text, t_text},
@@ -1367,7 +1414,8 @@ void ProgramCompiler::find_native_versions() {
     };
     const std::int32_t feature = named("replaced_by_dic_0");
     if (feature < 0 || !native_versions_.count(static_cast<std::uint32_t>(feature))) {
-        for (std::string_view name : {"is_title_0", "is_date_noun_0", "search_adj_de", "get_cons_list_0"}) {
+        for (std::string_view name :
+             {"is_title_0", "is_date_noun_0", "search_adj_de", "get_cons_list_0", "is_past_0"}) {
             for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
                 if (d_.relations[r].name == name) {
                     native_versions_.erase(r);
@@ -1375,6 +1423,12 @@ void ProgramCompiler::find_native_versions() {
                 }
             }
         }
+    }
+    // The past test's C++ version finds head verbs as get_verb_0's does.
+    const std::int32_t head_verb = named("get_verb_0");
+    if (head_verb < 0 || !native_versions_.count(static_cast<std::uint32_t>(head_verb))) {
+        const std::int32_t past = named("is_past_0");
+        if (past >= 0) native_versions_.erase(static_cast<std::uint32_t>(past));
     }
 }
 

@@ -1,6 +1,11 @@
 // Number words: recognised at the front of the keys, and turned into English.
 #include "tests/lexical-keys/lexical_fixture.h"
 
+namespace talmo::natives::bvek {
+bool change_num1_quick(Machine& m, Value* args, std::uint32_t given);
+bool change_num_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::bvek
+
 namespace talmo::testing {
 namespace {
 
@@ -219,6 +224,102 @@ TEST_F(Numbers, DigitsAndCommasOnTheWay) {
     std::vector<Value> args{text("十"), text("一億零五百萬"), text(""), 0};
     ASSERT_TRUE(run("change_num1", args));
     EXPECT_EQ(utf8(args[3]), "105000000");
+}
+
+// The digits of a word of numerals under the unit before it (Prev) and after the digits read so
+// far (Acc), by every rule of the walk. The optimized build reads a word of Chinese characters
+// alone in C++ at a call from a rule: the same digits, and a failure where the rules fail.
+TEST_F(Numbers, DigitsOfNumeralsTheSameInCpp) {
+    struct Case {
+        const char* prev;
+        const char* word;
+        const char* acc;
+        const char* digits;  // nullptr: left to the rules
+    };
+    const Case cases[] = {
+        {"十", "三萬五千", "", "35000"},
+        {"十", "一百二十", "", "120"},
+        {"十", "三百五", "", "350"},
+        {"千", "五", "3", "3500"},     // a last digit under its unit
+        {"十", "百", "", "100"},       // a unit alone
+        {"十", "百", "3", "3000"},     // a last unit after digits
+        {"十", "十萬", "", "100000"},  // 十 as 10 before a unit
+        {"十", "十五", "", "15"},      // 十 as the figure 1
+        {"十", "廿五", "", "25"},
+        {"十", "卅", "4", "430"},        // a last ten
+        {"十", "", "12", "120"},         // the end after a unit
+        {"十", "二零零四", "", "2004"},  // 零 as a digit under 十
+        {"十", "零", "", "0"},
+        {"十", "一萬零五百", "", "10500"},    // 零 after a unit
+        {"十", "一百零五萬", "", "1050000"},  // 零 inside a section of 萬
+        {"十", "一千零五萬零三", "", "10050003"},
+        {"十", "三千零二億", "", "300200000000"},  // 零 inside a section of 億
+        {"十", "一億零五百萬", "", "105000000"},   // 億 has too many zeros for a section of 萬
+        {"書", "五", "", fails},                   // no zeros of that unit
+        {"書", "", "1", fails},
+        {"十", "萬萬", "", fails},  // a unit before more numerals
+        {"十", "零百零", "", fails},
+        {"十", "三個", "", fails},  // a character that is no numeral, wherever it is
+        {"十", "個", "", fails},
+        {"十", "一百零五個萬", "", fails},
+        {"十", "5萬", "", nullptr},  // ASCII, blanks and odd bytes are left to the rules
+        {"十", "三 ", "", nullptr},
+        {"十", " 三", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        std::vector<Value> by_rules{text(c.prev), text(c.word), text(c.acc), 0}, in_cpp = by_rules;
+        const bool found = run("change_num1", by_rules);
+        if (c.digits != nullptr) {
+            EXPECT_EQ(found ? utf8(by_rules[3]) : fails, c.digits);
+        }
+        if (reference_build) continue;
+        machine().forget_quick_call();
+        const bool settled = natives::bvek::change_num1_quick(machine(), in_cpp.data(), 0b0111);
+        EXPECT_EQ(settled || machine().quick_call_failed(), c.digits != nullptr);
+        if (c.digits == nullptr) continue;
+        EXPECT_EQ(settled, found);
+        if (settled) {
+            EXPECT_EQ(utf8(in_cpp[3]), utf8(by_rules[3]));
+        }
+    }
+}
+
+// A word of characters whose first is no numeral and no 點 has no English as a number; the
+// optimized build says so in C++ at a call from a rule. A numeral or 點 first (點五 is 0.5), and
+// any word with ASCII or blanks, is left to the rules.
+TEST_F(Numbers, WordsThatBeginWithNoNumeralHaveNoNumberEnglish) {
+    struct Case {
+        const char* word;
+        bool settled;
+    };
+    const Case cases[] = {
+        {"我", true},
+        {"這個", true},
+        {"個點五", true},
+        {"書三", true},
+        {"點五", false},
+        {"一", false},
+        {"兩", false},
+        {"三四", false},
+        {"零", false},
+        {"廿", false},
+        {"5", false},
+        {"", false},
+        {"我 ", false},
+        {"a三", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        if (c.settled) {
+            EXPECT_EQ(number_english(0, c.word), fails);
+        }
+        if (reference_build) continue;
+        std::vector<Value> args{0, text(c.word), 0};
+        machine().forget_quick_call();
+        EXPECT_FALSE(natives::bvek::change_num_quick(machine(), args.data(), 0b011));
+        EXPECT_EQ(machine().quick_call_failed(), c.settled);
+    }
 }
 
 }  // namespace

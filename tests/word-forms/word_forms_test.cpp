@@ -645,6 +645,102 @@ TEST_F(WordForms, PastTimeFromAdverbs) {
     EXPECT_FALSE(holds("is_past_0", {phrase_with(leaf(synt::auxiliary, "將"))}));
 }
 
+// Every path of the past test: the sentence and question forms, a group's first phrase, an
+// adverbial or adverb list (a j adverb refuses before an i adverb or a clock time counts), the
+// adverbs or auxiliary of each kind of phrase, the 將 future and the verbs tested by name. The
+// optimized build walks the structure in C++ at every call from a rule: the same answers, and
+// the same kinds read.
+TEST_F(WordForms, PastTimeOfEveryStructure) {
+    fact(f_adv_property0, {"昨天", "i"});
+    fact(f_adv_property0, {"明天", "j"});
+    const Value any = leaf(synt::modify, "");
+    auto adv = [&](std::string_view word) { return node(synt::adv, {leaf(synt::adverb, word), any}); };
+    auto advs = [&](std::initializer_list<Value> items) { return node(synt::advs, {list(items)}); };
+    auto adverbial = [&](std::initializer_list<Value> items) { return node(synt::adverbial, {list(items)}); };
+    auto verbs = [&](std::initializer_list<Value> items, std::string_view head) {
+        return node(synt::verbs, {list(items), text(head)});
+    };
+    auto look = [&] { return verbs({leaf(synt::verb, "看")}, "看"); };
+    auto phrase = [&](Value inner) {
+        return node(synt::phrase, {inner, leaf(synt::function, "predicator")});
+    };
+    auto vp0 = [&](Value adverbs, Value group) {
+        return phrase(node(synt::vp0, {adverbs, group, adverbial({})}));
+    };
+    auto vp1 = [&](Value adverbs, Value group) {
+        return phrase(node(synt::vp1, {adverbs, group, any, adverbial({})}));
+    };
+    auto group_of = [&](std::initializer_list<Value> phrases) {
+        return node(synt::vp2s, {list(phrases), text("")});
+    };
+    auto clause = [&](std::string_view conjunction, std::string_view verb, std::string_view closing) {
+        Value inner = vp1(advs({}), verbs({leaf(synt::verb, verb)}, verb));
+        return node(synt::adv,
+                    {node(synt::adv_clause,
+                          {leaf(synt::conjunction, conjunction),
+                           any,
+                           any,
+                           group_of({inner}),
+                           leaf(synt::preposition, closing)}),
+                     any});
+    };
+    const Value past = vp0(advs({adv("昨天")}), look());
+    const Value plain = vp0(advs({}), look());
+    const Value will = verbs({leaf(synt::auxiliary, "將"), leaf(synt::verb, "看")}, "看");
+    const Value can = verbs(
+        {leaf(synt::auxiliary, "會"), advs({leaf(synt::adverb, "昨天")}), leaf(synt::verb, "看")}, "看");
+    const std::pair<Value, bool> cases[] = {
+        {advs({leaf(synt::adverb, "昨天")}), true},
+        {advs({adv("明天"), leaf(synt::adverb, "昨天")}), false},
+        {advs({leaf(synt::adverb, "明天"), adv("昨天")}), false},  // the bare j refuses too
+        {adverbial({adv("3時")}), true},
+        {adverbial({leaf(synt::adverb, "10時15分")}), true},
+        {adverbial({adv("時")}), false},
+        {adverbial({adv("3點")}), false},
+        {adverbial({clause("在", "宣布", "之後")}), true},
+        {adverbial({clause("在", "宣布", "後")}), true},
+        {adverbial({clause("在", "宣布", "前")}), false},
+        {adverbial({clause("當", "宣布", "後")}), false},
+        {adverbial({clause("在", "說", "後")}), false},
+        {past, true},
+        {plain, false},
+        {vp0(advs({adv("昨天")}), will), false},
+        {vp1(advs({adv("昨天")}), look()), true},
+        {vp1(advs({adv("昨天")}), will), false},
+        {vp1(advs({}), can), true},  // the item after the auxiliary
+        {phrase(node(synt::vp2, {advs({adv("昨天")}), look(), any, any, any})), true},
+        {vp0(advs({adv("昨天")}), verbs({leaf(synt::verb, "謝謝")}, "謝謝")), false},
+        {vp0(advs({}), verbs({leaf(synt::verb, "掀開序幕")}, "掀開序幕")), true},
+        {group_of({past, plain}), true},
+        {group_of({plain, past}), false},
+        {group_of({}), false},
+        {node(synt::sentence, {adverbial({adv("昨天")}), any, group_of({})}), true},
+        {node(synt::sentence, {adverbial({adv("明天")}), any, group_of({past})}), true},
+        {node(synt::sentence, {adverbial({}), any, group_of({plain})}), false},
+        {node(synt::sentence4, {any, adverbial({adv("昨天")}), any, group_of({})}), true},
+        {node(synt::sentence4, {any, adverbial({}), any, group_of({past})}), true},
+        {node(synt::sentence4, {any, adverbial({}), any, any}), false},
+        {leaf(synt::noun, "書"), false},
+    };
+    for (const auto& [tree, expected] : cases) {
+        std::vector<FactKind> read[2];
+        int flow = 0;
+        for (const char* relation : {"is_past_0", "is_past_0/native"}) {
+            if (reference_build && relation != std::string_view("is_past_0")) continue;
+            // The kinds read: each query begins with no kind read.
+            EXPECT_EQ(holds(relation, {tree}), expected) << relation << " " << show(t_synt, tree);
+            for (int k = 0; k < fact_kind_count; ++k) {
+                if (facts.last_read(static_cast<FactKind>(k)) != 0)
+                    read[flow].push_back(static_cast<FactKind>(k));
+            }
+            ++flow;
+        }
+        if (!reference_build) {
+            EXPECT_EQ(read[0], read[1]) << show(t_synt, tree);
+        }
+    }
+}
+
 TEST_F(WordForms, VoiceOfTheVerbGroup) {
     fact(f_is_auxiliary, {"應該", "should"});
     fact(f_is_auxiliary, {"得", "have to"});

@@ -1,0 +1,207 @@
+// The digits of a number word in Chinese numerals (三萬五千 is 35000), asked for every number of
+// a sentence (and of many a word that is none) and walked by its rules one key at a time, a call
+// and a lookup of remembered calls at each. A word of Chinese characters alone is read here in
+// one pass, by the same steps as the rules, in their order: the keys are its characters, none is
+// an ASCII number, and no rule reads or adds a fact. Any other word (ASCII digits, blanks) is left
+// to the rules. The English of a number word, asked of such words too, is settled where it
+// begins with a character that no rule takes. The reference build runs the rules themselves.
+//
+// The Chinese words below are BIG5 bytes, as the program stores them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/machine/machine.h"
+#include "engine/text/text.h"
+
+namespace talmo::natives::bvek {
+namespace {
+
+constexpr std::string_view ten = "\xA4\x51", hundred = "\xA6\xCA", thousand = "\xA4\x64",
+                           ten_thousand = "\xB8\x55", hundred_million = "\xBB\xF5", zero = "\xB9\x73",
+                           twenty = "\xA4\xDC", thirty = "\xA4\xCA";
+
+// The digit of 一 ... 九 and 兩, or none.
+std::optional<char> digit_of(std::string_view key) {
+    constexpr std::string_view digits[] = {"\xA4\x40",
+                                           "\xA4\x47",
+                                           "\xA4\x54",
+                                           "\xA5\x7C",
+                                           "\xA4\xAD",
+                                           "\xA4\xBB",
+                                           "\xA4\x43",
+                                           "\xA4\x4B",
+                                           "\xA4\x45"};
+    for (int i = 0; i < 9; ++i) {
+        if (key == digits[i]) return static_cast<char>('1' + i);
+    }
+    if (key == "\xA8\xE2") return '2';  // 兩
+    return std::nullopt;
+}
+
+bool is_unit(std::string_view key) {
+    return key == ten || key == hundred || key == thousand || key == ten_thousand || key == hundred_million;
+}
+
+bool is_numeral(std::string_view key) {
+    return digit_of(key) || is_unit(key) || key == zero || key == twenty || key == thirty;
+}
+
+// Whether the text is Chinese characters alone: each key is then a character, and its lead byte
+// tells every rule that the word is no ASCII number. The walk goes one level deeper for each
+// numeral, so a word longer than any number is left to the rules, whose stack of frames is
+// bounded.
+bool characters_alone(std::string_view text) {
+    if (text.size() % 2 != 0 || text.size() > 128) return false;
+    for (std::size_t at = 0; at < text.size(); at += 2) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) return false;
+    }
+    return true;
+}
+
+// The zeros of a unit (百 has two), and one fewer.
+std::optional<std::string_view> unit_zeros(std::string_view unit) {
+    if (unit == ten) return "0";
+    if (unit == hundred) return "00";
+    if (unit == thousand) return "000";
+    if (unit == ten_thousand) return "0000";
+    if (unit == hundred_million) return "00000000";
+    return std::nullopt;
+}
+std::optional<std::string_view> unit_zeros_but_one(std::string_view unit) {
+    std::optional<std::string_view> zeros = unit_zeros(unit);
+    if (zeros) zeros->remove_prefix(1);
+    return zeros;
+}
+
+// The zeros that stand for a 零 before a number of `length` digits under the unit.
+std::string_view zeros_before(std::string_view unit, std::int32_t length) {
+    std::string_view all;
+    if (unit == hundred_million)
+        all = "00000000";
+    else if (unit == ten_thousand)
+        all = "0000";
+    else if (unit == thousand)
+        all = "000";
+    else if (unit == hundred)
+        all = "00";
+    else
+        return "";
+    const auto exponent = static_cast<std::int32_t>(all.size());
+    if (length < 1 || length > exponent) return "";
+    return all.substr(0, static_cast<std::size_t>(exponent - length));
+}
+
+std::string joined(std::string_view a, std::string_view b, std::string_view c = "") {
+    std::string out;
+    out.reserve(a.size() + b.size() + c.size());
+    out.append(a).append(b).append(c);
+    return out;
+}
+
+// Prev, Text, Acc: the digits, or none where the rules fail, as at the first key that is no
+// numeral. Text holds characters alone, and so does every part of it that the walk goes on with.
+std::optional<std::string> digits(std::string_view prev, std::string_view text, std::string_view acc) {
+    // A unit alone.
+    if (acc.empty()) {
+        if (text == hundred_million) return "100000000";
+        if (text == ten_thousand) return "10000";
+        if (text == thousand) return "1000";
+        if (text == hundred) return "100";
+        if (text == thirty) return "30";
+        if (text == twenty) return "20";
+        if (text == ten) return "10";
+    }
+    // The end after a unit.
+    if (text.empty()) {
+        const std::optional<std::string_view> zeros = unit_zeros(prev);
+        if (!zeros) return std::nullopt;
+        return joined(acc, *zeros);
+    }
+    const std::string_view key = text.substr(0, 2), after = text.substr(2);
+    if (key == zero) {
+        // 零 as a digit, read digit by digit.
+        if (prev == ten && !after.empty()) return digits(prev, after, joined(acc, "0"));
+        // 零 inside a section of 萬 or 億.
+        for (auto [section, exponent] : {std::pair{ten_thousand, 4u}, std::pair{hundred_million, 8u}}) {
+            const std::optional<std::int32_t> position = text::find_text_chars(after, section);
+            if (!position) continue;
+            const std::optional<std::size_t> split = text::first_bytes(*position - 1, after);
+            if (!split) continue;
+            const std::string_view middle = after.substr(0, *split), rest = after.substr(*split);
+            if (!rest.starts_with(section)) continue;
+            if (text::find_text_chars(middle, ten_thousand) || text::find_text_chars(middle, hundred_million))
+                continue;
+            const std::optional<std::string_view> zeros = unit_zeros(prev);
+            if (!zeros || zeros->size() >= exponent) continue;
+            const std::optional<std::string> inner = digits(prev, joined(zero, middle), acc);
+            if (!inner) return std::nullopt;
+            return digits(section, rest.substr(section.size()), *inner);
+        }
+        // 零 after a unit.
+        const std::optional<std::string> rest = digits(ten, after, "");
+        if (!rest) return std::nullopt;
+        return joined(acc, zeros_before(prev, static_cast<std::int32_t>(rest->size())), *rest);
+    }
+    if (after.empty()) {
+        // A last unit, a last ten, a last digit.
+        if (key != ten && is_unit(key)) {
+            const std::optional<std::string_view> zeros = unit_zeros(prev);
+            if (!zeros) return std::nullopt;
+            return joined(acc, *zeros, *unit_zeros(key));
+        }
+        if (key == thirty) return joined(acc, "30");
+        if (key == twenty) return joined(acc, "20");
+        if (key == ten) return joined(acc, "0");
+        if (const std::optional<char> digit = digit_of(key)) {
+            const std::optional<std::string_view> zeros = unit_zeros_but_one(prev);
+            if (!zeros) return std::nullopt;
+            return joined(acc, std::string_view(&*digit, 1), *zeros);
+        }
+        return std::nullopt;
+    }
+    // A digit and its unit; 十 counts as 10 before one.
+    const std::optional<char> digit = digit_of(key);
+    if ((digit || key == ten) && is_unit(after.substr(0, 2))) {
+        return digits(
+            after.substr(0, 2), after.substr(2), key == ten ? joined(acc, "10") : joined(acc, {&*digit, 1}));
+    }
+    // A digit: 十, 廿 and 卅 give their first figure.
+    if (digit) return digits(prev, after, joined(acc, {&*digit, 1}));
+    if (key == ten) return digits(prev, after, joined(acc, "1"));
+    if (key == twenty) return digits(prev, after, joined(acc, "2"));
+    if (key == thirty) return digits(prev, after, joined(acc, "3"));
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Prev, Text, Acc, Out.
+bool change_num1_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const std::string_view text = heap.text_view(args[1]);
+    if (!characters_alone(text)) return false;
+    const std::optional<std::string> out = digits(heap.text_view(args[0]), text, heap.text_view(args[2]));
+    if (!out) {
+        m.quick_call_fails();
+        return false;
+    }
+    args[3] = out->empty() ? empty_text_value : m.memory().new_text(*out);
+    return true;
+}
+
+// Flag, Word, English, for a word of Chinese characters whose first is no numeral and no 點: no
+// rule takes it. 兩 and two neighbouring numerals, fractions and a whole number all want a
+// numeral first; a decimal wants one before its 點, as the part before it begins with the same
+// character. Any other word is left to the rules.
+bool change_num_quick(Machine& m, Value* args, std::uint32_t) {
+    const std::string_view word = m.heap().text_view(args[1]);
+    if (word.empty() || !characters_alone(word)) return false;
+    const std::string_view first = word.substr(0, 2);
+    if (is_numeral(first) || first == "\xC2\x49") return false;  // 點
+    m.quick_call_fails();
+    return false;
+}
+
+}  // namespace talmo::natives::bvek
