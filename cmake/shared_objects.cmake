@@ -24,9 +24,11 @@ endforeach()
 
 # Rule files run once, at build time, so they are compiled without optimisation. They need the
 # notation's headers only, which lie under the project's include directory: so they compile
-# without waiting for any library to be built.
+# without waiting for any library to be built. Those headers are most of what each file costs to
+# compile, so they are read once, into a precompiled header.
 add_library(talmo_rule_objects OBJECT EXCLUDE_FROM_ALL ${talmo_shared_rule_sources})
 target_compile_options(talmo_rule_objects PRIVATE -O0)
+target_precompile_headers(talmo_rule_objects PRIVATE ${PROJECT_SOURCE_DIR}/engine/notation/notation.h)
 
 # The C++ relations are compiled as the engine is, with the machine's definitions.
 add_library(talmo_native_objects OBJECT EXCLUDE_FROM_ALL ${talmo_shared_native_sources})
