@@ -4,8 +4,8 @@
 # the same rule files and *.native.cpp files again and again. Each is compiled here, once, into
 # one of two object libraries, and talmo_share_objects() later puts the object in place of the
 # source in every target that names it: each target still links exactly the files it names.
-# Nothing depends on these two libraries as a whole, so a build that needs none of them (a cross
-# build of the library alone, say) compiles only what it uses.
+# Both are left out of `all` and built for the targets that use them, so a cross build of the
+# library alone compiles the C++ relations and no rule file.
 
 set(talmo_rule_dirs engine/api/rules lexical parser generation)
 set(talmo_native_dirs lexical parser generation)
