@@ -1,8 +1,19 @@
-// The command line of every rule generator; the rule sources linked with it define the rules.
+// The command line of every rule generator; the rule sources linked with it define the rules, and
+// a small file that each generator's build writes says where its list of unwritten relations and
+// its sources lie. So this file is compiled once for all the generators.
 #include "engine/compiler/compiler.h"
 
 void talmo_define_rules();
 
+namespace talmo::compiler {
+extern const char* const generator_unwritten;
+extern const char* const generator_root;
+}  // namespace talmo::compiler
+
 int main(int argc, char** argv) {
-    return talmo::compiler::run_generator(argc, argv, &talmo_define_rules, TALMO_UNWRITTEN, TALMO_ROOT);
+    return talmo::compiler::run_generator(argc,
+                                          argv,
+                                          &talmo_define_rules,
+                                          talmo::compiler::generator_unwritten,
+                                          talmo::compiler::generator_root);
 }
