@@ -208,7 +208,7 @@ TEST(FactStoreTest, AWordReadAgainSeesEveryChangeOfItsKindAndOfItsBytes) {
     char* const place = reinterpret_cast<char*>(s.memory().base() + word);
     // The English of the word's first fact and whether the kind goes on after it, or "" for none.
     auto read = [&] {
-        const std::uint32_t before = s.facts().last_read(f_is_noun);
+        const std::uint32_t before = s.facts().tick();
         const FactStore::WordFact first = s.facts().first_of_word(f_is_noun, place);
         EXPECT_GT(s.facts().last_read(f_is_noun), before);
         if (first.fact == FactStore::no_fact) return std::string();
