@@ -817,7 +817,7 @@ FactStore::CursorId FactStore::open_if_any(FactKind kind, std::uint32_t given_ma
 [[gnu::always_inline]] inline bool FactStore::start_read(Walk& walk, FactKind kind, std::uint32_t given_mask,
                                                          std::span<const Value> given, bool filters) {
     Impl& store = *impl_;
-    last_read_[kind] = ++clock_;
+    note_read(kind);
     const Impl::Shape shape = store.shapes[kind];
     given_mask &= shape.arguments;
     const KindChain& chain = store.kinds[kind];
@@ -880,7 +880,7 @@ bool FactStore::first_answer_of_word(FactKind kind, Value word, std::span<Value>
                                      CursorId& cursor) {
     cursor = no_cursor;
     Impl& store = *impl_;
-    last_read_[kind] = ++clock_;
+    note_read(kind);
     if (store.kinds[kind].head == none) return false;
     const std::uint32_t chain = store.find_text(kind, store.heap.text(word));
     if (chain == none) return false;
@@ -911,7 +911,7 @@ FactStore::WordFact FactStore::look_up_first_of_word(FactKind kind, const char* 
         auto through_nul = [](std::uint32_t bytes) {
             return bytes >= 3 ? ~0u : (1u << (8 * (bytes + 1))) - 1;
         };
-        KnownWord known{text, clock_, kind, answer, 0, 0, 0, 0};
+        KnownWord known{text, read_stamp(), kind, answer, 0, 0, 0, 0};
         if (length < 4) {
             known.first = length == 0 ? 0 : stored[1];
             known.first_mask = through_nul(length);
@@ -960,7 +960,7 @@ bool FactStore::first_answer_of_kind(FactKind kind, std::uint32_t wanted, Value*
                                      const std::uint32_t* places, CursorId& cursor) {
     cursor = no_cursor;
     Impl& store = *impl_;
-    last_read_[kind] = ++clock_;
+    note_read(kind);
     const std::uint32_t found = store.kinds[kind].head;
     if (found == none) return false;
     const Node& node = store.nodes[found];
@@ -1110,10 +1110,9 @@ bool FactStore::changed_since(KindSet kinds, std::uint32_t stamp) const {
 }
 
 void FactStore::note_new_reads(KindSet kinds) {
-    std::uint32_t clock = clock_;
+    const std::uint32_t stamp = read_stamp();
     for (KindSet todo = kinds & ~fresh_; todo != 0; todo &= todo - 1)
-        last_read_[std::countr_zero(todo)] = ++clock;
-    clock_ = clock;
+        last_read_[std::countr_zero(todo)] = stamp;
     fresh_ |= kinds;
 }
 

@@ -71,7 +71,7 @@ public:
     // The same in two steps: the first counts the read and gives the answer where it is known, as
     // it mostly is for a word read again soon after; where it is not, the second looks it up.
     const WordFact* known_first_of_word(FactKind kind, const char* text) {
-        last_read_[kind] = ++clock_;
+        note_read(kind);
         if constexpr (filters_words) {
             const KnownWord& known = known_words_[known_word_at(kind, text)];
             if (known.text == text && known.kind == kind && last_change_[kind] < known.stamp &&
@@ -143,9 +143,12 @@ public:
     // Asked before nearly every read, and so kept here rather than with the chains.
     std::size_t count(FactKind kind) const { return counts_[kind]; }
 
-    // Stamps, for the machine's memory of failed calls: each read (an opened enumeration) and
-    // each change of a kind takes the next stamp, so that "kind K was read, or changed, after
-    // stamp S" is one comparison.
+    // Stamps, for the machine's memory of failed calls: each tick and each change of a kind takes
+    // the next stamp, so that "kind K was read, or changed, after stamp S" is one comparison. A
+    // read (an opened enumeration) takes none: it is stamped with the one the next tick or change
+    // will take. Read stamps are only ever compared with stamps of ticks and changes, never with
+    // each other, and so all reads between two such stamps may share one: it lies after every
+    // stamp taken before the read, and no later than any taken after it.
     std::uint32_t tick() {
         fresh_ = 0;
         return ++clock_;
@@ -172,8 +175,10 @@ public:
         }
         return std::max(whole_kind_change_[kind], word_additions_[word_slot(kind, first_word(text))]);
     }
+    // The stamp of a read now.
+    std::uint32_t read_stamp() const { return clock_ + 1; }
     // Counts as a read of kind now: what a skipped call would have read.
-    void note_read(FactKind kind) { last_read_[kind] = ++clock_; }
+    void note_read(FactKind kind) { last_read_[kind] = read_stamp(); }
     // A set of kinds, bit k for kind k: what a remembered call read, kept in one word.
     using KindSet = std::uint64_t;
     static_assert(fact_kind_count <= 64);
@@ -181,7 +186,7 @@ public:
     KindSet read_since(std::uint32_t stamp) const;
     // Whether a kind of the set changed at stamp or after it.
     bool changed_since(KindSet kinds, std::uint32_t stamp) const;
-    // Counts as a read of each kind of the set now, lowest kind first: as note_read for each.
+    // Counts as a read of each kind of the set now: as note_read for each.
     // A skipped call mostly read what the calls just before it read, so mostly nothing is written.
     void note_reads(KindSet kinds) {
         if (!reads_noted(kinds)) note_new_reads(kinds);
@@ -315,9 +320,8 @@ private:
     // the one it is compared with, which only means a needless read, or before it, when no fact
     // has been added there since.
     std::array<std::uint32_t, std::size_t{1} << word_filter_bits> word_additions_{};
-    // The kinds noted as read by note_reads since the last tick or change. Their read stamps lie
-    // after every other stamp that a read stamp is compared with: a newer one would compare with
-    // each of those as the one they hold, so it is not written.
+    // The kinds noted as read by note_reads since the last tick or change: they already hold the
+    // stamp that a read now takes, which need not be written again.
     KindSet fresh_ = 0;
 
     std::array<std::uint32_t, fact_kind_count> counts_{};

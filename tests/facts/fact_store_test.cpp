@@ -208,7 +208,7 @@ TEST(FactStoreTest, AWordReadAgainSeesEveryChangeOfItsKindAndOfItsBytes) {
     char* const place = reinterpret_cast<char*>(s.memory().base() + word);
     // The English of the word's first fact and whether the kind goes on after it, or "" for none.
     auto read = [&] {
-        const std::uint32_t before = s.facts().last_read(f_is_noun);
+        const std::uint32_t before = s.facts().tick();
         const FactStore::WordFact first = s.facts().first_of_word(f_is_noun, place);
         EXPECT_GT(s.facts().last_read(f_is_noun), before);
         if (first.fact == FactStore::no_fact) return std::string();
@@ -320,6 +320,40 @@ TEST(FactStoreTest, AResetPutsEveryEarlierStampOutOfDate) {
     EXPECT_FALSE(s.facts().changed_since(~FactStore::KindSet{0} >> (64 - fact_kind_count), next));
     EXPECT_EQ(s.facts().read_since(next), 0u);
     EXPECT_LT(s.facts().last_change_any(), next);
+}
+
+// Reads between two ticks or changes may share a stamp, but each must lie after every tick and
+// change before it and no later than every one after it: a remembered call started at a tick
+// depends on what was read since, and a word found lacking goes out of date at the next change.
+TEST(FactStoreTest, AReadLiesBetweenTheTicksAndChangesAroundIt) {
+    StoreFixture s;
+    const std::uint32_t start = s.facts().tick();
+    s.facts().note_read(f_is_noun);
+    s.facts().note_read(f_is_verb);
+    const std::uint32_t noun_read = s.facts().last_read(f_is_noun);
+    EXPECT_GT(noun_read, start);
+    EXPECT_GT(s.facts().last_read(f_is_verb), start);
+    EXPECT_EQ(s.facts().read_since(start),
+              FactStore::KindSet{1} << f_is_noun | FactStore::KindSet{1} << f_is_verb);
+    // A change after the reads is seen from each of them.
+    s.add(f_is_noun, {"書", "book"});
+    EXPECT_GE(s.facts().last_change(f_is_noun), noun_read);
+    EXPECT_GE(s.facts().last_change(f_is_noun), s.facts().last_read(f_is_verb));
+    // A read after the change lies after it, and before the next tick.
+    s.facts().note_read(f_vt);
+    EXPECT_GT(s.facts().last_read(f_vt), s.facts().last_change(f_is_noun));
+    const std::uint32_t next = s.facts().tick();
+    EXPECT_GE(next, s.facts().last_read(f_vt));
+    EXPECT_EQ(s.facts().read_since(next), 0u);
+    // A read of a word, found or not, counts the same.
+    std::array<Value, max_fact_arity> args{};
+    FactStore::CursorId cursor = FactStore::no_cursor;
+    EXPECT_TRUE(s.facts().first_answer_of_word(f_is_noun, s.text("書"), args, ~0u, cursor));
+    if (cursor != FactStore::no_cursor) s.facts().close(cursor);
+    EXPECT_EQ(s.facts().first_of_word(f_is_verb, s.heap().text(s.text("寫"))).fact, FactStore::no_fact);
+    EXPECT_EQ(s.facts().read_since(next),
+              FactStore::KindSet{1} << f_is_noun | FactStore::KindSet{1} << f_is_verb);
+    EXPECT_LT(s.facts().last_change(f_is_noun), s.facts().last_read(f_is_noun));
 }
 
 // The kinds a remembered call read are kept as a set: the set of kinds read since a stamp, and

@@ -119,7 +119,8 @@ TEST_P(WordIndexTest, MatchesThePlainChain) {
         std::uint32_t mask = (read.word >= 0 ? 1u : 0u) | (read.english >= 0 ? 2u : 0u);
         Value given[] = {read.word >= 0 ? word_texts[read.word] : 0,
                          read.english >= 0 ? english_texts[read.english] : 0};
-        const std::uint32_t before = s.facts().last_read(f_noun_property);
+        // Reads between two stamps share one: a read is told by coming after a stamp taken before it.
+        const std::uint32_t before = s.facts().tick();
         const int how = static_cast<int>(pick(3));
         if (how == 0) {
             read.cursor = s.facts().open(f_noun_property, mask, given);
@@ -326,7 +327,7 @@ TEST(WordLookupTest, AWordHasFactsJustWhenOneWasAddedAndNotTakenOut) {
         const Value given[] = {text, 0};
         std::array<Value, max_fact_arity> args{};
         FactStore::CursorId cursor = FactStore::no_cursor;
-        const std::uint32_t before = s.facts().last_read(k);
+        const std::uint32_t before = s.facts().tick();
         EXPECT_EQ(s.facts().first_answer(k, 1, given, args, false, ~0u, cursor), held) << word;
         if (cursor != FactStore::no_cursor) s.facts().close(cursor);
         EXPECT_EQ(s.facts().first_answer_of_word(k, given[0], args, ~0u, cursor), held) << word;

@@ -184,7 +184,9 @@ TEST_F(WordForms, FeatureTestReadsEachPlaceItLooksIn) {
         for (std::size_t i = 0; i < verb_places.size(); ++i) {
             const std::uint32_t read = facts.last_read(verb_places[i]);
             if (i < c.verb_places_read) {
-                EXPECT_GT(read, before) << label << ", place " << i;
+                // Reads with no change between them may share a stamp.
+                EXPECT_NE(read, 0u) << label << ", place " << i;
+                EXPECT_GE(read, before) << label << ", place " << i;
                 before = read;
             } else {
                 EXPECT_EQ(read, 0u) << label << ", place " << i;
