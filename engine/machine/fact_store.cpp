@@ -154,10 +154,7 @@ constexpr std::size_t stored_text_words(std::uint32_t length) { return 1 + (leng
 }
 
 // The stored form of an argument, as StoredTerm::append_form writes it; integers, characters and
-// texts, nearly all the arguments that facts are added with, without a call. A text is its
-// length, then its bytes a word at a time, the word with its NUL cleared from there on and kept
-// only when bytes come before the NUL: a text in working memory or among the constants may be read
-// up to the word that holds its NUL.
+// texts, nearly all the arguments that facts are added with, without a call.
 [[gnu::always_inline]] inline void append_argument(const Heap& heap, TypeId type, Value value,
                                                    std::vector<std::uint32_t>& blob) {
     if (type == t_integer || type == t_char) {
@@ -168,23 +165,7 @@ constexpr std::size_t stored_text_words(std::uint32_t length) { return 1 + (leng
         StoredTerm::append_form(heap, type, value, blob);
         return;
     }
-    const char* text = heap.text(value);
-    const std::size_t length_at = blob.size();
-    blob.push_back(0);
-    std::uint32_t length = 0;
-    for (;;) {
-        std::uint32_t word;
-        std::memcpy(&word, text + length, sizeof word);
-        if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) {
-            const std::uint32_t bytes = text::bytes_before_nul(nuls);
-            if (bytes != 0) blob.push_back(text::before_nul(word, nuls));
-            length += bytes;
-            break;
-        }
-        blob.push_back(word);
-        length += 4;
-    }
-    blob[length_at] = length;
+    StoredTerm::append_text(heap.text(value), blob);
 }
 
 void skip_argument(TypeId type, std::span<const std::uint32_t> words, std::size_t& at) {

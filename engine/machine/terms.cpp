@@ -302,30 +302,6 @@ bool terms_equal(const Heap& heap, TypeId type, Value a, Value b) {
 
 namespace {
 
-// A text's length and bytes, a word at a time: texts in working memory and among the constants
-// may be read up to the word that holds their NUL.
-[[gnu::always_inline]] inline std::uint32_t append_text(const std::byte* text,
-                                                        std::vector<std::uint32_t>& out) {
-    std::size_t at = out.size();
-    out.push_back(0);
-    std::uint32_t length = 0;
-    for (;;) {
-        std::uint32_t word;
-        std::memcpy(&word, text + length, 4);
-        const std::uint32_t nuls = text::nul_bits(word);
-        if (nuls != 0) {
-            const std::uint32_t bytes = text::bytes_before_nul(nuls);
-            if (bytes != 0) out.push_back(text::before_nul(word, nuls));
-            length += bytes;
-            break;
-        }
-        out.push_back(word);
-        length += 4;
-    }
-    out[at] = length;
-    return length;
-}
-
 // A stored text ends with the word that holds its NUL, its bytes from the NUL on cleared; the word
 // is kept only when bytes come before the NUL, so a text of whole words ends without a branch on
 // its length. Gives the number of those bytes.
@@ -706,7 +682,8 @@ std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vecto
             out.push_back(value);
             return 0;
         case Form::text: {
-            const std::uint32_t length = append_text(heap.address(value), out);
+            const std::uint32_t length =
+                StoredTerm::append_text(reinterpret_cast<const char*>(heap.address(value)), out);
             return Ends && !is_constant_handle(value) ? value + length + 1 : 0;
         }
         default:

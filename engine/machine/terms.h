@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "engine/machine/heap.h"
 #include "engine/model/types.h"
+#include "engine/text/text.h"
 
 namespace talmo {
 
@@ -37,6 +39,30 @@ public:
                        std::size_t& at);
     // Skips the stored term at words[at].
     static void skip(TypeId type, std::span<const std::uint32_t> words, std::size_t& at);
+    // Appends a text as a stored term holds it, its length and then its bytes a word at a time,
+    // the word with its NUL cleared from there on and kept only when bytes come before the NUL;
+    // gives the length. Texts in working memory and among the constants may be read up to the
+    // word that holds their NUL.
+    [[gnu::always_inline]] static std::uint32_t append_text(const char* text,
+                                                            std::vector<std::uint32_t>& out) {
+        const std::size_t at = out.size();
+        out.push_back(0);
+        std::uint32_t length = 0;
+        for (;;) {
+            std::uint32_t word;
+            std::memcpy(&word, text + length, 4);
+            if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) {
+                const std::uint32_t bytes = text::bytes_before_nul(nuls);
+                if (bytes != 0) out.push_back(text::before_nul(word, nuls));
+                length += bytes;
+                break;
+            }
+            out.push_back(word);
+            length += 4;
+        }
+        out[at] = length;
+        return length;
+    }
 };
 
 // Builds a list from values already in the heap, ending in tail (the empty list by default).
