@@ -2127,6 +2127,16 @@ failure : {
         pc += 3;
         goto* table[code[pc]];
     }
+    // Then a call that has failed every way, as backtrack() takes it: the point below it, most
+    // often the retry of its caller's call, is taken here too.
+    if (cp.kind == memo) {
+        back_to_top();
+        last_resource_ = cp.prev_resource;
+        if (cp_top_ < held_height_) store_answers_above(cp_top_);
+        if (may_remember(cp)) remember_call(cp);
+        pending_keys_.resize(cp.aux);
+        goto failure;
+    }
     if (!backtrack()) return false;
     goto carry_on;
 }
