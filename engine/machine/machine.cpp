@@ -84,11 +84,11 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         return false;
     };
     // Room for every head at once, so that none is moved as they are copied: a head's copy is at
-    // most half as long again as the head (a literal of two words), and three words end it. What
-    // is not written is never touched.
+    // most half as long again as the head (a literal of two words), three words end it and two
+    // may begin it. What is not written is never touched.
     std::vector<std::uint32_t> heads;
     heads.reserve(std::size_t{program.code_words} + program.code_words / 2 +
-                  3 * std::size_t{program.rule_count} + 1);
+                  5 * std::size_t{program.rule_count} + 1);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
         while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
@@ -135,13 +135,15 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                     ++listed_words_[length_at];
                 }
             }
-            heads[head_end - 1] = head_op + op_head_end_reading;
             lacking_[r].kind = kind;
             if (words == 0 && (word & literal_bit) != 0) {
+                // A constant word is told lacking without the head, before it.
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
-                lacking_[r].slot = static_cast<std::uint16_t>(FactStore::filter_slot(kind, text));
-            } else if (words == 0) {
-                lacking_[r].head_word = word;
+                heads.insert(heads.begin() + starts_[r].head,
+                             {head_op + op_head_lacking, kind, FactStore::filter_slot(kind, text)});
+            } else {
+                heads[head_end - 1] = head_op + op_head_end_reading;
+                if (words == 0) lacking_[r].head_word = word;
             }
         }
     }
@@ -1377,7 +1379,7 @@ template <std::uint32_t op>
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label, label, label, label
+        label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1386,6 +1388,18 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
         ++depth;
     }
     return depth;
+}
+
+// Whether the store lacks facts of the kind for the constant word whose read a rule begins with,
+// by the kind's count and the word's place in the word filter (op_head_lacking's operands): then
+// the rule is passed over before its head is tried, and counts as the read it would have made. A
+// word that the filter lets through is left to the rule's own read. Noting a read that a failing
+// head would not have made only keeps the memory of calls from trusting what it could.
+[[gnu::always_inline]] inline bool Machine::lacks_word(const std::uint32_t* lacking) {
+    const auto kind = static_cast<FactKind>(lacking[1]);
+    if (facts_.count(kind) != 0 && facts_.may_hold_slot(lacking[2])) return false;
+    facts_.note_read(kind);
+    return true;
 }
 
 // Whether the store lacks facts of the read's kind for its word, or for every word of its list;
@@ -1399,13 +1413,11 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
         return true;
     }
     // A kind without facts lacks every word.
-    if (facts_.count(known.kind) == 0 || (known.slot != no_slot && !facts_.may_hold_slot(known.slot))) {
+    if (facts_.count(known.kind) == 0) {
         facts_.note_read(known.kind);
         known.stamp = facts_.last_read(known.kind);
         return true;
     }
-    // A constant word that the filter lets through is left to the rule's own read.
-    if (known.slot != no_slot) return false;
     if (known.head_word != no_head_word) return looks_up_head_word(known);
     return looks_up_all_words(rule, test);
 }
@@ -1478,7 +1490,8 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end,
-                                        &&at_op_candidates_end};
+                                        &&at_op_candidates_end,
+                                        &&at_op_head_lacking};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
@@ -1491,6 +1504,10 @@ bool Machine::select_rule(std::uint32_t at) {
         goto* table[code[pc]];
         TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
         TALMO_JOINED_OPS(at_, table, code, pc, next_candidate);
+    at_op_head_lacking:
+        if (lacks_word(code + pc)) continue;
+        pc += 3;
+        goto* table[code[pc]];
     at_op_head_end_reading:
         r = code[pc + 2];
         if (lacks_words(r, starts_[r].word_read)) continue;
@@ -1537,7 +1554,7 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     // A word the head matched differs from call to call: only constant words are kept, or any
     // word while the kind has no facts.
     if (test.words != 0 || (word & literal_bit) != 0 || facts_.count(kind) == 0)
-        lacking_[rule] = {facts_.last_read(kind), kind, lacking_[rule].slot, lacking_[rule].head_word};
+        lacking_[rule] = {facts_.last_read(kind), kind, lacking_[rule].head_word};
     return true;
 }
 
@@ -1952,7 +1969,7 @@ bool Machine::backtrack() {
 bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
     // other instructions, and from the machine's rewriting of calls, negations and matches;
-    // op_head_end_reading stands in heads alone.
+    // op_head_end_reading and op_head_lacking stand in heads alone.
     static const void* const table[] = {&&at_op_head_end,
                                         &&at_op_match_first,
                                         TALMO_PURE_LABELS_AFTER_MATCH(at_),
@@ -1992,6 +2009,7 @@ bool Machine::execute() {
                                         &&at_op_match,
                                         &&at_op_native_one,
                                         &&at_op_call_quick_one,
+                                        &&at_op_head_end,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -2006,7 +2024,8 @@ bool Machine::execute() {
                                         &&head_op_head_end,
                                         &&head_op_head_end,
                                         &&head_op_head_end,
-                                        &&head_op_head_end};
+                                        &&head_op_head_end,
+                                        &&head_op_head_lacking};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
     const std::uint32_t* code = code_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
@@ -2108,6 +2127,16 @@ failure : {
         pc += 3;
         goto* table[code[pc]];
     }
+    // Then a call that has failed every way, as backtrack() takes it: the point below it, most
+    // often the retry of its caller's call, is taken here too.
+    if (cp.kind == memo) {
+        back_to_top();
+        last_resource_ = cp.prev_resource;
+        if (cp_top_ < held_height_) store_answers_above(cp_top_);
+        if (may_remember(cp)) remember_call(cp);
+        pending_keys_.resize(cp.aux);
+        goto failure;
+    }
     if (!backtrack()) return false;
     goto carry_on;
 }
@@ -2124,6 +2153,10 @@ head_op_candidates_end:
     goto failure;
     TALMO_PURE_OPS(head_, table, code, pc, next_candidate);
     TALMO_JOINED_OPS(head_, table, code, pc, next_candidate);
+head_op_head_lacking:
+    if (lacks_word(code + pc)) goto next_candidate;
+    pc += 3;
+    goto* table[code[pc]];
 head_op_head_end_reading:
     rule = code[pc + 2];
     if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;

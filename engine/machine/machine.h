@@ -262,23 +262,20 @@ private:
     // place in the store's word filter and the word: most are told lacking by their places alone.
     std::vector<std::uint32_t> listed_words_;
     bool lacks_words(std::uint32_t rule, const WordRead& test);
+    bool lacks_word(const std::uint32_t* lacking);
     struct Lacking;
     bool looks_up_head_word(const Lacking& known);
     [[gnu::noinline]] bool looks_up_all_words(std::uint32_t rule, const WordRead& test);
-    // By rule with a word read: the kind of the read, and, where the read names constant words or
+    // By rule with a word read: the kind of the read, and, where the read names a constant list or
     // found its kind without facts, the stamp of the last time the words were found lacking
     // (0: never, in this epoch of the stamps). While no fact of the kind has changed since, they
-    // still are. A rule that reads one
-    // constant word also keeps the word's place in the store's word filter, so that a first call
-    // in a query tells the word lacking without reading it; one that reads a word its head took
-    // from the call keeps the word's frame slot.
+    // still are. A rule that reads a word its head took from the call keeps the word's frame
+    // slot. A rule that reads one constant word is told before its head (op_head_lacking).
     struct Lacking {
         std::uint32_t stamp = 0;
         FactKind kind{};
-        std::uint16_t slot = no_slot;
         std::uint32_t head_word = no_head_word;
     };
-    static constexpr std::uint16_t no_slot = 0xFFFF;
     static constexpr std::uint32_t no_head_word = 0xFFFFFFFFu;
     std::vector<Lacking> lacking_;
     std::uint32_t lacking_epoch_ = 0;  // of the stamps in lacking_

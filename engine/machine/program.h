@@ -103,6 +103,9 @@ enum Op : std::uint32_t {
     op_native_one,  // as op_native_sorted
     // Over an op_call_quick whose call has one given argument, in a slot.
     op_call_quick_one,  // as op_call_quick
+    // In the machine's copy of the heads, before the head of a rule whose body begins with a read
+    // of one constant word: a word without facts of the kind passes the rule over untried.
+    op_head_lacking,  // kind, place of the word in the word filter
     op_count
 };
 

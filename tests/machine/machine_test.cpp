@@ -736,6 +736,26 @@ TEST_F(MachineTest, AWordFoundMissingInOneQueryIsLookedForAgainInTheNext) {
     }
 }
 
+TEST_F(MachineTest, ARuleWhoseConstantWordHasNoFactsIsPassedOverUntilItHasSome) {
+    // 筆 has two meanings, to which the first rule comes back before the later rules are tried;
+    // 墨 has none, and the rules after the first are tried at once. 墨 and 硯 fail one head each.
+    add_noun("筆", "e1");
+    add_noun("筆", "e2");
+    for (auto [book, word, english] : {std::tuple{false, "筆", "none"},
+                                       std::tuple{false, "墨", "none"},
+                                       std::tuple{false, "硯", ""},
+                                       std::tuple{true, "筆", "e9"},
+                                       std::tuple{true, "墨", "none"},
+                                       std::tuple{true, "硯", "e9"}}) {
+        if (book && facts.count(f_is_noun) == 2) add_noun("書", "e9");
+        std::vector<Value> args = {big5(word), 0};
+        ASSERT_EQ(run("a_book_or_else", args), *english != '\0') << word << book;
+        if (*english != '\0') {
+            EXPECT_STREQ(heap.text(args[1]), english) << word << book;
+        }
+    }
+}
+
 TEST_F(MachineTest, AWordThatSharesItsFirstFourBytesWithOneThatHasFactsHasNoneOfItsOwn) {
     // The store's word filter tells words apart by their first four bytes only, which 書本 and
     // 書本子 share: the rules that read the facts of the word of the call find the word's own alone.

@@ -96,6 +96,7 @@ inline constexpr Relation<In<Strlist>> picky_list_twice{"picky_list_twice"};
 inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
 inline constexpr Relation<In<Text>> wants_a_book{"wants_a_book"};
 inline constexpr Relation<In<Text>> a_book_after_a_new_fact{"a_book_after_a_new_fact"};
+inline constexpr Relation<In<Text>, Out<Text>> a_book_or_else{"a_book_or_else"};
 inline constexpr Relation<In<Text>> wants_a_listed_noun{"wants_a_listed_noun"};
 inline constexpr Relation<In<Text>> has_a_verb{"has_a_verb"};
 inline constexpr Relation<In<Text>> a_verb_after_a_new_fact{"a_verb_after_a_new_fact"};
@@ -795,6 +796,16 @@ void failing_calls() {
             rules.rule("a book of one meaning") = {
                 Word == Word, is_noun("書", E), E == Term<Text>(english.c_str())};
         }
+    }
+    {
+        // The first rule's read comes back to each meaning of a word of several before the rules
+        // after it are tried; the second reads a word that may have no facts, after a head of its
+        // own.
+        Rules<a_book_or_else> rules;
+        auto [Word, English] = rules.arguments();
+        rules.rule("a meaning of the word that none has") = {is_noun(Word, English), English == "none"};
+        rules.rule("the book's meaning") = {Word != "墨", is_noun("書", English)};
+        rules.rule("no book") = {Word != "硯", English == "none"};
     }
     {
         // Each rule begins, once, by reading the facts of each word of a list in turn.
