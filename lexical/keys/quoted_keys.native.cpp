@@ -2,9 +2,8 @@
 // nearly every key is a character that is neither. Such a key fails both rules before either
 // reads or adds anything: the number rule at its first call, whose own C++ version settles it,
 // and the English rule at the key's first byte, which is no ASCII letter. This settles those
-// failures without a frame and leaves every other key to the rules. So is the user dictionary's
-// entry of a word while no user dictionary is open: none, after the one read of its index. The
-// reference build runs the rules alone.
+// failures without a frame and leaves every other key to the rules. The reference build runs the
+// rules alone.
 #include "engine/machine/machine.h"
 
 namespace talmo::natives::bvek {
@@ -31,16 +30,6 @@ bool handle_special_quick(Machine& m, Value* args, std::uint32_t) {
         return false;
     m.quick_call_fails();
     return false;
-}
-
-// Word, Classes, Idioms: two empty lists where no user dictionary is open; declines otherwise.
-bool lookupuserdic_quick(Machine& m, Value* args, std::uint32_t) {
-    FactStore& facts = m.facts();
-    if (facts.count(f_bt1) != 0) return false;
-    facts.note_read(f_bt1);
-    args[1] = nil_value;
-    args[2] = nil_value;
-    return true;
 }
 
 }  // namespace talmo::natives::bvek
