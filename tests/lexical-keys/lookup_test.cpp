@@ -2,6 +2,10 @@
 // the Escape key, which abandons the translation from any lookup.
 #include "tests/lexical-keys/lexical_fixture.h"
 
+namespace talmo::natives::bvek {
+bool lookupuserdic_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::bvek
+
 namespace talmo::testing {
 namespace {
 
@@ -72,6 +76,51 @@ TEST_F(Lookup, EscapeLeavesTheStageWithoutItsTidyingUp) {
     EXPECT_FALSE(run("vek_0", args));
     // The stage's second rule would have emptied vekwork; the abort passed it by.
     EXPECT_EQ(facts(f_save_words), std::vector<std::string>{"save_words([])"});
+}
+
+// Which kinds of facts were read since the stamps began again.
+std::vector<bool> kinds_read(Machine& m) {
+    std::vector<bool> read;
+    for (std::size_t kind = 0; kind < fact_kind_count; ++kind)
+        read.push_back(m.facts().last_read(static_cast<FactKind>(kind)) != 0);
+    return read;
+}
+
+// With no user dictionary open a word has no user entry, found by one read of the index that is
+// not there; the optimized build answers so in C++ at a call from a rule, with that read. With
+// one open, the rules look the word up.
+TEST_F(Lookup, WithNoUserDictionaryAWordHasNoUserEntry) {
+    dictionary(main_lines);
+    FactStore& facts = machine().facts();
+    for (const char* word : {"中", "書"}) {
+        SCOPED_TRACE(word);
+        facts.reset_stamps();
+        std::vector<Value> rules{text(word), 0, 0};
+        ASSERT_TRUE(run("lookupuserdic", rules));
+        EXPECT_EQ(rules[1], nil_value);
+        EXPECT_EQ(rules[2], nil_value);
+        const std::vector<bool> rules_read = kinds_read(machine());
+        EXPECT_TRUE(rules_read[f_bt1]);
+        if (reference_build) continue;
+        facts.reset_stamps();
+        std::vector<Value> quick{text(word), 0, 0};
+        EXPECT_TRUE(natives::bvek::lookupuserdic_quick(machine(), quick.data(), 0b001));
+        EXPECT_EQ(quick[1], nil_value);
+        EXPECT_EQ(quick[2], nil_value);
+        EXPECT_EQ(kinds_read(machine()), rules_read);
+    }
+    EXPECT_EQ(entry("中"),
+              "[class(3,[mean(\"middle\",\"g\")])] "
+              "[id(\"國\",[class(3,[mean(\"China\",\"lmM\")])])]");
+}
+
+TEST_F(Lookup, AnOpenUserDictionaryIsLookedUpByTheRules) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    dictionary(main_lines, user_lines);
+    std::vector<Value> args{text("山"), 0, 0};
+    machine().forget_quick_call();
+    EXPECT_FALSE(natives::bvek::lookupuserdic_quick(machine(), args.data(), 0b001));
+    EXPECT_FALSE(machine().quick_call_failed());
 }
 
 }  // namespace

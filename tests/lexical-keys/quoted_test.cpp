@@ -2,6 +2,10 @@
 // the names of 小 and 老.
 #include "tests/lexical-keys/lexical_fixture.h"
 
+namespace talmo::natives::bvek {
+bool handle_special_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::bvek
+
 namespace talmo::testing {
 namespace {
 
@@ -113,6 +117,49 @@ TEST_F(Quoted, EveryKeyBeyondTheFirstIsReadAlone) {
     ASSERT_TRUE(run("handle_each_part", args));
     // 紐約 is an idiom of the second key: only its own name reading counts there.
     EXPECT_EQ(utf8(args[2]), "Wang New 約");
+}
+
+// A key list whose first key is a character that is no numeral, or no key at all, is neither a
+// number word nor an English word; the optimized build says so in C++ at a call from a rule. A
+// numeral first (一 may still begin 一百), an ASCII letter, a digit or any other ASCII first is
+// left to the rules.
+TEST_F(Quoted, OnlyANumeralOrAnASCIIKeyMayBeSpecial) {
+    dictionary(dictionary_lines);
+    struct Case {
+        Strings keys;
+        bool settled;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"書"}, true},
+        {{"王", "小", "明"}, true},
+        {{"點", "5"}, true},
+        {{"書", "New"}, true},
+        {{"一"}, false},
+        {{"兩", "個"}, false},
+        {{"三", "萬"}, false},
+        {{"5", "個"}, false},
+        {{"New", "York"}, false},
+        {{"x"}, false},
+        {{"Z"}, false},
+        {{",", "書"}, false},
+        {{"["}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.keys));
+        std::vector<Value> args{strlist(c.keys), 0, 0, 0, 0};
+        if (c.settled) EXPECT_FALSE(run("handle_special", args));
+        if (reference_build) continue;
+        args = {strlist(c.keys), 0, 0, 0, 0};
+        machine().forget_quick_call();
+        EXPECT_FALSE(natives::bvek::handle_special_quick(machine(), args.data(), 0b00001));
+        EXPECT_EQ(machine().quick_call_failed(), c.settled);
+    }
+    // An English word takes the reserved entry's reading.
+    std::vector<Value> args{strlist({"New", "York"}), 0, 0, 0, 0};
+    ASSERT_TRUE(run("handle_special", args));
+    EXPECT_EQ(utf8(args[1]), "New");
+    EXPECT_EQ(strings(args[4]), Strings{"York"});
 }
 
 }  // namespace
