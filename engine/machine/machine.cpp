@@ -416,9 +416,8 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
             (op & literal_bit) ? program_.literals[op & ~literal_bit] : frames_[fp_ + frame_header + op];
         found =
             &known_calls_[(with_part(relation_hash, handle) * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-        if (found->generation != key_generation_ || found->relation != relation_id ||
-            found->given[0] != handle || (found->given[1] | found->given[2] | found->given[3]) != 0)
-            return looked_up_by_key;
+        // A call of the same relation has the same one given argument, and zeros for the rest.
+        if (found->relation != relation_id || found->given[0] != handle) return looked_up_by_key;
     } else {
         const std::uint32_t* operands = code_.data() + pc + 2;
         const Value* caller = &frames_[fp_ + frame_header];
@@ -434,13 +433,14 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
             handles_hash = with_part(handles_hash, handle);
         }
         found = &known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-        if (found->generation != key_generation_ || found->relation != relation_id ||
-            !std::equal(given, given + known_call_given, found->given))
+        if (found->relation != relation_id || !std::equal(given, given + known_call_given, found->given))
             return looked_up_by_key;
     }
     KnownCall& known = *found;
     // As settle_known_call, where memory is kept in the current epoch, no fact at all has
-    // changed since, and the call failed having read only kinds noted as read just now.
+    // changed since, and the call failed having read only kinds noted as read just now. A call
+    // known in the current epoch is of the current generation: each new generation begins an
+    // epoch, and an epoch is only written to a known call of the generation of its time.
     if (known.epoch != key_epoch_ || known.end > heap_.memory().low() ||
         remembered_buckets_[known.bucket] > known.filed || facts_.last_change_any() >= known.stamp)
         return settle_known_call(known, relation_id, pc);
@@ -460,7 +460,9 @@ std::int32_t Machine::note_reads_of_failure(FactStore::KindSet reads) {
 
 // The rest of known_call, for the call found by its handles: whether it still holds.
 std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation_id, std::uint32_t pc) {
-    if (!memory_kept(known.epoch, known.end) || remembered_buckets_[known.bucket] > known.filed)
+    // One filed before the calls were last forgotten names a remembered call of no use now.
+    if (known.generation != key_generation_ || !memory_kept(known.epoch, known.end) ||
+        remembered_buckets_[known.bucket] > known.filed)
         return looked_up_by_key;
     // As still_holds for the remembered call, from its copy.
     if (facts_.last_change_any() >= known.stamp) {

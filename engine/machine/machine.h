@@ -476,7 +476,8 @@ private:
         std::uint32_t low;
     };
     std::vector<EpochLow> epoch_lows_;
-    std::uint32_t key_epoch_ = 0;
+    // From 1, so that no known call as first made (epoch 0) is of the current epoch.
+    std::uint32_t key_epoch_ = 1;
     // Whether working memory below the end of the part's term has been kept since it was stored.
     bool key_part_holds(const KeyPart& part) const { return memory_kept(part.epoch, part.end); }
     bool memory_kept(std::uint32_t epoch, std::uint32_t end) const {
