@@ -523,8 +523,9 @@ private:
     struct Lookups {
         std::uint64_t made = 0;
         std::uint64_t found = 0;
-        std::uint32_t query = 0;  // the last query that looked one up
-        std::uint32_t filed = 0;  // the last query that remembered one
+        std::uint32_t query = 0;          // the last query that looked one up
+        std::uint32_t filed = 0;          // the last query that remembered one
+        std::uint64_t relation_hash = 0;  // where the hash of a call's handles begins
     };
     static constexpr std::uint32_t lookups_judged = 128;  // at least
     static constexpr std::uint32_t found_at_least = 32;   // one in this many
