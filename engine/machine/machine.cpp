@@ -30,6 +30,20 @@ Heap& with_constants(Heap& heap, const Program& program) {
     return heap;
 }
 
+std::uint64_t hash_words(std::span<const std::uint32_t> words) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (std::uint32_t w : words) hash = (hash ^ w) * 0x100000001b3u;
+    return hash;
+}
+
+// A key's hash is made of the hashes of its parts, so that a part kept in key_parts_ brings its
+// hash along and is not read again.
+std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) { return (hash ^ part) * 0x100000001b3u; }
+
+// Where the hash of a call's key, and that of the handles of its given arguments, begin: with
+// its relation.
+std::uint64_t relation_hash(std::uint32_t relation) { return with_part(0xcbf29ce484222325u, relation); }
+
 }  // namespace
 
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
@@ -42,6 +56,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     call_info_.resize(program.relation_count);
     lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
+        lookups_[r].relation_hash = relation_hash(r);
         const RelationInfo& relation = program.relations[r];
         std::uint32_t produced = ~relation.given_mask;
         if (relation.arity < 32) produced &= (1u << relation.arity) - 1u;
@@ -303,16 +318,6 @@ void Machine::release(const ChoicePoint& cp) {
 
 namespace {
 
-std::uint64_t hash_words(std::span<const std::uint32_t> words) {
-    std::uint64_t hash = 0xcbf29ce484222325u;
-    for (std::uint32_t w : words) hash = (hash ^ w) * 0x100000001b3u;
-    return hash;
-}
-
-// A key's hash is made of the hashes of its parts, so that a part kept in key_parts_ brings its
-// hash along and is not read again.
-std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) { return (hash ^ part) * 0x100000001b3u; }
-
 // In pending_keys_, each key is preceded by its hash, in two words, then the end of the highest
 // part of its given arguments in working memory, their number and their handles (the number is
 // known_call_given + 1, and no handle follows, when there are more), and 1 + where the same key
@@ -364,7 +369,7 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
         header[4 + given_count++] = args[std::countr_zero(mask)];
     header[3] = given_count + (mask != 0 ? 1 : 0);
     header[key_header_words] = relation_id;
-    std::uint64_t hash = with_part(0xcbf29ce484222325u, relation_id);
+    std::uint64_t hash = relation_hash(relation_id);
     std::uint32_t end = 0;
     for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
@@ -407,7 +412,7 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     // the key's hash. The operands are read from the machine's copy of the code, whose lines the
     // call has just brought in: only an instruction's first two words are ever rewritten there.
     const std::uint32_t given_mask = info.given_mask;
-    const std::uint64_t relation_hash = with_part(0xcbf29ce484222325u, relation_id);
+    const std::uint64_t handles_start = lookups.relation_hash;
     KnownCall* found;
     if (given_mask != 0 && (given_mask & (given_mask - 1)) == 0) {
         // Most calls looked for so have one given argument: its handle, and zeros for the rest.
@@ -415,17 +420,16 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
         const Value handle =
             (op & literal_bit) ? program_.literals[op & ~literal_bit] : frames_[fp_ + frame_header + op];
         found =
-            &known_calls_[(with_part(relation_hash, handle) * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-        if (found->generation != key_generation_ || found->relation != relation_id ||
-            found->given[0] != handle || (found->given[1] | found->given[2] | found->given[3]) != 0)
-            return looked_up_by_key;
+            &known_calls_[(with_part(handles_start, handle) * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
+        // A call of the same relation has the same one given argument, and zeros for the rest.
+        if (found->relation != relation_id || found->given[0] != handle) return looked_up_by_key;
     } else {
         const std::uint32_t* operands = code_.data() + pc + 2;
         const Value* caller = &frames_[fp_ + frame_header];
         const Value* literals = program_.literals;
         Value given[known_call_given] = {};
         std::uint32_t given_count = 0;
-        std::uint64_t handles_hash = relation_hash;
+        std::uint64_t handles_hash = handles_start;
         for (std::uint32_t mask = given_mask; mask != 0; mask &= mask - 1) {
             if (given_count == known_call_given) return looked_up_by_key;
             const std::uint32_t op = operands[std::countr_zero(mask)];
@@ -434,13 +438,14 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
             handles_hash = with_part(handles_hash, handle);
         }
         found = &known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-        if (found->generation != key_generation_ || found->relation != relation_id ||
-            !std::equal(given, given + known_call_given, found->given))
+        if (found->relation != relation_id || !std::equal(given, given + known_call_given, found->given))
             return looked_up_by_key;
     }
     KnownCall& known = *found;
     // As settle_known_call, where memory is kept in the current epoch, no fact at all has
-    // changed since, and the call failed having read only kinds noted as read just now.
+    // changed since, and the call failed having read only kinds noted as read just now. A call
+    // known in the current epoch is of the current generation: each new generation begins an
+    // epoch, and an epoch is only written to a known call of the generation of its time.
     if (known.epoch != key_epoch_ || known.end > heap_.memory().low() ||
         remembered_buckets_[known.bucket] > known.filed || facts_.last_change_any() >= known.stamp)
         return settle_known_call(known, relation_id, pc);
@@ -460,7 +465,9 @@ std::int32_t Machine::note_reads_of_failure(FactStore::KindSet reads) {
 
 // The rest of known_call, for the call found by its handles: whether it still holds.
 std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation_id, std::uint32_t pc) {
-    if (!memory_kept(known.epoch, known.end) || remembered_buckets_[known.bucket] > known.filed)
+    // One filed before the calls were last forgotten names a remembered call of no use now.
+    if (known.generation != key_generation_ || !memory_kept(known.epoch, known.end) ||
+        remembered_buckets_[known.bucket] > known.filed)
         return looked_up_by_key;
     // As still_holds for the remembered call, from its copy.
     if (facts_.last_change_any() >= known.stamp) {
@@ -530,7 +537,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             // Found: the calls before it in its bucket have other keys, or are out of date for
             // good, as facts only ever change later. Only a call filed later can come first.
             // The arguments stand from now on (as a key part's form does).
-            std::uint64_t handles_hash = with_part(0xcbf29ce484222325u, relation_id);
+            std::uint64_t handles_hash = relation_hash(relation_id);
             for (std::uint32_t i = 0; i < given_count; ++i)
                 handles_hash = with_part(handles_hash, header[4 + i]);
             if (heap_.memory().low() < end) begin_key_epoch();
@@ -787,7 +794,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
     const std::uint32_t given_count = hash_at[3];
     if (given_count > known_call_given) return;
     const std::uint32_t relation_id = key[0];
-    std::uint64_t handles_hash = with_part(0xcbf29ce484222325u, relation_id);
+    std::uint64_t handles_hash = relation_hash(relation_id);
     for (std::uint32_t i = 0; i < given_count; ++i) handles_hash = with_part(handles_hash, hash_at[4 + i]);
     const std::uint32_t end = hash_at[2];
     if (heap_.memory().low() < end) begin_key_epoch();

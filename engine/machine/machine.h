@@ -476,7 +476,8 @@ private:
         std::uint32_t low;
     };
     std::vector<EpochLow> epoch_lows_;
-    std::uint32_t key_epoch_ = 0;
+    // From 1, so that no known call as first made (epoch 0) is of the current epoch.
+    std::uint32_t key_epoch_ = 1;
     // Whether working memory below the end of the part's term has been kept since it was stored.
     bool key_part_holds(const KeyPart& part) const { return memory_kept(part.epoch, part.end); }
     bool memory_kept(std::uint32_t epoch, std::uint32_t end) const {
@@ -522,8 +523,9 @@ private:
     struct Lookups {
         std::uint64_t made = 0;
         std::uint64_t found = 0;
-        std::uint32_t query = 0;  // the last query that looked one up
-        std::uint32_t filed = 0;  // the last query that remembered one
+        std::uint32_t query = 0;          // the last query that looked one up
+        std::uint32_t filed = 0;          // the last query that remembered one
+        std::uint64_t relation_hash = 0;  // where the hash of a call's handles begins
     };
     static constexpr std::uint32_t lookups_judged = 128;  // at least
     static constexpr std::uint32_t found_at_least = 32;   // one in this many
