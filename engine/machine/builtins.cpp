@@ -173,17 +173,25 @@ std::size_t stored_size(const char* text) {
     return std::strlen(text);
 }
 
+// The rest of the test once the last bytes agree, and the new front: apart, so that the usual
+// failure needs no frame of registers.
+[[gnu::noinline]] bool front_of_whole(Machine& m, Value* args, const char* whole, std::size_t whole_size,
+                                      const char* back, std::size_t back_size) {
+    for (std::size_t i = 2; i <= back_size; ++i) {
+        if (whole[whole_size - i] != back[back_size - i]) return false;
+    }
+    args[0] = new_short_text(m, whole, whole_size - back_size);
+    return true;
+}
+
 // Most wholes do not end with the back, and differ from it in their last byte.
 [[gnu::noinline]] bool front_before_back(Machine& m, Value* args) {
     const char* whole = m.heap().text(args[2]);
     const char* back = m.heap().text(args[1]);
-    const std::string_view w(whole, stored_size(whole)), b(back, stored_size(back));
-    if (b.size() > w.size()) return false;
-    for (std::size_t i = 1; i <= b.size(); ++i) {
-        if (w[w.size() - i] != b[b.size() - i]) return false;
-    }
-    args[0] = new_short_text(m, w.data(), w.size() - b.size());
-    return true;
+    const std::size_t whole_size = stored_size(whole), back_size = stored_size(back);
+    if (back_size > whole_size) return false;
+    if (back_size != 0 && whole[whole_size - 1] != back[back_size - 1]) return false;
+    return front_of_whole(m, args, whole, whole_size, back, back_size);
 }
 
 }  // namespace

@@ -327,6 +327,16 @@ bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned c
         if (kept == nullptr) return has_letter_from(m, word, letter, *reading, nullptr, 0);
         cache.remember(key, text, kept);
     }
+    // A class that looks in one place, as all but the verb do, is told here when its letters are
+    // kept as they were read.
+    if (reading->count == 1) {
+        FactStore& facts = m.facts();
+        const FactKind kind = reading->lookups[0].kind;
+        if (const LetterCache::Letters* known = kept->letters(0, facts.last_change(kind))) {
+            facts.note_read(kind);
+            return known->has(letter);
+        }
+    }
     return has_kept_letter(m, word, letter, *reading, *kept, 0);
 }
 

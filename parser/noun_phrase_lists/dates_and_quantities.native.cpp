@@ -38,9 +38,15 @@ bool is_one_of(std::string_view word, std::span<const std::string_view> words) {
     return false;
 }
 
-// The ending test of the rules, byte by byte: the word may be the ending itself.
+// The ending test of the rules, byte by byte: the word may be the ending itself. Compared here,
+// last byte first, rather than through a call: most words differ from an ending in their last byte.
 bool ends_with(std::string_view word, std::string_view ending) {
-    return word.size() >= ending.size() && word.substr(word.size() - ending.size()) == ending;
+    if (word.size() < ending.size()) return false;
+    const char* tail = word.data() + (word.size() - ending.size());
+    for (std::size_t i = ending.size(); i > 0; --i) {
+        if (tail[i - 1] != ending[i - 1]) return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -1142,6 +1142,10 @@ TEST_F(MachineTest, TextsAreJoinedAndCutInEveryFlow) {
         {"abc", "d", "abd", false},
         {"abcde", "", "abcd", false},
         {"a", "d", "ad d", false},
+        // Last bytes that agree over a byte before them that does not, and texts past four bytes.
+        {"ab", "xd", "abcd", false},
+        {"abcdef", "ghijk", "abcdefghijk", true},
+        {"abcdefg", "ahijk", "abcdefghijk", false},
     };
     for (const Join& c : joins) {
         SCOPED_TRACE(std::string(c.front) + "+" + c.back + "=" + c.whole);
