@@ -1386,7 +1386,7 @@ template <std::uint32_t op>
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label, label, label, label, label
+        label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1498,7 +1498,8 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end,
-                                        &&at_op_head_lacking};
+                                        &&at_op_head_lacking,
+                                        &&at_op_candidates_end};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
@@ -2017,6 +2018,7 @@ bool Machine::execute() {
                                         &&at_op_native_one,
                                         &&at_op_call_quick_one,
                                         &&at_op_head_end,
+                                        &&at_op_native_test,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -2032,7 +2034,8 @@ bool Machine::execute() {
                                         &&head_op_head_end,
                                         &&head_op_head_end,
                                         &&head_op_head_end,
-                                        &&head_op_head_lacking};
+                                        &&head_op_head_lacking,
+                                        &&head_op_head_end};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
     const std::uint32_t* code = code_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
@@ -2056,8 +2059,8 @@ bool Machine::execute() {
         if (s != discard) f[s] = v;
     };
     // The sorted call to C++ at `at`: whether it succeeded, with its outputs written. `one` says
-    // that it has one given argument in a slot.
-    auto run_native = [&](CodePlace at, auto one) __attribute__((always_inline)) {
+    // that it has one given argument in a slot, `produces` that the rule may keep an output.
+    auto run_native = [&](CodePlace at, auto one, auto produces) __attribute__((always_inline)) {
         const std::uint32_t* call = native_calls_.data() + code[at + 1];
         NativeFn native;
         std::memcpy(&native, call, sizeof native);
@@ -2077,6 +2080,7 @@ bool Machine::execute() {
         if (!native(*this, args, code[at + 2])) return false;
         // Half the calls are tests, which produce nothing. A query that the call ran may have
         // sorted other calls, and moved the table.
+        if constexpr (!decltype(produces)::value) return true;
         call = native_calls_.data() + code[at + 1];
         pair = call + call[3];
         for (const std::uint32_t* end = call + call[4]; pair != end; pair += 2) f[pair[1]] = args[pair[0]];
@@ -2143,6 +2147,24 @@ failure : {
         if (may_remember(cp)) remember_call(cp);
         pending_keys_.resize(cp.aux);
         goto failure;
+    }
+    // Then the next fact of a read, as backtrack() gives it: a read with none left takes the point
+    // below it here too, most often the retry of the call.
+    if (cp.kind == fact) {
+        const CodePlace read = cp.pc;
+        memory_.set_top(cp.memory_top);
+        frame_top_ = cp.frame_top;
+        fp_ = cp.frame;
+        const bool found = fact_next(cp);
+        if (!found || facts_.at_end(cp.aux)) {
+            facts_.close(cp.aux);
+            last_resource_ = cp.prev_resource;
+            --cp_top_;
+        }
+        if (!found) goto failure;
+        f = frames_.get() + fp_ + frame_header;
+        pc = read + 3 + fact_kind_info(static_cast<FactKind>(code[read + 1])).arity;
+        goto* table[code[pc]];
     }
     if (!backtrack()) return false;
     goto carry_on;
@@ -2298,17 +2320,27 @@ at_op_native:
         goto at_op_native_wide;
     }
     code_[pc + 1] = sort_native_call(pc);
-    code_[pc] = native_calls_[code[pc + 1] + 2] == native_arguments_at + native_call_arguments + 2
-                    ? op_native_one
-                    : op_native_sorted;
+    {
+        const std::uint32_t* call = native_calls_.data() + code[pc + 1];
+        code_[pc] = call[2] != native_arguments_at + native_call_arguments + 2 ? op_native_sorted
+                    : call[3] == call[4]                                       ? op_native_test
+                                                                               : op_native_one;
+        // The test's first operand, which its entry has taken over, says where the next instruction
+        // lies, so that no entry need be read after the call.
+        if (code_[pc] == op_native_test) code_[pc + 3] = call[5];
+    }
     goto* table[code[pc]];
 at_op_native_sorted:
-    if (!run_native(pc, std::false_type{})) goto failure;
+    if (!run_native(pc, std::false_type{}, std::true_type{})) goto failure;
     pc += native_calls_[code[pc + 1] + 5];
     goto* table[code[pc]];
 at_op_native_one:
-    if (!run_native(pc, std::true_type{})) goto failure;
+    if (!run_native(pc, std::true_type{}, std::true_type{})) goto failure;
     pc += native_calls_[code[pc + 1] + 5];
+    goto* table[code[pc]];
+at_op_native_test:
+    if (!run_native(pc, std::true_type{}, std::false_type{})) goto failure;
+    pc += code[pc + 3];
     goto* table[code[pc]];
 at_op_native_wide:
     if (!run_wide_native(pc)) goto failure;
@@ -2417,7 +2449,7 @@ at_op_not_native : {
     f[code[pc + 1]] = cp_top_;
     f[code[pc + 4]] = cp_top_ + 1;
     const std::uint32_t top = memory_.top();
-    if (run_native(pc + 5, std::false_type{})) goto failure;
+    if (run_native(pc + 5, std::false_type{}, std::true_type{})) goto failure;
     memory_.set_top(top);
     pc += code[pc + 2];
     goto* table[code[pc]];

@@ -106,6 +106,8 @@ enum Op : std::uint32_t {
     // In the machine's copy of the heads, before the head of a rule whose body begins with a read
     // of one constant word: a word without facts of the kind passes the rule over untried.
     op_head_lacking,  // kind, place of the word in the word filter
+    // Over an op_native_one whose call produces nothing that the rule keeps: a test, most often.
+    op_native_test,  // as op_native_sorted
     op_count
 };
 

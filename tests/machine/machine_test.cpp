@@ -471,6 +471,21 @@ TEST_F(MachineTest, ANegatedCallToCppHoldsExactlyWhenTheCallFails) {
     }
 }
 
+TEST_F(MachineTest, ACallToCppThatKeepsNothingGoesOnAfterItselfAndFailsToTheNextRule) {
+    // A token is a run of letters or one other byte, after blanks: a blank text has none.
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"", {"other"}},
+        {"  ", {"other"}},
+        {"ab", {"tested twice", "ab", "other"}},
+        {" ab cd", {"tested twice", "ab", "two tokens", "other"}},
+    };
+    for (const auto& [word, answers] : cases) {
+        std::vector<Value> args = {memory.new_text(word), 0};
+        ASSERT_TRUE(run("tested_answers", args)) << '"' << word << '"';
+        EXPECT_EQ(texts(args[1]), answers) << '"' << word << '"';
+    }
+}
+
 TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
     // The rules by number, and filed as something else (a machine files them by their heads),

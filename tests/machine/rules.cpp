@@ -89,6 +89,8 @@ inline constexpr Relation<In<Text>, Out<Text>> in_constant_list{"in_constant_lis
 inline constexpr Relation<In<Text>, In<Strllist>, Out<Text>> table_lookup{"table_lookup"};
 inline constexpr Relation<In<Text>, Out<Text>> negated_calls{"negated_calls"};
 inline constexpr Relation<In<Text>, Out<Strlist>> negated_answers{"negated_answers"};
+inline constexpr Relation<In<Text>, Out<Text>> tested_calls{"tested_calls"};
+inline constexpr Relation<In<Text>, Out<Strlist>> tested_answers{"tested_answers"};
 inline constexpr Relation<In<Text>> picky{"picky"};
 inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
 inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
@@ -400,6 +402,25 @@ void negated_natives() {
         auto [Word, All] = rules.arguments();
         TextVar R;
         rules.rule("every answer") = {collect(R, {negated_calls(Word, R)}, All)};
+    }
+    // Calls to C++ whose produced arguments are all thrown away, one after the other, and one
+    // that keeps what it produces: each run again from the answers after it.
+    {
+        Rules<tested_calls> rules;
+        auto [Word, Answer] = rules.arguments();
+        TextVar Token, Rest;
+        rules.rule("two tests") = {
+            first_token(Word, _, _), first_token(Word, _, _), Answer == "tested twice"};
+        rules.rule("the token kept") = {first_token(Word, Token, _), Answer == Token};
+        rules.rule("a test of the rest") = {
+            first_token(Word, _, Rest), first_token(Rest, _, _), Answer == "two tokens"};
+        rules.rule("anything") = {Answer == "other"};
+    }
+    {
+        Rules<tested_answers> rules;
+        auto [Word, All] = rules.arguments();
+        TextVar R;
+        rules.rule("every answer") = {collect(R, {tested_calls(Word, R)}, All)};
     }
 }
 
