@@ -148,7 +148,9 @@ TEST_F(Quoted, OnlyANumeralOrAnASCIIKeyMayBeSpecial) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.keys));
         std::vector<Value> args{strlist(c.keys), 0, 0, 0, 0};
-        if (c.settled) EXPECT_FALSE(run("handle_special", args));
+        if (c.settled) {
+            EXPECT_FALSE(run("handle_special", args));
+        }
         if (reference_build) continue;
         args = {strlist(c.keys), 0, 0, 0, 0};
         machine().forget_quick_call();
