@@ -1,9 +1,11 @@
 // Number words: recognised at the front of the keys, and turned into English.
+#include "engine/machine/terms.h"
 #include "tests/lexical-keys/lexical_fixture.h"
 
 namespace talmo::natives::bvek {
 bool change_num1_quick(Machine& m, Value* args, std::uint32_t given);
 bool change_num_quick(Machine& m, Value* args, std::uint32_t given);
+bool assert_idiom(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::bvek
 
 namespace talmo::testing {
@@ -319,6 +321,58 @@ TEST_F(Numbers, WordsThatBeginWithNoNumeralHaveNoNumberEnglish) {
         machine().forget_quick_call();
         EXPECT_FALSE(natives::bvek::change_num_quick(machine(), args.data(), 0b011));
         EXPECT_EQ(machine().quick_call_failed(), c.settled);
+    }
+}
+
+// A number's own idiom goes into the idioms that follow every number before the first form that is
+// not longer than its own (a tie goes in front), or at the end. The optimized build does it in C++
+// at every call: the same list, whose cells after the new idiom are the old ones.
+TEST_F(Numbers, AnOwnIdiomGoesInByTheLengthOfItsForm) {
+    WorkingMemory& memory = machine().memory();
+    auto idiom = [&](std::string_view form) {
+        const Value made = memory.new_compound(alt_id, 2);
+        memory.words(made)[1] = text(form);
+        memory.words(made)[2] = nil_value;
+        return made;
+    };
+    auto forms = [&](Value idioms) {
+        std::string out;
+        for (; machine().heap().alternative(idioms) == alt_cons;
+             idioms = machine().heap().argument(idioms, 1))
+            out += utf8(machine().heap().argument(machine().heap().argument(idioms, 0), 0)) + " ";
+        return out;
+    };
+    struct Case {
+        Strings idioms;
+        const char* fresh;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{}, "年", "年 "},
+        {{"月11日", "年", "個"}, "週", "月11日 週 年 個 "},  // before the first of its length
+        {{"年", "個"}, "月份", "月份 年 個 "},               // longer than all
+        {{"月份", "年度"}, "個", "月份 年度 個 "},           // shorter than all: at the end
+        {{"月份", "年"}, "年度", "年度 月份 年 "},           // a tie goes in front of the old one
+        {{"點", "百"}, "號", "號 點 百 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fresh);
+        std::vector<Value> elements;
+        for (const std::string& form : c.idioms) elements.push_back(idiom(form));
+        const Value old = build_list(memory, elements);
+        std::vector<Value> by_rules{old, idiom(c.fresh), 0}, in_cpp = by_rules;
+        ASSERT_TRUE(run("assert_idiom", by_rules));
+        EXPECT_EQ(forms(by_rules[2]), c.out);
+        if (reference_build) continue;
+        ASSERT_TRUE(natives::bvek::assert_idiom(machine(), in_cpp.data(), 0b011));
+        EXPECT_EQ(forms(in_cpp[2]), c.out);
+        // The same idioms, and the old cells shared after the new one.
+        const Heap& heap = machine().heap();
+        for (Value a = in_cpp[2], b = by_rules[2]; heap.alternative(a) == alt_cons;
+             a = heap.argument(a, 1), b = heap.argument(b, 1)) {
+            EXPECT_EQ(heap.argument(a, 0), heap.argument(b, 0));
+            if (heap.argument(a, 0) == in_cpp[1]) EXPECT_EQ(heap.argument(a, 1), heap.argument(b, 1));
+        }
     }
 }
 
