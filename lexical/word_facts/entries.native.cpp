@@ -1,12 +1,22 @@
 // The word list and the fields of a dictionary entry's context, read for every entry the lexicon
 // records, and the letters of an entry's feature fields gathered without repeats. Their rules take a call,
 // a split and a join for each token or letter; they have one answer, which these loops give,
-// without reading or adding a fact. The reference build runs the rules themselves.
+// without reading or adding a fact.
+//
+// Recording an entry's classes and meanings (assert_word), at every word that segmentation
+// settles, takes a frame and a lookup of remembered calls for each class, meaning and reading
+// tested; its usual call, with English templates without a placeholder, is made here in one walk
+// with the reads and additions of its rules, in their order. The reference build runs the rules
+// themselves.
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/machine/machine.h"
+#include "engine/text/context.h"
+#include "engine/text/numbers.h"
 #include "engine/text/text.h"
 
 namespace talmo::natives::bvek {
@@ -113,6 +123,224 @@ bool noduplicate(Machine& m, Value* args, std::uint32_t) {
     for (auto field = fields.rbegin(); field != fields.rend(); ++field)
         add_new_bytes(heap.text_view(*field), letters);
     args[1] = text_value(m, letters);
+    return true;
+}
+
+namespace {
+
+// Records one entry of a word in the store as the rules do: each read counts as the rules' read,
+// and each fact goes in where theirs would.
+class EntryRecorder {
+public:
+    EntryRecorder(Machine& m, Value word) : m_(m), heap_(m.heap()), facts_(m.facts()), word_(word) {}
+
+    void record_class(std::int32_t number, Value meanings) {
+        for (; heap_.alternative(meanings) == alt_cons; meanings = heap_.argument(meanings, 1)) {
+            const Value meaning = heap_.argument(meanings, 0);
+            // Without a placeholder the English is its own template, and no context is put
+            // in place of the meaning's own.
+            const Value english = heap_.argument(meaning, 0);
+            record_reading(number, english);
+            record_context(number, english, heap_.argument(meaning, 1));
+        }
+        record_letters(number);
+    }
+
+private:
+    // Whether the word has a fact of the kind: !is_noun(Word, _).
+    bool word_has(FactKind kind) {
+        facts_.note_read(kind);
+        return facts_.has_word(kind, heap_.text(word_));
+    }
+    // Whether the store holds this very fact: !vi_property(Word, English, ...).
+    bool holds(FactKind kind, std::span<const Value> fact) {
+        std::array<Value, max_fact_arity> out{};
+        FactStore::CursorId cursor = FactStore::no_cursor;
+        const bool found = facts_.first_answer(
+            kind, (1u << fact.size()) - 1, fact, std::span<Value>(out.data(), fact.size()), false, 0, cursor);
+        if (cursor != FactStore::no_cursor) facts_.close(cursor);
+        return found;
+    }
+    void add(FactKind kind, std::initializer_list<Value> fact) {
+        facts_.add_last(kind, std::span<const Value>(fact.begin(), fact.size()));
+    }
+    Value text_of(std::string_view text) { return text_value(m_, text); }
+
+    // The word's reading in the class, and the verb marks.
+    void record_reading(std::int32_t number, Value english) {
+        if (number == 1 || number == 2) {
+            const bool first = !word_has(f_is_verb);
+            if (number == 1 && !word_has(f_vi)) add(f_vi, {word_});
+            if (number == 2 && !word_has(f_vt)) add(f_vt, {word_});
+            if (first) add(f_is_verb, {word_, english});
+            return;
+        }
+        if (number == 4) {
+            if (is_measured() && !word_has(f_is_adjective) && has_measure_word()) {
+                add(f_is_adjective, {word_, english});
+                add(f_adj_property0, {word_, text_of("fcb")});
+                add(f_is_noun, {word_, english});
+                add(f_noun_property0, {word_, text_of("gh")});
+                return;
+            }
+            if (!word_has(f_is_adjective)) add(f_is_adjective, {word_, english});
+            return;
+        }
+        // The noun's reading fact, or that of a class after the adjective.
+        FactKind kind = f_is_noun;
+        if (number >= 5 && number <= 9) {
+            static constexpr FactKind later[] = {
+                f_is_adverb, f_is_conj, f_is_preposition, f_is_void, f_is_auxiliary};
+            kind = later[number - 5];
+        } else if (number != 3) {
+            return;
+        }
+        if (!word_has(kind)) add(kind, {word_, english});
+    }
+    // 3噸: a first token that is a whole number above one.
+    bool is_measured() const {
+        const std::string_view word = heap_.text_view(word_);
+        const std::optional<text::Token> token = text::first_token(word);
+        if (!token) return false;
+        const std::optional<std::int32_t> count = text::parse_int(token->in(word));
+        return count && *count > 1;
+    }
+    // The word ends with 臺, 輛, 噸, 架 or 枚.
+    bool has_measure_word() const {
+        const std::string_view word = heap_.text_view(word_);
+        for (std::string_view unit : {"\xBB\x4F", "\xBD\xF8", "\xBE\xB7", "\xAC\x5B", "\xAA\x54"}) {
+            if (text::ends_with_chars(word, unit)) return true;
+        }
+        return false;
+    }
+
+    // The record of the meaning's context fields, unless the store has it already or its first
+    // field marks a reading in names only (Z).
+    void record_context(std::int32_t number, Value english, Value context) {
+        if (number == 8) {
+            const std::string_view letters = heap_.text_view(context);
+            if (text::context_has_mark(letters, 'Z') && text::context_has_mark(letters, 'N'))
+                add(f_void_property0, {word_, context});
+            return;
+        }
+        if (number < 1 || number > 7) return;
+        // Context, Words, C1 ... C5.
+        Value parts[7] = {context};
+        get_context(m_, parts, 0b1);
+        const Value words = parts[1];
+        const Value c1 = parts[2], c2 = parts[3], c3 = parts[4], c4 = parts[5], c5 = parts[6];
+        auto record = [&](FactKind kind, std::initializer_list<Value> fact) {
+            if (holds(kind, std::span<const Value>(fact.begin(), fact.size()))) return;
+            if (text::find_byte_chars(heap_.text_view(c1), 'Z')) return;
+            add(kind, fact);
+        };
+        switch (number) {
+            case 1:
+                record(f_vi_property, {word_, english, c1, c2, c3, words});
+                break;
+            case 2:
+                record(f_vt_property, {word_, english, c1, c2, c3, c4, words});
+                break;
+            case 3:
+                record(f_noun_property, {word_, english, c1, c2, c3, c4, c5, words});
+                break;
+            case 4: {
+                const Value measured =
+                    text_of(std::string(heap_.text_view(c1)) + (is_amount(english) ? "f" : ""));
+                record(f_adj_property, {word_, english, measured, c2, c3, words});
+                break;
+            }
+            case 5:
+                record(f_adv_property, {word_, english, c1, c2, c3, words});
+                break;
+            case 6:
+                record(f_conj_property, {word_, english, c1, c2, words});
+                break;
+            default:
+                record(f_prep_property, {word_, english, c1, c2, words});
+                break;
+        }
+    }
+    // "2-ton" is an amount; "1-ton", "1e3" and "heavy" are not.
+    bool is_amount(Value english) const {
+        const std::string_view text = heap_.text_view(english);
+        const std::optional<text::Token> token = text::first_token(text);
+        if (!token) return false;
+        const std::string_view first = token->in(text);
+        return first != "1" && !text::find_byte_chars(first, 'e') && !text::find_byte_chars(first, 'E') &&
+               text::parse_real(first).has_value();
+    }
+
+    // The letters of the class's records merged, unless the word has them already.
+    void record_letters(std::int32_t number) {
+        static constexpr std::array<std::pair<FactKind, FactKind>, 7> kinds = {{
+            {f_vi_property0, f_vi_property},
+            {f_vt_property0, f_vt_property},
+            {f_noun_property0, f_noun_property},
+            {f_adj_property0, f_adj_property},
+            {f_adv_property0, f_adv_property},
+            {f_conj_property0, f_conj_property},
+            {f_prep_property0, f_prep_property},
+        }};
+        if (number < 1 || number > 7) return;
+        const auto [letters_kind, records_kind] = kinds[static_cast<std::size_t>(number - 1)];
+        if (word_has(letters_kind)) return;
+        // The first field of each record, in the store's order.
+        thread_local std::vector<Value> fields;
+        fields.clear();
+        const std::uint32_t arity = fact_kind_info(records_kind).arity;
+        std::array<Value, max_fact_arity> fact{};
+        const std::array<Value, max_fact_arity> given = {word_};
+        const auto answer = std::span<Value>(fact.data(), arity);
+        FactStore::CursorId cursor = FactStore::no_cursor;
+        if (facts_.first_answer(records_kind,
+                                1u,
+                                std::span<const Value>(given.data(), arity),
+                                answer,
+                                false,
+                                1u << 2,
+                                cursor)) {
+            fields.push_back(fact[2]);
+            while (cursor != FactStore::no_cursor && facts_.next(cursor, answer, false, 1u << 2))
+                fields.push_back(fact[2]);
+        }
+        if (cursor != FactStore::no_cursor) facts_.close(cursor);
+        if (fields.empty()) return;
+        std::string merged;
+        for (auto field = fields.rbegin(); field != fields.rend(); ++field)
+            add_new_bytes(heap_.text_view(*field), merged);
+        add(letters_kind, {word_, text_of(merged)});
+    }
+
+    Machine& m_;
+    const Heap& heap_;
+    FactStore& facts_;
+    Value word_;
+};
+
+}  // namespace
+
+// Word, Classes, Slots: the readings, records and letters of each class in turn. A template with a
+// placeholder, and a word whose first token is "&" (which may be a noun spelt as itself), are left
+// to the rules, before anything is read.
+bool assert_word_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const std::string_view word = heap.text_view(args[0]);
+    const std::optional<text::Token> token = text::first_token(word);
+    if (token && token->in(word) == "&") return false;
+    for (Value cls = args[1]; heap.alternative(cls) == alt_cons; cls = heap.argument(cls, 1)) {
+        for (Value meanings = heap.argument(heap.argument(cls, 0), 1); heap.alternative(meanings) == alt_cons;
+             meanings = heap.argument(meanings, 1)) {
+            if (heap.text_view(heap.argument(heap.argument(meanings, 0), 0)).find('%') !=
+                std::string_view::npos)
+                return false;
+        }
+    }
+    EntryRecorder recorder(m, args[0]);
+    for (Value cls = args[1]; heap.alternative(cls) == alt_cons; cls = heap.argument(cls, 1)) {
+        const Value entry = heap.argument(cls, 0);
+        recorder.record_class(static_cast<std::int32_t>(heap.argument(entry, 0)), heap.argument(entry, 1));
+    }
     return true;
 }
 

@@ -1,5 +1,11 @@
 // Recording entries as word facts, and withdrawing them again.
+#include <algorithm>
+
 #include "tests/lexical-facts/lexical_fixture.h"
+
+namespace talmo::natives::bvek {
+bool assert_word_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::bvek
 
 namespace talmo::testing {
 namespace {
@@ -286,6 +292,101 @@ TEST_F(EntriesTest, ListLookups) {
     EXPECT_TRUE(call("member/in", second));
     std::vector<Value> absent{text("c"), strlist({"a", "b"})};
     EXPECT_FALSE(call("member/in", absent));
+}
+
+// The optimized build records an entry in C++ at every call from a rule: the facts of its rules in
+// their order, read as they read, over the word's facts recorded before. Each case is one class,
+// which the rules' first step takes whole (the rest of the classes goes to the C++ version again),
+// or two, whose order the C++ version keeps.
+TEST_F(EntriesTest, AnEntryIsRecordedAsByTheRulesInCpp) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    struct Case {
+        const char* word;
+        const char* lines;  // of the word, without the word and its tab
+        std::vector<std::pair<FactKind, std::vector<std::string>>> before;
+    };
+    const Case cases[] = {
+        {"看", "vt\tlook at\t(書)ab,c,d,e\nvt\tsee\tb", {}},
+        {"看", "vt\tlook at\tab", {{f_is_verb, {"看", "watch"}}, {f_vt, {"看"}}}},
+        {"跑", "vi\trun\tab\nvi\tjog\tbc", {{f_vi_property0, {"跑", "x"}}}},
+        {"跑", "vi\trun\tab", {{f_vi_property, {"跑", "run", "ab", "", ""}}}},
+        {"王", "noun\tWang\tZN", {}},  // a reading in names only: no record, so no letters
+        {"書", "noun\tbook\tab,c,d,e,f\nnoun\tvolume\tbc", {{f_is_noun, {"書", "tome"}}}},
+        {"3噸", "adj\t3-ton\tab", {}},  // a measured adjective is a noun too
+        {"3噸", "adj\t3-ton\tab", {{f_is_adjective, {"3噸", "three tons"}}}},
+        {"1噸", "adj\t1-ton\ta", {}},
+        {"3個", "adj\t3e2\ta", {}},
+        {"重", "adj\theavy\tab", {}},
+        {"很", "adv\tvery\ta,b,c", {}},
+        {"和", "conj\tand\tb,c", {{f_is_conj, {"和", "with"}}}},
+        {"在", "prep\tat\t(家)c,d", {}},
+        {"陳", "void\tChen\tZN", {}},
+        {"陳", "void\tChen\tN", {}},
+        {"能", "aux\tcan\t", {}},
+        {"打", "vt\thit\ta\nvi\tfight\tb\nnoun\tdozen\tc", {}},
+    };
+    FactStore& store = machine().facts();
+    auto start = [&](const Case& c) {
+        for (int kind = f_vt; kind <= f_void_property0; ++kind)
+            store.remove_kind(static_cast<FactKind>(kind));
+        for (const auto& [kind, fact] : c.before) {
+            std::vector<Value> args;
+            for (const std::string& text : fact) args.push_back(this->text(text));
+            const FactKindInfo& info = fact_kind_info(kind);
+            while (args.size() < info.arity) args.push_back(nil_value);
+            add_fact(kind, args);
+        }
+        store.change_stamp();
+        return store.read_stamp();
+    };
+    // Every word fact, and the kinds read since the start.
+    auto outcome = [&](std::uint32_t since) {
+        std::vector<std::string> out;
+        for (int kind = f_vt; kind <= f_void_property0; ++kind) {
+            if (store.last_read(static_cast<FactKind>(kind)) >= since)
+                out.push_back("read " + std::string(fact_kind_info(static_cast<FactKind>(kind)).name));
+        }
+        // Printing the facts reads them.
+        for (int kind = f_vt; kind <= f_void_property0; ++kind) {
+            for (const std::string& fact : facts(static_cast<FactKind>(kind))) out.push_back(fact);
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        std::string lines;
+        for (std::string_view rest = c.lines; !rest.empty();) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            lines += std::string(c.word) + "\t" + std::string(rest.substr(0, end)) + "\n";
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        SCOPED_TRACE(lines);
+        std::uint32_t since = start(c);
+        std::vector<Value> by_rules{text(c.word), classes(lines), nil_value};
+        ASSERT_TRUE(call("assert_word", by_rules));
+        const std::vector<std::string> of_rules = outcome(since);
+        since = start(c);
+        std::vector<Value> in_cpp{text(c.word), classes(lines), nil_value};
+        ASSERT_TRUE(natives::bvek::assert_word_quick(machine(), in_cpp.data(), 0b111));
+        EXPECT_EQ(outcome(since), of_rules);
+    }
+    // The measured adjective's facts, by its rules.
+    start(cases[6]);
+    record("3噸\tadj\t3-ton\tab\n");
+    EXPECT_EQ(facts_of(f_adj_property, "3噸"), Facts{"adj_property(\"3噸\",\"3-ton\",\"abf\",\"\",\"\",[])"});
+    EXPECT_EQ(facts_of(f_noun_property0, "3噸"), Facts{"noun_property0(\"3噸\",\"gh\")"});
+    // A template with a placeholder, and a word that may be an ASCII noun after "&", are left to
+    // the rules before anything is read.
+    for (const char* word : {"&AT", "& T"}) {
+        const std::uint32_t since = start(cases[0]);
+        std::vector<Value> args{text(word), classes(std::string(word) + "\tnoun\tAT\tab\n"), nil_value};
+        EXPECT_FALSE(natives::bvek::assert_word_quick(machine(), args.data(), 0b111)) << word;
+        EXPECT_EQ(outcome(since), std::vector<std::string>{});
+    }
+    // (No fact was there before, nor added.)
+    const std::uint32_t since = start(cases[0]);
+    std::vector<Value> args{text("書"), classes("書\tnoun\tbook\tab\n書\tnoun\t%1 books\tab\n"), nil_value};
+    EXPECT_FALSE(natives::bvek::assert_word_quick(machine(), args.data(), 0b111));
+    EXPECT_EQ(outcome(since), std::vector<std::string>{});
 }
 
 }  // namespace
