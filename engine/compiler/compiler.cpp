@@ -156,9 +156,9 @@ private:
         return found == native_versions_.end() ? -1 : static_cast<std::int32_t>(found->second);
     }
     std::map<std::uint32_t, std::uint32_t> native_versions_;  // relation -> its program relation
-    // Relations whose calls from rules first try a C++ version of the usual case (the same answer,
-    // or the same failure with the reads of the rules noted; no fact changed, no clock):
-    // "<name>_quick" in the relation's own module.
+    // Relations whose calls from rules first try a C++ version of the usual case (the same answer
+    // with the reads and additions of the rules, or the same failure with their reads noted and no
+    // fact changed; no clock): "<name>_quick" in the relation's own module.
     std::set<std::uint32_t> quick_versions_;
 
     const Description& d_;
@@ -1330,6 +1330,12 @@ void ProgramCompiler::find_native_versions() {
          "lexical/segmentation/lookup.cpp",
          {"no user idioms", "the first user idiom, then the others"},
          Version::quick},
+        {"handle_word",
+         "bvek",
+         {t_text, t_text, t_strlist, t_class_l, t_idiom_l, t_text, t_strlist},
+         "lexical/segmentation/word_matching.cpp",
+         {"the first idiom matches", "the next idiom", "an unknown ASCII word", "the key alone"},
+         Version::quick},
         {"assert_word",
          "bvek",
          {t_text, t_class_l, t_perl},
@@ -1411,11 +1417,14 @@ void ProgramCompiler::find_native_versions() {
     };
     for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
         const RelationDecl& relation = d_.relations[r];
-        if (relation.native || has_both(relation)) continue;
+        if (relation.native) continue;
         for (const Known& k : known) {
             if (relation.name != k.name || relation.module != k.module || relation.types != k.types ||
                 relation.rules.size() != k.rules.size())
                 continue;
+            // Of a relation with two flows, only the one that produces the arguments has a quick
+            // version, and none has a whole one.
+            if (has_both(relation) && k.version == Version::whole) continue;
             bool same = true;
             for (std::size_t i = 0; i < k.rules.size() && same; ++i) {
                 same = relation.rules[i].name == k.rules[i] && ends_with(relation.rules[i].file, k.file);
@@ -1480,7 +1489,7 @@ CompiledProgram ProgramCompiler::run() {
             }
             if (relation.native)
                 compiled.native_symbol = "talmo::natives::" + relation.module + "::" + relation.name;
-            if (quick_versions_.count(r)) {
+            if (quick_versions_.count(r) && !both_given) {
                 compiled.quick_symbol =
                     "talmo::natives::" + relation.module + "::" + relation.name + "_quick";
                 native_index(compiled.quick_symbol);

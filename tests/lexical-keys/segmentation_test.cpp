@@ -2,6 +2,10 @@
 // match, with the word facts recorded on the way.
 #include "tests/lexical-keys/lexical_fixture.h"
 
+namespace talmo::natives::bvek {
+bool handle_word_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::bvek
+
 namespace talmo::testing {
 namespace {
 
@@ -174,6 +178,83 @@ TEST_F(Segmentation, OddBytesGiveWordsAndNeverStop) {
     EXPECT_EQ(words_of_bytes(book + "\xA4"), (Strings{book, "\xA4"}));
     EXPECT_EQ(words_of_bytes("\x01" + book), (Strings{"\x01", book}));
     EXPECT_EQ(words_of_bytes("\t\r\n"), Strings{});
+}
+
+// The word at a key, by its rules and, in the optimized build, in C++ at a call from a rule: the
+// first idiom that the keys match, unmarked, or the key alone, with the same facts recorded and the
+// same kinds read. Marked idioms, quoted words, templates with a placeholder and idiom forms that
+// begin with anything but a character are left to the rules.
+TEST_F(Segmentation, TheWordAtAKeyTheSameInCpp) {
+    dictionary(dictionary_lines);
+    struct Case {
+        const char* quote;
+        const char* word;
+        Strings keys;
+        const char* taken;  // the word's extension, "|", the keys left; nullptr: left to the rules
+    };
+    const Case cases[] = {
+        {"", "北", {"京", "書"}, "京|書 "},
+        {"", "北", {"書"}, "|書 "},  // no idiom matches: the key alone
+        {"", "高", {"興"}, "興|"},
+        {"", "高", {}, "|"},
+        {"", "學", {"生", "生"}, "生|生 "},
+        {"", "書", {"國"}, "|國 "},             // no idioms
+        {"", "筆", {}, "|"},                    // no entry
+        {"", "ABC", {"書"}, "|書 "},            // a noun spelt as itself
+        {"\"", "北", {"京"}, nullptr},          // a quoted word's English is its one meaning
+        {"", "大", {"學"}, nullptr},            // marked ~
+        {"", "只", {"是"}, nullptr},            // marked ^
+        {"", "從", {"3", "到", "3"}, nullptr},  // a number slot
+        {"", "中", {"國", "人"}, nullptr},      // 中[華]民國 begins with a bracket
+    };
+    FactStore& store = machine().facts();
+    auto start = [&]() {
+        for (int kind = f_vt; kind <= f_void_property0; ++kind)
+            store.remove_kind(static_cast<FactKind>(kind));
+        store.remove_kind(f_is_word);
+        store.change_stamp();
+        return store.read_stamp();
+    };
+    // The kinds read since the start, and then every word fact.
+    auto outcome = [&](std::uint32_t since) {
+        Strings out;
+        for (int kind = 0; kind < fact_kind_count; ++kind) {
+            if (store.last_read(static_cast<FactKind>(kind)) >= since)
+                out.push_back("read " + std::string(fact_kind_info(static_cast<FactKind>(kind)).name));
+        }
+        for (int kind = f_vt; kind <= f_void_property0; ++kind) {
+            for (const std::string& fact : facts(static_cast<FactKind>(kind))) out.push_back(fact);
+        }
+        for (const std::string& fact : facts(f_is_word)) out.push_back(fact);
+        return out;
+    };
+    auto taken = [&](const std::vector<Value>& args) {
+        std::string out = utf8(args[5]) + "|";
+        for (const std::string& key : strings(args[6])) out += key + " ";
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        std::vector<Value> entry{text(c.word), 0, 0};
+        ASSERT_TRUE(run("lookupdic", entry));
+        std::vector<Value> by_rules{text(c.quote), entry[0], strlist(c.keys), entry[1], entry[2], 0, 0};
+        std::vector<Value> in_cpp = by_rules;
+        std::uint32_t since = start();
+        ASSERT_TRUE(run("handle_word", by_rules));
+        const Strings of_rules = outcome(since);
+        if (c.taken != nullptr) {
+            EXPECT_EQ(taken(by_rules), c.taken);
+        }
+        if (reference_build) continue;
+        since = start();
+        machine().forget_quick_call();
+        const bool settled = natives::bvek::handle_word_quick(machine(), in_cpp.data(), 0b11111);
+        EXPECT_FALSE(machine().quick_call_failed());
+        EXPECT_EQ(settled, c.taken != nullptr);
+        if (!settled) continue;
+        EXPECT_EQ(taken(in_cpp), c.taken);
+        EXPECT_EQ(outcome(since), of_rules);
+    }
 }
 
 }  // namespace

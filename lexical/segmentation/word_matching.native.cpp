@@ -1,0 +1,163 @@
+// The word at a key: its rules try the key's idioms one after another, a frame, a match of the
+// idiom's front and a retry for each, and most often none matches before the word's own, as an
+// idiom's next character is not the next key. Those calls are settled here: each idiom is found
+// not to match as the quick match of an idiom's front finds it, with the read it makes, and the
+// word is the first idiom that matches, unmarked and with its own English for its slot, or else
+// the key alone, recorded as the rules record it. A call in which an idiom may match, or a marked
+// one or a quoted word, a number or a template with a placeholder would be recorded, is left to
+// the rules, as is a test of a given reading. The reference build runs the rules themselves.
+#include <string>
+#include <string_view>
+
+#include "engine/machine/machine.h"
+#include "engine/text/context.h"
+
+namespace talmo::natives::bvek {
+
+bool eqq_word_quick(Machine& m, Value* args, std::uint32_t given);
+bool assert_word_quick(Machine& m, Value* args, std::uint32_t given);
+bool change_num_quick(Machine& m, Value* args, std::uint32_t given);
+
+namespace {
+
+// Where the last walk over a key's idioms stopped at an idiom that may match: the rules then try
+// the idioms before it one at a time, each with a call of their own, which this tells at once to
+// leave to the rules too, in place of a walk again from there. A handle that has come to hold
+// other terms since only makes a call go to the rules that could have been settled.
+struct Unsettled {
+    Value keys = 0;
+    Value next = 0;  // the idioms of the next call, one shorter
+    Value stop = 0;  // the idioms from the one that may match
+};
+thread_local Unsettled unsettled;
+
+// The walk from `from` stopped at `stop`, and the call is left to the rules.
+void leave_to_rules(const Heap& heap, Value keys, Value from, Value stop) {
+    unsettled = {keys, stop == from ? 0 : heap.argument(from, 1), stop};
+}
+
+enum class Match { none, first, unsettled };
+
+// The first idiom of the list that matches the keys, in `idioms`, with the keys after it and the
+// text it took in `match` (N, Keys, Pattern, Rest, Extension, Slots); none where each fails at its
+// first character.
+Match first_match(Machine& m, Value keys, Value& idioms, Value (&match)[6]) {
+    const Heap& heap = m.heap();
+    const Value from = idioms;
+    if (keys == unsettled.keys && from == unsettled.next && from != unsettled.stop) {
+        unsettled.next = heap.argument(from, 1);
+        return Match::unsettled;
+    }
+    for (; heap.alternative(idioms) == alt_cons; idioms = heap.argument(idioms, 1)) {
+        match[0] = 1;
+        match[1] = keys;
+        match[2] = heap.argument(heap.argument(idioms, 0), 0);
+        m.forget_quick_call();
+        const bool matched = eqq_word_quick(m, match, 0b111);
+        const bool failed = !matched && m.quick_call_failed();
+        m.forget_quick_call();
+        if (matched) return Match::first;
+        if (!failed) {
+            leave_to_rules(heap, keys, from, idioms);
+            return Match::unsettled;
+        }
+    }
+    return Match::none;
+}
+
+// Some meaning of the classes carries a mark of ^ or ~ in its context.
+bool has_marked_meaning(const Heap& heap, Value classes) {
+    for (; heap.alternative(classes) == alt_cons; classes = heap.argument(classes, 1)) {
+        Value meanings = heap.argument(heap.argument(classes, 0), 1);
+        for (; heap.alternative(meanings) == alt_cons; meanings = heap.argument(meanings, 1)) {
+            const std::string_view context = heap.text_view(heap.argument(heap.argument(meanings, 0), 1));
+            if (text::context_has_mark(context, '^') || text::context_has_mark(context, '~')) return true;
+        }
+    }
+    return false;
+}
+
+// The word is no number and no quoted word, whose slot would hold other English than the word.
+bool is_its_own_slot(Machine& m, Value quote, Value word) {
+    const std::string_view mark = m.heap().text_view(quote);
+    if (mark == "\"" || mark == "'" || mark == "\\") return false;
+    Value number[3] = {0, word, 0};
+    m.forget_quick_call();
+    const bool settled = !change_num_quick(m, number, 0b011) && m.quick_call_failed();
+    m.forget_quick_call();
+    return settled;
+}
+
+Value joined(Machine& m, Value front, Value back) {
+    const std::string_view first = m.heap().text_view(front), second = m.heap().text_view(back);
+    std::string whole;
+    whole.reserve(first.size() + second.size());
+    whole.append(first).append(second);
+    return m.memory().new_text(whole);
+}
+
+void add(Machine& m, FactKind kind, std::initializer_list<Value> fact) {
+    m.facts().add_last(kind, std::span<const Value>(fact.begin(), fact.size()));
+}
+
+// Records the word's entry, unless that is left to the rules; then nothing is recorded.
+bool record_entry(Machine& m, Value word, Value classes) {
+    // The slots, which only a template with a placeholder reads, and that is left to the rules.
+    Value entry[3] = {word, classes, nil_value};
+    if (!assert_word_quick(m, entry, 0b111)) return false;
+    add(m, f_is_word, {word, 0});
+    return true;
+}
+
+}  // namespace
+
+// Quote, Word, Keys, Classes, Idioms, Extension, Rest.
+bool handle_word_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value word = args[1], keys = args[2], classes = args[3];
+    Value idioms = args[4];
+    Value match[6] = {};
+    switch (first_match(m, keys, idioms, match)) {
+        case Match::unsettled:
+            return false;
+        case Match::first: {
+            const Value idiom_classes = heap.argument(heap.argument(idioms, 0), 1);
+            const Value extension = match[4];
+            if (has_marked_meaning(heap, idiom_classes) || !is_its_own_slot(m, args[0], word) ||
+                !record_entry(m, joined(m, word, extension), idiom_classes)) {
+                leave_to_rules(heap, keys, args[4], idioms);
+                return false;
+            }
+            args[5] = extension;
+            args[6] = match[3];
+            return true;
+        }
+        case Match::none:
+            break;
+    }
+    // The key alone; an unknown ASCII token is a noun spelt as itself.
+    const auto first = static_cast<unsigned char>(heap.text(word)[0]);
+    if (heap.alternative(classes) == alt_nil && first != 0 && first < 0x80) {
+        const Value letters = m.memory().new_text("bg");
+        add(m, f_is_noun, {word, word});
+        add(m, f_noun_property0, {word, letters});
+        add(m,
+            f_noun_property,
+            {word,
+             word,
+             letters,
+             empty_text_value,
+             empty_text_value,
+             empty_text_value,
+             empty_text_value,
+             nil_value});
+        add(m, f_is_word, {word, 0});
+    } else if (!record_entry(m, word, classes)) {
+        return false;
+    }
+    args[5] = empty_text_value;
+    args[6] = keys;
+    return true;
+}
+
+}  // namespace talmo::natives::bvek
