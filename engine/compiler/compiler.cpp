@@ -1463,6 +1463,22 @@ void ProgramCompiler::find_native_versions() {
         const std::int32_t past = named("is_past_0");
         if (past >= 0) native_versions_.erase(static_cast<std::uint32_t>(past));
     }
+    // The word at a key is settled with the quick versions of the idiom match, the number English
+    // and the entry's record, as the rules would call them.
+    auto quick_in_lexicon = [&](std::string_view name) {
+        for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+            if (d_.relations[r].name == name && d_.relations[r].module == "bvek")
+                return quick_versions_.count(r) != 0;
+        }
+        return false;
+    };
+    if (!quick_in_lexicon("eqq_word") || !quick_in_lexicon("change_num") ||
+        !quick_in_lexicon("assert_word")) {
+        for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+            if (d_.relations[r].name == "handle_word" && d_.relations[r].module == "bvek")
+                quick_versions_.erase(r);
+        }
+    }
 }
 
 CompiledProgram ProgramCompiler::run() {
