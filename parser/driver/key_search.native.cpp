@@ -372,15 +372,27 @@ std::optional<Split> anywhere_key_kept(const WordList& w, Value list, std::strin
 // on, or nothing where the search has failed. The compound keys, whose items each may read a
 // fact, are left to the full search from the first item. The key is not measured: it is asked
 // for its first byte and compared with the few keys that change the walk.
+// The first bytes of words that the walk below looks at more closely, besides the key's own: the
+// empty word's NUL, a bracket and a comma.
+constexpr std::array<bool, 256> closer_look = [] {
+    std::array<bool, 256> bytes{};
+    for (unsigned char byte : {'\0', '(', ','}) bytes[byte] = true;
+    return bytes;
+}();
+
 std::optional<Value> plain_words_passed(const WordList& w, Value list, const char* key) {
     const char first = key[0];
     if (first == '\0' || text_is(key, dui) || text_is(key, wei)) return list;
     for (; !w.at_end(list); list = w.tail(list)) {
-        const WordList::Step step = w.step(list);
-        // An ambiguous item, an empty word, a word that may begin the key, and a bracket.
-        if (step.word == nullptr || step.word[0] == '\0' || step.word[0] == first || is_byte(step.word, '('))
-            return list;
-        if (is_byte(step.word, ',')) {
+        const Value item = w.head(list);
+        // An ambiguous item.
+        if (!w.is_single_item(item)) return list;
+        const char* word = w.single_text(item);
+        // Most words are passed over by their first byte alone.
+        if (word[0] != first && !closer_look[static_cast<unsigned char>(word[0])]) continue;
+        // An empty word, a word that may begin the key, and a bracket.
+        if (word[0] == '\0' || word[0] == first || is_byte(word, '(')) return list;
+        if (is_byte(word, ',')) {
             // The comma ends the stretch, unless the key is one that a comma does not stop.
             const bool exempt = text_is(key, zhe) || text_is(key, "\"") || text_is(key, "'") ||
                                 text_is(key, close_bracket) || text_is(key, deng);
