@@ -177,6 +177,12 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(filed));
     lists_ = index_->lists();
     collection_.reserve(4096);
+    // Room at once for the entries of the calls sorted as they are first made, which would else
+    // be moved ten times over as they grow: a few hundred sentences fill some a ninth of the
+    // code's length with those of calls to C++ and a seventeenth with the others. Room that is
+    // never written is never touched.
+    native_calls_.reserve(program.code_words / 4);
+    relation_calls_.reserve(program.code_words / 8);
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);

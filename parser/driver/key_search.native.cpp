@@ -3,7 +3,10 @@
 // and give one answer: a later failure of the caller never brings a second split.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,9 +37,51 @@ bool text_is(const char* text, std::string_view word) {
     return text[word.size()] == '\0';
 }
 
+// The items of a split's front. A front is a few words, which are kept in place; a longer one
+// moves to the free store. A search that finds its key then allocates nothing.
+class Items {
+public:
+    // Not defaulted: a split made with {} would then clear the places, which are written only as
+    // items come.
+    Items() {}
+    Items(const Items& other) : spilled_(other.spilled_), size_(other.size_) { copy_local(other); }
+    Items(Items&& other) noexcept : spilled_(std::move(other.spilled_)), size_(other.size_) {
+        copy_local(other);
+    }
+    Items& operator=(const Items&) = delete;
+    Items& operator=(Items&&) = delete;
+    ~Items() = default;
+
+    std::span<const Value> view() const { return {in_place() ? local_.data() : spilled_.data(), size_}; }
+
+    void push_back(Value item) {
+        if (size_ < local_.size()) {
+            local_[size_++] = item;
+            return;
+        }
+        // The first item past those in place takes them all to the free store.
+        if (size_ == local_.size()) spilled_.assign(local_.begin(), local_.end());
+        spilled_.push_back(item);
+        ++size_;
+    }
+    void append(const Items& other) {
+        for (Value item : other.view()) push_back(item);
+    }
+
+private:
+    bool in_place() const { return size_ <= local_.size(); }
+    void copy_local(const Items& other) {
+        if (in_place()) std::copy_n(other.local_.begin(), size_, local_.begin());
+    }
+
+    std::array<Value, 24> local_;
+    std::vector<Value> spilled_;
+    std::size_t size_ = 0;
+};
+
 // A split: the items before the key, and the list after it (or from it on).
 struct Split {
-    std::vector<Value> before;
+    Items before;
     Value after;
 };
 
@@ -98,7 +143,7 @@ public:
         for (Value l = front; !at_end(l); l = tail(l)) items.push_back(head(l));
         return build_list(m_.memory(), items, back);
     }
-    Value build(const std::vector<Value>& items, Value tail_list = nil_value) {
+    Value build(std::span<const Value> items, Value tail_list = nil_value) {
         return build_list(m_.memory(), items, tail_list);
     }
     Value new_single(std::string_view word) {
@@ -130,10 +175,6 @@ private:
 // gathered only once the key is found; most searches find none.
 Split split_at(const WordList& w, Value start, Value at, Value after) {
     Split split{{}, after};
-    std::size_t count = 0;
-    for (Value l = start; l != at; l = w.tail(l)) ++count;
-    // Room for them all at once, and a few more for the splits that add to them.
-    split.before.reserve(count + 4);
     for (Value l = start; l != at; l = w.tail(l)) split.before.push_back(w.head(l));
     return split;
 }
@@ -185,8 +226,10 @@ bool in(std::string_view key, std::initializer_list<std::string_view> keys) {
     return false;
 }
 
-// Within the stretch (",", "^" end it), the key kept at the head of After.
-std::optional<Split> stretch_key_kept(const WordList& w, Value list, std::string_view key) {
+// Within the stretch (",", "^" end it), the key kept at the head of After. Inline in its two
+// callers, so that the usual search, which finds nothing, takes no frame of its own.
+[[gnu::always_inline]] inline std::optional<Split> stretch_key_kept(const WordList& w, Value list,
+                                                                    std::string_view key) {
     bool exempt = in(key, {zhe, "\"", close_bracket, deng});
     WordList::Step step{};
     for (const Value start = list; !w.at_end(list); list = step.rest) {
@@ -228,7 +271,7 @@ std::optional<Split> compound_tail(WordList& w, Value list, std::string_view key
     if (!w.has_fact(kind, compound)) return std::nullopt;
     std::optional<Split> found = stretch_key_dropped(w, list, compound);
     if (!found) return std::nullopt;
-    if (stretch_key_dropped(w, w.build(found->before), key)) return std::nullopt;
+    if (stretch_key_dropped(w, w.build(found->before.view()), key)) return std::nullopt;
     found->before.push_back(w.new_single(front));
     return found;
 }
@@ -254,7 +297,7 @@ std::optional<Split> stretch_key_dropped(WordList& w, Value start, Value from, s
         if (compound_key) {
             if (std::optional<Split> inner = compound_tail(w, list, key)) {
                 Split split = split_at(w, start, list, inner->after);
-                split.before.insert(split.before.end(), inner->before.begin(), inner->before.end());
+                split.before.append(inner->before);
                 return split;
             }
         }
@@ -277,8 +320,8 @@ std::optional<Split> stretch_key_dropped(WordList& w, Value start, Value from, s
                 if (!rest) return std::nullopt;
                 Split split = split_at(w, start, list, rest->after);
                 split.before.push_back(item);
-                split.before.insert(split.before.end(), group->before.begin(), group->before.end());
-                split.before.insert(split.before.end(), rest->before.begin(), rest->before.end());
+                split.before.append(group->before);
+                split.before.append(rest->before);
                 return split;
             }
         }
@@ -329,15 +372,27 @@ std::optional<Split> anywhere_key_kept(const WordList& w, Value list, std::strin
 // on, or nothing where the search has failed. The compound keys, whose items each may read a
 // fact, are left to the full search from the first item. The key is not measured: it is asked
 // for its first byte and compared with the few keys that change the walk.
+// The first bytes of words that the walk below looks at more closely, besides the key's own: the
+// empty word's NUL, a bracket and a comma.
+constexpr std::array<bool, 256> closer_look = [] {
+    std::array<bool, 256> bytes{};
+    for (unsigned char byte : {'\0', '(', ','}) bytes[byte] = true;
+    return bytes;
+}();
+
 std::optional<Value> plain_words_passed(const WordList& w, Value list, const char* key) {
     const char first = key[0];
     if (first == '\0' || text_is(key, dui) || text_is(key, wei)) return list;
     for (; !w.at_end(list); list = w.tail(list)) {
-        const WordList::Step step = w.step(list);
-        // An ambiguous item, an empty word, a word that may begin the key, and a bracket.
-        if (step.word == nullptr || step.word[0] == '\0' || step.word[0] == first || is_byte(step.word, '('))
-            return list;
-        if (is_byte(step.word, ',')) {
+        const Value item = w.head(list);
+        // An ambiguous item.
+        if (!w.is_single_item(item)) return list;
+        const char* word = w.single_text(item);
+        // Most words are passed over by their first byte alone.
+        if (word[0] != first && !closer_look[static_cast<unsigned char>(word[0])]) continue;
+        // An empty word, a word that may begin the key, and a bracket.
+        if (word[0] == '\0' || word[0] == first || is_byte(word, '(')) return list;
+        if (is_byte(word, ',')) {
             // The comma ends the stretch, unless the key is one that a comma does not stop.
             const bool exempt = text_is(key, zhe) || text_is(key, "\"") || text_is(key, "'") ||
                                 text_is(key, close_bracket) || text_is(key, deng);
@@ -349,7 +404,7 @@ std::optional<Value> plain_words_passed(const WordList& w, Value list, const cha
 
 bool give(WordList& w, Value* args, const std::optional<Split>& split) {
     if (!split) return false;
-    args[2] = w.build(split->before);
+    args[2] = w.build(split->before.view());
     args[3] = split->after;
     return true;
 }

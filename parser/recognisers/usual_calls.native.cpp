@@ -25,7 +25,6 @@ bool UsualCall::phrase_end(Value words) const {
 
 int UsualCall::counted_readings(FactKind kind, Value word) const {
     FactStore& facts = m_.facts();
-    const Value given[1] = {word};
     std::array<Value, max_fact_arity> args;
     const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
     WorkingMemory& memory = m_.memory();
@@ -33,10 +32,14 @@ int UsualCall::counted_readings(FactKind kind, Value word) const {
     // The first reading without a cursor; one is opened only where a second may follow.
     FactStore::CursorId cursor = FactStore::no_cursor;
     int found = 0;
-    if (facts.first_answer(kind, 1u, given, std::span<Value>(args.data(), arity), false, 1u, cursor)) {
+    const std::span<Value> answer(args.data(), arity);
+    const Value given[1] = {word};
+    // The recognisers' kinds are chained by word; the general read stands for any other.
+    if (facts.word_indexed(kind) ? facts.first_answer_of_word(kind, word, answer, 1u, cursor)
+                                 : facts.first_answer(kind, 1u, given, answer, false, 1u, cursor)) {
         found = 1;
         if (cursor != FactStore::no_cursor) {
-            if (facts.next(cursor, std::span<Value>(args.data(), arity), false, 1u)) found = 2;
+            if (facts.next(cursor, answer, false, 1u)) found = 2;
             facts.close(cursor);
         }
     }

@@ -60,10 +60,12 @@ public:
     }
     // Whether the phrase-end test holds for the words, with the reads its rules make.
     bool phrase_end(Value words) const;
-    // How many facts of the kind the word has, up to 2; a read of the kind.
+    // How many facts of the kind the word has, up to 2; a read of the kind. A word that the
+    // store's filter lets through is looked up once, by the read that counts them.
     int readings(FactKind kind, Value word) const {
         FactStore& facts = m_.facts();
-        if (facts.has_word(kind, m_.heap().text(word))) return counted_readings(kind, word);
+        if (facts.count(kind) != 0 && facts.may_hold_word(kind, m_.heap().text(word)))
+            return counted_readings(kind, word);
         facts.note_read(kind);
         return 0;
     }

@@ -145,6 +145,39 @@ TEST_F(ParserDriver, KeySearchesSplitOnceWhereTheirStretchAllows) {
     }
 }
 
+// Fronts of a few words are gathered in place and longer ones elsewhere: a front of thirty words,
+// and one put together from a bracketed group and the words after it, keep every word in order.
+TEST_F(ParserDriver, KeySearchesKeepLongFrontsWhole) {
+    auto run_of = [](const char* letter, int count) {
+        std::string words;
+        for (int i = 1; i <= count; ++i) words += std::string(i == 1 ? "" : " ") + letter + std::to_string(i);
+        return words;
+    };
+    const std::string thirty = run_of("W", 30);
+    const std::string group = "( " + run_of("W", 20) + " ) " + run_of("V", 10);
+    struct LongCase {
+        const char* relation;
+        std::string words;
+        std::string before;
+        std::string after;
+    };
+    const LongCase cases[] = {
+        {"searchkeystr1_0", thirty + " K X", thirty, "X"},
+        {"searchkey1_0", thirty + " K X", thirty, "X"},
+        {"searchkey_0", thirty + " K X", thirty, "K X"},
+        {"searchkeystr_0", thirty + " K X", thirty, "K X"},
+        {"searchkeystr1_0", group + " K X", group, "X"},
+        {"searchkeystr1_0", "A " + group + " K X", "A " + group, "X"},
+    };
+    for (const LongCase& c : cases) {
+        SCOPED_TRACE(std::string(c.relation) + " " + c.words);
+        std::vector<Value> args{words(c.words), text("K"), 0, 0};
+        ASSERT_TRUE(run(c.relation, args));
+        EXPECT_EQ(show(t_senlist, args[2]), shown_words(c.before));
+        EXPECT_EQ(show(t_senlist, args[3]), shown_words(c.after));
+    }
+}
+
 TEST_F(ParserDriver, EndDeSplitsAtThe的ThatEndsAPhrase) {
     std::vector<Value> args{words("A 的 B 的 , C"), 0, 0};
     ASSERT_TRUE(run("search_end_de_0", args));

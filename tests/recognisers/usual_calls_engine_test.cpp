@@ -115,6 +115,7 @@ TEST_F(UsualCalls, ASettledCallIsTheRulesCallAndADeclinedOneLeavesThemTheClock) 
         {"auxiliary_0", "may go", false},
         {"auxiliary_0", "預 滿", true},  // words that only begin the ones the rules name
         {"auxiliary_0", "進 它", true},
+        {"auxiliary_0", "進行中 它", true},  // begins as 進行 does, and is no auxiliary
         {"auxiliary_0", "mayb go", true},
         {"auxiliary_0", "已 經 北京", false},
         {"auxiliary_0", "已 去", true},
