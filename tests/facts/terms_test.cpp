@@ -462,6 +462,59 @@ TEST(TermsTest, RebuiltTermsAreNewCopies) {
     EXPECT_EQ(StoredTerm::rebuild(t.memory(), t_strlist, stored, at), nil_value);
 }
 
+// A term built again from the same words at the same top comes out as the first build made it,
+// at the same places; other words in the same place, or the same words at another top, are
+// built as they are, not taken for what was built there before.
+TEST(TermsTest, TermsBuiltAgainFromTheSameWords) {
+    TermFixture t;
+    const auto stored_phrase = [&](std::string_view first, std::string_view second) {
+        std::vector<std::uint32_t> words;
+        StoredTerm::append(t.heap(), t_synt, t.term(synt::phrase, {t.noun(first), t.noun(second)}), words);
+        return words;
+    };
+    std::vector<std::uint32_t> stored = stored_phrase("abcdefghijkl", "mnopqrstuvwx");
+    ASSERT_GE(stored.size(), 12u);  // long enough to be kept
+    const std::uint32_t before = t.memory().top();
+    t.memory().allocate(64);  // committed, to be overwritten below
+    // phrase (12 bytes), noun (8), its text (16), noun (8), its text (16).
+    const auto expect_built_at = [&](Value copy, std::uint32_t at, const char* shown) {
+        EXPECT_EQ(copy, at);
+        EXPECT_EQ(t.heap().argument(copy, 0), at + 12);
+        EXPECT_EQ(t.heap().argument(t.heap().argument(copy, 0), 0), at + 20);
+        EXPECT_EQ(t.heap().argument(copy, 1), at + 36);
+        EXPECT_EQ(t.heap().argument(t.heap().argument(copy, 1), 0), at + 44);
+        EXPECT_EQ(t.memory().top(), at + 60);
+        EXPECT_EQ(t.show(t_synt, copy), shown);
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // What the memory held is overwritten in between: a build again writes every block.
+        std::memset(t.memory().base() + before, 0xFF, 64);
+        t.memory().set_top(before);
+        std::size_t at = 0;
+        expect_built_at(StoredTerm::rebuild(t.memory(), t_synt, stored, at),
+                        before,
+                        R"(phrase(noun("abcdefghijkl"),noun("mnopqrstuvwx")))");
+        EXPECT_EQ(at, stored.size());
+    }
+    // Other words of the same length in the same place, built at the same top.
+    const std::vector<std::uint32_t> other = stored_phrase("ABCDEFGHIJKL", "mnopqrstuvwx");
+    ASSERT_EQ(other.size(), stored.size());
+    std::copy(other.begin(), other.end(), stored.begin());
+    t.memory().set_top(before);
+    std::size_t at = 0;
+    expect_built_at(StoredTerm::rebuild(t.memory(), t_synt, stored, at),
+                    before,
+                    R"(phrase(noun("ABCDEFGHIJKL"),noun("mnopqrstuvwx")))");
+    // The same words higher up.
+    t.memory().set_top(before);
+    t.memory().allocate(4);
+    at = 0;
+    expect_built_at(StoredTerm::rebuild(t.memory(), t_synt, stored, at),
+                    before + 4,
+                    R"(phrase(noun("ABCDEFGHIJKL"),noun("mnopqrstuvwx")))");
+}
+
 struct FormatCase {
     const char* expected;
     TypeId type;
