@@ -1066,7 +1066,8 @@ FactStore::KindSet FactStore::read_since(std::uint32_t stamp) const {
         const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
         kinds |= KindSet{bits} << at;
     }
-    return kinds;
+    if (noted_stamp_ > stamp) kinds |= noted_;
+    return older_stamp_ > stamp ? kinds | older_noted_ : kinds;
 #else
     // A byte for each kind, in a loop the compiler can do several kinds at a time in, then each
     // eight bytes (little-endian, the lowest kind lowest) gathered into eight bits by one
@@ -1079,7 +1080,8 @@ FactStore::KindSet FactStore::read_since(std::uint32_t stamp) const {
         std::memcpy(&bytes, read.data() + 8 * group, 8);
         kinds |= ((bytes * 0x0102040810204080u) >> 56) << (8 * group);
     }
-    return kinds;
+    if (noted_stamp_ > stamp) kinds |= noted_;
+    return older_stamp_ > stamp ? kinds | older_noted_ : kinds;
 #endif
 }
 
@@ -1092,8 +1094,20 @@ bool FactStore::changed_since(KindSet kinds, std::uint32_t stamp) const {
 
 void FactStore::note_new_reads(KindSet kinds) {
     const std::uint32_t stamp = read_stamp();
-    for (KindSet todo = kinds & ~fresh_; todo != 0; todo &= todo - 1)
-        last_read_[std::countr_zero(todo)] = stamp;
+    if (stamp != noted_stamp_) {
+        // The kinds of the older set that neither of the later ones holds keep their stamp in
+        // last_read_; a kind read by a single read since may hold a later one there already.
+        const std::uint32_t older = older_stamp_;
+        for (KindSet todo = older_noted_ & ~noted_ & ~kinds; todo != 0; todo &= todo - 1) {
+            std::uint32_t& read = last_read_[std::countr_zero(todo)];
+            read = std::max(read, older);
+        }
+        older_noted_ = noted_ & ~kinds;
+        older_stamp_ = noted_stamp_;
+        noted_ = 0;
+        noted_stamp_ = stamp;
+    }
+    noted_ |= kinds;
     fresh_ |= kinds;
 }
 
@@ -1111,6 +1125,8 @@ void FactStore::reset_stamps() {
     }
     last_removal_any_ = 0;
     fresh_ = 0;
+    noted_ = older_noted_ = 0;
+    noted_stamp_ = older_stamp_ = 0;
     additions_.clear();
     addition_words_.clear();
     additions_given_up_ = false;

@@ -157,7 +157,11 @@ public:
     // what changes from then on makes it out of date): the kinds noted as read before it keep
     // their place after every stamp that reads are compared with, and need not be noted again.
     std::uint32_t change_stamp() { return ++clock_; }
-    std::uint32_t last_read(FactKind kind) const { return last_read_[kind]; }
+    std::uint32_t last_read(FactKind kind) const {
+        const std::uint32_t stamp = last_read_[kind];
+        if ((noted_ >> kind & 1) != 0) return std::max(stamp, noted_stamp_);
+        return (older_noted_ >> kind & 1) != 0 ? std::max(stamp, older_stamp_) : stamp;
+    }
     std::uint32_t last_change(FactKind kind) const { return last_change_[kind]; }
     std::uint32_t last_change_any() const { return last_change_any_; }
     // The last change of the kind that may have altered the set of its facts whose first argument
@@ -323,6 +327,15 @@ private:
     // The kinds noted as read by note_reads since the last tick or change: they already hold the
     // stamp that a read now takes, which need not be written again.
     KindSet fresh_ = 0;
+    // The kinds noted as read by note_reads at the last two stamps it was asked at, which stand for
+    // a read of each at that stamp without being written to last_read_ (a later single read may
+    // have written a later one there). Calls found known one after another mostly read the same
+    // kinds, or those of the call before: only a kind that leaves both sets is written, with the
+    // stamp it was noted at. A kind in both counts at the later stamp.
+    KindSet noted_ = 0;
+    std::uint32_t noted_stamp_ = 0;
+    KindSet older_noted_ = 0;
+    std::uint32_t older_stamp_ = 0;
 
     std::array<std::uint32_t, fact_kind_count> counts_{};
     KindSet word_indexed_ = 0;
