@@ -763,7 +763,7 @@ void FactStore::note_word_addition_of(FactKind kind, std::uint32_t id) {
             if (other != id && impl_->nodes[other].blob == blob) return;
         }
     }
-    word_additions_[word_slot(kind, blob[0] == 0 ? 0 : blob[1])] = clock_;
+    word_additions_[word_slot(kind, blob[0] == 0 ? 0 : blob[1])] = last_change_[kind];
 }
 
 void FactStore::record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob) {
@@ -773,7 +773,7 @@ void FactStore::record_addition(FactKind kind, bool at_front, const std::vector<
         return;
     }
     try {
-        additions_.push_back({clock_,
+        additions_.push_back({last_change_[kind],
                               kind,
                               at_front,
                               static_cast<std::uint32_t>(addition_words_.size()),
@@ -1113,12 +1113,12 @@ void FactStore::note_new_reads(KindSet kinds) {
 
 void FactStore::reset_stamps() {
     for (KnownWord& known : known_words_) known.text = nullptr;
-    if (clock_ < restart_clock) {
+    if (next_stamp_ <= restart_clock) {
         // Every kind changes now, before every stamp of the next query.
-        last_change_any_ = ++clock_;
-        last_change_.fill(clock_);
+        last_change_any_ = next_stamp_++;
+        last_change_.fill(last_change_any_);
     } else {
-        clock_ = 1;
+        next_stamp_ = 2;
         ++epoch_;
         last_change_any_ = 0;
         last_change_.fill(0);

@@ -151,12 +151,12 @@ public:
     // stamp taken before the read, and no later than any taken after it.
     std::uint32_t tick() {
         fresh_ = 0;
-        return ++clock_;
+        return next_stamp_++;
     }
     // A stamp that only change stamps are compared with, never a read stamp (a remembered call's:
     // what changes from then on makes it out of date): the kinds noted as read before it keep
     // their place after every stamp that reads are compared with, and need not be noted again.
-    std::uint32_t change_stamp() { return ++clock_; }
+    std::uint32_t change_stamp() { return next_stamp_++; }
     std::uint32_t last_read(FactKind kind) const {
         const std::uint32_t stamp = last_read_[kind];
         if ((noted_ >> kind & 1) != 0) return std::max(stamp, noted_stamp_);
@@ -180,7 +180,7 @@ public:
         return std::max(whole_kind_change_[kind], word_additions_[word_slot(kind, first_word(text))]);
     }
     // The stamp of a read now.
-    std::uint32_t read_stamp() const { return clock_ + 1; }
+    std::uint32_t read_stamp() const { return next_stamp_; }
     // Counts as a read of kind now: what a skipped call would have read.
     void note_read(FactKind kind) { last_read_[kind] = read_stamp(); }
     // A set of kinds, bit k for kind k: what a remembered call read, kept in one word.
@@ -290,11 +290,11 @@ private:
                     bool filters);
     void note_change(FactKind kind) {
         fresh_ = 0;
-        last_change_[kind] = last_change_any_ = ++clock_;
+        last_change_[kind] = last_change_any_ = next_stamp_++;
     }
     void note_removal(FactKind kind) {
         note_change(kind);
-        last_removal_any_ = whole_kind_change_[kind] = clock_;
+        last_removal_any_ = whole_kind_change_[kind] = last_change_[kind];
     }
     // After the addition of fact id, at the stamp of its change.
     void note_word_addition(FactKind kind, std::uint32_t id) {
@@ -304,7 +304,9 @@ private:
     void record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob);
     void note_new_reads(KindSet kinds);
 
-    std::uint32_t clock_ = 1;
+    // The stamp that the next tick or change takes, which reads before it share: held as it is
+    // rather than as the last one taken, as reads, the commonest use, ask for it alone.
+    std::uint32_t next_stamp_ = 2;
     std::uint32_t epoch_ = 1;
     std::uint32_t last_change_any_ = 0;
     std::uint32_t last_removal_any_ = 0;
