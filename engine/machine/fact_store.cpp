@@ -24,7 +24,7 @@ constexpr std::uint32_t none = 0xFFFFFFFFu;
 // given back to the general heap.
 constexpr std::size_t kept_blob_words = 1024;
 
-// The record of additions of one query stays below 16 MB.
+// The record of additions of one query is given up once its facts take 16 MB in stored form.
 constexpr std::size_t max_addition_words = 4u << 20;
 
 struct Node {
@@ -727,18 +727,43 @@ FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_, w
 
 FactStore::~FactStore() = default;
 
+[[gnu::always_inline]] inline void FactStore::record_addition(FactKind kind, bool at_front,
+                                                              std::uint32_t id) {
+    if (additions_given_up_) return;
+    const std::size_t words = impl_->nodes[id].blob.size();
+    if (addition_words_ + words > max_addition_words) {
+        additions_given_up_ = true;
+        return;
+    }
+    if (addition_count_ == additions_.size()) {
+        make_room_for_additions();
+        if (additions_given_up_) return;
+    }
+    additions_[addition_count_++] = {
+        last_change_[kind], kind, at_front, id, static_cast<std::uint32_t>(words)};
+    addition_words_ += words;
+}
+
+void FactStore::make_room_for_additions() {
+    try {
+        additions_.resize(std::max<std::size_t>(1024, 2 * additions_.size()));
+    } catch (const std::bad_alloc&) {
+        additions_given_up_ = true;  // the record is only a help: the fact itself is in
+    }
+}
+
 void FactStore::add_last(FactKind kind, std::span<const Value> args) {
     note_change(kind);
     std::uint32_t id = impl_->add(kind, args, false);
     note_word_addition(kind, id);
-    if (keep_additions_) record_addition(kind, false, impl_->nodes[id].blob);
+    if (keep_additions_) record_addition(kind, false, id);
 }
 
 void FactStore::add_first(FactKind kind, std::span<const Value> args) {
     note_change(kind);
     std::uint32_t id = impl_->add(kind, args, true);
     note_word_addition(kind, id);
-    if (keep_additions_) record_addition(kind, true, impl_->nodes[id].blob);
+    if (keep_additions_) record_addition(kind, true, id);
 }
 
 void FactStore::add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words) {
@@ -746,7 +771,7 @@ void FactStore::add_stored(FactKind kind, bool at_front, std::span<const std::ui
     std::uint32_t id = impl_->add_node(
         kind, at_front, [&](std::vector<std::uint32_t>& blob) { blob.assign(words.begin(), words.end()); });
     note_word_addition(kind, id);
-    if (keep_additions_) record_addition(kind, at_front, impl_->nodes[id].blob);
+    if (keep_additions_) record_addition(kind, at_front, id);
 }
 
 // A fact added again, the same as one its word held already, leaves the word's facts the same
@@ -766,22 +791,8 @@ void FactStore::note_word_addition_of(FactKind kind, std::uint32_t id) {
     word_additions_[word_slot(kind, blob[0] == 0 ? 0 : blob[1])] = last_change_[kind];
 }
 
-void FactStore::record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob) {
-    if (additions_given_up_) return;
-    if (addition_words_.size() + blob.size() > max_addition_words) {
-        additions_given_up_ = true;
-        return;
-    }
-    try {
-        additions_.push_back({last_change_[kind],
-                              kind,
-                              at_front,
-                              static_cast<std::uint32_t>(addition_words_.size()),
-                              static_cast<std::uint32_t>(blob.size())});
-        addition_words_.insert(addition_words_.end(), blob.begin(), blob.end());
-    } catch (const std::bad_alloc&) {
-        additions_given_up_ = true;  // the record is only a help: the fact itself is in
-    }
+std::span<const std::uint32_t> FactStore::added_words(const Addition& added) const {
+    return impl_->nodes[added.fact].blob;
 }
 
 FactStore::CursorId FactStore::open(FactKind kind, std::uint32_t given_mask, std::span<const Value> given) {
@@ -1127,8 +1138,8 @@ void FactStore::reset_stamps() {
     fresh_ = 0;
     noted_ = older_noted_ = 0;
     noted_stamp_ = older_stamp_ = 0;
-    additions_.clear();
-    addition_words_.clear();
+    addition_count_ = 0;
+    addition_words_ = 0;
     additions_given_up_ = false;
     last_read_.fill(0);
     whole_kind_change_.fill(0);

@@ -208,20 +208,23 @@ public:
     std::uint32_t epoch() const { return epoch_; }
 
     // The record of additions, for the memory of failed calls: while it is kept, every added
-    // fact is written down in stored form with its stamp, so that the additions of a call can be
-    // made again without running it. It is dropped with the stamps.
+    // fact is written down with its stamp, so that the additions of a call can be made again
+    // without running it. It is dropped with the stamps.
     struct Addition {
         std::uint32_t stamp;
         FactKind kind;
         bool at_front;
-        std::uint32_t words;  // in addition_words(): where the fact's stored arguments begin
+        std::uint32_t fact;  // the added fact, whose stored arguments added_words() gives
         std::uint32_t word_count;
     };
     void keep_additions(bool keep) { keep_additions_ = keep; }
     // False once the record has been given up for its size: additions since are not in it.
     bool additions_complete() const { return keep_additions_ && !additions_given_up_; }
-    std::span<const Addition> additions() const { return additions_; }
-    std::span<const std::uint32_t> addition_words() const { return addition_words_; }
+    std::span<const Addition> additions() const { return {additions_.data(), addition_count_}; }
+    // The stored arguments of an added fact, read from the fact itself: only while no fact has
+    // been removed since it was added, as the memory of calls asks them (a call during which a
+    // fact was removed is not remembered), since a removed fact's place is used again.
+    std::span<const std::uint32_t> added_words(const Addition& added) const;
     // Adds a fact from its stored arguments, as add_last or add_first would have added it.
     void add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words);
 
@@ -301,7 +304,8 @@ private:
         if ((words_followed_ >> kind & 1) != 0) note_word_addition_of(kind, id);
     }
     void note_word_addition_of(FactKind kind, std::uint32_t id);
-    void record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob);
+    void record_addition(FactKind kind, bool at_front, std::uint32_t id);
+    [[gnu::noinline]] void make_room_for_additions();
     void note_new_reads(KindSet kinds);
 
     // The stamp that the next tick or change takes, which reads before it share: held as it is
@@ -312,8 +316,10 @@ private:
     std::uint32_t last_removal_any_ = 0;
     bool keep_additions_ = false;
     bool additions_given_up_ = false;
+    // The first addition_count_ are the record; the rest is room for more.
     std::vector<Addition> additions_;
-    std::vector<std::uint32_t> addition_words_;
+    std::size_t addition_count_ = 0;
+    std::size_t addition_words_ = 0;  // of the facts in additions_, which give up the record past a size
     // Padded to whole groups of sixteen kinds for read_since; the stamps past the last kind stay 0.
     std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_read_{};
     std::array<std::uint32_t, fact_kind_count> last_change_{};

@@ -768,15 +768,13 @@ void Machine::remember_call(const ChoicePoint& cp) {
             additions.begin(), additions.end(), cp.pc, [](std::uint32_t stamp, const FactStore::Addition& a) {
                 return stamp < a.stamp;
             });
-        std::span<const std::uint32_t> words = facts_.addition_words();
         for (auto it = first; it != additions.end(); ++it) {
             failed_additions_.push_back({it->kind,
                                          it->at_front,
                                          static_cast<std::uint32_t>(failed_addition_words_.size()),
                                          it->word_count});
-            failed_addition_words_.insert(failed_addition_words_.end(),
-                                          words.begin() + it->words,
-                                          words.begin() + it->words + it->word_count);
+            const std::span<const std::uint32_t> words = facts_.added_words(*it);
+            failed_addition_words_.insert(failed_addition_words_.end(), words.begin(), words.end());
             ++failed.addition_count;
         }
     }
