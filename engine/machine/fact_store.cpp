@@ -665,6 +665,24 @@ struct FactStore::Impl {
         }
     }
 
+    // The wanted arguments of a fact, each to slots[places[i]], as a read that gives none of them
+    // copies them. Most reads of a whole kind keep only texts that lie first, or words of a kind
+    // of words.
+    [[gnu::always_inline]] void copy_of_whole_kind(FactKind kind, const Node& node, std::uint32_t wanted,
+                                                   Value* slots, const std::uint32_t* places) {
+        wanted &= shapes[kind].arguments;
+        if ((wanted >> leading_texts[kind]) == 0) {
+            copy_leading_texts(node.blob.data(), 0, 0, wanted, slots, places);
+        } else if (words_only[kind]) {
+            const std::uint32_t* words = node.blob.data();
+            for (int i = 0; wanted >> i != 0; ++i) {
+                if ((wanted >> i & 1) != 0) slots[places[i]] = words[i];
+            }
+        } else {
+            copy_of_kind(kind, node, wanted, slots, places);
+        }
+    }
+
     // As FactStore::first_answer_of_kind copies the first fact, for a kind of other arguments.
     [[gnu::noinline]] void copy_of_kind(FactKind kind, const Node& node, std::uint32_t wanted, Value* slots,
                                         const std::uint32_t* places) {
@@ -956,18 +974,7 @@ bool FactStore::first_answer_of_kind(FactKind kind, std::uint32_t wanted, Value*
     const std::uint32_t found = store.kinds[kind].head;
     if (found == none) return false;
     const Node& node = store.nodes[found];
-    // Most reads of a whole kind keep only texts that lie first, or words of a kind of words.
-    wanted &= store.shapes[kind].arguments;
-    if ((wanted >> store.leading_texts[kind]) == 0) {
-        store.copy_leading_texts(node.blob.data(), 0, 0, wanted, slots, places);
-    } else if (store.words_only[kind]) {
-        const std::uint32_t* words = node.blob.data();
-        for (int i = 0; wanted >> i != 0; ++i) {
-            if ((wanted >> i & 1) != 0) slots[places[i]] = words[i];
-        }
-    } else {
-        store.copy_of_kind(kind, node, wanted, slots, places);
-    }
+    store.copy_of_whole_kind(kind, node, wanted, slots, places);
     if (node.next != none) cursor = store.keep_reading_kind(kind, node.next);
     return true;
 }
@@ -1005,12 +1012,11 @@ bool FactStore::next_kept_of(Cursor& cursor, std::uint32_t kept, Value* slots, c
     Impl& store = *impl_;
     const std::uint32_t found = store.next_match(cursor, cursor.given.data());
     if (found == none) return false;
-    const Node& node = store.nodes[found];
-    auto put = [&](int i, Value value) { slots[places[i]] = value; };
+    // The same short ways as the read's first answer took, for the same kinds of arguments.
     if (cursor.by_word) {
-        store.copy_wanted_to(cursor.kind, node, 1, 1 + (node.blob[0] + 3) / 4, kept & ~1u, put);
+        copy_of_word(cursor.kind, found, kept, slots, places);
     } else {
-        store.copy_wanted_to(cursor.kind, node, 0, 0, kept & ~cursor.given_mask, put);
+        store.copy_of_whole_kind(cursor.kind, store.nodes[found], kept & ~cursor.given_mask, slots, places);
     }
     return true;
 }
