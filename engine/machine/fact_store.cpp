@@ -578,18 +578,10 @@ struct FactStore::Impl {
 
     // A cursor of the kind, among its open ones, its walk and given values still to be written.
     FactStore::CursorId open_cursor(FactKind kind) {
-        FactStore::CursorId id;
-        if (free_cursors == none) {
-            try {
-                cursors.emplace_back();
-            } catch (const std::bad_alloc&) {
-                raise_error(error::storage_full);
-            }
-            id = static_cast<FactStore::CursorId>(cursors.size() - 1);
-        } else {
-            id = free_cursors;
-            free_cursors = cursors[id].next_open;
-        }
+        if (free_cursors == none) [[unlikely]]
+            add_free_cursor();
+        const FactStore::CursorId id = free_cursors;
+        free_cursors = cursors[id].next_open;
         KindChain& chain = kinds[kind];
         Cursor& cursor = cursors[id];
         cursor.prev_open = none;
@@ -598,6 +590,18 @@ struct FactStore::Impl {
         chain.first_cursor = id;
         ++open_count;
         return id;
+    }
+
+    // One more cursor, the only free one: apart, so that opening one from those freed, as reads
+    // mostly do, needs no frame.
+    [[gnu::noinline]] void add_free_cursor() {
+        try {
+            cursors.emplace_back();
+        } catch (const std::bad_alloc&) {
+            raise_error(error::storage_full);
+        }
+        cursors.back().next_open = none;
+        free_cursors = static_cast<FactStore::CursorId>(cursors.size() - 1);
     }
 
     // The arguments of the fact the cursor yielded, as next() gives them.
@@ -953,12 +957,20 @@ void FactStore::copy_of_word(FactKind kind, std::uint32_t fact, std::uint32_t wa
 // The cursor of a read that gives its word alone reads no given value but the word.
 FactStore::CursorId FactStore::keep_reading_word(FactKind kind, std::uint32_t fact, Value word) {
     Impl& store = *impl_;
+    // Nearly every read takes a cursor that an earlier one gave back; making one is apart.
+    if (store.free_cursors == none) [[unlikely]]
+        return keep_reading_word_with_room(kind, fact, word);
     const CursorId id = store.open_cursor(kind);
     const Node& node = store.nodes[fact];
     Cursor& cursor = store.cursors[id];
     static_cast<Walk&>(cursor) = {kind, true, 0, node.next, node.word_next, store.chains[node.chain].hash};
     cursor.given[0] = word;
     return id;
+}
+
+FactStore::CursorId FactStore::keep_reading_word_with_room(FactKind kind, std::uint32_t fact, Value word) {
+    impl_->add_free_cursor();
+    return keep_reading_word(kind, fact, word);
 }
 
 bool FactStore::first_answer_of_kind(FactKind kind, std::span<Value> args, std::uint32_t wanted,

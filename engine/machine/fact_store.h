@@ -89,6 +89,7 @@ public:
     // The cursor that goes on with the read of the word after its first fact, as
     // first_answer_of_word() opens it.
     CursorId keep_reading_word(FactKind kind, std::uint32_t fact, Value word);
+    [[gnu::noinline]] CursorId keep_reading_word_with_room(FactKind kind, std::uint32_t fact, Value word);
     // The same for a read that gives no argument, not removing: the kind's first fact, its
     // arguments copied as first_answer_of_word() copies the produced ones.
     bool first_answer_of_kind(FactKind kind, std::span<Value> args, std::uint32_t wanted, CursorId& cursor);
