@@ -89,6 +89,7 @@ public:
     // The cursor that goes on with the read of the word after its first fact, as
     // first_answer_of_word() opens it.
     CursorId keep_reading_word(FactKind kind, std::uint32_t fact, Value word);
+    [[gnu::noinline]] CursorId keep_reading_word_with_room(FactKind kind, std::uint32_t fact, Value word);
     // The same for a read that gives no argument, not removing: the kind's first fact, its
     // arguments copied as first_answer_of_word() copies the produced ones.
     bool first_answer_of_kind(FactKind kind, std::span<Value> args, std::uint32_t wanted, CursorId& cursor);
@@ -151,13 +152,17 @@ public:
     // stamp taken before the read, and no later than any taken after it.
     std::uint32_t tick() {
         fresh_ = 0;
-        return ++clock_;
+        return next_stamp_++;
     }
     // A stamp that only change stamps are compared with, never a read stamp (a remembered call's:
     // what changes from then on makes it out of date): the kinds noted as read before it keep
     // their place after every stamp that reads are compared with, and need not be noted again.
-    std::uint32_t change_stamp() { return ++clock_; }
-    std::uint32_t last_read(FactKind kind) const { return last_read_[kind]; }
+    std::uint32_t change_stamp() { return next_stamp_++; }
+    std::uint32_t last_read(FactKind kind) const {
+        const std::uint32_t stamp = last_read_[kind];
+        if ((noted_ >> kind & 1) != 0) return std::max(stamp, noted_stamp_);
+        return (older_noted_ >> kind & 1) != 0 ? std::max(stamp, older_stamp_) : stamp;
+    }
     std::uint32_t last_change(FactKind kind) const { return last_change_[kind]; }
     std::uint32_t last_change_any() const { return last_change_any_; }
     // The last change of the kind that may have altered the set of its facts whose first argument
@@ -176,7 +181,7 @@ public:
         return std::max(whole_kind_change_[kind], word_additions_[word_slot(kind, first_word(text))]);
     }
     // The stamp of a read now.
-    std::uint32_t read_stamp() const { return clock_ + 1; }
+    std::uint32_t read_stamp() const { return next_stamp_; }
     // Counts as a read of kind now: what a skipped call would have read.
     void note_read(FactKind kind) { last_read_[kind] = read_stamp(); }
     // A set of kinds, bit k for kind k: what a remembered call read, kept in one word.
@@ -204,20 +209,23 @@ public:
     std::uint32_t epoch() const { return epoch_; }
 
     // The record of additions, for the memory of failed calls: while it is kept, every added
-    // fact is written down in stored form with its stamp, so that the additions of a call can be
-    // made again without running it. It is dropped with the stamps.
+    // fact is written down with its stamp, so that the additions of a call can be made again
+    // without running it. It is dropped with the stamps.
     struct Addition {
         std::uint32_t stamp;
         FactKind kind;
         bool at_front;
-        std::uint32_t words;  // in addition_words(): where the fact's stored arguments begin
+        std::uint32_t fact;  // the added fact, whose stored arguments added_words() gives
         std::uint32_t word_count;
     };
     void keep_additions(bool keep) { keep_additions_ = keep; }
     // False once the record has been given up for its size: additions since are not in it.
     bool additions_complete() const { return keep_additions_ && !additions_given_up_; }
-    std::span<const Addition> additions() const { return additions_; }
-    std::span<const std::uint32_t> addition_words() const { return addition_words_; }
+    std::span<const Addition> additions() const { return {additions_.data(), addition_count_}; }
+    // The stored arguments of an added fact, read from the fact itself: only while no fact has
+    // been removed since it was added, as the memory of calls asks them (a call during which a
+    // fact was removed is not remembered), since a removed fact's place is used again.
+    std::span<const std::uint32_t> added_words(const Addition& added) const;
     // Adds a fact from its stored arguments, as add_last or add_first would have added it.
     void add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words);
 
@@ -286,28 +294,33 @@ private:
                     bool filters);
     void note_change(FactKind kind) {
         fresh_ = 0;
-        last_change_[kind] = last_change_any_ = ++clock_;
+        last_change_[kind] = last_change_any_ = next_stamp_++;
     }
     void note_removal(FactKind kind) {
         note_change(kind);
-        last_removal_any_ = whole_kind_change_[kind] = clock_;
+        last_removal_any_ = whole_kind_change_[kind] = last_change_[kind];
     }
     // After the addition of fact id, at the stamp of its change.
     void note_word_addition(FactKind kind, std::uint32_t id) {
         if ((words_followed_ >> kind & 1) != 0) note_word_addition_of(kind, id);
     }
     void note_word_addition_of(FactKind kind, std::uint32_t id);
-    void record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob);
+    void record_addition(FactKind kind, bool at_front, std::uint32_t id);
+    [[gnu::noinline]] void make_room_for_additions();
     void note_new_reads(KindSet kinds);
 
-    std::uint32_t clock_ = 1;
+    // The stamp that the next tick or change takes, which reads before it share: held as it is
+    // rather than as the last one taken, as reads, the commonest use, ask for it alone.
+    std::uint32_t next_stamp_ = 2;
     std::uint32_t epoch_ = 1;
     std::uint32_t last_change_any_ = 0;
     std::uint32_t last_removal_any_ = 0;
     bool keep_additions_ = false;
     bool additions_given_up_ = false;
+    // The first addition_count_ are the record; the rest is room for more.
     std::vector<Addition> additions_;
-    std::vector<std::uint32_t> addition_words_;
+    std::size_t addition_count_ = 0;
+    std::size_t addition_words_ = 0;  // of the facts in additions_, which give up the record past a size
     // Padded to whole groups of sixteen kinds for read_since; the stamps past the last kind stay 0.
     std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_read_{};
     std::array<std::uint32_t, fact_kind_count> last_change_{};
@@ -323,6 +336,15 @@ private:
     // The kinds noted as read by note_reads since the last tick or change: they already hold the
     // stamp that a read now takes, which need not be written again.
     KindSet fresh_ = 0;
+    // The kinds noted as read by note_reads at the last two stamps it was asked at, which stand for
+    // a read of each at that stamp without being written to last_read_ (a later single read may
+    // have written a later one there). Calls found known one after another mostly read the same
+    // kinds, or those of the call before: only a kind that leaves both sets is written, with the
+    // stamp it was noted at. A kind in both counts at the later stamp.
+    KindSet noted_ = 0;
+    std::uint32_t noted_stamp_ = 0;
+    KindSet older_noted_ = 0;
+    std::uint32_t older_stamp_ = 0;
 
     std::array<std::uint32_t, fact_kind_count> counts_{};
     KindSet word_indexed_ = 0;

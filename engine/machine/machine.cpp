@@ -774,15 +774,13 @@ void Machine::remember_call(const ChoicePoint& cp) {
             additions.begin(), additions.end(), cp.pc, [](std::uint32_t stamp, const FactStore::Addition& a) {
                 return stamp < a.stamp;
             });
-        std::span<const std::uint32_t> words = facts_.addition_words();
         for (auto it = first; it != additions.end(); ++it) {
             failed_additions_.push_back({it->kind,
                                          it->at_front,
                                          static_cast<std::uint32_t>(failed_addition_words_.size()),
                                          it->word_count});
-            failed_addition_words_.insert(failed_addition_words_.end(),
-                                          words.begin() + it->words,
-                                          words.begin() + it->words + it->word_count);
+            const std::span<const std::uint32_t> words = facts_.added_words(*it);
+            failed_addition_words_.insert(failed_addition_words_.end(), words.begin(), words.end());
             ++failed.addition_count;
         }
     }
@@ -1841,14 +1839,21 @@ void Machine::read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
 
 // The next fact of a fact choice point, written to the slots of the instruction at cp.pc.
 bool Machine::fact_next(ChoicePoint& cp) {
-    const std::uint32_t* code = code_.data();
     if constexpr (!reference_build) {
+        const std::uint32_t* code = code_.data();
         if (code[cp.pc] != op_fact_remove) {
             // Only the produced arguments that the rule keeps are copied, straight to their slots.
             const std::uint32_t kept = code[cp.pc + 2] >> read_kept_shift & read_given;
             return facts_.next_kept(cp.aux, kept, &slot(0), code + cp.pc + 3);
         }
     }
+    return next_fact_of_any_read(cp);
+}
+
+// The same for a read that removes what it reads (or any read, in the reference build): apart, so
+// that the usual read goes on without a frame.
+bool Machine::next_fact_of_any_read(ChoicePoint& cp) {
+    const std::uint32_t* code = code_.data();
     auto kind = static_cast<FactKind>(code[cp.pc + 1]);
     std::uint32_t mask = code[cp.pc + 2] & read_given;
     bool remove = code[cp.pc] == op_fact_remove;

@@ -181,6 +181,7 @@ private:
                            FactStore::WordFact found);
     bool read_fails_at_once(CodePlace pc);
     bool fact_next(ChoicePoint& cp);
+    [[gnu::noinline]] bool next_fact_of_any_read(ChoicePoint& cp);
     [[gnu::noinline]] void read_facts(std::uint32_t pc);
     void resume_read_later(std::uint32_t pc, std::uint32_t memory_top, FactStore::CursorId cursor);
     [[gnu::noinline]] void read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept);

@@ -797,6 +797,51 @@ TEST(FactStoreTest, TermArguments) {
               std::vector<std::string>{R"([phrase(noun("書"),function("subject"))]:[single("是")]:[])"});
 }
 
+// The record of additions, which the memory of calls keeps to make a call's additions again: made
+// again from the record in another store, in the order and at the ends they were made, the facts
+// read the same. A record of more additions than it first has room for keeps the earlier ones,
+// and the next query begins with none.
+TEST(FactStoreTest, TheRecordOfAdditionsMakesTheSameFactsAgain) {
+    StoreFixture made, again;
+    made.facts().keep_additions(true);
+    made.add(f_is_noun, {"書", "book"});
+    made.add_first(f_is_noun, {"筆", "pen"});
+    Value words[] = {made.strings({"我", "是"})};
+    made.facts().add_last(f_save_words, words);
+    Value record[] = {
+        made.list(
+            {made.term(synt::phrase, {made.noun("書"), made.term(synt::function, {made.text("subject")})})}),
+        made.list({made.single("是")}),
+        nil_value};
+    made.facts().add_last(f_record, record);
+    for (int i = 0; i < 3000; ++i) made.add(f_is_verb, {"走" + std::to_string(i), "walk"});
+    made.add(f_is_noun, {"書", "letter"});
+
+    ASSERT_TRUE(made.facts().additions_complete());
+    const std::span<const FactStore::Addition> additions = made.facts().additions();
+    ASSERT_EQ(additions.size(), 3005u);
+    EXPECT_EQ(additions[0].kind, f_is_noun);
+    EXPECT_FALSE(additions[0].at_front);
+    EXPECT_TRUE(additions[1].at_front);
+    EXPECT_EQ(additions[3].kind, f_record);
+    EXPECT_EQ(additions.back().stamp, made.facts().last_change(f_is_noun));
+    for (std::size_t i = 1; i < additions.size(); ++i) EXPECT_LT(additions[i - 1].stamp, additions[i].stamp);
+    for (const FactStore::Addition& added : additions) {
+        const std::span<const std::uint32_t> stored = made.facts().added_words(added);
+        EXPECT_EQ(stored.size(), added.word_count);
+        again.facts().add_stored(added.kind, added.at_front, stored);
+    }
+    for (FactKind kind : {f_is_noun, f_save_words, f_record, f_is_verb})
+        EXPECT_EQ(again.all(kind, {out, out, out}), made.all(kind, {out, out, out})) << kind;
+    EXPECT_EQ(made.all(f_is_noun, {out, out}), (std::vector<std::string>{"筆:pen", "書:book", "書:letter"}));
+
+    made.facts().reset_stamps();
+    EXPECT_TRUE(made.facts().additions().empty());
+    made.add(f_is_noun, {"書", "book"});
+    ASSERT_EQ(made.facts().additions().size(), 1u);
+    EXPECT_EQ(made.facts().additions()[0].stamp, made.facts().last_change(f_is_noun));
+}
+
 TEST(FactStoreTest, ATermTooDeepToStoreAddsNothing) {
     StoreFixture s;
     Value term = s.noun("x");
