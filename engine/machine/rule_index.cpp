@@ -33,6 +33,7 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled,
     // The lists grow over a long run to about twenty times the rules; room that is not written
     // takes no memory, and none of them has to be copied as they grow.
     lists_.reserve(32 * (std::size_t{program.rule_count} + program.relation_count));
+    if (enabled && program.index_words != 0 && load({program.index, program.index_words})) return;
     // So too the tables of words and what their groups are made from, which a long run fills to
     // about twice and three times the rules: grown as they fill, each would be copied to new
     // memory, and so touch its pages, time and again.
@@ -60,7 +61,7 @@ std::uint32_t RuleIndex::add_group(std::uint32_t first_rule, std::span<const std
 }
 
 std::uint32_t RuleIndex::make_group(Slot& slot) {
-    const std::uint32_t* words = kept_words_.data();
+    const std::uint32_t* words = program_kept_ != nullptr ? program_kept_ : kept_words_.data();
     const std::uint32_t* pair = words + (slot.position - unmade);
     const std::uint32_t* head = words + pair[0];
     slot.position = add_group(head[0], {head + 2, head[1]}, {words + pair[1], words + pair[3]});
@@ -496,6 +497,7 @@ void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
 }
 
 void RuleIndex::index_relation(std::uint32_t r) {
+    if (program_entries_ != nullptr) return read_in(r);
     const RelationInfo& relation = program_.relations[r];
     // The vectors of one indexing are kept for their room from one relation to the next.
     Needs& needs = scratch_.needs;
@@ -523,6 +525,162 @@ void RuleIndex::index_relation(std::uint32_t r) {
                relation.arity,
                first.next_saving);
     entries_[r].first = key;
+}
+
+namespace {
+
+// A key as words: its kind, whether it is made and its shift in one, then the rest in order.
+constexpr std::uint32_t key_words = 6;
+constexpr std::uint32_t entry_words = key_words + 5;
+constexpr std::uint32_t header_words = 6;
+
+}  // namespace
+
+std::vector<std::uint32_t> RuleIndex::plan(const Program& program) {
+    Program bare = program;
+    bare.index = nullptr;
+    bare.index_words = 0;
+    WorkingMemory memory;
+    Heap heap(memory, {program.constants, program.constant_words});
+    RuleIndex index(bare, heap, true);
+    index.make_all();
+    return index.saved();
+}
+
+void RuleIndex::make_all() {
+    ranges_.assign(4 * entries_.size(), 0);
+    for (std::uint32_t r = 0; r < entries_.size(); ++r) {
+        if (!entries_[r].pending) continue;
+        entries_[r].pending = false;
+        const auto lists = static_cast<std::uint32_t>(lists_.size());
+        const auto slots = static_cast<std::uint32_t>(slots_.size());
+        const auto seconds = static_cast<std::uint32_t>(seconds_.size());
+        index_relation(r);
+        // Sorting a group may add the keys of a way further on, which this loop then comes to, so
+        // that what a relation adds to the lists and slots lies together.
+        for (std::uint32_t k = seconds; k < seconds_.size(); ++k) {
+            if (!seconds_[k].made) make_further(k);
+        }
+        ranges_[4 * r] = lists;
+        ranges_[4 * r + 1] = static_cast<std::uint32_t>(lists_.size());
+        ranges_[4 * r + 2] = slots;
+        ranges_[4 * r + 3] = static_cast<std::uint32_t>(slots_.size());
+    }
+}
+
+// The words are a header of the tables' sizes, then the tables in order: entries (their first
+// key, `all`, and where the relation's own lists and slots begin and end), the keys of further
+// ways, the slots of words (a text as its constant handle), the positions by alternative, what
+// the groups of words are made from, and the lists, which hold the rules by number.
+std::vector<std::uint32_t> RuleIndex::saved() const {
+    std::vector<std::uint32_t> words = {static_cast<std::uint32_t>(entries_.size()),
+                                        static_cast<std::uint32_t>(seconds_.size()),
+                                        static_cast<std::uint32_t>(slots_.size()),
+                                        static_cast<std::uint32_t>(alternatives_.size()),
+                                        static_cast<std::uint32_t>(kept_words_.size()),
+                                        static_cast<std::uint32_t>(lists_.size())};
+    auto put = [&](const Key& key) {
+        words.insert(words.end(),
+                     {static_cast<std::uint32_t>(key.kind) | std::uint32_t{key.made} << 8 |
+                          std::uint32_t{key.shift} << 16,
+                      key.argument,
+                      key.unkeyed,
+                      key.at,
+                      key.size,
+                      key.next});
+    };
+    for (std::size_t r = 0; r < entries_.size(); ++r) {
+        put(entries_[r].first);
+        words.push_back(entries_[r].all);
+        words.insert(words.end(), ranges_.begin() + 4 * r, ranges_.begin() + 4 * (r + 1));
+    }
+    for (const Key& key : seconds_) put(key);
+    const char* const constants = heap_.text(constant_handle(0));
+    for (const Slot& slot : slots_) {
+        const Value text =
+            slot.text == nullptr ? 0 : constant_handle(static_cast<std::uint32_t>(slot.text - constants));
+        words.insert(words.end(), {slot.hash, slot.position, text});
+    }
+    words.insert(words.end(), alternatives_.begin(), alternatives_.end());
+    words.insert(words.end(), kept_words_.begin(), kept_words_.end());
+    words.insert(words.end(), lists_.begin(), lists_.end());
+    return words;
+}
+
+// The keys are read in at once; a relation's lists and slots, which hold the rules as this
+// machine files them and the texts where its heap has them, at its first call (read_in).
+bool RuleIndex::load(std::span<const std::uint32_t> words) {
+    if (words.size() < header_words || words[0] != entries_.size()) return false;
+    const std::uint32_t seconds = words[1], slots = words[2], alternatives = words[3], kept = words[4],
+                        lists = words[5];
+    const std::size_t size = header_words + std::size_t{entry_words} * words[0] +
+                             std::size_t{key_words} * seconds + 3 * std::size_t{slots} + alternatives + kept +
+                             lists;
+    if (words.size() != size) return false;
+    const std::uint32_t* at = words.data() + header_words;
+    auto get = [&] {
+        Key key;
+        key.kind = static_cast<KeyKind>(at[0] & 0xFF);
+        key.made = (at[0] >> 8 & 1) != 0;
+        key.shift = static_cast<std::uint8_t>(at[0] >> 16);
+        key.argument = at[1];
+        key.unkeyed = at[2];
+        key.at = at[3];
+        key.size = at[4];
+        key.next = at[5];
+        return key;
+    };
+    program_entries_ = at;
+    for (Entry& entry : entries_) {
+        entry.first = get();
+        entry.all = at[key_words];
+        // A relation with lists or slots of its own is indexed.
+        entry.pending = at[key_words + 1] != at[key_words + 2] || at[key_words + 3] != at[key_words + 4];
+        at += entry_words;
+    }
+    seconds_.resize(seconds);
+    for (Key& key : seconds_) {
+        key = get();
+        at += key_words;
+    }
+    program_slots_ = at;
+    slots_.resize(slots);
+    at += 3 * std::size_t{slots};
+    alternatives_.assign(at, at + alternatives);
+    at += alternatives;
+    // Every group is sorted already, so nothing is added to what word groups are made from.
+    program_kept_ = at;
+    at += kept;
+    program_lists_ = at;
+    lists_.resize(lists);
+    // The lists of every relation, which are read without its index, begin the lists.
+    std::uint32_t all_end = 0;
+    for (std::uint32_t r = 0; r < program_.relation_count; ++r)
+        all_end += program_.relations[r].rule_count + 1;
+    read_lists(0, std::min(all_end, lists));
+    return true;
+}
+
+void RuleIndex::read_lists(std::uint32_t begin, std::uint32_t end) {
+    const std::uint32_t* from = program_lists_;
+    std::uint32_t* to = lists_.data();
+    if (filed_as_.empty()) {
+        std::copy(from + begin, from + end, to + begin);
+        return;
+    }
+    const std::uint32_t* const filed_as = filed_as_.data();
+    for (std::uint32_t i = begin; i < end; ++i)
+        to[i] = from[i] == end_of_list ? end_of_list : filed_as[from[i]];
+}
+
+void RuleIndex::read_in(std::uint32_t relation) {
+    const std::uint32_t* range = program_entries_ + std::size_t{entry_words} * relation + key_words + 1;
+    read_lists(range[0], range[1]);
+    Slot* slots = slots_.data();
+    for (std::uint32_t i = range[2]; i < range[3]; ++i) {
+        const std::uint32_t* slot = program_slots_ + 3 * std::size_t{i};
+        slots[i] = {slot[0], slot[1], slot[2] == 0 ? nullptr : heap_.text(slot[2])};
+    }
 }
 
 }  // namespace talmo
