@@ -1,6 +1,7 @@
 #include "engine/machine/rule_index.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 #include <utility>
@@ -20,6 +21,11 @@ constexpr std::uint32_t min_keyed_rules = 1;
 // repay, and the groups of the way are made as calls first bring them.
 constexpr double min_further_saving = 6;
 constexpr std::size_t max_ways = 3;
+
+// A key as words: its kind, whether it is made and its shift in one, then the rest in order.
+constexpr std::uint32_t key_words = 6;
+constexpr std::uint32_t entry_words = 1 + key_words + RuleIndex::range_words;
+constexpr std::uint32_t header_words = 7;
 
 }  // namespace
 
@@ -302,6 +308,11 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
 // A group of a way whose rules are sorted again: they are filed by the way that pays most for
 // them, or kept as one list where none does.
 void RuleIndex::make_further(std::uint32_t further) {
+    if (program_entries_ != nullptr) {
+        read_in(program_seconds_ + std::size_t{entry_words - 1} * further + key_words);
+        seconds_[further].made = true;
+        return;
+    }
     const std::uint32_t at = seconds_[further].at;
     std::vector<std::uint32_t> chosen;
     {
@@ -497,7 +508,8 @@ void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
 }
 
 void RuleIndex::index_relation(std::uint32_t r) {
-    if (program_entries_ != nullptr) return read_in(r);
+    if (program_entries_ != nullptr)
+        return read_in(program_entries_ + std::size_t{entry_words} * r + 1 + key_words);
     const RelationInfo& relation = program_.relations[r];
     // The vectors of one indexing are kept for their room from one relation to the next.
     Needs& needs = scratch_.needs;
@@ -527,15 +539,6 @@ void RuleIndex::index_relation(std::uint32_t r) {
     entries_[r].first = key;
 }
 
-namespace {
-
-// A key as words: its kind, whether it is made and its shift in one, then the rest in order.
-constexpr std::uint32_t key_words = 6;
-constexpr std::uint32_t entry_words = key_words + 5;
-constexpr std::uint32_t header_words = 6;
-
-}  // namespace
-
 std::vector<std::uint32_t> RuleIndex::plan(const Program& program) {
     Program bare = program;
     bare.index = nullptr;
@@ -548,38 +551,56 @@ std::vector<std::uint32_t> RuleIndex::plan(const Program& program) {
 }
 
 void RuleIndex::make_all() {
-    ranges_.assign(4 * entries_.size(), 0);
+    ranges_.assign(range_words * entries_.size(), 0);
+    // What one key adds to the lists and the slots, ended here; the slots as the ones it fills.
+    auto close = [&](std::uint32_t* range, std::uint32_t lists, std::uint32_t slots) {
+        range[0] = lists;
+        range[1] = static_cast<std::uint32_t>(lists_.size());
+        range[2] = static_cast<std::uint32_t>(filled_.size() / 4);
+        const Value constants = constant_handle(0);
+        for (std::uint32_t i = slots; i < slots_.size(); ++i) {
+            const Slot& slot = slots_[i];
+            if (slot.text == nullptr) continue;
+            const auto text = static_cast<std::uint32_t>(slot.text - heap_.text(constants));
+            filled_.insert(filled_.end(), {i, slot.hash, slot.position, constant_handle(text)});
+        }
+        range[3] = static_cast<std::uint32_t>(filled_.size() / 4);
+    };
     for (std::uint32_t r = 0; r < entries_.size(); ++r) {
         if (!entries_[r].pending) continue;
         entries_[r].pending = false;
-        const auto lists = static_cast<std::uint32_t>(lists_.size());
-        const auto slots = static_cast<std::uint32_t>(slots_.size());
         const auto seconds = static_cast<std::uint32_t>(seconds_.size());
+        auto lists = static_cast<std::uint32_t>(lists_.size());
+        auto slots = static_cast<std::uint32_t>(slots_.size());
         index_relation(r);
-        // Sorting a group may add the keys of a way further on, which this loop then comes to, so
-        // that what a relation adds to the lists and slots lies together.
+        close(&ranges_[range_words * r], lists, slots);
+        // Sorting a group may add the keys of a way further on, which this loop then comes to.
         for (std::uint32_t k = seconds; k < seconds_.size(); ++k) {
-            if (!seconds_[k].made) make_further(k);
+            if (seconds_[k].made) continue;
+            lists = static_cast<std::uint32_t>(lists_.size());
+            slots = static_cast<std::uint32_t>(slots_.size());
+            make_further(k);
+            further_ranges_.resize(range_words * seconds_.size());
+            close(&further_ranges_[range_words * k], lists, slots);
         }
-        ranges_[4 * r] = lists;
-        ranges_[4 * r + 1] = static_cast<std::uint32_t>(lists_.size());
-        ranges_[4 * r + 2] = slots;
-        ranges_[4 * r + 3] = static_cast<std::uint32_t>(slots_.size());
     }
+    further_ranges_.resize(range_words * seconds_.size());
 }
 
 // The words are a header of the tables' sizes, then the tables in order: entries (their first
-// key, `all`, and where the relation's own lists and slots begin and end), the keys of further
-// ways, the slots of words (a text as its constant handle), the positions by alternative, what
-// the groups of words are made from, and the lists, which hold the rules by number.
+// key, `all`, and the range of what that key adds to the lists and the filled slots), the keys of
+// further ways (each with its range), the filled slots (where, the hash, the position and the
+// text as its constant handle), the positions by alternative, what the groups of words are made
+// from, and the lists, which hold the rules by number.
 std::vector<std::uint32_t> RuleIndex::saved() const {
     std::vector<std::uint32_t> words = {static_cast<std::uint32_t>(entries_.size()),
                                         static_cast<std::uint32_t>(seconds_.size()),
                                         static_cast<std::uint32_t>(slots_.size()),
+                                        static_cast<std::uint32_t>(filled_.size() / 4),
                                         static_cast<std::uint32_t>(alternatives_.size()),
                                         static_cast<std::uint32_t>(kept_words_.size()),
                                         static_cast<std::uint32_t>(lists_.size())};
-    auto put = [&](const Key& key) {
+    auto put = [&](const Key& key, const std::uint32_t* range) {
         words.insert(words.end(),
                      {static_cast<std::uint32_t>(key.kind) | std::uint32_t{key.made} << 8 |
                           std::uint32_t{key.shift} << 16,
@@ -588,64 +609,62 @@ std::vector<std::uint32_t> RuleIndex::saved() const {
                       key.at,
                       key.size,
                       key.next});
+        words.insert(words.end(), range, range + range_words);
     };
     for (std::size_t r = 0; r < entries_.size(); ++r) {
-        put(entries_[r].first);
         words.push_back(entries_[r].all);
-        words.insert(words.end(), ranges_.begin() + 4 * r, ranges_.begin() + 4 * (r + 1));
+        put(entries_[r].first, &ranges_[range_words * r]);
     }
-    for (const Key& key : seconds_) put(key);
-    const char* const constants = heap_.text(constant_handle(0));
-    for (const Slot& slot : slots_) {
-        const Value text =
-            slot.text == nullptr ? 0 : constant_handle(static_cast<std::uint32_t>(slot.text - constants));
-        words.insert(words.end(), {slot.hash, slot.position, text});
-    }
+    for (std::size_t k = 0; k < seconds_.size(); ++k) put(seconds_[k], &further_ranges_[range_words * k]);
+    words.insert(words.end(), filled_.begin(), filled_.end());
     words.insert(words.end(), alternatives_.begin(), alternatives_.end());
     words.insert(words.end(), kept_words_.begin(), kept_words_.end());
     words.insert(words.end(), lists_.begin(), lists_.end());
     return words;
 }
 
-// The keys are read in at once; a relation's lists and slots, which hold the rules as this
-// machine files them and the texts where its heap has them, at its first call (read_in).
+// The keys are read in at once; what a key adds to the lists and the slots, which hold the rules
+// as this machine files them and the texts where its heap has them, when a call first needs the
+// key (read_in): for a relation's first key at its first call, for a further one when a call
+// first reaches its group, as a machine would have sorted them.
 bool RuleIndex::load(std::span<const std::uint32_t> words) {
     if (words.size() < header_words || words[0] != entries_.size()) return false;
-    const std::uint32_t seconds = words[1], slots = words[2], alternatives = words[3], kept = words[4],
-                        lists = words[5];
+    const std::uint32_t seconds = words[1], slots = words[2], filled = words[3], alternatives = words[4],
+                        kept = words[5], lists = words[6];
     const std::size_t size = header_words + std::size_t{entry_words} * words[0] +
-                             std::size_t{key_words} * seconds + 3 * std::size_t{slots} + alternatives + kept +
-                             lists;
+                             std::size_t{entry_words - 1} * seconds + 4 * std::size_t{filled} + alternatives +
+                             kept + lists;
     if (words.size() != size) return false;
     const std::uint32_t* at = words.data() + header_words;
     auto get = [&] {
         Key key;
         key.kind = static_cast<KeyKind>(at[0] & 0xFF);
-        key.made = (at[0] >> 8 & 1) != 0;
         key.shift = static_cast<std::uint8_t>(at[0] >> 16);
         key.argument = at[1];
         key.unkeyed = at[2];
         key.at = at[3];
         key.size = at[4];
         key.next = at[5];
+        // A key that adds nothing of its own is ready at once.
+        const std::uint32_t* range = at + key_words;
+        key.made = range[0] == range[1] && range[2] == range[3];
+        at += key_words + range_words;
         return key;
     };
-    program_entries_ = at;
     for (Entry& entry : entries_) {
+        entry.all = *at++;
         entry.first = get();
-        entry.all = at[key_words];
-        // A relation with lists or slots of its own is indexed.
-        entry.pending = at[key_words + 1] != at[key_words + 2] || at[key_words + 3] != at[key_words + 4];
-        at += entry_words;
+        entry.pending = !entry.first.made;
+        entry.first.made = true;
     }
+    program_entries_ = words.data() + header_words;
+    program_seconds_ = at;
     seconds_.resize(seconds);
-    for (Key& key : seconds_) {
-        key = get();
-        at += key_words;
-    }
-    program_slots_ = at;
+    for (Key& key : seconds_) key = get();
+    program_filled_ = at;
+    // Every slot not filled is free: room whose pages are new holds nothing but zeros.
     slots_.resize(slots);
-    at += 3 * std::size_t{slots};
+    at += 4 * std::size_t{filled};
     alternatives_.assign(at, at + alternatives);
     at += alternatives;
     // Every group is sorted already, so nothing is added to what word groups are made from.
@@ -657,30 +676,26 @@ bool RuleIndex::load(std::span<const std::uint32_t> words) {
     std::uint32_t all_end = 0;
     for (std::uint32_t r = 0; r < program_.relation_count; ++r)
         all_end += program_.relations[r].rule_count + 1;
-    read_lists(0, std::min(all_end, lists));
+    read_in(std::array<std::uint32_t, range_words>{0, std::min(all_end, lists), 0, 0}.data());
     return true;
 }
 
-void RuleIndex::read_lists(std::uint32_t begin, std::uint32_t end) {
+void RuleIndex::read_in(const std::uint32_t* range) {
     const std::uint32_t* from = program_lists_;
     std::uint32_t* to = lists_.data();
     if (filed_as_.empty()) {
-        std::copy(from + begin, from + end, to + begin);
-        return;
+        std::copy(from + range[0], from + range[1], to + range[0]);
+    } else {
+        const std::uint32_t* const filed_as = filed_as_.data();
+        for (std::uint32_t i = range[0]; i < range[1]; ++i)
+            to[i] = from[i] == end_of_list ? end_of_list : filed_as[from[i]];
     }
-    const std::uint32_t* const filed_as = filed_as_.data();
-    for (std::uint32_t i = begin; i < end; ++i)
-        to[i] = from[i] == end_of_list ? end_of_list : filed_as[from[i]];
-}
-
-void RuleIndex::read_in(std::uint32_t relation) {
-    const std::uint32_t* range = program_entries_ + std::size_t{entry_words} * relation + key_words + 1;
-    read_lists(range[0], range[1]);
     Slot* slots = slots_.data();
-    for (std::uint32_t i = range[2]; i < range[3]; ++i) {
-        const std::uint32_t* slot = program_slots_ + 3 * std::size_t{i};
-        slots[i] = {slot[0], slot[1], slot[2] == 0 ? nullptr : heap_.text(slot[2])};
-    }
+    for (const std::uint32_t *slot = program_filled_ + 4 * std::size_t{range[2]},
+                             *const end = program_filled_ + 4 * std::size_t{range[3]};
+         slot != end;
+         slot += 4)
+        slots[slot[0]] = {slot[1], slot[2], heap_.text(slot[3])};
 }
 
 }  // namespace talmo

@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <utility>
 #include <vector>
@@ -45,9 +47,28 @@ struct Uncleared {
     friend bool operator==(const Uncleared&, const Uncleared&) { return true; }
 };
 
+// An allocator whose room is all zeros and is not cleared again as a container grows into it:
+// a large table of which little is written then costs little more than what is written.
+template <typename T>
+struct Zeroed : Uncleared<T> {
+    using value_type = T;
+    Zeroed() = default;
+    template <typename U>
+    Zeroed(const Zeroed<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        void* room = std::calloc(n, sizeof(T));
+        if (room == nullptr) throw std::bad_alloc();
+        return static_cast<T*>(room);
+    }
+    void deallocate(T* at, std::size_t) noexcept { std::free(at); }
+    friend bool operator==(const Zeroed&, const Zeroed&) { return true; }
+};
+
 class RuleIndex {
 public:
     static constexpr std::uint32_t end_of_list = 0xFFFFFFFFu;
+    // The words of a range in the program's index (see read_in).
+    static constexpr std::uint32_t range_words = 4;
 
     // With `enabled` false every call gets all rules of its relation: the reference behaviour.
     // The lists hold each rule as `filed_as` has it, by rule (where a machine finds its head), or
@@ -354,15 +375,16 @@ private:
     void make_all();
     std::vector<std::uint32_t> saved() const;
     bool load(std::span<const std::uint32_t> words);
-    void read_lists(std::uint32_t begin, std::uint32_t end);
-    void read_in(std::uint32_t relation);
+    // What a key adds to the lists and the slots, from the program's words at range: the lists
+    // from range[0] to range[1], and the filled slots range[2] to range[3].
+    void read_in(const std::uint32_t* range);
 
     const Program& program_;
     const Heap& heap_;
     std::vector<Entry> entries_;
     std::vector<Key> seconds_;
     std::vector<Waiting> waiting_;
-    std::vector<Slot, Uncleared<Slot>> slots_;
+    std::vector<Slot, Zeroed<Slot>> slots_;
     std::vector<std::uint32_t> alternatives_;
     // What the groups of a word key are made from, kept in kept_words_ for those yet to be made:
     // at `head` the relation's first rule, how many rules require nothing, and those rules; then
@@ -375,11 +397,13 @@ private:
     // word groups are made from, and lists. A relation's slots and lists are read in from them
     // at its first call; until then their room is left as it was allocated.
     const std::uint32_t* program_entries_ = nullptr;
-    const std::uint32_t* program_slots_ = nullptr;
+    const std::uint32_t* program_seconds_ = nullptr;
+    const std::uint32_t* program_filled_ = nullptr;
     const std::uint32_t* program_kept_ = nullptr;
     const std::uint32_t* program_lists_ = nullptr;
-    // For plan(): where each relation's lists and slots begin and end, four words a relation.
-    std::vector<std::uint32_t> ranges_;
+    // For plan(): what each relation's first key and each further key adds to the lists and the
+    // slots, and the slots filled, four words each.
+    std::vector<std::uint32_t> ranges_, further_ranges_, filled_;
     std::vector<bool> is_membership_;  // by relation: the built-in test that a text is in a list
     std::vector<std::uint32_t, Uncleared<std::uint32_t>> lists_;
     std::vector<std::uint32_t> filed_as_;

@@ -663,7 +663,9 @@ TEST_F(MachineTest, OnlyARelationWithoutKeysHasItsCandidatesWithoutALookup) {
         // Before its first call a relation is yet to be read, keys or not, unless the program
         // says already that it has no keys.
         EXPECT_EQ(index.unindexed(keyed), RuleIndex::end_of_list);
-        if (!planned) EXPECT_EQ(index.unindexed(unkeyed), RuleIndex::end_of_list);
+        if (!planned) {
+            EXPECT_EQ(index.unindexed(unkeyed), RuleIndex::end_of_list);
+        }
         index.candidates(keyed, args);
         const std::uint32_t all = index.candidates(unkeyed, args);
         EXPECT_EQ(index.unindexed(keyed), RuleIndex::end_of_list);
