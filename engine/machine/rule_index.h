@@ -57,7 +57,7 @@ struct Zeroed : Uncleared<T> {
     Zeroed(const Zeroed<U>&) noexcept {}
     T* allocate(std::size_t n) {
         void* room = std::calloc(n, sizeof(T));
-        if (room == nullptr) throw std::bad_alloc();
+        if (room == nullptr && n != 0) throw std::bad_alloc();
         return static_cast<T*>(room);
     }
     void deallocate(T* at, std::size_t) noexcept { std::free(at); }
