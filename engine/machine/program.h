@@ -191,6 +191,10 @@ struct Program {
     std::uint32_t rule_count;
     const NativeFn* natives;
     std::uint32_t native_count;
+    // The rule index as worked out when the program was made (RuleIndex::plan), or none, and then
+    // a machine works it out itself, relation by relation, as calls come.
+    const std::uint32_t* index = nullptr;
+    std::uint32_t index_words = 0;
 
     // The relation of that name (and flow, for a relation with two: "name/io"), or -1.
     std::int32_t find(std::string_view name) const;

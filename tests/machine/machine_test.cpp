@@ -492,10 +492,20 @@ TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     // which every list made, at the first call or later, holds them as.
     std::vector<std::uint32_t> filed(machine_test_program.rule_count);
     for (std::uint32_t r = 0; r < filed.size(); ++r) filed[r] = 1000 + 3 * r;
-    for (bool by_number : {true, false}) {
-        SCOPED_TRACE(by_number ? "by number" : "filed");
-        RuleIndex index(machine_test_program, heap, true, by_number ? std::vector<std::uint32_t>{} : filed);
-        keyed_candidates(index, by_number ? 0 : 1000, by_number ? 1 : 3);
+    // The index that the generator wrote into the program, and the one a machine makes at first
+    // calls for a program without it, give the same lists.
+    ASSERT_NE(machine_test_program.index_words, 0u);
+    const Program& planned = machine_test_program;
+    Program unplanned = planned;
+    unplanned.index = nullptr;
+    unplanned.index_words = 0;
+    for (const Program* program : {&planned, static_cast<const Program*>(&unplanned)}) {
+        SCOPED_TRACE(program == &unplanned ? "made at first calls" : "written by the generator");
+        for (bool by_number : {true, false}) {
+            SCOPED_TRACE(by_number ? "by number" : "filed");
+            RuleIndex index(*program, heap, true, by_number ? std::vector<std::uint32_t>{} : filed);
+            keyed_candidates(index, by_number ? 0 : 1000, by_number ? 1 : 3);
+        }
     }
 }
 
@@ -641,20 +651,29 @@ TEST_F(MachineTest, ACallsWordIsReadUpToItsNulWhateverFollowsIt) {
 
 TEST_F(MachineTest, OnlyARelationWithoutKeysHasItsCandidatesWithoutALookup) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
-    RuleIndex index(machine_test_program, heap, true);
     auto keyed = static_cast<std::uint32_t>(machine.find("reading"));
     auto unkeyed = static_cast<std::uint32_t>(machine.find("colour"));
     Value args[] = {word_list(*this, {"在"}), 0};
-    // Before its first call a relation is yet to be read, keys or not.
-    EXPECT_EQ(index.unindexed(keyed), RuleIndex::end_of_list);
-    EXPECT_EQ(index.unindexed(unkeyed), RuleIndex::end_of_list);
-    index.candidates(keyed, args);
-    const std::uint32_t all = index.candidates(unkeyed, args);
-    EXPECT_EQ(index.unindexed(keyed), RuleIndex::end_of_list);
-    EXPECT_EQ(index.unindexed(unkeyed), all);
-    std::uint32_t count = 0;
-    for (const std::uint32_t* at = index.lists() + all; *at != RuleIndex::end_of_list; ++at) ++count;
-    EXPECT_EQ(count, machine_test_program.relations[unkeyed].rule_count);
+    Program unplanned = machine_test_program;
+    unplanned.index = nullptr;
+    unplanned.index_words = 0;
+    for (bool planned : {false, true}) {
+        SCOPED_TRACE(planned ? "written by the generator" : "made at first calls");
+        RuleIndex index(planned ? machine_test_program : unplanned, heap, true);
+        // Before its first call a relation is yet to be read, keys or not, unless the program
+        // says already that it has no keys.
+        EXPECT_EQ(index.unindexed(keyed), RuleIndex::end_of_list);
+        if (!planned) {
+            EXPECT_EQ(index.unindexed(unkeyed), RuleIndex::end_of_list);
+        }
+        index.candidates(keyed, args);
+        const std::uint32_t all = index.candidates(unkeyed, args);
+        EXPECT_EQ(index.unindexed(keyed), RuleIndex::end_of_list);
+        EXPECT_EQ(index.unindexed(unkeyed), all);
+        std::uint32_t count = 0;
+        for (const std::uint32_t* at = index.lists() + all; *at != RuleIndex::end_of_list; ++at) ++count;
+        EXPECT_EQ(count, machine_test_program.relations[unkeyed].rule_count);
+    }
 }
 
 TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
