@@ -2037,6 +2037,11 @@ bool Machine::execute() {
                                         &&head_op_head_lacking,
                                         &&head_op_head_end};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
+    // The jumps go through a copy of the table's address that g++ cannot work out again, so that
+    // it stays in a register: left as a constant, it is taken afresh, an instruction more, at the
+    // jumps of most handlers, as g++ weighs the loop's registers.
+    const void* const* dispatch = table;
+    asm("" : "+r"(dispatch));
     const std::uint32_t* code = code_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
@@ -2086,12 +2091,12 @@ bool Machine::execute() {
         for (const std::uint32_t* end = call + call[4]; pair != end; pair += 2) f[pair[1]] = args[pair[0]];
         return true;
     };
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 
 carry_on:
     pc = pc_;
     f = frames_.get() + fp_ + frame_header;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 failure : {
     ChoicePoint& cp = cps_[cp_top_ - 1];
     // The state the top choice point saved, which is then taken off.
@@ -2118,7 +2123,7 @@ failure : {
     if (cp.kind == resume) {
         pc = cp.pc;
         back_to_top();
-        goto* table[code[pc]];
+        goto* dispatch[code[pc]];
     }
     // Then the next element of a list walk, as backtrack() gives it.
     if (cp.kind == each) {
@@ -2136,7 +2141,7 @@ failure : {
         }
         set(code[pc + 1], cell[1]);
         pc += 3;
-        goto* table[code[pc]];
+        goto* dispatch[code[pc]];
     }
     // Then a call that has failed every way, as backtrack() takes it: the point below it, most
     // often the retry of its caller's call, is taken here too.
@@ -2164,7 +2169,7 @@ failure : {
         if (!found) goto failure;
         f = frames_.get() + fp_ + frame_header;
         pc = read + 3 + fact_kind_info(static_cast<FactKind>(code[read + 1])).arity;
-        goto* table[code[pc]];
+        goto* dispatch[code[pc]];
     }
     if (!backtrack()) return false;
     goto carry_on;
@@ -2176,16 +2181,16 @@ next_candidate:
     ++candidate;
 try_candidates:
     pc = static_cast<std::int32_t>(*candidate);
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 head_op_candidates_end:
     if (held != nullptr) --cp_top_;
     goto failure;
-    TALMO_PURE_OPS(head_, table, code, pc, next_candidate);
-    TALMO_JOINED_OPS(head_, table, code, pc, next_candidate);
+    TALMO_PURE_OPS(head_, dispatch, code, pc, next_candidate);
+    TALMO_JOINED_OPS(head_, dispatch, code, pc, next_candidate);
 head_op_head_lacking:
     if (lacks_word(code + pc)) goto next_candidate;
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 head_op_head_end_reading:
     rule = code[pc + 2];
     if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
@@ -2203,15 +2208,15 @@ head_op_head_end : {
     } else if (held != nullptr) {
         --cp_top_;
     }
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 
 at_op_head_end:
     pc += 1;
-    goto* table[code[pc]];
-    TALMO_PURE_OPS(at_, table, code, pc, failure);
-    TALMO_PURE_OP(at_, table, code, pc, op_match_pair, failure);
-    TALMO_PURE_OP(at_, table, code, pc, op_match_single, failure);
+    goto* dispatch[code[pc]];
+    TALMO_PURE_OPS(at_, dispatch, code, pc, failure);
+    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_pair, failure);
+    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_single, failure);
 at_op_match_first : {
     // A match in a body, the first time it runs: of two parts or one from a slot, with none thrown
     // away, it runs from now on as an instruction of that shape, which knows it.
@@ -2221,7 +2226,7 @@ at_op_match_first : {
         (arity == 1 || code[pc + 5] != discard))
         form = arity == 2 ? op_match_pair : op_match_single;
     code_[pc] = form;
-    goto* table[form];
+    goto* dispatch[form];
 }
 at_op_build : {
     std::uint32_t arity = code[pc + 3];
@@ -2230,7 +2235,7 @@ at_op_build : {
     for (std::uint32_t i = 0; i < arity; ++i) w[1 + i] = operand(code[pc + 4 + i]);
     f[code[pc + 1]] = term;
     pc += 4 + arity;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_call:
     // A call made for the first time: its arguments are sorted out once, as for op_native, and
@@ -2246,7 +2251,7 @@ at_op_call:
                                                                       : op_call_quick;
         code_[pc + 1] = entry;
     }
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_call_quick_one : {
     const Quick quick = quick_call<true>(pc, relation_calls_.data() + code[pc + 1], f);
     if (quick == Quick::answered) goto carry_on;
@@ -2329,23 +2334,23 @@ at_op_native:
         // lies, so that no entry need be read after the call.
         if (code_[pc] == op_native_test) code_[pc + 3] = call[5];
     }
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_native_sorted:
     if (!run_native(pc, std::false_type{}, std::true_type{})) goto failure;
     pc += native_calls_[code[pc + 1] + 5];
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_native_one:
     if (!run_native(pc, std::true_type{}, std::true_type{})) goto failure;
     pc += native_calls_[code[pc + 1] + 5];
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_native_test:
     if (!run_native(pc, std::true_type{}, std::false_type{})) goto failure;
     pc += code[pc + 3];
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_native_wide:
     if (!run_wide_native(pc)) goto failure;
     pc += 3 + call_info_[code[pc + 1]].arity;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_exit : {
     // The query's own frame returns to 0, and is never remembered.
     if (Trace::enabled || f[1 - static_cast<std::ptrdiff_t>(frame_header)] == 0) {
@@ -2373,7 +2378,7 @@ at_op_exit : {
     frame_top_ = std::max(callee, cps_[cp_top_ - 1].frame_top);
     fp_ = caller;
     f = out;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_commit : {
     // As cut_to() and trim_frames(), from the slots at hand, without their calls: over a quarter
@@ -2385,19 +2390,19 @@ at_op_commit : {
     if (cp_top_ > 0) keep = std::max(keep, cps_[cp_top_ - 1].frame_top);
     frame_top_ = std::min(frame_top_, keep);
     pc += 1;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_fail:
     goto failure;
 at_op_mark:
     f[code[pc + 1]] = cp_top_;
     pc += 2;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_cut:
     cut_to(operand(code[pc + 1]));
     trim_frames();
     pc += 2;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_abort:
     cut_to(std::max(operand(code[pc + 1]), query_stop_));
     goto failure;
@@ -2422,7 +2427,7 @@ at_op_not_begin : {
         }
     }
     code_[pc] = form;
-    goto* table[form];
+    goto* dispatch[form];
 }
 at_op_not_read : {
     const CodePlace read = pc + 5;
@@ -2431,7 +2436,7 @@ at_op_not_read : {
     // the same.
     if (read_fails_at_once(read)) {
         pc = after;
-        goto* table[code[pc]];
+        goto* dispatch[code[pc]];
     }
     const std::uint32_t height = cp_top_, top = memory_.top();
     f[code[pc + 1]] = height;
@@ -2443,7 +2448,7 @@ at_op_not_read : {
     }
     memory_.set_top(top);
     pc = after;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_not_native : {
     f[code[pc + 1]] = cp_top_;
@@ -2452,13 +2457,13 @@ at_op_not_native : {
     if (run_native(pc + 5, std::false_type{}, std::true_type{})) goto failure;
     memory_.set_top(top);
     pc += code[pc + 2];
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_not_general:
     f[code[pc + 1]] = cp_top_;
     push({resume, fp_, static_cast<std::uint32_t>(pc + code[pc + 2]), memory_.top(), frame_top_, 0, 0, 0});
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_not_end:
     cut_to(f[code[pc + 1]]);
     goto failure;
@@ -2474,14 +2479,14 @@ at_op_collect_begin:
           0});
     last_resource_ = cp_top_;
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_collect_add:
     StoredTerm::append(heap_, static_cast<TypeId>(code[pc + 1]), operand(code[pc + 2]), collection_);
     goto failure;
 at_op_collect_end:
     f[code[pc + 2]] = collected_;
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_fact_read:
 at_op_fact_remove:
     if (!reference_build && read_fails_at_once(pc)) goto failure;
@@ -2493,7 +2498,7 @@ at_op_fact_remove:
     }
     if (pc_ == 0) goto failure;
     pc = pc_;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_fact_add : {
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t arity = fact_kind_info(kind).arity;
@@ -2505,7 +2510,7 @@ at_op_fact_add : {
         facts_.add_last(kind, std::span<const Value>(args, arity));
     }
     pc += 3 + arity;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_each : {
     Value list = operand(code[pc + 2]);
@@ -2515,16 +2520,16 @@ at_op_each : {
         push({each, fp_, static_cast<std::uint32_t>(pc), memory_.top(), frame_top_, cell[2], 0, 0});
     set(code[pc + 1], cell[1]);
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_fact_remove_kind:
     facts_.remove_kind(static_cast<FactKind>(code[pc + 1]));
     pc += 2;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_fact_clear:
     facts_.clear_section(static_cast<Section>(code[pc + 1]));
     pc += 2;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 
 bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
