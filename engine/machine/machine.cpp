@@ -123,6 +123,10 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const std::size_t head_end = heads.size();
         heads.insert(heads.end(), {pc, r});
         if (reference_build) continue;
+        if (code[pc] == op_native) {
+            heads[head_end - 1] = head_op + op_head_end_testing;
+            continue;
+        }
         if (code[pc] == op_mark) pc += 2;
         Value words = 0;
         std::uint32_t word_slot = discard;
@@ -1386,7 +1390,7 @@ template <std::uint32_t op>
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label, label, label, label, label, label
+        label, label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1499,7 +1503,8 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end,
                                         &&at_op_head_lacking,
-                                        &&at_op_candidates_end};
+                                        &&at_op_candidates_end,
+                                        &&at_op_head_end};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
@@ -1977,7 +1982,7 @@ bool Machine::backtrack() {
 bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
     // other instructions, and from the machine's rewriting of calls, negations and matches;
-    // op_head_end_reading and op_head_lacking stand in heads alone.
+    // op_head_end_reading, op_head_lacking and op_head_end_testing stand in heads alone.
     static const void* const table[] = {&&at_op_head_end,
                                         &&at_op_match_first,
                                         TALMO_PURE_LABELS_AFTER_MATCH(at_),
@@ -2019,6 +2024,7 @@ bool Machine::execute() {
                                         &&at_op_call_quick_one,
                                         &&at_op_head_end,
                                         &&at_op_native_test,
+                                        &&at_op_head_end,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -2035,7 +2041,8 @@ bool Machine::execute() {
                                         &&head_op_head_end,
                                         &&head_op_head_end,
                                         &&head_op_head_lacking,
-                                        &&head_op_head_end};
+                                        &&head_op_head_end,
+                                        &&head_op_head_end_testing};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
     // The jumps go through a copy of the table's address that g++ cannot work out again, so that
     // it stays in a register: left as a constant, it is taken afresh, an instruction more, at the
@@ -2187,6 +2194,33 @@ head_op_candidates_end:
     goto failure;
     TALMO_PURE_OPS(head_, dispatch, code, pc, next_candidate);
     TALMO_JOINED_OPS(head_, dispatch, code, pc, next_candidate);
+head_op_head_end_testing:
+    // A body that begins with a test in C++ runs it here, before a retry point is left or moved
+    // on: a failed test passes on to the next candidate as a failed head does, with working
+    // memory as it was, where coming back to the retry point would have given the same state.
+    if (code[code[pc + 1]] == op_native_test) {
+        if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+        pc = code[pc + 1];
+        tested_top_ = memory_.top();
+        if (!run_native(pc, std::true_type{}, std::false_type{})) {
+            memory_.set_top(tested_top_);
+            goto next_candidate;
+        }
+        pc += code[pc + 3];
+        goto enter_body;
+    }
+    if (code[code[pc + 1]] == op_native_one) {
+        if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+        pc = code[pc + 1];
+        tested_top_ = memory_.top();
+        if (!run_native(pc, std::true_type{}, std::true_type{})) {
+            memory_.set_top(tested_top_);
+            goto next_candidate;
+        }
+        pc += native_calls_[code[pc + 1] + 5];
+        goto enter_body;
+    }
+    goto head_op_head_end;
 head_op_head_lacking:
     if (lacks_word(code + pc)) goto next_candidate;
     pc += 3;
@@ -2198,6 +2232,7 @@ head_op_head_end : {
     // The last word of the frame header: the rule it runs.
     if constexpr (Trace::enabled) f[-1] = code[pc + 2];
     pc = code[pc + 1];
+enter_body:
     if (candidate[1] != RuleIndex::end_of_list) {
         const auto next = static_cast<std::uint32_t>(candidate + 1 - lists_);
         if (held != nullptr) {

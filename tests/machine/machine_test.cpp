@@ -1275,6 +1275,21 @@ TEST_F(MachineTest, AChoicePointStaysOnlyWhileCandidateRulesRemain) {
     }
 }
 
+TEST_F(MachineTest, ATestInCppThatABodyBeginsWithFailsToTheNextRuleAsAFailedHeadDoes) {
+    // The rule after the failed one leaves a choice point for the last, and finds working memory
+    // as the call found it: the failed test's copy of the word is given back.
+    std::vector<Value> head{1, 0, 0};
+    ASSERT_TRUE(run("after_a_failed_head", head));
+    for (const char* word : {"w", "a longer word than fits in a few words of memory"}) {
+        std::vector<Value> test{memory.new_text(word), 0, 0};
+        ASSERT_TRUE(run("after_a_failed_test", test)) << word;
+        EXPECT_EQ(test[1], head[1]) << word;
+        std::vector<Value> framed{memory.new_text(word), 0, 0, 0};
+        ASSERT_TRUE(run("before_a_failed_test", framed)) << word;
+        EXPECT_EQ(framed[3], framed[1]) << word;
+    }
+}
+
 TEST_F(MachineTest, PatternsTakeTermsApart) {
     // [multi([[single(我)|_]|_]), single(是)]
     Value wo = memory.new_text("wo");
