@@ -2573,6 +2573,8 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
     // Everything the caller may see again afterwards.
     std::uint32_t saved_cp = cp_top_, saved_frame_top = frame_top_, saved_fp = fp_, saved_pc = pc_;
     std::uint32_t saved_stop = query_stop_, saved_memory = heap_.memory().top();
+    // A test in C++ before a body may run this query: the top it gives back to stays its own.
+    std::uint32_t saved_tested_top = tested_top_;
     std::span<Value> saved_args = query_args_;
     auto restore = [&] {
         cut_to(saved_cp);
@@ -2581,6 +2583,7 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
         pc_ = saved_pc;
         query_stop_ = saved_stop;
         query_args_ = saved_args;
+        tested_top_ = saved_tested_top;
     };
     try {
         if (saved_cp == 0) forget_calls();

@@ -17,6 +17,13 @@ bool spends_and_fails(Machine& machine, Value* args, std::uint32_t) {
     return false;
 }
 
+bool queries_and_fails(Machine& machine, Value* args, std::uint32_t) {
+    // The query's own test then begins above the top that this call found.
+    Value query[] = {machine.memory().new_text(machine.heap().text(args[0])), 0, 0, 0};
+    machine.run(machine.find("before_a_failed_test"), query);
+    return false;
+}
+
 bool framed_by_query(Machine& machine, Value* args, std::uint32_t) {
     Value query[] = {args[0], 0};
     if (!machine.run(machine.find("framed"), query)) return false;
