@@ -123,6 +123,10 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const std::size_t head_end = heads.size();
         heads.insert(heads.end(), {pc, r});
         if (reference_build) continue;
+        if (code[pc] == op_native) {
+            heads[head_end - 1] = head_op + op_head_end_testing;
+            continue;
+        }
         if (code[pc] == op_mark) pc += 2;
         Value words = 0;
         std::uint32_t word_slot = discard;
@@ -1390,7 +1394,7 @@ template <std::uint32_t op>
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label, label, label, label, label, label
+        label, label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1503,7 +1507,8 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end,
                                         &&at_op_head_lacking,
-                                        &&at_op_candidates_end};
+                                        &&at_op_candidates_end,
+                                        &&at_op_head_end};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
@@ -1988,7 +1993,7 @@ bool Machine::backtrack() {
 bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
     // other instructions, and from the machine's rewriting of calls, negations and matches;
-    // op_head_end_reading and op_head_lacking stand in heads alone.
+    // op_head_end_reading, op_head_lacking and op_head_end_testing stand in heads alone.
     static const void* const table[] = {&&at_op_head_end,
                                         &&at_op_match_first,
                                         TALMO_PURE_LABELS_AFTER_MATCH(at_),
@@ -2030,6 +2035,7 @@ bool Machine::execute() {
                                         &&at_op_call_quick_one,
                                         &&at_op_head_end,
                                         &&at_op_native_test,
+                                        &&at_op_head_end,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -2046,8 +2052,14 @@ bool Machine::execute() {
                                         &&head_op_head_end,
                                         &&head_op_head_end,
                                         &&head_op_head_lacking,
-                                        &&head_op_head_end};
+                                        &&head_op_head_end,
+                                        &&head_op_head_end_testing};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
+    // The jumps go through a copy of the table's address that g++ cannot work out again, so that
+    // it stays in a register: left as a constant, it is taken afresh, an instruction more, at the
+    // jumps of most handlers, as g++ weighs the loop's registers.
+    const void* const* dispatch = table;
+    asm("" : "+r"(dispatch));
     const std::uint32_t* code = code_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
@@ -2097,12 +2109,12 @@ bool Machine::execute() {
         for (const std::uint32_t* end = call + call[4]; pair != end; pair += 2) f[pair[1]] = args[pair[0]];
         return true;
     };
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 
 carry_on:
     pc = pc_;
     f = frames_.get() + fp_ + frame_header;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 failure : {
     ChoicePoint& cp = cps_[cp_top_ - 1];
     // The state the top choice point saved, which is then taken off.
@@ -2129,7 +2141,7 @@ failure : {
     if (cp.kind == resume) {
         pc = cp.pc;
         back_to_top();
-        goto* table[code[pc]];
+        goto* dispatch[code[pc]];
     }
     // Then the next element of a list walk, as backtrack() gives it.
     if (cp.kind == each) {
@@ -2147,7 +2159,7 @@ failure : {
         }
         set(code[pc + 1], cell[1]);
         pc += 3;
-        goto* table[code[pc]];
+        goto* dispatch[code[pc]];
     }
     // Then a call that has failed every way, as backtrack() takes it: the point below it, most
     // often the retry of its caller's call, is taken here too.
@@ -2175,7 +2187,7 @@ failure : {
         if (!found) goto failure;
         f = frames_.get() + fp_ + frame_header;
         pc = read + 3 + fact_kind_info(static_cast<FactKind>(code[read + 1])).arity;
-        goto* table[code[pc]];
+        goto* dispatch[code[pc]];
     }
     if (!backtrack()) return false;
     goto carry_on;
@@ -2187,16 +2199,43 @@ next_candidate:
     ++candidate;
 try_candidates:
     pc = static_cast<std::int32_t>(*candidate);
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 head_op_candidates_end:
     if (held != nullptr) --cp_top_;
     goto failure;
-    TALMO_PURE_OPS(head_, table, code, pc, next_candidate);
-    TALMO_JOINED_OPS(head_, table, code, pc, next_candidate);
+    TALMO_PURE_OPS(head_, dispatch, code, pc, next_candidate);
+    TALMO_JOINED_OPS(head_, dispatch, code, pc, next_candidate);
+head_op_head_end_testing:
+    // A body that begins with a test in C++ runs it here, before a retry point is left or moved
+    // on: a failed test passes on to the next candidate as a failed head does, with working
+    // memory as it was, where coming back to the retry point would have given the same state.
+    if (code[code[pc + 1]] == op_native_test) {
+        if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+        pc = code[pc + 1];
+        tested_top_ = memory_.top();
+        if (!run_native(pc, std::true_type{}, std::false_type{})) {
+            memory_.set_top(tested_top_);
+            goto next_candidate;
+        }
+        pc += code[pc + 3];
+        goto enter_body;
+    }
+    if (code[code[pc + 1]] == op_native_one) {
+        if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+        pc = code[pc + 1];
+        tested_top_ = memory_.top();
+        if (!run_native(pc, std::true_type{}, std::true_type{})) {
+            memory_.set_top(tested_top_);
+            goto next_candidate;
+        }
+        pc += native_calls_[code[pc + 1] + 5];
+        goto enter_body;
+    }
+    goto head_op_head_end;
 head_op_head_lacking:
     if (lacks_word(code + pc)) goto next_candidate;
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 head_op_head_end_reading:
     rule = code[pc + 2];
     if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
@@ -2204,6 +2243,7 @@ head_op_head_end : {
     // The last word of the frame header: the rule it runs.
     if constexpr (Trace::enabled) f[-1] = code[pc + 2];
     pc = code[pc + 1];
+enter_body:
     if (candidate[1] != RuleIndex::end_of_list) {
         const auto next = static_cast<std::uint32_t>(candidate + 1 - lists_);
         if (held != nullptr) {
@@ -2214,15 +2254,15 @@ head_op_head_end : {
     } else if (held != nullptr) {
         --cp_top_;
     }
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 
 at_op_head_end:
     pc += 1;
-    goto* table[code[pc]];
-    TALMO_PURE_OPS(at_, table, code, pc, failure);
-    TALMO_PURE_OP(at_, table, code, pc, op_match_pair, failure);
-    TALMO_PURE_OP(at_, table, code, pc, op_match_single, failure);
+    goto* dispatch[code[pc]];
+    TALMO_PURE_OPS(at_, dispatch, code, pc, failure);
+    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_pair, failure);
+    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_single, failure);
 at_op_match_first : {
     // A match in a body, the first time it runs: of two parts or one from a slot, with none thrown
     // away, it runs from now on as an instruction of that shape, which knows it.
@@ -2232,7 +2272,7 @@ at_op_match_first : {
         (arity == 1 || code[pc + 5] != discard))
         form = arity == 2 ? op_match_pair : op_match_single;
     code_[pc] = form;
-    goto* table[form];
+    goto* dispatch[form];
 }
 at_op_build : {
     std::uint32_t arity = code[pc + 3];
@@ -2241,7 +2281,7 @@ at_op_build : {
     for (std::uint32_t i = 0; i < arity; ++i) w[1 + i] = operand(code[pc + 4 + i]);
     f[code[pc + 1]] = term;
     pc += 4 + arity;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_call:
     // A call made for the first time: its arguments are sorted out once, as for op_native, and
@@ -2257,7 +2297,7 @@ at_op_call:
                                                                       : op_call_quick;
         code_[pc + 1] = entry;
     }
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_call_quick_one : {
     const Quick quick = quick_call<true>(pc, relation_calls_.data() + code[pc + 1], f);
     if (quick == Quick::answered) goto carry_on;
@@ -2340,23 +2380,23 @@ at_op_native:
         // lies, so that no entry need be read after the call.
         if (code_[pc] == op_native_test) code_[pc + 3] = call[5];
     }
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_native_sorted:
     if (!run_native(pc, std::false_type{}, std::true_type{})) goto failure;
     pc += native_calls_[code[pc + 1] + 5];
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_native_one:
     if (!run_native(pc, std::true_type{}, std::true_type{})) goto failure;
     pc += native_calls_[code[pc + 1] + 5];
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_native_test:
     if (!run_native(pc, std::true_type{}, std::false_type{})) goto failure;
     pc += code[pc + 3];
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_native_wide:
     if (!run_wide_native(pc)) goto failure;
     pc += 3 + call_info_[code[pc + 1]].arity;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_exit : {
     // The query's own frame returns to 0, and is never remembered.
     if (Trace::enabled || f[1 - static_cast<std::ptrdiff_t>(frame_header)] == 0) {
@@ -2384,7 +2424,7 @@ at_op_exit : {
     frame_top_ = std::max(callee, cps_[cp_top_ - 1].frame_top);
     fp_ = caller;
     f = out;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_commit : {
     // As cut_to() and trim_frames(), from the slots at hand, without their calls: over a quarter
@@ -2396,19 +2436,19 @@ at_op_commit : {
     if (cp_top_ > 0) keep = std::max(keep, cps_[cp_top_ - 1].frame_top);
     frame_top_ = std::min(frame_top_, keep);
     pc += 1;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_fail:
     goto failure;
 at_op_mark:
     f[code[pc + 1]] = cp_top_;
     pc += 2;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_cut:
     cut_to(operand(code[pc + 1]));
     trim_frames();
     pc += 2;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_abort:
     cut_to(std::max(operand(code[pc + 1]), query_stop_));
     goto failure;
@@ -2433,7 +2473,7 @@ at_op_not_begin : {
         }
     }
     code_[pc] = form;
-    goto* table[form];
+    goto* dispatch[form];
 }
 at_op_not_read : {
     const CodePlace read = pc + 5;
@@ -2442,7 +2482,7 @@ at_op_not_read : {
     // the same.
     if (read_fails_at_once(read)) {
         pc = after;
-        goto* table[code[pc]];
+        goto* dispatch[code[pc]];
     }
     const std::uint32_t height = cp_top_, top = memory_.top();
     f[code[pc + 1]] = height;
@@ -2454,7 +2494,7 @@ at_op_not_read : {
     }
     memory_.set_top(top);
     pc = after;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_not_native : {
     f[code[pc + 1]] = cp_top_;
@@ -2463,13 +2503,13 @@ at_op_not_native : {
     if (run_native(pc + 5, std::false_type{}, std::true_type{})) goto failure;
     memory_.set_top(top);
     pc += code[pc + 2];
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_not_general:
     f[code[pc + 1]] = cp_top_;
     push({resume, fp_, static_cast<std::uint32_t>(pc + code[pc + 2]), memory_.top(), frame_top_, 0, 0, 0});
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_not_end:
     cut_to(f[code[pc + 1]]);
     goto failure;
@@ -2485,14 +2525,14 @@ at_op_collect_begin:
           0});
     last_resource_ = cp_top_;
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_collect_add:
     StoredTerm::append(heap_, static_cast<TypeId>(code[pc + 1]), operand(code[pc + 2]), collection_);
     goto failure;
 at_op_collect_end:
     f[code[pc + 2]] = collected_;
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_fact_read:
 at_op_fact_remove:
     if (!reference_build && read_fails_at_once(pc)) goto failure;
@@ -2504,7 +2544,7 @@ at_op_fact_remove:
     }
     if (pc_ == 0) goto failure;
     pc = pc_;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_fact_add : {
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t arity = fact_kind_info(kind).arity;
@@ -2516,7 +2556,7 @@ at_op_fact_add : {
         facts_.add_last(kind, std::span<const Value>(args, arity));
     }
     pc += 3 + arity;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_each : {
     Value list = operand(code[pc + 2]);
@@ -2526,16 +2566,16 @@ at_op_each : {
         push({each, fp_, static_cast<std::uint32_t>(pc), memory_.top(), frame_top_, cell[2], 0, 0});
     set(code[pc + 1], cell[1]);
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_fact_remove_kind:
     facts_.remove_kind(static_cast<FactKind>(code[pc + 1]));
     pc += 2;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_fact_clear:
     facts_.clear_section(static_cast<Section>(code[pc + 1]));
     pc += 2;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 
 bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
@@ -2544,6 +2584,8 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
     // Everything the caller may see again afterwards.
     std::uint32_t saved_cp = cp_top_, saved_frame_top = frame_top_, saved_fp = fp_, saved_pc = pc_;
     std::uint32_t saved_stop = query_stop_, saved_memory = heap_.memory().top();
+    // A test in C++ before a body may run this query: the top it gives back to stays its own.
+    std::uint32_t saved_tested_top = tested_top_;
     std::span<Value> saved_args = query_args_;
     auto restore = [&] {
         cut_to(saved_cp);
@@ -2552,6 +2594,7 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
         pc_ = saved_pc;
         query_stop_ = saved_stop;
         query_args_ = saved_args;
+        tested_top_ = saved_tested_top;
     };
     try {
         if (saved_cp == 0) forget_calls();

@@ -448,6 +448,7 @@ private:
         std::uint32_t height;  // of the choice points at the exit
     };
     std::vector<HeldAnswer> held_answers_;
+    std::uint32_t tested_top_ = 0;   // working memory's top before a test that a body begins with
     std::uint32_t held_height_ = 0;  // no held answer has a greater height
 
     // Stored forms of the structured arguments of recent keys, by handle: the same word list is

@@ -108,6 +108,8 @@ enum Op : std::uint32_t {
     op_head_lacking,  // kind, place of the word in the word filter
     // Over an op_native_one whose call produces nothing that the rule keeps: a test, most often.
     op_native_test,  // as op_native_sorted
+    // In the machine's copy of the heads: a HEAD_END whose body begins with a call to C++.
+    op_head_end_testing,
     op_count
 };
 

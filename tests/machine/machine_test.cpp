@@ -1294,6 +1294,27 @@ TEST_F(MachineTest, AChoicePointStaysOnlyWhileCandidateRulesRemain) {
     }
 }
 
+TEST_F(MachineTest, ATestInCppThatABodyBeginsWithFailsToTheNextRuleAsAFailedHeadDoes) {
+    // The rule after the failed one leaves a choice point for the last, and finds working memory
+    // as the call found it: the failed test's copy of the word is given back, and so is all that
+    // a test which runs a query of such a call used. Two words: a call to C++ is sorted out when
+    // it first runs, in the body.
+    std::vector<Value> head{1, 0, 0};
+    ASSERT_TRUE(run("after_a_failed_head", head));
+    for (const char* word : {"w", "a longer word than fits in a few words of memory"}) {
+        for (const char* relation : {"after_a_failed_test", "after_a_failed_query"}) {
+            std::vector<Value> test{memory.new_text(word), 0, 0};
+            ASSERT_TRUE(run(relation, test)) << relation << ' ' << word;
+            EXPECT_EQ(test[1], head[1]) << relation << ' ' << word;
+        }
+        for (const char* relation : {"before_a_failed_test", "before_a_failed_query"}) {
+            std::vector<Value> framed{memory.new_text(word), 0, 0, 0};
+            ASSERT_TRUE(run(relation, framed)) << relation << ' ' << word;
+            EXPECT_EQ(framed[3], framed[1]) << relation << ' ' << word;
+        }
+    }
+}
+
 TEST_F(MachineTest, PatternsTakeTermsApart) {
     // [multi([[single(我)|_]|_]), single(是)]
     Value wo = memory.new_text("wo");

@@ -49,6 +49,24 @@ inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
 inline constexpr Relation<In<Strlist>, Out<Text>> third_literal_kind{"third_literal_kind"};
 inline constexpr Relation<In<Strlist>, Out<Text>> second_text_reading{"second_text_reading"};
 inline constexpr Native<Out<Int>> cp_count{"cp_count"};
+/// (Top): the top of working memory.
+inline constexpr Native<Out<Int>> memory_top{"memory_top"};
+/// (Word): fails, after copying Word into working memory.
+inline constexpr Native<In<Text>> spends_and_fails{"spends_and_fails"};
+/// (Word, Count, Top): the choice points and the top of working memory that the second of three
+/// rules finds, after the first has failed in its head, or in the test in C++ that its body
+/// begins with; the third rule is never reached.
+inline constexpr Relation<In<Int>, Out<Int>, Out<Int>> after_a_failed_head{"after_a_failed_head"};
+inline constexpr Relation<In<Text>, Out<Int>, Out<Int>> after_a_failed_test{"after_a_failed_test"};
+/// (Word): fails, after a query of before_a_failed_test of a copy of Word.
+inline constexpr Native<In<Text>> queries_and_fails{"queries_and_fails"};
+/// (Word, Count, Top): as after_a_failed_test, where the test runs a query of that.
+inline constexpr Relation<In<Text>, Out<Int>, Out<Int>> after_a_failed_query{"after_a_failed_query"};
+/// (Word, Before, Count, Top): Before is the top of working memory before the call.
+inline constexpr Relation<In<Text>, Out<Int>, Out<Int>, Out<Int>> before_a_failed_test{
+    "before_a_failed_test"};
+inline constexpr Relation<In<Text>, Out<Int>, Out<Int>, Out<Int>> before_a_failed_query{
+    "before_a_failed_query"};
 /// (Text, Framed): Text between angle brackets, found by a query of its own run from C++.
 inline constexpr Native<In<Text>, Out<Text>> framed_by_query{"framed_by_query"};
 inline constexpr Relation<In<Text>, Out<Text>> framed{"framed"};
@@ -433,6 +451,37 @@ void heads() {
         rules.rule("two") = {N == 2, Kind == "two"};
         rules.rule("small") = {N<10, N> 2, Kind == "small"};
         rules.rule("large") = {N >= 10, Kind == "large"};
+    }
+    {
+        Rules<after_a_failed_head> rules;
+        auto [N, Count, Top] = rules.arguments();
+        rules.rule("only for 0") = {N == 0, Count == 0, Top == 0};
+        rules.rule("counted") = {cp_count(Count), memory_top(Top)};
+        rules.rule("never reached") = {Count == 0, Top == 0};
+    }
+    {
+        Rules<after_a_failed_test> rules;
+        auto [Word, Count, Top] = rules.arguments();
+        rules.rule("a test that fails") = {spends_and_fails(Word), Count == 0, Top == 0};
+        rules.rule("counted") = {cp_count(Count), memory_top(Top)};
+        rules.rule("never reached") = {Count == 0, Top == 0};
+    }
+    {
+        Rules<after_a_failed_query> rules;
+        auto [Word, Count, Top] = rules.arguments();
+        rules.rule("a query that fails") = {queries_and_fails(Word), Count == 0, Top == 0};
+        rules.rule("counted") = {cp_count(Count), memory_top(Top)};
+        rules.rule("never reached") = {Count == 0, Top == 0};
+    }
+    {
+        Rules<before_a_failed_test> rules;
+        auto [Word, Before, Count, Top] = rules.arguments();
+        rules.rule("the top, then the call") = {memory_top(Before), after_a_failed_test(Word, Count, Top)};
+    }
+    {
+        Rules<before_a_failed_query> rules;
+        auto [Word, Before, Count, Top] = rules.arguments();
+        rules.rule("the top, then the call") = {memory_top(Before), after_a_failed_query(Word, Count, Top)};
     }
     {
         Rules<classify_and_count> rules;
