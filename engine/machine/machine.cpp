@@ -1627,9 +1627,9 @@ at_op_candidates_end:
 // always has, and the read that the rule begins with finds out in any case, with the same read. A
 // word the head took differs from call to call, and is looked up each time; the kind has facts.
 [[gnu::always_inline]] inline bool Machine::looks_up_head_word(const Lacking& known) {
-    if (facts_.may_hold_word(known.kind, heap_.text(frames_[fp_ + frame_header + known.head_word])))
-        return false;
-    facts_.note_read(known.kind);
+    const char* word = heap_.text(frames_[fp_ + frame_header + known.head_word]);
+    if (facts_.may_hold_word(known.kind, word)) return false;
+    facts_.note_word_read(known.kind, word);
     return true;
 }
 
