@@ -206,14 +206,6 @@ public:
             note_followed_word_read(kind, text);
         }
     }
-    // The same for the word by its place in the word filter (filter_slot).
-    void note_word_read_in_slot(FactKind kind, std::uint32_t slot) {
-        if (reads_followed_[kind] == 0) [[likely]] {
-            note_read(kind);
-        } else {
-            note_followed_read(kind, slot);
-        }
-    }
     // The same for the word as a handle in the heap.
     void note_word_read(FactKind kind, Value word) {
         if (reads_followed_[kind] == 0) [[likely]] {
