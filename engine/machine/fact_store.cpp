@@ -801,6 +801,8 @@ void FactStore::add_stored(FactKind kind, bool at_front, std::span<const std::ui
 // a long chain, which only counts an addition too many.
 void FactStore::note_word_addition_of(FactKind kind, std::uint32_t id) {
     const std::vector<std::uint32_t>& blob = impl_->nodes[id].blob;
+    const std::uint32_t slot = word_slot(kind, blob[0] == 0 ? 0 : blob[1]);
+    word_changes_[slot] = last_change_[kind];
     const std::uint32_t chain = impl_->nodes[id].chain;
     if (chain != none) {
         constexpr int searched = 64;
@@ -810,7 +812,57 @@ void FactStore::note_word_addition_of(FactKind kind, std::uint32_t id) {
             if (other != id && impl_->nodes[other].blob == blob) return;
         }
     }
-    word_additions_[word_slot(kind, blob[0] == 0 ? 0 : blob[1])] = last_change_[kind];
+    word_additions_[slot] = last_change_[kind];
+}
+
+void FactStore::follow_word_reads(FactKind kind) {
+    if constexpr (!filters_words) return;
+    if ((word_indexed_ >> kind & 1) == 0) return;
+    if ((words_followed_ >> kind & 1) == 0) {
+        words_followed_ |= KindSet{1} << kind;
+        whole_kind_change_[kind] = last_change_[kind];
+    }
+    word_reads_followed_ |= KindSet{1} << kind;
+    reads_followed_[kind] = 1;
+    for (KnownWord& known : known_words_) {
+        if (known.kind == kind) known.text = nullptr;
+    }
+    word_read_kinds_ |= KindSet{1} << kind;
+}
+
+void FactStore::note_followed_word_read(FactKind kind, const char* text) {
+    note_followed_read(kind, word_slot(kind, first_word(text)));
+}
+
+void FactStore::note_followed_word_read(FactKind kind, Value word) {
+    note_followed_word_read(kind, impl_->heap.text(word));
+}
+
+void FactStore::note_followed_read(FactKind kind, std::uint32_t slot) {
+    const std::uint32_t stamp = read_stamp();
+    if (word_reads_.size() >= max_word_reads) {
+        // Reads from here on count for their whole kinds, which holds for any call that spans them.
+        word_reads_followed_ = 0;
+        reads_followed_.fill(0);
+        note_read(kind);
+        return;
+    }
+    last_word_read_[kind] = stamp;
+    const std::uint32_t kind_and_slot = static_cast<std::uint32_t>(kind) << 16 | slot;
+    // The rules read the same word several times in a row.
+    if (!word_reads_.empty() && word_reads_.back().stamp == stamp &&
+        word_reads_.back().kind_and_slot == kind_and_slot)
+        return;
+    word_reads_.push_back({stamp, kind_and_slot});
+}
+
+FactStore::KindSet FactStore::word_read_since_of(std::uint32_t stamp) const {
+    KindSet kinds = 0;
+    for (KindSet todo = word_read_kinds_; todo != 0; todo &= todo - 1) {
+        const int kind = std::countr_zero(todo);
+        if (last_word_read_[kind] > stamp) kinds |= KindSet{1} << kind;
+    }
+    return kinds;
 }
 
 std::span<const std::uint32_t> FactStore::added_words(const Addition& added) const {
@@ -894,7 +946,7 @@ bool FactStore::first_answer_of_word(FactKind kind, Value word, std::span<Value>
                                      CursorId& cursor) {
     cursor = no_cursor;
     Impl& store = *impl_;
-    note_read(kind);
+    note_word_read(kind, word);
     if (store.kinds[kind].head == none) return false;
     const std::uint32_t chain = store.find_text(kind, store.heap.text(word));
     if (chain == none) return false;
@@ -910,9 +962,10 @@ bool FactStore::first_answer_of_word(FactKind kind, Value word, std::span<Value>
     return true;
 }
 
-// The read has been counted. No test of the kind's head: a kind without facts has no chain, and a
-// chain found last for a word goes with the first erasure of a chain after it was found.
+// No test of the kind's head: a kind without facts has no chain, and a chain found last for a word
+// goes with the first erasure of a chain after it was found.
 FactStore::WordFact FactStore::look_up_first_of_word(FactKind kind, const char* text) {
+    note_word_read(kind, text);
     const Impl& store = *impl_;
     const std::uint32_t chain = store.find_text(kind, text);
     if (chain == none) return {no_fact, false};
@@ -920,7 +973,9 @@ FactStore::WordFact FactStore::look_up_first_of_word(FactKind kind, const char* 
     const WordFact answer{found, store.nodes[found].next != none};
     const std::uint32_t* stored = store.nodes[found].blob.data();
     const std::uint32_t length = stored[0];
-    if (length < 8) {
+    // A word of a kind whose word reads are followed is not kept, so that known_first_of_word
+    // need not ask which read to count when it knows the word.
+    if (length < 8 && reads_followed_[kind] == 0) {
         // The mask of the bytes of a word up to and with its NUL, where that lies in the word.
         auto through_nul = [](std::uint32_t bytes) {
             return bytes >= 3 ? ~0u : (1u << (8 * (bytes + 1))) - 1;
@@ -1161,6 +1216,13 @@ void FactStore::reset_stamps() {
     additions_given_up_ = false;
     last_read_.fill(0);
     whole_kind_change_.fill(0);
+    if (word_read_kinds_ != 0) {
+        word_reads_followed_ = 0;
+        reads_followed_.fill(0);
+        word_read_kinds_ = 0;
+        last_word_read_.fill(0);
+        word_reads_.clear();
+    }
 }
 
 void FactStore::clear_section(Section section) {

@@ -68,15 +68,18 @@ public:
         const WordFact* known = known_first_of_word(kind, text);
         return known != nullptr ? *known : look_up_first_of_word(kind, text);
     }
-    // The same in two steps: the first counts the read and gives the answer where it is known, as
-    // it mostly is for a word read again soon after; where it is not, the second looks it up.
+    // The same in two steps: the first gives the answer where it is known, as it mostly is for a
+    // word read again soon after, and then counts the read; where it is not, the second looks it
+    // up and counts the read.
     const WordFact* known_first_of_word(FactKind kind, const char* text) {
-        note_read(kind);
         if constexpr (filters_words) {
+            // No word of a kind whose word reads are followed is known so.
             const KnownWord& known = known_words_[known_word_at(kind, text)];
             if (known.text == text && known.kind == kind && last_change_[kind] < known.stamp &&
-                known.holds(text))
+                known.holds(text)) {
+                note_read(kind);
                 return &known.found;
+            }
         }
         return nullptr;
     }
@@ -198,6 +201,59 @@ public:
     }
     // Whether note_reads would write nothing for the set.
     bool reads_noted(KindSet kinds) const { return (kinds & ~fresh_) == 0; }
+    // Counts as a read of the facts of the word-indexed kind whose first argument is the text.
+    // For most kinds that is a read of the kind; a kind whose word reads are followed (see
+    // follow_word_reads) keeps them apart, with the word's slot.
+    void note_word_read(FactKind kind, const char* text) {
+        if (reads_followed_[kind] == 0) [[likely]] {
+            note_read(kind);
+        } else {
+            note_followed_word_read(kind, text);
+        }
+    }
+    // The same for the word as a handle in the heap.
+    void note_word_read(FactKind kind, Value word) {
+        if (reads_followed_[kind] == 0) [[likely]] {
+            note_read(kind);
+        } else {
+            note_followed_word_read(kind, word);
+        }
+    }
+    // The reads of a word that the memory of calls can tell apart: a kind whose reads in a query
+    // are mostly of some words while the rules add facts of it for others. Until the next query,
+    // a read of a word of the kind (note_word_read) is stamped in last_word_read(), not in
+    // last_read(), and written down with the slot of the word (word_reads()); every other read of
+    // the kind is stamped as before. The kind's additions are then followed word by word.
+    void follow_word_reads(FactKind kind);
+    KindSet word_reads_followed() const { return word_reads_followed_; }
+    bool word_reads_followed(FactKind kind) const { return reads_followed_[kind] != 0; }
+    std::uint32_t last_word_read(FactKind kind) const { return last_word_read_[kind]; }
+    // A read of a word written down: its stamp, and the kind and the slot of the word.
+    struct WordRead {
+        std::uint32_t stamp;
+        std::uint32_t kind_and_slot;  // the kind above the low 16 bits, the slot in them
+    };
+    std::span<const WordRead> word_reads() const { return word_reads_; }
+    // The kinds whose words were read after stamp (note_word_read of a followed kind).
+    KindSet word_read_since(std::uint32_t stamp) const {
+        return word_read_kinds_ == 0 ? 0 : word_read_since_of(stamp);
+    }
+    // As note_word_read, for a read written down as kind_and_slot.
+    void note_word_read_at(std::uint32_t kind_and_slot) {
+        const auto kind = static_cast<FactKind>(kind_and_slot >> 16);
+        if (reads_followed_[kind] == 0) {
+            note_read(kind);
+        } else {
+            note_followed_read(kind, kind_and_slot & 0xFFFFu);
+        }
+    }
+    // Whether a fact of the kind whose first argument has the slot may have changed at stamp or
+    // after it: any addition there, the same fact again too, or any removal of the kind. Only
+    // for a kind whose word reads were followed (and so its additions) from before stamp on.
+    bool word_changed_since(std::uint32_t kind_and_slot, std::uint32_t stamp) const {
+        return whole_kind_change_[kind_and_slot >> 16] >= stamp ||
+               word_changes_[kind_and_slot & 0xFFFFu] >= stamp;
+    }
     // The last removal of any fact (a remove, a removed kind, a cleared section).
     std::uint32_t last_removal_any() const { return last_removal_any_; }
     // For the next query: no kind has been read in it, and every kind changes at the reset, so
@@ -308,6 +364,12 @@ private:
     void record_addition(FactKind kind, bool at_front, std::uint32_t id);
     [[gnu::noinline]] void make_room_for_additions();
     void note_new_reads(KindSet kinds);
+    [[gnu::noinline]] void note_followed_word_read(FactKind kind, const char* text);
+    [[gnu::noinline]] void note_followed_word_read(FactKind kind, Value word);
+    void note_followed_read(FactKind kind, std::uint32_t slot);
+    KindSet word_read_since_of(std::uint32_t stamp) const;
+    // Word reads written down in a query at most; past that, they count as reads of their kinds.
+    static constexpr std::size_t max_word_reads = 1u << 19;
 
     // The stamp that the next tick or change takes, which reads before it share: held as it is
     // rather than as the last one taken, as reads, the commonest use, ask for it alone.
@@ -345,6 +407,16 @@ private:
     std::uint32_t noted_stamp_ = 0;
     KindSet older_noted_ = 0;
     std::uint32_t older_stamp_ = 0;
+    // The kinds whose word reads are followed in this query, their last such reads, and the reads.
+    KindSet word_reads_followed_ = 0;
+    KindSet word_read_kinds_ = 0;  // followed at some time in this query
+    // The same as word_reads_followed_, a byte a kind: one comparison at each read.
+    std::array<std::uint8_t, fact_kind_count> reads_followed_{};
+    std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_word_read_{};
+    std::vector<WordRead> word_reads_;
+    // By slot of kind and first word, the stamp of the last addition of a fact chained there, the
+    // same fact again too. Left as they are when the stamps start again, as word_additions_ are.
+    std::array<std::uint32_t, std::size_t{1} << word_filter_bits> word_changes_{};
 
     std::array<std::uint32_t, fact_kind_count> counts_{};
     KindSet word_indexed_ = 0;

@@ -346,7 +346,76 @@ constexpr std::size_t sparse_clear_ratio = 8;
 // Whether the facts the remembered call read are as they were when it was remembered.
 [[gnu::always_inline]] inline bool Machine::still_holds(const RememberedCall& call) const {
     // When no fact at all has changed since, none of the kinds it read has.
-    return facts_.last_change_any() < call.stamp || !facts_.changed_since(call.reads, call.stamp);
+    if (facts_.last_change_any() < call.stamp) return true;
+    if (call.word_record != 0) return still_holds_by_word(call);
+    return !facts_.changed_since(call.reads, call.stamp);
+}
+
+bool Machine::still_holds_by_word(const RememberedCall& call) const {
+    return !facts_.changed_since(whole_reads(call), call.stamp) && words_unchanged(call, call.stamp);
+}
+
+// Whether no fact of the words the call read by word has changed from stamp on.
+bool Machine::words_unchanged(const RememberedCall& call, std::uint32_t stamp) const {
+    if (call.word_record == 0) return true;
+    const WordReadRecord& record = word_read_records_[call.word_record - 1];
+    const std::uint32_t* reads = remembered_word_reads_.data() + record.begin;
+    for (std::uint32_t i = 0; i < record.count; ++i) {
+        if (facts_.word_changed_since(reads[i], stamp)) return false;
+    }
+    return true;
+}
+
+// For the call being remembered, which read the kinds only by word since stamp `start`: keeps
+// the words (their slots), or, when they are too many to be worth it, counts the kinds as read.
+void Machine::keep_word_reads(RememberedCall& call, FactStore::KindSet kinds, std::uint32_t start) {
+    std::span<const FactStore::WordRead> reads = facts_.word_reads();
+    auto first =
+        std::upper_bound(reads.begin(), reads.end(), start, [](std::uint32_t stamp, const auto& read) {
+            return stamp < read.stamp;
+        });
+    if (reads.end() - first > static_cast<std::ptrdiff_t>(max_gathered_word_reads) ||
+        remembered_word_reads_.size() > max_remembered_word_reads)
+        return;
+    const auto begin = static_cast<std::uint32_t>(remembered_word_reads_.size());
+    for (auto it = first; it != reads.end(); ++it) {
+        if ((kinds >> (it->kind_and_slot >> 16) & 1) != 0)
+            remembered_word_reads_.push_back(it->kind_and_slot);
+    }
+    const auto from = remembered_word_reads_.begin() + begin;
+    std::sort(from, remembered_word_reads_.end());
+    remembered_word_reads_.erase(std::unique(from, remembered_word_reads_.end()),
+                                 remembered_word_reads_.end());
+    const std::size_t count = remembered_word_reads_.size() - begin;
+    if (count > max_kept_word_reads) {
+        remembered_word_reads_.resize(begin);
+        return;
+    }
+    word_read_records_.push_back({kinds, begin, static_cast<std::uint32_t>(count)});
+    call.word_record = static_cast<std::uint32_t>(word_read_records_.size());
+}
+
+// As give_remembered's reads, for a call that read some kinds by word.
+void Machine::note_reads_by_word(const RememberedCall& call) {
+    facts_.note_reads(whole_reads(call));
+    const WordReadRecord& record = word_read_records_[call.word_record - 1];
+    for (std::uint32_t i = 0; i < record.count; ++i)
+        facts_.note_word_read_at(remembered_word_reads_[record.begin + i]);
+}
+
+// For a remembered call found out of date: counts the kinds whose changes put it so, and follows
+// the word reads of one that has done so often in this query.
+void Machine::count_out_of_date(const RememberedCall& call) {
+    if constexpr (reference_build) return;
+    any_out_of_date_ = true;
+    for (FactStore::KindSet kinds = whole_reads(call); kinds != 0; kinds &= kinds - 1) {
+        const auto kind = static_cast<FactKind>(std::countr_zero(kinds));
+        if (facts_.last_change(kind) >= call.stamp && ++out_of_date_[kind] == out_of_date_to_follow) {
+            facts_.follow_word_reads(kind);
+            // The feature tests keep the letters of such a kind by other stamps from now on.
+            letters_.forget();
+        }
+    }
 }
 
 [[gnu::always_inline]] inline std::uint32_t Machine::bucket_of(std::uint64_t hash) const {
@@ -482,6 +551,8 @@ std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation
     // As still_holds for the remembered call, from its copy.
     if (facts_.last_change_any() >= known.stamp) {
         if (facts_.changed_since(known.reads, known.stamp)) return looked_up_by_key;
+        if (known.settles == settled_elsewhere && !words_unchanged(failed_[known.call], known.stamp))
+            return looked_up_by_key;
         // None of the kinds it read has changed up to now: from now on only later changes count,
         // which saves asking for each kind again while no fact changes.
         known.stamp = facts_.last_change_any() + 1;
@@ -535,6 +606,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             continue;
         }
         if (!still_holds(failed)) {
+            count_out_of_date(failed);
             // Facts only ever change later in a query, so it stays out of date: taken out of its
             // bucket, so that a call remembered again and again after each change of what it read
             // is not compared with all its earlier copies at every lookup.
@@ -566,7 +638,11 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
 [[gnu::always_inline]] inline std::int32_t Machine::give_remembered(std::uint32_t at) {
     const RememberedCall& failed = failed_[at];
     // Whoever asks depends on what the call would have read, and gets what it would have added.
-    facts_.note_reads(failed.reads);
+    if (failed.word_record == 0) {
+        facts_.note_reads(failed.reads);
+    } else {
+        note_reads_by_word(failed);
+    }
     for (std::uint32_t a = 0; a < failed.addition_count; ++a) {
         const FailedAddition& added = failed_additions_[failed.additions + a];
         facts_.add_stored(
@@ -747,7 +823,8 @@ bool Machine::may_remember(const ChoicePoint& cp) const {
     if (failed_addition_words_.size() > max_remembered_addition_words) return false;
     for (int kind = 0; kind < fact_kind_count; ++kind) {
         auto k = static_cast<FactKind>(kind);
-        if (facts_.last_read(k) > cp.pc && facts_.last_change(k) > cp.pc) return false;
+        if (std::max(facts_.last_read(k), facts_.last_word_read(k)) > cp.pc && facts_.last_change(k) > cp.pc)
+            return false;
     }
     return true;
 }
@@ -771,6 +848,10 @@ void Machine::remember_call(const ChoicePoint& cp) {
     failed.answers = static_cast<std::uint32_t>(remembered_answers_.size());
     if (same_key == 0) std::memcpy(failed_keys_.grow(key.size()), key.data(), key.size_bytes());
     failed.reads = facts_.read_since(cp.pc);
+    if (const FactStore::KindSet by_word = facts_.word_read_since(cp.pc) & ~failed.reads; by_word != 0) {
+        keep_word_reads(failed, by_word, cp.pc);
+        failed.reads |= by_word;
+    }
     if (facts_.last_change_any() > cp.pc) {
         // The additions since the call began, oldest first.
         std::span<const FactStore::Addition> additions = facts_.additions();
@@ -825,10 +906,12 @@ void Machine::remember_call(const ChoicePoint& cp) {
     known.stamp = remembered.stamp;
     known.answer_words =
         remembered.answer_count != 0 ? answers_[remembered_answers_[remembered.answers]].words : 0;
-    known.reads = remembered.reads;
+    known.reads = whole_reads(remembered);
     known.bucket = bucket_of(remembered.hash);
-    known.settles = remembered.addition_count == 0 && remembered.answer_count <= 1 ? remembered.answer_count
-                                                                                   : settled_elsewhere;
+    known.settles =
+        remembered.addition_count == 0 && remembered.answer_count <= 1 && remembered.word_record == 0
+            ? remembered.answer_count
+            : settled_elsewhere;
 }
 
 // How a produced argument is written down among a remembered call's answers: a word that says
@@ -1094,6 +1177,12 @@ void Machine::forget_calls() {
     answers_.clear();
     answer_words_.clear();
     remembered_answers_.clear();
+    remembered_word_reads_.clear();
+    word_read_records_.clear();
+    if (any_out_of_date_) {
+        out_of_date_.fill(0);
+        any_out_of_date_ = false;
+    }
     held_answers_.clear();
     held_height_ = 0;
     forget_key_parts();
@@ -1547,9 +1636,9 @@ at_op_candidates_end:
 // always has, and the read that the rule begins with finds out in any case, with the same read. A
 // word the head took differs from call to call, and is looked up each time; the kind has facts.
 [[gnu::always_inline]] inline bool Machine::looks_up_head_word(const Lacking& known) {
-    if (facts_.may_hold_word(known.kind, heap_.text(frames_[fp_ + frame_header + known.head_word])))
-        return false;
-    facts_.note_read(known.kind);
+    const char* word = heap_.text(frames_[fp_ + frame_header + known.head_word]);
+    if (facts_.may_hold_word(known.kind, word)) return false;
+    facts_.note_word_read(known.kind, word);
     return true;
 }
 
@@ -1732,7 +1821,8 @@ std::uint32_t Machine::sort_read(std::uint32_t pc) {
     pc_ = pc + 3 + fact_kind_info(kind).arity;
 }
 
-// The read has been counted; known is its answer where that was known.
+// Known is the read's answer where that was known, and then the read has been counted; where it
+// was not, looking it up counts it.
 void Machine::look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
                            const FactStore::WordFact* known) {
     const FactStore::WordFact found =

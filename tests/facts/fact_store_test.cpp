@@ -292,6 +292,81 @@ TEST(FactStoreTest, AWordsLastChangeFollowsTheSetOfItsFacts) {
     EXPECT_EQ(s.facts().last_word_change(f_init_time, word), s.facts().last_change(f_init_time));
 }
 
+// A kind whose word reads are followed keeps them apart from its other reads, each written down
+// with the word's slot, which changes with any addition of a fact of that word (the same fact
+// again too) or any removal of the kind, and not with additions for other words. A reset ends the
+// following. The reference build follows none.
+TEST(FactStoreTest, FollowedWordReadsAreKeptApartWithTheirWordsUntilTheNextQuery) {
+    StoreFixture s;
+    FactStore& facts = s.facts();
+    s.add(f_is_noun, {"書", "book"});
+    s.add(f_is_noun, {"筆", "pen"});
+    const char* book = s.heap().text(s.text("書"));
+    const char* pen = s.heap().text(s.text("筆"));
+    // Not followed: a read of a word is a read of its kind.
+    std::uint32_t before = facts.tick();
+    facts.note_word_read(f_is_noun, book);
+    EXPECT_EQ(facts.read_since(before), FactStore::KindSet{1} << f_is_noun);
+    EXPECT_EQ(facts.word_read_since(before), 0u);
+    EXPECT_TRUE(facts.word_reads().empty());
+
+    facts.follow_word_reads(f_is_noun);
+    facts.follow_word_reads(f_init_time);  // not chained by word: nothing to follow
+#ifdef TALMO_REFERENCE
+    EXPECT_EQ(facts.word_reads_followed(), 0u);
+    return;
+#endif
+    EXPECT_EQ(facts.word_reads_followed(), FactStore::KindSet{1} << f_is_noun);
+    before = facts.tick();
+    facts.note_word_read(f_is_noun, book);
+    facts.note_word_read(f_is_noun, book);  // the same read again is written down once
+    facts.note_word_read(f_is_noun, pen);
+    facts.note_word_read(f_init_time, book);
+    EXPECT_EQ(facts.read_since(before), FactStore::KindSet{1} << f_init_time);
+    EXPECT_EQ(facts.word_read_since(before), FactStore::KindSet{1} << f_is_noun);
+    EXPECT_EQ(facts.last_word_read(f_is_noun), facts.read_stamp());
+    ASSERT_EQ(facts.word_reads().size(), 2u);
+    const std::uint32_t book_slot = facts.word_reads()[0].kind_and_slot;
+    const std::uint32_t pen_slot = facts.word_reads()[1].kind_and_slot;
+    EXPECT_EQ(book_slot >> 16, static_cast<std::uint32_t>(f_is_noun));
+    ASSERT_NE(book_slot, pen_slot);
+    // Read again as written down, it is written down again.
+    facts.note_word_read_at(pen_slot);
+    EXPECT_EQ(facts.word_reads().size(), 2u);
+    facts.tick();
+    facts.note_word_read_at(pen_slot);
+    ASSERT_EQ(facts.word_reads().size(), 3u);
+    EXPECT_EQ(facts.word_reads()[2].kind_and_slot, pen_slot);
+    // A read of the whole kind counts as one.
+    before = facts.tick();
+    facts.note_read(f_is_noun);
+    EXPECT_EQ(facts.read_since(before), FactStore::KindSet{1} << f_is_noun);
+
+    // Changes by word.
+    std::uint32_t since = facts.tick();
+    s.add(f_is_noun, {"筆", "brush"});
+    EXPECT_FALSE(facts.word_changed_since(book_slot, since));
+    EXPECT_TRUE(facts.word_changed_since(pen_slot, since));
+    s.add(f_is_verb, {"書", "write"});
+    EXPECT_FALSE(facts.word_changed_since(book_slot, since));
+    since = facts.tick();
+    s.add(f_is_noun, {"書", "book"});
+    EXPECT_TRUE(facts.word_changed_since(book_slot, since));
+    EXPECT_FALSE(facts.word_changed_since(pen_slot, since));
+    since = facts.tick();
+    ASSERT_TRUE(s.remove(f_is_noun, {"筆", "pen"}));
+    EXPECT_TRUE(facts.word_changed_since(book_slot, since));
+
+    // The next query follows nothing until it asks.
+    facts.reset_stamps();
+    EXPECT_EQ(facts.word_reads_followed(), 0u);
+    EXPECT_TRUE(facts.word_reads().empty());
+    before = facts.tick();
+    facts.note_word_read(f_is_noun, book);
+    EXPECT_EQ(facts.read_since(before), FactStore::KindSet{1} << f_is_noun);
+    EXPECT_EQ(facts.word_read_since(before), 0u);
+}
+
 // What was found by the stamps of one query is out of date in the next: every kind has changed
 // since each of its stamps, of reads, ticks and changes alike, and none since the first tick of the
 // next query, in which no kind has been read yet.

@@ -936,6 +936,56 @@ TEST_F(MachineTest, ACallRememberedAgainAfterEachChangeIsKnownEachTimeUntilItHol
     EXPECT_EQ(facts.count(f_is_noun), 1001u);
 }
 
+TEST(MachineMemoryTest,
+     ACallThatReadAKindForItsWordStaysKnownPastNounsOfOtherWordsOnceTheyPutItOutOfDateOften) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // After the noun of each other word, the call on the word is out of date, until that has
+    // happened out_of_date_to_follow times: then the reads of nouns are followed by word, and the
+    // call, run once more, stays known past the nouns of words other than its own (told by their
+    // first four bytes and kind). So whether the word has a noun that picky's rules read and
+    // refuse, or none, which passes its rules over before their heads.
+    for (bool has_noun : {true, false}) {
+        SCOPED_TRACE(has_noun ? "a noun of its own" : "no noun of its own");
+        WorkingMemory memory;
+        Heap heap(memory, nullptr);
+        FactStore facts(heap);
+        Machine machine(machine_test_program, heap, facts);
+        const Value word = memory.new_text(codepage::utf8_to_big5("書").bytes);
+        if (has_noun) {
+            const Value noun[] = {word, memory.new_text("none")};
+            facts.add_last(f_is_noun, noun);
+        }
+        constexpr int count = static_cast<int>(Machine::out_of_date_to_follow) + 300;
+        const Value words = numbered_words(memory, count);
+        const std::uint64_t skipped = machine.skipped_calls();
+        std::vector<Value> args = {words, word};
+        ASSERT_TRUE(machine.run(machine.find("picky_past_other_nouns"), args));
+        ASSERT_NE(facts.word_reads_followed() >> f_is_noun & 1, 0u);
+        // The slot of each word, as its read is written down while the reads are still followed.
+        auto slot_of = [&](Value text) {
+            facts.tick();
+            facts.note_word_read(f_is_noun, heap.text(text));
+            return facts.word_reads().back().kind_and_slot;
+        };
+        const std::uint32_t own = slot_of(word);
+        // Call 1 is the first, calls 2 to out_of_date_to_follow + 1 are out of date, and each
+        // later one is known unless its noun was of a word of its own slot.
+        std::uint64_t known = 0;
+        Value list = words;
+        for (int call = 1; call <= count; ++call, list = heap.argument(list, 1)) {
+            if (call >= static_cast<int>(Machine::out_of_date_to_follow) + 2 &&
+                slot_of(heap.argument(list, 0)) != own)
+                ++known;
+        }
+        EXPECT_GT(known, 250u);
+        EXPECT_EQ(machine.skipped_calls(), skipped + known);
+        // The next query follows nothing until it has put as many out of date.
+        args = {memory.new_text(codepage::utf8_to_big5("筆").bytes)};
+        EXPECT_TRUE(machine.run(machine.find("picky_after_a_new_fact"), args));
+        EXPECT_EQ(facts.word_reads_followed(), 0u);
+    }
+}
+
 TEST_F(MachineTest, AnswersThatArePartsOfTheGivenListAreTakenFromTheListOfTheCall) {
     using Texts = std::vector<std::string>;
     std::uint64_t replayed = machine.replayed_calls();

@@ -142,6 +142,7 @@ inline constexpr Relation<In<Text>> picky_known_then_a_new_fact{"picky_known_the
 inline constexpr Relation<In<Text>> picky_known_past_other_facts{"picky_known_past_other_facts"};
 inline constexpr Relation<In<Strlist>, In<Text>, In<Text>> picky_after_each_new_noun{
     "picky_after_each_new_noun"};
+inline constexpr Relation<In<Strlist>, In<Text>> picky_past_other_nouns{"picky_past_other_nouns"};
 inline constexpr Relation<In<Text>, In<Text>> joined_texts_known_in_turn{"joined_texts_known_in_turn"};
 inline constexpr Relation<In<Text>, In<Text>> picky_one_then_another{"picky_one_then_another"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_known_in_turn{"one_word_lists_known_in_turn"};
@@ -1061,20 +1062,34 @@ void failing_calls() {
                                                              picky(Word)};
     }
     {
-        // A noun of each word of the list in turn, and after each the same call twice, on the word
-        // and on another text of the same word: the first runs again, as the kind it read has
-        // changed, and the second is known by its key. Once the word itself is a noun, the call
-        // holds.
+        // A noun of each word of the list in turn, joined to the word, and after each the same
+        // call twice, on the word and on another text of the same word: the first runs again, as
+        // the kind it read has changed for a word that begins as its word does, and the second is
+        // known by its key. Once the word itself is a noun, the call holds.
         Rules<picky_after_each_new_noun> rules;
         auto [Words, Word, Same] = rules.arguments();
-        TextVar W;
+        TextVar W, Longer;
         StrlistVar More;
         rules.rule("the word's own noun last") = {Words == nil, add_last(is_noun(Word, "e3")), picky(Same)};
         rules.rule("another noun first") = {Words == cons(W, More),
-                                            add_last(is_noun(W, "x")),
+                                            text_join(Word, W, Longer),
+                                            add_last(is_noun(Longer, "x")),
                                             !picky(Word),
                                             !picky(Same),
                                             picky_after_each_new_noun(More, Word, Same)};
+    }
+    {
+        // A noun of each word of the list in turn, and after each the same failing call on a word
+        // of its own.
+        Rules<picky_past_other_nouns> rules;
+        auto [Words, Word] = rules.arguments();
+        TextVar W;
+        StrlistVar More;
+        rules.rule("none left") = {Words == nil};
+        rules.rule("another noun first") = {Words == cons(W, More),
+                                            add_last(is_noun(W, "x")),
+                                            !picky(Word),
+                                            picky_past_other_nouns(More, Word)};
     }
     {
         // The second call is found by the content of its text alone.
