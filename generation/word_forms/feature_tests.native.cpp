@@ -4,8 +4,9 @@
 // phrase, asked as often, is found by one walk down the structure, where its rules take a frame
 // and a lookup of remembered calls at each level. So is the test whether a sentence speaks of the
 // past, whose rules take a frame and a lookup at each level and each item of an adverb list: the
-// walk makes the feature tests its rules make, in their order. The reference build runs the rules
-// themselves.
+// walk makes the feature tests its rules make, in their order. Whether a word's letters meet a
+// feature text, and a text's leading blanks dropped, take one loop each. The reference build runs
+// the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <optional>
@@ -14,6 +15,10 @@
 #include "engine/machine/machine.h"
 #include "engine/text/numbers.h"
 #include "engine/text/text.h"
+
+namespace talmo::natives::bvek {
+bool rid_of_blank(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::bvek
 
 namespace talmo::natives::bCET3 {
 
@@ -31,6 +36,20 @@ bool get_subject_object(Machine& m, Value* args, std::uint32_t) {
     args[1] = before == 0 ? empty_text_value : m.memory().new_text(text.substr(0, before));
     args[2] = args[0] + static_cast<Value>(*at);
     return true;
+}
+
+// Text, Result: Text without its leading blanks, as the tail of Text. The same rules as the
+// lexical stage's, whose C++ version this is.
+bool rid_of_blank(Machine& m, Value* args, std::uint32_t given) { return bvek::rid_of_blank(m, args, given); }
+
+// Letters, Features: whether a byte of Letters is one of Features, which its rules find a letter
+// and a frame at a time.
+bool meetattr(Machine& m, Value* args, std::uint32_t) {
+    const std::string_view features = m.heap().text_view(args[1]);
+    for (const char* letter = m.heap().text(args[0]); *letter != '\0'; ++letter) {
+        if (features.find(*letter) != std::string_view::npos) return true;
+    }
+    return false;
 }
 
 }  // namespace talmo::natives::bCET3

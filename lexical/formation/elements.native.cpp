@@ -1,8 +1,10 @@
 // The next element of sentence formation, taken at every word of the sentence: the first three
 // words joined, the first two, or the first, whichever is a recorded word first. Its rules take a
 // frame, a joined text and a choice point for each try; this joins the words apart, reads the
-// recorded words as the rules do, once for each try, and keeps only the word taken. The reference
-// build runs the rules themselves.
+// recorded words as the rules do, once for each try, and keeps only the word taken. Its item, for a
+// plain word or an open word of one piece, is the word alone, made without a frame; the splits of
+// an open word of more pieces are left to the rules, which look them up. The reference build runs
+// the rules themselves.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -51,6 +53,25 @@ bool form_word(Machine& m, Value* args, std::uint32_t) {
         return true;
     }
     return false;
+}
+
+// Kind, Word, Parts, Item: a plain word (kind 0), or an open word (kind 1) of one piece, is the item
+// of the word alone, as the first two rules give it before they read anything. Any other call is
+// left to the rules.
+bool form_sentence_c_quick(Machine& m, Value* args, std::uint32_t) {
+    const auto kind = static_cast<std::int32_t>(args[0]);
+    if (kind != 0) {
+        const Heap& heap = m.heap();
+        const Value parts = args[2];
+        if (kind != 1 || heap.alternative(parts) != alt_cons ||
+            heap.alternative(heap.argument(parts, 1)) != alt_nil)
+            return false;
+    }
+    WorkingMemory& memory = m.memory();
+    const Value item = memory.new_compound(sen::single, 1);
+    memory.words(item)[1] = args[1];
+    args[3] = item;
+    return true;
 }
 
 }  // namespace talmo::natives::bvek

@@ -1,10 +1,14 @@
 // The droppers of optional function words that the phrase rules ask before a word they read: a
 // leading plain word of the group goes, or the words stay as they are. Their rules take a call, a
 // head match, a test against the group and an exit for the one answer they have; these give it in
-// place, without reading or adding a fact. The reference build runs the rules themselves.
+// place, without reading or adding a fact. The droppers of other modules, each with a word or two
+// of its own, are here too. Where the rules give the words kept as a second answer, or read a fact
+// before they drop the word, words that do not begin with it are answered here and the others
+// left to the rules. The reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "engine/machine/machine.h"
@@ -30,7 +34,133 @@ bool drop_first(Machine& m, Value* args, std::initializer_list<std::string_view>
     return true;
 }
 
+// The words after the leading plain words given, in their order, or nothing where the words do not
+// begin with them.
+std::optional<Value> after_words(const Heap& heap, Value words,
+                                 std::initializer_list<std::string_view> leading) {
+    for (std::string_view word : leading) {
+        if (heap.alternative(words) != alt_cons) return std::nullopt;
+        const Value item = heap.argument(words, 0);
+        if (heap.alternative(item) != sen::single || heap.text_view(heap.argument(item, 0)) != word)
+            return std::nullopt;
+        words = heap.argument(words, 1);
+    }
+    return words;
+}
+
+// Words, Rest: the words after a leading plain word of the group, or the words themselves. An item
+// is one word, so at most one of the group's words leads them.
+bool drop_one_of(Machine& m, Value* args, std::initializer_list<std::string_view> group) {
+    const Heap& heap = m.heap();
+    args[1] = args[0];
+    for (std::string_view word : group) {
+        if (const std::optional<Value> rest = after_words(heap, args[0], {word})) {
+            args[1] = *rest;
+            break;
+        }
+    }
+    return true;
+}
+
+// Whether the words begin with one of the group's plain words.
+bool begins_with_one_of(const Heap& heap, Value words, std::initializer_list<std::string_view> group) {
+    for (std::string_view word : group) {
+        if (after_words(heap, words, {word})) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+namespace global {
+
+bool rid_of_zicong_0(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xA6\xDB\xB1\x71", "\xB1\x71"});  // 自從, 從
+}
+
+bool rid_of_chulai_0(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xA5\x58\xA8\xD3", "\xA5\x58"});  // 出來, 出
+}
+
+// The words kept where they do not begin with 的 or 之; before those the rules give the words
+// without it and then kept, two answers.
+bool get_de_0_quick(Machine& m, Value* args, std::uint32_t) {
+    if (begins_with_one_of(m.heap(), args[0], {"\xAA\xBA", "\xA4\xA7"})) return false;  // 的, 之
+    args[1] = args[0];
+    return true;
+}
+
+// 其 goes, but not before 在, whose clause it is the subject of.
+bool rid_of_qi_0(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    args[1] = args[0];
+    if (after_words(heap, args[0], {"\xA8\xE4", "\xA6\x62"})) return true;  // 其 在
+    if (const std::optional<Value> rest = after_words(heap, args[0], {"\xA8\xE4"})) args[1] = *rest;
+    return true;
+}
+
+}  // namespace global
+
+namespace bCEP0 {
+
+bool rid_of_zhe(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xB3\x6F", "\xA8\xBA"});  // 這, 那
+}
+
+}  // namespace bCEP0
+
+namespace bCEP1 {
+
+bool rid_of_cheng(Machine& m, Value* args, std::uint32_t) {
+    const std::optional<Value> rest = after_words(m.heap(), args[0], {"\xA6\xD3", "\xA6\xA8"});  // 而 成
+    args[1] = rest ? *rest : args[0];
+    return true;
+}
+
+// The words unchanged where they do not begin with 從; the rule for 從 reads the lexicon.
+bool get_rid_of_cong_quick(Machine& m, Value* args, std::uint32_t) {
+    if (after_words(m.heap(), args[0], {"\xB1\x71"})) return false;
+    args[1] = args[0];
+    return true;
+}
+
+}  // namespace bCEP1
+
+namespace bCEP3 {
+
+bool rid_of_qie(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xA5\x42"});  // 且
+}
+
+bool rid_of_xian(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xA5\xFD"});  // 先
+}
+
+}  // namespace bCEP3
+
+namespace bCEP5 {
+
+bool rid_of_er(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xA6\xD3"});  // 而
+}
+
+bool rid_of_zhe(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xB3\x6F", "\xA8\xBA"});  // 這, 那
+}
+
+}  // namespace bCEP5
+
+namespace bCEP7 {
+
+// The words kept where they do not begin with 又 or 就; before those the rules give the words
+// without it and then kept, two answers.
+bool rid_of_you_quick(Machine& m, Value* args, std::uint32_t) {
+    if (begins_with_one_of(m.heap(), args[0], {"\xA4\x53", "\xB4\x4E"})) return false;  // 又, 就
+    args[1] = args[0];
+    return true;
+}
+
+}  // namespace bCEP7
 
 namespace global {
 

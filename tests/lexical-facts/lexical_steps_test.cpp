@@ -1,6 +1,7 @@
 // Small steps of the lexical stage that the optimized build takes in C++ at every call from a rule,
-// against their rules: the next element of sentence formation, the repeated verb of 看 一 看, the
-// front of an idiom matched against the keys, and the idioms of a key without user idioms.
+// against their rules: the next element of sentence formation and its item, the repeated verb of
+// 看 一 看, the front of an idiom matched against the keys, and the idioms of a key without user
+// idioms.
 #include "tests/lexical-facts/lexical_fixture.h"
 
 namespace talmo::natives::bvek {
@@ -8,6 +9,7 @@ bool form_word(Machine& m, Value* args, std::uint32_t given);
 bool rid_of_repeat(Machine& m, Value* args, std::uint32_t given);
 bool append_split(Machine& m, Value* args, std::uint32_t given);
 bool insert_idiom_quick(Machine& m, Value* args, std::uint32_t given);
+bool form_sentence_c_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::bvek
 
 namespace talmo::testing {
@@ -61,6 +63,43 @@ TEST_F(LexicalTest, TheNextElementIsTheRulesElementInCpp) {
     EXPECT_EQ(args[3], 1u);
     EXPECT_EQ(strings(args[4]), (std::vector<std::string>{"中", "華"}));
     EXPECT_EQ(strings(args[2]), std::vector<std::string>{});
+}
+
+// A plain word, or an open word of one piece, is an item of the word alone whatever its pieces;
+// the optimized build makes it in C++, and leaves an open word of more pieces, whose splits are
+// looked up, and any other kind to the rules.
+TEST_F(LexicalTest, AWordWithoutSplitsIsAnItemAlone) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    add_fact(f_is_word, {text("中"), 0});
+    add_fact(f_is_word, {text("國"), 0});
+    struct Case {
+        std::int32_t kind;
+        std::vector<std::string> parts;
+        bool settled;
+    };
+    const Case cases[] = {
+        {0, {"中國"}, true},
+        {0, {"中", "國"}, true},  // a plain word is not split, though its pieces are words
+        {1, {"中國"}, true},
+        {1, {"中", "國"}, false},
+        {1, {"中", "華", "民"}, false},
+        {2, {"中國"}, false},
+    };
+    const Heap& heap = machine().heap();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + c.parts[0]);
+        std::vector<Value> in_cpp{static_cast<Value>(c.kind), text("中國"), strlist(c.parts), 0};
+        FactStore& store = machine().facts();
+        store.reset_stamps();
+        ASSERT_EQ(natives::bvek::form_sentence_c_quick(machine(), in_cpp.data(), 0b0111), c.settled);
+        EXPECT_EQ(store.last_read(f_is_word), 0u);
+        if (!c.settled) continue;
+        EXPECT_EQ(heap.alternative(in_cpp[3]), sen::single);
+        EXPECT_EQ(heap.argument(in_cpp[3], 0), in_cpp[1]);
+        std::vector<Value> by_rules{in_cpp[0], in_cpp[1], in_cpp[2], 0};
+        ASSERT_TRUE(call("form_sentence_c", by_rules));
+        EXPECT_EQ(show(t_sen, by_rules[3]), show(t_sen, in_cpp[3]));
+    }
 }
 
 // After a verb, 一 and the verb again are dropped up to the second verb; anything else goes on as it

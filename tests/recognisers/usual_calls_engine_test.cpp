@@ -34,6 +34,34 @@ namespace talmo::natives::bCEP4 {
 bool null_adjs_cond(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::bCEP4
 
+namespace talmo::natives {
+namespace global {
+bool rid_of_zicong_0(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_chulai_0(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_qi_0(Machine& m, Value* args, std::uint32_t given);
+bool get_de_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool adjs_noun_constraint_0_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace global
+namespace bCEP0 {
+bool rid_of_zhe(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP0
+namespace bCEP1 {
+bool rid_of_cheng(Machine& m, Value* args, std::uint32_t given);
+bool get_rid_of_cong_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP1
+namespace bCEP3 {
+bool rid_of_qie(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_xian(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP3
+namespace bCEP5 {
+bool rid_of_er(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_zhe(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP5
+namespace bCEP7 {
+bool rid_of_you_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP7
+}  // namespace talmo::natives
+
 namespace talmo::testing {
 namespace {
 
@@ -448,6 +476,124 @@ TEST_F(UsualCalls, TheHeadNounTestIsTheRulesTest) {
         EXPECT_EQ(run("null_adjs_cond", args), holds);
         EXPECT_EQ(quick_reads, all_reads(machine()));
     }
+}
+
+// The droppers of a leading word or two: the C++ version gives the rules' first answer, the words
+// after the dropped ones or the words themselves, and the two quick ones leave the words whose
+// rules would read a fact or give a second answer to the rules.
+TEST_F(UsualCalls, ADroppedWordIsTheRulesDroppedWord) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    struct Dropper {
+        const char* module;
+        const char* name;
+        Quick version;
+        const char* words;
+        const char* rest;  // nullptr: left to the rules
+    };
+    using namespace natives;
+    const Dropper cases[] = {
+        {"global", "rid_of_zicong_0", global::rid_of_zicong_0, "自從 去年 來", "去年 來"},
+        {"global", "rid_of_zicong_0", global::rid_of_zicong_0, "從 此", "此"},
+        {"global", "rid_of_zicong_0", global::rid_of_zicong_0, "從來 不", "從來 不"},
+        {"global", "rid_of_zicong_0", global::rid_of_zicong_0, "{自 從|自從} 此", "{自 從|自從} 此"},
+        {"global", "rid_of_chulai_0", global::rid_of_chulai_0, "出來 了", "了"},
+        {"global", "rid_of_chulai_0", global::rid_of_chulai_0, "出 去", "去"},
+        {"global", "rid_of_chulai_0", global::rid_of_chulai_0, "出去", "出去"},
+        {"global", "rid_of_qi_0", global::rid_of_qi_0, "其 在 家", "其 在 家"},  // the subject of 在
+        {"global", "rid_of_qi_0", global::rid_of_qi_0, "其 人", "人"},
+        {"global", "rid_of_qi_0", global::rid_of_qi_0, "其", ""},
+        {"global", "rid_of_qi_0", global::rid_of_qi_0, "人 其", "人 其"},
+        {"bCEP0", "rid_of_zhe", bCEP0::rid_of_zhe, "這 書", "書"},
+        {"bCEP0", "rid_of_zhe", bCEP0::rid_of_zhe, "那 書", "書"},
+        {"bCEP0", "rid_of_zhe", bCEP0::rid_of_zhe, "這些 書", "這些 書"},
+        {"bCEP5", "rid_of_zhe", bCEP5::rid_of_zhe, "那 這", "這"},
+        {"bCEP5", "rid_of_zhe", bCEP5::rid_of_zhe, "", ""},
+        {"bCEP1", "rid_of_cheng", bCEP1::rid_of_cheng, "而 成 的", "的"},
+        {"bCEP1", "rid_of_cheng", bCEP1::rid_of_cheng, "而 已", "而 已"},
+        {"bCEP1", "rid_of_cheng", bCEP1::rid_of_cheng, "而", "而"},
+        {"bCEP3", "rid_of_qie", bCEP3::rid_of_qie, "且 說", "說"},
+        {"bCEP3", "rid_of_qie", bCEP3::rid_of_qie, "並且", "並且"},
+        {"bCEP3", "rid_of_xian", bCEP3::rid_of_xian, "先 走", "走"},
+        {"bCEP3", "rid_of_xian", bCEP3::rid_of_xian, "走 先", "走 先"},
+        {"bCEP5", "rid_of_er", bCEP5::rid_of_er, "而 且", "且"},
+        {"bCEP5", "rid_of_er", bCEP5::rid_of_er, "然而", "然而"},
+        {"bCEP1", "get_rid_of_cong", bCEP1::get_rid_of_cong_quick, "從 此", nullptr},
+        {"bCEP1", "get_rid_of_cong", bCEP1::get_rid_of_cong_quick, "此 從", "此 從"},
+        {"bCEP1", "get_rid_of_cong", bCEP1::get_rid_of_cong_quick, "", ""},
+        {"bCEP7", "rid_of_you", bCEP7::rid_of_you_quick, "又 來", nullptr},
+        {"bCEP7", "rid_of_you", bCEP7::rid_of_you_quick, "就 來", nullptr},
+        {"bCEP7", "rid_of_you", bCEP7::rid_of_you_quick, "來 又", "來 又"},
+        {"bCEP7", "rid_of_you", bCEP7::rid_of_you_quick, "{又 來|又來}", "{又 來|又來}"},
+        {"global", "get_de_0", global::get_de_0_quick, "的 花", nullptr},
+        {"global", "get_de_0", global::get_de_0_quick, "之 後", nullptr},
+        {"global", "get_de_0", global::get_de_0_quick, "花 的", "花 的"},
+        {"global", "get_de_0", global::get_de_0_quick, "{的 話|的話}", "{的 話|的話}"},
+    };
+    const Program& program = machine().program();
+    auto rules_of = [&](std::string_view module, std::string_view name) {
+        for (std::uint32_t i = 0; i < program.relation_count; ++i) {
+            if (program.relations[i].module == module && program.relations[i].name == name &&
+                program.relations[i].arity == 2)
+                return static_cast<std::int32_t>(i);
+        }
+        ADD_FAILURE() << "no relation " << module << "::" << name;
+        return -1;
+    };
+    FactStore& facts = machine().facts();
+    for (const Dropper& c : cases) {
+        SCOPED_TRACE(std::string(c.module) + "::" + c.name + " on " + c.words);
+        std::vector<Value> in_cpp{words(c.words), 0};
+        facts.reset_stamps();
+        ASSERT_EQ(c.version(machine(), in_cpp.data(), 0b01), c.rest != nullptr);
+        EXPECT_EQ(all_reads(machine()), std::vector<bool>(fact_kind_count, false));
+        std::vector<Value> by_rules{in_cpp[0], 0};
+        const std::int32_t rules = rules_of(c.module, c.name);
+        if (rules < 0) continue;
+        ASSERT_TRUE(machine().run(rules, by_rules));
+        if (c.rest == nullptr) continue;
+        EXPECT_EQ(show(t_senlist, in_cpp[1]), show(t_senlist, words(c.rest)));
+        EXPECT_EQ(show(t_senlist, by_rules[1]), show(t_senlist, words(c.rest)));
+    }
+}
+
+// A head without modifiers is taken, but 需 and 機 alone are refused, after the noun letters the
+// rules test first; a head with modifiers is left to the rules.
+TEST_F(UsualCalls, AHeadWithoutModifiersIsTheRulesHead) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    add(f_noun_property0, {text("先生"), text("u")});
+    add(f_noun_property0, {text("晚上"), text("aR")});
+    add(f_noun_property0, {text("需"), text("b")});
+    const std::pair<const char*, bool> cases[] = {
+        {"書", true},
+        {"先生", true},
+        {"晚上", true},
+        {"他", true},
+        {"頭", true},
+        {"需", false},
+        {"機", false},
+        {"需要", true},
+        {"", true},
+    };
+    FactStore& facts = machine().facts();
+    for (const auto& [head, taken] : cases) {
+        SCOPED_TRACE(head);
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> args{nil_value, text(head)};
+        EXPECT_EQ(natives::global::adjs_noun_constraint_0_quick(machine(), args.data(), 0b11), taken);
+        EXPECT_EQ(machine().quick_call_failed(), !taken);
+        const std::vector<bool> quick_reads = all_reads(machine());
+        facts.reset_stamps();
+        EXPECT_EQ(run("adjs_noun_constraint_0", args), taken);
+        EXPECT_EQ(quick_reads, all_reads(machine()));
+    }
+    // Any modifier at all: the rules decide, and nothing is read here.
+    facts.reset_stamps();
+    machine().forget_quick_call();
+    std::vector<Value> args{build_list(machine().memory(), std::vector<Value>{text("大")}), text("書")};
+    EXPECT_FALSE(natives::global::adjs_noun_constraint_0_quick(machine(), args.data(), 0b11));
+    EXPECT_FALSE(machine().quick_call_failed());
+    EXPECT_EQ(all_reads(machine()), std::vector<bool>(fact_kind_count, false));
 }
 
 }  // namespace

@@ -321,6 +321,39 @@ TEST_F(WordForms, SubjectAndObjectSplitAtAWholeCaret) {
     }
 }
 
+// A word's letters meet a feature text where any one of them is among its letters; the leading
+// blanks of a text go, the rest stays. The optimized build does both in C++ at every call.
+TEST_F(WordForms, LettersMeetFeaturesAndLeadingBlanksGo) {
+    struct Meet {
+        const char* letters;
+        const char* features;
+        bool meets;
+    } meets[] = {{"ab", "xbz", true},
+                 {"ab", "xyz", false},
+                 {"", "abc", false},
+                 {"a", "", false},
+                 {"ZN", "lunN", true},
+                 {"kgZ", "Z", true}};
+    struct Blank {
+        const char* text;
+        const char* rest;
+    } blanks[] = {{"  書 本", "書 本"}, {"書 ", "書 "}, {"", ""}, {"   ", ""}, {" a", "a"}};
+    for (std::string_view version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        const std::string meetattr = "meetattr" + std::string(version);
+        for (const Meet& c : meets) {
+            std::vector<Value> args{text(c.letters), text(c.features)};
+            EXPECT_EQ(run(meetattr, args), c.meets) << meetattr << " " << c.letters << " " << c.features;
+        }
+        const std::string rid_of_blank = "rid_of_blank" + std::string(version);
+        for (const Blank& c : blanks) {
+            std::vector<Value> args{text(c.text), 0};
+            ASSERT_TRUE(run(rid_of_blank, args)) << rid_of_blank;
+            EXPECT_EQ(utf8(args[1]), c.rest) << rid_of_blank << " '" << c.text << "'";
+        }
+    }
+}
+
 TEST_F(WordForms, NounsInflectBySuffixAndRole) {
     Value book = leaf(synt::noun, "書");
     struct Case {
