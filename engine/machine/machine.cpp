@@ -2267,7 +2267,8 @@ failure : {
         back_to_top();
         last_resource_ = cp.prev_resource;
         if (cp_top_ < held_height_) store_answers_above(cp_top_);
-        if (may_remember(cp)) remember_call(cp);
+        // Most calls changed no fact, which may_remember() would find first.
+        if (cp.pc != 0 && (facts_.last_change_any() < cp.pc || may_remember(cp))) remember_call(cp);
         pending_keys_.resize(cp.aux);
         goto failure;
     }
