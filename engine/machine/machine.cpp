@@ -2199,6 +2199,16 @@ bool Machine::execute() {
         for (const std::uint32_t* end = call + call[4]; pair != end; pair += 2) f[pair[1]] = args[pair[0]];
         return true;
     };
+    // As cut_to(): most cuts take away neither a resource nor held answers, and then only the top
+    // of the choice points moves.
+    auto cut = [&](std::uint32_t height) __attribute__((always_inline)) {
+        if (height >= cp_top_) return;
+        if (last_resource_ <= height && height >= held_height_) {
+            cp_top_ = height;
+        } else {
+            cut_to(height);
+        }
+    };
     goto* dispatch[code[pc]];
 
 carry_on:
@@ -2257,7 +2267,8 @@ failure : {
         back_to_top();
         last_resource_ = cp.prev_resource;
         if (cp_top_ < held_height_) store_answers_above(cp_top_);
-        if (may_remember(cp)) remember_call(cp);
+        // Most calls changed no fact, which may_remember() would find first.
+        if (cp.pc != 0 && (facts_.last_change_any() < cp.pc || may_remember(cp))) remember_call(cp);
         pending_keys_.resize(cp.aux);
         goto failure;
     }
@@ -2520,7 +2531,7 @@ at_op_commit : {
     // As cut_to() and trim_frames(), from the slots at hand, without their calls: over a quarter
     // of the commits find nothing to cut.
     const std::uint32_t barrier = f[2 - static_cast<std::ptrdiff_t>(frame_header)];
-    if (barrier < cp_top_) cut_to(barrier);
+    if (barrier < cp_top_) cut(barrier);
     std::uint32_t keep =
         fp_ + frame_header + call_info_[f[3 - static_cast<std::ptrdiff_t>(frame_header)]].frame_slots;
     if (cp_top_ > 0) keep = std::max(keep, cps_[cp_top_ - 1].frame_top);
@@ -2535,7 +2546,7 @@ at_op_mark:
     pc += 2;
     goto* dispatch[code[pc]];
 at_op_cut:
-    cut_to(operand(code[pc + 1]));
+    cut(operand(code[pc + 1]));
     trim_frames();
     pc += 2;
     goto* dispatch[code[pc]];
@@ -2579,7 +2590,7 @@ at_op_not_read : {
     f[code[pc + 4]] = height + 1;
     fact_scan(read);
     if (pc_ != 0) {
-        cut_to(height);
+        cut(height);
         goto failure;
     }
     memory_.set_top(top);
@@ -2601,7 +2612,7 @@ at_op_not_general:
     pc += 3;
     goto* dispatch[code[pc]];
 at_op_not_end:
-    cut_to(f[code[pc + 1]]);
+    cut(f[code[pc + 1]]);
     goto failure;
 at_op_collect_begin:
     f[code[pc + 1]] = cp_top_;
