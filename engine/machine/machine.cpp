@@ -98,12 +98,13 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         }
         return false;
     };
-    // Room for every head at once, so that none is moved as they are copied: a head's copy is at
-    // most half as long again as the head (a literal of two words), three words end it and two
-    // may begin it. What is not written is never touched.
-    std::vector<std::uint32_t> heads;
-    heads.reserve(std::size_t{program.code_words} + program.code_words / 2 +
-                  5 * std::size_t{program.rule_count} + 1);
+    // Room before the code for every head at once: a head's copy is at most half as long again as
+    // the head (a literal of two words), three words end it and two may begin it. What is not
+    // written is never touched.
+    code_ = CodeCopy(
+        std::size_t{program.code_words} + program.code_words / 2 + 5 * std::size_t{program.rule_count} + 1,
+        program.code_words);
+    HeadWords heads(code_);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
         while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
@@ -168,7 +169,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // heads and run bodies read both from one base.
     static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
     heads.push_back(head_op + op_candidates_end);
-    code_ = CodeCopy(heads, {program.code, program.code_words});
+    code_.place_code(heads.size(), {program.code, program.code_words});
     const auto before_code = static_cast<std::uint32_t>(heads.size());
     for (std::uint32_t r = 0; r < program.rule_count; ++r) starts_[r].head -= before_code;
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
@@ -200,8 +201,7 @@ Machine::~Machine() = default;
 // Each does just what the op_match instructions that it stands for would do, with the arity, the
 // kind of the source and the next dispatch already known. Parts that those shapes throw away are written to
 // the slot `spare` instead; gives whether any was.
-bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare,
-                        std::vector<std::uint32_t>& heads) {
+bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare, HeadWords& heads) {
     const std::uint32_t* code = program_.code;
     bool spared = false;
     auto kept = [&](std::uint32_t slot) {
@@ -285,7 +285,7 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
             cells[0] = cell.one ? op_match_cell_one : op_match_cell;
             pc = cell.last;
         }
-        heads.insert(heads.end(), cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(cell_words));
+        heads.insert(heads.end(), cells.data(), cells.data() + cell_words);
     }
     heads.push_back(op_head_end);
     return spared;
