@@ -139,7 +139,7 @@ private:
     bool run_wide_native(std::uint32_t pc);
     bool select_rule(std::uint32_t candidate);
     class HeadWords;
-    bool copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare, HeadWords& heads);
+    bool copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads);
     enum class Quick { declined, answered, failed };
     // `one`: the call has one given argument, in a slot.
     template <bool one>
