@@ -221,7 +221,7 @@ bool Machine::copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads
         return cell;
     };
     // The instruction for one cell or two, gathered here and then appended whole.
-    std::array<std::uint32_t, 1 + 2 * 6> cells{};
+    std::array<std::uint32_t, 1 + 2 * 6> cells;
     std::size_t cell_words = 0;
     // A cell's operands, as op_match_cell or op_match_cell_one has them, or without the source.
     auto add_cell = [&](std::uint32_t at, bool one, bool source) {
