@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "engine/compiler/compiler.h"
@@ -78,13 +79,29 @@ void emit_cpp(const CompiledProgram& program, const std::string& symbol, std::os
     }
     out << "};\n\n";
 
+    // The rules' names and files, each once, as one text of NUL-ended names.
+    std::map<std::string, std::uint32_t> text_at;
+    std::ostringstream texts;
+    std::uint32_t texts_size = 0;
+    auto text_offset = [&](const std::string& text) {
+        auto [at, added] = text_at.try_emplace(text, texts_size);
+        if (added) {
+            std::string literal = quoted(text);
+            literal.insert(literal.size() - 1, "\\0");
+            texts << "\n    " << literal;
+            texts_size += static_cast<std::uint32_t>(text.size()) + 1;
+        }
+        return at->second;
+    };
     out << "const talmo::RuleInfo program_rules[] = {\n";
     for (const CompiledRule& rule : program.rules) {
-        out << "    {" << rule.relation << ", " << rule.head << ", " << quoted(rule.name) << ", "
-            << quoted(rule.file) << ", " << rule.line << "},\n";
+        const std::uint32_t name = text_offset(rule.name), file = text_offset(rule.file);
+        out << "    {" << rule.relation << ", " << rule.head << ", " << name << ", " << file << ", "
+            << rule.line << "},\n";
     }
-    if (program.rules.empty()) out << "    {0, 0, \"\", \"\", 0},\n";
+    if (program.rules.empty()) out << "    {0, 0, 0, 0, 0},\n";
     out << "};\n\n";
+    out << "const char program_rule_texts[] =" << (texts_size == 0 ? " \"\"" : texts.str()) << ";\n\n";
 
     out << "const talmo::NativeFn program_natives[] = {\n";
     for (const std::string& native : program.natives) out << "    &" << native << ",\n";
@@ -99,7 +116,7 @@ void emit_cpp(const CompiledProgram& program, const std::string& symbol, std::os
         << "const talmo::Program " << name << " = {program_constants, " << program.constants.size()
         << ", program_literals, program_code, " << program.code.size() << ", program_relations, "
         << program.relations.size() << ", program_rules, " << program.rules.size() << ", program_natives, "
-        << program.natives.size() << "};\n";
+        << program.natives.size() << ", program_rule_texts};\n";
     if (!space.empty()) out << "}  // namespace " << space << "\n";
 }
 

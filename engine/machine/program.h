@@ -161,8 +161,10 @@ struct RelationInfo {
 struct RuleInfo {
     std::uint32_t relation;
     std::uint32_t head;  // code offset of the head; the body follows its HEAD_END
-    const char* name;
-    const char* file;
+    // Where the rule's name and the name of its source file begin in Program::rule_texts: offsets
+    // rather than addresses, which the loader would have to fix up in every process that starts.
+    std::uint32_t name;
+    std::uint32_t file;
     std::uint32_t line;
 };
 
@@ -178,6 +180,10 @@ struct Program {
     std::uint32_t rule_count;
     const NativeFn* natives;
     std::uint32_t native_count;
+    const char* rule_texts;  // the names of RuleInfo, each ending in a NUL
+
+    const char* rule_name(std::uint32_t rule) const { return rule_texts + rules[rule].name; }
+    const char* rule_file(std::uint32_t rule) const { return rule_texts + rules[rule].file; }
 
     // The relation of that name (and flow, for a relation with two: "name/io"), or -1.
     std::int32_t find(std::string_view name) const;

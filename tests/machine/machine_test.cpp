@@ -132,6 +132,37 @@ Value word_list(MachineTest& t, std::vector<const char*> words, bool ambiguous_f
     return list;
 }
 
+// Each rule is known by its own name, whole, and by the file and line it is written at, also
+// where rules of several relations follow one another in one file.
+TEST(ProgramRules, KnowEachRuleByItsNameFileAndLine) {
+    struct Expected {
+        const char* relation;
+        std::vector<std::string_view> names;
+    };
+    const Expected cases[] = {
+        {"colour", {"red", "green", "blue"}},
+        {"turn", {"to the left", "to the right"}},
+        {"turned_to", {"turned twice"}},
+    };
+    std::uint32_t last_line = 0;
+    for (const Expected& c : cases) {
+        SCOPED_TRACE(c.relation);
+        const std::int32_t found = machine_test_program.find(c.relation);
+        ASSERT_GE(found, 0);
+        const RelationInfo& relation = machine_test_program.relations[found];
+        ASSERT_EQ(relation.rule_count, c.names.size());
+        for (std::uint32_t i = 0; i < relation.rule_count; ++i) {
+            const std::uint32_t rule = relation.first_rule + i;
+            EXPECT_EQ(std::string_view(machine_test_program.rule_name(rule)), c.names[i]);
+            EXPECT_TRUE(
+                std::string_view(machine_test_program.rule_file(rule)).ends_with("tests/machine/rules.cpp"))
+                << machine_test_program.rule_file(rule);
+            EXPECT_GT(machine_test_program.rules[rule].line, last_line);
+            last_line = machine_test_program.rules[rule].line;
+        }
+    }
+}
+
 TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
     using Texts = std::vector<std::string>;
     struct Case {
