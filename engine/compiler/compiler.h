@@ -41,6 +41,7 @@ struct CompiledProgram {
     std::vector<CompiledRelation> relations;
     std::vector<CompiledRule> rules;
     std::vector<std::string> natives;  // symbols, in native index order
+    std::vector<std::uint32_t> index;  // the rule index worked out at once, or empty
 };
 
 struct Options {
@@ -52,6 +53,9 @@ struct Options {
 // Checks and compiles; every refusal goes to errors as "file:line: relation R, rule "N": why".
 CompiledProgram compile(const notation::Description& description, const Options& options,
                         std::vector<std::string>& errors);
+
+// The rule index of the program (RuleIndex::plan), read from its own tables.
+std::vector<std::uint32_t> plan_index(const CompiledProgram& program);
 
 void emit_cpp(const CompiledProgram& program, const std::string& symbol, std::ostream& out);
 

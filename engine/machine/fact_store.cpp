@@ -24,7 +24,7 @@ constexpr std::uint32_t none = 0xFFFFFFFFu;
 // given back to the general heap.
 constexpr std::size_t kept_blob_words = 1024;
 
-// The record of additions of one query stays below 16 MB.
+// The record of additions of one query is given up once its facts take 16 MB in stored form.
 constexpr std::size_t max_addition_words = 4u << 20;
 
 struct Node {
@@ -578,18 +578,10 @@ struct FactStore::Impl {
 
     // A cursor of the kind, among its open ones, its walk and given values still to be written.
     FactStore::CursorId open_cursor(FactKind kind) {
-        FactStore::CursorId id;
-        if (free_cursors == none) {
-            try {
-                cursors.emplace_back();
-            } catch (const std::bad_alloc&) {
-                raise_error(error::storage_full);
-            }
-            id = static_cast<FactStore::CursorId>(cursors.size() - 1);
-        } else {
-            id = free_cursors;
-            free_cursors = cursors[id].next_open;
-        }
+        if (free_cursors == none) [[unlikely]]
+            add_free_cursor();
+        const FactStore::CursorId id = free_cursors;
+        free_cursors = cursors[id].next_open;
         KindChain& chain = kinds[kind];
         Cursor& cursor = cursors[id];
         cursor.prev_open = none;
@@ -598,6 +590,18 @@ struct FactStore::Impl {
         chain.first_cursor = id;
         ++open_count;
         return id;
+    }
+
+    // One more cursor, the only free one: apart, so that opening one from those freed, as reads
+    // mostly do, needs no frame.
+    [[gnu::noinline]] void add_free_cursor() {
+        try {
+            cursors.emplace_back();
+        } catch (const std::bad_alloc&) {
+            raise_error(error::storage_full);
+        }
+        cursors.back().next_open = none;
+        free_cursors = static_cast<FactStore::CursorId>(cursors.size() - 1);
     }
 
     // The arguments of the fact the cursor yielded, as next() gives them.
@@ -665,6 +669,24 @@ struct FactStore::Impl {
         }
     }
 
+    // The wanted arguments of a fact, each to slots[places[i]], as a read that gives none of them
+    // copies them. Most reads of a whole kind keep only texts that lie first, or words of a kind
+    // of words.
+    [[gnu::always_inline]] void copy_of_whole_kind(FactKind kind, const Node& node, std::uint32_t wanted,
+                                                   Value* slots, const std::uint32_t* places) {
+        wanted &= shapes[kind].arguments;
+        if ((wanted >> leading_texts[kind]) == 0) {
+            copy_leading_texts(node.blob.data(), 0, 0, wanted, slots, places);
+        } else if (words_only[kind]) {
+            const std::uint32_t* words = node.blob.data();
+            for (int i = 0; wanted >> i != 0; ++i) {
+                if ((wanted >> i & 1) != 0) slots[places[i]] = words[i];
+            }
+        } else {
+            copy_of_kind(kind, node, wanted, slots, places);
+        }
+    }
+
     // As FactStore::first_answer_of_kind copies the first fact, for a kind of other arguments.
     [[gnu::noinline]] void copy_of_kind(FactKind kind, const Node& node, std::uint32_t wanted, Value* slots,
                                         const std::uint32_t* places) {
@@ -727,18 +749,43 @@ FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_, w
 
 FactStore::~FactStore() = default;
 
+[[gnu::always_inline]] inline void FactStore::record_addition(FactKind kind, bool at_front,
+                                                              std::uint32_t id) {
+    if (additions_given_up_) return;
+    const std::size_t words = impl_->nodes[id].blob.size();
+    if (addition_words_ + words > max_addition_words) {
+        additions_given_up_ = true;
+        return;
+    }
+    if (addition_count_ == additions_.size()) {
+        make_room_for_additions();
+        if (additions_given_up_) return;
+    }
+    additions_[addition_count_++] = {
+        last_change_[kind], kind, at_front, id, static_cast<std::uint32_t>(words)};
+    addition_words_ += words;
+}
+
+void FactStore::make_room_for_additions() {
+    try {
+        additions_.resize(std::max<std::size_t>(1024, 2 * additions_.size()));
+    } catch (const std::bad_alloc&) {
+        additions_given_up_ = true;  // the record is only a help: the fact itself is in
+    }
+}
+
 void FactStore::add_last(FactKind kind, std::span<const Value> args) {
     note_change(kind);
     std::uint32_t id = impl_->add(kind, args, false);
     note_word_addition(kind, id);
-    if (keep_additions_) record_addition(kind, false, impl_->nodes[id].blob);
+    if (keep_additions_) record_addition(kind, false, id);
 }
 
 void FactStore::add_first(FactKind kind, std::span<const Value> args) {
     note_change(kind);
     std::uint32_t id = impl_->add(kind, args, true);
     note_word_addition(kind, id);
-    if (keep_additions_) record_addition(kind, true, impl_->nodes[id].blob);
+    if (keep_additions_) record_addition(kind, true, id);
 }
 
 void FactStore::add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words) {
@@ -746,7 +793,7 @@ void FactStore::add_stored(FactKind kind, bool at_front, std::span<const std::ui
     std::uint32_t id = impl_->add_node(
         kind, at_front, [&](std::vector<std::uint32_t>& blob) { blob.assign(words.begin(), words.end()); });
     note_word_addition(kind, id);
-    if (keep_additions_) record_addition(kind, at_front, impl_->nodes[id].blob);
+    if (keep_additions_) record_addition(kind, at_front, id);
 }
 
 // A fact added again, the same as one its word held already, leaves the word's facts the same
@@ -754,6 +801,8 @@ void FactStore::add_stored(FactKind kind, bool at_front, std::span<const std::ui
 // a long chain, which only counts an addition too many.
 void FactStore::note_word_addition_of(FactKind kind, std::uint32_t id) {
     const std::vector<std::uint32_t>& blob = impl_->nodes[id].blob;
+    const std::uint32_t slot = word_slot(kind, blob[0] == 0 ? 0 : blob[1]);
+    word_changes_[slot] = last_change_[kind];
     const std::uint32_t chain = impl_->nodes[id].chain;
     if (chain != none) {
         constexpr int searched = 64;
@@ -763,25 +812,61 @@ void FactStore::note_word_addition_of(FactKind kind, std::uint32_t id) {
             if (other != id && impl_->nodes[other].blob == blob) return;
         }
     }
-    word_additions_[word_slot(kind, blob[0] == 0 ? 0 : blob[1])] = clock_;
+    word_additions_[slot] = last_change_[kind];
 }
 
-void FactStore::record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob) {
-    if (additions_given_up_) return;
-    if (addition_words_.size() + blob.size() > max_addition_words) {
-        additions_given_up_ = true;
+void FactStore::follow_word_reads(FactKind kind) {
+    if constexpr (!filters_words) return;
+    if ((word_indexed_ >> kind & 1) == 0) return;
+    if ((words_followed_ >> kind & 1) == 0) {
+        words_followed_ |= KindSet{1} << kind;
+        whole_kind_change_[kind] = last_change_[kind];
+    }
+    word_reads_followed_ |= KindSet{1} << kind;
+    reads_followed_[kind] = 1;
+    for (KnownWord& known : known_words_) {
+        if (known.kind == kind) known.text = nullptr;
+    }
+    word_read_kinds_ |= KindSet{1} << kind;
+}
+
+void FactStore::note_followed_word_read(FactKind kind, const char* text) {
+    note_followed_read(kind, word_slot(kind, first_word(text)));
+}
+
+void FactStore::note_followed_word_read(FactKind kind, Value word) {
+    note_followed_word_read(kind, impl_->heap.text(word));
+}
+
+void FactStore::note_followed_read(FactKind kind, std::uint32_t slot) {
+    const std::uint32_t stamp = read_stamp();
+    if (word_reads_.size() >= max_word_reads) {
+        // Reads from here on count for their whole kinds, which holds for any call that spans them.
+        word_reads_followed_ = 0;
+        reads_followed_.fill(0);
+        note_read(kind);
         return;
     }
-    try {
-        additions_.push_back({clock_,
-                              kind,
-                              at_front,
-                              static_cast<std::uint32_t>(addition_words_.size()),
-                              static_cast<std::uint32_t>(blob.size())});
-        addition_words_.insert(addition_words_.end(), blob.begin(), blob.end());
-    } catch (const std::bad_alloc&) {
-        additions_given_up_ = true;  // the record is only a help: the fact itself is in
+    last_word_read_[kind] = stamp;
+    const std::uint32_t kind_and_slot = static_cast<std::uint32_t>(kind) << 16 | slot;
+    // The rules read the same word several times in a row.
+    if (!word_reads_.empty() && word_reads_.back().stamp == stamp &&
+        word_reads_.back().kind_and_slot == kind_and_slot)
+        return;
+    word_reads_.push_back({stamp, kind_and_slot});
+}
+
+FactStore::KindSet FactStore::word_read_since_of(std::uint32_t stamp) const {
+    KindSet kinds = 0;
+    for (KindSet todo = word_read_kinds_; todo != 0; todo &= todo - 1) {
+        const int kind = std::countr_zero(todo);
+        if (last_word_read_[kind] > stamp) kinds |= KindSet{1} << kind;
     }
+    return kinds;
+}
+
+std::span<const std::uint32_t> FactStore::added_words(const Addition& added) const {
+    return impl_->nodes[added.fact].blob;
 }
 
 FactStore::CursorId FactStore::open(FactKind kind, std::uint32_t given_mask, std::span<const Value> given) {
@@ -861,7 +946,7 @@ bool FactStore::first_answer_of_word(FactKind kind, Value word, std::span<Value>
                                      CursorId& cursor) {
     cursor = no_cursor;
     Impl& store = *impl_;
-    note_read(kind);
+    note_word_read(kind, word);
     if (store.kinds[kind].head == none) return false;
     const std::uint32_t chain = store.find_text(kind, store.heap.text(word));
     if (chain == none) return false;
@@ -877,9 +962,10 @@ bool FactStore::first_answer_of_word(FactKind kind, Value word, std::span<Value>
     return true;
 }
 
-// The read has been counted. No test of the kind's head: a kind without facts has no chain, and a
-// chain found last for a word goes with the first erasure of a chain after it was found.
+// No test of the kind's head: a kind without facts has no chain, and a chain found last for a word
+// goes with the first erasure of a chain after it was found.
 FactStore::WordFact FactStore::look_up_first_of_word(FactKind kind, const char* text) {
+    note_word_read(kind, text);
     const Impl& store = *impl_;
     const std::uint32_t chain = store.find_text(kind, text);
     if (chain == none) return {no_fact, false};
@@ -887,7 +973,9 @@ FactStore::WordFact FactStore::look_up_first_of_word(FactKind kind, const char* 
     const WordFact answer{found, store.nodes[found].next != none};
     const std::uint32_t* stored = store.nodes[found].blob.data();
     const std::uint32_t length = stored[0];
-    if (length < 8) {
+    // A word of a kind whose word reads are followed is not kept, so that known_first_of_word
+    // need not ask which read to count when it knows the word.
+    if (length < 8 && reads_followed_[kind] == 0) {
         // The mask of the bytes of a word up to and with its NUL, where that lies in the word.
         auto through_nul = [](std::uint32_t bytes) {
             return bytes >= 3 ? ~0u : (1u << (8 * (bytes + 1))) - 1;
@@ -924,12 +1012,20 @@ void FactStore::copy_of_word(FactKind kind, std::uint32_t fact, std::uint32_t wa
 // The cursor of a read that gives its word alone reads no given value but the word.
 FactStore::CursorId FactStore::keep_reading_word(FactKind kind, std::uint32_t fact, Value word) {
     Impl& store = *impl_;
+    // Nearly every read takes a cursor that an earlier one gave back; making one is apart.
+    if (store.free_cursors == none) [[unlikely]]
+        return keep_reading_word_with_room(kind, fact, word);
     const CursorId id = store.open_cursor(kind);
     const Node& node = store.nodes[fact];
     Cursor& cursor = store.cursors[id];
     static_cast<Walk&>(cursor) = {kind, true, 0, node.next, node.word_next, store.chains[node.chain].hash};
     cursor.given[0] = word;
     return id;
+}
+
+FactStore::CursorId FactStore::keep_reading_word_with_room(FactKind kind, std::uint32_t fact, Value word) {
+    impl_->add_free_cursor();
+    return keep_reading_word(kind, fact, word);
 }
 
 bool FactStore::first_answer_of_kind(FactKind kind, std::span<Value> args, std::uint32_t wanted,
@@ -945,18 +1041,7 @@ bool FactStore::first_answer_of_kind(FactKind kind, std::uint32_t wanted, Value*
     const std::uint32_t found = store.kinds[kind].head;
     if (found == none) return false;
     const Node& node = store.nodes[found];
-    // Most reads of a whole kind keep only texts that lie first, or words of a kind of words.
-    wanted &= store.shapes[kind].arguments;
-    if ((wanted >> store.leading_texts[kind]) == 0) {
-        store.copy_leading_texts(node.blob.data(), 0, 0, wanted, slots, places);
-    } else if (store.words_only[kind]) {
-        const std::uint32_t* words = node.blob.data();
-        for (int i = 0; wanted >> i != 0; ++i) {
-            if ((wanted >> i & 1) != 0) slots[places[i]] = words[i];
-        }
-    } else {
-        store.copy_of_kind(kind, node, wanted, slots, places);
-    }
+    store.copy_of_whole_kind(kind, node, wanted, slots, places);
     if (node.next != none) cursor = store.keep_reading_kind(kind, node.next);
     return true;
 }
@@ -994,12 +1079,11 @@ bool FactStore::next_kept_of(Cursor& cursor, std::uint32_t kept, Value* slots, c
     Impl& store = *impl_;
     const std::uint32_t found = store.next_match(cursor, cursor.given.data());
     if (found == none) return false;
-    const Node& node = store.nodes[found];
-    auto put = [&](int i, Value value) { slots[places[i]] = value; };
+    // The same short ways as the read's first answer took, for the same kinds of arguments.
     if (cursor.by_word) {
-        store.copy_wanted_to(cursor.kind, node, 1, 1 + (node.blob[0] + 3) / 4, kept & ~1u, put);
+        copy_of_word(cursor.kind, found, kept, slots, places);
     } else {
-        store.copy_wanted_to(cursor.kind, node, 0, 0, kept & ~cursor.given_mask, put);
+        store.copy_of_whole_kind(cursor.kind, store.nodes[found], kept & ~cursor.given_mask, slots, places);
     }
     return true;
 }
@@ -1066,7 +1150,8 @@ FactStore::KindSet FactStore::read_since(std::uint32_t stamp) const {
         const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
         kinds |= KindSet{bits} << at;
     }
-    return kinds;
+    if (noted_stamp_ > stamp) kinds |= noted_;
+    return older_stamp_ > stamp ? kinds | older_noted_ : kinds;
 #else
     // A byte for each kind, in a loop the compiler can do several kinds at a time in, then each
     // eight bytes (little-endian, the lowest kind lowest) gathered into eight bits by one
@@ -1079,7 +1164,8 @@ FactStore::KindSet FactStore::read_since(std::uint32_t stamp) const {
         std::memcpy(&bytes, read.data() + 8 * group, 8);
         kinds |= ((bytes * 0x0102040810204080u) >> 56) << (8 * group);
     }
-    return kinds;
+    if (noted_stamp_ > stamp) kinds |= noted_;
+    return older_stamp_ > stamp ? kinds | older_noted_ : kinds;
 #endif
 }
 
@@ -1092,30 +1178,51 @@ bool FactStore::changed_since(KindSet kinds, std::uint32_t stamp) const {
 
 void FactStore::note_new_reads(KindSet kinds) {
     const std::uint32_t stamp = read_stamp();
-    for (KindSet todo = kinds & ~fresh_; todo != 0; todo &= todo - 1)
-        last_read_[std::countr_zero(todo)] = stamp;
+    if (stamp != noted_stamp_) {
+        // The kinds of the older set that neither of the later ones holds keep their stamp in
+        // last_read_; a kind read by a single read since may hold a later one there already.
+        const std::uint32_t older = older_stamp_;
+        for (KindSet todo = older_noted_ & ~noted_ & ~kinds; todo != 0; todo &= todo - 1) {
+            std::uint32_t& read = last_read_[std::countr_zero(todo)];
+            read = std::max(read, older);
+        }
+        older_noted_ = noted_ & ~kinds;
+        older_stamp_ = noted_stamp_;
+        noted_ = 0;
+        noted_stamp_ = stamp;
+    }
+    noted_ |= kinds;
     fresh_ |= kinds;
 }
 
 void FactStore::reset_stamps() {
     for (KnownWord& known : known_words_) known.text = nullptr;
-    if (clock_ < restart_clock) {
+    if (next_stamp_ <= restart_clock) {
         // Every kind changes now, before every stamp of the next query.
-        last_change_any_ = ++clock_;
-        last_change_.fill(clock_);
+        last_change_any_ = next_stamp_++;
+        last_change_.fill(last_change_any_);
     } else {
-        clock_ = 1;
+        next_stamp_ = 2;
         ++epoch_;
         last_change_any_ = 0;
         last_change_.fill(0);
     }
     last_removal_any_ = 0;
     fresh_ = 0;
-    additions_.clear();
-    addition_words_.clear();
+    noted_ = older_noted_ = 0;
+    noted_stamp_ = older_stamp_ = 0;
+    addition_count_ = 0;
+    addition_words_ = 0;
     additions_given_up_ = false;
     last_read_.fill(0);
     whole_kind_change_.fill(0);
+    if (word_read_kinds_ != 0) {
+        word_reads_followed_ = 0;
+        reads_followed_.fill(0);
+        word_read_kinds_ = 0;
+        last_word_read_.fill(0);
+        word_reads_.clear();
+    }
 }
 
 void FactStore::clear_section(Section section) {

@@ -68,15 +68,18 @@ public:
         const WordFact* known = known_first_of_word(kind, text);
         return known != nullptr ? *known : look_up_first_of_word(kind, text);
     }
-    // The same in two steps: the first counts the read and gives the answer where it is known, as
-    // it mostly is for a word read again soon after; where it is not, the second looks it up.
+    // The same in two steps: the first gives the answer where it is known, as it mostly is for a
+    // word read again soon after, and then counts the read; where it is not, the second looks it
+    // up and counts the read.
     const WordFact* known_first_of_word(FactKind kind, const char* text) {
-        note_read(kind);
         if constexpr (filters_words) {
+            // No word of a kind whose word reads are followed is known so.
             const KnownWord& known = known_words_[known_word_at(kind, text)];
             if (known.text == text && known.kind == kind && last_change_[kind] < known.stamp &&
-                known.holds(text))
+                known.holds(text)) {
+                note_read(kind);
                 return &known.found;
+            }
         }
         return nullptr;
     }
@@ -89,6 +92,7 @@ public:
     // The cursor that goes on with the read of the word after its first fact, as
     // first_answer_of_word() opens it.
     CursorId keep_reading_word(FactKind kind, std::uint32_t fact, Value word);
+    [[gnu::noinline]] CursorId keep_reading_word_with_room(FactKind kind, std::uint32_t fact, Value word);
     // The same for a read that gives no argument, not removing: the kind's first fact, its
     // arguments copied as first_answer_of_word() copies the produced ones.
     bool first_answer_of_kind(FactKind kind, std::span<Value> args, std::uint32_t wanted, CursorId& cursor);
@@ -151,13 +155,17 @@ public:
     // stamp taken before the read, and no later than any taken after it.
     std::uint32_t tick() {
         fresh_ = 0;
-        return ++clock_;
+        return next_stamp_++;
     }
     // A stamp that only change stamps are compared with, never a read stamp (a remembered call's:
     // what changes from then on makes it out of date): the kinds noted as read before it keep
     // their place after every stamp that reads are compared with, and need not be noted again.
-    std::uint32_t change_stamp() { return ++clock_; }
-    std::uint32_t last_read(FactKind kind) const { return last_read_[kind]; }
+    std::uint32_t change_stamp() { return next_stamp_++; }
+    std::uint32_t last_read(FactKind kind) const {
+        const std::uint32_t stamp = last_read_[kind];
+        if ((noted_ >> kind & 1) != 0) return std::max(stamp, noted_stamp_);
+        return (older_noted_ >> kind & 1) != 0 ? std::max(stamp, older_stamp_) : stamp;
+    }
     std::uint32_t last_change(FactKind kind) const { return last_change_[kind]; }
     std::uint32_t last_change_any() const { return last_change_any_; }
     // The last change of the kind that may have altered the set of its facts whose first argument
@@ -176,7 +184,7 @@ public:
         return std::max(whole_kind_change_[kind], word_additions_[word_slot(kind, first_word(text))]);
     }
     // The stamp of a read now.
-    std::uint32_t read_stamp() const { return clock_ + 1; }
+    std::uint32_t read_stamp() const { return next_stamp_; }
     // Counts as a read of kind now: what a skipped call would have read.
     void note_read(FactKind kind) { last_read_[kind] = read_stamp(); }
     // A set of kinds, bit k for kind k: what a remembered call read, kept in one word.
@@ -193,6 +201,59 @@ public:
     }
     // Whether note_reads would write nothing for the set.
     bool reads_noted(KindSet kinds) const { return (kinds & ~fresh_) == 0; }
+    // Counts as a read of the facts of the word-indexed kind whose first argument is the text.
+    // For most kinds that is a read of the kind; a kind whose word reads are followed (see
+    // follow_word_reads) keeps them apart, with the word's slot.
+    void note_word_read(FactKind kind, const char* text) {
+        if (reads_followed_[kind] == 0) [[likely]] {
+            note_read(kind);
+        } else {
+            note_followed_word_read(kind, text);
+        }
+    }
+    // The same for the word as a handle in the heap.
+    void note_word_read(FactKind kind, Value word) {
+        if (reads_followed_[kind] == 0) [[likely]] {
+            note_read(kind);
+        } else {
+            note_followed_word_read(kind, word);
+        }
+    }
+    // The reads of a word that the memory of calls can tell apart: a kind whose reads in a query
+    // are mostly of some words while the rules add facts of it for others. Until the next query,
+    // a read of a word of the kind (note_word_read) is stamped in last_word_read(), not in
+    // last_read(), and written down with the slot of the word (word_reads()); every other read of
+    // the kind is stamped as before. The kind's additions are then followed word by word.
+    void follow_word_reads(FactKind kind);
+    KindSet word_reads_followed() const { return word_reads_followed_; }
+    bool word_reads_followed(FactKind kind) const { return reads_followed_[kind] != 0; }
+    std::uint32_t last_word_read(FactKind kind) const { return last_word_read_[kind]; }
+    // A read of a word written down: its stamp, and the kind and the slot of the word.
+    struct WordRead {
+        std::uint32_t stamp;
+        std::uint32_t kind_and_slot;  // the kind above the low 16 bits, the slot in them
+    };
+    std::span<const WordRead> word_reads() const { return word_reads_; }
+    // The kinds whose words were read after stamp (note_word_read of a followed kind).
+    KindSet word_read_since(std::uint32_t stamp) const {
+        return word_read_kinds_ == 0 ? 0 : word_read_since_of(stamp);
+    }
+    // As note_word_read, for a read written down as kind_and_slot.
+    void note_word_read_at(std::uint32_t kind_and_slot) {
+        const auto kind = static_cast<FactKind>(kind_and_slot >> 16);
+        if (reads_followed_[kind] == 0) {
+            note_read(kind);
+        } else {
+            note_followed_read(kind, kind_and_slot & 0xFFFFu);
+        }
+    }
+    // Whether a fact of the kind whose first argument has the slot may have changed at stamp or
+    // after it: any addition there, the same fact again too, or any removal of the kind. Only
+    // for a kind whose word reads were followed (and so its additions) from before stamp on.
+    bool word_changed_since(std::uint32_t kind_and_slot, std::uint32_t stamp) const {
+        return whole_kind_change_[kind_and_slot >> 16] >= stamp ||
+               word_changes_[kind_and_slot & 0xFFFFu] >= stamp;
+    }
     // The last removal of any fact (a remove, a removed kind, a cleared section).
     std::uint32_t last_removal_any() const { return last_removal_any_; }
     // For the next query: no kind has been read in it, and every kind changes at the reset, so
@@ -204,20 +265,23 @@ public:
     std::uint32_t epoch() const { return epoch_; }
 
     // The record of additions, for the memory of failed calls: while it is kept, every added
-    // fact is written down in stored form with its stamp, so that the additions of a call can be
-    // made again without running it. It is dropped with the stamps.
+    // fact is written down with its stamp, so that the additions of a call can be made again
+    // without running it. It is dropped with the stamps.
     struct Addition {
         std::uint32_t stamp;
         FactKind kind;
         bool at_front;
-        std::uint32_t words;  // in addition_words(): where the fact's stored arguments begin
+        std::uint32_t fact;  // the added fact, whose stored arguments added_words() gives
         std::uint32_t word_count;
     };
     void keep_additions(bool keep) { keep_additions_ = keep; }
     // False once the record has been given up for its size: additions since are not in it.
     bool additions_complete() const { return keep_additions_ && !additions_given_up_; }
-    std::span<const Addition> additions() const { return additions_; }
-    std::span<const std::uint32_t> addition_words() const { return addition_words_; }
+    std::span<const Addition> additions() const { return {additions_.data(), addition_count_}; }
+    // The stored arguments of an added fact, read from the fact itself: only while no fact has
+    // been removed since it was added, as the memory of calls asks them (a call during which a
+    // fact was removed is not remembered), since a removed fact's place is used again.
+    std::span<const std::uint32_t> added_words(const Addition& added) const;
     // Adds a fact from its stored arguments, as add_last or add_first would have added it.
     void add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words);
 
@@ -286,28 +350,39 @@ private:
                     bool filters);
     void note_change(FactKind kind) {
         fresh_ = 0;
-        last_change_[kind] = last_change_any_ = ++clock_;
+        last_change_[kind] = last_change_any_ = next_stamp_++;
     }
     void note_removal(FactKind kind) {
         note_change(kind);
-        last_removal_any_ = whole_kind_change_[kind] = clock_;
+        last_removal_any_ = whole_kind_change_[kind] = last_change_[kind];
     }
     // After the addition of fact id, at the stamp of its change.
     void note_word_addition(FactKind kind, std::uint32_t id) {
         if ((words_followed_ >> kind & 1) != 0) note_word_addition_of(kind, id);
     }
     void note_word_addition_of(FactKind kind, std::uint32_t id);
-    void record_addition(FactKind kind, bool at_front, const std::vector<std::uint32_t>& blob);
+    void record_addition(FactKind kind, bool at_front, std::uint32_t id);
+    [[gnu::noinline]] void make_room_for_additions();
     void note_new_reads(KindSet kinds);
+    [[gnu::noinline]] void note_followed_word_read(FactKind kind, const char* text);
+    [[gnu::noinline]] void note_followed_word_read(FactKind kind, Value word);
+    void note_followed_read(FactKind kind, std::uint32_t slot);
+    KindSet word_read_since_of(std::uint32_t stamp) const;
+    // Word reads written down in a query at most; past that, they count as reads of their kinds.
+    static constexpr std::size_t max_word_reads = 1u << 19;
 
-    std::uint32_t clock_ = 1;
+    // The stamp that the next tick or change takes, which reads before it share: held as it is
+    // rather than as the last one taken, as reads, the commonest use, ask for it alone.
+    std::uint32_t next_stamp_ = 2;
     std::uint32_t epoch_ = 1;
     std::uint32_t last_change_any_ = 0;
     std::uint32_t last_removal_any_ = 0;
     bool keep_additions_ = false;
     bool additions_given_up_ = false;
+    // The first addition_count_ are the record; the rest is room for more.
     std::vector<Addition> additions_;
-    std::vector<std::uint32_t> addition_words_;
+    std::size_t addition_count_ = 0;
+    std::size_t addition_words_ = 0;  // of the facts in additions_, which give up the record past a size
     // Padded to whole groups of sixteen kinds for read_since; the stamps past the last kind stay 0.
     std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_read_{};
     std::array<std::uint32_t, fact_kind_count> last_change_{};
@@ -323,6 +398,25 @@ private:
     // The kinds noted as read by note_reads since the last tick or change: they already hold the
     // stamp that a read now takes, which need not be written again.
     KindSet fresh_ = 0;
+    // The kinds noted as read by note_reads at the last two stamps it was asked at, which stand for
+    // a read of each at that stamp without being written to last_read_ (a later single read may
+    // have written a later one there). Calls found known one after another mostly read the same
+    // kinds, or those of the call before: only a kind that leaves both sets is written, with the
+    // stamp it was noted at. A kind in both counts at the later stamp.
+    KindSet noted_ = 0;
+    std::uint32_t noted_stamp_ = 0;
+    KindSet older_noted_ = 0;
+    std::uint32_t older_stamp_ = 0;
+    // The kinds whose word reads are followed in this query, their last such reads, and the reads.
+    KindSet word_reads_followed_ = 0;
+    KindSet word_read_kinds_ = 0;  // followed at some time in this query
+    // The same as word_reads_followed_, a byte a kind: one comparison at each read.
+    std::array<std::uint8_t, fact_kind_count> reads_followed_{};
+    std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_word_read_{};
+    std::vector<WordRead> word_reads_;
+    // By slot of kind and first word, the stamp of the last addition of a fact chained there, the
+    // same fact again too. Left as they are when the stamps start again, as word_additions_ are.
+    std::array<std::uint32_t, std::size_t{1} << word_filter_bits> word_changes_{};
 
     std::array<std::uint32_t, fact_kind_count> counts_{};
     KindSet word_indexed_ = 0;

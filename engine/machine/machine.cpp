@@ -117,6 +117,10 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const std::size_t head_end = heads.size();
         heads.insert(heads.end(), {pc, r});
         if (reference_build) continue;
+        if (code[pc] == op_native) {
+            heads[head_end - 1] = head_op + op_head_end_testing;
+            continue;
+        }
         if (code[pc] == op_mark) pc += 2;
         Value words = 0;
         std::uint32_t word_slot = discard;
@@ -338,7 +342,76 @@ constexpr std::size_t sparse_clear_ratio = 8;
 // Whether the facts the remembered call read are as they were when it was remembered.
 [[gnu::always_inline]] inline bool Machine::still_holds(const RememberedCall& call) const {
     // When no fact at all has changed since, none of the kinds it read has.
-    return facts_.last_change_any() < call.stamp || !facts_.changed_since(call.reads, call.stamp);
+    if (facts_.last_change_any() < call.stamp) return true;
+    if (call.word_record != 0) return still_holds_by_word(call);
+    return !facts_.changed_since(call.reads, call.stamp);
+}
+
+bool Machine::still_holds_by_word(const RememberedCall& call) const {
+    return !facts_.changed_since(whole_reads(call), call.stamp) && words_unchanged(call, call.stamp);
+}
+
+// Whether no fact of the words the call read by word has changed from stamp on.
+bool Machine::words_unchanged(const RememberedCall& call, std::uint32_t stamp) const {
+    if (call.word_record == 0) return true;
+    const WordReadRecord& record = word_read_records_[call.word_record - 1];
+    const std::uint32_t* reads = remembered_word_reads_.data() + record.begin;
+    for (std::uint32_t i = 0; i < record.count; ++i) {
+        if (facts_.word_changed_since(reads[i], stamp)) return false;
+    }
+    return true;
+}
+
+// For the call being remembered, which read the kinds only by word since stamp `start`: keeps
+// the words (their slots), or, when they are too many to be worth it, counts the kinds as read.
+void Machine::keep_word_reads(RememberedCall& call, FactStore::KindSet kinds, std::uint32_t start) {
+    std::span<const FactStore::WordRead> reads = facts_.word_reads();
+    auto first =
+        std::upper_bound(reads.begin(), reads.end(), start, [](std::uint32_t stamp, const auto& read) {
+            return stamp < read.stamp;
+        });
+    if (reads.end() - first > static_cast<std::ptrdiff_t>(max_gathered_word_reads) ||
+        remembered_word_reads_.size() > max_remembered_word_reads)
+        return;
+    const auto begin = static_cast<std::uint32_t>(remembered_word_reads_.size());
+    for (auto it = first; it != reads.end(); ++it) {
+        if ((kinds >> (it->kind_and_slot >> 16) & 1) != 0)
+            remembered_word_reads_.push_back(it->kind_and_slot);
+    }
+    const auto from = remembered_word_reads_.begin() + begin;
+    std::sort(from, remembered_word_reads_.end());
+    remembered_word_reads_.erase(std::unique(from, remembered_word_reads_.end()),
+                                 remembered_word_reads_.end());
+    const std::size_t count = remembered_word_reads_.size() - begin;
+    if (count > max_kept_word_reads) {
+        remembered_word_reads_.resize(begin);
+        return;
+    }
+    word_read_records_.push_back({kinds, begin, static_cast<std::uint32_t>(count)});
+    call.word_record = static_cast<std::uint32_t>(word_read_records_.size());
+}
+
+// As give_remembered's reads, for a call that read some kinds by word.
+void Machine::note_reads_by_word(const RememberedCall& call) {
+    facts_.note_reads(whole_reads(call));
+    const WordReadRecord& record = word_read_records_[call.word_record - 1];
+    for (std::uint32_t i = 0; i < record.count; ++i)
+        facts_.note_word_read_at(remembered_word_reads_[record.begin + i]);
+}
+
+// For a remembered call found out of date: counts the kinds whose changes put it so, and follows
+// the word reads of one that has done so often in this query.
+void Machine::count_out_of_date(const RememberedCall& call) {
+    if constexpr (reference_build) return;
+    any_out_of_date_ = true;
+    for (FactStore::KindSet kinds = whole_reads(call); kinds != 0; kinds &= kinds - 1) {
+        const auto kind = static_cast<FactKind>(std::countr_zero(kinds));
+        if (facts_.last_change(kind) >= call.stamp && ++out_of_date_[kind] == out_of_date_to_follow) {
+            facts_.follow_word_reads(kind);
+            // The feature tests keep the letters of such a kind by other stamps from now on.
+            letters_.forget();
+        }
+    }
 }
 
 [[gnu::always_inline]] inline std::uint32_t Machine::bucket_of(std::uint64_t hash) const {
@@ -474,6 +547,8 @@ std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation
     // As still_holds for the remembered call, from its copy.
     if (facts_.last_change_any() >= known.stamp) {
         if (facts_.changed_since(known.reads, known.stamp)) return looked_up_by_key;
+        if (known.settles == settled_elsewhere && !words_unchanged(failed_[known.call], known.stamp))
+            return looked_up_by_key;
         // None of the kinds it read has changed up to now: from now on only later changes count,
         // which saves asking for each kind again while no fact changes.
         known.stamp = facts_.last_change_any() + 1;
@@ -527,6 +602,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             continue;
         }
         if (!still_holds(failed)) {
+            count_out_of_date(failed);
             // Facts only ever change later in a query, so it stays out of date: taken out of its
             // bucket, so that a call remembered again and again after each change of what it read
             // is not compared with all its earlier copies at every lookup.
@@ -558,7 +634,11 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
 [[gnu::always_inline]] inline std::int32_t Machine::give_remembered(std::uint32_t at) {
     const RememberedCall& failed = failed_[at];
     // Whoever asks depends on what the call would have read, and gets what it would have added.
-    facts_.note_reads(failed.reads);
+    if (failed.word_record == 0) {
+        facts_.note_reads(failed.reads);
+    } else {
+        note_reads_by_word(failed);
+    }
     for (std::uint32_t a = 0; a < failed.addition_count; ++a) {
         const FailedAddition& added = failed_additions_[failed.additions + a];
         facts_.add_stored(
@@ -739,7 +819,8 @@ bool Machine::may_remember(const ChoicePoint& cp) const {
     if (failed_addition_words_.size() > max_remembered_addition_words) return false;
     for (int kind = 0; kind < fact_kind_count; ++kind) {
         auto k = static_cast<FactKind>(kind);
-        if (facts_.last_read(k) > cp.pc && facts_.last_change(k) > cp.pc) return false;
+        if (std::max(facts_.last_read(k), facts_.last_word_read(k)) > cp.pc && facts_.last_change(k) > cp.pc)
+            return false;
     }
     return true;
 }
@@ -763,6 +844,10 @@ void Machine::remember_call(const ChoicePoint& cp) {
     failed.answers = static_cast<std::uint32_t>(remembered_answers_.size());
     if (same_key == 0) std::memcpy(failed_keys_.grow(key.size()), key.data(), key.size_bytes());
     failed.reads = facts_.read_since(cp.pc);
+    if (const FactStore::KindSet by_word = facts_.word_read_since(cp.pc) & ~failed.reads; by_word != 0) {
+        keep_word_reads(failed, by_word, cp.pc);
+        failed.reads |= by_word;
+    }
     if (facts_.last_change_any() > cp.pc) {
         // The additions since the call began, oldest first.
         std::span<const FactStore::Addition> additions = facts_.additions();
@@ -770,15 +855,13 @@ void Machine::remember_call(const ChoicePoint& cp) {
             additions.begin(), additions.end(), cp.pc, [](std::uint32_t stamp, const FactStore::Addition& a) {
                 return stamp < a.stamp;
             });
-        std::span<const std::uint32_t> words = facts_.addition_words();
         for (auto it = first; it != additions.end(); ++it) {
             failed_additions_.push_back({it->kind,
                                          it->at_front,
                                          static_cast<std::uint32_t>(failed_addition_words_.size()),
                                          it->word_count});
-            failed_addition_words_.insert(failed_addition_words_.end(),
-                                          words.begin() + it->words,
-                                          words.begin() + it->words + it->word_count);
+            const std::span<const std::uint32_t> words = facts_.added_words(*it);
+            failed_addition_words_.insert(failed_addition_words_.end(), words.begin(), words.end());
             ++failed.addition_count;
         }
     }
@@ -819,10 +902,12 @@ void Machine::remember_call(const ChoicePoint& cp) {
     known.stamp = remembered.stamp;
     known.answer_words =
         remembered.answer_count != 0 ? answers_[remembered_answers_[remembered.answers]].words : 0;
-    known.reads = remembered.reads;
+    known.reads = whole_reads(remembered);
     known.bucket = bucket_of(remembered.hash);
-    known.settles = remembered.addition_count == 0 && remembered.answer_count <= 1 ? remembered.answer_count
-                                                                                   : settled_elsewhere;
+    known.settles =
+        remembered.addition_count == 0 && remembered.answer_count <= 1 && remembered.word_record == 0
+            ? remembered.answer_count
+            : settled_elsewhere;
 }
 
 // How a produced argument is written down among a remembered call's answers: a word that says
@@ -1088,6 +1173,12 @@ void Machine::forget_calls() {
     answers_.clear();
     answer_words_.clear();
     remembered_answers_.clear();
+    remembered_word_reads_.clear();
+    word_read_records_.clear();
+    if (any_out_of_date_) {
+        out_of_date_.fill(0);
+        any_out_of_date_ = false;
+    }
     held_answers_.clear();
     held_height_ = 0;
     forget_key_parts();
@@ -1388,7 +1479,7 @@ template <std::uint32_t op>
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label, label, label, label, label, label
+        label, label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1501,7 +1592,8 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_candidates_end,
                                         &&at_op_candidates_end,
                                         &&at_op_head_lacking,
-                                        &&at_op_candidates_end};
+                                        &&at_op_candidates_end,
+                                        &&at_op_head_end};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
@@ -1540,9 +1632,9 @@ at_op_candidates_end:
 // always has, and the read that the rule begins with finds out in any case, with the same read. A
 // word the head took differs from call to call, and is looked up each time; the kind has facts.
 [[gnu::always_inline]] inline bool Machine::looks_up_head_word(const Lacking& known) {
-    if (facts_.may_hold_word(known.kind, heap_.text(frames_[fp_ + frame_header + known.head_word])))
-        return false;
-    facts_.note_read(known.kind);
+    const char* word = heap_.text(frames_[fp_ + frame_header + known.head_word]);
+    if (facts_.may_hold_word(known.kind, word)) return false;
+    facts_.note_word_read(known.kind, word);
     return true;
 }
 
@@ -1725,7 +1817,8 @@ std::uint32_t Machine::sort_read(std::uint32_t pc) {
     pc_ = pc + 3 + fact_kind_info(kind).arity;
 }
 
-// The read has been counted; known is its answer where that was known.
+// Known is the read's answer where that was known, and then the read has been counted; where it
+// was not, looking it up counts it.
 void Machine::look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
                            const FactStore::WordFact* known) {
     const FactStore::WordFact found =
@@ -1837,14 +1930,21 @@ void Machine::read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
 
 // The next fact of a fact choice point, written to the slots of the instruction at cp.pc.
 bool Machine::fact_next(ChoicePoint& cp) {
-    const std::uint32_t* code = code_.data();
     if constexpr (!reference_build) {
+        const std::uint32_t* code = code_.data();
         if (code[cp.pc] != op_fact_remove) {
             // Only the produced arguments that the rule keeps are copied, straight to their slots.
             const std::uint32_t kept = code[cp.pc + 2] >> read_kept_shift & read_given;
             return facts_.next_kept(cp.aux, kept, &slot(0), code + cp.pc + 3);
         }
     }
+    return next_fact_of_any_read(cp);
+}
+
+// The same for a read that removes what it reads (or any read, in the reference build): apart, so
+// that the usual read goes on without a frame.
+bool Machine::next_fact_of_any_read(ChoicePoint& cp) {
+    const std::uint32_t* code = code_.data();
     auto kind = static_cast<FactKind>(code[cp.pc + 1]);
     std::uint32_t mask = code[cp.pc + 2] & read_given;
     bool remove = code[cp.pc] == op_fact_remove;
@@ -1979,7 +2079,7 @@ bool Machine::backtrack() {
 bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
     // other instructions, and from the machine's rewriting of calls, negations and matches;
-    // op_head_end_reading and op_head_lacking stand in heads alone.
+    // op_head_end_reading, op_head_lacking and op_head_end_testing stand in heads alone.
     static const void* const table[] = {&&at_op_head_end,
                                         &&at_op_match_first,
                                         TALMO_PURE_LABELS_AFTER_MATCH(at_),
@@ -2021,6 +2121,7 @@ bool Machine::execute() {
                                         &&at_op_call_quick_one,
                                         &&at_op_head_end,
                                         &&at_op_native_test,
+                                        &&at_op_head_end,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -2037,8 +2138,14 @@ bool Machine::execute() {
                                         &&head_op_head_end,
                                         &&head_op_head_end,
                                         &&head_op_head_lacking,
-                                        &&head_op_head_end};
+                                        &&head_op_head_end,
+                                        &&head_op_head_end_testing};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
+    // The jumps go through a copy of the table's address that g++ cannot work out again, so that
+    // it stays in a register: left as a constant, it is taken afresh, an instruction more, at the
+    // jumps of most handlers, as g++ weighs the loop's registers.
+    const void* const* dispatch = table;
+    asm("" : "+r"(dispatch));
     const std::uint32_t* code = code_.data();
     // The pc and the slots of the current frame are kept here while execution stays in the
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
@@ -2088,12 +2195,12 @@ bool Machine::execute() {
         for (const std::uint32_t* end = call + call[4]; pair != end; pair += 2) f[pair[1]] = args[pair[0]];
         return true;
     };
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 
 carry_on:
     pc = pc_;
     f = frames_.get() + fp_ + frame_header;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 failure : {
     ChoicePoint& cp = cps_[cp_top_ - 1];
     // The state the top choice point saved, which is then taken off.
@@ -2120,7 +2227,7 @@ failure : {
     if (cp.kind == resume) {
         pc = cp.pc;
         back_to_top();
-        goto* table[code[pc]];
+        goto* dispatch[code[pc]];
     }
     // Then the next element of a list walk, as backtrack() gives it.
     if (cp.kind == each) {
@@ -2138,7 +2245,7 @@ failure : {
         }
         set(code[pc + 1], cell[1]);
         pc += 3;
-        goto* table[code[pc]];
+        goto* dispatch[code[pc]];
     }
     // Then a call that has failed every way, as backtrack() takes it: the point below it, most
     // often the retry of its caller's call, is taken here too.
@@ -2166,7 +2273,7 @@ failure : {
         if (!found) goto failure;
         f = frames_.get() + fp_ + frame_header;
         pc = read + 3 + fact_kind_info(static_cast<FactKind>(code[read + 1])).arity;
-        goto* table[code[pc]];
+        goto* dispatch[code[pc]];
     }
     if (!backtrack()) return false;
     goto carry_on;
@@ -2178,16 +2285,43 @@ next_candidate:
     ++candidate;
 try_candidates:
     pc = static_cast<std::int32_t>(*candidate);
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 head_op_candidates_end:
     if (held != nullptr) --cp_top_;
     goto failure;
-    TALMO_PURE_OPS(head_, table, code, pc, next_candidate);
-    TALMO_JOINED_OPS(head_, table, code, pc, next_candidate);
+    TALMO_PURE_OPS(head_, dispatch, code, pc, next_candidate);
+    TALMO_JOINED_OPS(head_, dispatch, code, pc, next_candidate);
+head_op_head_end_testing:
+    // A body that begins with a test in C++ runs it here, before a retry point is left or moved
+    // on: a failed test passes on to the next candidate as a failed head does, with working
+    // memory as it was, where coming back to the retry point would have given the same state.
+    if (code[code[pc + 1]] == op_native_test) {
+        if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+        pc = code[pc + 1];
+        tested_top_ = memory_.top();
+        if (!run_native(pc, std::true_type{}, std::false_type{})) {
+            memory_.set_top(tested_top_);
+            goto next_candidate;
+        }
+        pc += code[pc + 3];
+        goto enter_body;
+    }
+    if (code[code[pc + 1]] == op_native_one) {
+        if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+        pc = code[pc + 1];
+        tested_top_ = memory_.top();
+        if (!run_native(pc, std::true_type{}, std::true_type{})) {
+            memory_.set_top(tested_top_);
+            goto next_candidate;
+        }
+        pc += native_calls_[code[pc + 1] + 5];
+        goto enter_body;
+    }
+    goto head_op_head_end;
 head_op_head_lacking:
     if (lacks_word(code + pc)) goto next_candidate;
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 head_op_head_end_reading:
     rule = code[pc + 2];
     if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
@@ -2195,6 +2329,7 @@ head_op_head_end : {
     // The last word of the frame header: the rule it runs.
     if constexpr (Trace::enabled) f[-1] = code[pc + 2];
     pc = code[pc + 1];
+enter_body:
     if (candidate[1] != RuleIndex::end_of_list) {
         const auto next = static_cast<std::uint32_t>(candidate + 1 - lists_);
         if (held != nullptr) {
@@ -2205,15 +2340,15 @@ head_op_head_end : {
     } else if (held != nullptr) {
         --cp_top_;
     }
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 
 at_op_head_end:
     pc += 1;
-    goto* table[code[pc]];
-    TALMO_PURE_OPS(at_, table, code, pc, failure);
-    TALMO_PURE_OP(at_, table, code, pc, op_match_pair, failure);
-    TALMO_PURE_OP(at_, table, code, pc, op_match_single, failure);
+    goto* dispatch[code[pc]];
+    TALMO_PURE_OPS(at_, dispatch, code, pc, failure);
+    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_pair, failure);
+    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_single, failure);
 at_op_match_first : {
     // A match in a body, the first time it runs: of two parts or one from a slot, with none thrown
     // away, it runs from now on as an instruction of that shape, which knows it.
@@ -2223,7 +2358,7 @@ at_op_match_first : {
         (arity == 1 || code[pc + 5] != discard))
         form = arity == 2 ? op_match_pair : op_match_single;
     code_[pc] = form;
-    goto* table[form];
+    goto* dispatch[form];
 }
 at_op_build : {
     std::uint32_t arity = code[pc + 3];
@@ -2232,7 +2367,7 @@ at_op_build : {
     for (std::uint32_t i = 0; i < arity; ++i) w[1 + i] = operand(code[pc + 4 + i]);
     f[code[pc + 1]] = term;
     pc += 4 + arity;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_call:
     // A call made for the first time: its arguments are sorted out once, as for op_native, and
@@ -2248,7 +2383,7 @@ at_op_call:
                                                                       : op_call_quick;
         code_[pc + 1] = entry;
     }
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_call_quick_one : {
     const Quick quick = quick_call<true>(pc, relation_calls_.data() + code[pc + 1], f);
     if (quick == Quick::answered) goto carry_on;
@@ -2331,23 +2466,23 @@ at_op_native:
         // lies, so that no entry need be read after the call.
         if (code_[pc] == op_native_test) code_[pc + 3] = call[5];
     }
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_native_sorted:
     if (!run_native(pc, std::false_type{}, std::true_type{})) goto failure;
     pc += native_calls_[code[pc + 1] + 5];
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_native_one:
     if (!run_native(pc, std::true_type{}, std::true_type{})) goto failure;
     pc += native_calls_[code[pc + 1] + 5];
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_native_test:
     if (!run_native(pc, std::true_type{}, std::false_type{})) goto failure;
     pc += code[pc + 3];
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_native_wide:
     if (!run_wide_native(pc)) goto failure;
     pc += 3 + call_info_[code[pc + 1]].arity;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_exit : {
     // The query's own frame returns to 0, and is never remembered.
     if (Trace::enabled || f[1 - static_cast<std::ptrdiff_t>(frame_header)] == 0) {
@@ -2375,7 +2510,7 @@ at_op_exit : {
     frame_top_ = std::max(callee, cps_[cp_top_ - 1].frame_top);
     fp_ = caller;
     f = out;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_commit : {
     // As cut_to() and trim_frames(), from the slots at hand, without their calls: over a quarter
@@ -2387,19 +2522,19 @@ at_op_commit : {
     if (cp_top_ > 0) keep = std::max(keep, cps_[cp_top_ - 1].frame_top);
     frame_top_ = std::min(frame_top_, keep);
     pc += 1;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_fail:
     goto failure;
 at_op_mark:
     f[code[pc + 1]] = cp_top_;
     pc += 2;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_cut:
     cut_to(operand(code[pc + 1]));
     trim_frames();
     pc += 2;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_abort:
     cut_to(std::max(operand(code[pc + 1]), query_stop_));
     goto failure;
@@ -2424,7 +2559,7 @@ at_op_not_begin : {
         }
     }
     code_[pc] = form;
-    goto* table[form];
+    goto* dispatch[form];
 }
 at_op_not_read : {
     const CodePlace read = pc + 5;
@@ -2433,7 +2568,7 @@ at_op_not_read : {
     // the same.
     if (read_fails_at_once(read)) {
         pc = after;
-        goto* table[code[pc]];
+        goto* dispatch[code[pc]];
     }
     const std::uint32_t height = cp_top_, top = memory_.top();
     f[code[pc + 1]] = height;
@@ -2445,7 +2580,7 @@ at_op_not_read : {
     }
     memory_.set_top(top);
     pc = after;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_not_native : {
     f[code[pc + 1]] = cp_top_;
@@ -2454,13 +2589,13 @@ at_op_not_native : {
     if (run_native(pc + 5, std::false_type{}, std::true_type{})) goto failure;
     memory_.set_top(top);
     pc += code[pc + 2];
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_not_general:
     f[code[pc + 1]] = cp_top_;
     push({resume, fp_, static_cast<std::uint32_t>(pc + code[pc + 2]), memory_.top(), frame_top_, 0, 0, 0});
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_not_end:
     cut_to(f[code[pc + 1]]);
     goto failure;
@@ -2476,14 +2611,14 @@ at_op_collect_begin:
           0});
     last_resource_ = cp_top_;
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_collect_add:
     StoredTerm::append(heap_, static_cast<TypeId>(code[pc + 1]), operand(code[pc + 2]), collection_);
     goto failure;
 at_op_collect_end:
     f[code[pc + 2]] = collected_;
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_fact_read:
 at_op_fact_remove:
     if (!reference_build && read_fails_at_once(pc)) goto failure;
@@ -2495,7 +2630,7 @@ at_op_fact_remove:
     }
     if (pc_ == 0) goto failure;
     pc = pc_;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_fact_add : {
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t arity = fact_kind_info(kind).arity;
@@ -2507,7 +2642,7 @@ at_op_fact_add : {
         facts_.add_last(kind, std::span<const Value>(args, arity));
     }
     pc += 3 + arity;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_each : {
     Value list = operand(code[pc + 2]);
@@ -2517,16 +2652,16 @@ at_op_each : {
         push({each, fp_, static_cast<std::uint32_t>(pc), memory_.top(), frame_top_, cell[2], 0, 0});
     set(code[pc + 1], cell[1]);
     pc += 3;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 at_op_fact_remove_kind:
     facts_.remove_kind(static_cast<FactKind>(code[pc + 1]));
     pc += 2;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 at_op_fact_clear:
     facts_.clear_section(static_cast<Section>(code[pc + 1]));
     pc += 2;
-    goto* table[code[pc]];
+    goto* dispatch[code[pc]];
 }
 
 bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
@@ -2535,6 +2670,8 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
     // Everything the caller may see again afterwards.
     std::uint32_t saved_cp = cp_top_, saved_frame_top = frame_top_, saved_fp = fp_, saved_pc = pc_;
     std::uint32_t saved_stop = query_stop_, saved_memory = heap_.memory().top();
+    // A test in C++ before a body may run this query: the top it gives back to stays its own.
+    std::uint32_t saved_tested_top = tested_top_;
     std::span<Value> saved_args = query_args_;
     auto restore = [&] {
         cut_to(saved_cp);
@@ -2543,6 +2680,7 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
         pc_ = saved_pc;
         query_stop_ = saved_stop;
         query_args_ = saved_args;
+        tested_top_ = saved_tested_top;
     };
     try {
         if (saved_cp == 0) forget_calls();

@@ -40,6 +40,11 @@ public:
     static constexpr std::uint32_t choice_point_capacity = 1u << 19;
     // Relations with fewer rules are cheaper to run again than to look up.
     static constexpr std::uint32_t remembered_min_rules = 8;
+    // Once changes of a kind have put this many remembered calls out of date in a query, its word
+    // reads are followed (FactStore::follow_word_reads), so that a call that read it only for some
+    // words stays known past changes for others. In most queries no kind comes near, and no read
+    // pays for the following.
+    static constexpr std::uint32_t out_of_date_to_follow = 512;
     // The facts that remembered calls added are kept up to 16 MB a query.
     static constexpr std::size_t max_remembered_addition_words = 4u << 20;
     // The answers of remembered calls are kept up to 4 MB a query.
@@ -183,6 +188,7 @@ private:
                            FactStore::WordFact found);
     bool read_fails_at_once(CodePlace pc);
     bool fact_next(ChoicePoint& cp);
+    [[gnu::noinline]] bool next_fact_of_any_read(ChoicePoint& cp);
     [[gnu::noinline]] void read_facts(std::uint32_t pc);
     void resume_read_later(std::uint32_t pc, std::uint32_t memory_top, FactStore::CursorId cursor);
     [[gnu::noinline]] void read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept);
@@ -411,6 +417,8 @@ private:
         std::uint32_t addition_count;
         std::uint32_t answers;  // in remembered_answers_: its answers, in their order
         std::uint32_t answer_count;
+        // 1 + its entry in word_read_records_ when it read some kinds only for some words, 0 for none.
+        std::uint32_t word_record = 0;
         FactStore::KindSet reads = 0;         // the kinds it read
         std::uint64_t hash = 0;               // of its key
         std::uint32_t earlier_in_bucket = 0;  // 1 + the call before it in its bucket, 0 for none
@@ -428,6 +436,26 @@ private:
         std::uint32_t word_count;
     };
     bool still_holds(const RememberedCall& call) const;
+    // Of the kinds a remembered call read, those it read only for some words, whose word reads
+    // were followed (FactStore::follow_word_reads): it holds past changes of them for other
+    // words. The words (their slots, FactStore::WordRead::kind_and_slot) are in
+    // remembered_word_reads_ from `begin` on.
+    struct WordReadRecord {
+        FactStore::KindSet kinds;
+        std::uint32_t begin;
+        std::uint32_t count;
+    };
+    std::vector<WordReadRecord> word_read_records_;
+    // The kinds the call read that count whole.
+    FactStore::KindSet whole_reads(const RememberedCall& call) const {
+        return call.word_record == 0 ? call.reads
+                                     : call.reads & ~word_read_records_[call.word_record - 1].kinds;
+    }
+    [[gnu::noinline]] bool still_holds_by_word(const RememberedCall& call) const;
+    bool words_unchanged(const RememberedCall& call, std::uint32_t stamp) const;
+    void keep_word_reads(RememberedCall& call, FactStore::KindSet kinds, std::uint32_t start);
+    void count_out_of_date(const RememberedCall& call);
+    [[gnu::noinline]] void note_reads_by_word(const RememberedCall& call);
     std::int32_t give_remembered(std::uint32_t at);
     // By relation, what a call and its exit read of it, together in 32 bytes (24 with 4-byte
     // pointers): one load where the relation's own record, its index entry and the flags kept
@@ -489,6 +517,17 @@ private:
     std::vector<Answer> answers_;
     std::vector<std::uint32_t> answer_words_;
     std::vector<std::uint32_t> remembered_answers_;  // positions in answers_
+    // The words of remembered calls' kinds read by word (FactStore::WordRead::kind_and_slot).
+    std::vector<std::uint32_t> remembered_word_reads_;
+    // A call that read a kind for a few words is remembered so, with them, when it read at most
+    // this many, among this many reads of words in all.
+    static constexpr std::size_t max_kept_word_reads = 64;
+    static constexpr std::size_t max_gathered_word_reads = 4096;
+    // The words kept so are kept up to 4 MB a query.
+    static constexpr std::size_t max_remembered_word_reads = 1u << 20;
+    // By kind, in the query: the remembered calls found out of date after changes of it.
+    std::array<std::uint32_t, fact_kind_count> out_of_date_{};
+    bool any_out_of_date_ = false;
     // Most calls that exit are cut away before their last way fails, and their answers are never
     // given again; so an answer's structured arguments are kept as handles at the exit, and stored
     // by content only when working memory above them is about to be given back: on the way back
@@ -501,6 +540,7 @@ private:
         std::uint32_t height;  // of the choice points at the exit
     };
     std::vector<HeldAnswer> held_answers_;
+    std::uint32_t tested_top_ = 0;   // working memory's top before a test that a body begins with
     std::uint32_t held_height_ = 0;  // no held answer has a greater height
 
     // Stored forms of the structured arguments of recent keys, by handle: the same word list is

@@ -228,10 +228,13 @@ const LetterCache::Letters* kept_letters(Machine& m, Value word, FactKind kind, 
     FactStore& facts = m.facts();
     for (std::uint32_t i = first; i < reading.count; ++i) {
         const Lookup& lookup = reading.lookups[i];
-        const std::uint32_t changed = facts.last_change(lookup.kind);
+        // Letters of a kind whose word reads are followed are kept a stamp early, so that the
+        // tests that find them kept without this walk, counting a read of the whole kind, do not.
+        const std::uint32_t changed =
+            facts.last_change(lookup.kind) - (facts.word_reads_followed(lookup.kind) ? 1 : 0);
         if (const LetterCache::Letters* known =
                 kept != nullptr ? kept_letters(m, word, lookup.kind, *kept, i, changed) : nullptr) {
-            facts.note_read(lookup.kind);
+            facts.note_word_read(lookup.kind, word);
             if (known->has(letter)) return true;
             continue;
         }
@@ -240,7 +243,7 @@ const LetterCache::Letters* kept_letters(Machine& m, Value word, FactKind kind, 
         LetterCache::Letters letters;
         if (facts.word_indexed(lookup.kind) &&
             (facts.count(lookup.kind) == 0 || !facts.may_hold_word(lookup.kind, m.heap().text(word)))) {
-            facts.note_read(lookup.kind);
+            facts.note_word_read(lookup.kind, word);
         } else {
             letters = read_letters(m, lookup.kind, word, lookup.field);
         }

@@ -109,6 +109,8 @@ enum Op : std::uint32_t {
     op_head_lacking,  // kind, place of the word in the word filter
     // Over an op_native_one whose call produces nothing that the rule keeps: a test, most often.
     op_native_test,  // as op_native_sorted
+    // In the machine's copy of the heads: a HEAD_END whose body begins with a call to C++.
+    op_head_end_testing,
     op_count
 };
 
@@ -180,7 +182,11 @@ struct Program {
     std::uint32_t rule_count;
     const NativeFn* natives;
     std::uint32_t native_count;
-    const char* rule_texts;  // the names of RuleInfo, each ending in a NUL
+    // The rule index as worked out when the program was made (RuleIndex::plan), or none, and then
+    // a machine works it out itself, relation by relation, as calls come.
+    const std::uint32_t* index = nullptr;
+    std::uint32_t index_words = 0;
+    const char* rule_texts = nullptr;  // the names of RuleInfo, each ending in a NUL
 
     const char* rule_name(std::uint32_t rule) const { return rule_texts + rules[rule].name; }
     const char* rule_file(std::uint32_t rule) const { return rule_texts + rules[rule].file; }

@@ -1,6 +1,7 @@
 #include "engine/machine/rule_index.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 #include <utility>
@@ -21,6 +22,11 @@ constexpr std::uint32_t min_keyed_rules = 1;
 constexpr double min_further_saving = 6;
 constexpr std::size_t max_ways = 3;
 
+// A key as words: its kind, whether it is made and its shift in one, then the rest in order.
+constexpr std::uint32_t key_words = 6;
+constexpr std::uint32_t entry_words = 1 + key_words + RuleIndex::range_words;
+constexpr std::uint32_t header_words = 7;
+
 }  // namespace
 
 RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled,
@@ -33,6 +39,7 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled,
     // The lists grow over a long run to about twenty times the rules; room that is not written
     // takes no memory, and none of them has to be copied as they grow.
     lists_.reserve(32 * (std::size_t{program.rule_count} + program.relation_count));
+    if (enabled && program.index_words != 0 && load({program.index, program.index_words})) return;
     // So too the tables of words and what their groups are made from, which a long run fills to
     // about twice and three times the rules: grown as they fill, each would be copied to new
     // memory, and so touch its pages, time and again.
@@ -60,7 +67,7 @@ std::uint32_t RuleIndex::add_group(std::uint32_t first_rule, std::span<const std
 }
 
 std::uint32_t RuleIndex::make_group(Slot& slot) {
-    const std::uint32_t* words = kept_words_.data();
+    const std::uint32_t* words = program_kept_ != nullptr ? program_kept_ : kept_words_.data();
     const std::uint32_t* pair = words + (slot.position - unmade);
     const std::uint32_t* head = words + pair[0];
     slot.position = add_group(head[0], {head + 2, head[1]}, {words + pair[1], words + pair[3]});
@@ -301,6 +308,11 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
 // A group of a way whose rules are sorted again: they are filed by the way that pays most for
 // them, or kept as one list where none does.
 void RuleIndex::make_further(std::uint32_t further) {
+    if (program_entries_ != nullptr) {
+        read_in(program_seconds_ + std::size_t{entry_words - 1} * further + key_words);
+        seconds_[further].made = true;
+        return;
+    }
     const std::uint32_t at = seconds_[further].at;
     std::vector<std::uint32_t> chosen;
     {
@@ -496,6 +508,8 @@ void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
 }
 
 void RuleIndex::index_relation(std::uint32_t r) {
+    if (program_entries_ != nullptr)
+        return read_in(program_entries_ + std::size_t{entry_words} * r + 1 + key_words);
     const RelationInfo& relation = program_.relations[r];
     // The vectors of one indexing are kept for their room from one relation to the next.
     Needs& needs = scratch_.needs;
@@ -523,6 +537,165 @@ void RuleIndex::index_relation(std::uint32_t r) {
                relation.arity,
                first.next_saving);
     entries_[r].first = key;
+}
+
+std::vector<std::uint32_t> RuleIndex::plan(const Program& program) {
+    Program bare = program;
+    bare.index = nullptr;
+    bare.index_words = 0;
+    WorkingMemory memory;
+    Heap heap(memory, {program.constants, program.constant_words});
+    RuleIndex index(bare, heap, true);
+    index.make_all();
+    return index.saved();
+}
+
+void RuleIndex::make_all() {
+    ranges_.assign(range_words * entries_.size(), 0);
+    // What one key adds to the lists and the slots, ended here; the slots as the ones it fills.
+    auto close = [&](std::uint32_t* range, std::uint32_t lists, std::uint32_t slots) {
+        range[0] = lists;
+        range[1] = static_cast<std::uint32_t>(lists_.size());
+        range[2] = static_cast<std::uint32_t>(filled_.size() / 4);
+        const Value constants = constant_handle(0);
+        for (std::uint32_t i = slots; i < slots_.size(); ++i) {
+            const Slot& slot = slots_[i];
+            if (slot.text == nullptr) continue;
+            const auto text = static_cast<std::uint32_t>(slot.text - heap_.text(constants));
+            filled_.insert(filled_.end(), {i, slot.hash, slot.position, constant_handle(text)});
+        }
+        range[3] = static_cast<std::uint32_t>(filled_.size() / 4);
+    };
+    for (std::uint32_t r = 0; r < entries_.size(); ++r) {
+        if (!entries_[r].pending) continue;
+        entries_[r].pending = false;
+        const auto seconds = static_cast<std::uint32_t>(seconds_.size());
+        auto lists = static_cast<std::uint32_t>(lists_.size());
+        auto slots = static_cast<std::uint32_t>(slots_.size());
+        index_relation(r);
+        close(&ranges_[range_words * r], lists, slots);
+        // Sorting a group may add the keys of a way further on, which this loop then comes to.
+        for (std::uint32_t k = seconds; k < seconds_.size(); ++k) {
+            if (seconds_[k].made) continue;
+            lists = static_cast<std::uint32_t>(lists_.size());
+            slots = static_cast<std::uint32_t>(slots_.size());
+            make_further(k);
+            further_ranges_.resize(range_words * seconds_.size());
+            close(&further_ranges_[range_words * k], lists, slots);
+        }
+    }
+    further_ranges_.resize(range_words * seconds_.size());
+}
+
+// The words are a header of the tables' sizes, then the tables in order: entries (their first
+// key, `all`, and the range of what that key adds to the lists and the filled slots), the keys of
+// further ways (each with its range), the filled slots (where, the hash, the position and the
+// text as its constant handle), the positions by alternative, what the groups of words are made
+// from, and the lists, which hold the rules by number.
+std::vector<std::uint32_t> RuleIndex::saved() const {
+    std::vector<std::uint32_t> words = {static_cast<std::uint32_t>(entries_.size()),
+                                        static_cast<std::uint32_t>(seconds_.size()),
+                                        static_cast<std::uint32_t>(slots_.size()),
+                                        static_cast<std::uint32_t>(filled_.size() / 4),
+                                        static_cast<std::uint32_t>(alternatives_.size()),
+                                        static_cast<std::uint32_t>(kept_words_.size()),
+                                        static_cast<std::uint32_t>(lists_.size())};
+    auto put = [&](const Key& key, const std::uint32_t* range) {
+        words.insert(words.end(),
+                     {static_cast<std::uint32_t>(key.kind) | std::uint32_t{key.made} << 8 |
+                          std::uint32_t{key.shift} << 16,
+                      key.argument,
+                      key.unkeyed,
+                      key.at,
+                      key.size,
+                      key.next});
+        words.insert(words.end(), range, range + range_words);
+    };
+    for (std::size_t r = 0; r < entries_.size(); ++r) {
+        words.push_back(entries_[r].all);
+        put(entries_[r].first, &ranges_[range_words * r]);
+    }
+    for (std::size_t k = 0; k < seconds_.size(); ++k) put(seconds_[k], &further_ranges_[range_words * k]);
+    words.insert(words.end(), filled_.begin(), filled_.end());
+    words.insert(words.end(), alternatives_.begin(), alternatives_.end());
+    words.insert(words.end(), kept_words_.begin(), kept_words_.end());
+    words.insert(words.end(), lists_.begin(), lists_.end());
+    return words;
+}
+
+// The keys are read in at once; what a key adds to the lists and the slots, which hold the rules
+// as this machine files them and the texts where its heap has them, when a call first needs the
+// key (read_in): for a relation's first key at its first call, for a further one when a call
+// first reaches its group, as a machine would have sorted them.
+bool RuleIndex::load(std::span<const std::uint32_t> words) {
+    if (words.size() < header_words || words[0] != entries_.size()) return false;
+    const std::uint32_t seconds = words[1], slots = words[2], filled = words[3], alternatives = words[4],
+                        kept = words[5], lists = words[6];
+    const std::size_t size = header_words + std::size_t{entry_words} * words[0] +
+                             std::size_t{entry_words - 1} * seconds + 4 * std::size_t{filled} + alternatives +
+                             kept + lists;
+    if (words.size() != size) return false;
+    const std::uint32_t* at = words.data() + header_words;
+    auto get = [&] {
+        Key key;
+        key.kind = static_cast<KeyKind>(at[0] & 0xFF);
+        key.shift = static_cast<std::uint8_t>(at[0] >> 16);
+        key.argument = at[1];
+        key.unkeyed = at[2];
+        key.at = at[3];
+        key.size = at[4];
+        key.next = at[5];
+        // A key that adds nothing of its own is ready at once.
+        const std::uint32_t* range = at + key_words;
+        key.made = range[0] == range[1] && range[2] == range[3];
+        at += key_words + range_words;
+        return key;
+    };
+    for (Entry& entry : entries_) {
+        entry.all = *at++;
+        entry.first = get();
+        entry.pending = !entry.first.made;
+        entry.first.made = true;
+    }
+    program_entries_ = words.data() + header_words;
+    program_seconds_ = at;
+    seconds_.resize(seconds);
+    for (Key& key : seconds_) key = get();
+    program_filled_ = at;
+    // Every slot not filled is free: room whose pages are new holds nothing but zeros.
+    slots_.resize(slots);
+    at += 4 * std::size_t{filled};
+    alternatives_.assign(at, at + alternatives);
+    at += alternatives;
+    // Every group is sorted already, so nothing is added to what word groups are made from.
+    program_kept_ = at;
+    at += kept;
+    program_lists_ = at;
+    lists_.resize(lists);
+    // The lists of every relation, which are read without its index, begin the lists.
+    std::uint32_t all_end = 0;
+    for (std::uint32_t r = 0; r < program_.relation_count; ++r)
+        all_end += program_.relations[r].rule_count + 1;
+    read_in(std::array<std::uint32_t, range_words>{0, std::min(all_end, lists), 0, 0}.data());
+    return true;
+}
+
+void RuleIndex::read_in(const std::uint32_t* range) {
+    const std::uint32_t* from = program_lists_;
+    std::uint32_t* to = lists_.data();
+    if (filed_as_.empty()) {
+        std::copy(from + range[0], from + range[1], to + range[0]);
+    } else {
+        const std::uint32_t* const filed_as = filed_as_.data();
+        for (std::uint32_t i = range[0]; i < range[1]; ++i)
+            to[i] = from[i] == end_of_list ? end_of_list : filed_as[from[i]];
+    }
+    Slot* slots = slots_.data();
+    for (const std::uint32_t *slot = program_filled_ + 4 * std::size_t{range[2]},
+                             *const end = program_filled_ + 4 * std::size_t{range[3]};
+         slot != end;
+         slot += 4)
+        slots[slot[0]] = {slot[1], slot[2], heap_.text(slot[3])};
 }
 
 }  // namespace talmo

@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/machine/heap.h"
@@ -23,15 +26,62 @@
 
 namespace talmo {
 
+// An allocator whose containers leave the room they grow by as it was allocated, for tables that
+// are written in place later: a large one then costs nothing until it is written.
+template <typename T>
+struct Uncleared {
+    using value_type = T;
+    Uncleared() = default;
+    template <typename U>
+    Uncleared(const Uncleared<U>&) noexcept {}
+    T* allocate(std::size_t n) { return std::allocator<T>{}.allocate(n); }
+    void deallocate(T* at, std::size_t n) noexcept { std::allocator<T>{}.deallocate(at, n); }
+    template <typename U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+    friend bool operator==(const Uncleared&, const Uncleared&) { return true; }
+};
+
+// An allocator whose room is all zeros and is not cleared again as a container grows into it:
+// a large table of which little is written then costs little more than what is written.
+template <typename T>
+struct Zeroed : Uncleared<T> {
+    using value_type = T;
+    Zeroed() = default;
+    template <typename U>
+    Zeroed(const Zeroed<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        void* room = std::calloc(n, sizeof(T));
+        if (room == nullptr && n != 0) throw std::bad_alloc();
+        return static_cast<T*>(room);
+    }
+    void deallocate(T* at, std::size_t) noexcept { std::free(at); }
+    friend bool operator==(const Zeroed&, const Zeroed&) { return true; }
+};
+
 class RuleIndex {
 public:
     static constexpr std::uint32_t end_of_list = 0xFFFFFFFFu;
+    // The words of a range in the program's index (see read_in).
+    static constexpr std::uint32_t range_words = 4;
 
     // With `enabled` false every call gets all rules of its relation: the reference behaviour.
     // The lists hold each rule as `filed_as` has it, by rule (where a machine finds its head), or
     // without it as its number.
+    // A program that holds its index (Program::index) has it read in at once; any other is
+    // indexed relation by relation, at first calls.
     RuleIndex(const Program& program, const Heap& heap, bool enabled,
               std::vector<std::uint32_t> filed_as = {});
+
+    // The index of every relation of the program, each group of a further way sorted, as words
+    // for Program::index: what a machine would otherwise work out at first calls, in every
+    // process. The lists of a word are still made when a call first brings the word.
+    static std::vector<std::uint32_t> plan(const Program& program);
 
     // The position in lists() of the candidates for a call whose argument slots are args.
     // A relation is indexed at its first call, and the lists of a word, or of a group of a
@@ -321,13 +371,20 @@ private:
                     std::span<const std::uint32_t> rules, std::vector<Way> taken, std::uint32_t first_rule,
                     std::uint32_t arity, double further_saving);
     void make_further(std::uint32_t further);
+    // What plan() does with a machine's index, and what a machine does with it.
+    void make_all();
+    std::vector<std::uint32_t> saved() const;
+    bool load(std::span<const std::uint32_t> words);
+    // What a key adds to the lists and the slots, from the program's words at range: the lists
+    // from range[0] to range[1], and the filled slots range[2] to range[3].
+    void read_in(const std::uint32_t* range);
 
     const Program& program_;
     const Heap& heap_;
     std::vector<Entry> entries_;
     std::vector<Key> seconds_;
     std::vector<Waiting> waiting_;
-    std::vector<Slot> slots_;
+    std::vector<Slot, Zeroed<Slot>> slots_;
     std::vector<std::uint32_t> alternatives_;
     // What the groups of a word key are made from, kept in kept_words_ for those yet to be made:
     // at `head` the relation's first rule, how many rules require nothing, and those rules; then
@@ -336,8 +393,19 @@ private:
     // made holds unmade plus the place of its pair.
     static constexpr std::uint32_t unmade = 0x80000000u;
     std::vector<std::uint32_t> kept_words_;
+    // Those of an index read from the program, which stay there: its entries, slots, what its
+    // word groups are made from, and lists. A relation's slots and lists are read in from them
+    // at its first call; until then their room is left as it was allocated.
+    const std::uint32_t* program_entries_ = nullptr;
+    const std::uint32_t* program_seconds_ = nullptr;
+    const std::uint32_t* program_filled_ = nullptr;
+    const std::uint32_t* program_kept_ = nullptr;
+    const std::uint32_t* program_lists_ = nullptr;
+    // For plan(): what each relation's first key and each further key adds to the lists and the
+    // slots, and the slots filled, four words each.
+    std::vector<std::uint32_t> ranges_, further_ranges_, filled_;
     std::vector<bool> is_membership_;  // by relation: the built-in test that a text is in a list
-    std::vector<std::uint32_t> lists_;
+    std::vector<std::uint32_t, Uncleared<std::uint32_t>> lists_;
     std::vector<std::uint32_t> filed_as_;
 
     // The argument itself, its first element, the word of its first item, its tail, the first

@@ -292,6 +292,81 @@ TEST(FactStoreTest, AWordsLastChangeFollowsTheSetOfItsFacts) {
     EXPECT_EQ(s.facts().last_word_change(f_init_time, word), s.facts().last_change(f_init_time));
 }
 
+// A kind whose word reads are followed keeps them apart from its other reads, each written down
+// with the word's slot, which changes with any addition of a fact of that word (the same fact
+// again too) or any removal of the kind, and not with additions for other words. A reset ends the
+// following. The reference build follows none.
+TEST(FactStoreTest, FollowedWordReadsAreKeptApartWithTheirWordsUntilTheNextQuery) {
+    StoreFixture s;
+    FactStore& facts = s.facts();
+    s.add(f_is_noun, {"書", "book"});
+    s.add(f_is_noun, {"筆", "pen"});
+    const char* book = s.heap().text(s.text("書"));
+    const char* pen = s.heap().text(s.text("筆"));
+    // Not followed: a read of a word is a read of its kind.
+    std::uint32_t before = facts.tick();
+    facts.note_word_read(f_is_noun, book);
+    EXPECT_EQ(facts.read_since(before), FactStore::KindSet{1} << f_is_noun);
+    EXPECT_EQ(facts.word_read_since(before), 0u);
+    EXPECT_TRUE(facts.word_reads().empty());
+
+    facts.follow_word_reads(f_is_noun);
+    facts.follow_word_reads(f_init_time);  // not chained by word: nothing to follow
+#ifdef TALMO_REFERENCE
+    EXPECT_EQ(facts.word_reads_followed(), 0u);
+    return;
+#endif
+    EXPECT_EQ(facts.word_reads_followed(), FactStore::KindSet{1} << f_is_noun);
+    before = facts.tick();
+    facts.note_word_read(f_is_noun, book);
+    facts.note_word_read(f_is_noun, book);  // the same read again is written down once
+    facts.note_word_read(f_is_noun, pen);
+    facts.note_word_read(f_init_time, book);
+    EXPECT_EQ(facts.read_since(before), FactStore::KindSet{1} << f_init_time);
+    EXPECT_EQ(facts.word_read_since(before), FactStore::KindSet{1} << f_is_noun);
+    EXPECT_EQ(facts.last_word_read(f_is_noun), facts.read_stamp());
+    ASSERT_EQ(facts.word_reads().size(), 2u);
+    const std::uint32_t book_slot = facts.word_reads()[0].kind_and_slot;
+    const std::uint32_t pen_slot = facts.word_reads()[1].kind_and_slot;
+    EXPECT_EQ(book_slot >> 16, static_cast<std::uint32_t>(f_is_noun));
+    ASSERT_NE(book_slot, pen_slot);
+    // Read again as written down, it is written down again.
+    facts.note_word_read_at(pen_slot);
+    EXPECT_EQ(facts.word_reads().size(), 2u);
+    facts.tick();
+    facts.note_word_read_at(pen_slot);
+    ASSERT_EQ(facts.word_reads().size(), 3u);
+    EXPECT_EQ(facts.word_reads()[2].kind_and_slot, pen_slot);
+    // A read of the whole kind counts as one.
+    before = facts.tick();
+    facts.note_read(f_is_noun);
+    EXPECT_EQ(facts.read_since(before), FactStore::KindSet{1} << f_is_noun);
+
+    // Changes by word.
+    std::uint32_t since = facts.tick();
+    s.add(f_is_noun, {"筆", "brush"});
+    EXPECT_FALSE(facts.word_changed_since(book_slot, since));
+    EXPECT_TRUE(facts.word_changed_since(pen_slot, since));
+    s.add(f_is_verb, {"書", "write"});
+    EXPECT_FALSE(facts.word_changed_since(book_slot, since));
+    since = facts.tick();
+    s.add(f_is_noun, {"書", "book"});
+    EXPECT_TRUE(facts.word_changed_since(book_slot, since));
+    EXPECT_FALSE(facts.word_changed_since(pen_slot, since));
+    since = facts.tick();
+    ASSERT_TRUE(s.remove(f_is_noun, {"筆", "pen"}));
+    EXPECT_TRUE(facts.word_changed_since(book_slot, since));
+
+    // The next query follows nothing until it asks.
+    facts.reset_stamps();
+    EXPECT_EQ(facts.word_reads_followed(), 0u);
+    EXPECT_TRUE(facts.word_reads().empty());
+    before = facts.tick();
+    facts.note_word_read(f_is_noun, book);
+    EXPECT_EQ(facts.read_since(before), FactStore::KindSet{1} << f_is_noun);
+    EXPECT_EQ(facts.word_read_since(before), 0u);
+}
+
 // What was found by the stamps of one query is out of date in the next: every kind has changed
 // since each of its stamps, of reads, ticks and changes alike, and none since the first tick of the
 // next query, in which no kind has been read yet.
@@ -795,6 +870,51 @@ TEST(FactStoreTest, TermArguments) {
     s.facts().add_last(f_record, record);
     EXPECT_EQ(s.all(f_record, {out, out, out}),
               std::vector<std::string>{R"([phrase(noun("書"),function("subject"))]:[single("是")]:[])"});
+}
+
+// The record of additions, which the memory of calls keeps to make a call's additions again: made
+// again from the record in another store, in the order and at the ends they were made, the facts
+// read the same. A record of more additions than it first has room for keeps the earlier ones,
+// and the next query begins with none.
+TEST(FactStoreTest, TheRecordOfAdditionsMakesTheSameFactsAgain) {
+    StoreFixture made, again;
+    made.facts().keep_additions(true);
+    made.add(f_is_noun, {"書", "book"});
+    made.add_first(f_is_noun, {"筆", "pen"});
+    Value words[] = {made.strings({"我", "是"})};
+    made.facts().add_last(f_save_words, words);
+    Value record[] = {
+        made.list(
+            {made.term(synt::phrase, {made.noun("書"), made.term(synt::function, {made.text("subject")})})}),
+        made.list({made.single("是")}),
+        nil_value};
+    made.facts().add_last(f_record, record);
+    for (int i = 0; i < 3000; ++i) made.add(f_is_verb, {"走" + std::to_string(i), "walk"});
+    made.add(f_is_noun, {"書", "letter"});
+
+    ASSERT_TRUE(made.facts().additions_complete());
+    const std::span<const FactStore::Addition> additions = made.facts().additions();
+    ASSERT_EQ(additions.size(), 3005u);
+    EXPECT_EQ(additions[0].kind, f_is_noun);
+    EXPECT_FALSE(additions[0].at_front);
+    EXPECT_TRUE(additions[1].at_front);
+    EXPECT_EQ(additions[3].kind, f_record);
+    EXPECT_EQ(additions.back().stamp, made.facts().last_change(f_is_noun));
+    for (std::size_t i = 1; i < additions.size(); ++i) EXPECT_LT(additions[i - 1].stamp, additions[i].stamp);
+    for (const FactStore::Addition& added : additions) {
+        const std::span<const std::uint32_t> stored = made.facts().added_words(added);
+        EXPECT_EQ(stored.size(), added.word_count);
+        again.facts().add_stored(added.kind, added.at_front, stored);
+    }
+    for (FactKind kind : {f_is_noun, f_save_words, f_record, f_is_verb})
+        EXPECT_EQ(again.all(kind, {out, out, out}), made.all(kind, {out, out, out})) << kind;
+    EXPECT_EQ(made.all(f_is_noun, {out, out}), (std::vector<std::string>{"筆:pen", "書:book", "書:letter"}));
+
+    made.facts().reset_stamps();
+    EXPECT_TRUE(made.facts().additions().empty());
+    made.add(f_is_noun, {"書", "book"});
+    ASSERT_EQ(made.facts().additions().size(), 1u);
+    EXPECT_EQ(made.facts().additions()[0].stamp, made.facts().last_change(f_is_noun));
 }
 
 TEST(FactStoreTest, ATermTooDeepToStoreAddsNothing) {

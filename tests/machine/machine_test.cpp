@@ -523,10 +523,20 @@ TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     // which every list made, at the first call or later, holds them as.
     std::vector<std::uint32_t> filed(machine_test_program.rule_count);
     for (std::uint32_t r = 0; r < filed.size(); ++r) filed[r] = 1000 + 3 * r;
-    for (bool by_number : {true, false}) {
-        SCOPED_TRACE(by_number ? "by number" : "filed");
-        RuleIndex index(machine_test_program, heap, true, by_number ? std::vector<std::uint32_t>{} : filed);
-        keyed_candidates(index, by_number ? 0 : 1000, by_number ? 1 : 3);
+    // The index that the generator wrote into the program, and the one a machine makes at first
+    // calls for a program without it, give the same lists.
+    ASSERT_NE(machine_test_program.index_words, 0u);
+    const Program& planned = machine_test_program;
+    Program unplanned = planned;
+    unplanned.index = nullptr;
+    unplanned.index_words = 0;
+    for (const Program* program : {&planned, static_cast<const Program*>(&unplanned)}) {
+        SCOPED_TRACE(program == &unplanned ? "made at first calls" : "written by the generator");
+        for (bool by_number : {true, false}) {
+            SCOPED_TRACE(by_number ? "by number" : "filed");
+            RuleIndex index(*program, heap, true, by_number ? std::vector<std::uint32_t>{} : filed);
+            keyed_candidates(index, by_number ? 0 : 1000, by_number ? 1 : 3);
+        }
     }
 }
 
@@ -672,20 +682,29 @@ TEST_F(MachineTest, ACallsWordIsReadUpToItsNulWhateverFollowsIt) {
 
 TEST_F(MachineTest, OnlyARelationWithoutKeysHasItsCandidatesWithoutALookup) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
-    RuleIndex index(machine_test_program, heap, true);
     auto keyed = static_cast<std::uint32_t>(machine.find("reading"));
     auto unkeyed = static_cast<std::uint32_t>(machine.find("colour"));
     Value args[] = {word_list(*this, {"在"}), 0};
-    // Before its first call a relation is yet to be read, keys or not.
-    EXPECT_EQ(index.unindexed(keyed), RuleIndex::end_of_list);
-    EXPECT_EQ(index.unindexed(unkeyed), RuleIndex::end_of_list);
-    index.candidates(keyed, args);
-    const std::uint32_t all = index.candidates(unkeyed, args);
-    EXPECT_EQ(index.unindexed(keyed), RuleIndex::end_of_list);
-    EXPECT_EQ(index.unindexed(unkeyed), all);
-    std::uint32_t count = 0;
-    for (const std::uint32_t* at = index.lists() + all; *at != RuleIndex::end_of_list; ++at) ++count;
-    EXPECT_EQ(count, machine_test_program.relations[unkeyed].rule_count);
+    Program unplanned = machine_test_program;
+    unplanned.index = nullptr;
+    unplanned.index_words = 0;
+    for (bool planned : {false, true}) {
+        SCOPED_TRACE(planned ? "written by the generator" : "made at first calls");
+        RuleIndex index(planned ? machine_test_program : unplanned, heap, true);
+        // Before its first call a relation is yet to be read, keys or not, unless the program
+        // says already that it has no keys.
+        EXPECT_EQ(index.unindexed(keyed), RuleIndex::end_of_list);
+        if (!planned) {
+            EXPECT_EQ(index.unindexed(unkeyed), RuleIndex::end_of_list);
+        }
+        index.candidates(keyed, args);
+        const std::uint32_t all = index.candidates(unkeyed, args);
+        EXPECT_EQ(index.unindexed(keyed), RuleIndex::end_of_list);
+        EXPECT_EQ(index.unindexed(unkeyed), all);
+        std::uint32_t count = 0;
+        for (const std::uint32_t* at = index.lists() + all; *at != RuleIndex::end_of_list; ++at) ++count;
+        EXPECT_EQ(count, machine_test_program.relations[unkeyed].rule_count);
+    }
 }
 
 TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
@@ -946,6 +965,56 @@ TEST_F(MachineTest, ACallRememberedAgainAfterEachChangeIsKnownEachTimeUntilItHol
         EXPECT_EQ(machine.skipped_calls(), skipped + 1000);
     }
     EXPECT_EQ(facts.count(f_is_noun), 1001u);
+}
+
+TEST(MachineMemoryTest,
+     ACallThatReadAKindForItsWordStaysKnownPastNounsOfOtherWordsOnceTheyPutItOutOfDateOften) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // After the noun of each other word, the call on the word is out of date, until that has
+    // happened out_of_date_to_follow times: then the reads of nouns are followed by word, and the
+    // call, run once more, stays known past the nouns of words other than its own (told by their
+    // first four bytes and kind). So whether the word has a noun that picky's rules read and
+    // refuse, or none, which passes its rules over before their heads.
+    for (bool has_noun : {true, false}) {
+        SCOPED_TRACE(has_noun ? "a noun of its own" : "no noun of its own");
+        WorkingMemory memory;
+        Heap heap(memory, nullptr);
+        FactStore facts(heap);
+        Machine machine(machine_test_program, heap, facts);
+        const Value word = memory.new_text(codepage::utf8_to_big5("書").bytes);
+        if (has_noun) {
+            const Value noun[] = {word, memory.new_text("none")};
+            facts.add_last(f_is_noun, noun);
+        }
+        constexpr int count = static_cast<int>(Machine::out_of_date_to_follow) + 300;
+        const Value words = numbered_words(memory, count);
+        const std::uint64_t skipped = machine.skipped_calls();
+        std::vector<Value> args = {words, word};
+        ASSERT_TRUE(machine.run(machine.find("picky_past_other_nouns"), args));
+        ASSERT_NE(facts.word_reads_followed() >> f_is_noun & 1, 0u);
+        // The slot of each word, as its read is written down while the reads are still followed.
+        auto slot_of = [&](Value text) {
+            facts.tick();
+            facts.note_word_read(f_is_noun, heap.text(text));
+            return facts.word_reads().back().kind_and_slot;
+        };
+        const std::uint32_t own = slot_of(word);
+        // Call 1 is the first, calls 2 to out_of_date_to_follow + 1 are out of date, and each
+        // later one is known unless its noun was of a word of its own slot.
+        std::uint64_t known = 0;
+        Value list = words;
+        for (int call = 1; call <= count; ++call, list = heap.argument(list, 1)) {
+            if (call >= static_cast<int>(Machine::out_of_date_to_follow) + 2 &&
+                slot_of(heap.argument(list, 0)) != own)
+                ++known;
+        }
+        EXPECT_GT(known, 250u);
+        EXPECT_EQ(machine.skipped_calls(), skipped + known);
+        // The next query follows nothing until it has put as many out of date.
+        args = {memory.new_text(codepage::utf8_to_big5("筆").bytes)};
+        EXPECT_TRUE(machine.run(machine.find("picky_after_a_new_fact"), args));
+        EXPECT_EQ(facts.word_reads_followed(), 0u);
+    }
 }
 
 TEST_F(MachineTest, AnswersThatArePartsOfTheGivenListAreTakenFromTheListOfTheCall) {
@@ -1303,6 +1372,27 @@ TEST_F(MachineTest, AChoicePointStaysOnlyWhileCandidateRulesRemain) {
         // The last rule leaves nothing behind; the count before the call is the same every time.
         if (c.n == 12) baseline = args[2];
         EXPECT_EQ(args[2], baseline + c.left) << "choice points left after classifying " << c.n;
+    }
+}
+
+TEST_F(MachineTest, ATestInCppThatABodyBeginsWithFailsToTheNextRuleAsAFailedHeadDoes) {
+    // The rule after the failed one leaves a choice point for the last, and finds working memory
+    // as the call found it: the failed test's copy of the word is given back, and so is all that
+    // a test which runs a query of such a call used. Two words: a call to C++ is sorted out when
+    // it first runs, in the body.
+    std::vector<Value> head{1, 0, 0};
+    ASSERT_TRUE(run("after_a_failed_head", head));
+    for (const char* word : {"w", "a longer word than fits in a few words of memory"}) {
+        for (const char* relation : {"after_a_failed_test", "after_a_failed_query"}) {
+            std::vector<Value> test{memory.new_text(word), 0, 0};
+            ASSERT_TRUE(run(relation, test)) << relation << ' ' << word;
+            EXPECT_EQ(test[1], head[1]) << relation << ' ' << word;
+        }
+        for (const char* relation : {"before_a_failed_test", "before_a_failed_query"}) {
+            std::vector<Value> framed{memory.new_text(word), 0, 0, 0};
+            ASSERT_TRUE(run(relation, framed)) << relation << ' ' << word;
+            EXPECT_EQ(framed[3], framed[1]) << relation << ' ' << word;
+        }
     }
 }
 

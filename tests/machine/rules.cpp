@@ -49,6 +49,24 @@ inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
 inline constexpr Relation<In<Strlist>, Out<Text>> third_literal_kind{"third_literal_kind"};
 inline constexpr Relation<In<Strlist>, Out<Text>> second_text_reading{"second_text_reading"};
 inline constexpr Native<Out<Int>> cp_count{"cp_count"};
+/// (Top): the top of working memory.
+inline constexpr Native<Out<Int>> memory_top{"memory_top"};
+/// (Word): fails, after copying Word into working memory.
+inline constexpr Native<In<Text>> spends_and_fails{"spends_and_fails"};
+/// (Word, Count, Top): the choice points and the top of working memory that the second of three
+/// rules finds, after the first has failed in its head, or in the test in C++ that its body
+/// begins with; the third rule is never reached.
+inline constexpr Relation<In<Int>, Out<Int>, Out<Int>> after_a_failed_head{"after_a_failed_head"};
+inline constexpr Relation<In<Text>, Out<Int>, Out<Int>> after_a_failed_test{"after_a_failed_test"};
+/// (Word): fails, after a query of before_a_failed_test of a copy of Word.
+inline constexpr Native<In<Text>> queries_and_fails{"queries_and_fails"};
+/// (Word, Count, Top): as after_a_failed_test, where the test runs a query of that.
+inline constexpr Relation<In<Text>, Out<Int>, Out<Int>> after_a_failed_query{"after_a_failed_query"};
+/// (Word, Before, Count, Top): Before is the top of working memory before the call.
+inline constexpr Relation<In<Text>, Out<Int>, Out<Int>, Out<Int>> before_a_failed_test{
+    "before_a_failed_test"};
+inline constexpr Relation<In<Text>, Out<Int>, Out<Int>, Out<Int>> before_a_failed_query{
+    "before_a_failed_query"};
 /// (Text, Framed): Text between angle brackets, found by a query of its own run from C++.
 inline constexpr Native<In<Text>, Out<Text>> framed_by_query{"framed_by_query"};
 inline constexpr Relation<In<Text>, Out<Text>> framed{"framed"};
@@ -124,6 +142,7 @@ inline constexpr Relation<In<Text>> picky_known_then_a_new_fact{"picky_known_the
 inline constexpr Relation<In<Text>> picky_known_past_other_facts{"picky_known_past_other_facts"};
 inline constexpr Relation<In<Strlist>, In<Text>, In<Text>> picky_after_each_new_noun{
     "picky_after_each_new_noun"};
+inline constexpr Relation<In<Strlist>, In<Text>> picky_past_other_nouns{"picky_past_other_nouns"};
 inline constexpr Relation<In<Text>, In<Text>> joined_texts_known_in_turn{"joined_texts_known_in_turn"};
 inline constexpr Relation<In<Text>, In<Text>> picky_one_then_another{"picky_one_then_another"};
 inline constexpr Relation<In<Text>, In<Text>> one_word_lists_known_in_turn{"one_word_lists_known_in_turn"};
@@ -433,6 +452,37 @@ void heads() {
         rules.rule("two") = {N == 2, Kind == "two"};
         rules.rule("small") = {N<10, N> 2, Kind == "small"};
         rules.rule("large") = {N >= 10, Kind == "large"};
+    }
+    {
+        Rules<after_a_failed_head> rules;
+        auto [N, Count, Top] = rules.arguments();
+        rules.rule("only for 0") = {N == 0, Count == 0, Top == 0};
+        rules.rule("counted") = {cp_count(Count), memory_top(Top)};
+        rules.rule("never reached") = {Count == 0, Top == 0};
+    }
+    {
+        Rules<after_a_failed_test> rules;
+        auto [Word, Count, Top] = rules.arguments();
+        rules.rule("a test that fails") = {spends_and_fails(Word), Count == 0, Top == 0};
+        rules.rule("counted") = {cp_count(Count), memory_top(Top)};
+        rules.rule("never reached") = {Count == 0, Top == 0};
+    }
+    {
+        Rules<after_a_failed_query> rules;
+        auto [Word, Count, Top] = rules.arguments();
+        rules.rule("a query that fails") = {queries_and_fails(Word), Count == 0, Top == 0};
+        rules.rule("counted") = {cp_count(Count), memory_top(Top)};
+        rules.rule("never reached") = {Count == 0, Top == 0};
+    }
+    {
+        Rules<before_a_failed_test> rules;
+        auto [Word, Before, Count, Top] = rules.arguments();
+        rules.rule("the top, then the call") = {memory_top(Before), after_a_failed_test(Word, Count, Top)};
+    }
+    {
+        Rules<before_a_failed_query> rules;
+        auto [Word, Before, Count, Top] = rules.arguments();
+        rules.rule("the top, then the call") = {memory_top(Before), after_a_failed_query(Word, Count, Top)};
     }
     {
         Rules<classify_and_count> rules;
@@ -1012,20 +1062,34 @@ void failing_calls() {
                                                              picky(Word)};
     }
     {
-        // A noun of each word of the list in turn, and after each the same call twice, on the word
-        // and on another text of the same word: the first runs again, as the kind it read has
-        // changed, and the second is known by its key. Once the word itself is a noun, the call
-        // holds.
+        // A noun of each word of the list in turn, joined to the word, and after each the same
+        // call twice, on the word and on another text of the same word: the first runs again, as
+        // the kind it read has changed for a word that begins as its word does, and the second is
+        // known by its key. Once the word itself is a noun, the call holds.
         Rules<picky_after_each_new_noun> rules;
         auto [Words, Word, Same] = rules.arguments();
-        TextVar W;
+        TextVar W, Longer;
         StrlistVar More;
         rules.rule("the word's own noun last") = {Words == nil, add_last(is_noun(Word, "e3")), picky(Same)};
         rules.rule("another noun first") = {Words == cons(W, More),
-                                            add_last(is_noun(W, "x")),
+                                            text_join(Word, W, Longer),
+                                            add_last(is_noun(Longer, "x")),
                                             !picky(Word),
                                             !picky(Same),
                                             picky_after_each_new_noun(More, Word, Same)};
+    }
+    {
+        // A noun of each word of the list in turn, and after each the same failing call on a word
+        // of its own.
+        Rules<picky_past_other_nouns> rules;
+        auto [Words, Word] = rules.arguments();
+        TextVar W;
+        StrlistVar More;
+        rules.rule("none left") = {Words == nil};
+        rules.rule("another noun first") = {Words == cons(W, More),
+                                            add_last(is_noun(W, "x")),
+                                            !picky(Word),
+                                            picky_past_other_nouns(More, Word)};
     }
     {
         // The second call is found by the content of its text alone.
