@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "engine/compiler/compiler.h"
@@ -60,8 +61,9 @@ std::vector<std::uint32_t> plan_index(const CompiledProgram& program) {
     }
     std::vector<RuleInfo> rules;
     rules.reserve(program.rules.size());
+    // The index has no use for the rules' names: the view has none.
     for (const CompiledRule& rule : program.rules)
-        rules.push_back({rule.relation, rule.head, rule.name.c_str(), rule.file.c_str(), rule.line});
+        rules.push_back({rule.relation, rule.head, 0, 0, rule.line});
     const Program view = {program.constants.data(),
                           static_cast<std::uint32_t>(program.constants.size()),
                           program.literals.data(),
@@ -113,13 +115,29 @@ void emit_cpp(const CompiledProgram& program, const std::string& symbol, std::os
     }
     out << "};\n\n";
 
+    // The rules' names and files, each once, as one text of NUL-ended names.
+    std::map<std::string, std::uint32_t> text_at;
+    std::ostringstream texts;
+    std::uint32_t texts_size = 0;
+    auto text_offset = [&](const std::string& text) {
+        auto [at, added] = text_at.try_emplace(text, texts_size);
+        if (added) {
+            std::string literal = quoted(text);
+            literal.insert(literal.size() - 1, "\\0");
+            texts << "\n    " << literal;
+            texts_size += static_cast<std::uint32_t>(text.size()) + 1;
+        }
+        return at->second;
+    };
     out << "const talmo::RuleInfo program_rules[] = {\n";
     for (const CompiledRule& rule : program.rules) {
-        out << "    {" << rule.relation << ", " << rule.head << ", " << quoted(rule.name) << ", "
-            << quoted(rule.file) << ", " << rule.line << "},\n";
+        const std::uint32_t name = text_offset(rule.name), file = text_offset(rule.file);
+        out << "    {" << rule.relation << ", " << rule.head << ", " << name << ", " << file << ", "
+            << rule.line << "},\n";
     }
-    if (program.rules.empty()) out << "    {0, 0, \"\", \"\", 0},\n";
+    if (program.rules.empty()) out << "    {0, 0, 0, 0, 0},\n";
     out << "};\n\n";
+    out << "const char program_rule_texts[] =" << (texts_size == 0 ? " \"\"" : texts.str()) << ";\n\n";
 
     out << "const talmo::NativeFn program_natives[] = {\n";
     for (const std::string& native : program.natives) out << "    &" << native << ",\n";
@@ -134,7 +152,8 @@ void emit_cpp(const CompiledProgram& program, const std::string& symbol, std::os
         << "const talmo::Program " << name << " = {program_constants, " << program.constants.size()
         << ", program_literals, program_code, " << program.code.size() << ", program_relations, "
         << program.relations.size() << ", program_rules, " << program.rules.size() << ", program_natives, "
-        << program.natives.size() << ", program_index, " << program.index.size() << "};\n";
+        << program.natives.size() << ", program_index, " << program.index.size()
+        << ", program_rule_texts};\n";
     if (!space.empty()) out << "}  // namespace " << space << "\n";
 }
 

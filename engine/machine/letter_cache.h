@@ -8,9 +8,12 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/model/value.h"
 #include "engine/text/text.h"
@@ -120,7 +123,12 @@ public:
         std::array<Letters, max_lookups> letters_{};
     };
 
-    LetterCache() : entries_(std::make_unique<Entry[]>(slots)) {}
+    // The entries begin as all zero bytes, which is how an entry that keeps nothing reads, so that
+    // they are had zeroed from the system: the pages of those no word reaches are never touched.
+    LetterCache() : entries_(static_cast<Entry*>(std::calloc(slots, sizeof(Entry)))) {
+        static_assert(std::is_trivially_copyable_v<Entry> && std::is_trivially_destructible_v<Entry>);
+        if (entries_ == nullptr) throw std::bad_alloc();
+    }
 
     // The entry of the word for the reading, made empty if the word was not kept for it (nothing
     // known of any lookup); nullptr for a word too long to keep.
@@ -204,7 +212,10 @@ private:
         return ((front * 0x9E3779B1u) ^ (word_class * 0x2C1B3C6Du)) >> 23;
     }
 
-    std::unique_ptr<Entry[]> entries_;
+    struct Free {
+        void operator()(Entry* entries) const { std::free(entries); }
+    };
+    std::unique_ptr<Entry[], Free> entries_;
     std::unique_ptr<Recent[]> recent_ = std::make_unique<Recent[]>(recent_slots);
     std::uint32_t generation_ = 1;
 };

@@ -98,27 +98,21 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         }
         return false;
     };
-    // Room for every head at once, so that none is moved as they are copied: a head's copy is at
-    // most half as long again as the head (a literal of two words), three words end it and two
-    // may begin it. What is not written is never touched.
-    std::vector<std::uint32_t> heads;
-    heads.reserve(std::size_t{program.code_words} + program.code_words / 2 +
-                  5 * std::size_t{program.rule_count} + 1);
+    // Room before the code for every head at once: a head's copy is at most half as long again as
+    // the head (a literal of two words), three words end it and two may begin it. What is not
+    // written is never touched.
+    code_ = CodeCopy(
+        std::size_t{program.code_words} + program.code_words / 2 + 5 * std::size_t{program.rule_count} + 1,
+        program.code_words);
+    HeadWords heads(code_);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
-        while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
         starts_[r].head = static_cast<std::uint32_t>(heads.size());
         // A part that a match throws away goes to a slot past the relation's own, which nothing
         // reads: a match then writes every part it takes without asking.
         CallInfo& relation = call_info_[program.rules[r].relation];
         const std::uint32_t spare = program.relations[program.rules[r].relation].frame_slots;
-        if (copy_head(program.rules[r].head, pc, spare, heads)) relation.frame_slots = spare + 1;
-        for (std::size_t at = starts_[r].head; heads[at] != op_head_end;) {
-            const std::uint32_t step = 1 + pure_operand_count(heads.data(), static_cast<std::uint32_t>(at));
-            heads[at] += head_op;
-            at += step;
-        }
-        heads.back() += head_op;
+        if (copy_head(pc, spare, heads)) relation.frame_slots = spare + 1;
         starts_[r].body = ++pc;
         const std::size_t head_end = heads.size();
         heads.insert(heads.end(), {pc, r});
@@ -172,7 +166,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // heads and run bodies read both from one base.
     static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
     heads.push_back(head_op + op_candidates_end);
-    code_ = CodeCopy(heads, {program.code, program.code_words});
+    code_.place_code(heads.size(), {program.code, program.code_words});
     const auto before_code = static_cast<std::uint32_t>(heads.size());
     for (std::uint32_t r = 0; r < program.rule_count; ++r) starts_[r].head -= before_code;
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
@@ -195,17 +189,17 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
 
 Machine::~Machine() = default;
 
-// Appends the head from `begin` to its HEAD_END at `end` to `heads` (the caller adds the operands
-// of the HEAD_END there, where the body begins and the rule, and makes it op_head_end_reading
-// when the body begins with a read of words that lacks_words() may answer at once), its matches
+// Appends the head from `pc` to its HEAD_END, where `pc` is left, to `heads`, each instruction
+// with head_op added (the caller adds the operands of the HEAD_END there, where the body begins
+// and the rule, and makes it op_head_end_reading when the body begins with a read of words that
+// lacks_words() may answer at once), its matches
 // in the shapes that nearly every head is made of: a list cell or a term of one part, taken from
 // a slot, and a cell whose first part is matched again at once (cons(single(W), T)), and two of
 // either where the second takes the rest of the list that the first leaves (cons(A, cons(B, T))).
 // Each does just what the op_match instructions that it stands for would do, with the arity, the
 // kind of the source and the next dispatch already known. Parts that those shapes throw away are written to
 // the slot `spare` instead; gives whether any was.
-bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare,
-                        std::vector<std::uint32_t>& heads) {
+bool Machine::copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads) {
     const std::uint32_t* code = program_.code;
     bool spared = false;
     auto kept = [&](std::uint32_t slot) {
@@ -222,8 +216,7 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
     };
     auto cell_at = [&](std::uint32_t at) {
         Cell cell;
-        if (at >= end || code[at] != op_match || code[at + 2] != 2 || (code[at + 3] & literal_bit) != 0)
-            return cell;
+        if (code[at] != op_match || code[at + 2] != 2 || (code[at + 3] & literal_bit) != 0) return cell;
         const std::uint32_t first = code[at + 4], next = at + 6;
         cell.one = code[next] == op_match && code[next + 2] == 1 && code[next + 3] == first &&
                    first != discard && first != code[at + 5];
@@ -232,7 +225,7 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
         return cell;
     };
     // The instruction for one cell or two, gathered here and then appended whole.
-    std::array<std::uint32_t, 1 + 2 * 6> cells{};
+    std::array<std::uint32_t, 1 + 2 * 6> cells;
     std::size_t cell_words = 0;
     // A cell's operands, as op_match_cell or op_match_cell_one has them, or without the source.
     auto add_cell = [&](std::uint32_t at, bool one, bool source) {
@@ -245,7 +238,7 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
             cells[cell_words++] = kept(code[at + 10]);
         }
     };
-    for (std::uint32_t pc = begin; pc < end; pc += 1 + pure_operand_count(code, pc)) {
+    for (; code[pc] != op_head_end; pc += 1 + pure_operand_count(code, pc)) {
         if (code[pc] == op_eq_text_literal && (code[pc + 1] & literal_bit) == 0 &&
             (code[pc + 2] & literal_bit) != 0 && code[pc + 3] <= 2) {
             // The literal's words are copied in, its last one with the mask that ends at its NUL.
@@ -257,19 +250,22 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
                                        : (last & 0x00FF0000u) == 0 ? 0x00FFFFFFu
                                                                    : 0xFFFFFFFFu;
             if (words == 1) {
-                heads.insert(heads.end(), {op_eq_text_word, code[pc + 1], literal, last, mask});
+                heads.insert(heads.end(), {head_op + op_eq_text_word, code[pc + 1], literal, last, mask});
             } else {
-                heads.insert(heads.end(), {op_eq_text_words, code[pc + 1], literal, l[0], last, mask});
+                heads.insert(heads.end(),
+                             {head_op + op_eq_text_words, code[pc + 1], literal, l[0], last, mask});
             }
             continue;
         }
         const std::uint32_t src = code[pc + 3];
         if (code[pc] != op_match || (src & literal_bit) != 0 || code[pc + 2] == 0 || code[pc + 2] > 2) {
+            const std::size_t at = heads.size();
             heads.insert(heads.end(), code + pc, code + pc + 1 + pure_operand_count(code, pc));
+            heads[at] += head_op;
             continue;
         }
         if (code[pc + 2] == 1) {
-            heads.insert(heads.end(), {op_match_one, code[pc + 1], src, kept(code[pc + 4])});
+            heads.insert(heads.end(), {head_op + op_match_one, code[pc + 1], src, kept(code[pc + 4])});
             continue;
         }
         // A list of two elements or more: the next match of the same shape takes the second part,
@@ -282,16 +278,16 @@ bool Machine::copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t sp
         cell_words = 1;
         add_cell(pc, cell.one, true);
         if (joined) {
-            cells[0] = cell.one ? op_match_cell_ones : op_match_cells;
+            cells[0] = head_op + (cell.one ? op_match_cell_ones : op_match_cells);
             add_cell(cell.end, next.one, false);
             pc = next.last;
         } else {
-            cells[0] = cell.one ? op_match_cell_one : op_match_cell;
+            cells[0] = head_op + (cell.one ? op_match_cell_one : op_match_cell);
             pc = cell.last;
         }
-        heads.insert(heads.end(), cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(cell_words));
+        heads.insert(heads.end(), cells.data(), cells.data() + cell_words);
     }
-    heads.push_back(op_head_end);
+    heads.push_back(head_op + op_head_end);
     return spared;
 }
 

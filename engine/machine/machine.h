@@ -9,8 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/machine/constant_memberships.h"
@@ -141,8 +143,8 @@ private:
     static constexpr std::uint32_t native_call_arguments = 8;
     bool run_wide_native(std::uint32_t pc);
     bool select_rule(std::uint32_t candidate);
-    bool copy_head(std::uint32_t begin, std::uint32_t end, std::uint32_t spare,
-                   std::vector<std::uint32_t>& heads);
+    class HeadWords;
+    bool copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads);
     enum class Quick { declined, answered, failed };
     // `one`: the call has one given argument, in a slot.
     template <bool one>
@@ -300,17 +302,25 @@ private:
     // as op_call_sorted or op_native_sorted: its given arguments are then copied by the lists of
     // relation_calls_ or native_calls_, with no test of the mask or of the literal bit for each.
     // Everything else reads the program's own code, which has the same instructions at the same
-    // places. The first sentence already rewrites calls on most pages of the code, so the copy
-    // is made whole in memory whose pages are made at once (platform::WholeBlock). The rule heads
-    // lie in the same block just before the code, at offsets below 0 from it, so that the loops
-    // reach heads and bodies from one base.
+    // places. The rule heads lie in the same block just before the code, at offsets below 0 from
+    // it, so that the loops reach heads and bodies from one base. The heads are written straight
+    // into the block, as they are made, and the code after them; the first sentence already
+    // rewrites calls on most pages of the code, so the pages of the code are made at once
+    // (platform::WholeBlock), and those of the room for heads that the heads never reach are
+    // never had.
     class CodeCopy {
     public:
         CodeCopy() = default;
-        CodeCopy(std::span<const std::uint32_t> heads, std::span<const std::uint32_t> code)
-            : block_(heads.size_bytes() + code.size_bytes()),
-              words_(static_cast<std::uint32_t*>(block_.data()) + heads.size()) {
-            if (!heads.empty()) std::memcpy(words_ - heads.size(), heads.data(), heads.size_bytes());
+        CodeCopy(std::size_t head_room, std::size_t code_words)
+            : block_(platform::WholeBlock::made_as_written((head_room + code_words) * sizeof(std::uint32_t))),
+              head_room_(head_room) {}
+        platform::WholeBlock& block() { return block_; }
+        std::uint32_t* heads() const { return static_cast<std::uint32_t*>(block_.data()); }
+        std::size_t head_room() const { return head_room_; }
+        // Copies the code in just after the first `head_words` words.
+        void place_code(std::size_t head_words, std::span<const std::uint32_t> code) {
+            words_ = heads() + head_words;
+            block_.make_pages(head_words * sizeof(std::uint32_t), code.size_bytes());
             if (!code.empty()) std::memcpy(words_, code.data(), code.size_bytes());
         }
         std::uint32_t* data() const { return words_; }
@@ -318,7 +328,51 @@ private:
 
     private:
         platform::WholeBlock block_;
+        std::size_t head_room_ = 0;
         std::uint32_t* words_ = nullptr;
+    };
+    // The heads as copy_head() writes them, at the front of the code copy's block: a list that
+    // makes the pages of its room some at a time, ahead of the words written.
+    class HeadWords {
+    public:
+        explicit HeadWords(CodeCopy& copy)
+            : block_(copy.block()), words_(copy.heads()), room_(copy.head_room()) {}
+        std::size_t size() const { return size_; }
+        std::uint32_t* data() const { return words_; }
+        std::uint32_t* begin() const { return words_; }
+        std::uint32_t* end() const { return words_ + size_; }
+        std::uint32_t& operator[](std::size_t i) const { return words_[i]; }
+        std::uint32_t& back() const { return words_[size_ - 1]; }
+        void push_back(std::uint32_t word) { *grow(end(), 1) = word; }
+        void insert(std::uint32_t* at, std::initializer_list<std::uint32_t> words) {
+            std::copy(words.begin(), words.end(), grow(at, words.size()));
+        }
+        void insert(std::uint32_t* at, const std::uint32_t* first, const std::uint32_t* last) {
+            std::copy(first, last, grow(at, static_cast<std::size_t>(last - first)));
+        }
+
+    private:
+        static constexpr std::size_t step = 16384;  // words made at once
+        // Room for `count` words at `at`, the words from there on moved up past it.
+        std::uint32_t* grow(std::uint32_t* at, std::size_t count) {
+            const std::size_t size = size_ + count;
+            if (size > made_) make_pages(size);
+            std::uint32_t* const old_end = end();
+            if (at != old_end) std::copy_backward(at, old_end, old_end + count);
+            size_ = size;
+            return at;
+        }
+        [[gnu::noinline]] void make_pages(std::size_t size) {
+            if (size > room_) throw std::length_error("rule heads past their room");
+            for (; made_ < size; made_ += step) {
+                block_.make_pages(made_ * sizeof(std::uint32_t), step * sizeof(std::uint32_t));
+            }
+        }
+        platform::WholeBlock& block_;
+        std::uint32_t* words_;
+        std::size_t room_;
+        std::size_t size_ = 0;
+        std::size_t made_ = 0;
     };
     CodeCopy code_;
     // A call's entry in relation_calls_: the relation; where each of three lists ends, counted

@@ -10,6 +10,7 @@
 // frame of work.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -116,46 +117,32 @@ enum Op : std::uint32_t {
 // match to eq_text_words: the pure instructions, which a rule head is made of.
 inline constexpr bool is_pure_op(std::uint32_t op) { return op >= op_match && op <= op_eq_text_words; }
 
+// The operands of each pure instruction, by operation; a match's depend on its arity, marked
+// `pure_operands_by_arity`; 0 for any other instruction. Walks over rule heads run through every
+// head when the machine starts, and a table costs them no jump to guess.
+inline constexpr std::uint8_t pure_operands_by_arity = 0xFF;
+inline constexpr auto pure_operand_counts = [] {
+    std::array<std::uint8_t, op_count> counts{};
+    for (std::uint32_t op : {op_match, op_match_pair, op_match_single, op_match_general})
+        counts[op] = pure_operands_by_arity;
+    for (std::uint32_t op : {op_eq_int, op_ne_int, op_eq_text, op_ne_text, op_eq_real, op_ne_real, op_move})
+        counts[op] = 2;
+    for (std::uint32_t op : {op_eq_text_literal, op_ne_text_literal, op_eq_term, op_ne_term, op_match_one})
+        counts[op] = 3;
+    for (std::uint32_t op : {op_compare, op_arith, op_match_cell, op_eq_text_word}) counts[op] = 4;
+    counts[op_eq_text_words] = 5;
+    counts[op_match_cell_one] = 6;
+    counts[op_match_cells] = 7;
+    counts[op_match_cell_ones] = 11;
+    return counts;
+}();
+
 // The operands of the pure instruction at pc, for walks over rule heads; 0 for any other.
 inline std::uint32_t pure_operand_count(const std::uint32_t* code, std::uint32_t pc) {
-    switch (code[pc]) {
-        case op_match:
-        case op_match_pair:
-        case op_match_single:
-        case op_match_general:
-            return 2 + code[pc + 2] + 1;
-        case op_eq_int:
-        case op_ne_int:
-        case op_eq_text:
-        case op_ne_text:
-        case op_eq_real:
-        case op_ne_real:
-        case op_move:
-            return 2;
-        case op_eq_text_literal:
-        case op_ne_text_literal:
-        case op_eq_term:
-        case op_ne_term:
-            return 3;
-        case op_compare:
-        case op_arith:
-        case op_match_cell:
-            return 4;
-        case op_match_one:
-            return 3;
-        case op_match_cell_one:
-            return 6;
-        case op_eq_text_word:
-            return 4;
-        case op_eq_text_words:
-            return 5;
-        case op_match_cells:
-            return 7;
-        case op_match_cell_ones:
-            return 11;
-        default:
-            return 0;
-    }
+    const std::uint32_t op = code[pc];
+    if (op >= op_count) return 0;
+    const std::uint32_t count = pure_operand_counts[op];
+    return count != pure_operands_by_arity ? count : 2 + code[pc + 2] + 1;
 }
 
 struct RelationInfo {
@@ -176,8 +163,10 @@ struct RelationInfo {
 struct RuleInfo {
     std::uint32_t relation;
     std::uint32_t head;  // code offset of the head; the body follows its HEAD_END
-    const char* name;
-    const char* file;
+    // Where the rule's name and the name of its source file begin in Program::rule_texts: offsets
+    // rather than addresses, which the loader would have to fix up in every process that starts.
+    std::uint32_t name;
+    std::uint32_t file;
     std::uint32_t line;
 };
 
@@ -197,6 +186,10 @@ struct Program {
     // a machine works it out itself, relation by relation, as calls come.
     const std::uint32_t* index = nullptr;
     std::uint32_t index_words = 0;
+    const char* rule_texts = nullptr;  // the names of RuleInfo, each ending in a NUL
+
+    const char* rule_name(std::uint32_t rule) const { return rule_texts + rules[rule].name; }
+    const char* rule_file(std::uint32_t rule) const { return rule_texts + rules[rule].file; }
 
     // The relation of that name (and flow, for a relation with two: "name/io"), or -1.
     std::int32_t find(std::string_view name) const;

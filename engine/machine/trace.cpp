@@ -42,8 +42,8 @@ Trace::~Trace() {
                 std::fprintf(file,
                              "%s\t%s\t%s:%u\n",
                              program_.relations[rule.relation].name,
-                             rule.name,
-                             rule.file,
+                             program_.rule_name(r),
+                             program_.rule_file(r),
                              rule.line);
             }
             std::fclose(file);
@@ -82,9 +82,9 @@ void Trace::exit(const Heap& heap, const Value* frame, std::uint32_t depth) {
     if (rule_index < reached_.size()) {
         const RuleInfo& rule = program_.rules[rule_index];
         line += " by \"";
-        line += rule.name;
+        line += program_.rule_name(rule_index);
         line += "\" ";
-        line += rule.file;
+        line += program_.rule_file(rule_index);
         line += ':';
         line += std::to_string(rule.line);
     } else {

@@ -47,6 +47,14 @@ class WholeBlock {
 public:
     WholeBlock() = default;
     explicit WholeBlock(std::size_t bytes);
+    // A block of which only the pages that are written, or made by make_pages(), are ever had:
+    // for one whose parts are written one after the other and whose length is known only at the
+    // end (the rule heads and then the code after them).
+    static WholeBlock made_as_written(std::size_t bytes);
+    // Makes in one step, where the system can, the pages that lie wholly within the `bytes` from
+    // `from` on, none of which is written yet; a page that the range only begins in is made as it
+    // is written.
+    void make_pages(std::size_t from, std::size_t bytes);
     ~WholeBlock() { release(); }
     WholeBlock(WholeBlock&& other) noexcept
         : data_(std::exchange(other.data_, nullptr)),

@@ -2,6 +2,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -112,6 +113,43 @@ WholeBlock::WholeBlock(std::size_t bytes) : size_(bytes) {
     }
     data_ = std::malloc(bytes);
     if (data_ == nullptr) throw std::bad_alloc();
+}
+
+WholeBlock WholeBlock::made_as_written(std::size_t bytes) {
+    WholeBlock block;
+    block.size_ = bytes;
+    if (bytes >= 16 * page_size()) {
+        void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (start != MAP_FAILED) {
+            block.data_ = start;
+            block.mapped_ = true;
+            return block;
+        }
+    }
+    block.data_ = std::malloc(bytes);
+    if (block.data_ == nullptr && bytes != 0) throw std::bad_alloc();
+    return block;
+}
+
+// The system is asked to make the pages; one too old for that advice has them mapped afresh,
+// made at once, which is sound since nothing in them is written yet and the mapping is the
+// block's own. Should even that fail, they are mapped again to be made as written.
+void WholeBlock::make_pages(std::size_t from, std::size_t bytes) {
+    if (!mapped_ || from >= size_) return;
+    const auto base = reinterpret_cast<std::uintptr_t>(data_);
+    const std::uintptr_t first = (base + from + page_size() - 1) & ~(page_size() - 1);
+    const std::uintptr_t last = (base + from + std::min(bytes, size_ - from)) & ~(page_size() - 1);
+    if (last <= first) return;
+    void* start = reinterpret_cast<void*>(first);
+    const std::size_t length = last - first;
+#ifdef MADV_POPULATE_WRITE
+    if (madvise(start, length, MADV_POPULATE_WRITE) == 0 || errno != EINVAL) return;
+#endif
+#ifdef MAP_POPULATE
+    constexpr int flags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED;
+    if (mmap(start, length, PROT_READ | PROT_WRITE, flags | MAP_POPULATE, -1, 0) != MAP_FAILED) return;
+    if (mmap(start, length, PROT_READ | PROT_WRITE, flags, -1, 0) == MAP_FAILED) throw std::bad_alloc();
+#endif
 }
 
 void WholeBlock::release() {

@@ -55,6 +55,10 @@ WholeBlock::WholeBlock(std::size_t bytes) : size_(bytes) {
     if (data_ == nullptr) throw std::bad_alloc();
 }
 
+WholeBlock WholeBlock::made_as_written(std::size_t bytes) { return WholeBlock(bytes); }
+
+void WholeBlock::make_pages(std::size_t, std::size_t) {}
+
 void WholeBlock::release() {
     std::free(data_);
     data_ = nullptr;

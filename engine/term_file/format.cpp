@@ -79,6 +79,16 @@ constexpr std::uint64_t reflected(std::uint64_t value32) {
 // fitting in a block. The message so folded has the same remainder as the one it replaces.
 constexpr std::uint64_t fold_first = reflected(power_mod(160)) << 1;
 constexpr std::uint64_t fold_second = reflected(power_mod(96)) << 1;
+// Four blocks are folded side by side over the 512 bits of the next four, in the same way: each
+// fold waits on the product before it, and four chains keep the multiplier busy.
+constexpr std::uint64_t fold4_first = reflected(power_mod(544)) << 1;
+constexpr std::uint64_t fold4_second = reflected(power_mod(480)) << 1;
+
+[[gnu::target("pclmul,sse2")]] inline __m128i fold(__m128i state, __m128i constants, __m128i next) {
+    const __m128i first = _mm_clmulepi64_si128(state, constants, 0x00);
+    const __m128i second = _mm_clmulepi64_si128(state, constants, 0x11);
+    return _mm_xor_si128(_mm_xor_si128(first, second), next);
+}
 
 [[gnu::target("pclmul,sse2")]] std::uint32_t crc_by_folding(std::span<const std::byte> bytes) {
     const auto* data = reinterpret_cast<const __m128i*>(bytes.data());
@@ -86,11 +96,24 @@ constexpr std::uint64_t fold_second = reflected(power_mod(96)) << 1;
     const __m128i constants =
         _mm_set_epi64x(static_cast<long long>(fold_second), static_cast<long long>(fold_first));
     __m128i state = _mm_xor_si128(_mm_loadu_si128(data), _mm_cvtsi32_si128(-1));  // the initial register
-    for (std::size_t i = 1; i < blocks; ++i) {
-        const __m128i first = _mm_clmulepi64_si128(state, constants, 0x00);
-        const __m128i second = _mm_clmulepi64_si128(state, constants, 0x11);
-        state = _mm_xor_si128(_mm_xor_si128(first, second), _mm_loadu_si128(data + i));
+    std::size_t i = 1;
+    if (blocks >= 8) {
+        const __m128i constants4 =
+            _mm_set_epi64x(static_cast<long long>(fold4_second), static_cast<long long>(fold4_first));
+        __m128i s1 = _mm_loadu_si128(data + 1), s2 = _mm_loadu_si128(data + 2),
+                s3 = _mm_loadu_si128(data + 3);
+        for (i = 4; i + 4 <= blocks; i += 4) {
+            state = fold(state, constants4, _mm_loadu_si128(data + i));
+            s1 = fold(s1, constants4, _mm_loadu_si128(data + i + 1));
+            s2 = fold(s2, constants4, _mm_loadu_si128(data + i + 2));
+            s3 = fold(s3, constants4, _mm_loadu_si128(data + i + 3));
+        }
+        // The four chains become one, each folded over the blocks that follow it.
+        state = fold(state, constants, s1);
+        state = fold(state, constants, s2);
+        state = fold(state, constants, s3);
     }
+    for (; i < blocks; ++i) state = fold(state, constants, _mm_loadu_si128(data + i));
     // What is left, the folded block and the bytes after the last whole block, goes through the
     // table from a clear register: the initial value is in the block already.
     std::array<std::byte, 16> last;

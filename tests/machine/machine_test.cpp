@@ -2,6 +2,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/machine/error.h"
+#include "engine/machine/letter_cache.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/terms.h"
 #include "tools/common/codepage.h"
@@ -130,6 +132,67 @@ Value word_list(MachineTest& t, std::vector<const char*> words, bool ambiguous_f
         list = cell;
     }
     return list;
+}
+
+// A cache just made knows the letters of no word, in no reading and in none of its slots, and
+// none is found as recent for any class; what is kept then is known for that word alone.
+TEST(LetterCacheStart, KnowsNothingUntilLettersAreKept) {
+    LetterCache cache;
+    auto padded = [](int i) {
+        std::array<char, 12> text{};
+        const std::string word = "w" + std::to_string(i);
+        std::copy(word.begin(), word.end(), text.begin());
+        return text;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const auto text = padded(i);
+        for (std::uint32_t reading = 0; reading < 3; ++reading) {
+            EXPECT_EQ(cache.recent(reading + 1, text.data()), nullptr) << i;
+            LetterCache::Entry* entry = cache.entry(reading, LetterCache::Word(text.data()));
+            ASSERT_NE(entry, nullptr) << i;
+            ASSERT_FALSE(entry->knows_any()) << i << " " << reading;
+        }
+    }
+    const auto kept = padded(7), other = padded(8);
+    LetterCache::Letters letters;
+    letters.add("abc");
+    cache.entry(1, LetterCache::Word(kept.data()))->keep(0, 5, letters);
+    const LetterCache::Letters* found = cache.entry(1, LetterCache::Word(kept.data()))->letters(0, 5);
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(found->has('b'));
+    EXPECT_FALSE(cache.entry(1, LetterCache::Word(other.data()))->knows_any());
+    EXPECT_FALSE(cache.entry(2, LetterCache::Word(kept.data()))->knows_any());
+}
+
+// Each rule is known by its own name, whole, and by the file and line it is written at, also
+// where rules of several relations follow one another in one file.
+TEST(ProgramRules, KnowEachRuleByItsNameFileAndLine) {
+    struct Expected {
+        const char* relation;
+        std::vector<std::string_view> names;
+    };
+    const Expected cases[] = {
+        {"colour", {"red", "green", "blue"}},
+        {"turn", {"to the left", "to the right"}},
+        {"turned_to", {"turned twice"}},
+    };
+    std::uint32_t last_line = 0;
+    for (const Expected& c : cases) {
+        SCOPED_TRACE(c.relation);
+        const std::int32_t found = machine_test_program.find(c.relation);
+        ASSERT_GE(found, 0);
+        const RelationInfo& relation = machine_test_program.relations[found];
+        ASSERT_EQ(relation.rule_count, c.names.size());
+        for (std::uint32_t i = 0; i < relation.rule_count; ++i) {
+            const std::uint32_t rule = relation.first_rule + i;
+            EXPECT_EQ(std::string_view(machine_test_program.rule_name(rule)), c.names[i]);
+            EXPECT_TRUE(
+                std::string_view(machine_test_program.rule_file(rule)).ends_with("tests/machine/rules.cpp"))
+                << machine_test_program.rule_file(rule);
+            EXPECT_GT(machine_test_program.rules[rule].line, last_line);
+            last_line = machine_test_program.rules[rule].line;
+        }
+    }
 }
 
 TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {

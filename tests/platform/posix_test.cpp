@@ -92,6 +92,28 @@ TEST(WholeBlock, IsUsableWholeAndMovesWithItsContents) {
     EXPECT_EQ(empty.size(), 0u);
 }
 
+// A block made as written is written in parts, each part's pages made at once just before it:
+// making the pages after a part keeps every byte of it, also those on the page where the next
+// range begins, and what is made can be written.
+TEST(WholeBlock, MadeAsWrittenKeepsEachPartWhenTheNextOnesPagesAreMade) {
+    for (std::size_t bytes : {std::size_t{100}, std::size_t{16 * 4096}, std::size_t{3'000'000}}) {
+        WholeBlock block = WholeBlock::made_as_written(bytes);
+        ASSERT_NE(block.data(), nullptr) << bytes;
+        EXPECT_EQ(block.size(), bytes);
+        auto* at = static_cast<unsigned char*>(block.data());
+        const std::size_t first_part = bytes / 3 + 7;  // ends inside a page
+        block.make_pages(0, first_part);
+        for (std::size_t i = 0; i < first_part; ++i) at[i] = static_cast<unsigned char>(i % 251 + 1);
+        block.make_pages(first_part, bytes - first_part);
+        block.make_pages(bytes - 5, 1000);  // past the end: only what lies within
+        for (std::size_t i = 0; i < first_part; ++i)
+            ASSERT_EQ(at[i], static_cast<unsigned char>(i % 251 + 1)) << bytes << " " << i;
+        for (std::size_t i = first_part; i < bytes; ++i) at[i] = 0x5A;
+        EXPECT_EQ(at[bytes - 1], 0x5A);
+        EXPECT_EQ(at[first_part - 1], static_cast<unsigned char>((first_part - 1) % 251 + 1));
+    }
+}
+
 TEST(Reserve, ImpossibleSizeGivesNull) { EXPECT_EQ(reserve_region(~std::size_t{0} - 4095), nullptr); }
 
 TEST(SystemHost, ClockGivesLocalTimeInRange) {

@@ -549,7 +549,8 @@ TEST_F(TermFileTest, FullWorkingMemoryIsItsOwnError) {
 }
 
 // The checksum is the common CRC-32: the standard check value, and the same at every length and
-// alignment as one byte at a time, also past the lengths that are folded sixteen bytes at a time.
+// alignment as one byte at a time, also past the lengths that are folded sixteen and sixty-four
+// bytes at a time.
 TEST(Checksum, IsTheStandardCrc32AtEveryLength) {
     std::string_view check = "123456789";
     EXPECT_EQ(term_file::crc32(std::as_bytes(std::span(check.data(), check.size()))), 0xCBF43926u);
