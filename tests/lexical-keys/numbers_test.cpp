@@ -371,7 +371,9 @@ TEST_F(Numbers, AnOwnIdiomGoesInByTheLengthOfItsForm) {
         for (Value a = in_cpp[2], b = by_rules[2]; heap.alternative(a) == alt_cons;
              a = heap.argument(a, 1), b = heap.argument(b, 1)) {
             EXPECT_EQ(heap.argument(a, 0), heap.argument(b, 0));
-            if (heap.argument(a, 0) == in_cpp[1]) EXPECT_EQ(heap.argument(a, 1), heap.argument(b, 1));
+            if (heap.argument(a, 0) == in_cpp[1]) {
+                EXPECT_EQ(heap.argument(a, 1), heap.argument(b, 1));
+            }
         }
     }
 }
