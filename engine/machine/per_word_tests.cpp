@@ -344,12 +344,15 @@ bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned c
 }
 
 // Word, Words, Rest, for a word list that begins with a plain word: that word and the rest, the
-// one answer of the rules there. A list that begins with an ambiguous stretch, or an empty one,
-// is left to the rules.
+// one answer of the rules there. No words at all, as the recognisers often ask at a phrase's end,
+// fail every rule at its head. A list that begins with an ambiguous stretch is left to the rules.
 bool handle_word_0_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const Value words = args[1];
-    if (heap.alternative(words) != alt_cons) return false;
+    if (heap.alternative(words) != alt_cons) {
+        m.quick_call_fails();
+        return false;
+    }
     const Value item = heap.argument(words, 0);
     if (heap.alternative(item) != sen::single) return false;
     args[0] = heap.argument(item, 0);

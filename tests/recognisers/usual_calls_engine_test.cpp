@@ -24,6 +24,7 @@ bool preposition0_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool is_title_0(Machine& m, Value* args, std::uint32_t given);
 bool is_date_noun_0(Machine& m, Value* args, std::uint32_t given);
 bool get_cons_list_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool handle_word_0_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::global
 
 namespace talmo::natives::bCEP1 {
@@ -594,6 +595,44 @@ TEST_F(UsualCalls, AHeadWithoutModifiersIsTheRulesHead) {
     EXPECT_FALSE(natives::global::adjs_noun_constraint_0_quick(machine(), args.data(), 0b11));
     EXPECT_FALSE(machine().quick_call_failed());
     EXPECT_EQ(all_reads(machine()), std::vector<bool>(fact_kind_count, false));
+}
+
+// The next word of a word list: a plain word and the words after it, the rules' one answer
+// there; no words at all fail, as both rules' heads do; an ambiguous stretch, whose rules give an
+// answer for each segmentation, is left to them. Nothing is read either way.
+TEST_F(UsualCalls, TheNextWordIsTheRulesNextWord) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    struct NextWord {
+        const char* words;
+        const char* word;  // nullptr: no next word
+        const char* rest;
+        bool settled;
+    };
+    const NextWord cases[] = {
+        {"書 家", "書", "家", true},
+        {"書", "書", "", true},
+        {"", nullptr, nullptr, true},
+        {"{在 家|在家} 了", "在", "家 了", false},
+    };
+    FactStore& facts = machine().facts();
+    for (const NextWord& c : cases) {
+        SCOPED_TRACE(c.words);
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> in_cpp{0, words(c.words), 0};
+        const bool answered = natives::global::handle_word_0_quick(machine(), in_cpp.data(), 0b010);
+        EXPECT_EQ(answered, c.settled && c.word != nullptr);
+        EXPECT_EQ(machine().quick_call_failed(), c.settled && c.word == nullptr);
+        EXPECT_EQ(all_reads(machine()), std::vector<bool>(fact_kind_count, false));
+        std::vector<Value> by_rules{0, in_cpp[1], 0};
+        ASSERT_EQ(run("handle_word_0", by_rules), c.word != nullptr);
+        if (c.word == nullptr) continue;
+        EXPECT_EQ(utf8(by_rules[0]), c.word);
+        EXPECT_EQ(show(t_senlist, by_rules[2]), show(t_senlist, words(c.rest)));
+        if (!answered) continue;
+        EXPECT_EQ(utf8(in_cpp[0]), c.word);
+        EXPECT_EQ(show(t_senlist, in_cpp[2]), show(t_senlist, words(c.rest)));
+    }
 }
 
 }  // namespace
