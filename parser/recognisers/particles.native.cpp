@@ -178,10 +178,37 @@ bool rid_of_word_0(Machine& m, Value* args, std::uint32_t) {
 
 }  // namespace global
 
+namespace global {
+
+bool get_de1_0(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xA6\x61"});  // 地
+}
+
+}  // namespace global
+
 namespace bCEP6 {
 
 bool null_or_prep(Machine& m, Value* args, std::uint32_t) {
     return drop_first(m, args, {"\xAE\xC9"});  // 時
+}
+
+// Target, Words, Rest: a leading 得 goes, but not after 來得, which holds it already.
+bool check_de3(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    args[2] = args[1];
+    if (heap.text_view(args[0]) == "\xA8\xD3\xB1\x6F") return true;  // 來得
+    if (const std::optional<Value> rest = after_words(heap, args[1], {"\xB1\x6F"})) args[2] = *rest;  // 得
+    return true;
+}
+
+// Words, Rest: the words after 所有 人 都 or 大家 都, or none.
+bool get_all(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    std::optional<Value> rest = after_words(heap, args[0], {"\xA9\xD2\xA6\xB3", "\xA4\x48", "\xB3\xA3"});
+    if (!rest) rest = after_words(heap, args[0], {"\xA4\x6A\xAE\x61", "\xB3\xA3"});
+    if (!rest) return false;
+    args[1] = *rest;
+    return true;
 }
 
 }  // namespace bCEP6

@@ -60,7 +60,38 @@ bool rid_of_zhe(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP5
 namespace bCEP7 {
 bool rid_of_you_quick(Machine& m, Value* args, std::uint32_t given);
+bool insert_conj_quick(Machine& m, Value* args, std::uint32_t given);
+bool symbol_process_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP7
+namespace global {
+bool get_de1_0(Machine& m, Value* args, std::uint32_t given);
+bool end_0(Machine& m, Value* args, std::uint32_t given);
+bool comma_or_stop_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool handle_appositive_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool get_adj_de_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool is_surname_0_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace global
+namespace bCEP0 {
+bool zai_advh_constraint(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP0
+namespace bCEP1 {
+bool cls_advs_cons(Machine& m, Value* args, std::uint32_t given);
+bool check_pre_adv(Machine& m, Value* args, std::uint32_t given);
+bool adjective_de_cons_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP1
+namespace bCEP3 {
+bool bu_cheng(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP3
+namespace bCEP4 {
+bool multi_cons(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP4
+namespace bCEP5 {
+bool aux_cls_cons_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP5
+namespace bCEP6 {
+bool check_de3(Machine& m, Value* args, std::uint32_t given);
+bool get_all(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP6
 }  // namespace talmo::natives
 
 namespace talmo::testing {
@@ -632,6 +663,297 @@ TEST_F(UsualCalls, TheNextWordIsTheRulesNextWord) {
         if (!answered) continue;
         EXPECT_EQ(utf8(in_cpp[0]), c.word);
         EXPECT_EQ(show(t_senlist, in_cpp[2]), show(t_senlist, words(c.rest)));
+    }
+}
+
+// The tests and droppers of the leading words that read no fact, against their rules: each case
+// gives the arguments as the rules' caller would (words between blanks, a text, or nothing for an
+// argument produced), and whether the C++ version answers, fails, or leaves the call to the rules.
+// Where it answers, its outputs are the rules' first answer; where it fails, so do the rules.
+class LeadingWords : public UsualCalls {
+protected:
+    enum class Outcome { answered, fails, left };
+    // An argument: 'w' words, 't' a text, 'n' the noun phrase of a noun, 'o' produced.
+    struct Argument {
+        char kind;
+        const char* written;
+    };
+    struct Case {
+        const char* module;
+        const char* name;
+        Quick version;
+        std::vector<Argument> arguments;
+        Outcome outcome;
+    };
+
+    std::int32_t find(std::string_view module, std::string_view name, std::size_t arity) {
+        const Program& program = machine().program();
+        for (std::uint32_t i = 0; i < program.relation_count; ++i) {
+            if (program.relations[i].module == module && program.relations[i].name == name &&
+                program.relations[i].arity == arity)
+                return static_cast<std::int32_t>(i);
+        }
+        return -1;
+    }
+    std::int32_t relation_of(std::string_view module, std::string_view name, std::size_t arity) {
+        const std::int32_t found = find(module, name, arity);
+        if (found < 0) ADD_FAILURE() << "no relation " << module << "::" << name;
+        return found;
+    }
+
+    Value noun_phrase(const char* head) {
+        WorkingMemory& memory = machine().memory();
+        const Value noun = memory.new_compound(synt::noun, 1);
+        memory.words(noun)[1] = text(head);
+        return noun;
+    }
+
+    void check(const Case& c) {
+        std::string shown = std::string(c.module) + "::" + c.name + "(";
+        std::vector<Value> args;
+        std::uint32_t given = 0;
+        for (const Argument& a : c.arguments) {
+            shown += std::string(a.written) + "; ";
+            if (a.kind != 'o') given |= 1u << args.size();
+            args.push_back(a.kind == 'w'   ? words(a.written)
+                           : a.kind == 't' ? text(a.written)
+                           : a.kind == 'n' ? noun_phrase(a.written)
+                                           : 0);
+        }
+        SCOPED_TRACE(shown + ")");
+        FactStore& facts = machine().facts();
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> in_cpp = args;
+        const bool answered = c.version(machine(), in_cpp.data(), given);
+        EXPECT_EQ(answered, c.outcome == Outcome::answered);
+        // A whole version's false is the call's failure; a quick one says which it is.
+        const bool whole = find(c.module, std::string(c.name) + "/native", args.size()) >= 0;
+        if (c.outcome == Outcome::fails) {
+            EXPECT_TRUE(whole || machine().quick_call_failed());
+        }
+        if (c.outcome == Outcome::left) {
+            EXPECT_FALSE(whole || machine().quick_call_failed());
+        }
+        EXPECT_EQ(all_reads(machine()), std::vector<bool>(fact_kind_count, false));
+        const std::int32_t rules = relation_of(c.module, c.name, args.size());
+        if (rules < 0 || c.outcome == Outcome::left) return;
+        std::vector<Value> by_rules = args;
+        ASSERT_EQ(machine().run(rules, by_rules), answered);
+        const RelationInfo& relation = machine().program().relations[rules];
+        for (std::size_t i = 0; answered && i < args.size(); ++i) {
+            if (given & (1u << i)) continue;
+            EXPECT_EQ(show(relation.types[i], in_cpp[i]), show(relation.types[i], by_rules[i]))
+                << "argument " << i;
+        }
+    }
+};
+
+TEST_F(LeadingWords, ALeadingWordTestIsTheRulesTest) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    using namespace natives;
+    using O = Outcome;
+    const Case cases[] = {
+        {"global", "get_de1_0", global::get_de1_0, {{'w', "地 走"}, {'o', ""}}, O::answered},
+        {"global", "get_de1_0", global::get_de1_0, {{'w', "地上 走"}, {'o', ""}}, O::answered},
+        {"global", "get_de1_0", global::get_de1_0, {{'w', ""}, {'o', ""}}, O::answered},
+        {"bCEP6", "check_de3", bCEP6::check_de3, {{'t', "來得"}, {'w', "得 快"}, {'o', ""}}, O::answered},
+        {"bCEP6", "check_de3", bCEP6::check_de3, {{'t', "跑"}, {'w', "得 快"}, {'o', ""}}, O::answered},
+        {"bCEP6",
+         "check_de3",
+         bCEP6::check_de3,
+         {{'t', "跑"}, {'w', "{得 快|得快}"}, {'o', ""}},
+         O::answered},
+        {"bCEP6", "get_all", bCEP6::get_all, {{'w', "所有 人 都 來"}, {'o', ""}}, O::answered},
+        {"bCEP6", "get_all", bCEP6::get_all, {{'w', "大家 都"}, {'o', ""}}, O::answered},
+        {"bCEP6", "get_all", bCEP6::get_all, {{'w', "所有 人 來"}, {'o', ""}}, O::fails},
+        {"bCEP6", "get_all", bCEP6::get_all, {{'w', "大家"}, {'o', ""}}, O::fails},
+        {"global", "end_0", global::end_0, {{'w', ""}}, O::answered},
+        {"global", "end_0", global::end_0, {{'w', "的 者 的"}}, O::answered},
+        {"global", "end_0", global::end_0, {{'w', "的 嗎"}}, O::answered},
+        {"global", "end_0", global::end_0, {{'w', "呢"}}, O::answered},
+        {"global", "end_0", global::end_0, {{'w', "嗎 的"}}, O::fails},
+        {"global", "end_0", global::end_0, {{'w', "嗎 呢"}}, O::fails},
+        {"global", "end_0", global::end_0, {{'w', "的 書"}}, O::fails},
+        {"global", "end_0", global::end_0, {{'w', "的 {嗎 呢|嗎呢}"}}, O::fails},
+        {"bCEP0", "zai_advh_constraint", bCEP0::zai_advh_constraint, {{'w', "在 那裡 住"}}, O::fails},
+        {"bCEP0", "zai_advh_constraint", bCEP0::zai_advh_constraint, {{'w', "在 這裡"}}, O::answered},
+        {"bCEP0", "zai_advh_constraint", bCEP0::zai_advh_constraint, {{'w', "那裡 在"}}, O::answered},
+        {"bCEP1", "cls_advs_cons", bCEP1::cls_advs_cons, {{'w', "和 他"}}, O::fails},
+        {"bCEP1", "cls_advs_cons", bCEP1::cls_advs_cons, {{'w', "那一天"}}, O::fails},
+        {"bCEP1", "cls_advs_cons", bCEP1::cls_advs_cons, {{'w', "那 一天"}}, O::answered},
+        {"bCEP1", "cls_advs_cons", bCEP1::cls_advs_cons, {{'w', ""}}, O::answered},
+        {"bCEP3", "bu_cheng", bCEP3::bu_cheng, {{'w', "不 成 了"}}, O::answered},
+        {"bCEP3", "bu_cheng", bCEP3::bu_cheng, {{'w', "不了"}}, O::answered},
+        {"bCEP3", "bu_cheng", bCEP3::bu_cheng, {{'w', "不 了"}}, O::fails},
+        {"bCEP3", "bu_cheng", bCEP3::bu_cheng, {{'w', "不"}}, O::fails},
+        {"bCEP4", "multi_cons", bCEP4::multi_cons, {{'t', "不"}, {'w', "同 意"}}, O::fails},
+        {"bCEP4", "multi_cons", bCEP4::multi_cons, {{'t', "不"}, {'w', "同意"}}, O::answered},
+        {"bCEP4", "multi_cons", bCEP4::multi_cons, {{'t', "很"}, {'w', "同 意"}}, O::answered},
+        {"bCEP1",
+         "adjective_de_cons",
+         bCEP1::adjective_de_cons_quick,
+         {{'t', "好"}, {'w', "書"}},
+         O::answered},
+        {"bCEP1", "adjective_de_cons", bCEP1::adjective_de_cons_quick, {{'t', "好"}, {'w', ""}}, O::answered},
+        {"bCEP1",
+         "adjective_de_cons",
+         bCEP1::adjective_de_cons_quick,
+         {{'t', "好"}, {'w', "的 書"}},
+         O::left},
+        {"bCEP5",
+         "aux_cls_cons",
+         bCEP5::aux_cls_cons_quick,
+         {{'w', "應能 去"}, {'t', "predicator"}},
+         O::answered},
+        {"bCEP5", "aux_cls_cons", bCEP5::aux_cls_cons_quick, {{'w', "去"}, {'t', "cls_predicator"}}, O::left},
+        {"global",
+         "comma_or_stop_0",
+         global::comma_or_stop_0_quick,
+         {{'o', ""}, {'w', "書 ,"}, {'o', ""}},
+         O::fails},
+        {"global",
+         "comma_or_stop_0",
+         global::comma_or_stop_0_quick,
+         {{'o', ""}, {'w', ""}, {'o', ""}},
+         O::fails},
+        {"global",
+         "comma_or_stop_0",
+         global::comma_or_stop_0_quick,
+         {{'o', ""}, {'w', ", 書"}, {'o', ""}},
+         O::left},
+        {"global",
+         "comma_or_stop_0",
+         global::comma_or_stop_0_quick,
+         {{'o', ""}, {'w', "^ 書"}, {'o', ""}},
+         O::left},
+        {"bCEP7", "insert_conj", bCEP7::insert_conj_quick, {{'o', ""}, {'w', "書 -"}, {'o', ""}}, O::fails},
+        {"bCEP7", "insert_conj", bCEP7::insert_conj_quick, {{'o', ""}, {'w', "即"}, {'o', ""}}, O::fails},
+        {"bCEP7", "insert_conj", bCEP7::insert_conj_quick, {{'o', ""}, {'w', "- 書"}, {'o', ""}}, O::left},
+        {"bCEP7", "insert_conj", bCEP7::insert_conj_quick, {{'o', ""}, {'w', "+/- 5"}, {'o', ""}}, O::left},
+        {"bCEP7", "insert_conj", bCEP7::insert_conj_quick, {{'o', ""}, {'w', "－ －"}, {'o', ""}}, O::left},
+        {"bCEP7", "insert_conj", bCEP7::insert_conj_quick, {{'o', ""}, {'w', ", 即"}, {'o', ""}}, O::left},
+        {"bCEP7",
+         "symbol_process",
+         bCEP7::symbol_process_quick,
+         {{'w', "書 ( 見 )"}, {'o', ""}, {'o', ""}},
+         O::fails},
+        {"bCEP7", "symbol_process", bCEP7::symbol_process_quick, {{'w', ""}, {'o', ""}, {'o', ""}}, O::fails},
+        {"bCEP7",
+         "symbol_process",
+         bCEP7::symbol_process_quick,
+         {{'w', "( 見 ) 書"}, {'o', ""}, {'o', ""}},
+         O::left},
+        {"bCEP7",
+         "symbol_process",
+         bCEP7::symbol_process_quick,
+         {{'w', "< 見 >"}, {'o', ""}, {'o', ""}},
+         O::left},
+        {"global",
+         "handle_appositive_0",
+         global::handle_appositive_0_quick,
+         {{'o', ""}, {'n', "他"}, {'t', "subject"}, {'w', "說 ( 見 )"}, {'o', ""}},
+         O::answered},
+        {"global",
+         "handle_appositive_0",
+         global::handle_appositive_0_quick,
+         {{'o', ""}, {'n', "他"}, {'t', "subject"}, {'w', ""}, {'o', ""}},
+         O::answered},
+        {"global",
+         "handle_appositive_0",
+         global::handle_appositive_0_quick,
+         {{'o', ""}, {'n', "他"}, {'t', "subject"}, {'w', "( 見 )"}, {'o', ""}},
+         O::left},
+        {"global",
+         "handle_appositive_0",
+         global::handle_appositive_0_quick,
+         {{'o', ""}, {'n', "主席"}, {'t', "object"}, {'w', "^ 主席"}, {'o', ""}},
+         O::left},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+// The particle after an attribute: words that begin with none of 的, 之, 化 or the adjective keep
+// their one answer, the words themselves; the others are left to the rules, which may give two.
+TEST_F(LeadingWords, WordsWithoutAParticleAreTheRulesWords) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    using O = Outcome;
+    const Quick version = natives::global::get_adj_de_0_quick;
+    const Case cases[] = {
+        {"global", "get_adj_de_0", version, {{'t', "好"}, {'w', "書 的"}, {'o', ""}}, O::answered},
+        {"global", "get_adj_de_0", version, {{'t', "好"}, {'w', ""}, {'o', ""}}, O::answered},
+        {"global", "get_adj_de_0", version, {{'t', "好"}, {'w', "好的 書"}, {'o', ""}}, O::answered},
+        {"global", "get_adj_de_0", version, {{'t', "好"}, {'w', "的 書"}, {'o', ""}}, O::left},
+        {"global", "get_adj_de_0", version, {{'t', "好"}, {'w', "之 書"}, {'o', ""}}, O::left},
+        {"global", "get_adj_de_0", version, {{'t', "現代"}, {'w', "化 的"}, {'o', ""}}, O::left},
+        {"global", "get_adj_de_0", version, {{'t', "好"}, {'w', "好 的"}, {'o', ""}}, O::left},
+        {"global", "get_adj_de_0", version, {{'t', "好"}, {'w', "{書 的|書的}"}, {'o', ""}}, O::left},
+    };
+    for (const Case& c : cases) check(c);
+}
+
+// A surname: a word without a void entry is one where it is listed, with the read of the void
+// entries that the rules make; a word with one is left to the rules, which read its letters.
+TEST_F(LeadingWords, ASurnameIsTheRulesSurname) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    add(f_void_property0, {text("王"), text("N")});
+    add(f_void_property0, {text("李"), text("x")});
+    const std::pair<const char*, LeadingWords::Outcome> cases[] = {
+        {"歐陽", Outcome::answered},
+        {"曾", Outcome::answered},
+        {"張", Outcome::fails},
+        {"", Outcome::fails},
+        {"王", Outcome::left},
+        {"李", Outcome::left},
+    };
+    FactStore& facts = machine().facts();
+    for (const auto& [word, outcome] : cases) {
+        SCOPED_TRACE(word);
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> args{text(word)};
+        EXPECT_EQ(natives::global::is_surname_0_quick(machine(), args.data(), 0b1),
+                  outcome == Outcome::answered);
+        EXPECT_EQ(machine().quick_call_failed(), outcome == Outcome::fails);
+        if (outcome == Outcome::left) continue;
+        const std::vector<bool> quick_reads = all_reads(machine());
+        facts.reset_stamps();
+        EXPECT_EQ(run("is_surname_0", args), outcome == Outcome::answered);
+        EXPECT_EQ(quick_reads, all_reads(machine()));
+    }
+}
+
+// The framed adverbial of 因 or 因為 is refused, and any other adverbial taken.
+TEST_F(LeadingWords, AnAdverbialOfCauseIsRefusedAsTheRulesRefuseIt) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    WorkingMemory& memory = machine().memory();
+    auto preposition = [&](const char* word) {
+        const Value p = memory.new_compound(synt::preposition, 1);
+        memory.words(p)[1] = text(word);
+        return p;
+    };
+    auto framed = [&](Value opening, Value closing) {
+        const Value a = memory.new_compound(synt::adv_p, 3);
+        memory.words(a)[1] = opening;
+        memory.words(a)[2] = noun_phrase("雨");
+        memory.words(a)[3] = closing;
+        return a;
+    };
+    const std::pair<Value, bool> cases[] = {
+        {framed(preposition("因"), preposition("")), false},
+        {framed(preposition("因為"), preposition("而")), false},
+        {framed(preposition("在"), preposition("上")), true},
+        {framed(preposition("因"), noun_phrase("而")), true},
+        {framed(noun_phrase("因"), preposition("")), true},
+        {preposition("因"), true},
+    };
+    const std::int32_t rules = relation_of("bCEP1", "check_pre_adv", 1);
+    for (const auto& [adverbial, taken] : cases) {
+        SCOPED_TRACE(show(t_synt, adverbial));
+        std::vector<Value> args{adverbial};
+        EXPECT_EQ(natives::bCEP1::check_pre_adv(machine(), args.data(), 0b1), taken);
+        ASSERT_GE(rules, 0);
+        EXPECT_EQ(machine().run(rules, args), taken);
     }
 }
 

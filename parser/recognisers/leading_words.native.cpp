@@ -1,0 +1,209 @@
+// Small tests of the words at the head of a list, asked before many phrases: a refusal of a word
+// or two, the end of a sentence, the mark that opens a bracket, a dash or a comma. Their rules
+// look at the first words and read no fact; each call takes a frame, a head or two and an exit or
+// a failure. These give the same answer in place. Where a rule would read a fact or call a
+// recogniser, as only a few of the words do, the quick versions among them leave the call to the
+// rules; the surname test sees from the store's filter that its word has no fact to read. The
+// reference build runs the rules themselves.
+//
+// The Chinese words below are BIG5 bytes, as the program stores them.
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "engine/machine/machine.h"
+
+namespace talmo::natives {
+namespace {
+
+// The words after the leading plain words given, in their order, or nothing where the words do not
+// begin with them.
+std::optional<Value> after_words(const Heap& heap, Value words,
+                                 std::initializer_list<std::string_view> leading) {
+    for (std::string_view word : leading) {
+        if (heap.alternative(words) != alt_cons) return std::nullopt;
+        const Value item = heap.argument(words, 0);
+        if (heap.alternative(item) != sen::single || heap.text_view(heap.argument(item, 0)) != word)
+            return std::nullopt;
+        words = heap.argument(words, 1);
+    }
+    return words;
+}
+
+// The first word of the words where it is a plain one; an empty text where there is none, or an
+// ambiguous stretch leads: no rule here takes either for a word of its own.
+std::string_view first_plain_word(const Heap& heap, Value words) {
+    if (heap.alternative(words) != alt_cons) return {};
+    const Value item = heap.argument(words, 0);
+    if (heap.alternative(item) != sen::single) return {};
+    return heap.text_view(heap.argument(item, 0));
+}
+
+bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
+    for (std::string_view listed : words) {
+        if (word == listed) return true;
+    }
+    return false;
+}
+
+constexpr std::string_view de = "\xAA\xBA";  // 的
+
+}  // namespace
+
+namespace global {
+
+// Words: nothing is left but 者 and 的, maybe closed by 嗎 or 呢. Each 者 or 的 is committed to, so
+// the one answer is whether what follows them is nothing or one closing particle.
+bool end_0(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    Value words = args[0];
+    while (is_one_of(first_plain_word(heap, words), {"\xAA\xCC", de}))  // 者, 的
+        words = heap.argument(words, 1);
+    if (heap.alternative(words) != alt_cons) return true;
+    return is_one_of(first_plain_word(heap, words), {"\xB6\xDC", "\xA9\x4F"}) &&  // 嗎, 呢
+           heap.alternative(heap.argument(words, 1)) != alt_cons;
+}
+
+// Adjective, Words, Rest: the words kept as they are, where they begin with none of 的, 之, 化 or
+// the adjective itself, which the other rules want first; there that is their one answer. Words
+// that begin with one of those, or with an ambiguous stretch, are left to the rules.
+bool get_adj_de_0_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value words = args[1];
+    if (heap.alternative(words) == alt_cons) {
+        const Value item = heap.argument(words, 0);
+        if (heap.alternative(item) != sen::single) return false;
+        const std::string_view word = heap.text_view(heap.argument(item, 0));
+        if (is_one_of(word, {de, "\xA4\xA7", "\xA4\xC6"}) || word == heap.text_view(args[0]))  // 之, 化
+            return false;
+    }
+    args[2] = words;
+    return true;
+}
+
+// Word: a listed surname, where the word has no void entry, which the first rule reads for its
+// letter N; the store's filter tells that, and the read is counted as the rule's read. A word the
+// filter lets through is left to the rules.
+bool is_surname_0_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    FactStore& facts = m.facts();
+    if (facts.count(f_void_property0) != 0 && facts.may_hold_word(f_void_property0, heap.text(args[0])))
+        return false;
+    facts.note_read(f_void_property0);
+    // 歐陽, 司馬, 上官, 公孫, 曾
+    if (is_one_of(
+            heap.text_view(args[0]),
+            {"\xBC\xDA\xB6\xA7", "\xA5\x71\xB0\xA8", "\xA4\x57\xA9\x78", "\xA4\xBD\xAE\x5D", "\xB4\xBF"}))
+        return true;
+    m.quick_call_fails();
+    return false;
+}
+
+// Mark, Words, Rest: words that begin with neither "," nor "^" have no mark; the rules build the
+// mark where one of them leads.
+bool comma_or_stop_0_quick(Machine& m, Value* args, std::uint32_t) {
+    if (is_one_of(first_plain_word(m.heap(), args[1]), {",", "^"})) return false;
+    m.quick_call_fails();
+    return false;
+}
+
+// Out, NP, Role, Words, Rest: the phrase with nothing attached, where the words begin with
+// neither "(" nor "^", which every rule but the last wants first; the others are left to the rules.
+bool handle_appositive_0_quick(Machine& m, Value* args, std::uint32_t) {
+    if (is_one_of(first_plain_word(m.heap(), args[3]), {"(", "^"})) return false;
+    args[0] = args[1];
+    args[4] = args[3];
+    return true;
+}
+
+}  // namespace global
+
+namespace bCEP0 {
+
+// Words: refuses 在 那裡.
+bool zai_advh_constraint(Machine& m, Value* args, std::uint32_t) {
+    return !after_words(m.heap(), args[0], {"\xA6\x62", "\xA8\xBA\xB8\xCC"});  // 在 那裡
+}
+
+}  // namespace bCEP0
+
+namespace bCEP1 {
+
+// Words: refuses 和 or 那一天 at the head.
+bool cls_advs_cons(Machine& m, Value* args, std::uint32_t) {
+    return !is_one_of(first_plain_word(m.heap(), args[0]), {"\xA9\x4D", "\xA8\xBA\xA4\x40\xA4\xD1"});
+}
+
+// Adverbial: refuses a framed adverbial of 因 or 因為.
+bool check_pre_adv(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value adverbial = args[0];
+    if (heap.alternative(adverbial) != synt::adv_p) return true;
+    const Value opening = heap.argument(adverbial, 0);
+    if (heap.alternative(opening) != synt::preposition ||
+        heap.alternative(heap.argument(adverbial, 2)) != synt::preposition)
+        return true;
+    return !is_one_of(heap.text_view(heap.argument(opening, 0)),
+                      {"\xA6\x5D", "\xA6\x5D\xAC\xB0"});  // 因, 因為
+}
+
+// Adjective, Words: any adjective before words that 的 does not begin; before 的 its rule reads
+// the adjective's letters, and the call is left to the rules.
+bool adjective_de_cons_quick(Machine& m, Value* args, std::uint32_t) {
+    return first_plain_word(m.heap(), args[1]) != de;
+}
+
+}  // namespace bCEP1
+
+namespace bCEP3 {
+
+// Words: they begin with 不 成 or with 不了.
+bool bu_cheng(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    return after_words(heap, args[0], {"\xA4\xA3", "\xA6\xA8"}) ||  // 不 成
+           after_words(heap, args[0], {"\xA4\xA3\xA4\x46"});        // 不了
+}
+
+}  // namespace bCEP3
+
+namespace bCEP4 {
+
+// Adverb, Words: refuses 不 before 同.
+bool multi_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    return heap.text_view(args[0]) != "\xA4\xA3" || !after_words(heap, args[1], {"\xA6\x50"});  // 不, 同
+}
+
+}  // namespace bCEP4
+
+namespace bCEP5 {
+
+// Words, Role: any words outside a clause's predicate; there its rule asks the auxiliary
+// recogniser, and the call is left to the rules.
+bool aux_cls_cons_quick(Machine& m, Value* args, std::uint32_t) {
+    return m.heap().text_view(args[1]) != "cls_predicator";
+}
+
+}  // namespace bCEP5
+
+namespace bCEP7 {
+
+// Conj, Words, Rest: no dash, plus-minus or comma at the head, no connective; the rules read the
+// one that is there.
+bool insert_conj_quick(Machine& m, Value* args, std::uint32_t) {
+    if (is_one_of(first_plain_word(m.heap(), args[1]), {"-", "+/-", "\xA1\xD0", ","})) return false;  // －
+    m.quick_call_fails();
+    return false;
+}
+
+// Words, Group, Rest: no "(" or "<" at the head, no bracketed group; the rules find the closing
+// bracket of one that is there.
+bool symbol_process_quick(Machine& m, Value* args, std::uint32_t) {
+    if (is_one_of(first_plain_word(m.heap(), args[0]), {"(", "<"})) return false;
+    m.quick_call_fails();
+    return false;
+}
+
+}  // namespace bCEP7
+}  // namespace talmo::natives
