@@ -58,6 +58,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         lookups_[r].relation_hash = relation_hash(r);
         const RelationInfo& relation = program.relations[r];
+        const bool memo_fits = relation.arity <= remembered_max_arity;
+        if (memo_fits) std::copy(relation.types, relation.types + relation.arity, lookups_[r].types.begin());
         std::uint32_t produced = ~relation.given_mask;
         if (relation.arity < 32) produced &= (1u << relation.arity) - 1u;
         call_info_[r] = {relation.given_mask,
@@ -66,7 +68,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                          static_cast<std::uint16_t>(relation.arity),
                          relation.quick >= 0 && relation.arity <= native_call_arguments,
                          !reference_build && relation.native < 0 &&
-                             relation.rule_count >= remembered_min_rules && relation.given_mask != 0,
+                             relation.rule_count >= remembered_min_rules && relation.given_mask != 0 &&
+                             memo_fits,
                          relation.native >= 0  ? program.natives[relation.native]
                          : relation.quick >= 0 ? program.natives[relation.quick]
                                                : nullptr};
@@ -429,7 +432,8 @@ void Machine::KeyWords::make_room(std::size_t n) {
 // Writes the key of the call whose frame is current on top of pending_keys_, after its header;
 // gives its hash.
 std::uint64_t Machine::write_key(std::uint32_t relation_id) {
-    const RelationInfo& relation = program_.relations[relation_id];
+    const std::uint32_t given_mask = call_info_[relation_id].given_mask;
+    const TypeId* types = lookups_[relation_id].types.data();
     const Value* args = &frames_[fp_ + frame_header];
     const std::size_t start = pending_keys_.size();
     static_assert(key_header_words == key_hash_words + 2 + known_call_given + 1);
@@ -439,16 +443,16 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
     // targets.
     std::uint32_t given_count = 0;
     for (std::uint32_t i = 0; i < known_call_given; ++i) header[4 + i] = 0;
-    std::uint32_t mask = relation.given_mask;
+    std::uint32_t mask = given_mask;
     for (; mask != 0 && given_count < known_call_given; mask &= mask - 1)
         header[4 + given_count++] = args[std::countr_zero(mask)];
     header[3] = given_count + (mask != 0 ? 1 : 0);
     header[key_header_words] = relation_id;
     std::uint64_t hash = relation_hash(relation_id);
     std::uint32_t end = 0;
-    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
+    for (std::uint32_t mask = given_mask; mask != 0; mask &= mask - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
-        hash = with_part(hash, append_key_part(relation.types[i], args[i], end));
+        hash = with_part(hash, append_key_part(types[i], args[i], end));
     }
     header = pending_keys_.data() + start;
     header[same_key_word] = 0;
@@ -938,15 +942,15 @@ constexpr std::uint32_t path_word(std::uint32_t argument, std::uint32_t cells, s
 }  // namespace
 
 // The path word of a part of the given arguments that is the produced value of this type, or 0.
-std::uint32_t Machine::answer_path(const RelationInfo& relation, const Value* args, TypeId type,
-                                   Value value) const {
-    for (std::uint32_t given = relation.given_mask; given != 0; given &= given - 1) {
+std::uint32_t Machine::answer_path(std::uint32_t given_mask, const TypeId* types, const Value* args,
+                                   TypeId type, Value value) const {
+    for (std::uint32_t given = given_mask; given != 0; given &= given - 1) {
         const auto j = static_cast<std::uint32_t>(std::countr_zero(given));
-        if (relation.types[j] == type && args[j] == value) return path_word(j, 0, take_tail);
+        if (types[j] == type && args[j] == value) return path_word(j, 0, take_tail);
     }
-    for (std::uint32_t given = relation.given_mask; given != 0; given &= given - 1) {
+    for (std::uint32_t given = given_mask; given != 0; given &= given - 1) {
         const auto j = static_cast<std::uint32_t>(std::countr_zero(given));
-        const TypeInfo& list = type_info(relation.types[j]);
+        const TypeInfo& list = type_info(types[j]);
         if (!list.is_list) continue;
         const TypeInfo& element = type_info(list.element);
         const bool element_is_compound = element.kind == talmo::Kind::compound && !element.is_list;
@@ -964,7 +968,7 @@ std::uint32_t Machine::answer_path(const RelationInfo& relation, const Value* ar
                 }
             }
             cell = words[2];
-            if (relation.types[j] == type && cell == value) return path_word(j, cells + 1, take_tail);
+            if (types[j] == type && cell == value) return path_word(j, cells + 1, take_tail);
         }
     }
     return 0;
@@ -993,21 +997,22 @@ void Machine::record_answer(std::uint32_t point, std::uint32_t callee) {
         return;
     }
     const std::uint32_t relation_id = frames_[callee + 3];
-    const RelationInfo& relation = program_.relations[relation_id];
+    const TypeId* types = lookups_[relation_id].types.data();
     const Value* results = &frames_[callee + frame_header];
     answers_.push_back({cp.answers, static_cast<std::uint32_t>(answer_words_.size())});
     bool held = false;
     const CallInfo& info = call_info_[relation_id];
     for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
-        const TypeId type = relation.types[i];
+        const TypeId type = types[i];
         if ((info.scalar_mask >> i & 1u) != 0) {
             answer_words_.push_back(results[i]);
         } else if (is_constant_handle(results[i])) {
             answer_words_.push_back(constant_answer);
             answer_words_.push_back(results[i]);
-        } else if (std::uint32_t path =
-                       results[i] < cp.memory_top ? answer_path(relation, results, type, results[i]) : 0;
+        } else if (std::uint32_t path = results[i] < cp.memory_top
+                                            ? answer_path(info.given_mask, types, results, type, results[i])
+                                            : 0;
                    path != 0) {
             // Every part of the given arguments was there before the call, below the top at its
             // start: what lies above was built by the call, and is no path.
@@ -1084,7 +1089,7 @@ void Machine::cut_answers(std::uint32_t height) {
 template <class Given>
 [[gnu::always_inline]] inline void Machine::read_answer(std::uint32_t at, std::uint32_t relation_id,
                                                         Value* results, Given given) {
-    const RelationInfo& relation = program_.relations[relation_id];
+    const TypeId* types = lookups_[relation_id].types.data();
     const CallInfo& info = call_info_[relation_id];
     std::span<const std::uint32_t> words(answer_words_);
     std::size_t position = answers_[remembered_answers_[at]].words;
@@ -1097,7 +1102,7 @@ template <class Given>
         const std::uint32_t form = words[position++];
         if (form == stored_answer) {
             std::size_t stored = words[position++];
-            results[i] = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, stored);
+            results[i] = StoredTerm::rebuild(heap_.memory(), types[i], words, stored);
         } else if (form == constant_answer) {
             results[i] = words[position++];
         } else {
@@ -1120,7 +1125,7 @@ void Machine::give_answer(std::uint32_t at) {
 [[gnu::always_inline]] inline void Machine::give_answer_in_place(std::uint32_t first_word,
                                                                  std::uint32_t relation_id,
                                                                  std::uint32_t pc) {
-    const RelationInfo& relation = program_.relations[relation_id];
+    const TypeId* types = lookups_[relation_id].types.data();
     const CallInfo& info = call_info_[relation_id];
     const std::uint32_t* operands = code_.data() + pc + 2;  // as in known_call
     const Value* literals = program_.literals;
@@ -1142,7 +1147,7 @@ void Machine::give_answer(std::uint32_t at) {
         const std::uint32_t form = words[position++];
         if (form == stored_answer) {
             std::size_t stored = words[position++];
-            const Value term = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, stored);
+            const Value term = StoredTerm::rebuild(heap_.memory(), types[i], words, stored);
             if (to != discard) caller[to] = term;
         } else if (form == constant_answer) {
             if (to != discard) caller[to] = words[position];

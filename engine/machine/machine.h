@@ -209,7 +209,7 @@ private:
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
     void remember_call(const ChoicePoint& cp);
-    std::uint32_t answer_path(const RelationInfo& relation, const Value* args, TypeId type,
+    std::uint32_t answer_path(std::uint32_t given_mask, const TypeId* types, const Value* args, TypeId type,
                               Value value) const;
     Value follow_path_from(Value node, std::uint32_t path) const;
     void record_answer(std::uint32_t point, std::uint32_t callee);
@@ -614,13 +614,20 @@ private:
     // By relation, over the machine's life: its calls looked up, and those found. A relation
     // whose calls are seldom found costs more to look up and remember than running them again
     // does, and is remembered no longer: run again, a call gives what it would have given.
-    struct Lookups {
+    //
+    // With them, the types of the relation's arguments, which writing a key and an answer read:
+    // a copy here, in the line that the call's probe has just read, rather than in the program's
+    // tables. A relation of more arguments than the copy holds is not remembered.
+    static constexpr std::uint32_t remembered_max_arity = 16;
+    struct alignas(64) Lookups {
         std::uint64_t made = 0;
         std::uint64_t found = 0;
         std::uint32_t query = 0;          // the last query that looked one up
         std::uint32_t filed = 0;          // the last query that remembered one
         std::uint64_t relation_hash = 0;  // where the hash of a call's handles begins
+        std::array<TypeId, remembered_max_arity> types{};
     };
+    static_assert(sizeof(Lookups) == 64);
     static constexpr std::uint32_t lookups_judged = 128;  // at least
     static constexpr std::uint32_t found_at_least = 32;   // one in this many
     std::vector<Lookups> lookups_;
