@@ -473,19 +473,24 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
 // This is the probe, asked before most calls of the recognisers: it settles the commonest case,
 // a known failure whose memory and facts are plainly as they were, calling nothing, so that it
 // needs few registers; the rest goes on in settle_known_call and give_known_call.
-std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info, std::uint32_t pc) {
+std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info, std::uint32_t pc,
+                                 Value* caller) {
     // A frame that would not fit is made all the same, for the error it gives.
     if (frame_top_ + frame_header + info.frame_slots >= frame_capacity) return looked_up_by_key;
     Lookups& lookups = lookups_[relation_id];
-    if (lookups.query != queries_) {
-        // Judged before its first lookup in a query, on the queries before: a call is often
-        // found again only late in the query that made it.
-        lookups.query = queries_;
-        if (lookups.made >= lookups_judged && lookups.found * found_at_least < lookups.made)
-            call_info_[relation_id].remembers = false;
+    // A relation with a call remembered in this query has had a lookup in it before.
+    if (lookups.filed != queries_) {
+        if (lookups.query != queries_) {
+            // Judged before its first lookup in a query, on the queries before: a call is often
+            // found again only late in the query that made it.
+            lookups.query = queries_;
+            if (lookups.made >= lookups_judged && lookups.found * found_at_least < lookups.made)
+                call_info_[relation_id].remembers = false;
+        }
+        ++lookups.made;
+        return none_remembered;
     }
     ++lookups.made;
-    if (lookups.filed != queries_) return none_remembered;
     // The same handles as a call found before, with the memory under them kept since: the same
     // content, so the same key, and the same remembered call unless one was filed since under
     // the key's hash. The operands are read from the machine's copy of the code, whose lines the
@@ -493,18 +498,17 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     const std::uint32_t given_mask = info.given_mask;
     const std::uint64_t handles_start = lookups.relation_hash;
     KnownCall* found;
-    if (given_mask != 0 && (given_mask & (given_mask - 1)) == 0) {
+    // A remembered relation has a given argument.
+    if ((given_mask & (given_mask - 1)) == 0) {
         // Most calls looked for so have one given argument: its handle, and zeros for the rest.
         const std::uint32_t op = code_[pc + 2 + static_cast<std::uint32_t>(std::countr_zero(given_mask))];
-        const Value handle =
-            (op & literal_bit) ? program_.literals[op & ~literal_bit] : frames_[fp_ + frame_header + op];
+        const Value handle = (op & literal_bit) ? program_.literals[op & ~literal_bit] : caller[op];
         found =
             &known_calls_[(with_part(handles_start, handle) * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
         // A call of the same relation has the same one given argument, and zeros for the rest.
         if (found->relation != relation_id || found->given[0] != handle) return looked_up_by_key;
     } else {
         const std::uint32_t* operands = code_.data() + pc + 2;
-        const Value* caller = &frames_[fp_ + frame_header];
         const Value* literals = program_.literals;
         Value given[known_call_given] = {};
         std::uint32_t given_count = 0;
@@ -527,8 +531,8 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     // epoch, and an epoch is only written to a known call of the generation of its time.
     if (known.epoch != key_epoch_ || known.end > heap_.memory().low() ||
         remembered_buckets_[known.bucket] > known.filed || facts_.last_change_any() >= known.stamp)
-        return settle_known_call(known, relation_id, pc);
-    if (Trace::enabled || known.settles != 0) return give_known_call(known, relation_id, pc);
+        return settle_known_call(known, relation_id, pc, caller);
+    if (Trace::enabled || known.settles != 0) return give_known_call(known, relation_id, pc, caller);
     ++lookups.found;
     ++calls_;
     ++skipped_calls_;
@@ -543,7 +547,8 @@ std::int32_t Machine::note_reads_of_failure(FactStore::KindSet reads) {
 }
 
 // The rest of known_call, for the call found by its handles: whether it still holds.
-std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation_id, std::uint32_t pc) {
+std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation_id, std::uint32_t pc,
+                                        Value* caller) {
     // One filed before the calls were last forgotten names a remembered call of no use now.
     if (known.generation != key_generation_ || !memory_kept(known.epoch, known.end) ||
         remembered_buckets_[known.bucket] > known.filed)
@@ -558,11 +563,12 @@ std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation
         known.stamp = facts_.last_change_any() + 1;
     }
     known.epoch = key_epoch_;
-    return give_known_call(known, relation_id, pc);
+    return give_known_call(known, relation_id, pc, caller);
 }
 
 // For the call found by its handles that still holds: gives it, or what it gives.
-std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t relation_id, std::uint32_t pc) {
+std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t relation_id, std::uint32_t pc,
+                                      Value* caller) {
     ++lookups_[relation_id].found;
     // The trace shows the call.
     if (Trace::enabled || known.settles == settled_elsewhere) {
@@ -571,7 +577,7 @@ std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t rela
         if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
         ++calls_;
         if (call.answer_count == 0) return known_failure;
-        give_answer_in_place(answers_[remembered_answers_[call.answers]].words, relation_id, pc);
+        give_answer_in_place(answers_[remembered_answers_[call.answers]].words, relation_id, pc, caller);
         return known_answer;
     }
     // As give_remembered, for a call that added no fact.
@@ -582,7 +588,7 @@ std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t rela
         return known_failure;
     }
     ++replayed_calls_;
-    give_answer_in_place(known.answer_words, relation_id, pc);
+    give_answer_in_place(known.answer_words, relation_id, pc, caller);
     return known_answer;
 }
 
@@ -1123,13 +1129,12 @@ void Machine::give_answer(std::uint32_t at) {
 // first_word in answer_words_, that has made no frame: the answer goes straight to the caller's
 // slots, and its given arguments are read from the caller's operands.
 [[gnu::always_inline]] inline void Machine::give_answer_in_place(std::uint32_t first_word,
-                                                                 std::uint32_t relation_id,
-                                                                 std::uint32_t pc) {
+                                                                 std::uint32_t relation_id, std::uint32_t pc,
+                                                                 Value* caller) {
     const TypeId* types = lookups_[relation_id].types.data();
     const CallInfo& info = call_info_[relation_id];
     const std::uint32_t* operands = code_.data() + pc + 2;  // as in known_call
     const Value* literals = program_.literals;
-    Value* caller = &frames_[fp_ + frame_header];
     std::span<const std::uint32_t> words(answer_words_);
     std::size_t position = first_word;
     // Each goes straight to its slot: a produced argument has a slot of its own (an unbound
@@ -2419,7 +2424,7 @@ at_op_call_sorted:
         // A call known to fail fails before its frame is made.
         std::int32_t known = not_remembered;
         if (info.remembers && remembering_) {
-            known = known_call(relation_id, info, pc);
+            known = known_call(relation_id, info, pc, f);
             if (known == known_failure) goto failure;
             if (known == known_answer) break;
         }

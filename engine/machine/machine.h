@@ -195,13 +195,14 @@ private:
     static constexpr std::int32_t looked_up_by_key = -1, none_remembered = -2, known_failure = -3,
                                   known_answer = -4, not_remembered = -5;
     struct CallInfo;
-    std::int32_t known_call(std::uint32_t relation, const CallInfo& info, std::uint32_t pc);
+    // `caller`: the slots of the calling frame, which is current.
+    std::int32_t known_call(std::uint32_t relation, const CallInfo& info, std::uint32_t pc, Value* caller);
     struct KnownCall;
     [[gnu::noinline]] std::int32_t settle_known_call(KnownCall& known, std::uint32_t relation,
-                                                     std::uint32_t pc);
+                                                     std::uint32_t pc, Value* caller);
     [[gnu::noinline]] std::int32_t note_reads_of_failure(FactStore::KindSet reads);
     [[gnu::noinline]] std::int32_t give_known_call(const KnownCall& known, std::uint32_t relation,
-                                                   std::uint32_t pc);
+                                                   std::uint32_t pc, Value* caller);
     std::int32_t remembered_call(std::uint32_t relation);
     std::uint64_t write_key(std::uint32_t relation);
     std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
@@ -216,7 +217,8 @@ private:
     void store_answers_above(std::uint32_t at);
     void cut_answers(std::uint32_t height);
     void give_answer(std::uint32_t at);
-    void give_answer_in_place(std::uint32_t first_word, std::uint32_t relation, std::uint32_t pc);
+    void give_answer_in_place(std::uint32_t first_word, std::uint32_t relation, std::uint32_t pc,
+                              Value* caller);
     template <class Given>
     void read_answer(std::uint32_t at, std::uint32_t relation, Value* results, Given given);
     void forget_calls();
