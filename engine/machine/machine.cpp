@@ -496,35 +496,48 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     // the key's hash. The operands are read from the machine's copy of the code, whose lines the
     // call has just brought in: only an instruction's first two words are ever rewritten there.
     const std::uint32_t given_mask = info.given_mask;
-    const std::uint64_t handles_start = lookups.relation_hash;
-    KnownCall* found;
-    // A remembered relation has a given argument.
-    if ((given_mask & (given_mask - 1)) == 0) {
-        // Most calls looked for so have one given argument: its handle, and zeros for the rest.
-        const std::uint32_t op = code_[pc + 2 + static_cast<std::uint32_t>(std::countr_zero(given_mask))];
-        const Value handle = (op & literal_bit) ? program_.literals[op & ~literal_bit] : caller[op];
-        found =
-            &known_calls_[(with_part(handles_start, handle) * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-        // A call of the same relation has the same one given argument, and zeros for the rest.
-        if (found->relation != relation_id || found->given[0] != handle) return looked_up_by_key;
-    } else {
-        const std::uint32_t* operands = code_.data() + pc + 2;
-        const Value* literals = program_.literals;
-        Value given[known_call_given] = {};
-        std::uint32_t given_count = 0;
-        std::uint64_t handles_hash = handles_start;
-        for (std::uint32_t mask = given_mask; mask != 0; mask &= mask - 1) {
-            if (given_count == known_call_given) return looked_up_by_key;
-            const std::uint32_t op = operands[std::countr_zero(mask)];
-            const Value handle = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
-            given[given_count++] = handle;
-            handles_hash = with_part(handles_hash, handle);
-        }
-        found = &known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-        if (found->relation != relation_id || !std::equal(given, given + known_call_given, found->given))
-            return looked_up_by_key;
+    // A remembered relation has a given argument. Most calls looked for so have one: its handle,
+    // and zeros for the rest.
+    if ((given_mask & (given_mask - 1)) != 0)
+        return known_by_handles(relation_id, lookups, given_mask, pc, caller);
+    // The mask is never 0 here: the top bit, which leaves the lowest bit of any other mask as it
+    // is, tells the compiler so.
+    const auto given = static_cast<std::uint32_t>(std::countr_zero(given_mask | 0x80000000u));
+    const std::uint32_t op = code_[pc + 2 + given];
+    const Value handle = (op & literal_bit) ? program_.literals[op & ~literal_bit] : caller[op];
+    KnownCall& known = known_calls_[(with_part(lookups.relation_hash, handle) * 0x9E3779B97F4A7C15u) >>
+                                    (64 - known_call_bits)];
+    // A call of the same relation has the same one given argument, and zeros for the rest.
+    if (known.relation != relation_id || known.given[0] != handle) return looked_up_by_key;
+    return settle_found(known, relation_id, lookups, pc, caller);
+}
+
+// As known_call, for a call of several given arguments: apart, so that the probe of a call of one
+// needs few registers.
+std::int32_t Machine::known_by_handles(std::uint32_t relation_id, Lookups& lookups, std::uint32_t given_mask,
+                                       std::uint32_t pc, Value* caller) {
+    const std::uint32_t* operands = code_.data() + pc + 2;
+    const Value* literals = program_.literals;
+    Value given[known_call_given] = {};
+    std::uint32_t given_count = 0;
+    std::uint64_t handles_hash = lookups.relation_hash;
+    for (std::uint32_t mask = given_mask; mask != 0; mask &= mask - 1) {
+        if (given_count == known_call_given) return looked_up_by_key;
+        const std::uint32_t op = operands[std::countr_zero(mask)];
+        const Value handle = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
+        given[given_count++] = handle;
+        handles_hash = with_part(handles_hash, handle);
     }
-    KnownCall& known = *found;
+    KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
+    if (known.relation != relation_id || !std::equal(given, given + known_call_given, known.given))
+        return looked_up_by_key;
+    return settle_found(known, relation_id, lookups, pc, caller);
+}
+
+// The end of the probe, for the known call found by the handles.
+[[gnu::always_inline]] inline std::int32_t Machine::settle_found(KnownCall& known, std::uint32_t relation_id,
+                                                                 Lookups& lookups, std::uint32_t pc,
+                                                                 Value* caller) {
     // As settle_known_call, where memory is kept in the current epoch, no fact at all has
     // changed since, and the call failed having read only kinds noted as read just now. A call
     // known in the current epoch is of the current generation: each new generation begins an

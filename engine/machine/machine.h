@@ -198,6 +198,12 @@ private:
     // `caller`: the slots of the calling frame, which is current.
     std::int32_t known_call(std::uint32_t relation, const CallInfo& info, std::uint32_t pc, Value* caller);
     struct KnownCall;
+    struct Lookups;
+    [[gnu::noinline]] std::int32_t known_by_handles(std::uint32_t relation, Lookups& lookups,
+                                                    std::uint32_t given_mask, std::uint32_t pc,
+                                                    Value* caller);
+    std::int32_t settle_found(KnownCall& known, std::uint32_t relation, Lookups& lookups, std::uint32_t pc,
+                              Value* caller);
     [[gnu::noinline]] std::int32_t settle_known_call(KnownCall& known, std::uint32_t relation,
                                                      std::uint32_t pc, Value* caller);
     [[gnu::noinline]] std::int32_t note_reads_of_failure(FactStore::KindSet reads);
