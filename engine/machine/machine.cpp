@@ -44,6 +44,10 @@ std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) { return (hash ^
 // its relation.
 std::uint64_t relation_hash(std::uint32_t relation) { return with_part(0xcbf29ce484222325u, relation); }
 
+// Where the hash of the handles of a call's given arguments begins: the relation above the bits
+// of the first handle, which the multiplications that follow mix into every bit they keep.
+std::uint64_t handles_start(std::uint32_t relation) { return std::uint64_t{relation} << 32; }
+
 }  // namespace
 
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
@@ -56,7 +60,6 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     call_info_.resize(program.relation_count);
     lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
-        lookups_[r].relation_hash = relation_hash(r);
         const RelationInfo& relation = program.relations[r];
         const bool memo_fits = relation.arity <= remembered_max_arity;
         if (memo_fits) std::copy(relation.types, relation.types + relation.arity, lookups_[r].types.begin());
@@ -478,18 +481,7 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     // A frame that would not fit is made all the same, for the error it gives.
     if (frame_top_ + frame_header + info.frame_slots >= frame_capacity) return looked_up_by_key;
     Lookups& lookups = lookups_[relation_id];
-    // A relation with a call remembered in this query has had a lookup in it before.
-    if (lookups.filed != queries_) {
-        if (lookups.query != queries_) {
-            // Judged before its first lookup in a query, on the queries before: a call is often
-            // found again only late in the query that made it.
-            lookups.query = queries_;
-            if (lookups.made >= lookups_judged && lookups.found * found_at_least < lookups.made)
-                call_info_[relation_id].remembers = false;
-        }
-        ++lookups.made;
-        return none_remembered;
-    }
+    if (lookups.filed != queries_) return unfiled_lookup(lookups, relation_id);
     ++lookups.made;
     // The same handles as a call found before, with the memory under them kept since: the same
     // content, so the same key, and the same remembered call unless one was filed since under
@@ -505,11 +497,25 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     const auto given = static_cast<std::uint32_t>(std::countr_zero(given_mask | 0x80000000u));
     const std::uint32_t op = code_[pc + 2 + given];
     const Value handle = (op & literal_bit) ? program_.literals[op & ~literal_bit] : caller[op];
-    KnownCall& known = known_calls_[(with_part(lookups.relation_hash, handle) * 0x9E3779B97F4A7C15u) >>
+    KnownCall& known = known_calls_[(with_part(handles_start(relation_id), handle) * 0x9E3779B97F4A7C15u) >>
                                     (64 - known_call_bits)];
     // A call of the same relation has the same one given argument, and zeros for the rest.
     if (known.relation != relation_id || known.given[0] != handle) return looked_up_by_key;
     return settle_found(known, relation_id, lookups, pc, caller);
+}
+
+// As known_call, for a relation with no call remembered in this query, none of which can be
+// found: none_remembered. A relation with a call remembered in a query has had a lookup in it
+// before, so its first lookup in a query comes here, which judges it, on the queries before: a
+// call is often found again only late in the query that made it.
+std::int32_t Machine::unfiled_lookup(Lookups& lookups, std::uint32_t relation_id) {
+    if (lookups.query != queries_) {
+        lookups.query = queries_;
+        if (lookups.made >= lookups_judged && lookups.found * found_at_least < lookups.made)
+            call_info_[relation_id].remembers = false;
+    }
+    ++lookups.made;
+    return none_remembered;
 }
 
 // As known_call, for a call of several given arguments: apart, so that the probe of a call of one
@@ -520,7 +526,7 @@ std::int32_t Machine::known_by_handles(std::uint32_t relation_id, Lookups& looku
     const Value* literals = program_.literals;
     Value given[known_call_given] = {};
     std::uint32_t given_count = 0;
-    std::uint64_t handles_hash = lookups.relation_hash;
+    std::uint64_t handles_hash = handles_start(relation_id);
     for (std::uint32_t mask = given_mask; mask != 0; mask &= mask - 1) {
         if (given_count == known_call_given) return looked_up_by_key;
         const std::uint32_t op = operands[std::countr_zero(mask)];
@@ -638,7 +644,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             // Found: the calls before it in its bucket have other keys, or are out of date for
             // good, as facts only ever change later. Only a call filed later can come first.
             // The arguments stand from now on (as a key part's form does).
-            std::uint64_t handles_hash = relation_hash(relation_id);
+            std::uint64_t handles_hash = handles_start(relation_id);
             for (std::uint32_t i = 0; i < given_count; ++i)
                 handles_hash = with_part(handles_hash, header[4 + i]);
             if (heap_.memory().low() < end) begin_key_epoch();
@@ -902,7 +908,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
     const std::uint32_t given_count = hash_at[3];
     if (given_count > known_call_given) return;
     const std::uint32_t relation_id = key[0];
-    std::uint64_t handles_hash = relation_hash(relation_id);
+    std::uint64_t handles_hash = handles_start(relation_id);
     for (std::uint32_t i = 0; i < given_count; ++i) handles_hash = with_part(handles_hash, hash_at[4 + i]);
     const std::uint32_t end = hash_at[2];
     if (heap_.memory().low() < end) begin_key_epoch();

@@ -204,6 +204,7 @@ private:
                                                     Value* caller);
     std::int32_t settle_found(KnownCall& known, std::uint32_t relation, Lookups& lookups, std::uint32_t pc,
                               Value* caller);
+    [[gnu::noinline]] std::int32_t unfiled_lookup(Lookups& lookups, std::uint32_t relation);
     [[gnu::noinline]] std::int32_t settle_known_call(KnownCall& known, std::uint32_t relation,
                                                      std::uint32_t pc, Value* caller);
     [[gnu::noinline]] std::int32_t note_reads_of_failure(FactStore::KindSet reads);
@@ -630,9 +631,8 @@ private:
     struct alignas(64) Lookups {
         std::uint64_t made = 0;
         std::uint64_t found = 0;
-        std::uint32_t query = 0;          // the last query that looked one up
-        std::uint32_t filed = 0;          // the last query that remembered one
-        std::uint64_t relation_hash = 0;  // where the hash of a call's handles begins
+        std::uint32_t query = 0;  // the last query that looked one up
+        std::uint32_t filed = 0;  // the last query that remembered one
         std::array<TypeId, remembered_max_arity> types{};
     };
     static_assert(sizeof(Lookups) == 64);
