@@ -345,6 +345,33 @@ constexpr std::size_t sparse_clear_ratio = 8;
 
 }  // namespace
 
+// How a produced argument is written down among a remembered call's answers: a word that says
+// which of these follows it.
+//   stored_answer     where its stored form begins in answer_words_ (its handle until then)
+//   constant_answer   its handle, in the program's constants, which never change
+//   a path            nothing: the answer is a part of a given argument (the argument itself, a
+//                     tail of a given list, an element of it or an argument of that element),
+//                     and the word says where. Any call with the same key has given arguments of
+//                     the same content, so the part at the same place is the same term, and it
+//                     is handed out as it is rather than built again.
+// A path word holds the argument (5 bits), what to take at the tail (2 bits), the element's
+// argument (3 bits) and the number of cells to pass (the rest), above its two low bits.
+namespace {
+
+constexpr std::uint32_t stored_answer = 0, constant_answer = 1, path_answer = 2;
+enum : std::uint32_t { take_tail, take_element, take_element_argument };
+// Finding a path walks this many cells of a given list at most.
+constexpr std::uint32_t max_path_cells = 64;
+
+constexpr std::uint32_t path_argument(std::uint32_t path) { return path >> 2 & 31u; }
+
+constexpr std::uint32_t path_word(std::uint32_t argument, std::uint32_t cells, std::uint32_t take,
+                                  std::uint32_t element_argument = 0) {
+    return path_answer | argument << 2 | take << 7 | element_argument << 9 | cells << 12;
+}
+
+}  // namespace
+
 // Whether the facts the remembered call read are as they were when it was remembered.
 [[gnu::always_inline]] inline bool Machine::still_holds(const RememberedCall& call) const {
     // When no fact at all has changed since, none of the kinds it read has.
@@ -590,24 +617,79 @@ std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t rela
                                       Value* caller) {
     ++lookups_[relation_id].found;
     // The trace shows the call.
-    if (Trace::enabled || known.settles == settled_elsewhere) {
-        give_remembered(known.call);
-        const RememberedCall& call = failed_[known.call];
-        if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
-        ++calls_;
-        if (call.answer_count == 0) return known_failure;
-        give_answer_in_place(answers_[remembered_answers_[call.answers]].words, relation_id, pc, caller);
-        return known_answer;
-    }
-    // As give_remembered, for a call that added no fact.
-    facts_.note_reads(known.reads);
+    if (Trace::enabled || known.settles == settled_elsewhere)
+        return give_known_elsewhere(known, relation_id, pc, caller);
+    // As give_remembered, for a call that added no fact. Its reads are noted last, as nothing
+    // before reads a fact.
     ++calls_;
     if (known.settles == 0) {
         ++skipped_calls_;
+        if (!facts_.reads_noted(known.reads)) return note_reads_of_failure(known.reads);
         return known_failure;
     }
     ++replayed_calls_;
-    give_answer_in_place(known.answer_words, relation_id, pc, caller);
+    // As give_answer_in_place, up to the first answer stored by content, whose building is left to
+    // that, so that the answers most calls give are written without a call, and so without
+    // saving registers.
+    const CallInfo& info = call_info_[relation_id];
+    const std::uint32_t* operands = code_.data() + pc + 2;
+    const std::uint32_t* words = answer_words_.data();
+    std::uint32_t position = known.answer_words;
+    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
+        const std::uint32_t to = operands[i];
+        if ((info.scalar_mask >> i & 1u) != 0) {
+            if (to != discard) caller[to] = words[position];
+            ++position;
+            continue;
+        }
+        const std::uint32_t form = words[position];
+        if (form == stored_answer)
+            return give_rest_of_answer(known.reads, relation_id, pc, caller, produced, position);
+        ++position;
+        if (form == constant_answer) {
+            if (to != discard) caller[to] = words[position];
+            ++position;
+        } else if (to != discard) {
+            const std::uint32_t op = operands[path_argument(form)];
+            caller[to] = follow_path_from(
+                (op & literal_bit) ? program_.literals[op & ~literal_bit] : caller[op], form);
+        }
+    }
+    pc_ = pc + 2 + info.arity;
+    if (!facts_.reads_noted(known.reads)) return note_reads_of_answer(known.reads);
+    return known_answer;
+}
+
+// The rest of give_known_call's answer, from the produced arguments left and the answer's word at
+// `position`, and its reads.
+std::int32_t Machine::give_rest_of_answer(FactStore::KindSet reads, std::uint32_t relation_id,
+                                          std::uint32_t pc, Value* caller, std::uint32_t produced,
+                                          std::uint32_t position) {
+    give_answer_in_place(position, relation_id, pc, caller, produced);
+    facts_.note_reads(reads);
+    return known_answer;
+}
+
+// As note_reads_of_failure, for a call given its one answer.
+std::int32_t Machine::note_reads_of_answer(FactStore::KindSet reads) {
+    facts_.note_reads(reads);
+    return known_answer;
+}
+
+// give_known_call for a call that added facts or read some kinds by word, and for the trace.
+std::int32_t Machine::give_known_elsewhere(const KnownCall& known, std::uint32_t relation_id,
+                                           std::uint32_t pc, Value* caller) {
+    give_remembered(known.call);
+    const RememberedCall& call = failed_[known.call];
+    if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
+    ++calls_;
+    if (call.answer_count == 0) return known_failure;
+    give_answer_in_place(answers_[remembered_answers_[call.answers]].words,
+                         relation_id,
+                         pc,
+                         caller,
+                         call_info_[relation_id].produced_mask);
     return known_answer;
 }
 
@@ -939,33 +1021,6 @@ void Machine::remember_call(const ChoicePoint& cp) {
             : settled_elsewhere;
 }
 
-// How a produced argument is written down among a remembered call's answers: a word that says
-// which of these follows it.
-//   stored_answer     where its stored form begins in answer_words_ (its handle until then)
-//   constant_answer   its handle, in the program's constants, which never change
-//   a path            nothing: the answer is a part of a given argument (the argument itself, a
-//                     tail of a given list, an element of it or an argument of that element),
-//                     and the word says where. Any call with the same key has given arguments of
-//                     the same content, so the part at the same place is the same term, and it
-//                     is handed out as it is rather than built again.
-// A path word holds the argument (5 bits), what to take at the tail (2 bits), the element's
-// argument (3 bits) and the number of cells to pass (the rest), above its two low bits.
-namespace {
-
-constexpr std::uint32_t stored_answer = 0, constant_answer = 1, path_answer = 2;
-enum : std::uint32_t { take_tail, take_element, take_element_argument };
-// Finding a path walks this many cells of a given list at most.
-constexpr std::uint32_t max_path_cells = 64;
-
-constexpr std::uint32_t path_argument(std::uint32_t path) { return path >> 2 & 31u; }
-
-constexpr std::uint32_t path_word(std::uint32_t argument, std::uint32_t cells, std::uint32_t take,
-                                  std::uint32_t element_argument = 0) {
-    return path_answer | argument << 2 | take << 7 | element_argument << 9 | cells << 12;
-}
-
-}  // namespace
-
 // The path word of a part of the given arguments that is the produced value of this type, or 0.
 std::uint32_t Machine::answer_path(std::uint32_t given_mask, const TypeId* types, const Value* args,
                                    TypeId type, Value value) const {
@@ -1149,7 +1204,7 @@ void Machine::give_answer(std::uint32_t at) {
 // slots, and its given arguments are read from the caller's operands.
 [[gnu::always_inline]] inline void Machine::give_answer_in_place(std::uint32_t first_word,
                                                                  std::uint32_t relation_id, std::uint32_t pc,
-                                                                 Value* caller) {
+                                                                 Value* caller, std::uint32_t produced) {
     const TypeId* types = lookups_[relation_id].types.data();
     const CallInfo& info = call_info_[relation_id];
     const std::uint32_t* operands = code_.data() + pc + 2;  // as in known_call
@@ -1160,7 +1215,7 @@ void Machine::give_answer(std::uint32_t at) {
     // variable's or a fresh one), never one that a given argument is read from, so no answer
     // written changes a given argument that a later one is a part of. One that the caller throws
     // away is not read, except that a stored one is built all the same, for the same memory.
-    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
+    for (; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
         const std::uint32_t to = operands[i];
         if ((info.scalar_mask >> i & 1u) != 0) {

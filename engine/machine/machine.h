@@ -208,6 +208,12 @@ private:
     [[gnu::noinline]] std::int32_t settle_known_call(KnownCall& known, std::uint32_t relation,
                                                      std::uint32_t pc, Value* caller);
     [[gnu::noinline]] std::int32_t note_reads_of_failure(FactStore::KindSet reads);
+    [[gnu::noinline]] std::int32_t note_reads_of_answer(FactStore::KindSet reads);
+    [[gnu::noinline]] std::int32_t give_rest_of_answer(FactStore::KindSet reads, std::uint32_t relation,
+                                                       std::uint32_t pc, Value* caller,
+                                                       std::uint32_t produced, std::uint32_t position);
+    [[gnu::noinline]] std::int32_t give_known_elsewhere(const KnownCall& known, std::uint32_t relation,
+                                                        std::uint32_t pc, Value* caller);
     [[gnu::noinline]] std::int32_t give_known_call(const KnownCall& known, std::uint32_t relation,
                                                    std::uint32_t pc, Value* caller);
     std::int32_t remembered_call(std::uint32_t relation);
@@ -224,8 +230,9 @@ private:
     void store_answers_above(std::uint32_t at);
     void cut_answers(std::uint32_t height);
     void give_answer(std::uint32_t at);
+    // From the answer's word first_word on, for the produced arguments left in `produced`.
     void give_answer_in_place(std::uint32_t first_word, std::uint32_t relation, std::uint32_t pc,
-                              Value* caller);
+                              Value* caller, std::uint32_t produced);
     template <class Given>
     void read_answer(std::uint32_t at, std::uint32_t relation, Value* results, Given given);
     void forget_calls();
