@@ -44,6 +44,10 @@ std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) { return (hash ^
 // its relation.
 std::uint64_t relation_hash(std::uint32_t relation) { return with_part(0xcbf29ce484222325u, relation); }
 
+// Where the hash of the handles of a call's given arguments begins: the relation above the bits
+// of the first handle, which the multiplications that follow mix into every bit they keep.
+std::uint64_t handles_start(std::uint32_t relation) { return std::uint64_t{relation} << 32; }
+
 }  // namespace
 
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
@@ -56,8 +60,9 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     call_info_.resize(program.relation_count);
     lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
-        lookups_[r].relation_hash = relation_hash(r);
         const RelationInfo& relation = program.relations[r];
+        const bool memo_fits = relation.arity <= remembered_max_arity;
+        if (memo_fits) std::copy(relation.types, relation.types + relation.arity, lookups_[r].types.begin());
         std::uint32_t produced = ~relation.given_mask;
         if (relation.arity < 32) produced &= (1u << relation.arity) - 1u;
         call_info_[r] = {relation.given_mask,
@@ -66,7 +71,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                          static_cast<std::uint16_t>(relation.arity),
                          relation.quick >= 0 && relation.arity <= native_call_arguments,
                          !reference_build && relation.native < 0 &&
-                             relation.rule_count >= remembered_min_rules && relation.given_mask != 0,
+                             relation.rule_count >= remembered_min_rules && relation.given_mask != 0 &&
+                             memo_fits,
                          relation.native >= 0  ? program.natives[relation.native]
                          : relation.quick >= 0 ? program.natives[relation.quick]
                                                : nullptr};
@@ -339,6 +345,33 @@ constexpr std::size_t sparse_clear_ratio = 8;
 
 }  // namespace
 
+// How a produced argument is written down among a remembered call's answers: a word that says
+// which of these follows it.
+//   stored_answer     where its stored form begins in answer_words_ (its handle until then)
+//   constant_answer   its handle, in the program's constants, which never change
+//   a path            nothing: the answer is a part of a given argument (the argument itself, a
+//                     tail of a given list, an element of it or an argument of that element),
+//                     and the word says where. Any call with the same key has given arguments of
+//                     the same content, so the part at the same place is the same term, and it
+//                     is handed out as it is rather than built again.
+// A path word holds the argument (5 bits), what to take at the tail (2 bits), the element's
+// argument (3 bits) and the number of cells to pass (the rest), above its two low bits.
+namespace {
+
+constexpr std::uint32_t stored_answer = 0, constant_answer = 1, path_answer = 2;
+enum : std::uint32_t { take_tail, take_element, take_element_argument };
+// Finding a path walks this many cells of a given list at most.
+constexpr std::uint32_t max_path_cells = 64;
+
+constexpr std::uint32_t path_argument(std::uint32_t path) { return path >> 2 & 31u; }
+
+constexpr std::uint32_t path_word(std::uint32_t argument, std::uint32_t cells, std::uint32_t take,
+                                  std::uint32_t element_argument = 0) {
+    return path_answer | argument << 2 | take << 7 | element_argument << 9 | cells << 12;
+}
+
+}  // namespace
+
 // Whether the facts the remembered call read are as they were when it was remembered.
 [[gnu::always_inline]] inline bool Machine::still_holds(const RememberedCall& call) const {
     // When no fact at all has changed since, none of the kinds it read has.
@@ -429,7 +462,8 @@ void Machine::KeyWords::make_room(std::size_t n) {
 // Writes the key of the call whose frame is current on top of pending_keys_, after its header;
 // gives its hash.
 std::uint64_t Machine::write_key(std::uint32_t relation_id) {
-    const RelationInfo& relation = program_.relations[relation_id];
+    const std::uint32_t given_mask = call_info_[relation_id].given_mask;
+    const TypeId* types = lookups_[relation_id].types.data();
     const Value* args = &frames_[fp_ + frame_header];
     const std::size_t start = pending_keys_.size();
     static_assert(key_header_words == key_hash_words + 2 + known_call_given + 1);
@@ -439,16 +473,16 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
     // targets.
     std::uint32_t given_count = 0;
     for (std::uint32_t i = 0; i < known_call_given; ++i) header[4 + i] = 0;
-    std::uint32_t mask = relation.given_mask;
+    std::uint32_t mask = given_mask;
     for (; mask != 0 && given_count < known_call_given; mask &= mask - 1)
         header[4 + given_count++] = args[std::countr_zero(mask)];
     header[3] = given_count + (mask != 0 ? 1 : 0);
     header[key_header_words] = relation_id;
     std::uint64_t hash = relation_hash(relation_id);
     std::uint32_t end = 0;
-    for (std::uint32_t mask = relation.given_mask; mask != 0; mask &= mask - 1) {
+    for (std::uint32_t mask = given_mask; mask != 0; mask &= mask - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
-        hash = with_part(hash, append_key_part(relation.types[i], args[i], end));
+        hash = with_part(hash, append_key_part(types[i], args[i], end));
     }
     header = pending_keys_.data() + start;
     header[same_key_word] = 0;
@@ -469,62 +503,82 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
 // This is the probe, asked before most calls of the recognisers: it settles the commonest case,
 // a known failure whose memory and facts are plainly as they were, calling nothing, so that it
 // needs few registers; the rest goes on in settle_known_call and give_known_call.
-std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info, std::uint32_t pc) {
+std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info, std::uint32_t pc,
+                                 Value* caller) {
     // A frame that would not fit is made all the same, for the error it gives.
     if (frame_top_ + frame_header + info.frame_slots >= frame_capacity) return looked_up_by_key;
     Lookups& lookups = lookups_[relation_id];
-    if (lookups.query != queries_) {
-        // Judged before its first lookup in a query, on the queries before: a call is often
-        // found again only late in the query that made it.
-        lookups.query = queries_;
-        if (lookups.made >= lookups_judged && lookups.found * found_at_least < lookups.made)
-            call_info_[relation_id].remembers = false;
-    }
+    if (lookups.filed != queries_) return unfiled_lookup(lookups, relation_id);
     ++lookups.made;
-    if (lookups.filed != queries_) return none_remembered;
     // The same handles as a call found before, with the memory under them kept since: the same
     // content, so the same key, and the same remembered call unless one was filed since under
     // the key's hash. The operands are read from the machine's copy of the code, whose lines the
     // call has just brought in: only an instruction's first two words are ever rewritten there.
     const std::uint32_t given_mask = info.given_mask;
-    const std::uint64_t handles_start = lookups.relation_hash;
-    KnownCall* found;
-    if (given_mask != 0 && (given_mask & (given_mask - 1)) == 0) {
-        // Most calls looked for so have one given argument: its handle, and zeros for the rest.
-        const std::uint32_t op = code_[pc + 2 + static_cast<std::uint32_t>(std::countr_zero(given_mask))];
-        const Value handle =
-            (op & literal_bit) ? program_.literals[op & ~literal_bit] : frames_[fp_ + frame_header + op];
-        found =
-            &known_calls_[(with_part(handles_start, handle) * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-        // A call of the same relation has the same one given argument, and zeros for the rest.
-        if (found->relation != relation_id || found->given[0] != handle) return looked_up_by_key;
-    } else {
-        const std::uint32_t* operands = code_.data() + pc + 2;
-        const Value* caller = &frames_[fp_ + frame_header];
-        const Value* literals = program_.literals;
-        Value given[known_call_given] = {};
-        std::uint32_t given_count = 0;
-        std::uint64_t handles_hash = handles_start;
-        for (std::uint32_t mask = given_mask; mask != 0; mask &= mask - 1) {
-            if (given_count == known_call_given) return looked_up_by_key;
-            const std::uint32_t op = operands[std::countr_zero(mask)];
-            const Value handle = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
-            given[given_count++] = handle;
-            handles_hash = with_part(handles_hash, handle);
-        }
-        found = &known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
-        if (found->relation != relation_id || !std::equal(given, given + known_call_given, found->given))
-            return looked_up_by_key;
+    // A remembered relation has a given argument. Most calls looked for so have one: its handle,
+    // and zeros for the rest.
+    if ((given_mask & (given_mask - 1)) != 0)
+        return known_by_handles(relation_id, lookups, given_mask, pc, caller);
+    // The mask is never 0 here: the top bit, which leaves the lowest bit of any other mask as it
+    // is, tells the compiler so.
+    const auto given = static_cast<std::uint32_t>(std::countr_zero(given_mask | 0x80000000u));
+    const std::uint32_t op = code_[pc + 2 + given];
+    const Value handle = (op & literal_bit) ? program_.literals[op & ~literal_bit] : caller[op];
+    KnownCall& known = known_calls_[(with_part(handles_start(relation_id), handle) * 0x9E3779B97F4A7C15u) >>
+                                    (64 - known_call_bits)];
+    // A call of the same relation has the same one given argument, and zeros for the rest.
+    if (known.relation != relation_id || known.given[0] != handle) return looked_up_by_key;
+    return settle_found(known, relation_id, lookups, pc, caller);
+}
+
+// As known_call, for a relation with no call remembered in this query, none of which can be
+// found: none_remembered. A relation with a call remembered in a query has had a lookup in it
+// before, so its first lookup in a query comes here, which judges it, on the queries before: a
+// call is often found again only late in the query that made it.
+std::int32_t Machine::unfiled_lookup(Lookups& lookups, std::uint32_t relation_id) {
+    if (lookups.query != queries_) {
+        lookups.query = queries_;
+        if (lookups.made >= lookups_judged && lookups.found * found_at_least < lookups.made)
+            call_info_[relation_id].remembers = false;
     }
-    KnownCall& known = *found;
+    ++lookups.made;
+    return none_remembered;
+}
+
+// As known_call, for a call of several given arguments: apart, so that the probe of a call of one
+// needs few registers.
+std::int32_t Machine::known_by_handles(std::uint32_t relation_id, Lookups& lookups, std::uint32_t given_mask,
+                                       std::uint32_t pc, Value* caller) {
+    const std::uint32_t* operands = code_.data() + pc + 2;
+    const Value* literals = program_.literals;
+    Value given[known_call_given] = {};
+    std::uint32_t given_count = 0;
+    std::uint64_t handles_hash = handles_start(relation_id);
+    for (std::uint32_t mask = given_mask; mask != 0; mask &= mask - 1) {
+        if (given_count == known_call_given) return looked_up_by_key;
+        const std::uint32_t op = operands[std::countr_zero(mask)];
+        const Value handle = (op & literal_bit) ? literals[op & ~literal_bit] : caller[op];
+        given[given_count++] = handle;
+        handles_hash = with_part(handles_hash, handle);
+    }
+    KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
+    if (known.relation != relation_id || !std::equal(given, given + known_call_given, known.given))
+        return looked_up_by_key;
+    return settle_found(known, relation_id, lookups, pc, caller);
+}
+
+// The end of the probe, for the known call found by the handles.
+[[gnu::always_inline]] inline std::int32_t Machine::settle_found(KnownCall& known, std::uint32_t relation_id,
+                                                                 Lookups& lookups, std::uint32_t pc,
+                                                                 Value* caller) {
     // As settle_known_call, where memory is kept in the current epoch, no fact at all has
     // changed since, and the call failed having read only kinds noted as read just now. A call
     // known in the current epoch is of the current generation: each new generation begins an
     // epoch, and an epoch is only written to a known call of the generation of its time.
     if (known.epoch != key_epoch_ || known.end > heap_.memory().low() ||
         remembered_buckets_[known.bucket] > known.filed || facts_.last_change_any() >= known.stamp)
-        return settle_known_call(known, relation_id, pc);
-    if (Trace::enabled || known.settles != 0) return give_known_call(known, relation_id, pc);
+        return settle_known_call(known, relation_id, pc, caller);
+    if (Trace::enabled || known.settles != 0) return give_known_call(known, relation_id, pc, caller);
     ++lookups.found;
     ++calls_;
     ++skipped_calls_;
@@ -539,7 +593,8 @@ std::int32_t Machine::note_reads_of_failure(FactStore::KindSet reads) {
 }
 
 // The rest of known_call, for the call found by its handles: whether it still holds.
-std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation_id, std::uint32_t pc) {
+std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation_id, std::uint32_t pc,
+                                        Value* caller) {
     // One filed before the calls were last forgotten names a remembered call of no use now.
     if (known.generation != key_generation_ || !memory_kept(known.epoch, known.end) ||
         remembered_buckets_[known.bucket] > known.filed)
@@ -554,31 +609,87 @@ std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation
         known.stamp = facts_.last_change_any() + 1;
     }
     known.epoch = key_epoch_;
-    return give_known_call(known, relation_id, pc);
+    return give_known_call(known, relation_id, pc, caller);
 }
 
 // For the call found by its handles that still holds: gives it, or what it gives.
-std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t relation_id, std::uint32_t pc) {
+std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t relation_id, std::uint32_t pc,
+                                      Value* caller) {
     ++lookups_[relation_id].found;
     // The trace shows the call.
-    if (Trace::enabled || known.settles == settled_elsewhere) {
-        give_remembered(known.call);
-        const RememberedCall& call = failed_[known.call];
-        if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
-        ++calls_;
-        if (call.answer_count == 0) return known_failure;
-        give_answer_in_place(answers_[remembered_answers_[call.answers]].words, relation_id, pc);
-        return known_answer;
-    }
-    // As give_remembered, for a call that added no fact.
-    facts_.note_reads(known.reads);
+    if (Trace::enabled || known.settles == settled_elsewhere)
+        return give_known_elsewhere(known, relation_id, pc, caller);
+    // As give_remembered, for a call that added no fact. Its reads are noted last, as nothing
+    // before reads a fact.
     ++calls_;
     if (known.settles == 0) {
         ++skipped_calls_;
+        if (!facts_.reads_noted(known.reads)) return note_reads_of_failure(known.reads);
         return known_failure;
     }
     ++replayed_calls_;
-    give_answer_in_place(known.answer_words, relation_id, pc);
+    // As give_answer_in_place, up to the first answer stored by content, whose building is left to
+    // that, so that the answers most calls give are written without a call, and so without
+    // saving registers.
+    const CallInfo& info = call_info_[relation_id];
+    const std::uint32_t* operands = code_.data() + pc + 2;
+    const std::uint32_t* words = answer_words_.data();
+    std::uint32_t position = known.answer_words;
+    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
+        const std::uint32_t to = operands[i];
+        if ((info.scalar_mask >> i & 1u) != 0) {
+            if (to != discard) caller[to] = words[position];
+            ++position;
+            continue;
+        }
+        const std::uint32_t form = words[position];
+        if (form == stored_answer)
+            return give_rest_of_answer(known.reads, relation_id, pc, caller, produced, position);
+        ++position;
+        if (form == constant_answer) {
+            if (to != discard) caller[to] = words[position];
+            ++position;
+        } else if (to != discard) {
+            const std::uint32_t op = operands[path_argument(form)];
+            caller[to] = follow_path_from(
+                (op & literal_bit) ? program_.literals[op & ~literal_bit] : caller[op], form);
+        }
+    }
+    pc_ = pc + 2 + info.arity;
+    if (!facts_.reads_noted(known.reads)) return note_reads_of_answer(known.reads);
+    return known_answer;
+}
+
+// The rest of give_known_call's answer, from the produced arguments left and the answer's word at
+// `position`, and its reads.
+std::int32_t Machine::give_rest_of_answer(FactStore::KindSet reads, std::uint32_t relation_id,
+                                          std::uint32_t pc, Value* caller, std::uint32_t produced,
+                                          std::uint32_t position) {
+    give_answer_in_place(position, relation_id, pc, caller, produced);
+    facts_.note_reads(reads);
+    return known_answer;
+}
+
+// As note_reads_of_failure, for a call given its one answer.
+std::int32_t Machine::note_reads_of_answer(FactStore::KindSet reads) {
+    facts_.note_reads(reads);
+    return known_answer;
+}
+
+// give_known_call for a call that added facts or read some kinds by word, and for the trace.
+std::int32_t Machine::give_known_elsewhere(const KnownCall& known, std::uint32_t relation_id,
+                                           std::uint32_t pc, Value* caller) {
+    give_remembered(known.call);
+    const RememberedCall& call = failed_[known.call];
+    if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
+    ++calls_;
+    if (call.answer_count == 0) return known_failure;
+    give_answer_in_place(answers_[remembered_answers_[call.answers]].words,
+                         relation_id,
+                         pc,
+                         caller,
+                         call_info_[relation_id].produced_mask);
     return known_answer;
 }
 
@@ -615,7 +726,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
             // Found: the calls before it in its bucket have other keys, or are out of date for
             // good, as facts only ever change later. Only a call filed later can come first.
             // The arguments stand from now on (as a key part's form does).
-            std::uint64_t handles_hash = relation_hash(relation_id);
+            std::uint64_t handles_hash = handles_start(relation_id);
             for (std::uint32_t i = 0; i < given_count; ++i)
                 handles_hash = with_part(handles_hash, header[4 + i]);
             if (heap_.memory().low() < end) begin_key_epoch();
@@ -879,7 +990,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
     const std::uint32_t given_count = hash_at[3];
     if (given_count > known_call_given) return;
     const std::uint32_t relation_id = key[0];
-    std::uint64_t handles_hash = relation_hash(relation_id);
+    std::uint64_t handles_hash = handles_start(relation_id);
     for (std::uint32_t i = 0; i < given_count; ++i) handles_hash = with_part(handles_hash, hash_at[4 + i]);
     const std::uint32_t end = hash_at[2];
     if (heap_.memory().low() < end) begin_key_epoch();
@@ -910,43 +1021,16 @@ void Machine::remember_call(const ChoicePoint& cp) {
             : settled_elsewhere;
 }
 
-// How a produced argument is written down among a remembered call's answers: a word that says
-// which of these follows it.
-//   stored_answer     where its stored form begins in answer_words_ (its handle until then)
-//   constant_answer   its handle, in the program's constants, which never change
-//   a path            nothing: the answer is a part of a given argument (the argument itself, a
-//                     tail of a given list, an element of it or an argument of that element),
-//                     and the word says where. Any call with the same key has given arguments of
-//                     the same content, so the part at the same place is the same term, and it
-//                     is handed out as it is rather than built again.
-// A path word holds the argument (5 bits), what to take at the tail (2 bits), the element's
-// argument (3 bits) and the number of cells to pass (the rest), above its two low bits.
-namespace {
-
-constexpr std::uint32_t stored_answer = 0, constant_answer = 1, path_answer = 2;
-enum : std::uint32_t { take_tail, take_element, take_element_argument };
-// Finding a path walks this many cells of a given list at most.
-constexpr std::uint32_t max_path_cells = 64;
-
-constexpr std::uint32_t path_argument(std::uint32_t path) { return path >> 2 & 31u; }
-
-constexpr std::uint32_t path_word(std::uint32_t argument, std::uint32_t cells, std::uint32_t take,
-                                  std::uint32_t element_argument = 0) {
-    return path_answer | argument << 2 | take << 7 | element_argument << 9 | cells << 12;
-}
-
-}  // namespace
-
 // The path word of a part of the given arguments that is the produced value of this type, or 0.
-std::uint32_t Machine::answer_path(const RelationInfo& relation, const Value* args, TypeId type,
-                                   Value value) const {
-    for (std::uint32_t given = relation.given_mask; given != 0; given &= given - 1) {
+std::uint32_t Machine::answer_path(std::uint32_t given_mask, const TypeId* types, const Value* args,
+                                   TypeId type, Value value) const {
+    for (std::uint32_t given = given_mask; given != 0; given &= given - 1) {
         const auto j = static_cast<std::uint32_t>(std::countr_zero(given));
-        if (relation.types[j] == type && args[j] == value) return path_word(j, 0, take_tail);
+        if (types[j] == type && args[j] == value) return path_word(j, 0, take_tail);
     }
-    for (std::uint32_t given = relation.given_mask; given != 0; given &= given - 1) {
+    for (std::uint32_t given = given_mask; given != 0; given &= given - 1) {
         const auto j = static_cast<std::uint32_t>(std::countr_zero(given));
-        const TypeInfo& list = type_info(relation.types[j]);
+        const TypeInfo& list = type_info(types[j]);
         if (!list.is_list) continue;
         const TypeInfo& element = type_info(list.element);
         const bool element_is_compound = element.kind == talmo::Kind::compound && !element.is_list;
@@ -964,7 +1048,7 @@ std::uint32_t Machine::answer_path(const RelationInfo& relation, const Value* ar
                 }
             }
             cell = words[2];
-            if (relation.types[j] == type && cell == value) return path_word(j, cells + 1, take_tail);
+            if (types[j] == type && cell == value) return path_word(j, cells + 1, take_tail);
         }
     }
     return 0;
@@ -993,21 +1077,22 @@ void Machine::record_answer(std::uint32_t point, std::uint32_t callee) {
         return;
     }
     const std::uint32_t relation_id = frames_[callee + 3];
-    const RelationInfo& relation = program_.relations[relation_id];
+    const TypeId* types = lookups_[relation_id].types.data();
     const Value* results = &frames_[callee + frame_header];
     answers_.push_back({cp.answers, static_cast<std::uint32_t>(answer_words_.size())});
     bool held = false;
     const CallInfo& info = call_info_[relation_id];
     for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
-        const TypeId type = relation.types[i];
+        const TypeId type = types[i];
         if ((info.scalar_mask >> i & 1u) != 0) {
             answer_words_.push_back(results[i]);
         } else if (is_constant_handle(results[i])) {
             answer_words_.push_back(constant_answer);
             answer_words_.push_back(results[i]);
-        } else if (std::uint32_t path =
-                       results[i] < cp.memory_top ? answer_path(relation, results, type, results[i]) : 0;
+        } else if (std::uint32_t path = results[i] < cp.memory_top
+                                            ? answer_path(info.given_mask, types, results, type, results[i])
+                                            : 0;
                    path != 0) {
             // Every part of the given arguments was there before the call, below the top at its
             // start: what lies above was built by the call, and is no path.
@@ -1084,7 +1169,7 @@ void Machine::cut_answers(std::uint32_t height) {
 template <class Given>
 [[gnu::always_inline]] inline void Machine::read_answer(std::uint32_t at, std::uint32_t relation_id,
                                                         Value* results, Given given) {
-    const RelationInfo& relation = program_.relations[relation_id];
+    const TypeId* types = lookups_[relation_id].types.data();
     const CallInfo& info = call_info_[relation_id];
     std::span<const std::uint32_t> words(answer_words_);
     std::size_t position = answers_[remembered_answers_[at]].words;
@@ -1097,7 +1182,7 @@ template <class Given>
         const std::uint32_t form = words[position++];
         if (form == stored_answer) {
             std::size_t stored = words[position++];
-            results[i] = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, stored);
+            results[i] = StoredTerm::rebuild(heap_.memory(), types[i], words, stored);
         } else if (form == constant_answer) {
             results[i] = words[position++];
         } else {
@@ -1118,20 +1203,19 @@ void Machine::give_answer(std::uint32_t at) {
 // first_word in answer_words_, that has made no frame: the answer goes straight to the caller's
 // slots, and its given arguments are read from the caller's operands.
 [[gnu::always_inline]] inline void Machine::give_answer_in_place(std::uint32_t first_word,
-                                                                 std::uint32_t relation_id,
-                                                                 std::uint32_t pc) {
-    const RelationInfo& relation = program_.relations[relation_id];
+                                                                 std::uint32_t relation_id, std::uint32_t pc,
+                                                                 Value* caller, std::uint32_t produced) {
+    const TypeId* types = lookups_[relation_id].types.data();
     const CallInfo& info = call_info_[relation_id];
     const std::uint32_t* operands = code_.data() + pc + 2;  // as in known_call
     const Value* literals = program_.literals;
-    Value* caller = &frames_[fp_ + frame_header];
     std::span<const std::uint32_t> words(answer_words_);
     std::size_t position = first_word;
     // Each goes straight to its slot: a produced argument has a slot of its own (an unbound
     // variable's or a fresh one), never one that a given argument is read from, so no answer
     // written changes a given argument that a later one is a part of. One that the caller throws
     // away is not read, except that a stored one is built all the same, for the same memory.
-    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
+    for (; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
         const std::uint32_t to = operands[i];
         if ((info.scalar_mask >> i & 1u) != 0) {
@@ -1142,7 +1226,7 @@ void Machine::give_answer(std::uint32_t at) {
         const std::uint32_t form = words[position++];
         if (form == stored_answer) {
             std::size_t stored = words[position++];
-            const Value term = StoredTerm::rebuild(heap_.memory(), relation.types[i], words, stored);
+            const Value term = StoredTerm::rebuild(heap_.memory(), types[i], words, stored);
             if (to != discard) caller[to] = term;
         } else if (form == constant_answer) {
             if (to != discard) caller[to] = words[position];
@@ -2414,7 +2498,7 @@ at_op_call_sorted:
         // A call known to fail fails before its frame is made.
         std::int32_t known = not_remembered;
         if (info.remembers && remembering_) {
-            known = known_call(relation_id, info, pc);
+            known = known_call(relation_id, info, pc, f);
             if (known == known_failure) goto failure;
             if (known == known_answer) break;
         }

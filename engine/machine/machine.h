@@ -195,13 +195,27 @@ private:
     static constexpr std::int32_t looked_up_by_key = -1, none_remembered = -2, known_failure = -3,
                                   known_answer = -4, not_remembered = -5;
     struct CallInfo;
-    std::int32_t known_call(std::uint32_t relation, const CallInfo& info, std::uint32_t pc);
+    // `caller`: the slots of the calling frame, which is current.
+    std::int32_t known_call(std::uint32_t relation, const CallInfo& info, std::uint32_t pc, Value* caller);
     struct KnownCall;
+    struct Lookups;
+    [[gnu::noinline]] std::int32_t known_by_handles(std::uint32_t relation, Lookups& lookups,
+                                                    std::uint32_t given_mask, std::uint32_t pc,
+                                                    Value* caller);
+    std::int32_t settle_found(KnownCall& known, std::uint32_t relation, Lookups& lookups, std::uint32_t pc,
+                              Value* caller);
+    [[gnu::noinline]] std::int32_t unfiled_lookup(Lookups& lookups, std::uint32_t relation);
     [[gnu::noinline]] std::int32_t settle_known_call(KnownCall& known, std::uint32_t relation,
-                                                     std::uint32_t pc);
+                                                     std::uint32_t pc, Value* caller);
     [[gnu::noinline]] std::int32_t note_reads_of_failure(FactStore::KindSet reads);
+    [[gnu::noinline]] std::int32_t note_reads_of_answer(FactStore::KindSet reads);
+    [[gnu::noinline]] std::int32_t give_rest_of_answer(FactStore::KindSet reads, std::uint32_t relation,
+                                                       std::uint32_t pc, Value* caller,
+                                                       std::uint32_t produced, std::uint32_t position);
+    [[gnu::noinline]] std::int32_t give_known_elsewhere(const KnownCall& known, std::uint32_t relation,
+                                                        std::uint32_t pc, Value* caller);
     [[gnu::noinline]] std::int32_t give_known_call(const KnownCall& known, std::uint32_t relation,
-                                                   std::uint32_t pc);
+                                                   std::uint32_t pc, Value* caller);
     std::int32_t remembered_call(std::uint32_t relation);
     std::uint64_t write_key(std::uint32_t relation);
     std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
@@ -209,14 +223,16 @@ private:
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
     void remember_call(const ChoicePoint& cp);
-    std::uint32_t answer_path(const RelationInfo& relation, const Value* args, TypeId type,
+    std::uint32_t answer_path(std::uint32_t given_mask, const TypeId* types, const Value* args, TypeId type,
                               Value value) const;
     Value follow_path_from(Value node, std::uint32_t path) const;
     void record_answer(std::uint32_t point, std::uint32_t callee);
     void store_answers_above(std::uint32_t at);
     void cut_answers(std::uint32_t height);
     void give_answer(std::uint32_t at);
-    void give_answer_in_place(std::uint32_t first_word, std::uint32_t relation, std::uint32_t pc);
+    // From the answer's word first_word on, for the produced arguments left in `produced`.
+    void give_answer_in_place(std::uint32_t first_word, std::uint32_t relation, std::uint32_t pc,
+                              Value* caller, std::uint32_t produced);
     template <class Given>
     void read_answer(std::uint32_t at, std::uint32_t relation, Value* results, Given given);
     void forget_calls();
@@ -614,13 +630,19 @@ private:
     // By relation, over the machine's life: its calls looked up, and those found. A relation
     // whose calls are seldom found costs more to look up and remember than running them again
     // does, and is remembered no longer: run again, a call gives what it would have given.
-    struct Lookups {
+    //
+    // With them, the types of the relation's arguments, which writing a key and an answer read:
+    // a copy here, in the line that the call's probe has just read, rather than in the program's
+    // tables. A relation of more arguments than the copy holds is not remembered.
+    static constexpr std::uint32_t remembered_max_arity = 16;
+    struct alignas(64) Lookups {
         std::uint64_t made = 0;
         std::uint64_t found = 0;
-        std::uint32_t query = 0;          // the last query that looked one up
-        std::uint32_t filed = 0;          // the last query that remembered one
-        std::uint64_t relation_hash = 0;  // where the hash of a call's handles begins
+        std::uint32_t query = 0;  // the last query that looked one up
+        std::uint32_t filed = 0;  // the last query that remembered one
+        std::array<TypeId, remembered_max_arity> types{};
     };
+    static_assert(sizeof(Lookups) == 64);
     static constexpr std::uint32_t lookups_judged = 128;  // at least
     static constexpr std::uint32_t found_at_least = 32;   // one in this many
     std::vector<Lookups> lookups_;
