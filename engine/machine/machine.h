@@ -269,24 +269,22 @@ private:
     // The words of the constant lists of word reads, each list as its length, then each word's
     // place in the store's word filter and the word: most are told lacking by their places alone.
     std::vector<std::uint32_t> listed_words_;
-    bool lacks_words(std::uint32_t rule, const WordRead& test);
-    bool lacks_word(const std::uint32_t* lacking);
-    struct Lacking;
-    bool looks_up_head_word(const Lacking& known);
-    [[gnu::noinline]] bool looks_up_all_words(std::uint32_t rule, const WordRead& test);
-    // By rule with a word read: the kind of the read, and, where the read names a constant list or
-    // found its kind without facts, the stamp of the last time the words were found lacking
-    // (0: never, in this epoch of the stamps). While no fact of the kind has changed since, they
-    // still are. A rule that reads a word its head took from the call keeps the word's frame
-    // slot. A rule that reads one constant word is told before its head (op_head_lacking).
-    struct Lacking {
-        std::uint32_t stamp = 0;
-        FactKind kind{};
-        std::uint32_t head_word = no_head_word;
-    };
+    // A HEAD_END whose body begins with a read of words (op_head_end_reading) holds, after the
+    // body and the rule, what trying the rule asks first, in the line of the head it has just
+    // read: the stamp of the last time the words were found lacking (0: never, in this epoch of
+    // the stamps), where the read names a constant list or found its kind without facts (while no
+    // fact of the kind has changed since, they still are), the kind of the read, and, for a rule
+    // that reads a word its head took from the call, the word's frame slot. A rule that reads one
+    // constant word is told before its head (op_head_lacking).
+    static constexpr std::uint32_t reading_stamp = 3, reading_kind = 4, reading_head_word = 5;
     static constexpr std::uint32_t no_head_word = 0xFFFFFFFFu;
-    std::vector<Lacking> lacking_;
-    std::uint32_t lacking_epoch_ = 0;  // of the stamps in lacking_
+    bool lacks_words(std::uint32_t* head_end);
+    bool lacks_word(const std::uint32_t* lacking);
+    bool looks_up_head_word(FactKind kind, std::uint32_t head_word);
+    [[gnu::noinline]] bool looks_up_all_words(std::uint32_t* head_end, const WordRead& test);
+    // Where the HEAD_ENDs of reading rules lie in the code copy, to clear their stamps.
+    std::vector<std::int32_t> reading_ends_;
+    std::uint32_t lacking_epoch_ = 0;  // of the stamps in the heads
     // By rule: where its head lies in the machine's copy of the code (an offset below 0, as
     // CodeCopy says), where its body begins in the program's code (which its HEAD_END says too),
     // and the word read it begins with. Trying the candidates of a call walks these in rule

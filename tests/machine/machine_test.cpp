@@ -833,6 +833,20 @@ TEST_F(MachineTest, AWordFoundMissingInOneQueryIsLookedForAgainInTheNext) {
     }
 }
 
+TEST_F(MachineTest, AWordFoundMissingIsLookedForAgainOnceTheStampsStartAgain) {
+    // 墨 comes only after the stamps have run far enough to start again at the next query: the
+    // words of the list found missing under the old stamps say nothing against the new ones,
+    // which begin below every old one.
+    std::vector<Value> args = {big5("筆")};
+    EXPECT_FALSE(run("wants_a_listed_noun", args));
+    const std::uint32_t epoch = facts.epoch();
+    while (facts.tick() <= (1u << 30)) {
+    }
+    add_noun("墨", "e3");
+    EXPECT_TRUE(run("wants_a_listed_noun", args));
+    EXPECT_NE(facts.epoch(), epoch);
+}
+
 TEST_F(MachineTest, ARuleWhoseConstantWordHasNoFactsIsPassedOverUntilItHasSome) {
     // 筆 has two meanings, to which the first rule comes back before the later rules are tried;
     // 墨 has none, and the rules after the first are tried at once. 墨 and 硯 fail one head each.
