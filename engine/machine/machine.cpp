@@ -98,10 +98,10 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         return false;
     };
     // Room before the code for every head at once: a head's copy is at most half as long again as
-    // the head (a literal of two words), up to six words end it, or three end it and three begin
-    // it. What is not written is never touched.
+    // the head (a literal of two words), up to seven words end it, or three end it and three
+    // begin it. What is not written is never touched.
     code_ = CodeCopy(
-        std::size_t{program.code_words} + program.code_words / 2 + 6 * std::size_t{program.rule_count} + 1,
+        std::size_t{program.code_words} + program.code_words / 2 + 7 * std::size_t{program.rule_count} + 1,
         program.code_words);
     HeadWords heads(code_);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
@@ -118,6 +118,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         if (reference_build) continue;
         if (code[pc] == op_native) {
             heads[head_end - 1] = head_op + op_head_end_testing;
+            heads.insert(heads.end(), {0, 0, 0, 0});
             continue;
         }
         if (code[pc] == op_mark) pc += 2;
@@ -2306,27 +2307,35 @@ head_op_head_end_testing:
     // A body that begins with a test in C++ runs it here, before a retry point is left or moved
     // on: a failed test passes on to the next candidate as a failed head does, with working
     // memory as it was, where coming back to the retry point would have given the same state.
-    if (code[code[pc + 1]] == op_native_test) {
+    // The head's end holds a copy of the call's first words once the call has been sorted out,
+    // so that a test that fails reads nothing of the body.
+    if (code[pc + testing_call] == op_native_test) {
         if constexpr (Trace::enabled) f[-1] = code[pc + 2];
-        pc = code[pc + 1];
         tested_top_ = memory_.top();
-        if (!run_native(pc, std::true_type{}, std::false_type{})) {
+        if (!run_native(pc + testing_call, std::true_type{}, std::false_type{})) {
             memory_.set_top(tested_top_);
             goto next_candidate;
         }
-        pc += code[pc + 3];
+        pc = code[pc + 1] + code[pc + testing_call + 3];
         goto enter_body;
     }
-    if (code[code[pc + 1]] == op_native_one) {
+    if (code[pc + testing_call] == op_native_one) {
         if constexpr (Trace::enabled) f[-1] = code[pc + 2];
-        pc = code[pc + 1];
         tested_top_ = memory_.top();
-        if (!run_native(pc, std::true_type{}, std::true_type{})) {
+        if (!run_native(pc + testing_call, std::true_type{}, std::true_type{})) {
             memory_.set_top(tested_top_);
             goto next_candidate;
         }
-        pc += native_calls_[code[pc + 1] + 5];
+        pc = code[pc + 1] + native_calls_[code[pc + testing_call + 1] + 5];
         goto enter_body;
+    }
+    if (code[pc + testing_call] == 0) {
+        // Until the body has run once, its call is not sorted out, and the body runs it.
+        const std::uint32_t* call = code + code[pc + 1];
+        if (call[0] != op_native) {
+            std::copy(call, call + testing_call_words, const_cast<std::uint32_t*>(code + pc + testing_call));
+            goto head_op_head_end_testing;
+        }
     }
     goto head_op_head_end;
 head_op_head_lacking:

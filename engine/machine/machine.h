@@ -277,6 +277,10 @@ private:
     // that reads a word its head took from the call, the word's frame slot. A rule that reads one
     // constant word is told before its head (op_head_lacking).
     static constexpr std::uint32_t reading_stamp = 3, reading_kind = 4, reading_head_word = 5;
+    // A HEAD_END whose body begins with a call to C++ (op_head_end_testing) holds, after the body
+    // and the rule, a copy of the call's first words, once the call has been sorted out (0 until
+    // then): what running it as a test reads of the code. The instruction is not changed again.
+    static constexpr std::uint32_t testing_call = 3, testing_call_words = 4;
     static constexpr std::uint32_t no_head_word = 0xFFFFFFFFu;
     bool lacks_words(std::uint32_t* head_end);
     bool lacks_word(const std::uint32_t* lacking);

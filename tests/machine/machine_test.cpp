@@ -1442,6 +1442,26 @@ TEST_F(MachineTest, ATestInCppThatABodyBeginsWithFailsToTheNextRuleAsAFailedHead
     }
 }
 
+TEST_F(MachineTest, ACallToCppThatABodyBeginsWithGoesOnInTheBodyEveryTimeItIsMade) {
+    // The first round sorts the calls out as the bodies run them, the later ones run them from
+    // the rules' heads: a test that holds goes on to the rest of its body, a call that keeps what
+    // it gives goes on with it, and a body that fails after its call passes on to the next rule.
+    // Framed, "abcd" has six bytes, "abc" five and "abcdefg" nine.
+    struct Case {
+        const char* word;
+        Value kind;
+        Value length;
+    } cases[] = {{"a", 1, 0}, {"ab", 1, 0}, {"abcd", 2, 0}, {"abc", 3, 3}, {"abcdefg", 3, 7}};
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : cases) {
+            std::vector<Value> args{memory.new_text(c.word), 0, 0};
+            ASSERT_TRUE(run("short_pair_or_other", args)) << c.word << ' ' << round;
+            EXPECT_EQ(args[1], c.kind) << c.word << ' ' << round;
+            EXPECT_EQ(args[2], c.length) << c.word << ' ' << round;
+        }
+    }
+}
+
 TEST_F(MachineTest, PatternsTakeTermsApart) {
     // [multi([[single(我)|_]|_]), single(是)]
     Value wo = memory.new_text("wo");
