@@ -116,6 +116,10 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const std::size_t head_end = heads.size();
         heads.insert(heads.end(), {pc, r});
         if (reference_build) continue;
+        if (code[pc] == op_exit) {
+            heads[head_end] = program.code_words;  // the shared exit after the code
+            continue;
+        }
         if (code[pc] == op_native) {
             heads[head_end - 1] = head_op + op_head_end_testing;
             heads.insert(heads.end(), {0, 0, 0, 0});

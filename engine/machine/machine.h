@@ -309,21 +309,25 @@ private:
     // into the block, as they are made, and the code after them; the first sentence already
     // rewrites calls on most pages of the code, so the pages of the code are made at once
     // (platform::WholeBlock), and those of the room for heads that the heads never reach are
-    // never had.
+    // never had. One op_exit follows the code (shared_exit): the HEAD_END of a rule whose body
+    // only exits leads there, to a word that its neighbours' calls keep at hand, and not to the
+    // rule's own body, which lies far from its head.
     class CodeCopy {
     public:
         CodeCopy() = default;
         CodeCopy(std::size_t head_room, std::size_t code_words)
-            : block_(platform::WholeBlock::made_as_written((head_room + code_words) * sizeof(std::uint32_t))),
+            : block_(platform::WholeBlock::made_as_written((head_room + code_words + 1) *
+                                                           sizeof(std::uint32_t))),
               head_room_(head_room) {}
         platform::WholeBlock& block() { return block_; }
         std::uint32_t* heads() const { return static_cast<std::uint32_t*>(block_.data()); }
         std::size_t head_room() const { return head_room_; }
-        // Copies the code in just after the first `head_words` words.
+        // Copies the code in just after the first `head_words` words, and the shared exit after it.
         void place_code(std::size_t head_words, std::span<const std::uint32_t> code) {
             words_ = heads() + head_words;
-            block_.make_pages(head_words * sizeof(std::uint32_t), code.size_bytes());
+            block_.make_pages(head_words * sizeof(std::uint32_t), code.size_bytes() + sizeof(std::uint32_t));
             if (!code.empty()) std::memcpy(words_, code.data(), code.size_bytes());
+            words_[code.size()] = op_exit;
         }
         std::uint32_t* data() const { return words_; }
         std::uint32_t& operator[](std::size_t i) const { return words_[i]; }
