@@ -11,6 +11,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -481,9 +482,22 @@ private:
         // The produced arguments that are numbers or characters: an answer holds them as they are.
         std::uint32_t scalar_mask = 0;
     };
-    static_assert(sizeof(CallInfo) <= 32);
+    static_assert(64 % sizeof(CallInfo) == 0);
     static constexpr std::uint32_t indexed_relation = RuleIndex::end_of_list - 1;
-    std::vector<CallInfo> call_info_;
+    // Room that begins where a line of the cache does, so that no CallInfo lies across two: a
+    // call reads its relation's in two places.
+    template <typename T>
+    struct LineAligned {
+        using value_type = T;
+        static constexpr std::align_val_t line{64};
+        LineAligned() = default;
+        template <typename U>
+        LineAligned(const LineAligned<U>&) noexcept {}
+        T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), line)); }
+        void deallocate(T* at, std::size_t) noexcept { ::operator delete(at, line); }
+        friend bool operator==(const LineAligned&, const LineAligned&) { return true; }
+    };
+    std::vector<CallInfo, LineAligned<CallInfo>> call_info_;
     // Words that grow by a known number at a time without being cleared first, so that writing a
     // key or copying one is a few stores: the caller writes every word it adds. Only ever cut back.
     class KeyWords {
