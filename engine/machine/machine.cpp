@@ -140,7 +140,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
             const auto kind = static_cast<FactKind>(code[pc + 1]);
-            starts_[r].word_read = {pc, words, static_cast<std::uint32_t>(listed_words_.size())};
+            const auto listed = static_cast<std::uint32_t>(listed_words_.size());
             if (words != 0) {
                 const std::size_t length_at = listed_words_.size();
                 listed_words_.push_back(0);
@@ -160,8 +160,9 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             } else {
                 heads[head_end - 1] = head_op + op_head_end_reading;
                 reading_ends_.push_back(static_cast<std::int32_t>(head_end - 1));
-                static_assert(reading_stamp == 3 && reading_kind == 4 && reading_head_word == 5);
-                heads.insert(heads.end(), {0, kind, words == 0 ? word : no_head_word});
+                static_assert(reading_stamp == 3 && reading_kind == 4 && reading_head_word == 5 &&
+                              reading_listed == 6);
+                heads.insert(heads.end(), {0, kind, words == 0 ? word : no_head_word, listed});
             }
         }
     }
@@ -1526,7 +1527,7 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     }
     if (head_end[reading_head_word] != no_head_word)
         return looks_up_head_word(kind, head_end[reading_head_word]);
-    return looks_up_all_words(head_end, starts_[head_end[2]].word_read);
+    return looks_up_listed_words(head_end);
 }
 
 void Machine::sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
@@ -1644,25 +1645,18 @@ at_op_candidates_end:
     return true;
 }
 
-bool Machine::looks_up_all_words(std::uint32_t* head_end, const WordRead& test) {
-    const auto kind = static_cast<FactKind>(code_[test.read + 1]);
-    const std::uint32_t word = code_[test.read + 3];
-    if (facts_.count(kind) == 0) {
-        // A kind without facts lacks every word: none need be looked up.
-    } else if (test.words == 0) {
-        if (facts_.may_hold_word(kind, heap_.text(operand(word)))) return false;
-    } else {
-        const std::uint32_t* listed = listed_words_.data() + test.listed;
-        const std::uint32_t* const end = listed + 1 + 2 * std::size_t{listed[0]};
-        for (++listed; listed != end; listed += 2) {
-            if (facts_.may_hold_slot(listed[0]) && facts_.has_word(kind, heap_.text(listed[1]))) return false;
-        }
+// A read that names its word has it in a slot (looks_up_head_word), and one of a constant list is
+// asked here, once its kind has facts.
+bool Machine::looks_up_listed_words(std::uint32_t* head_end) {
+    const auto kind = static_cast<FactKind>(head_end[reading_kind]);
+    const std::uint32_t* listed = listed_words_.data() + head_end[reading_listed];
+    const std::uint32_t* const end = listed + 1 + 2 * std::size_t{listed[0]};
+    for (++listed; listed != end; listed += 2) {
+        if (facts_.may_hold_slot(listed[0]) && facts_.has_word(kind, heap_.text(listed[1]))) return false;
     }
     facts_.note_read(kind);
-    // A word the head matched differs from call to call: only constant words are kept, or any
-    // word while the kind has no facts.
-    if (test.words != 0 || (word & literal_bit) != 0 || facts_.count(kind) == 0)
-        head_end[reading_stamp] = facts_.last_read(kind);
+    // The words are constants: they stay lacking while the kind does not change.
+    head_end[reading_stamp] = facts_.last_read(kind);
     return true;
 }
 

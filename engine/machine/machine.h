@@ -256,28 +256,25 @@ private:
     // index_->lists(), which only finding a call's candidates moves: kept here, it is one load
     // nearer at each retry of a call.
     const std::uint32_t* lists_ = nullptr;
-    // By rule: the fact read its body begins with, when that read names a word of a kind indexed
-    // by word (is_noun("本人", _)), takes it from an argument or from what the head matched
-    // (is_noun(W, _) after Words = [single(W) | _]), or reads each word of a constant list in turn
-    // (once, with T each of {"先生", "太太"}: is_noun(T, E) ...). Where the store holds no fact of
-    // the kind for any of them, the rule is passed over, as the read would fail before the rule
-    // did anything else.
-    struct WordRead {
-        std::uint32_t read = 0;    // the code of the read; 0 for none
-        Value words = 0;           // the constant list, or 0 when the read names its word
-        std::uint32_t listed = 0;  // for a list, where its words begin in listed_words_
-    };
-    // The words of the constant lists of word reads, each list as its length, then each word's
+    // A rule whose body begins with a fact read that names a word of a kind indexed by word
+    // (is_noun("本人", _)), takes it from an argument or from what the head matched (is_noun(W, _)
+    // after Words = [single(W) | _]), or reads each word of a constant list in turn (once, with T
+    // each of {"先生", "太太"}: is_noun(T, E) ...) is passed over where the store holds no fact of
+    // the kind for any of them, as the read would fail before the rule did anything else.
+    //
+    // The words of the constant lists of such reads, each list as its length, then each word's
     // place in the store's word filter and the word: most are told lacking by their places alone.
     std::vector<std::uint32_t> listed_words_;
-    // A HEAD_END whose body begins with a read of words (op_head_end_reading) holds, after the
-    // body and the rule, what trying the rule asks first, in the line of the head it has just
-    // read: the stamp of the last time the words were found lacking (0: never, in this epoch of
-    // the stamps), where the read names a constant list or found its kind without facts (while no
-    // fact of the kind has changed since, they still are), the kind of the read, and, for a rule
-    // that reads a word its head took from the call, the word's frame slot. A rule that reads one
-    // constant word is told before its head (op_head_lacking).
-    static constexpr std::uint32_t reading_stamp = 3, reading_kind = 4, reading_head_word = 5;
+    // A HEAD_END whose body begins with such a read (op_head_end_reading) holds, after the body
+    // and the rule, all that trying the rule asks, in the line of the head it has just read: the
+    // stamp of the last time the words were found lacking (0: never, in this epoch of the stamps),
+    // where the read names a constant list or found its kind without facts (while no fact of the
+    // kind has changed since, they still are), the kind of the read, for a rule that reads a word
+    // its head took from the call the word's frame slot, and for a list where its words begin in
+    // listed_words_. A rule that reads one constant word is told before its head
+    // (op_head_lacking).
+    static constexpr std::uint32_t reading_stamp = 3, reading_kind = 4, reading_head_word = 5,
+                                   reading_listed = 6;
     // A HEAD_END whose body begins with a call to C++ (op_head_end_testing) holds, after the body
     // and the rule, a copy of the call's first words, once the call has been sorted out (0 until
     // then): what running it as a test reads of the code. The instruction is not changed again.
@@ -286,19 +283,18 @@ private:
     bool lacks_words(std::uint32_t* head_end);
     bool lacks_word(const std::uint32_t* lacking);
     bool looks_up_head_word(FactKind kind, std::uint32_t head_word);
-    [[gnu::noinline]] bool looks_up_all_words(std::uint32_t* head_end, const WordRead& test);
+    [[gnu::noinline]] bool looks_up_listed_words(std::uint32_t* head_end);
     // Where the HEAD_ENDs of reading rules lie in the code copy, to clear their stamps.
     std::vector<std::int32_t> reading_ends_;
     std::uint32_t lacking_epoch_ = 0;  // of the stamps in the heads
     // By rule: where its head lies in the machine's copy of the code (an offset below 0, as
-    // CodeCopy says), where its body begins in the program's code (which its HEAD_END says too),
-    // and the word read it begins with. Trying the candidates of a call walks these in rule
+    // CodeCopy says), and where its body begins in the program's code (which its HEAD_END says
+    // too, but for a body that only exits). Trying the candidates of a call walks these in rule
     // order, so the heads of a relation's rules are copied next to each other, out of the way of
     // the bodies, their matches rewritten by copy_head().
     struct RuleStart {
         std::uint32_t head = 0;
         std::uint32_t body = 0;
-        WordRead word_read;
     };
     std::vector<RuleStart> starts_;
     // The program's code, which execute() runs, with each call that has been made once rewritten
