@@ -84,7 +84,6 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         }
     }
     starts_.resize(program.rule_count);
-    if (!reference_build) lacking_.resize(program.rule_count);
     const std::uint32_t* code = program.code;
     // Whether a slot of rule r holds a value once its head has matched: a given argument, or one
     // that the head sets. Asked only of the few rules whose body begins with a read of a word.
@@ -105,10 +104,10 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         return false;
     };
     // Room before the code for every head at once: a head's copy is at most half as long again as
-    // the head (a literal of two words), three words end it and two may begin it. What is not
-    // written is never touched.
+    // the head (a literal of two words), up to seven words end it, or three end it and three
+    // begin it. What is not written is never touched.
     code_ = CodeCopy(
-        std::size_t{program.code_words} + program.code_words / 2 + 5 * std::size_t{program.rule_count} + 1,
+        std::size_t{program.code_words} + program.code_words / 2 + 7 * std::size_t{program.rule_count} + 1,
         program.code_words);
     HeadWords heads(code_);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
@@ -123,8 +122,13 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const std::size_t head_end = heads.size();
         heads.insert(heads.end(), {pc, r});
         if (reference_build) continue;
+        if (code[pc] == op_exit) {
+            heads[head_end] = program.code_words;  // the shared exit after the code
+            continue;
+        }
         if (code[pc] == op_native) {
             heads[head_end - 1] = head_op + op_head_end_testing;
+            heads.insert(heads.end(), {0, 0, 0, 0});
             continue;
         }
         if (code[pc] == op_mark) pc += 2;
@@ -142,7 +146,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
             const auto kind = static_cast<FactKind>(code[pc + 1]);
-            starts_[r].word_read = {pc, words, static_cast<std::uint32_t>(listed_words_.size())};
+            const auto listed = static_cast<std::uint32_t>(listed_words_.size());
             if (words != 0) {
                 const std::size_t length_at = listed_words_.size();
                 listed_words_.push_back(0);
@@ -154,7 +158,6 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                     ++listed_words_[length_at];
                 }
             }
-            lacking_[r].kind = kind;
             if (words == 0 && (word & literal_bit) != 0) {
                 // A constant word is told lacking without the head, before it.
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
@@ -162,7 +165,10 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                              {head_op + op_head_lacking, kind, FactStore::filter_slot(kind, text)});
             } else {
                 heads[head_end - 1] = head_op + op_head_end_reading;
-                if (words == 0) lacking_[r].head_word = word;
+                reading_ends_.push_back(static_cast<std::int32_t>(head_end - 1));
+                static_assert(reading_stamp == 3 && reading_kind == 4 && reading_head_word == 5 &&
+                              reading_listed == 6);
+                heads.insert(heads.end(), {0, kind, words == 0 ? word : no_head_word, listed});
             }
         }
     }
@@ -175,6 +181,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     code_.place_code(heads.size(), {program.code, program.code_words});
     const auto before_code = static_cast<std::uint32_t>(heads.size());
     for (std::uint32_t r = 0; r < program.rule_count; ++r) starts_[r].head -= before_code;
+    for (std::int32_t& end : reading_ends_) end -= static_cast<std::int32_t>(before_code);
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
     std::vector<std::uint32_t> filed(program.rule_count);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) filed[r] = starts_[r].head;
@@ -198,7 +205,7 @@ Machine::~Machine() = default;
 // Appends the head from `pc` to its HEAD_END, where `pc` is left, to `heads`, each instruction
 // with head_op added (the caller adds the operands of the HEAD_END there, where the body begins
 // and the rule, and makes it op_head_end_reading when the body begins with a read of words that
-// lacks_words() may answer at once), its matches
+// lacks_words() may answer at once, with the words that answer it after those), its matches
 // in the shapes that nearly every head is made of: a list cell or a term of one part, taken from
 // a slot, and a cell whose first part is matched again at once (cons(single(W), T)), and two of
 // either where the second takes the rest of the list that the first leaves (cons(A, cons(B, T))).
@@ -1270,7 +1277,7 @@ void Machine::forget_calls() {
     // Stamps that started again leave every word found lacking before to be looked up again.
     if (facts_.epoch() != lacking_epoch_) {
         lacking_epoch_ = facts_.epoch();
-        for (Lacking& known : lacking_) known.stamp = 0;
+        for (const std::int32_t end : reading_ends_) code_.data()[std::ptrdiff_t{end} + reading_stamp] = 0;
     }
     letters_.forget();
     remembering_ = true;
@@ -1590,20 +1597,21 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 // then it counts as the read, or the reads, that the rule would have made. Most often known
 // without reaching for the rule's code, which lies out of the way of its head: so that the
 // candidates of a call pass that test without a call, the rest is a function of its own.
-[[gnu::always_inline]] inline bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
-    Lacking& known = lacking_[rule];
-    if (facts_.last_change(known.kind) < known.stamp) {
-        facts_.note_read(known.kind);
+[[gnu::always_inline]] inline bool Machine::lacks_words(std::uint32_t* head_end) {
+    const auto kind = static_cast<FactKind>(head_end[reading_kind]);
+    if (facts_.last_change(kind) < head_end[reading_stamp]) {
+        facts_.note_read(kind);
         return true;
     }
     // A kind without facts lacks every word.
-    if (facts_.count(known.kind) == 0) {
-        facts_.note_read(known.kind);
-        known.stamp = facts_.last_read(known.kind);
+    if (facts_.count(kind) == 0) {
+        facts_.note_read(kind);
+        head_end[reading_stamp] = facts_.last_read(kind);
         return true;
     }
-    if (known.head_word != no_head_word) return looks_up_head_word(known);
-    return looks_up_all_words(rule, test);
+    if (head_end[reading_head_word] != no_head_word)
+        return looks_up_head_word(kind, head_end[reading_head_word]);
+    return looks_up_listed_words(head_end);
 }
 
 void Machine::sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
@@ -1695,8 +1703,7 @@ bool Machine::select_rule(std::uint32_t at) {
         pc += 3;
         goto* table[code[pc]];
     at_op_head_end_reading:
-        r = code[pc + 2];
-        if (lacks_words(r, starts_[r].word_read)) continue;
+        if (lacks_words(const_cast<std::uint32_t*>(code + pc))) continue;
     at_op_head_end : {
         std::uint32_t body = code[pc + 1];
         r = code[pc + 2];
@@ -1715,32 +1722,25 @@ at_op_candidates_end:
 // A single word that the word filter lets through is taken to have facts of the kind: it nearly
 // always has, and the read that the rule begins with finds out in any case, with the same read. A
 // word the head took differs from call to call, and is looked up each time; the kind has facts.
-[[gnu::always_inline]] inline bool Machine::looks_up_head_word(const Lacking& known) {
-    const char* word = heap_.text(frames_[fp_ + frame_header + known.head_word]);
-    if (facts_.may_hold_word(known.kind, word)) return false;
-    facts_.note_word_read(known.kind, word);
+[[gnu::always_inline]] inline bool Machine::looks_up_head_word(FactKind kind, std::uint32_t head_word) {
+    const char* word = heap_.text(frames_[fp_ + frame_header + head_word]);
+    if (facts_.may_hold_word(kind, word)) return false;
+    facts_.note_word_read(kind, word);
     return true;
 }
 
-bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
-    const auto kind = static_cast<FactKind>(code_[test.read + 1]);
-    const std::uint32_t word = code_[test.read + 3];
-    if (facts_.count(kind) == 0) {
-        // A kind without facts lacks every word: none need be looked up.
-    } else if (test.words == 0) {
-        if (facts_.may_hold_word(kind, heap_.text(operand(word)))) return false;
-    } else {
-        const std::uint32_t* listed = listed_words_.data() + test.listed;
-        const std::uint32_t* const end = listed + 1 + 2 * std::size_t{listed[0]};
-        for (++listed; listed != end; listed += 2) {
-            if (facts_.may_hold_slot(listed[0]) && facts_.has_word(kind, heap_.text(listed[1]))) return false;
-        }
+// A read that names its word has it in a slot (looks_up_head_word), and one of a constant list is
+// asked here, once its kind has facts.
+bool Machine::looks_up_listed_words(std::uint32_t* head_end) {
+    const auto kind = static_cast<FactKind>(head_end[reading_kind]);
+    const std::uint32_t* listed = listed_words_.data() + head_end[reading_listed];
+    const std::uint32_t* const end = listed + 1 + 2 * std::size_t{listed[0]};
+    for (++listed; listed != end; listed += 2) {
+        if (facts_.may_hold_slot(listed[0]) && facts_.has_word(kind, heap_.text(listed[1]))) return false;
     }
     facts_.note_read(kind);
-    // A word the head matched differs from call to call: only constant words are kept, or any
-    // word while the kind has no facts.
-    if (test.words != 0 || (word & literal_bit) != 0 || facts_.count(kind) == 0)
-        lacking_[rule] = {facts_.last_read(kind), kind, lacking_[rule].head_word};
+    // The words are constants: they stay lacking while the kind does not change.
+    head_end[reading_stamp] = facts_.last_read(kind);
     return true;
 }
 
@@ -2235,12 +2235,11 @@ bool Machine::execute() {
     // frame; pc_ and fp_ say where to go on after a call, an exit or a backtrack.
     CodePlace pc = pc_;
     Value* f = frames_.get() + fp_ + frame_header;
-    // While the candidates of a call are tried: the candidate, and the rule of one whose body
-    // begins with a read of words. The place in a candidate's head is held in pc, which the body
-    // takes over once the head has matched: one register serves both loops.
+    // While the candidates of a call are tried: the candidate. The place in a candidate's head is
+    // held in pc, which the body takes over once the head has matched: one register serves both
+    // loops.
     const std::uint32_t* candidate = nullptr;  // in lists_
-    std::uint32_t rule = 0;
-    ChoicePoint* held = nullptr;  // the call's retry point, while it is still on the stack
+    ChoicePoint* held = nullptr;               // the call's retry point, while it is still on the stack
     // Held here: reached through program_, the table would take a load more at every literal.
     const Value* const literals = program_.literals;
     // The helpers here are inlined wherever they are used, whatever g++ makes of the size of the
@@ -2390,27 +2389,35 @@ head_op_head_end_testing:
     // A body that begins with a test in C++ runs it here, before a retry point is left or moved
     // on: a failed test passes on to the next candidate as a failed head does, with working
     // memory as it was, where coming back to the retry point would have given the same state.
-    if (code[code[pc + 1]] == op_native_test) {
+    // The head's end holds a copy of the call's first words once the call has been sorted out,
+    // so that a test that fails reads nothing of the body.
+    if (code[pc + testing_call] == op_native_test) {
         if constexpr (Trace::enabled) f[-1] = code[pc + 2];
-        pc = code[pc + 1];
         tested_top_ = memory_.top();
-        if (!run_native(pc, std::true_type{}, std::false_type{})) {
+        if (!run_native(pc + testing_call, std::true_type{}, std::false_type{})) {
             memory_.set_top(tested_top_);
             goto next_candidate;
         }
-        pc += code[pc + 3];
+        pc = code[pc + 1] + code[pc + testing_call + 3];
         goto enter_body;
     }
-    if (code[code[pc + 1]] == op_native_one) {
+    if (code[pc + testing_call] == op_native_one) {
         if constexpr (Trace::enabled) f[-1] = code[pc + 2];
-        pc = code[pc + 1];
         tested_top_ = memory_.top();
-        if (!run_native(pc, std::true_type{}, std::true_type{})) {
+        if (!run_native(pc + testing_call, std::true_type{}, std::true_type{})) {
             memory_.set_top(tested_top_);
             goto next_candidate;
         }
-        pc += native_calls_[code[pc + 1] + 5];
+        pc = code[pc + 1] + native_calls_[code[pc + testing_call + 1] + 5];
         goto enter_body;
+    }
+    if (code[pc + testing_call] == 0) {
+        // Until the body has run once, its call is not sorted out, and the body runs it.
+        const std::uint32_t* call = code + code[pc + 1];
+        if (call[0] != op_native) {
+            std::copy(call, call + testing_call_words, const_cast<std::uint32_t*>(code + pc + testing_call));
+            goto head_op_head_end_testing;
+        }
     }
     goto head_op_head_end;
 head_op_head_lacking:
@@ -2418,8 +2425,7 @@ head_op_head_lacking:
     pc += 3;
     goto* dispatch[code[pc]];
 head_op_head_end_reading:
-    rule = code[pc + 2];
-    if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
+    if (lacks_words(const_cast<std::uint32_t*>(code + pc))) goto next_candidate;
 head_op_head_end : {
     // The last word of the frame header: the rule it runs.
     if constexpr (Trace::enabled) f[-1] = code[pc + 2];

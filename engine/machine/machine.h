@@ -11,6 +11,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -271,47 +272,45 @@ private:
     // index_->lists(), which only finding a call's candidates moves: kept here, it is one load
     // nearer at each retry of a call.
     const std::uint32_t* lists_ = nullptr;
-    // By rule: the fact read its body begins with, when that read names a word of a kind indexed
-    // by word (is_noun("本人", _)), takes it from an argument or from what the head matched
-    // (is_noun(W, _) after Words = [single(W) | _]), or reads each word of a constant list in turn
-    // (once, with T each of {"先生", "太太"}: is_noun(T, E) ...). Where the store holds no fact of
-    // the kind for any of them, the rule is passed over, as the read would fail before the rule
-    // did anything else.
-    struct WordRead {
-        std::uint32_t read = 0;    // the code of the read; 0 for none
-        Value words = 0;           // the constant list, or 0 when the read names its word
-        std::uint32_t listed = 0;  // for a list, where its words begin in listed_words_
-    };
-    // The words of the constant lists of word reads, each list as its length, then each word's
+    // A rule whose body begins with a fact read that names a word of a kind indexed by word
+    // (is_noun("本人", _)), takes it from an argument or from what the head matched (is_noun(W, _)
+    // after Words = [single(W) | _]), or reads each word of a constant list in turn (once, with T
+    // each of {"先生", "太太"}: is_noun(T, E) ...) is passed over where the store holds no fact of
+    // the kind for any of them, as the read would fail before the rule did anything else.
+    //
+    // The words of the constant lists of such reads, each list as its length, then each word's
     // place in the store's word filter and the word: most are told lacking by their places alone.
     std::vector<std::uint32_t> listed_words_;
-    bool lacks_words(std::uint32_t rule, const WordRead& test);
-    bool lacks_word(const std::uint32_t* lacking);
-    struct Lacking;
-    bool looks_up_head_word(const Lacking& known);
-    [[gnu::noinline]] bool looks_up_all_words(std::uint32_t rule, const WordRead& test);
-    // By rule with a word read: the kind of the read, and, where the read names a constant list or
-    // found its kind without facts, the stamp of the last time the words were found lacking
-    // (0: never, in this epoch of the stamps). While no fact of the kind has changed since, they
-    // still are. A rule that reads a word its head took from the call keeps the word's frame
-    // slot. A rule that reads one constant word is told before its head (op_head_lacking).
-    struct Lacking {
-        std::uint32_t stamp = 0;
-        FactKind kind{};
-        std::uint32_t head_word = no_head_word;
-    };
+    // A HEAD_END whose body begins with such a read (op_head_end_reading) holds, after the body
+    // and the rule, all that trying the rule asks, in the line of the head it has just read: the
+    // stamp of the last time the words were found lacking (0: never, in this epoch of the stamps),
+    // where the read names a constant list or found its kind without facts (while no fact of the
+    // kind has changed since, they still are), the kind of the read, for a rule that reads a word
+    // its head took from the call the word's frame slot, and for a list where its words begin in
+    // listed_words_. A rule that reads one constant word is told before its head
+    // (op_head_lacking).
+    static constexpr std::uint32_t reading_stamp = 3, reading_kind = 4, reading_head_word = 5,
+                                   reading_listed = 6;
+    // A HEAD_END whose body begins with a call to C++ (op_head_end_testing) holds, after the body
+    // and the rule, a copy of the call's first words, once the call has been sorted out (0 until
+    // then): what running it as a test reads of the code. The instruction is not changed again.
+    static constexpr std::uint32_t testing_call = 3, testing_call_words = 4;
     static constexpr std::uint32_t no_head_word = 0xFFFFFFFFu;
-    std::vector<Lacking> lacking_;
-    std::uint32_t lacking_epoch_ = 0;  // of the stamps in lacking_
+    bool lacks_words(std::uint32_t* head_end);
+    bool lacks_word(const std::uint32_t* lacking);
+    bool looks_up_head_word(FactKind kind, std::uint32_t head_word);
+    [[gnu::noinline]] bool looks_up_listed_words(std::uint32_t* head_end);
+    // Where the HEAD_ENDs of reading rules lie in the code copy, to clear their stamps.
+    std::vector<std::int32_t> reading_ends_;
+    std::uint32_t lacking_epoch_ = 0;  // of the stamps in the heads
     // By rule: where its head lies in the machine's copy of the code (an offset below 0, as
-    // CodeCopy says), where its body begins in the program's code (which its HEAD_END says too),
-    // and the word read it begins with. Trying the candidates of a call walks these in rule
+    // CodeCopy says), and where its body begins in the program's code (which its HEAD_END says
+    // too, but for a body that only exits). Trying the candidates of a call walks these in rule
     // order, so the heads of a relation's rules are copied next to each other, out of the way of
     // the bodies, their matches rewritten by copy_head().
     struct RuleStart {
         std::uint32_t head = 0;
         std::uint32_t body = 0;
-        WordRead word_read;
     };
     std::vector<RuleStart> starts_;
     // The program's code, which execute() runs, with each call that has been made once rewritten
@@ -323,21 +322,25 @@ private:
     // into the block, as they are made, and the code after them; the first sentence already
     // rewrites calls on most pages of the code, so the pages of the code are made at once
     // (platform::WholeBlock), and those of the room for heads that the heads never reach are
-    // never had.
+    // never had. One op_exit follows the code (shared_exit): the HEAD_END of a rule whose body
+    // only exits leads there, to a word that its neighbours' calls keep at hand, and not to the
+    // rule's own body, which lies far from its head.
     class CodeCopy {
     public:
         CodeCopy() = default;
         CodeCopy(std::size_t head_room, std::size_t code_words)
-            : block_(platform::WholeBlock::made_as_written((head_room + code_words) * sizeof(std::uint32_t))),
+            : block_(platform::WholeBlock::made_as_written((head_room + code_words + 1) *
+                                                           sizeof(std::uint32_t))),
               head_room_(head_room) {}
         platform::WholeBlock& block() { return block_; }
         std::uint32_t* heads() const { return static_cast<std::uint32_t*>(block_.data()); }
         std::size_t head_room() const { return head_room_; }
-        // Copies the code in just after the first `head_words` words.
+        // Copies the code in just after the first `head_words` words, and the shared exit after it.
         void place_code(std::size_t head_words, std::span<const std::uint32_t> code) {
             words_ = heads() + head_words;
-            block_.make_pages(head_words * sizeof(std::uint32_t), code.size_bytes());
+            block_.make_pages(head_words * sizeof(std::uint32_t), code.size_bytes() + sizeof(std::uint32_t));
             if (!code.empty()) std::memcpy(words_, code.data(), code.size_bytes());
+            words_[code.size()] = op_exit;
         }
         std::uint32_t* data() const { return words_; }
         std::uint32_t& operator[](std::size_t i) const { return words_[i]; }
@@ -491,9 +494,22 @@ private:
         // The produced arguments that are numbers or characters: an answer holds them as they are.
         std::uint32_t scalar_mask = 0;
     };
-    static_assert(sizeof(CallInfo) <= 32);
+    static_assert(64 % sizeof(CallInfo) == 0);
     static constexpr std::uint32_t indexed_relation = RuleIndex::end_of_list - 1;
-    std::vector<CallInfo> call_info_;
+    // Room that begins where a line of the cache does, so that no CallInfo lies across two: a
+    // call reads its relation's in two places.
+    template <typename T>
+    struct LineAligned {
+        using value_type = T;
+        static constexpr std::align_val_t line{64};
+        LineAligned() = default;
+        template <typename U>
+        LineAligned(const LineAligned<U>&) noexcept {}
+        T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), line)); }
+        void deallocate(T* at, std::size_t) noexcept { ::operator delete(at, line); }
+        friend bool operator==(const LineAligned&, const LineAligned&) { return true; }
+    };
+    std::vector<CallInfo, LineAligned<CallInfo>> call_info_;
     // Words that grow by a known number at a time without being cleared first, so that writing a
     // key or copying one is a few stores: the caller writes every word it adds. Only ever cut back.
     class KeyWords {

@@ -833,6 +833,20 @@ TEST_F(MachineTest, AWordFoundMissingInOneQueryIsLookedForAgainInTheNext) {
     }
 }
 
+TEST_F(MachineTest, AWordFoundMissingIsLookedForAgainOnceTheStampsStartAgain) {
+    // 墨 comes only after the stamps have run far enough to start again at the next query: the
+    // words of the list found missing under the old stamps say nothing against the new ones,
+    // which begin below every old one.
+    std::vector<Value> args = {big5("筆")};
+    EXPECT_FALSE(run("wants_a_listed_noun", args));
+    const std::uint32_t epoch = facts.epoch();
+    while (facts.tick() <= (1u << 30)) {
+    }
+    add_noun("墨", "e3");
+    EXPECT_TRUE(run("wants_a_listed_noun", args));
+    EXPECT_NE(facts.epoch(), epoch);
+}
+
 TEST_F(MachineTest, ARuleWhoseConstantWordHasNoFactsIsPassedOverUntilItHasSome) {
     // 筆 has two meanings, to which the first rule comes back before the later rules are tried;
     // 墨 has none, and the rules after the first are tried at once. 墨 and 硯 fail one head each.
@@ -1424,6 +1438,26 @@ TEST_F(MachineTest, ATestInCppThatABodyBeginsWithFailsToTheNextRuleAsAFailedHead
             std::vector<Value> framed{memory.new_text(word), 0, 0, 0};
             ASSERT_TRUE(run(relation, framed)) << relation << ' ' << word;
             EXPECT_EQ(framed[3], framed[1]) << relation << ' ' << word;
+        }
+    }
+}
+
+TEST_F(MachineTest, ACallToCppThatABodyBeginsWithGoesOnInTheBodyEveryTimeItIsMade) {
+    // The first round sorts the calls out as the bodies run them, the later ones run them from
+    // the rules' heads: a test that holds goes on to the rest of its body, a call that keeps what
+    // it gives goes on with it, and a body that fails after its call passes on to the next rule.
+    // Framed, "abcd" has six bytes, "abc" five and "abcdefg" nine.
+    struct Case {
+        const char* word;
+        Value kind;
+        Value length;
+    } cases[] = {{"a", 1, 0}, {"ab", 1, 0}, {"abcd", 2, 0}, {"abc", 3, 3}, {"abcdefg", 3, 7}};
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : cases) {
+            std::vector<Value> args{memory.new_text(c.word), 0, 0};
+            ASSERT_TRUE(run("short_pair_or_other", args)) << c.word << ' ' << round;
+            EXPECT_EQ(args[1], c.kind) << c.word << ' ' << round;
+            EXPECT_EQ(args[2], c.length) << c.word << ' ' << round;
         }
     }
 }

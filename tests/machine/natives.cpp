@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/machine/machine.h"
 
 namespace talmo::natives::global {
@@ -15,6 +17,10 @@ bool memory_top(Machine& machine, Value* args, std::uint32_t) {
 bool spends_and_fails(Machine& machine, Value* args, std::uint32_t) {
     machine.memory().new_text(machine.heap().text(args[0]));
     return false;
+}
+
+bool is_short(Machine& machine, Value* args, std::uint32_t) {
+    return std::strlen(machine.heap().text(args[0])) < 3;
 }
 
 bool queries_and_fails(Machine& machine, Value* args, std::uint32_t) {

@@ -58,6 +58,12 @@ inline constexpr Native<In<Text>> spends_and_fails{"spends_and_fails"};
 /// begins with; the third rule is never reached.
 inline constexpr Relation<In<Int>, Out<Int>, Out<Int>> after_a_failed_head{"after_a_failed_head"};
 inline constexpr Relation<In<Text>, Out<Int>, Out<Int>> after_a_failed_test{"after_a_failed_test"};
+/// (Word): holds when Word has fewer than three bytes.
+inline constexpr Native<In<Text>> is_short{"is_short"};
+/// (Word, Kind, Length): Kind is 1 for a short word, 2 for a word of four bytes, and 3 for any
+/// other; Length is the word's length where Kind is 3. Each rule's body begins with a call to C++
+/// of the word, which the third makes again after the second has failed past it.
+inline constexpr Relation<In<Text>, Out<Int>, Out<Int>> short_pair_or_other{"short_pair_or_other"};
 /// (Word): fails, after a query of before_a_failed_test of a copy of Word.
 inline constexpr Native<In<Text>> queries_and_fails{"queries_and_fails"};
 /// (Word, Count, Top): as after_a_failed_test, where the test runs a query of that.
@@ -466,6 +472,17 @@ void heads() {
         rules.rule("a test that fails") = {spends_and_fails(Word), Count == 0, Top == 0};
         rules.rule("counted") = {cp_count(Count), memory_top(Top)};
         rules.rule("never reached") = {Count == 0, Top == 0};
+    }
+    {
+        Rules<short_pair_or_other> rules;
+        auto [Word, Kind, Length] = rules.arguments();
+        TextVar First, Second;
+        IntVar Count;
+        rules.rule("short") = {is_short(Word), Kind == 1, Length == 0};
+        rules.rule("four bytes") = {
+            framed_by_query(Word, First), text_length(First, Count), Count == 6, Kind == 2, Length == 0};
+        rules.rule("any other") = {
+            framed_by_query(Word, Second), text_length(Second, Count), Kind == 3, Length == Count - 2};
     }
     {
         Rules<after_a_failed_query> rules;
