@@ -324,10 +324,29 @@ std::optional<Value> marked_meaning(Machine& m, Value verb, char mark) {
     return std::nullopt;
 }
 
+// Whether the subject has the noun reading, as is_noun(Subject, English) reads it.
+bool is_noun_reading(Machine& m, Value subject, std::string_view english) {
+    FactStore& facts = m.facts();
+    const std::array<Value, 2> given = {subject, m.memory().new_text(english)};
+    std::array<Value, 2> answer{};
+    FactStore::CursorId cursor = FactStore::no_cursor;
+    const bool found = facts.first_answer(f_is_noun, 0b11u, given, answer, false, 0, cursor);
+    if (cursor != FactStore::no_cursor) facts.close(cursor);
+    return found;
+}
+
+// The present of be after the subject: am after I, is after a singular subject or none, be after
+// please, are after any other; each asked as the irregular forms ask it, in their order.
+std::string be_after(Machine& m, Value subject) {
+    if (is_noun_reading(m, subject, "I")) return "am";
+    if (has_fact_of(m, f_singlee, subject)) return "is";
+    if (is_noun_reading(m, subject, "please")) return "be";
+    return m.heap().text_view(subject).empty() ? "is" : "are";
+}
+
 // A verb's English in a form that no participle makes: its stored present, else its first word
 // (with the parts a hyphen joins to it) inflected for the subject, then the rest as it stands.
-// Declines where its rules read more (be and have after a subject) or give more than one answer
-// (a meaning that joins two verbs with "and").
+// Declines where its rules give more than one answer (a meaning that joins two verbs with "and").
 bool verb_form(Machine& m, Value* args) {
     const Heap& heap = m.heap();
     const std::string_view form = heap.text_view(args[1]);
@@ -360,8 +379,11 @@ bool verb_form(Machine& m, Value* args) {
         !is_one_of(
             first,
             {"will", "would", "shall", "should", "can", "could", "may", "might", "cannot", "whether"})) {
-        if (first == "be" || first == "have") return false;
-        if (has_fact_of(m, f_singlee, args[2])) {
+        if (first == "be") {
+            first = be_after(m, args[2]);
+        } else if (first == "have") {
+            if (has_fact_of(m, f_singlee, args[2])) first = "has";
+        } else if (has_fact_of(m, f_singlee, args[2])) {
             const std::string_view word = first;
             if (text::ends_with_chars(word, "y")) {
                 const std::string_view stem = word.substr(0, word.size() - 1);

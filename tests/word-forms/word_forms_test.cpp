@@ -490,10 +490,12 @@ TEST_F(WordForms, AdjectivesCompareBySuffixOnlyWithTheirLetter) {
 }
 
 // The C++ version of inflection answers as the rules do, with the same reads, or leaves the call
-// to them: a participle, a plural, a degree, be and have, two verbs joined by "and", "those".
+// to them: a participle, a plural, a degree, two verbs joined by "and", "those".
 TEST_F(WordForms, InflectionInCppIsTheRulesInflection) {
     if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
     fact(f_singlee, {"他"});
+    fact(f_is_noun, {"我", "I"});
+    fact(f_is_noun, {"請", "please"});
     fact(f_vt_property, {text("有"), text("own"), text("t"), text(""), text(""), text(""), words({})});
     fact(f_vt_property, {text("有"), text("has"), text("tw"), text(""), text(""), text(""), words({})});
     fact(f_vi_property, {text("跑"), text("runs"), text("w"), text(""), text(""), words({})});
@@ -523,8 +525,14 @@ TEST_F(WordForms, InflectionInCppIsTheRulesInflection) {
         {go, "", "他", "look after", "looks after"},
         {go, "", "他", "fine-tune the model", "fine-tunes the model"},
         {go, "", "他", "  ", "  "},
-        {go, "", "他", "be", nullptr},
-        {go, "", "他", "have", nullptr},
+        {go, "", "他", "be", "is"},
+        {go, "", "我", "be", "am"},
+        {go, "", "請", "be", "be"},
+        {go, "", "", "be", "is"},
+        {go, "", "他們", "be", "are"},
+        {go, "adj_clause", "他們", "be in", "are in"},
+        {go, "", "他", "have", "has"},
+        {go, "", "他們", "have to", "have to"},
         {go, "", "他", "open and close", nullptr},
         {go, "past_participle", "", "go", nullptr},
         {go, "present_participle", "", "go", nullptr},
