@@ -1564,6 +1564,21 @@ void ProgramCompiler::find_native_versions() {
          "generation/noun_phrases/attribute_tests.cpp",
          {"bare adjectives", "adjective phrases"},
          Version::quick},
+        {"limit_word",
+         "bvek",
+         {t_text, t_text, t_text},
+         "lexical/word_facts/limits.cpp",
+         {"aspect particle after a transitive verb",
+          "性 after an adjective",
+          "性 after a noun",
+          "們 after a noun",
+          "a year",
+          "a place before a title",
+          "a verb with 所",
+          "之 after 將 or 使",
+          "a comparative with a degree word",
+          "any other pair"},
+         Version::quick},
     };
     auto ends_with = [](const std::string& text, const std::string& end) {
         return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0 &&
@@ -1673,6 +1688,18 @@ void ProgramCompiler::find_native_versions() {
         !rules_are("bCET3", "irre_noun", inflection, {"a meaning marked as the plural"})) {
         const std::int32_t inflect = named("change_form0_0");
         if (inflect >= 0) quick_versions_.erase(static_cast<std::uint32_t>(inflect));
+    }
+    // The word limits of a plain pair record the trimmed word as the withdrawal's rules do, and
+    // make the C++ feature test's reads.
+    if (feature < 0 || !native_versions_.count(static_cast<std::uint32_t>(feature)) ||
+        !rules_are("bvek",
+                   "limit_retract",
+                   "lexical/word_facts/withdrawals.cpp",
+                   {"first time", "nothing to withdraw, or dealt with before"})) {
+        for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+            if (d_.relations[r].name == "limit_word" && d_.relations[r].module == "bvek")
+                quick_versions_.erase(r);
+        }
     }
     if (!quick_in_lexicon("eqq_word") || !quick_in_lexicon("change_num") ||
         !quick_in_lexicon("assert_word")) {
