@@ -1579,6 +1579,19 @@ void ProgramCompiler::find_native_versions() {
           "a comparative with a degree word",
           "any other pair"},
          Version::quick},
+        {"handle_surname",
+         "bvek",
+         {t_senlist},
+         "lexical/names/names.cpp",
+         {"six syllables around a dot",
+          "five syllables around a dot",
+          "surname and two characters",
+          "surname and one character",
+          "姓 before a surname",
+          "a lone surname",
+          "any other item",
+          "the end of the list"},
+         Version::quick},
     };
     auto ends_with = [](const std::string& text, const std::string& end) {
         return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0 &&
@@ -1698,6 +1711,20 @@ void ProgramCompiler::find_native_versions() {
                    {"first time", "nothing to withdraw, or dealt with before"})) {
         for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
             if (d_.relations[r].name == "limit_word" && d_.relations[r].module == "bvek")
+                quick_versions_.erase(r);
+        }
+    }
+    // The name pass asks the surname and name-character tests as their rules do, and the C++
+    // feature test.
+    const std::string names = "lexical/names/names.cpp";
+    if (feature < 0 || !native_versions_.count(static_cast<std::uint32_t>(feature)) ||
+        !rules_are("bvek", "is_surname", names, {"a marked surname", "a fixed surname"}) ||
+        !rules_are("bvek",
+                   "name_constraint",
+                   names,
+                   {"an auxiliary", "a verb", "an adverb", "a number", "any other character"})) {
+        for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+            if (d_.relations[r].name == "handle_surname" && d_.relations[r].module == "bvek")
                 quick_versions_.erase(r);
         }
     }
