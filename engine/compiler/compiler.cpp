@@ -1,6 +1,7 @@
 #include "engine/compiler/compiler.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -1648,6 +1649,58 @@ void ProgramCompiler::find_native_versions() {
           "this preposition",
           "this auxiliary"},
          Version::quick},
+        // Generation and the lexical stage.
+        {"change_form0_0",
+         "global",
+         {t_synt, t_text, t_text, t_text, t_text},
+         "generation/word_forms/inflection.cpp",
+         {"a blank meaning",
+          "verbs joined by and",
+          "participle of the meaning that fits the subject",
+          "a meaning that is its own participle",
+          "a stored verb form",
+          "the first word of a verb meaning",
+          "comparative after a degree word",
+          "superlative after 最",
+          "those",
+          "the Olympic Games",
+          "a pronoun as predicative",
+          "the suffix rules"},
+         Version::quick},
+        {"get_first_adj",
+         "bCET2",
+         {t_synt, t_text},
+         "generation/noun_phrases/attribute_tests.cpp",
+         {"bare adjectives", "adjective phrases"},
+         Version::quick},
+        {"limit_word",
+         "bvek",
+         {t_text, t_text, t_text},
+         "lexical/word_facts/limits.cpp",
+         {"aspect particle after a transitive verb",
+          "性 after an adjective",
+          "性 after a noun",
+          "們 after a noun",
+          "a year",
+          "a place before a title",
+          "a verb with 所",
+          "之 after 將 or 使",
+          "a comparative with a degree word",
+          "any other pair"},
+         Version::quick},
+        {"handle_surname",
+         "bvek",
+         {t_senlist},
+         "lexical/names/names.cpp",
+         {"six syllables around a dot",
+          "five syllables around a dot",
+          "surname and two characters",
+          "surname and one character",
+          "姓 before a surname",
+          "a lone surname",
+          "any other item",
+          "the end of the list"},
+         Version::quick},
     };
     auto ends_with = [](const std::string& text, const std::string& end) {
         return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0 &&
@@ -1714,6 +1767,76 @@ void ProgramCompiler::find_native_versions() {
         }
         return false;
     };
+    // The inflection of nouns and adjectives answers as the suffix rules and the stored plural do.
+    auto rules_are = [&](std::string_view module,
+                         std::string_view name,
+                         const std::string& file,
+                         std::initializer_list<std::string_view>
+                             rules) {
+        for (const RelationDecl& relation : d_.relations) {
+            if (relation.name != name || relation.module != module) continue;
+            if (relation.rules.size() != rules.size()) return false;
+            std::size_t i = 0;
+            for (std::string_view rule : rules) {
+                if (relation.rules[i].name != rule || !ends_with(relation.rules[i].file, file)) return false;
+                ++i;
+            }
+            return true;
+        }
+        return false;
+    };
+    const std::string inflection = "generation/word_forms/inflection.cpp";
+    if (!rules_are("bCET3",
+                   "change_form",
+                   inflection,
+                   {"object form of a pronoun",
+                    "a stored plural",
+                    "a spelled plural",
+                    "a noun in any other form",
+                    "an irregular verb form",
+                    "present of a consonant and y",
+                    "present in es",
+                    "present in s",
+                    "a spelled present participle",
+                    "a spelled past participle",
+                    "a verb in any other form",
+                    "a stored comparative",
+                    "a comparing adjective",
+                    "more or most",
+                    "a stored superlative",
+                    "a comparing adjective",
+                    "more or most",
+                    "an adjective in any other form"}) ||
+        !rules_are("bCET3", "irre_noun", inflection, {"a meaning marked as the plural"})) {
+        const std::int32_t inflect = named("change_form0_0");
+        if (inflect >= 0) quick_versions_.erase(static_cast<std::uint32_t>(inflect));
+    }
+    // The word limits of a plain pair record the trimmed word as the withdrawal's rules do, and
+    // make the C++ feature test's reads.
+    if (feature < 0 || !native_versions_.count(static_cast<std::uint32_t>(feature)) ||
+        !rules_are("bvek",
+                   "limit_retract",
+                   "lexical/word_facts/withdrawals.cpp",
+                   {"first time", "nothing to withdraw, or dealt with before"})) {
+        for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+            if (d_.relations[r].name == "limit_word" && d_.relations[r].module == "bvek")
+                quick_versions_.erase(r);
+        }
+    }
+    // The name pass asks the surname and name-character tests as their rules do, and the C++
+    // feature test.
+    const std::string names = "lexical/names/names.cpp";
+    if (feature < 0 || !native_versions_.count(static_cast<std::uint32_t>(feature)) ||
+        !rules_are("bvek", "is_surname", names, {"a marked surname", "a fixed surname"}) ||
+        !rules_are("bvek",
+                   "name_constraint",
+                   names,
+                   {"an auxiliary", "a verb", "an adverb", "a number", "any other character"})) {
+        for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+            if (d_.relations[r].name == "handle_surname" && d_.relations[r].module == "bvek")
+                quick_versions_.erase(r);
+        }
+    }
     if (!quick_in_lexicon("eqq_word") || !quick_in_lexicon("change_num") ||
         !quick_in_lexicon("assert_word")) {
         for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {

@@ -5,11 +5,16 @@
 // and a lookup of remembered calls at each level. So is the test whether a sentence speaks of the
 // past, whose rules take a frame and a lookup at each level and each item of an adverb list: the
 // walk makes the feature tests its rules make, in their order. Whether a word's letters meet a
-// feature text, and a text's leading blanks dropped, take one loop each. The reference build runs
-// the rules themselves.
+// feature text, and a text's leading blanks dropped, take one loop each; so does the form of a
+// noun's or an adjective's English where its rules read no fact. The reference build runs the
+// rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
+#include <array>
+#include <initializer_list>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/machine/machine.h"
@@ -269,3 +274,239 @@ bool is_past(Machine& m, Value tree) {
 bool is_past_0(Machine& m, Value* args, std::uint32_t) { return is_past(m, args[0]); }
 
 }  // namespace talmo::natives::global
+
+namespace talmo::natives::global {
+
+namespace {
+
+bool is_one_of(std::string_view text, std::initializer_list<std::string_view> texts) {
+    for (std::string_view t : texts) {
+        if (text == t) return true;
+    }
+    return false;
+}
+
+// Whether the word has a fact of the kind, its first argument, as the rules read it.
+bool has_fact_of(Machine& m, FactKind kind, Value word) {
+    FactStore& facts = m.facts();
+    if (facts.word_indexed(kind)) {
+        facts.note_word_read(kind, word);
+        return facts.has_word(kind, m.heap().text(word));
+    }
+    std::array<Value, max_fact_arity> args{};
+    const std::span<Value> answer(args.data(), static_cast<std::size_t>(fact_kind_info(kind).arity));
+    const Value given[1] = {word};
+    FactStore::CursorId cursor = FactStore::no_cursor;
+    const bool found = facts.first_answer(kind, 1u, given, answer, false, 0, cursor);
+    if (cursor != FactStore::no_cursor) facts.close(cursor);
+    return found;
+}
+
+// The English of the verb's first meaning, transitive ones first, whose marks hold `mark`, read
+// as vt_or_vi reads them up to that meaning; none where none has.
+std::optional<Value> marked_meaning(Machine& m, Value verb, char mark) {
+    FactStore& facts = m.facts();
+    const Heap& heap = m.heap();
+    for (const FactKind kind : {f_vt_property, f_vi_property}) {
+        std::array<Value, max_fact_arity> args{};
+        const std::span<Value> answer(args.data(), static_cast<std::size_t>(fact_kind_info(kind).arity));
+        const Value given[1] = {verb};
+        constexpr std::uint32_t wanted = 0b110u;  // the English and the marks
+        FactStore::CursorId cursor = FactStore::no_cursor;
+        bool found = facts.word_indexed(kind)
+                         ? facts.first_answer_of_word(kind, verb, answer, wanted, cursor)
+                         : facts.first_answer(kind, 1u, given, answer, false, wanted, cursor);
+        for (; found; found = cursor != FactStore::no_cursor && facts.next(cursor, answer, false, wanted)) {
+            if (!text::find_byte(heap.text_view(args[2]), static_cast<unsigned char>(mark))) continue;
+            if (cursor != FactStore::no_cursor) facts.close(cursor);
+            return args[1];
+        }
+        if (cursor != FactStore::no_cursor) facts.close(cursor);
+    }
+    return std::nullopt;
+}
+
+// Whether the subject has the noun reading, as is_noun(Subject, English) reads it.
+bool is_noun_reading(Machine& m, Value subject, std::string_view english) {
+    FactStore& facts = m.facts();
+    const std::array<Value, 2> given = {subject, m.memory().new_text(english)};
+    std::array<Value, 2> answer{};
+    FactStore::CursorId cursor = FactStore::no_cursor;
+    const bool found = facts.first_answer(f_is_noun, 0b11u, given, answer, false, 0, cursor);
+    if (cursor != FactStore::no_cursor) facts.close(cursor);
+    return found;
+}
+
+// The present of be after the subject: am after I, is after a singular subject or none, be after
+// please, are after any other; each asked as the irregular forms ask it, in their order.
+std::string be_after(Machine& m, Value subject) {
+    if (is_noun_reading(m, subject, "I")) return "am";
+    if (has_fact_of(m, f_singlee, subject)) return "is";
+    if (is_noun_reading(m, subject, "please")) return "be";
+    return m.heap().text_view(subject).empty() ? "is" : "are";
+}
+
+// A verb's English in a form that no participle makes: its stored present, else its first word
+// (with the parts a hyphen joins to it) inflected for the subject, then the rest as it stands.
+// Declines where its rules give more than one answer (a meaning that joins two verbs with "and").
+bool verb_form(Machine& m, Value* args) {
+    const Heap& heap = m.heap();
+    const std::string_view form = heap.text_view(args[1]);
+    if (form == "past_participle" || form == "present_participle") return false;
+    const std::string_view english = heap.text_view(args[3]);
+    const std::optional<text::Token> token = text::first_token(english);
+    if (!token) {
+        args[4] = args[3];
+        return true;
+    }
+    std::string_view rest = token->rest_of(english);
+    if (rest.starts_with(" and ")) return false;
+    if (form.empty()) {
+        if (const std::optional<Value> present = marked_meaning(m, heap.argument(args[0], 0), 'w')) {
+            args[4] = *present;
+            return true;
+        }
+    }
+    std::string first(token->in(english));
+    while (rest.starts_with('-')) {
+        const std::string_view after_hyphen = rest.substr(1);
+        const std::optional<text::Token> part = text::first_token(after_hyphen);
+        if (!part) break;
+        first.append("-").append(part->in(after_hyphen));
+        rest = part->rest_of(after_hyphen);
+    }
+    // A relative clause's verb takes the present; the modal verbs and "whether" stay as they are.
+    const bool present = form.empty() || form == "adj_clause";
+    if (present &&
+        !is_one_of(
+            first,
+            {"will", "would", "shall", "should", "can", "could", "may", "might", "cannot", "whether"})) {
+        if (first == "be") {
+            first = be_after(m, args[2]);
+        } else if (first == "have") {
+            if (has_fact_of(m, f_singlee, args[2])) first = "has";
+        } else if (has_fact_of(m, f_singlee, args[2])) {
+            const std::string_view word = first;
+            if (text::ends_with_chars(word, "y")) {
+                const std::string_view stem = word.substr(0, word.size() - 1);
+                bool vowel = false;
+                for (std::string_view v : {"a", "e", "i", "o", "u"})
+                    vowel = vowel || text::ends_with_chars(stem, v);
+                if (!vowel) {
+                    first = std::string(stem) + "ies";
+                } else {
+                    first += "s";
+                }
+            } else {
+                bool es = false;
+                for (std::string_view e : {"x", "s", "ch", "sh", "z", "o"})
+                    es = es || text::ends_with_chars(word, e);
+                first += es ? "es" : "s";
+            }
+        }
+    }
+    first.append(rest);
+    args[4] = m.memory().new_text(first);
+    return true;
+}
+
+}  // namespace
+
+// Word, Form, Subject, English, Result: the form of a word's English that generation asks for at
+// nearly every word: a noun in any form but the plural, whose rules read its dictionary plural, an
+// adjective in any form but a degree, whose rules read its comparison, and a verb in any form but
+// a participle, with the reads of its rules. Those, any other word and the noun "those", after
+// which the suffix rules give a second answer, are left to the rules.
+bool change_form0_0_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value word = args[0];
+    const std::string_view form = heap.text_view(args[1]);
+    const Value shape = heap.alternative(word);
+    if (shape == synt::adjective) {
+        // 較, 比較, 更, 更加, 要比, 最, and the forms they are given on to.
+        if (is_one_of(form,
+                      {"\xB8\xFB",
+                       "\xA4\xF1\xB8\xFB",
+                       "\xA7\xF3",
+                       "\xA7\xF3\xA5\x5B",
+                       "\xAD\x6E\xA4\xF1",
+                       "\xB3\xCC",
+                       "compar",
+                       "superl"}))
+            return false;
+        args[4] = args[3];
+        return true;
+    }
+    if (shape == synt::verb) return verb_form(m, args);
+    if (shape != synt::noun) return false;
+    const std::string_view noun = heap.text_view(heap.argument(word, 0));
+    if (noun == "those" || form == "plural") return false;
+    args[4] = args[3];
+    // 奧運會 and 奧運 keep their English; so do the personal pronouns as predicatives.
+    if (is_one_of(noun, {"\xB6\xF8\xB9\x42\xB7\x7C", "\xB6\xF8\xB9\x42"})) return true;
+    if (form == "pd_object" && is_one_of(noun,
+                                         {"\xA7\xDA",
+                                          "\xA7\x41",
+                                          "\xA5\x4C",
+                                          "\xA6\x6F",
+                                          "\xA5\xA6",
+                                          "\xA7\xDA\xAD\xCC",
+                                          "\xA7\x41\xAD\xCC",
+                                          "\xA5\x4C\xAD\xCC",
+                                          "\xA6\x6F\xAD\xCC",
+                                          "\xA5\xA6\xAD\xCC"}))  // 我 你 他 她 它 and their plurals
+        return true;
+    if (!is_one_of(form,
+                   {"object",
+                    "direct object",
+                    "indirect object",
+                    "complex_object",
+                    "Preposition Object",
+                    "pd_object",
+                    "cls_object",
+                    "attribute"}))
+        return true;
+    constexpr std::string_view pronouns[][2] = {
+        {"I", "me"}, {"we", "us"}, {"he", "him"}, {"she", "her"}, {"they", "them"}};
+    const std::string_view english = heap.text_view(args[3]);
+    for (const auto& pronoun : pronouns) {
+        if (english == pronoun[0]) {
+            args[4] = m.memory().new_text(pronoun[1]);
+            break;
+        }
+    }
+    return true;
+}
+
+}  // namespace talmo::natives::global
+
+namespace talmo::natives::bCET2 {
+
+// Adjs, Word: the one adjective of an attribute list, bare or as an adjective phrase's head, which
+// its rules find by two walks, the bare ones first; it fails where there is none, as for most noun
+// phrases, which have no attributes. A list with more than one, whose later ones a caller may ask
+// for, is left to the rules.
+bool get_first_adj_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    Value found = 0;
+    bool any = false;
+    if (heap.alternative(args[0]) == synt::adjs) {
+        for (Value items = heap.argument(args[0], 0); heap.alternative(items) == alt_cons;
+             items = heap.argument(items, 1)) {
+            Value item = heap.argument(items, 0);
+            if (heap.alternative(item) == synt::adj_ph) item = heap.argument(item, 1);
+            if (heap.alternative(item) != synt::adjective) continue;
+            if (any) return false;
+            found = heap.argument(item, 0);
+            any = true;
+        }
+    }
+    if (!any) {
+        m.quick_call_fails();
+        return false;
+    }
+    args[1] = found;
+    return true;
+}
+
+}  // namespace talmo::natives::bCET2

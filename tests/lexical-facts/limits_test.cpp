@@ -1,6 +1,10 @@
 // Word limits: what a settled word and the word before it do to each other's facts.
 #include "tests/lexical-facts/lexical_fixture.h"
 
+namespace talmo::natives::bvek {
+bool limit_word_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::bvek
+
 namespace talmo::testing {
 namespace {
 
@@ -135,6 +139,62 @@ TEST_F(LimitsTest, AWordIsTrimmedOncePerSentence) {
     EXPECT_EQ(facts_of(f_is_noun, "重要性"), Facts{"is_noun(\"重要性\",\"importance\")"});
     EXPECT_EQ(facts_of(f_is_adjective, "重要").size(), 1u);
     EXPECT_EQ(trimmed(), "save_words([\"性\",\"重要\",\"重要\"])");
+}
+
+// A pair that no rule but the last takes is settled in C++: the word before is recorded as trimmed,
+// as the rules record it, with the reads of their rules. A pair that another rule may take is left
+// to the rules.
+TEST_F(LimitsTest, APlainPairIsSettledInCppAsByTheRules) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    record("美國\tnoun\tAmerica\tmn\n總統\tnoun\tPresident\to\n書\tnoun\tbook\ta\n看\tvt\tsee\tajk\n");
+    struct Case {
+        const char* previous;
+        const char* word;
+        bool settled;
+    } cases[] = {
+        {"書", "本", true},
+        {"", "書", true},
+        {"美國", "書", true},     // a place, but 書 is no title
+        {"看", "書", true},       // no noun before
+        {"美國", "總統", false},  // a place before a title
+        {"看", "了", false},      // an aspect particle
+        {"書", "性", false},
+        {"書", "們", false},
+        {"將", "之", false},
+        {"好", "一點", false},
+        {"", "一九九五年", false},  // a year
+        {"大", "所說", false},      // a verb with 所
+    };
+    FactStore& store = machine().facts();
+    auto reads = [&] {
+        std::vector<bool> read;
+        for (std::size_t kind = 0; kind < fact_kind_count; ++kind)
+            read.push_back(store.last_read(static_cast<FactKind>(kind)) != 0);
+        return read;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.previous) + " " + c.word);
+        const std::string before = trimmed();
+        std::vector<Value> in_cpp{text(c.previous), text(c.word), 0};
+        store.reset_stamps();
+        ASSERT_EQ(natives::bvek::limit_word_quick(machine(), in_cpp.data(), 0b011), c.settled);
+        if (!c.settled) {
+            EXPECT_EQ(trimmed(), before);
+            continue;
+        }
+        EXPECT_EQ(utf8(in_cpp[2]), c.word);
+        const std::vector<bool> read_in_cpp = reads();
+        const std::string after_cpp = trimmed();
+        // The rules record the word before once more, in front of what C++ recorded.
+        store.reset_stamps();
+        limit(c.previous, c.word);
+        EXPECT_EQ(reads(), read_in_cpp);
+        const std::string quoted = "\"" + std::string(c.previous) + "\"";
+        const std::string rest = before.substr(std::string("save_words([").size());
+        EXPECT_EQ(after_cpp, "save_words([" + quoted + (rest == "])" ? "" : ",") + rest);
+        EXPECT_EQ(trimmed(),
+                  "save_words([" + quoted + "," + after_cpp.substr(std::string("save_words([").size()));
+    }
 }
 
 TEST_F(LimitsTest, NoRecordOfTrimmedWordsFails) {

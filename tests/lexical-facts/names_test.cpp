@@ -3,6 +3,7 @@
 
 namespace talmo::natives::bvek {
 bool ass_surname_quick(Machine& m, Value* args, std::uint32_t given);
+bool handle_surname_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::bvek
 
 namespace talmo::testing {
@@ -183,6 +184,63 @@ TEST_F(NamesTest, AWordWithoutNameMarksIsSettledInCpp) {
         EXPECT_EQ(facts(f_noun_property0), Facts{});
         EXPECT_EQ(facts(f_noun_property), Facts{});
         EXPECT_EQ(facts(f_void_property0), Facts{});
+    }
+}
+
+// The name pass over items that no name rule takes is settled in C++ with the reads of the rules'
+// tests, recording nothing; items where a name may begin are left to the rules, as are the calls
+// for the items before them.
+TEST_F(NamesTest, ANamePassWithoutNamesIsSettledInCpp) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    record(
+        "王\tvoid\tWang\tZN\n小\tvoid\tXiao\tZ\n明\tvoid\tMing\tZ\n書\tnoun\tbook\ta\n看\tvt\tsee\ta\n"
+        "新\tadj\tnew\ta\n阿\tvoid\tA\tZ\n");
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{"書"}, true},  // one item: the rules' own reads, which stop at the first that finds
+        {{"看"}, true},
+        {{"新"}, true},
+        {{"書", "看"}, true},
+        {{"書", "看", "書"}, true},
+        {{"看", "新", "書"}, true},
+        {{"美國/美|國", "書"}, true},
+        {{"小", "明"}, true},  // name characters, but no surname
+        {{}, true},
+        {{"王", "小", "明"}, false},  // a surname and two characters
+        {{"王", "書"}, false},        // a surname and one
+        {{"書", "王"}, false},        // a lone surname
+        {{"書", "書", "王"}, false},
+        {{"姓", "書"}, false},
+        {{"阿", "阿", "阿", "·", "阿", "阿"}, false},
+    };
+    FactStore& store = machine().facts();
+    auto reads = [&] {
+        std::vector<bool> read;
+        for (std::size_t kind = 0; kind < fact_kind_count; ++kind)
+            read.push_back(store.last_read(static_cast<FactKind>(kind)) != 0);
+        return read;
+    };
+    const std::size_t nouns = store.count(f_is_noun);
+    for (const auto& [items, settled] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(items));
+        std::vector<Value> args{senlist(items)};
+        store.reset_stamps();
+        machine().forget_quick_call();
+        EXPECT_EQ(natives::bvek::handle_surname_quick(machine(), args.data(), 0b1), settled);
+        EXPECT_FALSE(machine().quick_call_failed());
+        if (!settled) {
+            // The rules then call again for the next item, which is left to them as well where a
+            // name begins later on.
+            if (items.size() > 1 && items.back() == "王" && items.front() == "書") {
+                std::vector<Value> rest{machine().heap().argument(args[0], 1)};
+                EXPECT_FALSE(natives::bvek::handle_surname_quick(machine(), rest.data(), 0b1));
+            }
+            continue;
+        }
+        const std::vector<bool> read_in_cpp = reads();
+        store.reset_stamps();
+        name_pass(items);
+        EXPECT_EQ(reads(), read_in_cpp);
+        EXPECT_EQ(store.count(f_is_noun), nouns);
     }
 }
 

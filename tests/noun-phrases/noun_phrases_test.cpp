@@ -10,6 +10,10 @@
 namespace talmo {
 extern const Program noun_phrases_program;
 
+namespace natives::bCET2 {
+bool get_first_adj_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace natives::bCET2
+
 namespace {
 
 using testing::GenerationFixture;
@@ -179,6 +183,45 @@ TEST_F(NounPhrases, HeadsThatStaySingularAreRecordedOnce) {
     EXPECT_TRUE(holds("whether_assert_single", {text("之一")}));
     EXPECT_TRUE(holds("whether_assert_single", {text("書")}));
     EXPECT_EQ(facts.count(f_singlee), 3u);
+}
+
+// The first adjective of the attributes, bare ones before the heads of adjective phrases: the C++
+// version gives the rules' answer where there is one adjective, fails where there is none and
+// leaves a list of more, whose later ones a caller may want, to the rules.
+TEST_F(NounPhrases, TheOneAdjectiveOfTheAttributesInCpp) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    const Value bare = leaf(synt::adjective, "新");
+    const Value other_phrase = node(synt::adj_ph, {node(synt::advs1, {list({})}), leaf(synt::noun, "書")});
+    struct Case {
+        Value adjectives;
+        enum { none, one, more } found;
+        const char* word;
+    } cases[] = {
+        {adjs({}), Case::none, nullptr},
+        {adjs({comma(), conjunction("和")}), Case::none, nullptr},
+        {adjs({other_phrase}), Case::none, nullptr},
+        {leaf(synt::noun, "書"), Case::none, nullptr},
+        {adjs({bare}), Case::one, "新"},
+        {adjs({adjective("三")}), Case::one, "三"},
+        {adjs({comma(), adjective("三"), other_phrase}), Case::one, "三"},
+        {adjs({adjective("三"), bare}), Case::more, nullptr},
+        {adjs({adjective("三"), adjective("新")}), Case::more, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(show(t_synt, c.adjectives));
+        std::vector<Value> in_cpp{c.adjectives, 0};
+        machine.forget_quick_call();
+        const bool answered = natives::bCET2::get_first_adj_quick(machine, in_cpp.data(), 0b01);
+        EXPECT_EQ(answered, c.found == Case::one);
+        EXPECT_EQ(machine.quick_call_failed(), c.found == Case::none);
+        const std::optional<std::string> by_rules = text_of("get_first_adj", {c.adjectives});
+        if (c.found == Case::none) {
+            EXPECT_EQ(by_rules, std::nullopt);
+        }
+        if (c.found != Case::one) continue;
+        EXPECT_EQ(utf8(in_cpp[1]), c.word);
+        EXPECT_EQ(by_rules, c.word);
+    }
 }
 
 TEST_F(NounPhrases, QuantifiersRecordTheirEnglish) {

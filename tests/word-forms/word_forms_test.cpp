@@ -10,6 +10,10 @@
 namespace talmo {
 extern const Program word_forms_program;
 
+namespace natives::global {
+bool change_form0_0_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace natives::global
+
 namespace {
 
 using testing::GenerationFixture;
@@ -482,6 +486,96 @@ TEST_F(WordForms, AdjectivesCompareBySuffixOnlyWithTheirLetter) {
     for (const Case& c : cases) {
         EXPECT_EQ(inflect(leaf(synt::adjective, c.word), c.form, c.word, c.english), c.result)
             << c.english << c.form;
+    }
+}
+
+// The C++ version of inflection answers as the rules do, with the same reads, or leaves the call
+// to them: a participle, a plural, a degree, two verbs joined by "and", "those".
+TEST_F(WordForms, InflectionInCppIsTheRulesInflection) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    fact(f_singlee, {"他"});
+    fact(f_is_noun, {"我", "I"});
+    fact(f_is_noun, {"請", "please"});
+    fact(f_vt_property, {text("有"), text("own"), text("t"), text(""), text(""), text(""), words({})});
+    fact(f_vt_property, {text("有"), text("has"), text("tw"), text(""), text(""), text(""), words({})});
+    fact(f_vi_property, {text("跑"), text("runs"), text("w"), text(""), text(""), words({})});
+    fact(f_vt_property, {text("看"), text("see"), text("t"), text(""), text(""), text(""), words({})});
+    Value go = leaf(synt::verb, "去");
+    Value book = leaf(synt::noun, "書");
+    Value fine = leaf(synt::adjective, "美");
+    struct Case {
+        Value word;
+        const char* form;
+        const char* subject;
+        const char* english;
+        const char* result;  // nullptr: left to the rules
+    } cases[] = {
+        {go, "", "他", "carry", "carries"},
+        {go, "", "他", "stay", "stays"},
+        {go, "", "他", "fix", "fixes"},
+        {go, "", "他", "watch", "watches"},
+        {go, "", "他", "go", "goes"},
+        {go, "", "他", "make", "makes"},
+        {go, "", "他們", "carry", "carry"},
+        {go, "adj_clause", "他", "make", "makes"},
+        {go, "root", "他", "make", "make"},
+        {go, "complex object", "他", "carry", "carry"},
+        {go, "", "他", "can", "can"},
+        {go, "", "他", "whether", "whether"},
+        {go, "", "他", "look after", "looks after"},
+        {go, "", "他", "fine-tune the model", "fine-tunes the model"},
+        {go, "", "他", "  ", "  "},
+        {go, "", "他", "be", "is"},
+        {go, "", "我", "be", "am"},
+        {go, "", "請", "be", "be"},
+        {go, "", "", "be", "is"},
+        {go, "", "他們", "be", "are"},
+        {go, "adj_clause", "他們", "be in", "are in"},
+        {go, "", "他", "have", "has"},
+        {go, "", "他們", "have to", "have to"},
+        {go, "", "他", "open and close", nullptr},
+        {go, "past_participle", "", "go", nullptr},
+        {go, "present_participle", "", "go", nullptr},
+        // The stored present of a meaning marked w, transitive ones first, in the present only.
+        {leaf(synt::verb, "有"), "", "他", "have", "has"},
+        {leaf(synt::verb, "有"), "root", "他", "own", "own"},
+        {leaf(synt::verb, "跑"), "", "", "run", "runs"},
+        {leaf(synt::verb, "看"), "", "他", "see", "sees"},
+        {book, "subject", "", "book", "book"},
+        {book, "object", "", "I", "me"},
+        {book, "attribute", "", "they", "them"},
+        {book, "pd_object", "", "we", "us"},
+        {book, "object", "", "it", "it"},
+        {book, "subject", "", "I", "I"},
+        {book, "plural", "", "book", nullptr},
+        {leaf(synt::noun, "我"), "pd_object", "", "I", "I"},
+        {leaf(synt::noun, "奧運"), "object", "", "I", "I"},
+        {leaf(synt::noun, "those"), "object", "", "those", nullptr},
+        {fine, "", "美", "beautiful", "beautiful"},
+        {fine, "很", "美", "beautiful", "beautiful"},
+        {fine, "更", "美", "beautiful", nullptr},
+        {fine, "compar", "美", "beautiful", nullptr},
+        {leaf(synt::adverb, "很"), "", "", "very", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " " + c.form + " " + c.subject);
+        std::vector<Value> in_cpp{c.word, text(c.form), text(c.subject), text(c.english), 0};
+        facts.reset_stamps();
+        machine.forget_quick_call();
+        const bool answered = natives::global::change_form0_0_quick(machine, in_cpp.data(), 0b1111);
+        ASSERT_EQ(answered, c.result != nullptr);
+        ASSERT_FALSE(machine.quick_call_failed());
+        if (!answered) continue;
+        EXPECT_EQ(utf8(in_cpp[4]), c.result);
+        std::vector<bool> read_in_cpp;
+        for (std::size_t kind = 0; kind < fact_kind_count; ++kind)
+            read_in_cpp.push_back(facts.last_read(static_cast<FactKind>(kind)) != 0);
+        facts.reset_stamps();
+        EXPECT_EQ(inflect(c.word, c.form, c.subject, c.english), c.result);
+        std::vector<bool> read_by_rules;
+        for (std::size_t kind = 0; kind < fact_kind_count; ++kind)
+            read_by_rules.push_back(facts.last_read(static_cast<FactKind>(kind)) != 0);
+        EXPECT_EQ(read_in_cpp, read_by_rules);
     }
 }
 

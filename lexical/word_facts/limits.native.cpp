@@ -1,0 +1,95 @@
+// The word limits of each word the segmentation loop settles, with the word before it: nearly every
+// pair is no compound and rules nothing out, and its rules then find so one after another, most by
+// the word alone, one by a noun reading of the word before, and end by recording that word as
+// trimmed. That case is settled here with the same reads, removal and addition; a word that one of
+// the rules names, or a pair that may be a place before a title, is left to the rules. The
+// reference build runs the rules themselves.
+//
+// The Chinese words below are BIG5 bytes, as the program stores them.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "engine/machine/machine.h"
+#include "engine/machine/terms.h"
+#include "engine/text/text.h"
+
+namespace talmo::natives {
+
+namespace global {
+bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned char letter);
+}  // namespace global
+
+namespace bvek {
+
+namespace {
+
+bool is_one_of(std::string_view text, std::initializer_list<std::string_view> texts) {
+    for (std::string_view t : texts) {
+        if (text == t) return true;
+    }
+    return false;
+}
+
+// Whether the word has a fact of the kind, its first argument, as the rules read it.
+bool has_fact_of(Machine& m, FactKind kind, Value word) {
+    FactStore& facts = m.facts();
+    if (facts.word_indexed(kind)) {
+        facts.note_word_read(kind, word);
+        return facts.has_word(kind, m.heap().text(word));
+    }
+    std::array<Value, max_fact_arity> args{};
+    const std::span<Value> answer(args.data(), static_cast<std::size_t>(fact_kind_info(kind).arity));
+    const Value given[1] = {word};
+    FactStore::CursorId cursor = FactStore::no_cursor;
+    const bool found = facts.first_answer(kind, 1u, given, answer, false, 0, cursor);
+    if (cursor != FactStore::no_cursor) facts.close(cursor);
+    return found;
+}
+
+}  // namespace
+
+// Previous, Word, Out: Word, with Previous recorded among the trimmed words (limit_retract with
+// no classes: the record taken out and put back with the word in front), where no rule before
+// the last can take the pair.
+bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value previous = args[0], word = args[1];
+    const std::string_view text = heap.text_view(word);
+    // 了 過 性 們 之, the degree words, a year and 所 open rules of their own before anything is read.
+    if (is_one_of(text,
+                  {"\xA4\x46",
+                   "\xB9\x4C",
+                   "\xA9\xCA",
+                   "\xAD\xCC",
+                   "\xA4\xA7",
+                   "\xB1\x6F\xA6\x68",
+                   "\xAB\xDC\xA6\x68",
+                   "\xB8\xFB\xA6\x68",
+                   "\xAC\xC6\xA6\x68",
+                   "\xA4\x40\xA8\xC7",
+                   "\xA4\x40\xC2\x49"}) ||
+        text::ends_with_chars(text, "\xA6\x7E") || text.starts_with("\xA9\xD2"))
+        return false;
+    // A place before a title: each noun reading of the word before asks the same three letters.
+    if (has_fact_of(m, f_is_noun, previous) && global::has_class_letter(m, "noun", previous, 'm') &&
+        global::has_class_letter(m, "noun", previous, 'n') && global::has_class_letter(m, "noun", word, 'o'))
+        return false;
+    FactStore& facts = m.facts();
+    if (facts.count(f_save_words) == 0) return false;
+    std::array<Value, 1> record{};
+    FactStore::CursorId cursor = FactStore::no_cursor;
+    if (!facts.first_answer(f_save_words, 0, record, record, true, 1u, cursor)) return false;
+    if (cursor != FactStore::no_cursor) facts.close(cursor);
+    const Value trimmed[1] = {previous};
+    const Value words[1] = {build_list(m.memory(), trimmed, record[0])};
+    facts.add_last(f_save_words, words);
+    args[2] = word;
+    return true;
+}
+
+}  // namespace bvek
+
+}  // namespace talmo::natives
