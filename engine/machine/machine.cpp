@@ -136,7 +136,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
             const auto kind = static_cast<FactKind>(code[pc + 1]);
-            starts_[r].word_read = {pc, words, static_cast<std::uint32_t>(listed_words_.size())};
+            starts_[r].word_read = {word, words, static_cast<std::uint32_t>(listed_words_.size())};
             if (words != 0) {
                 const std::size_t length_at = listed_words_.size();
                 listed_words_.push_back(0);
@@ -1519,7 +1519,7 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
         return true;
     }
     if (known.head_word != no_head_word) return looks_up_head_word(known);
-    return looks_up_all_words(rule, test);
+    return looks_up_all_words(known, test);
 }
 
 void Machine::sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
@@ -1638,9 +1638,11 @@ at_op_candidates_end:
     return true;
 }
 
-bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
-    const auto kind = static_cast<FactKind>(code_[test.read + 1]);
-    const std::uint32_t word = code_[test.read + 3];
+// The kind and the word come from what the rule keeps apart for this test, not from the read in
+// its body, which lies far from the heads that a call's candidates try.
+bool Machine::looks_up_all_words(Lacking& known, const WordRead& test) {
+    const FactKind kind = known.kind;
+    const std::uint32_t word = test.word;
     if (facts_.count(kind) == 0) {
         // A kind without facts lacks every word: none need be looked up.
     } else if (test.words == 0) {
@@ -1656,7 +1658,7 @@ bool Machine::looks_up_all_words(std::uint32_t rule, const WordRead& test) {
     // A word the head matched differs from call to call: only constant words are kept, or any
     // word while the kind has no facts.
     if (test.words != 0 || (word & literal_bit) != 0 || facts_.count(kind) == 0)
-        lacking_[rule] = {facts_.last_read(kind), kind, lacking_[rule].head_word};
+        known.stamp = facts_.last_read(kind);
     return true;
 }
 

@@ -262,7 +262,7 @@ private:
     // the kind for any of them, the rule is passed over, as the read would fail before the rule
     // did anything else.
     struct WordRead {
-        std::uint32_t read = 0;    // the code of the read; 0 for none
+        std::uint32_t word = 0;    // the read's operand of the word, as its code holds it
         Value words = 0;           // the constant list, or 0 when the read names its word
         std::uint32_t listed = 0;  // for a list, where its words begin in listed_words_
     };
@@ -273,7 +273,7 @@ private:
     bool lacks_word(const std::uint32_t* lacking);
     struct Lacking;
     bool looks_up_head_word(const Lacking& known);
-    [[gnu::noinline]] bool looks_up_all_words(std::uint32_t rule, const WordRead& test);
+    [[gnu::noinline]] bool looks_up_all_words(Lacking& known, const WordRead& test);
     // By rule with a word read: the kind of the read, and, where the read names a constant list or
     // found its kind without facts, the stamp of the last time the words were found lacking
     // (0: never, in this epoch of the stamps). While no fact of the kind has changed since, they
