@@ -422,9 +422,11 @@ private:
     KindSet word_indexed_ = 0;
     // By section, its kinds, which clear_section() empties lowest first.
     std::array<KindSet, section_count> section_kinds_{};
-    // For each slot of kind and first word, how many words of facts of their kind lie there:
-    // counted up and down with the word chains, so that a slot at 0 holds none.
-    std::array<std::uint32_t, std::size_t{1} << word_filter_bits> word_filter_{};
+    // For each slot of kind and first word, whether words of facts of their kind lie there (1) or
+    // none (0), as the store's count of them says. A byte a slot, so that the filter, which nearly
+    // every read of a word and many rules' heads ask, takes a few cache lines, not a quarter of
+    // the first-level cache.
+    std::array<std::uint8_t, std::size_t{1} << word_filter_bits> word_filter_{};
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
