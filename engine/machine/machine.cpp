@@ -154,9 +154,10 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
                 heads.insert(heads.begin() + starts_[r].head,
                              {head_op + op_head_lacking, kind, FactStore::filter_slot(kind, text)});
-            } else {
+            } else if (words != 0 || word < no_head_word) {
+                // (A frame of 65,535 slots or more is not met; its rule would only be tried.)
                 heads[head_end - 1] = head_op + op_head_end_reading;
-                if (words == 0) lacking_[r].head_word = word;
+                if (words == 0) lacking_[r].head_word = static_cast<std::uint16_t>(word);
             }
         }
     }

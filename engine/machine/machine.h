@@ -278,13 +278,14 @@ private:
     // found its kind without facts, the stamp of the last time the words were found lacking
     // (0: never, in this epoch of the stamps). While no fact of the kind has changed since, they
     // still are. A rule that reads a word its head took from the call keeps the word's frame
-    // slot. A rule that reads one constant word is told before its head (op_head_lacking).
+    // slot. A rule that reads one constant word is told before its head (op_head_lacking). Eight
+    // bytes a rule: the candidates of a call read these for rule after rule.
     struct Lacking {
         std::uint32_t stamp = 0;
         FactKind kind{};
-        std::uint32_t head_word = no_head_word;
+        std::uint16_t head_word = no_head_word;
     };
-    static constexpr std::uint32_t no_head_word = 0xFFFFFFFFu;
+    static constexpr std::uint16_t no_head_word = 0xFFFFu;
     std::vector<Lacking> lacking_;
     std::uint32_t lacking_epoch_ = 0;  // of the stamps in lacking_
     // By rule: where its head lies in the machine's copy of the code (an offset below 0, as
