@@ -136,7 +136,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(code[pc + 1]));
         if (named && info.arity > 0 && info.args[0] == t_text) {
             const auto kind = static_cast<FactKind>(code[pc + 1]);
-            starts_[r].word_read = {word, words, static_cast<std::uint32_t>(listed_words_.size())};
+            const std::size_t listed = listed_words_.size();
             if (words != 0) {
                 const std::size_t length_at = listed_words_.size();
                 listed_words_.push_back(0);
@@ -154,10 +154,11 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
                 heads.insert(heads.begin() + starts_[r].head,
                              {head_op + op_head_lacking, kind, FactStore::filter_slot(kind, text)});
-            } else if (words != 0 || word < no_head_word) {
-                // (A frame of 65,535 slots or more is not met; its rule would only be tried.)
+            } else if ((words != 0 ? listed : word) < listed_word) {
+                // (Nor a frame of 32,768 slots nor lists of 16,000 words are met; a rule past them
+                // would only be tried.)
                 heads[head_end - 1] = head_op + op_head_end_reading;
-                if (words == 0) lacking_[r].head_word = static_cast<std::uint16_t>(word);
+                lacking_[r].word = static_cast<std::uint16_t>(words != 0 ? listed_word | listed : word);
             }
         }
     }
@@ -1507,7 +1508,7 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 // then it counts as the read, or the reads, that the rule would have made. Most often known
 // without reaching for the rule's code, which lies out of the way of its head: so that the
 // candidates of a call pass that test without a call, the rest is a function of its own.
-[[gnu::always_inline]] inline bool Machine::lacks_words(std::uint32_t rule, const WordRead& test) {
+[[gnu::always_inline]] inline bool Machine::lacks_words(std::uint32_t rule) {
     Lacking& known = lacking_[rule];
     if (facts_.last_change(known.kind) < known.stamp) {
         facts_.note_read(known.kind);
@@ -1519,8 +1520,8 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
         known.stamp = facts_.last_read(known.kind);
         return true;
     }
-    if (known.head_word != no_head_word) return looks_up_head_word(known);
-    return looks_up_all_words(known, test);
+    if ((known.word & listed_word) == 0) return looks_up_head_word(known);
+    return looks_up_all_words(known);
 }
 
 void Machine::sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
@@ -1613,7 +1614,7 @@ bool Machine::select_rule(std::uint32_t at) {
         goto* table[code[pc]];
     at_op_head_end_reading:
         r = code[pc + 2];
-        if (lacks_words(r, starts_[r].word_read)) continue;
+        if (lacks_words(r)) continue;
     at_op_head_end : {
         std::uint32_t body = code[pc + 1];
         r = code[pc + 2];
@@ -1633,33 +1634,23 @@ at_op_candidates_end:
 // always has, and the read that the rule begins with finds out in any case, with the same read. A
 // word the head took differs from call to call, and is looked up each time; the kind has facts.
 [[gnu::always_inline]] inline bool Machine::looks_up_head_word(const Lacking& known) {
-    const char* word = heap_.text(frames_[fp_ + frame_header + known.head_word]);
+    const char* word = heap_.text(frames_[fp_ + frame_header + known.word]);
     if (facts_.may_hold_word(known.kind, word)) return false;
     facts_.note_word_read(known.kind, word);
     return true;
 }
 
-// The kind and the word come from what the rule keeps apart for this test, not from the read in
-// its body, which lies far from the heads that a call's candidates try.
-bool Machine::looks_up_all_words(Lacking& known, const WordRead& test) {
+// The words of a constant list: found lacking, they are kept so while no fact of the kind changes.
+// The kind has facts, as lacks_words() has found.
+bool Machine::looks_up_all_words(Lacking& known) {
     const FactKind kind = known.kind;
-    const std::uint32_t word = test.word;
-    if (facts_.count(kind) == 0) {
-        // A kind without facts lacks every word: none need be looked up.
-    } else if (test.words == 0) {
-        if (facts_.may_hold_word(kind, heap_.text(operand(word)))) return false;
-    } else {
-        const std::uint32_t* listed = listed_words_.data() + test.listed;
-        const std::uint32_t* const end = listed + 1 + 2 * std::size_t{listed[0]};
-        for (++listed; listed != end; listed += 2) {
-            if (facts_.may_hold_slot(listed[0]) && facts_.has_word(kind, heap_.text(listed[1]))) return false;
-        }
+    const std::uint32_t* listed = listed_words_.data() + (known.word & ~listed_word);
+    const std::uint32_t* const end = listed + 1 + 2 * std::size_t{listed[0]};
+    for (++listed; listed != end; listed += 2) {
+        if (facts_.may_hold_slot(listed[0]) && facts_.has_word(kind, heap_.text(listed[1]))) return false;
     }
     facts_.note_read(kind);
-    // A word the head matched differs from call to call: only constant words are kept, or any
-    // word while the kind has no facts.
-    if (test.words != 0 || (word & literal_bit) != 0 || facts_.count(kind) == 0)
-        known.stamp = facts_.last_read(kind);
+    known.stamp = facts_.last_read(kind);
     return true;
 }
 
@@ -2338,7 +2329,7 @@ head_op_head_lacking:
     goto* dispatch[code[pc]];
 head_op_head_end_reading:
     rule = code[pc + 2];
-    if (lacks_words(rule, starts_[rule].word_read)) goto next_candidate;
+    if (lacks_words(rule)) goto next_candidate;
 head_op_head_end : {
     // The last word of the frame header: the rule it runs.
     if constexpr (Trace::enabled) f[-1] = code[pc + 2];

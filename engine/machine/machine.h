@@ -255,48 +255,43 @@ private:
     // index_->lists(), which only finding a call's candidates moves: kept here, it is one load
     // nearer at each retry of a call.
     const std::uint32_t* lists_ = nullptr;
+    // The words of the constant lists of word reads, each list as its length, then each word's
+    // place in the store's word filter and the word: most are told lacking by their places alone.
+    std::vector<std::uint32_t> listed_words_;
+    bool lacks_words(std::uint32_t rule);
+    bool lacks_word(const std::uint32_t* lacking);
+    struct Lacking;
+    bool looks_up_head_word(const Lacking& known);
+    [[gnu::noinline]] bool looks_up_all_words(Lacking& known);
     // By rule: the fact read its body begins with, when that read names a word of a kind indexed
     // by word (is_noun("本人", _)), takes it from an argument or from what the head matched
     // (is_noun(W, _) after Words = [single(W) | _]), or reads each word of a constant list in turn
     // (once, with T each of {"先生", "太太"}: is_noun(T, E) ...). Where the store holds no fact of
     // the kind for any of them, the rule is passed over, as the read would fail before the rule
-    // did anything else.
-    struct WordRead {
-        std::uint32_t word = 0;    // the read's operand of the word, as its code holds it
-        Value words = 0;           // the constant list, or 0 when the read names its word
-        std::uint32_t listed = 0;  // for a list, where its words begin in listed_words_
-    };
-    // The words of the constant lists of word reads, each list as its length, then each word's
-    // place in the store's word filter and the word: most are told lacking by their places alone.
-    std::vector<std::uint32_t> listed_words_;
-    bool lacks_words(std::uint32_t rule, const WordRead& test);
-    bool lacks_word(const std::uint32_t* lacking);
-    struct Lacking;
-    bool looks_up_head_word(const Lacking& known);
-    [[gnu::noinline]] bool looks_up_all_words(Lacking& known, const WordRead& test);
-    // By rule with a word read: the kind of the read, and, where the read names a constant list or
-    // found its kind without facts, the stamp of the last time the words were found lacking
-    // (0: never, in this epoch of the stamps). While no fact of the kind has changed since, they
-    // still are. A rule that reads a word its head took from the call keeps the word's frame
-    // slot. A rule that reads one constant word is told before its head (op_head_lacking). Eight
-    // bytes a rule: the candidates of a call read these for rule after rule.
+    // did anything else. A rule that reads one constant word is told before its head
+    // (op_head_lacking); the others keep here the kind of the read, and, where the read names a
+    // constant list or found its kind without facts, the stamp of the last time the words were
+    // found lacking (0: never, in this epoch of the stamps): while no fact of the kind has changed
+    // since, they still are. A rule that reads a word its head took from the call keeps the
+    // word's frame slot, and one that reads the words of a list, with listed_word, where they begin
+    // in listed_words_. Eight bytes a rule, all that the test reads of it: the candidates of a call
+    // read these for rule after rule.
     struct Lacking {
         std::uint32_t stamp = 0;
         FactKind kind{};
-        std::uint16_t head_word = no_head_word;
+        std::uint16_t word = 0;
     };
-    static constexpr std::uint16_t no_head_word = 0xFFFFu;
+    static constexpr std::uint16_t listed_word = 0x8000u;
     std::vector<Lacking> lacking_;
     std::uint32_t lacking_epoch_ = 0;  // of the stamps in lacking_
     // By rule: where its head lies in the machine's copy of the code (an offset below 0, as
-    // CodeCopy says), where its body begins in the program's code (which its HEAD_END says too),
-    // and the word read it begins with. Trying the candidates of a call walks these in rule
-    // order, so the heads of a relation's rules are copied next to each other, out of the way of
-    // the bodies, their matches rewritten by copy_head().
+    // CodeCopy says) and where its body begins in the program's code (which its HEAD_END says
+    // too). Trying the candidates of a call walks these in rule order, so the heads of a
+    // relation's rules are copied next to each other, out of the way of the bodies, their matches
+    // rewritten by copy_head().
     struct RuleStart {
         std::uint32_t head = 0;
         std::uint32_t body = 0;
-        WordRead word_read;
     };
     std::vector<RuleStart> starts_;
     // The program's code, which execute() runs, with each call that has been made once rewritten
