@@ -206,7 +206,7 @@ struct FactStore::Cursor : Walk {
 };
 
 struct FactStore::Impl {
-    using Filter = std::array<std::uint8_t, std::size_t{1} << word_filter_bits>;
+    using Filter = std::array<std::uint64_t, (std::size_t{1} << word_filter_bits) / 64>;
     Impl(Heap& heap, std::array<std::uint32_t, fact_kind_count>& counts, Filter& filter)
         : heap(heap), counts(counts), filter(filter) {
         for (int kind = 0; kind < fact_kind_count; ++kind) {
@@ -392,7 +392,7 @@ struct FactStore::Impl {
         chains[id] = {node, node, hash, slot, kind};
         place(id);
         ++table_used;
-        if (chains_at[slot]++ == 0) filter[slot] = 1;
+        if (chains_at[slot]++ == 0) filter[slot >> 6] |= std::uint64_t{1} << (slot & 63);
         return id;
     }
 
@@ -411,7 +411,8 @@ struct FactStore::Impl {
         }
         table[hole] = none;
         --table_used;
-        if (--chains_at[chains[id].slot] == 0) filter[chains[id].slot] = 0;
+        if (const std::uint32_t slot = chains[id].slot; --chains_at[slot] == 0)
+            filter[slot >> 6] &= ~(std::uint64_t{1} << (slot & 63));
         // After as many erasures as the count holds, the chains found before are forgotten.
         if (++generation == 0) {
             recent.fill({});
