@@ -206,7 +206,7 @@ struct FactStore::Cursor : Walk {
 };
 
 struct FactStore::Impl {
-    using Filter = std::array<std::uint32_t, std::size_t{1} << word_filter_bits>;
+    using Filter = std::array<std::uint64_t, (std::size_t{1} << word_filter_bits) / 64>;
     Impl(Heap& heap, std::array<std::uint32_t, fact_kind_count>& counts, Filter& filter)
         : heap(heap), counts(counts), filter(filter) {
         for (int kind = 0; kind < fact_kind_count; ++kind) {
@@ -225,7 +225,9 @@ struct FactStore::Impl {
 
     Heap& heap;
     std::array<std::uint32_t, fact_kind_count>& counts;  // the facts of each kind, kept by the store
-    Filter& filter;                                      // the word chains by slot, kept by the store
+    Filter& filter;                                      // whether a slot has word chains, kept by the store
+    // By slot of the word filter, how many word chains lie there: the filter says whether any do.
+    std::array<std::uint32_t, std::size_t{1} << word_filter_bits> chains_at{};
     // By kind: whether every argument is an integer or a character, stored as one word each.
     std::array<bool, fact_kind_count> words_only{};
     // By kind: how many of its first arguments are texts.
@@ -390,7 +392,7 @@ struct FactStore::Impl {
         chains[id] = {node, node, hash, slot, kind};
         place(id);
         ++table_used;
-        ++filter[slot];
+        if (chains_at[slot]++ == 0) filter[slot >> 6] |= std::uint64_t{1} << (slot & 63);
         return id;
     }
 
@@ -409,7 +411,8 @@ struct FactStore::Impl {
         }
         table[hole] = none;
         --table_used;
-        --filter[chains[id].slot];
+        if (const std::uint32_t slot = chains[id].slot; --chains_at[slot] == 0)
+            filter[slot >> 6] &= ~(std::uint64_t{1} << (slot & 63));
         // After as many erasures as the count holds, the chains found before are forgotten.
         if (++generation == 0) {
             recent.fill({});

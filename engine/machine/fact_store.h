@@ -135,7 +135,7 @@ public:
         return word_slot(kind, first_word(text));
     }
     bool may_hold_slot(std::uint32_t slot) const {
-        if constexpr (filters_words) return word_filter_[slot] != 0;
+        if constexpr (filters_words) return (word_filter_[slot >> 6] >> (slot & 63) & 1) != 0;
         return true;
     }
     // The arguments of the kind's first fact, copied as next() copies them, without a cursor;
@@ -422,9 +422,12 @@ private:
     KindSet word_indexed_ = 0;
     // By section, its kinds, which clear_section() empties lowest first.
     std::array<KindSet, section_count> section_kinds_{};
-    // For each slot of kind and first word, how many words of facts of their kind lie there:
-    // counted up and down with the word chains, so that a slot at 0 holds none.
-    std::array<std::uint32_t, std::size_t{1} << word_filter_bits> word_filter_{};
+    // For each slot of kind and first word, whether words of facts of their kind lie there (its
+    // bit set) or none, as the store's count of them says. A bit a slot: the filter, which nearly
+    // every read of a word and many rules' heads ask at places all over it, then takes eight cache
+    // lines, which stay in the first level, where a count a slot took a quarter of it. Its few
+    // more instructions cost less than the misses.
+    std::array<std::uint64_t, (std::size_t{1} << word_filter_bits) / 64> word_filter_{};
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1588,7 +1588,8 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 // head would not have made only keeps the memory of calls from trusting what it could.
 [[gnu::always_inline]] inline bool Machine::lacks_word(const std::uint32_t* lacking) {
     const auto kind = static_cast<FactKind>(lacking[1]);
-    if (facts_.count(kind) != 0 && facts_.may_hold_slot(lacking[2])) return false;
+    // Both asked at once, for one jump on the answer rather than one on each.
+    if ((facts_.count(kind) != 0) & facts_.may_hold_slot(lacking[2])) return false;
     facts_.note_read(kind);
     return true;
 }
