@@ -600,21 +600,28 @@ public:
         if (depth == shallow_depth || at == limit_) return nullptr;
         const Value* block = source_.words(value);
         if (shapes_.form(type) == Form::list) {
-            std::uint32_t count = 0;
-            Value cell = value;
-            for (const Value* b = block; b[0] == alt_cons; b = source_.words(cell)) {
-                extend<Ends>(end_, cell, 12);
-                ++count;
-                cell = b[2];
-            }
-            extend<Ends>(end_, cell, 4);
-            *at++ = count;
+            // The count goes before the elements and is known once they are written: one walk
+            // over the cells.
+            std::uint32_t* const count_at = at++;
             const TypeId element = shapes_.element(type);
             const Form form = shapes_.form(element);
-            for (std::uint32_t i = 0; i < count && at != nullptr; ++i) {
-                at = is_leaf(form) ? leaf(form, block[1], at) : body(element, block[1], at, depth + 1);
-                block = source_.words(block[2]);
+            std::uint32_t count = 0;
+            Value cell = value;
+            if (is_leaf(form)) {
+                for (const Value* b = block; b[0] == alt_cons; b = source_.words(cell), ++count) {
+                    extend<Ends>(end_, cell, 12);
+                    if ((at = leaf(form, b[1], at)) == nullptr) return nullptr;
+                    cell = b[2];
+                }
+            } else {
+                for (const Value* b = block; b[0] == alt_cons; b = source_.words(cell), ++count) {
+                    extend<Ends>(end_, cell, 12);
+                    if ((at = body(element, b[1], at, depth + 1)) == nullptr) return nullptr;
+                    cell = b[2];
+                }
             }
+            extend<Ends>(end_, cell, 4);
+            *count_at = count;
             return at;
         }
         const Value number = block[0];
@@ -632,7 +639,7 @@ public:
 
 private:
     // As WordWriter::text and put_leaf, with room for each word asked of the limit.
-    std::uint32_t* leaf(Form form, Value part, std::uint32_t* at) {
+    [[gnu::always_inline]] std::uint32_t* leaf(Form form, Value part, std::uint32_t* at) {
         if (form == Form::text) {
             if (at == limit_) return nullptr;
             const std::byte* text = source_.address(part);
@@ -823,6 +830,8 @@ public:
     }
     Value* words(std::uint32_t offset) { return reinterpret_cast<Value*>(base_ + offset); }
     std::uint32_t top() const { return top_; }
+    // Gives back what was taken since the top was `top`.
+    void back_to(std::uint32_t top) { top_ = top; }
 
 private:
     std::byte* const base_;
@@ -958,6 +967,92 @@ Value rebuild_compound(Memory& memory, TypeId type, const std::uint32_t* words, 
     return result;
 }
 
+// The blocks of a shallow term, built by a plain walk that recurses at each compound or list: most
+// terms rebuilt are a structure or a word list nested a few levels deep, for which this costs less
+// than the walk with a stack of places above. It builds the same blocks in the same order. A term
+// nested deeper than shallow_depth is given up (null), and the caller builds it afresh with that
+// walk from the same top.
+class ShallowBuild {
+public:
+    static constexpr std::uint32_t shallow_depth = 48;
+
+    ShallowBuild(const Shapes& shapes, Bump& memory) : shapes_(shapes), memory_(memory) {}
+
+    // Builds the compound or list of `type` whose body is at `from` into `slot`; gives where the
+    // body ends.
+    const std::uint32_t* body(TypeId type, Value* slot, const std::uint32_t* from, std::uint32_t depth) {
+        if (depth == shallow_depth) return nullptr;
+        if (shapes_.form(type) == Form::list) {
+            const std::uint32_t count = *from++;
+            if (count == 0) {
+                *slot = nil_value;
+                return from;
+            }
+            const Value first = memory_.allocate(12 * count);
+            *slot = first;
+            Value* cell = memory_.words(first);
+            for (std::uint32_t i = 0; i < count; ++i, cell += 3) {
+                cell[0] = alt_cons;
+                cell[1] = 0;
+                cell[2] = i + 1 < count ? first + 12 * (i + 1) : nil_value;
+            }
+            const TypeId element = shapes_.element(type);
+            const Form form = shapes_.form(element);
+            cell = memory_.words(first);
+            if (is_leaf(form)) {
+                for (std::uint32_t i = 0; i < count; ++i, cell += 3) cell[1] = leaf(form, from);
+            } else {
+                for (std::uint32_t i = 0; i < count; ++i, cell += 3) {
+                    if ((from = body(element, cell + 1, from, depth + 1)) == nullptr) return nullptr;
+                }
+            }
+            return from;
+        }
+        const Value number = *from++;
+        const Shape& shape = shapes_.shape(type, number);
+        const Value block = memory_.allocate(4 * (1 + std::uint32_t{shape.arity}));
+        *slot = block;
+        Value* args = memory_.words(block);
+        args[0] = number;
+        ++args;
+        for (std::uint32_t i = 0; i < shape.arity; ++i) {
+            const Form form = shape.forms[i];
+            if (is_leaf(form)) {
+                args[i] = leaf(form, from);
+            } else if ((from = body(static_cast<TypeId>(shape.types[i]), args + i, from, depth + 1)) ==
+                       nullptr) {
+                return nullptr;
+            }
+        }
+        return from;
+    }
+
+private:
+    Value leaf(Form form, const std::uint32_t*& from) {
+        std::size_t at = 0;
+        const Value value = rebuild_leaf(memory_, form, from, at);
+        from += at;
+        return value;
+    }
+
+    const Shapes& shapes_;
+    Bump& memory_;
+};
+
+// Builds the compound at words[at], which fits in what is committed, from the top of `memory`;
+// advances at past it.
+Value rebuild_committed(Bump& memory, TypeId type, const std::uint32_t* words, std::size_t& at) {
+    const std::uint32_t top = memory.top();
+    ShallowBuild shallow(the_shapes(), memory);
+    Value result = 0;
+    if (const std::uint32_t* end = shallow.body(type, &result, words + at + 1, 0); end != nullptr) {
+        at = static_cast<std::size_t>(end - words);
+        return result;
+    }
+    memory.back_to(top);
+    return rebuild_compound(memory, type, words, at);
+}
+
 // The terms built last from stored words, kept with their blocks: a remembered answer or a fact
 // is often built again from the same words at the same top of working memory, as the rules come
 // back to the same place and call again. A build depends on nothing but the words, the type and
@@ -992,7 +1087,7 @@ public:
             return slot.result;
         }
         Bump bump(memory);
-        const Value result = rebuild_compound(bump, type, words, at);
+        const Value result = rebuild_committed(bump, type, words, at);
         memory.set_top(bump.top());
         const std::uint32_t bytes = bump.top() - top;
         const std::size_t size = count + bytes / sizeof(std::uint32_t);
@@ -1021,9 +1116,10 @@ private:
         std::size_t room = 0;
         std::unique_ptr<std::uint32_t[]> words;  // the stored words, then the blocks
 
+        // Every word is written before it is read: left uninitialised.
         [[gnu::noinline]] void make_room(std::size_t size) {
             room = std::max(size, 2 * room);
-            words = std::make_unique<std::uint32_t[]>(room);
+            words = std::make_unique_for_overwrite<std::uint32_t[]>(room);
         }
     };
     std::array<Kept, std::size_t{1} << slot_bits> slots_;
@@ -1059,7 +1155,7 @@ Value StoredTerm::rebuild(WorkingMemory& memory, TypeId type, std::span<const st
                 return rebuilt_terms().build(memory, type, words, at, count);
         }
         Bump bump(memory);
-        const Value result = rebuild_compound(bump, type, words, at);
+        const Value result = rebuild_committed(bump, type, words, at);
         memory.set_top(bump.top());
         return result;
     }

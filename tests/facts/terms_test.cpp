@@ -614,6 +614,33 @@ TEST(TermsTest, NestingBeyondTheLimitIsStackFull) {
     EXPECT_EQ(at, stored.size());
 }
 
+// Terms around the depth down to which most terms are rebuilt by one plain walk, and past it:
+// the blocks are those of a build part by part from the top, each compound before its argument,
+// also where that walk gives up part of the way down and the term is built afresh from the top.
+TEST(TermsTest, RebuiltAroundTheShortWay) {
+    for (int depth : {2, 47, 48, 49, 50, 120}) {
+        SCOPED_TRACE(depth);
+        TermFixture t;
+        const Value term = nested(t, depth);
+        std::vector<std::uint32_t> stored;
+        StoredTerm::append(t.heap(), t_synt, term, stored);
+        const std::uint32_t before = t.memory().top();
+        std::size_t at = 0;
+        const Value copy = StoredTerm::rebuild(t.memory(), t_synt, stored, at);
+        EXPECT_EQ(at, stored.size());
+        // Each predicative and the noun take 8 bytes (the alternative and the argument), "x" 4.
+        const auto d = static_cast<std::uint32_t>(depth);
+        Value part = copy;
+        for (std::uint32_t level = 0; level < d; ++level) {
+            ASSERT_EQ(part, before + 8 * level) << level;
+            part = t.heap().argument(part, 0);
+        }
+        EXPECT_EQ(part, before + 8 * d);
+        EXPECT_EQ(t.memory().top(), before + 8 * d + 4);
+        EXPECT_TRUE(t.equal(t_synt, copy, term));
+    }
+}
+
 // Terms with many parts waiting at once, more than a walk keeps without allocating: a long list
 // of compounds, and a chain of compounds each with a later compound argument still to come.
 TEST(TermsTest, ManyWaitingPartsKeepTheirOrder) {
