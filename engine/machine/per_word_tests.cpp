@@ -269,6 +269,22 @@ const LetterCache::Letters* kept_letters(Machine& m, Value word, FactKind kind, 
     return false;
 }
 
+// The verb's second and third places where the word is kept, as has_kept_letter tells them.
+[[gnu::noinline]] bool has_kept_verb_letter(Machine& m, Value word, unsigned char letter,
+                                            LetterCache::Entry& kept) {
+    FactStore& facts = m.facts();
+    constexpr const Reading& verb = readings[verb_at];
+    static_assert(verb.count == 3);
+    const LetterCache::Letters* second = kept.letters(1, facts.last_change(verb.lookups[1].kind));
+    if (second == nullptr) return has_letter_from(m, word, letter, verb, &kept, 1);
+    facts.note_read(verb.lookups[1].kind);
+    if (second->has(letter)) return true;
+    const LetterCache::Letters* third = kept.letters(2, facts.last_change(verb.lookups[2].kind));
+    if (third == nullptr) return has_letter_from(m, word, letter, verb, &kept, 2);
+    facts.note_read(verb.lookups[2].kind);
+    return third->has(letter);
+}
+
 // The feature test of a word whose entry was not found by the class's handle and its first bytes.
 [[gnu::noinline]] bool has_letter_of_class(Machine& m, const Value* args, const char* word) {
     const Reading* reading = reading_of(m.heap().text(args[0]));
@@ -311,7 +327,7 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
     if (known == nullptr) return has_letter_from(m, args[1], letter, readings[at], kept, 0);
     facts.note_read(kind);
     if (known->has(letter)) return true;
-    return at == verb_at && has_kept_letter(m, args[1], letter, readings[at], *kept, 1);
+    return at == verb_at && has_kept_verb_letter(m, args[1], letter, *kept);
 }
 
 // The feature test of a C++ version that names the class itself, as a rule's test with no words
