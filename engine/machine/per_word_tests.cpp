@@ -330,33 +330,49 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
     return at == verb_at && has_kept_verb_letter(m, args[1], letter, *kept);
 }
 
+namespace {
+
+// For a class that looks in one place, as all but the verb do: its letters kept for the word as
+// they were read, counted as the read; else null.
+const LetterCache::Letters* kept_one_place(Machine& m, const Reading& reading,
+                                           const LetterCache::Entry& kept) {
+    if (reading.count != 1) return nullptr;
+    FactStore& facts = m.facts();
+    const FactKind kind = reading.lookups[0].kind;
+    const LetterCache::Letters* known = kept.letters(0, facts.last_change(kind));
+    if (known != nullptr) facts.note_read(kind);
+    return known;
+}
+
+// The rest of the test below where the word was not found by its first bytes, or its letters are
+// not kept as they were read: apart, so that the usual test needs no frame of registers.
+[[gnu::noinline]] bool class_letter_looked_up(Machine& m, const Reading& reading, Value key, const char* text,
+                                              Value word, unsigned char letter, LetterCache::Entry* kept) {
+    if (kept == nullptr) {
+        LetterCache& cache = m.letters();
+        kept = cache.entry(static_cast<std::uint32_t>(&reading - readings.data()), LetterCache::Word(text));
+        if (kept == nullptr) return has_letter_from(m, word, letter, reading, nullptr, 0);
+        cache.remember(key, text, kept);
+        if (const LetterCache::Letters* known = kept_one_place(m, reading, *kept)) return known->has(letter);
+    }
+    return has_kept_letter(m, word, letter, reading, *kept, 0);
+}
+
+}  // namespace
+
 // The feature test of a C++ version that names the class itself, as a rule's test with no words
 // of its own: the same letters, found with the same reads. The word's entry is found again by
 // its first bytes, filed under a number of the class's reading that no constant class handle can be.
 bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned char letter) {
     const Reading* reading = reading_of(word_class);
     if (reading == nullptr) return false;
-    const auto at = static_cast<std::uint32_t>(reading - readings.data());
-    const Value key = at + 1;
+    const Value key = static_cast<Value>(reading - readings.data()) + 1;
     const char* text = m.heap().text(word);
-    LetterCache& cache = m.letters();
-    LetterCache::Entry* kept = cache.recent(key, text);
-    if (kept == nullptr) {
-        kept = cache.entry(at, LetterCache::Word(text));
-        if (kept == nullptr) return has_letter_from(m, word, letter, *reading, nullptr, 0);
-        cache.remember(key, text, kept);
+    LetterCache::Entry* kept = m.letters().recent(key, text);
+    if (kept != nullptr) {
+        if (const LetterCache::Letters* known = kept_one_place(m, *reading, *kept)) return known->has(letter);
     }
-    // A class that looks in one place, as all but the verb do, is told here when its letters are
-    // kept as they were read.
-    if (reading->count == 1) {
-        FactStore& facts = m.facts();
-        const FactKind kind = reading->lookups[0].kind;
-        if (const LetterCache::Letters* known = kept->letters(0, facts.last_change(kind))) {
-            facts.note_read(kind);
-            return known->has(letter);
-        }
-    }
-    return has_kept_letter(m, word, letter, *reading, *kept, 0);
+    return class_letter_looked_up(m, *reading, key, text, word, letter, kept);
 }
 
 // Word, Words, Rest, for a word list that begins with a plain word: that word and the rest, the
