@@ -162,13 +162,16 @@ bool short_join(Machine& m, Value* args) {
     return true;
 }
 
-// The length of a stored text, most often told by its first four bytes.
+// The length of a stored text, most often told by its first four or eight bytes: the words that
+// rules cut a back from are a few characters. A stored text may be read three bytes past its NUL.
 std::size_t stored_size(const char* text) {
     if constexpr (std::endian::native == std::endian::little) {
         std::uint32_t bytes;
         std::memcpy(&bytes, text, 4);
         if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return text::bytes_before_nul(nul);
-        return 4 + std::strlen(text + 4);
+        std::memcpy(&bytes, text + 4, 4);
+        if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return 4 + text::bytes_before_nul(nul);
+        return 8 + std::strlen(text + 8);
     }
     return std::strlen(text);
 }

@@ -269,6 +269,22 @@ const LetterCache::Letters* kept_letters(Machine& m, Value word, FactKind kind, 
     return false;
 }
 
+// The verb's second and third places where the word is kept, as has_kept_letter tells them.
+[[gnu::noinline]] bool has_kept_verb_letter(Machine& m, Value word, unsigned char letter,
+                                            LetterCache::Entry& kept) {
+    FactStore& facts = m.facts();
+    constexpr const Reading& verb = readings[verb_at];
+    static_assert(verb.count == 3);
+    const LetterCache::Letters* second = kept.letters(1, facts.last_change(verb.lookups[1].kind));
+    if (second == nullptr) return has_letter_from(m, word, letter, verb, &kept, 1);
+    facts.note_read(verb.lookups[1].kind);
+    if (second->has(letter)) return true;
+    const LetterCache::Letters* third = kept.letters(2, facts.last_change(verb.lookups[2].kind));
+    if (third == nullptr) return has_letter_from(m, word, letter, verb, &kept, 2);
+    facts.note_read(verb.lookups[2].kind);
+    return third->has(letter);
+}
+
 // The feature test of a word whose entry was not found by the class's handle and its first bytes.
 [[gnu::noinline]] bool has_letter_of_class(Machine& m, const Value* args, const char* word) {
     const Reading* reading = reading_of(m.heap().text(args[0]));
@@ -311,8 +327,38 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
     if (known == nullptr) return has_letter_from(m, args[1], letter, readings[at], kept, 0);
     facts.note_read(kind);
     if (known->has(letter)) return true;
-    return at == verb_at && has_kept_letter(m, args[1], letter, readings[at], *kept, 1);
+    return at == verb_at && has_kept_verb_letter(m, args[1], letter, *kept);
 }
+
+namespace {
+
+// For a class that looks in one place, as all but the verb do: its letters kept for the word as
+// they were read, counted as the read; else null.
+const LetterCache::Letters* kept_one_place(Machine& m, const Reading& reading,
+                                           const LetterCache::Entry& kept) {
+    if (reading.count != 1) return nullptr;
+    FactStore& facts = m.facts();
+    const FactKind kind = reading.lookups[0].kind;
+    const LetterCache::Letters* known = kept.letters(0, facts.last_change(kind));
+    if (known != nullptr) facts.note_read(kind);
+    return known;
+}
+
+// The rest of the test below where the word was not found by its first bytes, or its letters are
+// not kept as they were read: apart, so that the usual test needs no frame of registers.
+[[gnu::noinline]] bool class_letter_looked_up(Machine& m, const Reading& reading, Value key, const char* text,
+                                              Value word, unsigned char letter, LetterCache::Entry* kept) {
+    if (kept == nullptr) {
+        LetterCache& cache = m.letters();
+        kept = cache.entry(static_cast<std::uint32_t>(&reading - readings.data()), LetterCache::Word(text));
+        if (kept == nullptr) return has_letter_from(m, word, letter, reading, nullptr, 0);
+        cache.remember(key, text, kept);
+        if (const LetterCache::Letters* known = kept_one_place(m, reading, *kept)) return known->has(letter);
+    }
+    return has_kept_letter(m, word, letter, reading, *kept, 0);
+}
+
+}  // namespace
 
 // The feature test of a C++ version that names the class itself, as a rule's test with no words
 // of its own: the same letters, found with the same reads. The word's entry is found again by
@@ -320,27 +366,13 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
 bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned char letter) {
     const Reading* reading = reading_of(word_class);
     if (reading == nullptr) return false;
-    const auto at = static_cast<std::uint32_t>(reading - readings.data());
-    const Value key = at + 1;
+    const Value key = static_cast<Value>(reading - readings.data()) + 1;
     const char* text = m.heap().text(word);
-    LetterCache& cache = m.letters();
-    LetterCache::Entry* kept = cache.recent(key, text);
-    if (kept == nullptr) {
-        kept = cache.entry(at, LetterCache::Word(text));
-        if (kept == nullptr) return has_letter_from(m, word, letter, *reading, nullptr, 0);
-        cache.remember(key, text, kept);
+    LetterCache::Entry* kept = m.letters().recent(key, text);
+    if (kept != nullptr) {
+        if (const LetterCache::Letters* known = kept_one_place(m, *reading, *kept)) return known->has(letter);
     }
-    // A class that looks in one place, as all but the verb do, is told here when its letters are
-    // kept as they were read.
-    if (reading->count == 1) {
-        FactStore& facts = m.facts();
-        const FactKind kind = reading->lookups[0].kind;
-        if (const LetterCache::Letters* known = kept->letters(0, facts.last_change(kind))) {
-            facts.note_read(kind);
-            return known->has(letter);
-        }
-    }
-    return has_kept_letter(m, word, letter, *reading, *kept, 0);
+    return class_letter_looked_up(m, *reading, key, text, word, letter, kept);
 }
 
 // Word, Words, Rest, for a word list that begins with a plain word: that word and the rest, the

@@ -280,6 +280,14 @@ bool is_dropped_stretch_exempt(std::string_view key) {
     return in(key, {zhe, "\"", "'", close_bracket, deng});
 }
 
+// The first bytes of words that the walks over a stretch look at more closely, besides the key's
+// own: the empty word's NUL, a bracket and a comma.
+constexpr std::array<bool, 256> closer_look = [] {
+    std::array<bool, 256> bytes{};
+    for (unsigned char byte : {'\0', '(', ','}) bytes[byte] = true;
+    return bytes;
+}();
+
 // Within the stretch ("," ends it), the key dropped, a bracketed group passed whole. The items
 // from start up to `from` are plain words already passed over (see plain_words_passed).
 std::optional<Split> stretch_key_dropped(WordList& w, Value start, Value from, std::string_view key) {
@@ -288,9 +296,15 @@ std::optional<Split> stretch_key_dropped(WordList& w, Value start, Value from, s
     const bool compound_key = key == dui || key == wei;
     // Each item is looked at once: a single word against the key, the join with the next word, a
     // bracket and a comma; an ambiguous item against the first words of its alternatives alone.
+    const char key_first = key.empty() ? '\0' : key[0];
     WordList::Step step{};
     for (Value list = from; !w.at_end(list); list = step.rest) {
         step = w.step(list);
+        // A plain word that begins with none of the key's first byte, a NUL, a bracket or a comma
+        // neither is the key nor begins it, and is passed over as the tests below would pass it.
+        if (!compound_key && step.word != nullptr && step.word[0] != key_first &&
+            !closer_look[static_cast<unsigned char>(step.word[0])])
+            continue;
         const Value item = step.item;
         const std::size_t front = step.word != nullptr ? front_of(step.word, key) : no_front;
         if (front == key.size()) return split_at(w, start, list, step.rest);
@@ -372,14 +386,6 @@ std::optional<Split> anywhere_key_kept(const WordList& w, Value list, std::strin
 // on, or nothing where the search has failed. The compound keys, whose items each may read a
 // fact, are left to the full search from the first item. The key is not measured: it is asked
 // for its first byte and compared with the few keys that change the walk.
-// The first bytes of words that the walk below looks at more closely, besides the key's own: the
-// empty word's NUL, a bracket and a comma.
-constexpr std::array<bool, 256> closer_look = [] {
-    std::array<bool, 256> bytes{};
-    for (unsigned char byte : {'\0', '(', ','}) bytes[byte] = true;
-    return bytes;
-}();
-
 std::optional<Value> plain_words_passed(const WordList& w, Value list, const char* key) {
     const char first = key[0];
     if (first == '\0' || text_is(key, dui) || text_is(key, wei)) return list;

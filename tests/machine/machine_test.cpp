@@ -1307,6 +1307,14 @@ TEST_F(MachineTest, TextsAreJoinedAndCutInEveryFlow) {
         {"ab", "xd", "abcd", false},
         {"abcdef", "ghijk", "abcdefghijk", true},
         {"abcdefg", "ahijk", "abcdefghijk", false},
+        // Wholes and backs that end in their second four bytes, at their end and past it.
+        {"abc", "de", "abcde", true},
+        {"ab", "cdef", "abcdef", true},
+        {"abcdef", "g", "abcdefg", true},
+        {"abcd", "efgh", "abcdefgh", true},
+        {"abcdefgh", "i", "abcdefghi", true},
+        {"a", "xcdefg", "abcdefg", false},
+        {"abcd", "gh", "abcdefgh", false},
     };
     for (const Join& c : joins) {
         SCOPED_TRACE(std::string(c.front) + "+" + c.back + "=" + c.whole);

@@ -108,6 +108,12 @@ TEST_F(ParserDriver, KeySearchesSplitOnceWhereTheirStretchAllows) {
         {"searchkeystr1_0", "我 但 是 他", "但是", {}, true, "我", "他"},
         {"searchkeystr1_0", "我 ( A , B ) C D", "C", {}, true, "我 ( A , B )", "D"},
         {"searchkeystr1_0", "我 去", "", {}, false, "", ""},
+        // Past a word that only shares the key's first byte, plain words are passed over again up
+        // to the key, a comma, a bracket or a join.
+        {"searchkeystr1_0", "他們 說 我 他 去", "他", {}, true, "他們 說 我", "去"},
+        {"searchkeystr1_0", "他們 說 , 他 去", "他", {}, false, "", ""},
+        {"searchkeystr1_0", "他們 說 ( 他 ) 我 他 去", "他", {}, true, "他們 說 ( 他 ) 我", "去"},
+        {"searchkeystr1_0", "但 說 我 但 是 他", "但是", {}, true, "但 說 我", "他"},
         // 語言對 is cut into 語言 + 對 when it is a noun.
         {"searchkeystr1_0", "我 學習 語言對 很 好", "對", {noun("語言對")}, true, "我 學習 語言", "很 好"},
         {"searchkeystr1_0", "我 學習 語言對 很 好", "對", {}, false, "", ""},
