@@ -1572,6 +1572,46 @@ std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
     return at;
 }
 
+// Lays the call to C++ at pc out in place as a test (op_native_test), where its form lets it: one
+// given argument in a slot, the others literals, and nothing produced that the rule keeps (or
+// anything, in a negation, after which nothing it produced is read). The instruction's arguments
+// become what the call is handed: the slot's number, which the call reads, each literal's value,
+// and 0 for what is produced; the word after the operation holds the relation, which argument the
+// slot fills and the instruction's length. The C++ is handed eight words read from there on, its
+// own and whatever follows, which no relation reads past its arity. So a test reads nothing but
+// its own instruction and its relation's record: the entries of sorted calls, one for each place
+// in the rules, are spread over more memory than the first-level cache holds, and most tests
+// missed it there.
+bool Machine::place_native_call(std::uint32_t pc, bool negated) {
+    const std::uint32_t* code = program_.code;
+    const std::uint32_t relation_id = code[pc + 1];
+    const std::uint32_t arity = call_info_[relation_id].arity;
+    const std::uint32_t mask = code[pc + 2];
+    if (relation_id > in_place_relation || pc + 3 + native_call_arguments > program_.code_words) return false;
+    std::uint32_t slot_given = native_call_arguments;
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        const std::uint32_t op = code[pc + 3 + i];
+        if ((mask & (1u << i)) == 0) {
+            if (!negated && op != discard) return false;
+        } else if ((op & literal_bit) == 0) {
+            if (slot_given != native_call_arguments) return false;
+            slot_given = i;
+        }
+    }
+    if (slot_given == native_call_arguments) return false;
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        const std::uint32_t op = code[pc + 3 + i];
+        if ((mask & (1u << i)) == 0) {
+            code_[pc + 3 + i] = 0;
+        } else if ((op & literal_bit) != 0) {
+            code_[pc + 3 + i] = program_.literals[op & ~literal_bit];
+        }
+    }
+    code_[pc + 1] = relation_id | slot_given << in_place_slot_shift | (3 + arity) << in_place_length_shift;
+    code_[pc] = op_native_test;
+    return true;
+}
+
 // Enters the first matching rule among the candidates from `at` on, leaving a choice point when
 // candidates are left. Their heads are tried only when execution comes back to it: most calls
 // are cut before that.
@@ -2195,6 +2235,21 @@ bool Machine::execute() {
         for (const std::uint32_t* end = call + call[4]; pair != end; pair += 2) f[pair[1]] = args[pair[0]];
         return true;
     };
+    // The test in C++ laid out in place at `at` (place_native_call): whether it succeeded.
+    auto run_in_place = [&](CodePlace at) __attribute__((always_inline)) {
+        const std::uint32_t word = code[at + 1];
+        const NativeFn native = call_info_[word & in_place_relation].native;
+        Value args[native_call_arguments];
+        std::memcpy(args, code + at + 3, sizeof args);
+        const std::uint32_t given = word >> in_place_slot_shift & in_place_slot_mask;
+        args[given] = f[args[given]];
+        ++calls_;
+        return native(*this, args, code[at + 2]);
+    };
+    // The length of the call laid out in place at `at`.
+    auto in_place_length = [&](CodePlace at) __attribute__((always_inline)) {
+        return static_cast<CodePlace>(code[at + 1] >> in_place_length_shift & in_place_length_mask);
+    };
     // As cut_to(): most cuts take away neither a resource nor held answers, and then only the top
     // of the choice points moves.
     auto cut = [&](std::uint32_t height) __attribute__((always_inline)) {
@@ -2310,11 +2365,11 @@ head_op_head_end_testing:
         if constexpr (Trace::enabled) f[-1] = code[pc + 2];
         pc = code[pc + 1];
         tested_top_ = memory_.top();
-        if (!run_native(pc, std::true_type{}, std::false_type{})) {
+        if (!run_in_place(pc)) {
             memory_.set_top(tested_top_);
             goto next_candidate;
         }
-        pc += code[pc + 3];
+        pc += in_place_length(pc);
         goto enter_body;
     }
     if (code[code[pc + 1]] == op_native_one) {
@@ -2467,15 +2522,11 @@ at_op_native:
         code_[pc] = op_native_wide;
         goto at_op_native_wide;
     }
-    code_[pc + 1] = sort_native_call(pc);
-    {
+    if (!place_native_call(pc, false)) {
+        code_[pc + 1] = sort_native_call(pc);
         const std::uint32_t* call = native_calls_.data() + code[pc + 1];
-        code_[pc] = call[2] != native_arguments_at + native_call_arguments + 2 ? op_native_sorted
-                    : call[3] == call[4]                                       ? op_native_test
-                                                                               : op_native_one;
-        // The test's first operand, which its entry has taken over, says where the next instruction
-        // lies, so that no entry need be read after the call.
-        if (code_[pc] == op_native_test) code_[pc + 3] = call[5];
+        code_[pc] =
+            call[2] != native_arguments_at + native_call_arguments + 2 ? op_native_sorted : op_native_one;
     }
     goto* dispatch[code[pc]];
 at_op_native_sorted:
@@ -2487,8 +2538,8 @@ at_op_native_one:
     pc += native_calls_[code[pc + 1] + 5];
     goto* dispatch[code[pc]];
 at_op_native_test:
-    if (!run_native(pc, std::true_type{}, std::false_type{})) goto failure;
-    pc += code[pc + 3];
+    if (!run_in_place(pc)) goto failure;
+    pc += in_place_length(pc);
     goto* dispatch[code[pc]];
 at_op_native_wide:
     if (!run_wide_native(pc)) goto failure;
@@ -2564,9 +2615,8 @@ at_op_not_begin : {
         } else if (original[read] == op_native &&
                    call_info_[original[read + 1]].arity <= native_call_arguments &&
                    original[read + 3 + call_info_[original[read + 1]].arity] == op_not_end) {
-            code_[read + 1] = sort_native_call(read);
-            code_[read] = op_native_sorted;
-            form = op_not_native;
+            // What the call produces is never read after the negation.
+            if (place_native_call(read, true)) form = op_not_native;
         }
     }
     code_[pc] = form;
@@ -2597,7 +2647,7 @@ at_op_not_native : {
     f[code[pc + 1]] = cp_top_;
     f[code[pc + 4]] = cp_top_ + 1;
     const std::uint32_t top = memory_.top();
-    if (run_native(pc + 5, std::false_type{}, std::true_type{})) goto failure;
+    if (run_in_place(pc + 5)) goto failure;
     memory_.set_top(top);
     pc += code[pc + 2];
     goto* dispatch[code[pc]];

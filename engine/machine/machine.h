@@ -391,6 +391,14 @@ private:
                         std::vector<std::uint32_t>& to, std::uint32_t at, std::uint32_t ends) const;
     std::uint32_t sort_relation_call(std::uint32_t pc);
     std::uint32_t sort_native_call(std::uint32_t pc);
+    // A test in C++ laid out in place: the word after its operation holds its relation, the
+    // argument its given slot fills and its length.
+    static constexpr std::uint32_t in_place_relation = 0xFFFFu, in_place_slot_shift = 16,
+                                   in_place_slot_mask = 7, in_place_length_shift = 19,
+                                   in_place_length_mask = 31;
+    static_assert(native_call_arguments <= in_place_slot_mask + 1 &&
+                  3 + native_call_arguments <= in_place_length_mask);
+    bool place_native_call(std::uint32_t pc, bool negated);
     LetterCache letters_;
     ConstantMemberships constant_memberships_;
     KnownBudget budget_;

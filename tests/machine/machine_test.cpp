@@ -549,6 +549,24 @@ TEST_F(MachineTest, ACallToCppThatKeepsNothingGoesOnAfterItselfAndFailsToTheNext
     }
 }
 
+TEST_F(MachineTest, ATestInCppIsHandedItsLiteralsAndItsGivenWordEachInItsOwnPlace) {
+    // Each word twice: a call is laid out when it first runs, and runs from that layout after.
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"b", {"b between", "b before", "not d"}},
+        {"xy", {"xy after", "not d"}},
+        {"d", {}},
+        {"a", {"not d"}},
+        {"b", {"b between", "b before", "not d"}},
+        {"d", {}},
+        {"xy", {"xy after", "not d"}},
+    };
+    for (const auto& [word, answers] : cases) {
+        std::vector<Value> args = {memory.new_text(word), 0};
+        ASSERT_TRUE(run("placed_join_answers", args)) << '"' << word << '"';
+        EXPECT_EQ(texts(args[1]), answers) << '"' << word << '"';
+    }
+}
+
 TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
     // The rules by number, and filed as something else (a machine files them by their heads),

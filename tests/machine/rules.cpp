@@ -109,6 +109,10 @@ inline constexpr Relation<In<Text>, Out<Text>> negated_calls{"negated_calls"};
 inline constexpr Relation<In<Text>, Out<Strlist>> negated_answers{"negated_answers"};
 inline constexpr Relation<In<Text>, Out<Text>> tested_calls{"tested_calls"};
 inline constexpr Relation<In<Text>, Out<Strlist>> tested_answers{"tested_answers"};
+/// (Word, Answer): tests in C++ of Word joined with literals before and after it, each answering
+/// where Word makes its test hold.
+inline constexpr Relation<In<Text>, Out<Text>> placed_joins{"placed_joins"};
+inline constexpr Relation<In<Text>, Out<Strlist>> placed_join_answers{"placed_join_answers"};
 inline constexpr Relation<In<Text>> picky{"picky"};
 inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
 inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
@@ -440,6 +444,23 @@ void negated_natives() {
         auto [Word, All] = rules.arguments();
         TextVar R;
         rules.rule("every answer") = {collect(R, {tested_calls(Word, R)}, All)};
+    }
+    // Tests with the word given between, before and after literals, one of them behind a join
+    // whose whole is thrown away, and one negated.
+    {
+        Rules<placed_joins> rules;
+        auto [Word, Answer] = rules.arguments();
+        rules.rule("between literals") = {text_join("a", Word, "ab"), Answer == "b between"};
+        rules.rule("after literals") = {Answer == "xy after", text_join("x", "y", Word)};
+        rules.rule("before a literal") = {
+            text_join(Word, "c", _), text_join(Word, "!", "b!"), Answer == "b before"};
+        rules.rule("not before one") = {!text_join(Word, "c", "dc"), Answer == "not d"};
+    }
+    {
+        Rules<placed_join_answers> rules;
+        auto [Word, All] = rules.arguments();
+        TextVar R;
+        rules.rule("every answer") = {collect(R, {placed_joins(Word, R)}, All)};
     }
 }
 
