@@ -1577,7 +1577,7 @@ std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
 // anything, in a negation, after which nothing it produced is read). The instruction's arguments
 // become what the call is handed: the slot's number, which the call reads, each literal's value,
 // and 0 for what is produced; the word after the operation holds the relation, which argument the
-// slot fills and the instruction's length. The C++ is handed eight words read from there on, its
+// slot fills and the instruction's length. The C++ is handed four words read from there on, its
 // own and whatever follows, which no relation reads past its arity. So a test reads nothing but
 // its own instruction and its relation's record: the entries of sorted calls, one for each place
 // in the rules, are spread over more memory than the first-level cache holds, and most tests
@@ -1587,18 +1587,20 @@ bool Machine::place_native_call(std::uint32_t pc, bool negated) {
     const std::uint32_t relation_id = code[pc + 1];
     const std::uint32_t arity = call_info_[relation_id].arity;
     const std::uint32_t mask = code[pc + 2];
-    if (relation_id > in_place_relation || pc + 3 + native_call_arguments > program_.code_words) return false;
-    std::uint32_t slot_given = native_call_arguments;
+    if (relation_id > in_place_relation || arity > in_place_arguments ||
+        pc + 3 + in_place_arguments > program_.code_words)
+        return false;
+    std::uint32_t slot_given = in_place_arguments;
     for (std::uint32_t i = 0; i < arity; ++i) {
         const std::uint32_t op = code[pc + 3 + i];
         if ((mask & (1u << i)) == 0) {
             if (!negated && op != discard) return false;
         } else if ((op & literal_bit) == 0) {
-            if (slot_given != native_call_arguments) return false;
+            if (slot_given != in_place_arguments) return false;
             slot_given = i;
         }
     }
-    if (slot_given == native_call_arguments) return false;
+    if (slot_given == in_place_arguments) return false;
     for (std::uint32_t i = 0; i < arity; ++i) {
         const std::uint32_t op = code[pc + 3 + i];
         if ((mask & (1u << i)) == 0) {
@@ -2239,7 +2241,7 @@ bool Machine::execute() {
     auto run_in_place = [&](CodePlace at) __attribute__((always_inline)) {
         const std::uint32_t word = code[at + 1];
         const NativeFn native = call_info_[word & in_place_relation].native;
-        Value args[native_call_arguments];
+        Value args[in_place_arguments];
         std::memcpy(args, code + at + 3, sizeof args);
         const std::uint32_t given = word >> in_place_slot_shift & in_place_slot_mask;
         args[given] = f[args[given]];

@@ -396,8 +396,11 @@ private:
     static constexpr std::uint32_t in_place_relation = 0xFFFFu, in_place_slot_shift = 16,
                                    in_place_slot_mask = 7, in_place_length_shift = 19,
                                    in_place_length_mask = 31;
-    static_assert(native_call_arguments <= in_place_slot_mask + 1 &&
-                  3 + native_call_arguments <= in_place_length_mask);
+    // The arguments a test laid out so has at most: those of all the tests in C++ that rules make
+    // often.
+    static constexpr std::uint32_t in_place_arguments = 4;
+    static_assert(in_place_arguments <= in_place_slot_mask + 1 &&
+                  3 + in_place_arguments <= in_place_length_mask);
     bool place_native_call(std::uint32_t pc, bool negated);
     LetterCache letters_;
     ConstantMemberships constant_memberships_;
