@@ -470,8 +470,9 @@ private:
     std::int32_t give_remembered(std::uint32_t at);
     // By relation, what a call and its exit read of it, together in 32 bytes (24 with 4-byte
     // pointers): one load where the relation's own record, its index entry and the flags kept
-    // apart would take several.
-    struct CallInfo {
+    // apart would take several. Aligned to its size, so that no record lies across two lines of
+    // the cache: there are more records than the first-level cache holds.
+    struct alignas(32) CallInfo {
         std::uint32_t given_mask;
         std::uint32_t produced_mask;  // the arguments not given
         std::uint32_t frame_slots;
