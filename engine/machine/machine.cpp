@@ -1880,8 +1880,62 @@ void Machine::look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, 
                                                               FactStore::WordFact found) {
     const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
     if (kept != 0) facts_.copy_of_word(kind, found.fact, kept, &slot(0), code_.data() + pc + 3);
-    if (found.more) resume_read_later(pc, memory_top, facts_.keep_reading_word(kind, found.fact, word));
+    if (found.more) {
+        if (!reference_build && !facts_.word_goes_on(found.fact)) {
+            // Mostly come back to only to fail: the cursor is opened then, if the kind has changed.
+            word_tails_from_ = std::min(word_tails_from_, cp_top_);
+            push({word_tail,
+                  fp_,
+                  static_cast<std::uint32_t>(pc),
+                  memory_top,
+                  frame_top_,
+                  found.fact,
+                  word,
+                  facts_.read_stamp()});
+        } else {
+            resume_read_later(pc, memory_top, facts_.keep_reading_word(kind, found.fact, word));
+        }
+    }
     pc_ = pc + 3 + fact_kind_info(kind).arity;
+}
+
+// Whether no fact of the kind has changed since the read of the word_tail point: then its cursor,
+// had it been opened, would give nothing more. A removal turns every such point into a read with
+// a cursor first (open_word_tails), so that one still standing has seen additions alone.
+bool Machine::word_tail_unchanged(const ChoicePoint& cp) const {
+    return facts_.last_change(static_cast<FactKind>(code_[cp.pc + 1])) < cp.answers;
+}
+
+// The word_tail point becomes the read's point with its cursor, as the read would have left it.
+// Facts have been added since, none removed: the read's last fact and the one after it in the
+// kind's chain are as they were, and the word's first fact added at the end since, which the
+// cursor would have been moved to, is the next in the word's chain.
+void Machine::open_word_tail(ChoicePoint& cp) {
+    const auto kind = static_cast<FactKind>(code_[cp.pc + 1]);
+    cp.aux = facts_.keep_reading_word(kind, cp.aux, cp.prev_resource);
+    cp.kind = static_cast<Kind>(fact | (cp.kind & keeps_answers));
+}
+
+// Before a removal: every word_tail point becomes a read with a cursor, which the removal then
+// moves on as it would have moved it, each among the points that hold a resource.
+void Machine::open_word_tails() {
+    if (word_tails_from_ >= cp_top_) {
+        word_tails_from_ = none_held;
+        return;
+    }
+    std::uint32_t newest = last_resource_;
+    while (newest > word_tails_from_) newest = cps_[newest - 1].prev_resource;
+    for (std::uint32_t at = word_tails_from_; at < cp_top_; ++at) {
+        ChoicePoint& cp = cps_[at];
+        const std::uint32_t kind = cp.kind & ~keeps_answers;
+        if (kind == word_tail) open_word_tail(cp);
+        if (kind == word_tail || kind == fact || kind == gather || kind == memo) {
+            cp.prev_resource = newest;
+            newest = at + 1;
+        }
+    }
+    last_resource_ = newest;
+    word_tails_from_ = none_held;
 }
 
 // A read sorted as one of a word alone (read_of_word) that has not failed at once.
@@ -1990,6 +2044,7 @@ bool Machine::next_fact_of_any_read(ChoicePoint& cp) {
     auto kind = static_cast<FactKind>(code[cp.pc + 1]);
     std::uint32_t mask = code[cp.pc + 2] & read_given;
     bool remove = code[cp.pc] == op_fact_remove;
+    if (remove && word_tails_from_ != none_held) open_word_tails();
     const FactKindInfo& info = fact_kind_info(kind);
     Value args[max_fact_arity];
     // Arguments that the rule throws away are not copied out of the store.
@@ -2078,6 +2133,15 @@ bool Machine::backtrack() {
                 pc_ = pc + 3;
                 return true;
             }
+            case word_tail:
+                if (word_tail_unchanged(cp)) {
+                    --cp_top_;
+                    break;
+                }
+                open_word_tail(cp);
+                cp.prev_resource = last_resource_;
+                last_resource_ = cp_top_;
+                [[fallthrough]];
             case fact: {
                 std::uint32_t pc = cp.pc;
                 std::uint32_t arity = fact_kind_info(static_cast<FactKind>(code_[pc + 1])).arity;
@@ -2324,6 +2388,17 @@ failure : {
         if (cp.pc != 0 && (facts_.last_change_any() < cp.pc || may_remember(cp))) remember_call(cp);
         pending_keys_.resize(cp.aux);
         goto failure;
+    }
+    // Then a read of a word that gave its word's last fact: most often nothing has been added
+    // since, and it fails at once.
+    if (cp.kind == word_tail) {
+        if (word_tail_unchanged(cp)) {
+            --cp_top_;
+            goto failure;
+        }
+        open_word_tail(cp);
+        cp.prev_resource = last_resource_;
+        last_resource_ = cp_top_;
     }
     // Then the next fact of a read, as backtrack() gives it: a read with none left takes the point
     // below it here too, most often the retry of the call.
@@ -2682,8 +2757,9 @@ at_op_collect_end:
     f[code[pc + 2]] = collected_;
     pc += 3;
     goto* dispatch[code[pc]];
-at_op_fact_read:
 at_op_fact_remove:
+    if (word_tails_from_ != none_held) open_word_tails();
+at_op_fact_read:
     if (!reference_build && read_fails_at_once(pc)) goto failure;
     // Most reads are of a word alone, sorted so at their first run: they go straight there.
     if (!reference_build && (code[pc + 2] & read_of_word) != 0) {
@@ -2718,10 +2794,12 @@ at_op_each : {
     goto* dispatch[code[pc]];
 }
 at_op_fact_remove_kind:
+    if (word_tails_from_ != none_held) open_word_tails();
     facts_.remove_kind(static_cast<FactKind>(code[pc + 1]));
     pc += 2;
     goto* dispatch[code[pc]];
 at_op_fact_clear:
+    if (word_tails_from_ != none_held) open_word_tails();
     facts_.clear_section(static_cast<Section>(code[pc + 1]));
     pc += 2;
     goto* dispatch[code[pc]];

@@ -112,12 +112,14 @@ public:
 private:
     // memo: the start of a call that is remembered, with the answers it gave, once every way
     // through it has failed. each: the walk of op_each over a list. replay: the further answers
-    // of a remembered call.
-    enum Kind : std::uint32_t { stop, retry, resume, fact, gather, memo, each, replay };
+    // of a remembered call. word_tail: a read of a word whose last fact of the kind it gave, with
+    // facts of other words after it, which only a fact of the word added since can go on from
+    // (open_word_tail).
+    enum Kind : std::uint32_t { stop, retry, resume, fact, gather, memo, each, replay, word_tail };
     // Added to the kind of a choice point (never a memo point's) under which remembered calls
     // exited with answers not yet stored: coming back to it stores them first. The usual way
     // back, which takes a plain retry or resume point, passes it on to backtrack().
-    static constexpr std::uint32_t keeps_answers = 8;
+    static constexpr std::uint32_t keeps_answers = 16;
 
     struct ChoicePoint {
         Kind kind;
@@ -128,10 +130,14 @@ private:
         // retry: next candidate rule; fact: cursor; gather: start of its collection; memo: start
         // of the call's key (pc holds the stamp at the call, 0 once it can no longer be
         // remembered); each: the rest of the list, from the next element on; replay: the end of
-        // the call's answers in remembered_answers_ (pc holds the next one)
+        // the call's answers in remembered_answers_ (pc holds the next one); word_tail: the fact
+        // the read gave
         std::uint32_t aux;
-        std::uint32_t prev_resource;  // the next older choice point that holds a cursor or a collection
-        // memo: 1 + the call's latest answer in answers_, 0 for none yet
+        // the next older choice point that holds a cursor or a collection; word_tail, which holds
+        // neither: the word read
+        std::uint32_t prev_resource;
+        // memo: 1 + the call's latest answer in answers_, 0 for none yet; word_tail: the stamp
+        // that the first change after the read took
         std::uint32_t answers;
     };
 
@@ -191,6 +197,12 @@ private:
     [[gnu::noinline]] bool next_fact_of_any_read(ChoicePoint& cp);
     [[gnu::noinline]] void read_facts(std::uint32_t pc);
     void resume_read_later(std::uint32_t pc, std::uint32_t memory_top, FactStore::CursorId cursor);
+    // The lowest place in cps_ that a word_tail point may hold, none_held for none.
+    static constexpr std::uint32_t none_held = 0xFFFFFFFFu;
+    std::uint32_t word_tails_from_ = none_held;
+    bool word_tail_unchanged(const ChoicePoint& cp) const;
+    void open_word_tail(ChoicePoint& cp);
+    void open_word_tails();
     [[gnu::noinline]] void read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept);
     static constexpr std::int32_t looked_up_by_key = -1, none_remembered = -2, known_failure = -3,
                                   known_answer = -4, not_remembered = -5;

@@ -1615,6 +1615,35 @@ TEST_F(MachineTest, FactsInRules) {
     EXPECT_EQ(facts.open_cursors(), 0u);
 }
 
+// A read of a word with one fact, followed by facts of other words, stands after that fact: it
+// reaches a fact of the word added at the end while its walk of the kind is not over.
+TEST_F(MachineTest, AReadOfAWordsLastFactReachesOneAddedWhileItsWalkGoesOn) {
+    add_noun("紙", "paper");
+    add_noun("墨", "ink");
+    add_noun("筆", "brush");
+    std::vector<Value> args{big5("紙"), big5("筆"), 0};
+    ASSERT_TRUE(run("readings_while_changing", args));
+    EXPECT_EQ(texts(args[2]), (std::vector<std::string>{"paper", "more"}));
+    // The read's own fact taken out, the walk goes on from where it stood.
+    std::vector<Value> again{big5("墨"), big5("墨"), 0};
+    ASSERT_TRUE(run("readings_while_changing", again));
+    EXPECT_EQ(texts(again[2]), (std::vector<std::string>{"ink", "more"}));
+    EXPECT_EQ(facts.open_cursors(), 0u);
+}
+
+TEST_F(MachineTest, AReadOfAWordsLastFactMissesOneAddedAfterItsWalkRanOut) {
+    add_noun("紙", "paper");
+    add_noun("墨", "ink");
+    // The walk of 紙 stood at 墨, the kind's last fact: taken out, the walk is over.
+    std::vector<Value> args{big5("紙"), big5("墨"), 0};
+    ASSERT_TRUE(run("readings_while_changing", args));
+    EXPECT_EQ(texts(args[2]), (std::vector<std::string>{"paper"}));
+    std::vector<Value> later{big5("紙"), big5("紙"), 0};
+    ASSERT_TRUE(run("readings_while_changing", later));
+    EXPECT_EQ(texts(later[2]), (std::vector<std::string>{"paper", "more"}));
+    EXPECT_EQ(facts.open_cursors(), 0u);
+}
+
 TEST_F(MachineTest, ANegatedCallOrReadHoldsJustWhenItFails) {
     auto readings = [&](const char* word) {
         std::vector<Value> args{big5(word), 0};

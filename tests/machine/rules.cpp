@@ -32,6 +32,11 @@ inline constexpr Relation<In<Int>, In<Int>, In<Int>, Out<Int>, Out<Int>, Out<Int
 inline constexpr Relation<In<Int>, In<Int>, In<Int>, In<Int>, Out<Int>, Out<Int>> turned_to{"turned_to"};
 inline constexpr Relation<Out<Strlist>> nouns_of_book{"nouns_of_book"};
 inline constexpr Relation<Out<Strlist>> nouns_while_adding{"nouns_while_adding"};
+/// (Word, Gone, Readings): every noun reading of Word, where the first takes Gone's first reading
+/// out and adds the reading "more" of Word at the end, while the read of Word stands after it.
+inline constexpr Relation<In<Text>, In<Text>, Out<Strlist>> readings_while_changing{
+    "readings_while_changing"};
+inline constexpr Relation<In<Text>, In<Text>> change_once{"change_once"};
 inline constexpr Relation<In<Text>, Out<Text>> remove_noun{"remove_noun"};
 inline constexpr Relation<In<Text>, Out<Text>> negated_step{"negated_step"};
 inline constexpr Relation<In<Text>, Out<Strlist>> negated_step_readings{"negated_step_readings"};
@@ -606,6 +611,20 @@ void facts() {
         rules.rule("add while reading") = {
             collect(E, {is_noun("書", E), E == "book", add_last(is_noun("書", "added"))}, List),
         };
+    }
+    {
+        Rules<readings_while_changing> rules;
+        auto [Word, Gone, List] = rules.arguments();
+        TextVar E;
+        rules.rule("every reading, changing at the first") = {
+            collect(E, {is_noun(Word, E), change_once(Word, Gone)}, List)};
+    }
+    {
+        Rules<change_once> rules;
+        auto [Word, Gone] = rules.arguments();
+        rules.rule("the first time") = {
+            !is_noun(Word, "more"), remove(is_noun(Gone, _)), add_last(is_noun(Word, "more")), commit};
+        rules.rule("later") = {};
     }
     {
         Rules<remove_noun> rules;
