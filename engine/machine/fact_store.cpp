@@ -1093,6 +1093,8 @@ bool FactStore::next_kept_of(Cursor& cursor, std::uint32_t kept, Value* slots, c
 
 bool FactStore::at_end(CursorId id) const { return impl_->cursors[id].kind_next == none; }
 
+bool FactStore::word_goes_on(std::uint32_t fact) const { return impl_->nodes[fact].word_next != none; }
+
 void FactStore::close(CursorId id) {
     Impl& store = *impl_;
     Cursor& cursor = store.cursors[id];

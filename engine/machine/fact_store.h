@@ -114,6 +114,8 @@ public:
     // True when the cursor can yield nothing more without further additions (used to avoid
     // leaving a choice point after the last answer is known).
     bool at_end(CursorId cursor) const;
+    // Whether a later fact of the fact's word follows it in its word's chain.
+    bool word_goes_on(std::uint32_t fact) const;
     void close(CursorId cursor);
     std::size_t open_cursors() const;
     // Whether some fact of a word-indexed kind has the text (up to its NUL) as its first

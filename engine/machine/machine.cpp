@@ -104,10 +104,11 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         return false;
     };
     // Room before the code for every head at once: a head's copy is at most half as long again as
-    // the head (a literal of two words), up to seven words end it, or three end it and three
-    // begin it. What is not written is never touched.
+    // the head (a literal of two words), up to ten words end it, or three end it and three begin
+    // it. What is not written is never touched.
+    static_assert(3 + testing_call_words <= 10);
     code_ = CodeCopy(
-        std::size_t{program.code_words} + program.code_words / 2 + 7 * std::size_t{program.rule_count} + 1,
+        std::size_t{program.code_words} + program.code_words / 2 + 10 * std::size_t{program.rule_count} + 1,
         program.code_words);
     HeadWords heads(code_);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
@@ -128,7 +129,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         }
         if (code[pc] == op_native) {
             heads[head_end - 1] = head_op + op_head_end_testing;
-            heads.insert(heads.end(), {0, 0, 0, 0});
+            for (std::uint32_t i = 0; i < testing_call_words; ++i) heads.push_back(0);
             continue;
         }
         if (code[pc] == op_mark) pc += 2;
@@ -1665,6 +1666,48 @@ std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
     return at;
 }
 
+// Lays the call to C++ at pc out in place as a test (op_native_test), where its form lets it: one
+// given argument in a slot, the others literals, and nothing produced that the rule keeps (or
+// anything, in a negation, after which nothing it produced is read). The instruction's arguments
+// become what the call is handed: the slot's number, which the call reads, each literal's value,
+// and 0 for what is produced; the word after the operation holds the relation, which argument the
+// slot fills and the instruction's length. The C++ is handed four words read from there on, its
+// own and whatever follows, which no relation reads past its arity. So a test reads nothing but
+// its own instruction and its relation's record: the entries of sorted calls, one for each place
+// in the rules, are spread over more memory than the first-level cache holds, and most tests
+// missed it there.
+bool Machine::place_native_call(std::uint32_t pc, bool negated) {
+    const std::uint32_t* code = program_.code;
+    const std::uint32_t relation_id = code[pc + 1];
+    const std::uint32_t arity = call_info_[relation_id].arity;
+    const std::uint32_t mask = code[pc + 2];
+    if (relation_id > in_place_relation || arity > in_place_arguments ||
+        pc + 3 + in_place_arguments > program_.code_words)
+        return false;
+    std::uint32_t slot_given = in_place_arguments;
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        const std::uint32_t op = code[pc + 3 + i];
+        if ((mask & (1u << i)) == 0) {
+            if (!negated && op != discard) return false;
+        } else if ((op & literal_bit) == 0) {
+            if (slot_given != in_place_arguments) return false;
+            slot_given = i;
+        }
+    }
+    if (slot_given == in_place_arguments) return false;
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        const std::uint32_t op = code[pc + 3 + i];
+        if ((mask & (1u << i)) == 0) {
+            code_[pc + 3 + i] = 0;
+        } else if ((op & literal_bit) != 0) {
+            code_[pc + 3 + i] = program_.literals[op & ~literal_bit];
+        }
+    }
+    code_[pc + 1] = relation_id | slot_given << in_place_slot_shift | (3 + arity) << in_place_length_shift;
+    code_[pc] = op_native_test;
+    return true;
+}
+
 // Enters the first matching rule among the candidates from `at` on, leaving a choice point when
 // candidates are left. Their heads are tried only when execution comes back to it: most calls
 // are cut before that.
@@ -1923,8 +1966,62 @@ void Machine::look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, 
                                                               FactStore::WordFact found) {
     const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
     if (kept != 0) facts_.copy_of_word(kind, found.fact, kept, &slot(0), code_.data() + pc + 3);
-    if (found.more) resume_read_later(pc, memory_top, facts_.keep_reading_word(kind, found.fact, word));
+    if (found.more) {
+        if (!reference_build && !facts_.word_goes_on(found.fact)) {
+            // Mostly come back to only to fail: the cursor is opened then, if the kind has changed.
+            word_tails_from_ = std::min(word_tails_from_, cp_top_);
+            push({word_tail,
+                  fp_,
+                  static_cast<std::uint32_t>(pc),
+                  memory_top,
+                  frame_top_,
+                  found.fact,
+                  word,
+                  facts_.read_stamp()});
+        } else {
+            resume_read_later(pc, memory_top, facts_.keep_reading_word(kind, found.fact, word));
+        }
+    }
     pc_ = pc + 3 + fact_kind_info(kind).arity;
+}
+
+// Whether no fact of the kind has changed since the read of the word_tail point: then its cursor,
+// had it been opened, would give nothing more. A removal turns every such point into a read with
+// a cursor first (open_word_tails), so that one still standing has seen additions alone.
+bool Machine::word_tail_unchanged(const ChoicePoint& cp) const {
+    return facts_.last_change(static_cast<FactKind>(code_[cp.pc + 1])) < cp.answers;
+}
+
+// The word_tail point becomes the read's point with its cursor, as the read would have left it.
+// Facts have been added since, none removed: the read's last fact and the one after it in the
+// kind's chain are as they were, and the word's first fact added at the end since, which the
+// cursor would have been moved to, is the next in the word's chain.
+void Machine::open_word_tail(ChoicePoint& cp) {
+    const auto kind = static_cast<FactKind>(code_[cp.pc + 1]);
+    cp.aux = facts_.keep_reading_word(kind, cp.aux, cp.prev_resource);
+    cp.kind = static_cast<Kind>(fact | (cp.kind & keeps_answers));
+}
+
+// Before a removal: every word_tail point becomes a read with a cursor, which the removal then
+// moves on as it would have moved it, each among the points that hold a resource.
+void Machine::open_word_tails() {
+    if (word_tails_from_ >= cp_top_) {
+        word_tails_from_ = none_held;
+        return;
+    }
+    std::uint32_t newest = last_resource_;
+    while (newest > word_tails_from_) newest = cps_[newest - 1].prev_resource;
+    for (std::uint32_t at = word_tails_from_; at < cp_top_; ++at) {
+        ChoicePoint& cp = cps_[at];
+        const std::uint32_t kind = cp.kind & ~keeps_answers;
+        if (kind == word_tail) open_word_tail(cp);
+        if (kind == word_tail || kind == fact || kind == gather || kind == memo) {
+            cp.prev_resource = newest;
+            newest = at + 1;
+        }
+    }
+    last_resource_ = newest;
+    word_tails_from_ = none_held;
 }
 
 // A read sorted as one of a word alone (read_of_word) that has not failed at once.
@@ -2033,6 +2130,7 @@ bool Machine::next_fact_of_any_read(ChoicePoint& cp) {
     auto kind = static_cast<FactKind>(code[cp.pc + 1]);
     std::uint32_t mask = code[cp.pc + 2] & read_given;
     bool remove = code[cp.pc] == op_fact_remove;
+    if (remove && word_tails_from_ != none_held) open_word_tails();
     const FactKindInfo& info = fact_kind_info(kind);
     Value args[max_fact_arity];
     // Arguments that the rule throws away are not copied out of the store.
@@ -2121,6 +2219,15 @@ bool Machine::backtrack() {
                 pc_ = pc + 3;
                 return true;
             }
+            case word_tail:
+                if (word_tail_unchanged(cp)) {
+                    --cp_top_;
+                    break;
+                }
+                open_word_tail(cp);
+                cp.prev_resource = last_resource_;
+                last_resource_ = cp_top_;
+                [[fallthrough]];
             case fact: {
                 std::uint32_t pc = cp.pc;
                 std::uint32_t arity = fact_kind_info(static_cast<FactKind>(code_[pc + 1])).arity;
@@ -2279,6 +2386,21 @@ bool Machine::execute() {
         for (const std::uint32_t* end = call + call[4]; pair != end; pair += 2) f[pair[1]] = args[pair[0]];
         return true;
     };
+    // The test in C++ laid out in place at `at` (place_native_call): whether it succeeded.
+    auto run_in_place = [&](CodePlace at) __attribute__((always_inline)) {
+        const std::uint32_t word = code[at + 1];
+        const NativeFn native = call_info_[word & in_place_relation].native;
+        Value args[in_place_arguments];
+        std::memcpy(args, code + at + 3, sizeof args);
+        const std::uint32_t given = word >> in_place_slot_shift & in_place_slot_mask;
+        args[given] = f[args[given]];
+        ++calls_;
+        return native(*this, args, code[at + 2]);
+    };
+    // The length of the call laid out in place at `at`.
+    auto in_place_length = [&](CodePlace at) __attribute__((always_inline)) {
+        return static_cast<CodePlace>(code[at + 1] >> in_place_length_shift & in_place_length_mask);
+    };
     // As cut_to(): most cuts take away neither a resource nor held answers, and then only the top
     // of the choice points moves.
     auto cut = [&](std::uint32_t height) __attribute__((always_inline)) {
@@ -2352,6 +2474,17 @@ failure : {
         pending_keys_.resize(cp.aux);
         goto failure;
     }
+    // Then a read of a word that gave its word's last fact: most often nothing has been added
+    // since, and it fails at once.
+    if (cp.kind == word_tail) {
+        if (word_tail_unchanged(cp)) {
+            --cp_top_;
+            goto failure;
+        }
+        open_word_tail(cp);
+        cp.prev_resource = last_resource_;
+        last_resource_ = cp_top_;
+    }
     // Then the next fact of a read, as backtrack() gives it: a read with none left takes the point
     // below it here too, most often the retry of the call.
     if (cp.kind == fact) {
@@ -2395,11 +2528,11 @@ head_op_head_end_testing:
     if (code[pc + testing_call] == op_native_test) {
         if constexpr (Trace::enabled) f[-1] = code[pc + 2];
         tested_top_ = memory_.top();
-        if (!run_native(pc + testing_call, std::true_type{}, std::false_type{})) {
+        if (!run_in_place(pc + testing_call)) {
             memory_.set_top(tested_top_);
             goto next_candidate;
         }
-        pc = code[pc + 1] + code[pc + testing_call + 3];
+        pc = code[pc + 1] + in_place_length(pc + testing_call);
         goto enter_body;
     }
     if (code[pc + testing_call] == op_native_one) {
@@ -2416,7 +2549,10 @@ head_op_head_end_testing:
         // Until the body has run once, its call is not sorted out, and the body runs it.
         const std::uint32_t* call = code + code[pc + 1];
         if (call[0] != op_native) {
-            std::copy(call, call + testing_call_words, const_cast<std::uint32_t*>(code + pc + testing_call));
+            // A sorted call is shorter than a test laid out in place, and may end the code.
+            const std::size_t words = std::min<std::size_t>(
+                testing_call_words, std::size_t{program_.code_words} + 1 - code[pc + 1]);
+            std::copy(call, call + words, const_cast<std::uint32_t*>(code + pc + testing_call));
             goto head_op_head_end_testing;
         }
     }
@@ -2558,15 +2694,11 @@ at_op_native:
         code_[pc] = op_native_wide;
         goto at_op_native_wide;
     }
-    code_[pc + 1] = sort_native_call(pc);
-    {
+    if (!place_native_call(pc, false)) {
+        code_[pc + 1] = sort_native_call(pc);
         const std::uint32_t* call = native_calls_.data() + code[pc + 1];
-        code_[pc] = call[2] != native_arguments_at + native_call_arguments + 2 ? op_native_sorted
-                    : call[3] == call[4]                                       ? op_native_test
-                                                                               : op_native_one;
-        // The test's first operand, which its entry has taken over, says where the next instruction
-        // lies, so that no entry need be read after the call.
-        if (code_[pc] == op_native_test) code_[pc + 3] = call[5];
+        code_[pc] =
+            call[2] != native_arguments_at + native_call_arguments + 2 ? op_native_sorted : op_native_one;
     }
     goto* dispatch[code[pc]];
 at_op_native_sorted:
@@ -2578,8 +2710,8 @@ at_op_native_one:
     pc += native_calls_[code[pc + 1] + 5];
     goto* dispatch[code[pc]];
 at_op_native_test:
-    if (!run_native(pc, std::true_type{}, std::false_type{})) goto failure;
-    pc += code[pc + 3];
+    if (!run_in_place(pc)) goto failure;
+    pc += in_place_length(pc);
     goto* dispatch[code[pc]];
 at_op_native_wide:
     if (!run_wide_native(pc)) goto failure;
@@ -2655,9 +2787,8 @@ at_op_not_begin : {
         } else if (original[read] == op_native &&
                    call_info_[original[read + 1]].arity <= native_call_arguments &&
                    original[read + 3 + call_info_[original[read + 1]].arity] == op_not_end) {
-            code_[read + 1] = sort_native_call(read);
-            code_[read] = op_native_sorted;
-            form = op_not_native;
+            // What the call produces is never read after the negation.
+            if (place_native_call(read, true)) form = op_not_native;
         }
     }
     code_[pc] = form;
@@ -2688,7 +2819,7 @@ at_op_not_native : {
     f[code[pc + 1]] = cp_top_;
     f[code[pc + 4]] = cp_top_ + 1;
     const std::uint32_t top = memory_.top();
-    if (run_native(pc + 5, std::false_type{}, std::true_type{})) goto failure;
+    if (run_in_place(pc + 5)) goto failure;
     memory_.set_top(top);
     pc += code[pc + 2];
     goto* dispatch[code[pc]];
@@ -2721,8 +2852,9 @@ at_op_collect_end:
     f[code[pc + 2]] = collected_;
     pc += 3;
     goto* dispatch[code[pc]];
-at_op_fact_read:
 at_op_fact_remove:
+    if (word_tails_from_ != none_held) open_word_tails();
+at_op_fact_read:
     if (!reference_build && read_fails_at_once(pc)) goto failure;
     // Most reads are of a word alone, sorted so at their first run: they go straight there.
     if (!reference_build && (code[pc + 2] & read_of_word) != 0) {
@@ -2757,10 +2889,12 @@ at_op_each : {
     goto* dispatch[code[pc]];
 }
 at_op_fact_remove_kind:
+    if (word_tails_from_ != none_held) open_word_tails();
     facts_.remove_kind(static_cast<FactKind>(code[pc + 1]));
     pc += 2;
     goto* dispatch[code[pc]];
 at_op_fact_clear:
+    if (word_tails_from_ != none_held) open_word_tails();
     facts_.clear_section(static_cast<Section>(code[pc + 1]));
     pc += 2;
     goto* dispatch[code[pc]];

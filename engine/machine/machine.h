@@ -113,12 +113,14 @@ public:
 private:
     // memo: the start of a call that is remembered, with the answers it gave, once every way
     // through it has failed. each: the walk of op_each over a list. replay: the further answers
-    // of a remembered call.
-    enum Kind : std::uint32_t { stop, retry, resume, fact, gather, memo, each, replay };
+    // of a remembered call. word_tail: a read of a word whose last fact of the kind it gave, with
+    // facts of other words after it, which only a fact of the word added since can go on from
+    // (open_word_tail).
+    enum Kind : std::uint32_t { stop, retry, resume, fact, gather, memo, each, replay, word_tail };
     // Added to the kind of a choice point (never a memo point's) under which remembered calls
     // exited with answers not yet stored: coming back to it stores them first. The usual way
     // back, which takes a plain retry or resume point, passes it on to backtrack().
-    static constexpr std::uint32_t keeps_answers = 8;
+    static constexpr std::uint32_t keeps_answers = 16;
 
     struct ChoicePoint {
         Kind kind;
@@ -129,10 +131,14 @@ private:
         // retry: next candidate rule; fact: cursor; gather: start of its collection; memo: start
         // of the call's key (pc holds the stamp at the call, 0 once it can no longer be
         // remembered); each: the rest of the list, from the next element on; replay: the end of
-        // the call's answers in remembered_answers_ (pc holds the next one)
+        // the call's answers in remembered_answers_ (pc holds the next one); word_tail: the fact
+        // the read gave
         std::uint32_t aux;
-        std::uint32_t prev_resource;  // the next older choice point that holds a cursor or a collection
-        // memo: 1 + the call's latest answer in answers_, 0 for none yet
+        // the next older choice point that holds a cursor or a collection; word_tail, which holds
+        // neither: the word read
+        std::uint32_t prev_resource;
+        // memo: 1 + the call's latest answer in answers_, 0 for none yet; word_tail: the stamp
+        // that the first change after the read took
         std::uint32_t answers;
     };
 
@@ -192,6 +198,12 @@ private:
     [[gnu::noinline]] bool next_fact_of_any_read(ChoicePoint& cp);
     [[gnu::noinline]] void read_facts(std::uint32_t pc);
     void resume_read_later(std::uint32_t pc, std::uint32_t memory_top, FactStore::CursorId cursor);
+    // The lowest place in cps_ that a word_tail point may hold, none_held for none.
+    static constexpr std::uint32_t none_held = 0xFFFFFFFFu;
+    std::uint32_t word_tails_from_ = none_held;
+    bool word_tail_unchanged(const ChoicePoint& cp) const;
+    void open_word_tail(ChoicePoint& cp);
+    void open_word_tails();
     [[gnu::noinline]] void read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept);
     static constexpr std::int32_t looked_up_by_key = -1, none_remembered = -2, known_failure = -3,
                                   known_answer = -4, not_remembered = -5;
@@ -294,7 +306,7 @@ private:
     // A HEAD_END whose body begins with a call to C++ (op_head_end_testing) holds, after the body
     // and the rule, a copy of the call's first words, once the call has been sorted out (0 until
     // then): what running it as a test reads of the code. The instruction is not changed again.
-    static constexpr std::uint32_t testing_call = 3, testing_call_words = 4;
+    static constexpr std::uint32_t testing_call = 3;
     static constexpr std::uint32_t no_head_word = 0xFFFFFFFFu;
     bool lacks_words(std::uint32_t* head_end);
     bool lacks_word(const std::uint32_t* lacking);
@@ -410,6 +422,20 @@ private:
                         std::vector<std::uint32_t>& to, std::uint32_t at, std::uint32_t ends) const;
     std::uint32_t sort_relation_call(std::uint32_t pc);
     std::uint32_t sort_native_call(std::uint32_t pc);
+    // A test in C++ laid out in place: the word after its operation holds its relation, the
+    // argument its given slot fills and its length.
+    static constexpr std::uint32_t in_place_relation = 0xFFFFu, in_place_slot_shift = 16,
+                                   in_place_slot_mask = 7, in_place_length_shift = 19,
+                                   in_place_length_mask = 31;
+    // The arguments a test laid out so has at most: those of all the tests in C++ that rules make
+    // often.
+    static constexpr std::uint32_t in_place_arguments = 4;
+    // The words of a call that a HEAD_END of op_head_end_testing keeps: a test laid out in place,
+    // whole, or the first words of a sorted call.
+    static constexpr std::uint32_t testing_call_words = 3 + in_place_arguments;
+    static_assert(in_place_arguments <= in_place_slot_mask + 1 &&
+                  3 + in_place_arguments <= in_place_length_mask);
+    bool place_native_call(std::uint32_t pc, bool negated);
     LetterCache letters_;
     ConstantMemberships constant_memberships_;
     KnownBudget budget_;
@@ -478,8 +504,9 @@ private:
     std::int32_t give_remembered(std::uint32_t at);
     // By relation, what a call and its exit read of it, together in 32 bytes (24 with 4-byte
     // pointers): one load where the relation's own record, its index entry and the flags kept
-    // apart would take several.
-    struct CallInfo {
+    // apart would take several. Aligned to its size, so that no record lies across two lines of
+    // the cache: there are more records than the first-level cache holds.
+    struct alignas(32) CallInfo {
         std::uint32_t given_mask;
         std::uint32_t produced_mask;  // the arguments not given
         std::uint32_t frame_slots;

@@ -107,8 +107,10 @@ enum Op : std::uint32_t {
     // In the machine's copy of the heads, before the head of a rule whose body begins with a read
     // of one constant word: a word without facts of the kind passes the rule over untried.
     op_head_lacking,  // kind, place of the word in the word filter
-    // Over an op_native_one whose call produces nothing that the rule keeps: a test, most often.
-    op_native_test,  // as op_native_sorted
+    // Over an op_native whose call has one given argument in a slot, the others literals, and
+    // produces nothing that the rule keeps: a test, most often, laid out in place, needing no
+    // table (Machine::place_native_call).
+    op_native_test,  // relation and layout, given mask, the arguments handed over
     // In the machine's copy of the heads: a HEAD_END whose body begins with a call to C++.
     op_head_end_testing,
     op_count

@@ -549,6 +549,24 @@ TEST_F(MachineTest, ACallToCppThatKeepsNothingGoesOnAfterItselfAndFailsToTheNext
     }
 }
 
+TEST_F(MachineTest, ATestInCppIsHandedItsLiteralsAndItsGivenWordEachInItsOwnPlace) {
+    // Each word twice: a call is laid out when it first runs, and runs from that layout after.
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"b", {"b between", "b before", "not d"}},
+        {"xy", {"xy after", "not d"}},
+        {"d", {}},
+        {"a", {"not d"}},
+        {"b", {"b between", "b before", "not d"}},
+        {"d", {}},
+        {"xy", {"xy after", "not d"}},
+    };
+    for (const auto& [word, answers] : cases) {
+        std::vector<Value> args = {memory.new_text(word), 0};
+        ASSERT_TRUE(run("placed_join_answers", args)) << '"' << word << '"';
+        EXPECT_EQ(texts(args[1]), answers) << '"' << word << '"';
+    }
+}
+
 TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
     // The rules by number, and filed as something else (a machine files them by their heads),
@@ -1636,6 +1654,35 @@ TEST_F(MachineTest, FactsInRules) {
 
     ASSERT_TRUE(run("add_inside_negation", args));
     EXPECT_EQ(texts(args[0]), (std::vector<std::string>{"brush", "pen"}));
+    EXPECT_EQ(facts.open_cursors(), 0u);
+}
+
+// A read of a word with one fact, followed by facts of other words, stands after that fact: it
+// reaches a fact of the word added at the end while its walk of the kind is not over.
+TEST_F(MachineTest, AReadOfAWordsLastFactReachesOneAddedWhileItsWalkGoesOn) {
+    add_noun("紙", "paper");
+    add_noun("墨", "ink");
+    add_noun("筆", "brush");
+    std::vector<Value> args{big5("紙"), big5("筆"), 0};
+    ASSERT_TRUE(run("readings_while_changing", args));
+    EXPECT_EQ(texts(args[2]), (std::vector<std::string>{"paper", "more"}));
+    // The read's own fact taken out, the walk goes on from where it stood.
+    std::vector<Value> again{big5("墨"), big5("墨"), 0};
+    ASSERT_TRUE(run("readings_while_changing", again));
+    EXPECT_EQ(texts(again[2]), (std::vector<std::string>{"ink", "more"}));
+    EXPECT_EQ(facts.open_cursors(), 0u);
+}
+
+TEST_F(MachineTest, AReadOfAWordsLastFactMissesOneAddedAfterItsWalkRanOut) {
+    add_noun("紙", "paper");
+    add_noun("墨", "ink");
+    // The walk of 紙 stood at 墨, the kind's last fact: taken out, the walk is over.
+    std::vector<Value> args{big5("紙"), big5("墨"), 0};
+    ASSERT_TRUE(run("readings_while_changing", args));
+    EXPECT_EQ(texts(args[2]), (std::vector<std::string>{"paper"}));
+    std::vector<Value> later{big5("紙"), big5("紙"), 0};
+    ASSERT_TRUE(run("readings_while_changing", later));
+    EXPECT_EQ(texts(later[2]), (std::vector<std::string>{"paper", "more"}));
     EXPECT_EQ(facts.open_cursors(), 0u);
 }
 

@@ -32,6 +32,11 @@ inline constexpr Relation<In<Int>, In<Int>, In<Int>, Out<Int>, Out<Int>, Out<Int
 inline constexpr Relation<In<Int>, In<Int>, In<Int>, In<Int>, Out<Int>, Out<Int>> turned_to{"turned_to"};
 inline constexpr Relation<Out<Strlist>> nouns_of_book{"nouns_of_book"};
 inline constexpr Relation<Out<Strlist>> nouns_while_adding{"nouns_while_adding"};
+/// (Word, Gone, Readings): every noun reading of Word, where the first takes Gone's first reading
+/// out and adds the reading "more" of Word at the end, while the read of Word stands after it.
+inline constexpr Relation<In<Text>, In<Text>, Out<Strlist>> readings_while_changing{
+    "readings_while_changing"};
+inline constexpr Relation<In<Text>, In<Text>> change_once{"change_once"};
 inline constexpr Relation<In<Text>, Out<Text>> remove_noun{"remove_noun"};
 inline constexpr Relation<In<Text>, Out<Text>> negated_step{"negated_step"};
 inline constexpr Relation<In<Text>, Out<Strlist>> negated_step_readings{"negated_step_readings"};
@@ -115,6 +120,10 @@ inline constexpr Relation<In<Text>, Out<Text>> negated_calls{"negated_calls"};
 inline constexpr Relation<In<Text>, Out<Strlist>> negated_answers{"negated_answers"};
 inline constexpr Relation<In<Text>, Out<Text>> tested_calls{"tested_calls"};
 inline constexpr Relation<In<Text>, Out<Strlist>> tested_answers{"tested_answers"};
+/// (Word, Answer): tests in C++ of Word joined with literals before and after it, each answering
+/// where Word makes its test hold.
+inline constexpr Relation<In<Text>, Out<Text>> placed_joins{"placed_joins"};
+inline constexpr Relation<In<Text>, Out<Strlist>> placed_join_answers{"placed_join_answers"};
 inline constexpr Relation<In<Text>> picky{"picky"};
 inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
 inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
@@ -447,6 +456,23 @@ void negated_natives() {
         TextVar R;
         rules.rule("every answer") = {collect(R, {tested_calls(Word, R)}, All)};
     }
+    // Tests with the word given between, before and after literals, one of them behind a join
+    // whose whole is thrown away, and one negated.
+    {
+        Rules<placed_joins> rules;
+        auto [Word, Answer] = rules.arguments();
+        rules.rule("between literals") = {text_join("a", Word, "ab"), Answer == "b between"};
+        rules.rule("after literals") = {Answer == "xy after", text_join("x", "y", Word)};
+        rules.rule("before a literal") = {
+            text_join(Word, "c", _), text_join(Word, "!", "b!"), Answer == "b before"};
+        rules.rule("not before one") = {!text_join(Word, "c", "dc"), Answer == "not d"};
+    }
+    {
+        Rules<placed_join_answers> rules;
+        auto [Word, All] = rules.arguments();
+        TextVar R;
+        rules.rule("every answer") = {collect(R, {placed_joins(Word, R)}, All)};
+    }
 }
 
 void heads() {
@@ -602,6 +628,20 @@ void facts() {
         rules.rule("add while reading") = {
             collect(E, {is_noun("書", E), E == "book", add_last(is_noun("書", "added"))}, List),
         };
+    }
+    {
+        Rules<readings_while_changing> rules;
+        auto [Word, Gone, List] = rules.arguments();
+        TextVar E;
+        rules.rule("every reading, changing at the first") = {
+            collect(E, {is_noun(Word, E), change_once(Word, Gone)}, List)};
+    }
+    {
+        Rules<change_once> rules;
+        auto [Word, Gone] = rules.arguments();
+        rules.rule("the first time") = {
+            !is_noun(Word, "more"), remove(is_noun(Gone, _)), add_last(is_noun(Word, "more")), commit};
+        rules.rule("later") = {};
     }
     {
         Rules<remove_noun> rules;
