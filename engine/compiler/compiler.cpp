@@ -1701,6 +1701,40 @@ void ProgramCompiler::find_native_versions() {
           "any other item",
           "the end of the list"},
          Version::quick},
+        // The noun recogniser's test of the words after a dictionary noun, for a noun that none of
+        // its rules names.
+        {"noun_constraint",
+         "bCEP6",
+         {t_text, t_senlist},
+         "parser/recognisers/noun_constraints.cpp",
+         {"高度 before a verb",
+          "國 產 before a product",
+          "可能 before a verb",
+          "/ before a noun or an adjective",
+          "adjective, adjective and /",
+          "adjective before /",
+          "verb before 不 到",
+          "簽 before 過 or 了",
+          "determiner or verb before a noun",
+          "希望 before a verb",
+          "會 before a verb",
+          "noun of letter m before 產品",
+          "一點 before a noun",
+          "地 as the adverbial particle",
+          "像 before a noun",
+          "不同 before a noun or an adjective",
+          "verb before 得 and an adverb",
+          "verb before 得很",
+          "adverb before 地",
+          "accepted"},
+         Version::quick},
+        // The search for the 的 that closes a prepositional attribute, where no adjective may lead.
+        {"search_prep_de",
+         "bCEP4",
+         {t_senlist, t_senlist, t_senlist},
+         "parser/noun_phrases/attribute_tests.cpp",
+         {"an adjective with its own 的", "an adjective before a comma", "the first 的"},
+         Version::quick},
     };
     auto ends_with = [](const std::string& text, const std::string& end) {
         return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0 &&
@@ -1743,7 +1777,8 @@ void ProgramCompiler::find_native_versions() {
                                       "search_adj_de",
                                       "get_cons_list_0",
                                       "is_past_0",
-                                      "adjs_noun_constraint_0"}) {
+                                      "adjs_noun_constraint_0",
+                                      "noun_constraint"}) {
             for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
                 if (d_.relations[r].name == name) {
                     native_versions_.erase(r);

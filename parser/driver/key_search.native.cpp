@@ -386,7 +386,9 @@ std::optional<Split> anywhere_key_kept(const WordList& w, Value list, std::strin
 // on, or nothing where the search has failed. The compound keys, whose items each may read a
 // fact, are left to the full search from the first item. The key is not measured: it is asked
 // for its first byte and compared with the few keys that change the walk.
-std::optional<Value> plain_words_passed(const WordList& w, Value list, const char* key) {
+// Inline in its two callers: the walk is most of a search that finds nothing.
+[[gnu::always_inline]] inline std::optional<Value> plain_words_passed(const WordList& w, Value list,
+                                                                      const char* key) {
     const char first = key[0];
     if (first == '\0' || text_is(key, dui) || text_is(key, wei)) return list;
     for (; !w.at_end(list); list = w.tail(list)) {
@@ -433,6 +435,19 @@ bool searchkeystr1_0(Machine& m, Value* args, std::uint32_t) {
     const std::optional<Value> from = plain_words_passed(w, args[0], m.heap().text(args[1]));
     if (!from) return false;
     return give_dropped(w, args, *from);
+}
+
+// The search of searchkeystr1_0 for a key that a C++ version names itself: Words, Before, After
+// as that relation gives them for the key.
+bool search_dropped_key(Machine& m, const char* key, Value* args) {
+    WordList w(m);
+    const std::optional<Value> from = plain_words_passed(w, args[0], key);
+    if (!from) return false;
+    const std::optional<Split> split = stretch_key_dropped(w, args[0], *from, key);
+    if (!split) return false;
+    args[1] = w.build(split->before.view());
+    args[2] = split->after;
+    return true;
 }
 
 bool searchkey1_0(Machine& m, Value* args, std::uint32_t) {

@@ -7,15 +7,25 @@
 // reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/machine/machine.h"
 
 namespace talmo::natives {
+
+namespace global {
+bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned char letter);
+bool search_dropped_key(Machine& m, const char* key, Value* args);
+}  // namespace global
+
 namespace {
+
+using global::has_class_letter;
 
 // The words after the leading plain words given, in their order, or nothing where the words do not
 // begin with them.
@@ -48,6 +58,28 @@ bool is_one_of(std::string_view word, std::initializer_list<std::string_view> wo
 }
 
 constexpr std::string_view de = "\xAA\xBA";  // 的
+
+// The plain word after the first item of the words, or an empty text, as first_plain_word.
+std::string_view second_plain_word(const Heap& heap, Value words) {
+    if (heap.alternative(words) != alt_cons) return {};
+    return first_plain_word(heap, heap.argument(words, 1));
+}
+
+// Whether the word has a fact of the kind, read as a rule's read of the word alone reads it.
+bool has_fact_of(Machine& m, FactKind kind, Value word) {
+    FactStore& facts = m.facts();
+    if (facts.word_indexed(kind)) {
+        facts.note_word_read(kind, word);
+        return facts.has_word(kind, m.heap().text(word));
+    }
+    std::array<Value, max_fact_arity> args{};
+    const std::span<Value> answer(args.data(), static_cast<std::size_t>(fact_kind_info(kind).arity));
+    const Value given[1] = {word};
+    FactStore::CursorId cursor = FactStore::no_cursor;
+    const bool found = facts.first_answer(kind, 1u, given, answer, false, 0, cursor);
+    if (cursor != FactStore::no_cursor) facts.close(cursor);
+    return found;
+}
 
 }  // namespace
 
@@ -175,6 +207,21 @@ bool multi_cons(Machine& m, Value* args, std::uint32_t) {
     return heap.text_view(args[0]) != "\xA4\xA3" || !after_words(heap, args[1], {"\xA6\x50"});  // 不, 同
 }
 
+// Words, Before, After: the words split at their first 的, where they do not begin with a word
+// and 的, a comma or "^", after which the rules look for an adjective; there they are left to the
+// rules. Those rules fail at their look at the first two words, reading nothing, and the last one
+// splits at 的.
+bool search_prep_de_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value words = args[0];
+    if (heap.alternative(words) == alt_cons && heap.alternative(heap.argument(words, 0)) == sen::single &&
+        is_one_of(second_plain_word(heap, words), {de, ",", "^"}))
+        return false;
+    if (global::search_dropped_key(m, "\xAA\xBA", args)) return true;  // 的
+    m.quick_call_fails();
+    return false;
+}
+
 }  // namespace bCEP4
 
 namespace bCEP5 {
@@ -186,6 +233,58 @@ bool aux_cls_cons_quick(Machine& m, Value* args, std::uint32_t) {
 }
 
 }  // namespace bCEP5
+
+namespace bCEP6 {
+
+// Noun, Rest: whether the words after a dictionary noun leave it a noun. Most nouns are none of
+// the words its rules name; for those the rules only read whether the noun is an adjective, a
+// verb or an adverb and whether it has the noun letter m, and look at the first two words after
+// it. These make the same reads in the same order and give the same answer; where a rule would
+// go on to call a recogniser, the call is left to the rules.
+bool noun_constraint_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value noun = args[0];
+    const Value rest = args[1];
+    // 高度, 國, 可能, 簽, 建議, 此, 本, 作為, 希望, 會, 一點, 地, 像, 象, 不同
+    if (is_one_of(heap.text_view(noun),
+                  {"/",
+                   "\xB0\xAA\xAB\xD7",
+                   "\xB0\xEA",
+                   "\xA5\x69\xAF\xE0",
+                   "\xC3\xB1",
+                   "\xAB\xD8\xC4\xB3",
+                   "\xA6\xB9",
+                   "\xA5\xBB",
+                   "\xA7\x40\xAC\xB0",
+                   "\xA7\xC6\xB1\xE6",
+                   "\xB7\x7C",
+                   "\xA4\x40\xC2\x49",
+                   "\xA6\x61",
+                   "\xB9\xB3",
+                   "\xB6\x48",
+                   "\xA4\xA3\xA6\x50"}))
+        return false;
+    const std::string_view first = first_plain_word(heap, rest);
+    if (has_fact_of(m, f_is_adjective, noun) && (first == "/" || second_plain_word(heap, rest) == "/"))
+        return false;
+    const bool verb = has_fact_of(m, f_is_verb, noun);
+    if (verb && after_words(heap, rest, {"\xA4\xA3", "\xA8\xEC"})) {  // 不 到
+        m.quick_call_fails();
+        return false;
+    }
+    if (has_class_letter(m, "noun", noun, 'm')) return false;
+    // After a verb: 得 and an adverb, or 得很, which an ambiguous stretch may also hold.
+    if (verb && heap.alternative(rest) == alt_cons &&
+        (first.empty() || first == "\xB1\x6F" || first == "\xB1\x6F\xAB\xDC"))  // 得, 得很
+        return false;
+    if (has_fact_of(m, f_is_adverb, noun) && first == "\xA6\x61") {  // 地
+        m.quick_call_fails();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace bCEP6
 
 namespace bCEP7 {
 

@@ -84,12 +84,14 @@ bool bu_cheng(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP3
 namespace bCEP4 {
 bool multi_cons(Machine& m, Value* args, std::uint32_t given);
+bool search_prep_de_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP4
 namespace bCEP5 {
 bool aux_cls_cons_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP5
 namespace bCEP6 {
 bool check_de3(Machine& m, Value* args, std::uint32_t given);
+bool noun_constraint_quick(Machine& m, Value* args, std::uint32_t given);
 bool get_all(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP6
 }  // namespace talmo::natives
@@ -790,6 +792,37 @@ TEST_F(LeadingWords, ALeadingWordTestIsTheRulesTest) {
         {"bCEP4", "multi_cons", bCEP4::multi_cons, {{'t', "不"}, {'w', "同 意"}}, O::fails},
         {"bCEP4", "multi_cons", bCEP4::multi_cons, {{'t', "不"}, {'w', "同意"}}, O::answered},
         {"bCEP4", "multi_cons", bCEP4::multi_cons, {{'t', "很"}, {'w', "同 意"}}, O::answered},
+        {"bCEP4",
+         "search_prep_de",
+         bCEP4::search_prep_de_quick,
+         {{'w', "桌子 上 的 書 的"}, {'o', ""}, {'o', ""}},
+         O::answered},
+        {"bCEP4",
+         "search_prep_de",
+         bCEP4::search_prep_de_quick,
+         {{'w', "桌子 上"}, {'o', ""}, {'o', ""}},
+         O::fails},
+        {"bCEP4", "search_prep_de", bCEP4::search_prep_de_quick, {{'w', ""}, {'o', ""}, {'o', ""}}, O::fails},
+        {"bCEP4",
+         "search_prep_de",
+         bCEP4::search_prep_de_quick,
+         {{'w', "桌子 上 , 的 書"}, {'o', ""}, {'o', ""}},
+         O::fails},
+        {"bCEP4",
+         "search_prep_de",
+         bCEP4::search_prep_de_quick,
+         {{'w', "好 的 書"}, {'o', ""}, {'o', ""}},
+         O::left},
+        {"bCEP4",
+         "search_prep_de",
+         bCEP4::search_prep_de_quick,
+         {{'w', "好 , 書 的"}, {'o', ""}, {'o', ""}},
+         O::left},
+        {"bCEP4",
+         "search_prep_de",
+         bCEP4::search_prep_de_quick,
+         {{'w', "好 ^ 書 的"}, {'o', ""}, {'o', ""}},
+         O::left},
         {"bCEP1",
          "adjective_de_cons",
          bCEP1::adjective_de_cons_quick,
@@ -958,4 +991,67 @@ TEST_F(LeadingWords, AnAdverbialOfCauseIsRefusedAsTheRulesRefuseIt) {
 }
 
 }  // namespace
+// The words after a dictionary noun: a noun that no rule names is refused before 不 到 where it is
+// a verb, and before 地 where it is an adverb, and taken otherwise, with the rules' reads; where a
+// rule would ask a recogniser (a slash after an adjective, 得 after a verb, 產品 after a noun of
+// letter m, a word a rule names), the call is left to the rules.
+TEST_F(LeadingWords, TheWordsAfterANounAreJudgedAsTheRulesJudgeThem) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    add(f_is_verb, {text("跑"), text("run")});
+    add(f_is_adjective, {text("大"), text("big")});
+    add(f_is_adverb, {text("慢"), text("slowly")});
+    add(f_noun_property0, {text("鋼"), text("m")});
+    const std::pair<const char*, const char*> answered[] = {
+        {"書", "很 好"},
+        {"書", ""},
+        {"書", "{不 到|不到}"},
+        {"書", "得 快"},
+        {"跑", "不 好"},
+        {"跑", "到 不"},
+        {"大", "型 號"},
+        {"大", "不 到"},
+        {"慢", "走 地"},
+    };
+    const std::pair<const char*, const char*> refused[] = {
+        {"跑", "不 到 家"},
+        {"慢", "地 走"},
+    };
+    const std::pair<const char*, const char*> left[] = {
+        {"跑", "得 快"},
+        {"跑", "得很"},
+        {"跑", "{得 很|得很}"},
+        {"大", "小 / 型"},
+        {"大", "/ 型"},
+        {"鋼", "產品"},
+        {"鋼", "書"},
+        {"會", "去"},
+        {"/", "書"},
+        {"地", "上"},
+        {"不同", "書"},
+    };
+    FactStore& facts = machine().facts();
+    auto quick = [&](const char* noun, const char* after, bool expected) {
+        SCOPED_TRACE(std::string(noun) + " before " + after);
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> args{text(noun), words(after)};
+        EXPECT_EQ(natives::bCEP6::noun_constraint_quick(machine(), args.data(), 0b11), expected);
+        const std::vector<bool> quick_reads = all_reads(machine());
+        const bool failed = machine().quick_call_failed();
+        facts.reset_stamps();
+        EXPECT_EQ(run("noun_constraint", args), expected);
+        EXPECT_EQ(quick_reads, all_reads(machine()));
+        return failed;
+    };
+    for (const auto& [noun, after] : answered) EXPECT_FALSE(quick(noun, after, true));
+    for (const auto& [noun, after] : refused) EXPECT_TRUE(quick(noun, after, false));
+    for (const auto& [noun, after] : left) {
+        SCOPED_TRACE(std::string(noun) + " before " + after);
+        machine().forget_quick_call();
+        std::vector<Value> args{text(noun), words(after)};
+        EXPECT_FALSE(natives::bCEP6::noun_constraint_quick(machine(), args.data(), 0b11));
+        EXPECT_FALSE(machine().quick_call_failed());
+    }
+}
+
 }  // namespace talmo::testing
