@@ -692,9 +692,20 @@ std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t rela
         return known_failure;
     }
     ++replayed_calls_;
-    // As give_answer_in_place, up to the first answer stored by content, whose building is left to
-    // that, so that the answers most calls give are written without a call, and so without
-    // saving registers.
+    // A test's answer writes nothing: the loop that writes answers, and the registers it saves,
+    // are apart.
+    const CallInfo& info = call_info_[relation_id];
+    if (info.produced_mask != 0) return give_known_answer(known, relation_id, pc, caller);
+    pc_ = pc + 2 + info.arity;
+    if (!facts_.reads_noted(known.reads)) return note_reads_of_answer(known.reads);
+    return known_answer;
+}
+
+// As give_known_call, for a call that produces arguments: as give_answer_in_place, up to the
+// first answer stored by content, whose building is left to that, so that the answers most calls
+// give are written without a call, and so without saving registers.
+std::int32_t Machine::give_known_answer(const KnownCall& known, std::uint32_t relation_id, std::uint32_t pc,
+                                        Value* caller) {
     const CallInfo& info = call_info_[relation_id];
     const std::uint32_t* operands = code_.data() + pc + 2;
     const std::uint32_t* words = answer_words_.data();

@@ -221,6 +221,8 @@ private:
                                                         std::uint32_t pc, Value* caller);
     [[gnu::noinline]] std::int32_t give_known_call(const KnownCall& known, std::uint32_t relation,
                                                    std::uint32_t pc, Value* caller);
+    [[gnu::noinline]] std::int32_t give_known_answer(const KnownCall& known, std::uint32_t relation,
+                                                     std::uint32_t pc, Value* caller);
     std::int32_t remembered_call(std::uint32_t relation);
     std::uint64_t write_key(std::uint32_t relation);
     std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
