@@ -48,7 +48,66 @@ std::uint64_t relation_hash(std::uint32_t relation) { return with_part(0xcbf29ce
 // of the first handle, which the multiplications that follow mix into every bit they keep.
 std::uint64_t handles_start(std::uint32_t relation) { return std::uint64_t{relation} << 32; }
 
+// The words of the instruction at pc of the program's code, operands included.
+std::uint32_t instruction_words(const Program& program, std::uint32_t pc) {
+    const std::uint32_t* code = program.code;
+    const std::uint32_t op = code[pc];
+    if (is_pure_op(op)) return 1 + pure_operand_count(code, pc);
+    switch (op) {
+        case op_not_begin:
+        case op_collect_begin:
+        case op_collect_add:
+        case op_collect_end:
+        case op_each:
+            return 3;
+        case op_build:
+            return 4 + code[pc + 3];
+        case op_call:
+            return 2 + program.relations[code[pc + 1]].arity;
+        case op_native:
+            return 3 + program.relations[code[pc + 1]].arity;
+        case op_mark:
+        case op_cut:
+        case op_abort:
+        case op_not_end:
+        case op_fact_remove_kind:
+        case op_fact_clear:
+            return 2;
+        case op_fact_read:
+        case op_fact_remove:
+        case op_fact_add:
+            return 3 + fact_kind_info(static_cast<FactKind>(code[pc + 1])).arity;
+        default:
+            return 1;
+    }
+}
+
 }  // namespace
+
+// Whether the calls of a relation are worth remembering: one of many rules, or a test whose rules
+// call relations of many rules often enough. A rule's code runs from its head to the next rule's.
+bool Machine::worth_remembering(const Program& program, const RelationInfo& relation) {
+    auto can_be_remembered = [](const RelationInfo& r) {
+        return r.native < 0 && r.given_mask != 0 && r.arity <= remembered_max_arity;
+    };
+    if (!can_be_remembered(relation)) return false;
+    if (relation.rule_count >= remembered_min_rules) return true;
+    if (relation.arity >= 32 || relation.given_mask != (1u << relation.arity) - 1u) return false;
+    std::uint32_t calls = 0;
+    for (std::uint32_t r = relation.first_rule; r < relation.first_rule + relation.rule_count; ++r) {
+        const std::uint32_t head = program.rules[r].head;
+        const std::uint32_t next = r + 1 < program.rule_count ? program.rules[r + 1].head : 0;
+        const std::uint32_t end = next > head ? next : program.code_words;
+        for (std::uint32_t pc = head; pc < end; pc += instruction_words(program, pc)) {
+            if (program.code[pc] != op_call) continue;
+            const RelationInfo& called = program.relations[program.code[pc + 1]];
+            if (can_be_remembered(called) && called.rule_count >= remembered_min_rules &&
+                ++calls >= remembered_test_min_calls)
+                return true;
+        }
+    }
+    return false;
+}
 
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     : program_(program),
@@ -61,8 +120,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
-        const bool memo_fits = relation.arity <= remembered_max_arity;
-        if (memo_fits) std::copy(relation.types, relation.types + relation.arity, lookups_[r].types.begin());
+        if (relation.arity <= remembered_max_arity)
+            std::copy(relation.types, relation.types + relation.arity, lookups_[r].types.begin());
         std::uint32_t produced = ~relation.given_mask;
         if (relation.arity < 32) produced &= (1u << relation.arity) - 1u;
         call_info_[r] = {relation.given_mask,
@@ -70,9 +129,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                          relation.frame_slots,
                          static_cast<std::uint16_t>(relation.arity),
                          relation.quick >= 0 && relation.arity <= native_call_arguments,
-                         !reference_build && relation.native < 0 &&
-                             relation.rule_count >= remembered_min_rules && relation.given_mask != 0 &&
-                             memo_fits,
+                         !reference_build && worth_remembering(program, relation),
                          relation.native >= 0  ? program.natives[relation.native]
                          : relation.quick >= 0 ? program.natives[relation.quick]
                                                : nullptr};
@@ -636,9 +693,20 @@ std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t rela
         return known_failure;
     }
     ++replayed_calls_;
-    // As give_answer_in_place, up to the first answer stored by content, whose building is left to
-    // that, so that the answers most calls give are written without a call, and so without
-    // saving registers.
+    // A test's answer writes nothing: the loop that writes answers, and the registers it saves,
+    // are apart.
+    const CallInfo& info = call_info_[relation_id];
+    if (info.produced_mask != 0) return give_known_answer(known, relation_id, pc, caller);
+    pc_ = pc + 2 + info.arity;
+    if (!facts_.reads_noted(known.reads)) return note_reads_of_answer(known.reads);
+    return known_answer;
+}
+
+// As give_known_call, for a call that produces arguments: as give_answer_in_place, up to the
+// first answer stored by content, whose building is left to that, so that the answers most calls
+// give are written without a call, and so without saving registers.
+std::int32_t Machine::give_known_answer(const KnownCall& known, std::uint32_t relation_id, std::uint32_t pc,
+                                        Value* caller) {
     const CallInfo& info = call_info_[relation_id];
     const std::uint32_t* operands = code_.data() + pc + 2;
     const std::uint32_t* words = answer_words_.data();

@@ -39,8 +39,12 @@ class Machine {
 public:
     static constexpr std::uint32_t frame_capacity = 4u << 20;  // words
     static constexpr std::uint32_t choice_point_capacity = 1u << 19;
-    // Relations with fewer rules are cheaper to run again than to look up.
+    // Relations with fewer rules are cheaper to run again than to look up,
     static constexpr std::uint32_t remembered_min_rules = 8;
+    // but for a test (a relation that produces nothing) whose rules make this many calls of
+    // relations remembered for their rules: each call found again saves their lookups, and its
+    // answer is stored with nothing to copy.
+    static constexpr std::uint32_t remembered_test_min_calls = 4;
     // Once changes of a kind have put this many remembered calls out of date in a query, its word
     // reads are followed (FactStore::follow_word_reads), so that a call that read it only for some
     // words stays known past changes for others. In most queries no kind comes near, and no read
@@ -229,6 +233,8 @@ private:
                                                         std::uint32_t pc, Value* caller);
     [[gnu::noinline]] std::int32_t give_known_call(const KnownCall& known, std::uint32_t relation,
                                                    std::uint32_t pc, Value* caller);
+    [[gnu::noinline]] std::int32_t give_known_answer(const KnownCall& known, std::uint32_t relation,
+                                                     std::uint32_t pc, Value* caller);
     std::int32_t remembered_call(std::uint32_t relation);
     std::uint64_t write_key(std::uint32_t relation);
     std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
@@ -678,6 +684,7 @@ private:
     // a copy here, in the line that the call's probe has just read, rather than in the program's
     // tables. A relation of more arguments than the copy holds is not remembered.
     static constexpr std::uint32_t remembered_max_arity = 16;
+    static bool worth_remembering(const Program& program, const RelationInfo& relation);
     struct alignas(64) Lookups {
         std::uint64_t made = 0;
         std::uint64_t found = 0;

@@ -825,6 +825,21 @@ TEST(MachineMemoryTest, ARelationWhoseCallsAreSeldomFoundAgainIsNoLongerRemember
     }
 }
 
+TEST_F(MachineTest, ATestOfFewRulesIsRememberedWhenItsRulesCallRememberedRelationsOften) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // Each query calls the relation twice on a word without nouns. The first call runs picky once
+    // and knows it from then on, once for each later rule; a second call of a remembered test is
+    // one known failure, of any other as many as its rules.
+    for (auto [relation, word, skips] : {std::tuple{"picky_four_ways_twice", "硯", 3 + 1},
+                                         std::tuple{"picky_three_ways_twice", "墨", 2 + 3},
+                                         std::tuple{"picky_four_ways_giving_twice", "紙", 3 + 4}}) {
+        std::vector<Value> args = {big5(word)};
+        const std::uint64_t skipped = machine.skipped_calls();
+        ASSERT_TRUE(run(relation, args)) << relation;
+        EXPECT_EQ(machine.skipped_calls(), skipped + skips) << relation;
+    }
+}
+
 TEST_F(MachineTest, EachQueryAfterAMuchLargerOneKnowsOnlyItsOwnFailedCalls) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // The first query fills many buckets. Each later one calls picky on two words, each twice,

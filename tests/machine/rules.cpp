@@ -129,6 +129,12 @@ inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
 inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
 inline constexpr Relation<In<Strlist>> picky_list_twice{"picky_list_twice"};
 inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
+inline constexpr Relation<In<Text>> picky_four_ways{"picky_four_ways"};
+inline constexpr Relation<In<Text>> picky_three_ways{"picky_three_ways"};
+inline constexpr Relation<In<Text>, Out<Text>> picky_four_ways_giving{"picky_four_ways_giving"};
+inline constexpr Relation<In<Text>> picky_four_ways_twice{"picky_four_ways_twice"};
+inline constexpr Relation<In<Text>> picky_three_ways_twice{"picky_three_ways_twice"};
+inline constexpr Relation<In<Text>> picky_four_ways_giving_twice{"picky_four_ways_giving_twice"};
 inline constexpr Relation<In<Text>> wants_a_book{"wants_a_book"};
 inline constexpr Relation<In<Text>> a_book_after_a_new_fact{"a_book_after_a_new_fact"};
 inline constexpr Relation<In<Text>, Out<Text>> a_book_or_else{"a_book_or_else"};
@@ -908,6 +914,39 @@ void failing_calls() {
         Rules<picky_list_twice> rules;
         auto [Words] = rules.arguments();
         rules.rule("every word, twice") = {picky_list(Words), picky_list(Words)};
+    }
+    {
+        // Tests of few rules whose rules call picky, four times or three, and one of the same
+        // rules that gives an answer too.
+        Rules<picky_four_ways> four;
+        auto [Word] = four.arguments();
+        for (int i = 0; i < 4; ++i) four.rule("picky again") = {picky(Word)};
+    }
+    {
+        Rules<picky_three_ways> three;
+        auto [Word] = three.arguments();
+        for (int i = 0; i < 3; ++i) three.rule("picky again") = {picky(Word)};
+    }
+    {
+        Rules<picky_four_ways_giving> giving;
+        auto [Word, English] = giving.arguments();
+        for (int i = 0; i < 4; ++i) giving.rule("picky again") = {picky(Word), English == "e1"};
+    }
+    {
+        Rules<picky_four_ways_twice> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails twice") = {!picky_four_ways(Word), !picky_four_ways(Word)};
+    }
+    {
+        Rules<picky_three_ways_twice> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails twice") = {!picky_three_ways(Word), !picky_three_ways(Word)};
+    }
+    {
+        Rules<picky_four_ways_giving_twice> rules;
+        auto [Word] = rules.arguments();
+        TextVar E;
+        rules.rule("fails twice") = {!picky_four_ways_giving(Word, E), !picky_four_ways_giving(Word, E)};
     }
     {
         Rules<picky_after_a_new_fact> rules;
