@@ -701,4 +701,22 @@ private:
     bool quick_call_fails_ = false;
 };
 
+// Whether the word has a fact of the kind, its first argument, read as a rule's read of that word
+// alone reads it: the C++ versions of rules ask this where their rules would read the word, so that
+// the reads the memory of calls notes are the rules' own.
+inline bool has_fact_of(Machine& m, FactKind kind, Value word) {
+    FactStore& facts = m.facts();
+    if (facts.word_indexed(kind)) {
+        facts.note_word_read(kind, word);
+        return facts.has_word(kind, m.heap().text(word));
+    }
+    std::array<Value, max_fact_arity> args{};
+    const std::span<Value> answer(args.data(), static_cast<std::size_t>(fact_kind_info(kind).arity));
+    const Value given[1] = {word};
+    FactStore::CursorId cursor = FactStore::no_cursor;
+    const bool found = facts.first_answer(kind, 1u, given, answer, false, 0, cursor);
+    if (cursor != FactStore::no_cursor) facts.close(cursor);
+    return found;
+}
+
 }  // namespace talmo

@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,14 @@ constexpr bool is_word_byte(unsigned char b) { return is_letter(b) || is_digit(b
 // Case maps of the ASCII letters; every other byte, BIG5 bytes included, stays as it is.
 constexpr unsigned char lower_byte(unsigned char b) { return is_upper(b) ? b + ('a' - 'A') : b; }
 constexpr unsigned char upper_byte(unsigned char b) { return is_lower(b) ? b - ('a' - 'A') : b; }
+
+// Whether the text is one of the texts.
+inline bool is_one_of(std::string_view text, std::initializer_list<std::string_view> texts) {
+    for (std::string_view t : texts) {
+        if (text == t) return true;
+    }
+    return false;
+}
 
 // Texts hold no NUL byte, so lengths fit the engine's 32-bit integers.
 constexpr std::int32_t text_length(std::string_view text) { return static_cast<std::int32_t>(text.size()); }

@@ -279,28 +279,7 @@ namespace talmo::natives::global {
 
 namespace {
 
-bool is_one_of(std::string_view text, std::initializer_list<std::string_view> texts) {
-    for (std::string_view t : texts) {
-        if (text == t) return true;
-    }
-    return false;
-}
-
-// Whether the word has a fact of the kind, its first argument, as the rules read it.
-bool has_fact_of(Machine& m, FactKind kind, Value word) {
-    FactStore& facts = m.facts();
-    if (facts.word_indexed(kind)) {
-        facts.note_word_read(kind, word);
-        return facts.has_word(kind, m.heap().text(word));
-    }
-    std::array<Value, max_fact_arity> args{};
-    const std::span<Value> answer(args.data(), static_cast<std::size_t>(fact_kind_info(kind).arity));
-    const Value given[1] = {word};
-    FactStore::CursorId cursor = FactStore::no_cursor;
-    const bool found = facts.first_answer(kind, 1u, given, answer, false, 0, cursor);
-    if (cursor != FactStore::no_cursor) facts.close(cursor);
-    return found;
-}
+using text::is_one_of;
 
 // The English of the verb's first meaning, transitive ones first, whose marks hold `mark`, read
 // as vt_or_vi reads them up to that meaning; none where none has.

@@ -15,6 +15,7 @@
 #include "engine/machine/machine.h"
 #include "engine/text/context.h"
 #include "engine/text/numbers.h"
+#include "engine/text/text.h"
 
 namespace talmo::natives::global {
 bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned char letter);
@@ -46,28 +47,7 @@ namespace talmo::natives::bvek {
 
 namespace {
 
-bool is_one_of(std::string_view text, std::initializer_list<std::string_view> texts) {
-    for (std::string_view t : texts) {
-        if (text == t) return true;
-    }
-    return false;
-}
-
-// Whether the word has a fact of the word-indexed kind, as a rule's read of it alone finds.
-bool has_fact_of(Machine& m, FactKind kind, Value word) {
-    FactStore& facts = m.facts();
-    if (facts.word_indexed(kind)) {
-        facts.note_word_read(kind, word);
-        return facts.has_word(kind, m.heap().text(word));
-    }
-    std::array<Value, max_fact_arity> args{};
-    const std::span<Value> answer(args.data(), static_cast<std::size_t>(fact_kind_info(kind).arity));
-    const Value given[1] = {word};
-    FactStore::CursorId cursor = FactStore::no_cursor;
-    const bool found = facts.first_answer(kind, 1u, given, answer, false, 0, cursor);
-    if (cursor != FactStore::no_cursor) facts.close(cursor);
-    return found;
-}
+using text::is_one_of;
 
 // is_surname: a void reading marked Z and N, or one of the fixed surnames; every void reading is
 // read until one is marked so.

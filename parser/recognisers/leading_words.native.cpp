@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/machine/machine.h"
+#include "engine/text/text.h"
 
 namespace talmo::natives {
 
@@ -50,12 +51,7 @@ std::string_view first_plain_word(const Heap& heap, Value words) {
     return heap.text_view(heap.argument(item, 0));
 }
 
-bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
-    for (std::string_view listed : words) {
-        if (word == listed) return true;
-    }
-    return false;
-}
+using text::is_one_of;
 
 constexpr std::string_view de = "\xAA\xBA";  // 的
 
@@ -63,22 +59,6 @@ constexpr std::string_view de = "\xAA\xBA";  // 的
 std::string_view second_plain_word(const Heap& heap, Value words) {
     if (heap.alternative(words) != alt_cons) return {};
     return first_plain_word(heap, heap.argument(words, 1));
-}
-
-// Whether the word has a fact of the kind, read as a rule's read of the word alone reads it.
-bool has_fact_of(Machine& m, FactKind kind, Value word) {
-    FactStore& facts = m.facts();
-    if (facts.word_indexed(kind)) {
-        facts.note_word_read(kind, word);
-        return facts.has_word(kind, m.heap().text(word));
-    }
-    std::array<Value, max_fact_arity> args{};
-    const std::span<Value> answer(args.data(), static_cast<std::size_t>(fact_kind_info(kind).arity));
-    const Value given[1] = {word};
-    FactStore::CursorId cursor = FactStore::no_cursor;
-    const bool found = facts.first_answer(kind, 1u, given, answer, false, 0, cursor);
-    if (cursor != FactStore::no_cursor) facts.close(cursor);
-    return found;
 }
 
 }  // namespace
