@@ -39,56 +39,9 @@ bool is_head_op(std::uint32_t op) {
 // Length in words of the instruction at code[pc].
 std::uint32_t instruction_length(const std::vector<std::uint32_t>& code, std::size_t pc,
                                  const std::vector<CompiledRelation>& relations) {
-    switch (code[pc]) {
-        case op_head_end:
-        case op_exit:
-        case op_commit:
-        case op_fail:
-            return 1;
-        case op_match:
-            return 4 + code[pc + 2];
-        case op_eq_int:
-        case op_ne_int:
-        case op_eq_text:
-        case op_ne_text:
-        case op_eq_real:
-        case op_ne_real:
-        case op_move:
-        case op_not_begin:
-        case op_collect_begin:
-        case op_collect_add:
-        case op_collect_end:
-            return 3;
-        case op_eq_term:
-        case op_ne_term:
-        case op_eq_text_literal:
-        case op_ne_text_literal:
-            return 4;
-        case op_compare:
-        case op_arith:
-            return 5;
-        case op_build:
-            return 4 + code[pc + 3];
-        case op_call:
-            return 2 + relations[code[pc + 1]].types.size();
-        case op_native:
-            return 3 + relations[code[pc + 1]].types.size();
-        case op_each:
-            return 3;
-        case op_mark:
-        case op_cut:
-        case op_abort:
-        case op_not_end:
-        case op_fact_remove_kind:
-        case op_fact_clear:
-            return 2;
-        case op_fact_read:
-        case op_fact_remove:
-        case op_fact_add:
-            return 3 + fact_kind_info(static_cast<FactKind>(code[pc + 1])).arity;
-        default:
-            return 1;
-    }
+    return instruction_words(code.data(), pc, [&](std::uint32_t relation) {
+        return static_cast<std::uint32_t>(relations[relation].types.size());
+    });
 }
 
 struct RelationVariant {

@@ -50,36 +50,8 @@ std::uint64_t handles_start(std::uint32_t relation) { return std::uint64_t{relat
 
 // The words of the instruction at pc of the program's code, operands included.
 std::uint32_t instruction_words(const Program& program, std::uint32_t pc) {
-    const std::uint32_t* code = program.code;
-    const std::uint32_t op = code[pc];
-    if (is_pure_op(op)) return 1 + pure_operand_count(code, pc);
-    switch (op) {
-        case op_not_begin:
-        case op_collect_begin:
-        case op_collect_add:
-        case op_collect_end:
-        case op_each:
-            return 3;
-        case op_build:
-            return 4 + code[pc + 3];
-        case op_call:
-            return 2 + program.relations[code[pc + 1]].arity;
-        case op_native:
-            return 3 + program.relations[code[pc + 1]].arity;
-        case op_mark:
-        case op_cut:
-        case op_abort:
-        case op_not_end:
-        case op_fact_remove_kind:
-        case op_fact_clear:
-            return 2;
-        case op_fact_read:
-        case op_fact_remove:
-        case op_fact_add:
-            return 3 + fact_kind_info(static_cast<FactKind>(code[pc + 1])).arity;
-        default:
-            return 1;
-    }
+    return talmo::instruction_words(
+        program.code, pc, [&](std::uint32_t relation) { return program.relations[relation].arity; });
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "engine/model/fact_kinds.h"
 #include "engine/model/types.h"
 #include "engine/model/value.h"
 
@@ -145,6 +147,41 @@ inline std::uint32_t pure_operand_count(const std::uint32_t* code, std::uint32_t
     if (op >= op_count) return 0;
     const std::uint32_t count = pure_operand_counts[op];
     return count != pure_operands_by_arity ? count : 2 + code[pc + 2] + 1;
+}
+
+// The words of the instruction at pc, operands included, in code as the rule compiler writes it;
+// `arity` gives a relation's number of arguments.
+template <class Arity>
+std::uint32_t instruction_words(const std::uint32_t* code, std::size_t pc, Arity arity) {
+    const std::uint32_t op = code[pc];
+    if (is_pure_op(op)) return 1 + pure_operand_count(code, static_cast<std::uint32_t>(pc));
+    switch (op) {
+        case op_not_begin:
+        case op_collect_begin:
+        case op_collect_add:
+        case op_collect_end:
+        case op_each:
+            return 3;
+        case op_build:
+            return 4 + code[pc + 3];
+        case op_call:
+            return 2 + arity(code[pc + 1]);
+        case op_native:
+            return 3 + arity(code[pc + 1]);
+        case op_mark:
+        case op_cut:
+        case op_abort:
+        case op_not_end:
+        case op_fact_remove_kind:
+        case op_fact_clear:
+            return 2;
+        case op_fact_read:
+        case op_fact_remove:
+        case op_fact_add:
+            return 3 + fact_kind_info(static_cast<FactKind>(code[pc + 1])).arity;
+        default:
+            return 1;
+    }
 }
 
 struct RelationInfo {
