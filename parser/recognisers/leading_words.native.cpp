@@ -16,6 +16,7 @@
 
 #include "engine/machine/machine.h"
 #include "engine/text/text.h"
+#include "parser/recognisers/usual_calls.native.h"
 
 namespace talmo::natives {
 
@@ -28,19 +29,7 @@ namespace {
 
 using global::has_class_letter;
 
-// The words after the leading plain words given, in their order, or nothing where the words do not
-// begin with them.
-std::optional<Value> after_words(const Heap& heap, Value words,
-                                 std::initializer_list<std::string_view> leading) {
-    for (std::string_view word : leading) {
-        if (heap.alternative(words) != alt_cons) return std::nullopt;
-        const Value item = heap.argument(words, 0);
-        if (heap.alternative(item) != sen::single || heap.text_view(heap.argument(item, 0)) != word)
-            return std::nullopt;
-        words = heap.argument(words, 1);
-    }
-    return words;
-}
+using recognisers::after_words;
 
 // The first word of the words where it is a plain one; an empty text where there is none, or an
 // ambiguous stretch leads: no rule here takes either for a word of its own.

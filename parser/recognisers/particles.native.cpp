@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/machine/machine.h"
+#include "parser/recognisers/usual_calls.native.h"
 
 namespace talmo::natives {
 namespace {
@@ -34,19 +35,7 @@ bool drop_first(Machine& m, Value* args, std::initializer_list<std::string_view>
     return true;
 }
 
-// The words after the leading plain words given, in their order, or nothing where the words do not
-// begin with them.
-std::optional<Value> after_words(const Heap& heap, Value words,
-                                 std::initializer_list<std::string_view> leading) {
-    for (std::string_view word : leading) {
-        if (heap.alternative(words) != alt_cons) return std::nullopt;
-        const Value item = heap.argument(words, 0);
-        if (heap.alternative(item) != sen::single || heap.text_view(heap.argument(item, 0)) != word)
-            return std::nullopt;
-        words = heap.argument(words, 1);
-    }
-    return words;
-}
+using recognisers::after_words;
 
 // Words, Rest: the words after a leading plain word of the group, or the words themselves. An item
 // is one word, so at most one of the group's words leads them.

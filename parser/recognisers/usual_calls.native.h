@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string_view>
 
 #include "engine/machine/machine.h"
@@ -34,6 +36,20 @@ inline bool begins(const Heap& heap, Value words, std::string_view first, std::s
     if (second.empty()) return true;
     const Value rest = heap.argument(words, 1);
     return heap.alternative(rest) == alt_cons && is_word(single_word(heap, heap.argument(rest, 0)), second);
+}
+
+// The words after the leading plain words given, in their order, or nothing where the words do not
+// begin with them.
+inline std::optional<Value> after_words(const Heap& heap, Value words,
+                                        std::initializer_list<std::string_view> leading) {
+    for (std::string_view word : leading) {
+        if (heap.alternative(words) != alt_cons) return std::nullopt;
+        const Value item = heap.argument(words, 0);
+        if (heap.alternative(item) != sen::single || heap.text_view(heap.argument(item, 0)) != word)
+            return std::nullopt;
+        words = heap.argument(words, 1);
+    }
+    return words;
 }
 
 // How a quick version's call came out.
