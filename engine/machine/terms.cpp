@@ -838,6 +838,20 @@ private:
     std::uint32_t top_;
 };
 
+// The cells of a list of `count` elements, laid out together, each one's tail the next, their
+// heads 0 until the elements are built into them.
+template <class Memory>
+[[gnu::always_inline]] inline Value list_cells(Memory& memory, std::uint32_t count) {
+    const Value first = memory.allocate(12 * count);
+    Value* cell = memory.words(first);
+    for (std::uint32_t i = 0; i < count; ++i, cell += 3) {
+        cell[0] = alt_cons;
+        cell[1] = 0;
+        cell[2] = i + 1 < count ? first + 12 * (i + 1) : nil_value;
+    }
+    return first;
+}
+
 // Builds the integer, char, real or text at words[at] in working memory; advances at past it. A
 // text is copied a word at a time: its stored words are zero past its bytes, so the word that
 // holds its last bytes brings the NUL with it, and a text of whole words gets a zero word.
@@ -894,18 +908,11 @@ Value rebuild_compound(Memory& memory, TypeId type, const std::uint32_t* words, 
                 *slot = nil_value;
             } else {
                 check_level(level);
-                // The cells are laid out together; each one's tail is the next.
-                const Value first = memory.allocate(12 * count);
+                const Value first = list_cells(memory, count);
                 *slot = first;
-                Value* cell = memory.words(first);
-                for (std::uint32_t i = 0; i < count; ++i, cell += 3) {
-                    cell[0] = alt_cons;
-                    cell[1] = 0;
-                    cell[2] = i + 1 < count ? first + 12 * (i + 1) : nil_value;
-                }
                 const TypeId element = shapes.element(part_type);
                 const Form form = shapes.form(element);
-                cell = memory.words(first);
+                Value* cell = memory.words(first);
                 if (is_leaf(form)) {
                     for (std::uint32_t i = 0; i < count; ++i, cell += 3)
                         cell[1] = rebuild_leaf(memory, form, words, at);
@@ -988,17 +995,11 @@ public:
                 *slot = nil_value;
                 return from;
             }
-            const Value first = memory_.allocate(12 * count);
+            const Value first = list_cells(memory_, count);
             *slot = first;
-            Value* cell = memory_.words(first);
-            for (std::uint32_t i = 0; i < count; ++i, cell += 3) {
-                cell[0] = alt_cons;
-                cell[1] = 0;
-                cell[2] = i + 1 < count ? first + 12 * (i + 1) : nil_value;
-            }
             const TypeId element = shapes_.element(type);
             const Form form = shapes_.form(element);
-            cell = memory_.words(first);
+            Value* cell = memory_.words(first);
             if (is_leaf(form)) {
                 for (std::uint32_t i = 0; i < count; ++i, cell += 3) cell[1] = leaf(form, from);
             } else {
