@@ -1,5 +1,6 @@
 // Word limits: what a settled word and the word before it do to each other's facts.
 #include "tests/lexical-facts/lexical_fixture.h"
+#include "tests/support/fact_reads.h"
 
 namespace talmo::natives::bvek {
 bool limit_word_quick(Machine& m, Value* args, std::uint32_t given);
@@ -166,12 +167,7 @@ TEST_F(LimitsTest, APlainPairIsSettledInCppAsByTheRules) {
         {"大", "所說", false},      // a verb with 所
     };
     FactStore& store = machine().facts();
-    auto reads = [&] {
-        std::vector<bool> read;
-        for (std::size_t kind = 0; kind < fact_kind_count; ++kind)
-            read.push_back(store.last_read(static_cast<FactKind>(kind)) != 0);
-        return read;
-    };
+    auto reads = [&] { return kinds_read(store); };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.previous) + " " + c.word);
         const std::string before = trimmed();

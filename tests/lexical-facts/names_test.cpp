@@ -1,5 +1,6 @@
 // Personal names: surname marks, the tests on name characters, and the name pass.
 #include "tests/lexical-facts/lexical_fixture.h"
+#include "tests/support/fact_reads.h"
 
 namespace talmo::natives::bvek {
 bool ass_surname_quick(Machine& m, Value* args, std::uint32_t given);
@@ -213,12 +214,7 @@ TEST_F(NamesTest, ANamePassWithoutNamesIsSettledInCpp) {
         {{"阿", "阿", "阿", "·", "阿", "阿"}, false},
     };
     FactStore& store = machine().facts();
-    auto reads = [&] {
-        std::vector<bool> read;
-        for (std::size_t kind = 0; kind < fact_kind_count; ++kind)
-            read.push_back(store.last_read(static_cast<FactKind>(kind)) != 0);
-        return read;
-    };
+    auto reads = [&] { return kinds_read(store); };
     const std::size_t nouns = store.count(f_is_noun);
     for (const auto& [items, settled] : cases) {
         SCOPED_TRACE(::testing::PrintToString(items));

@@ -1,6 +1,7 @@
 // Dictionary lookup: the user dictionary's classes in front, its idioms merged in by length; and
 // the Escape key, which abandons the translation from any lookup.
 #include "tests/lexical-keys/lexical_fixture.h"
+#include "tests/support/fact_reads.h"
 
 namespace talmo::natives::bvek {
 bool lookupuserdic_quick(Machine& m, Value* args, std::uint32_t given);
@@ -78,14 +79,6 @@ TEST_F(Lookup, EscapeLeavesTheStageWithoutItsTidyingUp) {
     EXPECT_EQ(facts(f_save_words), std::vector<std::string>{"save_words([])"});
 }
 
-// Which kinds of facts were read since the stamps began again.
-std::vector<bool> kinds_read(Machine& m) {
-    std::vector<bool> read;
-    for (std::size_t kind = 0; kind < fact_kind_count; ++kind)
-        read.push_back(m.facts().last_read(static_cast<FactKind>(kind)) != 0);
-    return read;
-}
-
 // With no user dictionary open a word has no user entry, found by one read of the index that is
 // not there; the optimized build answers so in C++ at a call from a rule, with that read. With
 // one open, the rules look the word up.
@@ -99,7 +92,7 @@ TEST_F(Lookup, WithNoUserDictionaryAWordHasNoUserEntry) {
         ASSERT_TRUE(run("lookupuserdic", rules));
         EXPECT_EQ(rules[1], nil_value);
         EXPECT_EQ(rules[2], nil_value);
-        const std::vector<bool> rules_read = kinds_read(machine());
+        const std::vector<bool> rules_read = kinds_read(machine().facts());
         EXPECT_TRUE(rules_read[f_bt1]);
         if (reference_build) continue;
         facts.reset_stamps();
@@ -107,7 +100,7 @@ TEST_F(Lookup, WithNoUserDictionaryAWordHasNoUserEntry) {
         EXPECT_TRUE(natives::bvek::lookupuserdic_quick(machine(), quick.data(), 0b001));
         EXPECT_EQ(quick[1], nil_value);
         EXPECT_EQ(quick[2], nil_value);
-        EXPECT_EQ(kinds_read(machine()), rules_read);
+        EXPECT_EQ(kinds_read(machine().facts()), rules_read);
     }
     EXPECT_EQ(entry("中"),
               "[class(3,[mean(\"middle\",\"g\")])] "

@@ -15,6 +15,7 @@
 
 #include "engine/machine/terms.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/fact_reads.h"
 
 namespace talmo::natives::global {
 bool preposition_0_quick(Machine& m, Value* args, std::uint32_t given);
@@ -386,14 +387,6 @@ TEST_F(UsualCalls, ADateNounIsTheRulesDateNoun) {
     }
 }
 
-// Which kinds of facts were read since the stamps began again, every kind.
-std::vector<bool> all_reads(Machine& m) {
-    std::vector<bool> read;
-    for (std::size_t kind = 0; kind < fact_kind_count; ++kind)
-        read.push_back(m.facts().last_read(static_cast<FactKind>(kind)) != 0);
-    return read;
-}
-
 // The adjective that ends an attribute with 的: an adjective and 的, unless the adjective is a noun
 // too or a preposition of letter d, or an adjective ending in 的; the words before it are passed
 // over, a segmented stretch among them.
@@ -425,11 +418,11 @@ TEST_F(UsualCalls, TheAdjectiveBeforeDeIsTheRulesAdjective) {
         std::vector<Value> quick{words(c.words), 0, 0};
         const bool found = natives::bCEP1::search_adj_de(machine(), quick.data(), 0b001);
         EXPECT_EQ(found, c.before != nullptr);
-        const std::vector<bool> quick_reads = all_reads(machine());
+        const std::vector<bool> quick_reads = testing::kinds_read(machine().facts());
         facts.reset_stamps();
         std::vector<Value> rules{quick[0], 0, 0};
         EXPECT_EQ(run("search_adj_de", rules), found);
-        EXPECT_EQ(quick_reads, all_reads(machine()));
+        EXPECT_EQ(quick_reads, testing::kinds_read(machine().facts()));
         if (!found) continue;
         EXPECT_EQ(show(t_senlist, quick[1]), show(t_senlist, words(c.before)));
         EXPECT_EQ(show(t_senlist, quick[2]), show(t_senlist, words(c.from)));
@@ -465,11 +458,11 @@ TEST_F(UsualCalls, AWordWithoutTheLetterHasTheRulesEmptyList) {
         std::vector<Value> quick{text(c.word), text(c.word_class), static_cast<Value>(c.letter), 0};
         EXPECT_EQ(natives::global::get_cons_list_0_quick(machine(), quick.data(), 0b0111), c.settled);
         if (!c.settled) continue;
-        const std::vector<bool> quick_reads = all_reads(machine());
+        const std::vector<bool> quick_reads = testing::kinds_read(machine().facts());
         facts.reset_stamps();
         std::vector<Value> rules{quick[0], quick[1], quick[2], 0};
         EXPECT_TRUE(run("get_cons_list_0", rules));
-        EXPECT_EQ(quick_reads, all_reads(machine()));
+        EXPECT_EQ(quick_reads, testing::kinds_read(machine().facts()));
         EXPECT_EQ(quick[3], nil_value);
         EXPECT_EQ(show(t_strlist, rules[3]), show(t_strlist, nil_value));
     }
@@ -505,10 +498,10 @@ TEST_F(UsualCalls, TheHeadNounTestIsTheRulesTest) {
         facts.reset_stamps();
         std::vector<Value> args{text(first), text(second)};
         EXPECT_EQ(natives::bCEP4::null_adjs_cond(machine(), args.data(), 0b11), holds);
-        const std::vector<bool> quick_reads = all_reads(machine());
+        const std::vector<bool> quick_reads = testing::kinds_read(machine().facts());
         facts.reset_stamps();
         EXPECT_EQ(run("null_adjs_cond", args), holds);
-        EXPECT_EQ(quick_reads, all_reads(machine()));
+        EXPECT_EQ(quick_reads, testing::kinds_read(machine().facts()));
     }
 }
 
@@ -579,7 +572,7 @@ TEST_F(UsualCalls, ADroppedWordIsTheRulesDroppedWord) {
         std::vector<Value> in_cpp{words(c.words), 0};
         facts.reset_stamps();
         ASSERT_EQ(c.version(machine(), in_cpp.data(), 0b01), c.rest != nullptr);
-        EXPECT_EQ(all_reads(machine()), std::vector<bool>(fact_kind_count, false));
+        EXPECT_EQ(testing::kinds_read(machine().facts()), std::vector<bool>(fact_kind_count, false));
         std::vector<Value> by_rules{in_cpp[0], 0};
         const std::int32_t rules = rules_of(c.module, c.name);
         if (rules < 0) continue;
@@ -616,10 +609,10 @@ TEST_F(UsualCalls, AHeadWithoutModifiersIsTheRulesHead) {
         std::vector<Value> args{nil_value, text(head)};
         EXPECT_EQ(natives::global::adjs_noun_constraint_0_quick(machine(), args.data(), 0b11), taken);
         EXPECT_EQ(machine().quick_call_failed(), !taken);
-        const std::vector<bool> quick_reads = all_reads(machine());
+        const std::vector<bool> quick_reads = testing::kinds_read(machine().facts());
         facts.reset_stamps();
         EXPECT_EQ(run("adjs_noun_constraint_0", args), taken);
-        EXPECT_EQ(quick_reads, all_reads(machine()));
+        EXPECT_EQ(quick_reads, testing::kinds_read(machine().facts()));
     }
     // Any modifier at all: the rules decide, and nothing is read here.
     facts.reset_stamps();
@@ -627,7 +620,7 @@ TEST_F(UsualCalls, AHeadWithoutModifiersIsTheRulesHead) {
     std::vector<Value> args{build_list(machine().memory(), std::vector<Value>{text("大")}), text("書")};
     EXPECT_FALSE(natives::global::adjs_noun_constraint_0_quick(machine(), args.data(), 0b11));
     EXPECT_FALSE(machine().quick_call_failed());
-    EXPECT_EQ(all_reads(machine()), std::vector<bool>(fact_kind_count, false));
+    EXPECT_EQ(testing::kinds_read(machine().facts()), std::vector<bool>(fact_kind_count, false));
 }
 
 // The next word of a word list: a plain word and the words after it, the rules' one answer
@@ -656,7 +649,7 @@ TEST_F(UsualCalls, TheNextWordIsTheRulesNextWord) {
         const bool answered = natives::global::handle_word_0_quick(machine(), in_cpp.data(), 0b010);
         EXPECT_EQ(answered, c.settled && c.word != nullptr);
         EXPECT_EQ(machine().quick_call_failed(), c.settled && c.word == nullptr);
-        EXPECT_EQ(all_reads(machine()), std::vector<bool>(fact_kind_count, false));
+        EXPECT_EQ(testing::kinds_read(machine().facts()), std::vector<bool>(fact_kind_count, false));
         std::vector<Value> by_rules{0, in_cpp[1], 0};
         ASSERT_EQ(run("handle_word_0", by_rules), c.word != nullptr);
         if (c.word == nullptr) continue;
@@ -737,7 +730,7 @@ protected:
         if (c.outcome == Outcome::left) {
             EXPECT_FALSE(whole || machine().quick_call_failed());
         }
-        EXPECT_EQ(all_reads(machine()), std::vector<bool>(fact_kind_count, false));
+        EXPECT_EQ(testing::kinds_read(machine().facts()), std::vector<bool>(fact_kind_count, false));
         const std::int32_t rules = relation_of(c.module, c.name, args.size());
         if (rules < 0 || c.outcome == Outcome::left) return;
         std::vector<Value> by_rules = args;
@@ -949,10 +942,10 @@ TEST_F(LeadingWords, ASurnameIsTheRulesSurname) {
                   outcome == Outcome::answered);
         EXPECT_EQ(machine().quick_call_failed(), outcome == Outcome::fails);
         if (outcome == Outcome::left) continue;
-        const std::vector<bool> quick_reads = all_reads(machine());
+        const std::vector<bool> quick_reads = testing::kinds_read(machine().facts());
         facts.reset_stamps();
         EXPECT_EQ(run("is_surname_0", args), outcome == Outcome::answered);
-        EXPECT_EQ(quick_reads, all_reads(machine()));
+        EXPECT_EQ(quick_reads, testing::kinds_read(machine().facts()));
     }
 }
 
@@ -1036,11 +1029,11 @@ TEST_F(LeadingWords, TheWordsAfterANounAreJudgedAsTheRulesJudgeThem) {
         machine().forget_quick_call();
         std::vector<Value> args{text(noun), words(after)};
         EXPECT_EQ(natives::bCEP6::noun_constraint_quick(machine(), args.data(), 0b11), expected);
-        const std::vector<bool> quick_reads = all_reads(machine());
+        const std::vector<bool> quick_reads = testing::kinds_read(machine().facts());
         const bool failed = machine().quick_call_failed();
         facts.reset_stamps();
         EXPECT_EQ(run("noun_constraint", args), expected);
-        EXPECT_EQ(quick_reads, all_reads(machine()));
+        EXPECT_EQ(quick_reads, testing::kinds_read(machine().facts()));
         return failed;
     };
     for (const auto& [noun, after] : answered) EXPECT_FALSE(quick(noun, after, true));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fact_reads.h"
 #include "tests/word-forms/generation_fixture.h"
 
 namespace talmo {
@@ -567,15 +568,10 @@ TEST_F(WordForms, InflectionInCppIsTheRulesInflection) {
         ASSERT_FALSE(machine.quick_call_failed());
         if (!answered) continue;
         EXPECT_EQ(utf8(in_cpp[4]), c.result);
-        std::vector<bool> read_in_cpp;
-        for (std::size_t kind = 0; kind < fact_kind_count; ++kind)
-            read_in_cpp.push_back(facts.last_read(static_cast<FactKind>(kind)) != 0);
+        const std::vector<bool> read_in_cpp = testing::kinds_read(facts);
         facts.reset_stamps();
         EXPECT_EQ(inflect(c.word, c.form, c.subject, c.english), c.result);
-        std::vector<bool> read_by_rules;
-        for (std::size_t kind = 0; kind < fact_kind_count; ++kind)
-            read_by_rules.push_back(facts.last_read(static_cast<FactKind>(kind)) != 0);
-        EXPECT_EQ(read_in_cpp, read_by_rules);
+        EXPECT_EQ(read_in_cpp, testing::kinds_read(facts));
     }
 }
 
