@@ -674,16 +674,18 @@ std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t rela
     return known_answer;
 }
 
-// As give_known_call, for a call that produces arguments: as give_answer_in_place, up to the
-// first answer stored by content, whose building is left to that, so that the answers most calls
-// give are written without a call, and so without saving registers.
-std::int32_t Machine::give_known_answer(const KnownCall& known, std::uint32_t relation_id, std::uint32_t pc,
-                                        Value* caller) {
+// Each goes straight to its slot: a produced argument has a slot of its own (an unbound variable's
+// or a fresh one), never one that a given argument is read from, so no answer written changes a
+// given argument that a later one is a part of. One that the caller throws away is not read.
+template <class Stored>
+[[gnu::always_inline]] inline std::uint32_t Machine::write_answers(std::uint32_t relation_id,
+                                                                   std::uint32_t pc, Value* caller,
+                                                                   std::uint32_t produced,
+                                                                   std::size_t& position, Stored stored) {
     const CallInfo& info = call_info_[relation_id];
-    const std::uint32_t* operands = code_.data() + pc + 2;
+    const std::uint32_t* operands = code_.data() + pc + 2;  // as in known_call
     const std::uint32_t* words = answer_words_.data();
-    std::uint32_t position = known.answer_words;
-    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
+    for (; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
         const std::uint32_t to = operands[i];
         if ((info.scalar_mask >> i & 1u) != 0) {
@@ -692,8 +694,10 @@ std::int32_t Machine::give_known_answer(const KnownCall& known, std::uint32_t re
             continue;
         }
         const std::uint32_t form = words[position];
-        if (form == stored_answer)
-            return give_rest_of_answer(known.reads, relation_id, pc, caller, produced, position);
+        if (form == stored_answer) {
+            if (!stored(i, to, position)) return produced;
+            continue;
+        }
         ++position;
         if (form == constant_answer) {
             if (to != discard) caller[to] = words[position];
@@ -704,6 +708,26 @@ std::int32_t Machine::give_known_answer(const KnownCall& known, std::uint32_t re
                 (op & literal_bit) ? program_.literals[op & ~literal_bit] : caller[op], form);
         }
     }
+    return 0;
+}
+
+// As give_known_call, for a call that produces arguments: as give_answer_in_place, up to the
+// first answer stored by content, whose building is left to that, so that the answers most calls
+// give are written without a call, and so without saving registers.
+std::int32_t Machine::give_known_answer(const KnownCall& known, std::uint32_t relation_id, std::uint32_t pc,
+                                        Value* caller) {
+    const CallInfo& info = call_info_[relation_id];
+    std::size_t position = known.answer_words;
+    const std::uint32_t left =
+        write_answers(relation_id,
+                      pc,
+                      caller,
+                      info.produced_mask,
+                      position,
+                      [](std::uint32_t, std::uint32_t, std::size_t&) { return false; });
+    if (left != 0)
+        return give_rest_of_answer(
+            known.reads, relation_id, pc, caller, left, static_cast<std::uint32_t>(position));
     pc_ = pc + 2 + info.arity;
     if (!facts_.reads_noted(known.reads)) return note_reads_of_answer(known.reads);
     return known_answer;
@@ -1254,38 +1278,18 @@ void Machine::give_answer(std::uint32_t at) {
                                                                  std::uint32_t relation_id, std::uint32_t pc,
                                                                  Value* caller, std::uint32_t produced) {
     const TypeId* types = lookups_[relation_id].types.data();
-    const CallInfo& info = call_info_[relation_id];
-    const std::uint32_t* operands = code_.data() + pc + 2;  // as in known_call
-    const Value* literals = program_.literals;
     std::span<const std::uint32_t> words(answer_words_);
     std::size_t position = first_word;
-    // Each goes straight to its slot: a produced argument has a slot of its own (an unbound
-    // variable's or a fresh one), never one that a given argument is read from, so no answer
-    // written changes a given argument that a later one is a part of. One that the caller throws
-    // away is not read, except that a stored one is built all the same, for the same memory.
-    for (; produced != 0; produced &= produced - 1) {
-        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
-        const std::uint32_t to = operands[i];
-        if ((info.scalar_mask >> i & 1u) != 0) {
-            if (to != discard) caller[to] = words[position];
-            ++position;
-            continue;
-        }
-        const std::uint32_t form = words[position++];
-        if (form == stored_answer) {
-            std::size_t stored = words[position++];
+    // A stored one is built even where the caller throws it away, for the same memory.
+    write_answers(
+        relation_id, pc, caller, produced, position, [&](std::uint32_t i, std::uint32_t to, std::size_t& at) {
+            ++at;
+            std::size_t stored = words[at++];
             const Value term = StoredTerm::rebuild(heap_.memory(), types[i], words, stored);
             if (to != discard) caller[to] = term;
-        } else if (form == constant_answer) {
-            if (to != discard) caller[to] = words[position];
-            ++position;
-        } else if (to != discard) {
-            const std::uint32_t op = operands[path_argument(form)];
-            caller[to] =
-                follow_path_from((op & literal_bit) ? literals[op & ~literal_bit] : caller[op], form);
-        }
-    }
-    pc_ = pc + 2 + info.arity;
+            return true;
+        });
+    pc_ = pc + 2 + call_info_[relation_id].arity;
 }
 
 void Machine::forget_calls() {

@@ -249,6 +249,13 @@ private:
     void store_answers_above(std::uint32_t at);
     void cut_answers(std::uint32_t height);
     void give_answer(std::uint32_t at);
+    // The answers of the produced arguments left in `produced`, from answer_words_ at `position`
+    // on, written to the caller's slots; one stored by content is handed to `stored(i, to,
+    // position)`, which builds it and gives true, or gives false to stop there. Gives the
+    // arguments left where it stopped, 0 once all are written.
+    template <class Stored>
+    std::uint32_t write_answers(std::uint32_t relation, std::uint32_t pc, Value* caller,
+                                std::uint32_t produced, std::size_t& position, Stored stored);
     // From the answer's word first_word on, for the produced arguments left in `produced`.
     void give_answer_in_place(std::uint32_t first_word, std::uint32_t relation, std::uint32_t pc,
                               Value* caller, std::uint32_t produced);
