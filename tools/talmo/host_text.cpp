@@ -1,5 +1,6 @@
 #include "tools/talmo/host_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -47,6 +48,12 @@ constexpr std::array<std::pair<char32_t, std::string_view>, 31> replacements{{
     {U'\t', " "}, {U'\n', " "},  {U'\r', " "},
 }};
 
+// No replacement lies between the last of the CJK marks and the fullwidth forms.
+constexpr char32_t first_unreplaced = U'\u3100';
+static_assert(std::ranges::none_of(replacements, [](const auto& r) {
+    return r.first >= first_unreplaced && r.first < U'\uFF00';
+}));
+
 std::string_view replacement(char32_t code) {
     for (const auto& [from, to] : replacements) {
         if (from == code) return to;
@@ -92,6 +99,9 @@ std::string to_rule_forms(std::string_view utf8) {
             out += static_cast<char>('A' + (c.code - U'Ａ'));
         } else if (c.code >= U'ａ' && c.code <= U'ｚ') {
             out += static_cast<char>('a' + (c.code - U'ａ'));
+        } else if (c.code >= first_unreplaced && c.code < U'\uFF00') {
+            // Chinese characters, the most of a line, keep their bytes.
+            out.append(utf8, at, c.length);
         } else if (c.code == U'^' || c.code == U'~' || c.code == U'`' || c.code == U'\\') {
             // dropped
         } else if (std::string_view to = replacement(c.code); !to.empty()) {
