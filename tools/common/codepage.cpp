@@ -269,11 +269,14 @@ Utf8Character utf8_character(std::string_view text, std::size_t at) {
 Big5Conversion utf8_to_big5(std::string_view utf8) {
     KeptConversions& conversions = kept();
     Big5Conversion result;
-    result.bytes.reserve(utf8.size());
+    // No character takes more bytes in BIG5 than in UTF-8.
+    result.bytes.resize(utf8.size());
+    char* const start = result.bytes.data();
+    char* out = start;
     for (std::size_t at = 0; at < utf8.size();) {
         if (conversions.ascii_to_big5 && static_cast<unsigned char>(utf8[at]) < 0x80) {
             const std::size_t end = ascii_end(utf8, at);
-            result.bytes.append(utf8, at, end - at);
+            out = std::copy(utf8.data() + at, utf8.data() + end, out);
             at = end;
             continue;
         }
@@ -282,31 +285,35 @@ Big5Conversion utf8_to_big5(std::string_view utf8) {
             c.length == 0 ? refused : conversions.big5_of(c.code, utf8.substr(at, c.length));
         if (big5 == refused) {
             // iconv says where and why from here on; what came before converted cleanly.
+            result.bytes.resize(static_cast<std::size_t>(out - start));
             Big5Conversion rest = utf8_to_big5_by_iconv(utf8.substr(at));
             result.bytes += rest.bytes;
             if (rest.bad_offset) result.bad_offset = at + *rest.bad_offset;
             return result;
         }
         if (big5 < 0x0200) {
-            result.bytes += static_cast<char>(big5 & 0xFF);
+            *out++ = static_cast<char>(big5 & 0xFF);
         } else {
-            const char both[] = {static_cast<char>(big5 >> 8), static_cast<char>(big5 & 0xFF)};
-            result.bytes.append(both, 2);
+            *out++ = static_cast<char>(big5 >> 8);
+            *out++ = static_cast<char>(big5 & 0xFF);
         }
         at += c.length;
     }
+    result.bytes.resize(static_cast<std::size_t>(out - start));
     return result;
 }
 
 std::string big5_to_utf8(std::string_view big5) {
     KeptConversions& conversions = kept();
-    std::string out;
-    out.reserve(big5.size() + big5.size() / 2);
+    // A character of BIG5 takes at most half as many bytes again in UTF-8.
+    std::string out(big5.size() + big5.size() / 2 + 1, '\0');
+    char* const start = out.data();
+    char* at_out = start;
     for (std::size_t at = 0; at < big5.size();) {
         const auto lead = static_cast<unsigned char>(big5[at]);
         if (conversions.ascii_to_utf8 && lead < 0x80) {
             const std::size_t end = ascii_end(big5, at);
-            out.append(big5, at, end - at);
+            at_out = std::copy(big5.data() + at, big5.data() + end, at_out);
             at = end;
             continue;
         }
@@ -314,13 +321,15 @@ std::string big5_to_utf8(std::string_view big5) {
         const std::uint32_t utf8 =
             pair ? conversions.utf8_of(lead, static_cast<unsigned char>(big5[at + 1]), big5.substr(at, 2))
                  : unclean;
-        if (utf8 == unclean) return out + big5_to_utf8_by_iconv(big5.substr(at));
-        const char bytes[] = {static_cast<char>(utf8 & 0xFF),
-                              static_cast<char>(utf8 >> 8 & 0xFF),
-                              static_cast<char>(utf8 >> 16 & 0xFF)};
-        out.append(bytes, utf8 >> 24);
+        if (utf8 == unclean) {
+            out.resize(static_cast<std::size_t>(at_out - start));
+            return out + big5_to_utf8_by_iconv(big5.substr(at));
+        }
+        const std::uint32_t count = utf8 >> 24;
+        for (std::uint32_t i = 0; i < count; ++i) *at_out++ = static_cast<char>(utf8 >> (8 * i) & 0xFF);
         at += 2;
     }
+    out.resize(static_cast<std::size_t>(at_out - start));
     return out;
 }
 

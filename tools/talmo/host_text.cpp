@@ -89,8 +89,15 @@ bool is_full_stop(std::string_view text, std::size_t at) {
 std::string to_rule_forms(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
+    // Chinese characters, the most of a line, keep their bytes: a run of them is copied at once.
+    std::size_t run = 0;
     for (std::size_t at = 0; at < utf8.size();) {
         const Character c = decode(utf8, at);
+        if (c.valid && c.code >= first_unreplaced && c.code < U'\uFF00') {
+            at += c.length;
+            continue;
+        }
+        out.append(utf8, run, at - run);
         if (!c.valid) {
             out += utf8[at];
         } else if (c.code >= U'０' && c.code <= U'９') {
@@ -99,9 +106,6 @@ std::string to_rule_forms(std::string_view utf8) {
             out += static_cast<char>('A' + (c.code - U'Ａ'));
         } else if (c.code >= U'ａ' && c.code <= U'ｚ') {
             out += static_cast<char>('a' + (c.code - U'ａ'));
-        } else if (c.code >= first_unreplaced && c.code < U'\uFF00') {
-            // Chinese characters, the most of a line, keep their bytes.
-            out.append(utf8, at, c.length);
         } else if (c.code == U'^' || c.code == U'~' || c.code == U'`' || c.code == U'\\') {
             // dropped
         } else if (std::string_view to = replacement(c.code); !to.empty()) {
@@ -110,7 +114,9 @@ std::string to_rule_forms(std::string_view utf8) {
             out += utf8.substr(at, c.length);
         }
         at += c.length;
+        run = at;
     }
+    out.append(utf8, run);
     return out;
 }
 
