@@ -1,5 +1,6 @@
 #include "engine/api/engine.h"
 
+#include <array>
 #include <new>
 #include <string>
 #include <vector>
@@ -162,7 +163,7 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
     if (source == nullptr || check != 1) return empty_result;
     std::uint32_t mark = e.memory.top();
     try {
-        std::vector<Value> args{
+        std::array<Value, 4> args{
             e.memory.new_text(source), 0, static_cast<Value>(max_length), static_cast<unsigned char>(mode)};
         if (e.machine.run(e.talmo1, args)) return e.heap.text(args[1]);
     } catch (const EngineError& error) {

@@ -21,6 +21,11 @@ bool is_space(char byte) {
     return text::is_blank(b) || text::is_line(b);
 }
 
+// A byte that begins an ordinary character: copied as it is wherever it stands but last.
+bool is_plain(char byte) {
+    return byte != ' ' && byte != '^' && byte != '~' && byte != ',' && !is_space(byte);
+}
+
 std::size_t skip_blanks(std::string_view text, std::size_t at) {
     while (at < text.size() && text[at] == ' ') ++at;
     return at;
@@ -63,9 +68,13 @@ std::string normalise(std::string_view text) {
             out += ", ";
             at = skip_blanks(text, at + 1 + next->end());
         } else {
-            std::size_t length = text::char_length_at(text, at);
-            out += text.substr(at, length);
-            at += length;
+            // The characters after it that begin none of the cases above go with it, up to the
+            // text's last, which may be its final mark.
+            std::size_t run_end = at + text::char_length_at(text, at);
+            while (run_end + 1 < end && is_plain(text[run_end]))
+                run_end += text::char_length_at(text, run_end);
+            out.append(text, at, run_end - at);
+            at = run_end;
         }
     }
 }

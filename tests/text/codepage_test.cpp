@@ -38,18 +38,29 @@ TEST(Codepage, RefusesWhatBig5CannotHold) {
         {"简体", 0, ""},          // nor are simplified forms such as 简
         {"a\xFF", 1, "a"},        // not UTF-8
         {"ab\xE8\xA8", 2, "ab"},  // a character cut off at the end
+        {"a\xC1\x81", 1, "a"},    // "A" in two bytes, a form UTF-8 forbids
+        {"\xED\xA0\x80", 0, ""},  // half of a surrogate pair
     };
-    for (const Case& c : cases) {
-        Big5Conversion big5 = utf8_to_big5(c.utf8);
-        EXPECT_FALSE(big5.ok()) << c.utf8;
-        EXPECT_EQ(big5.bad_offset, c.bad_offset) << c.utf8;
-        EXPECT_EQ(big5.bytes, c.before) << c.utf8;
+    // Characters already seen are converted from what was kept of them: the same bytes, and the
+    // place of the refusal counted from the start of the whole text.
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            for (const std::string& before : {std::string(), std::string("許外")}) {
+                Big5Conversion big5 = utf8_to_big5(before + c.utf8);
+                EXPECT_FALSE(big5.ok()) << c.utf8;
+                EXPECT_EQ(big5.bad_offset, before.size() + c.bad_offset) << c.utf8;
+                EXPECT_EQ(big5.bytes, (before.empty() ? "" : "\xB3\\\xA5~") + c.before) << c.utf8;
+            }
+        }
     }
     EXPECT_EQ(describe_utf8_character("ab😀cd", 2), "😀 (U+1F600)");
     EXPECT_EQ(describe_utf8_character("a\xFF", 1), "byte 0xFF");
 }
 
 TEST(Codepage, BrokenBig5PrintsAsReplacementCharacters) {
+    // Each broken text comes after the same characters whole, which are then converted again.
+    EXPECT_EQ(big5_to_utf8("a\xA4\x40z"), "a一z");
+    EXPECT_EQ(big5_to_utf8("\xB3\\\xA4\x40\xB3\\"), "許一許");
     EXPECT_EQ(big5_to_utf8("a\xA4"), "a\uFFFD");  // a lead byte at the end
     EXPECT_EQ(big5_to_utf8("\xFFz"), "\uFFFDz");  // a byte that begins nothing
     EXPECT_EQ(big5_to_utf8("\xA4\x30"

@@ -1,5 +1,6 @@
 #include "tools/talmo/host_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -47,6 +48,12 @@ constexpr std::array<std::pair<char32_t, std::string_view>, 31> replacements{{
     {U'\t', " "}, {U'\n', " "},  {U'\r', " "},
 }};
 
+// No replacement lies between the last of the CJK marks and the fullwidth forms.
+constexpr char32_t first_unreplaced = U'\u3100';
+static_assert(std::ranges::none_of(replacements, [](const auto& r) {
+    return r.first >= first_unreplaced && r.first < U'\uFF00';
+}));
+
 std::string_view replacement(char32_t code) {
     for (const auto& [from, to] : replacements) {
         if (from == code) return to;
@@ -82,8 +89,15 @@ bool is_full_stop(std::string_view text, std::size_t at) {
 std::string to_rule_forms(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
+    // Chinese characters, the most of a line, keep their bytes: a run of them is copied at once.
+    std::size_t run = 0;
     for (std::size_t at = 0; at < utf8.size();) {
         const Character c = decode(utf8, at);
+        if (c.valid && c.code >= first_unreplaced && c.code < U'\uFF00') {
+            at += c.length;
+            continue;
+        }
+        out.append(utf8, run, at - run);
         if (!c.valid) {
             out += utf8[at];
         } else if (c.code >= U'０' && c.code <= U'９') {
@@ -100,7 +114,9 @@ std::string to_rule_forms(std::string_view utf8) {
             out += utf8.substr(at, c.length);
         }
         at += c.length;
+        run = at;
     }
+    out.append(utf8, run);
     return out;
 }
 
