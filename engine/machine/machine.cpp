@@ -224,6 +224,9 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // never written is never touched.
     native_calls_.reserve(program.code_words / 4);
     relation_calls_.reserve(program.code_words / 8);
+    std::uint32_t widest = 0;
+    for (const CallInfo& relation : call_info_) widest = std::max(widest, relation.frame_slots);
+    frames_fit_below_ = widest < frame_capacity - frame_header ? frame_capacity - frame_header - widest : 0;
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);
@@ -542,8 +545,8 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
 // needs few registers; the rest goes on in settle_known_call and give_known_call.
 std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info, std::uint32_t pc,
                                  Value* caller) {
-    // A frame that would not fit is made all the same, for the error it gives.
-    if (frame_top_ + frame_header + info.frame_slots >= frame_capacity) return looked_up_by_key;
+    // A frame that might not fit is made all the same, for the error it gives.
+    if (frame_top_ >= frames_fit_below_) return looked_up_by_key;
     Lookups& lookups = lookups_[relation_id];
     if (lookups.filed != queries_) return unfiled_lookup(lookups, relation_id);
     ++lookups.made;

@@ -280,6 +280,9 @@ private:
     std::unique_ptr<Value[]> frames_;
     std::unique_ptr<ChoicePoint[]> cps_;
     std::uint32_t frame_top_ = 0;
+    // Below this top, the frame of any relation fits: the probe of a known call, which makes no
+    // frame, answers only there, and leaves a call above it to make its frame, for the error.
+    std::uint32_t frames_fit_below_ = 0;
     std::uint32_t cp_top_ = 0;
     std::uint32_t fp_ = 0;
     std::uint32_t pc_ = 0;
