@@ -507,24 +507,23 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
     const Value* args = &frames_[fp_ + frame_header];
     const std::size_t start = pending_keys_.size();
     static_assert(key_header_words == key_hash_words + 2 + known_call_given + 1);
-    std::uint32_t* header = pending_keys_.grow(key_header_words + 1);
-    // The handles of the first given arguments, and zeros for those that the call lacks.
-    // Counted as they are written: a popcount of the mask is a library call on the plainest
-    // targets.
+    pending_keys_.grow(key_header_words + 1)[key_header_words] = relation_id;
+    // The handles of the first given arguments, and zeros for those that the call lacks, kept as
+    // the parts are written and counted so: a popcount of the mask is a library call on the
+    // plainest targets.
+    Value handles[known_call_given] = {};
     std::uint32_t given_count = 0;
-    for (std::uint32_t i = 0; i < known_call_given; ++i) header[4 + i] = 0;
-    std::uint32_t mask = given_mask;
-    for (; mask != 0 && given_count < known_call_given; mask &= mask - 1)
-        header[4 + given_count++] = args[std::countr_zero(mask)];
-    header[3] = given_count + (mask != 0 ? 1 : 0);
-    header[key_header_words] = relation_id;
     std::uint64_t hash = relation_hash(relation_id);
     std::uint32_t end = 0;
     for (std::uint32_t mask = given_mask; mask != 0; mask &= mask - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
+        if (given_count < known_call_given) handles[given_count] = args[i];
+        ++given_count;
         hash = with_part(hash, append_key_part(types[i], args[i], end));
     }
-    header = pending_keys_.data() + start;
+    std::uint32_t* header = pending_keys_.data() + start;
+    header[3] = std::min(given_count, known_call_given + 1);
+    std::copy(handles, handles + known_call_given, header + 4);
     header[same_key_word] = 0;
     header[0] = static_cast<std::uint32_t>(hash);
     header[1] = static_cast<std::uint32_t>(hash >> 32);
