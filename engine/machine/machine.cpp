@@ -1096,12 +1096,19 @@ void Machine::remember_call(const ChoicePoint& cp) {
 }
 
 // The path word of a part of the given arguments that is the produced value of this type, or 0.
-std::uint32_t Machine::answer_path(std::uint32_t given_mask, const TypeId* types, const Value* args,
-                                   TypeId type, Value value) const {
+[[gnu::always_inline]] inline std::uint32_t Machine::answer_path(std::uint32_t given_mask,
+                                                                 const TypeId* types, const Value* args,
+                                                                 TypeId type, Value value) const {
     for (std::uint32_t given = given_mask; given != 0; given &= given - 1) {
         const auto j = static_cast<std::uint32_t>(std::countr_zero(given));
         if (types[j] == type && args[j] == value) return path_word(j, 0, take_tail);
     }
+    return answer_path_in_lists(given_mask, types, args, type, value);
+}
+
+// As answer_path, for a value that is no given argument itself.
+std::uint32_t Machine::answer_path_in_lists(std::uint32_t given_mask, const TypeId* types, const Value* args,
+                                            TypeId type, Value value) const {
     for (std::uint32_t given = given_mask; given != 0; given &= given - 1) {
         const auto j = static_cast<std::uint32_t>(std::countr_zero(given));
         const TypeInfo& list = type_info(types[j]);

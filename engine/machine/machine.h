@@ -244,6 +244,8 @@ private:
     void remember_call(const ChoicePoint& cp);
     std::uint32_t answer_path(std::uint32_t given_mask, const TypeId* types, const Value* args, TypeId type,
                               Value value) const;
+    [[gnu::noinline]] std::uint32_t answer_path_in_lists(std::uint32_t given_mask, const TypeId* types,
+                                                         const Value* args, TypeId type, Value value) const;
     Value follow_path_from(Value node, std::uint32_t path) const;
     void record_answer(std::uint32_t point, std::uint32_t callee);
     void store_answers_above(std::uint32_t at);
