@@ -227,6 +227,14 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     std::uint32_t widest = 0;
     for (const CallInfo& relation : call_info_) widest = std::max(widest, relation.frame_slots);
     frames_fit_below_ = widest < frame_capacity - frame_header ? frame_capacity - frame_header - widest : 0;
+    for (std::uint32_t t = 0; t < type_count; ++t) {
+        const TypeInfo& info = type_info(static_cast<TypeId>(t));
+        if (info.kind != talmo::Kind::compound || info.is_list) continue;
+        for (const Alternative& alternative : info.alternatives) {
+            for (std::uint32_t q = 0; q < alternative.arity; ++q)
+                argument_types_[t] |= 1u << alternative.args[q];
+        }
+    }
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);
@@ -1114,13 +1122,17 @@ std::uint32_t Machine::answer_path_in_lists(std::uint32_t given_mask, const Type
         const TypeInfo& list = type_info(types[j]);
         if (!list.is_list) continue;
         const TypeInfo& element = type_info(list.element);
-        const bool element_is_compound = element.kind == talmo::Kind::compound && !element.is_list;
+        // What of the list can be of the type: its elements, their arguments, its tails.
+        const bool elements = list.element == type;
+        const bool element_arguments = (argument_types_[list.element] >> type & 1u) != 0;
+        const bool tails = types[j] == type;
+        if (!elements && !element_arguments && !tails) continue;
         Value cell = args[j];
         for (std::uint32_t cells = 0; cells < max_path_cells; ++cells) {
             const Value* words = heap_.words(cell);
             if (words[0] != alt_cons) break;
-            if (list.element == type && words[1] == value) return path_word(j, cells, take_element);
-            if (element_is_compound) {
+            if (elements && words[1] == value) return path_word(j, cells, take_element);
+            if (element_arguments) {
                 const Value* parts = heap_.words(words[1]);
                 const Alternative& alternative = element.alternatives[parts[0] - 1];
                 for (std::uint32_t q = 0; q < alternative.arity; ++q) {
@@ -1129,7 +1141,7 @@ std::uint32_t Machine::answer_path_in_lists(std::uint32_t given_mask, const Type
                 }
             }
             cell = words[2];
-            if (types[j] == type && cell == value) return path_word(j, cells + 1, take_tail);
+            if (tails && cell == value) return path_word(j, cells + 1, take_tail);
         }
     }
     return 0;

@@ -244,6 +244,10 @@ private:
     void remember_call(const ChoicePoint& cp);
     std::uint32_t answer_path(std::uint32_t given_mask, const TypeId* types, const Value* args, TypeId type,
                               Value value) const;
+    // By type, the types of the arguments of its alternatives, a bit each: none for a list or a
+    // simple kind.
+    static_assert(type_count <= 32);
+    std::array<std::uint32_t, type_count> argument_types_{};
     [[gnu::noinline]] std::uint32_t answer_path_in_lists(std::uint32_t given_mask, const TypeId* types,
                                                          const Value* args, TypeId type, Value value) const;
     Value follow_path_from(Value node, std::uint32_t path) const;
