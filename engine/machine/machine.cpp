@@ -32,7 +32,11 @@ Heap& with_constants(Heap& heap, const Program& program) {
 
 std::uint64_t hash_words(std::span<const std::uint32_t> words) {
     std::uint64_t hash = 0xcbf29ce484222325u;
-    for (std::uint32_t w : words) hash = (hash ^ w) * 0x100000001b3u;
+    // Two words a step: the same hash, with half the steps.
+    std::size_t i = 0;
+    for (; i + 2 <= words.size(); i += 2)
+        hash = (((hash ^ words[i]) * 0x100000001b3u) ^ words[i + 1]) * 0x100000001b3u;
+    if (i < words.size()) hash = (hash ^ words[i]) * 0x100000001b3u;
     return hash;
 }
 
