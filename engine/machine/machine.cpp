@@ -32,7 +32,11 @@ Heap& with_constants(Heap& heap, const Program& program) {
 
 std::uint64_t hash_words(std::span<const std::uint32_t> words) {
     std::uint64_t hash = 0xcbf29ce484222325u;
-    for (std::uint32_t w : words) hash = (hash ^ w) * 0x100000001b3u;
+    // Two words a step: the same hash, with half the steps.
+    std::size_t i = 0;
+    for (; i + 2 <= words.size(); i += 2)
+        hash = (((hash ^ words[i]) * 0x100000001b3u) ^ words[i + 1]) * 0x100000001b3u;
+    if (i < words.size()) hash = (hash ^ words[i]) * 0x100000001b3u;
     return hash;
 }
 
@@ -224,6 +228,17 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // never written is never touched.
     native_calls_.reserve(program.code_words / 4);
     relation_calls_.reserve(program.code_words / 8);
+    std::uint32_t widest = 0;
+    for (const CallInfo& relation : call_info_) widest = std::max(widest, relation.frame_slots);
+    frames_fit_below_ = widest < frame_capacity - frame_header ? frame_capacity - frame_header - widest : 0;
+    for (std::uint32_t t = 0; t < type_count; ++t) {
+        const TypeInfo& info = type_info(static_cast<TypeId>(t));
+        if (info.kind != talmo::Kind::compound || info.is_list) continue;
+        for (const Alternative& alternative : info.alternatives) {
+            for (std::uint32_t q = 0; q < alternative.arity; ++q)
+                argument_types_[t] |= 1u << alternative.args[q];
+        }
+    }
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);
@@ -504,24 +519,23 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
     const Value* args = &frames_[fp_ + frame_header];
     const std::size_t start = pending_keys_.size();
     static_assert(key_header_words == key_hash_words + 2 + known_call_given + 1);
-    std::uint32_t* header = pending_keys_.grow(key_header_words + 1);
-    // The handles of the first given arguments, and zeros for those that the call lacks.
-    // Counted as they are written: a popcount of the mask is a library call on the plainest
-    // targets.
+    pending_keys_.grow(key_header_words + 1)[key_header_words] = relation_id;
+    // The handles of the first given arguments, and zeros for those that the call lacks, kept as
+    // the parts are written and counted so: a popcount of the mask is a library call on the
+    // plainest targets.
+    Value handles[known_call_given] = {};
     std::uint32_t given_count = 0;
-    for (std::uint32_t i = 0; i < known_call_given; ++i) header[4 + i] = 0;
-    std::uint32_t mask = given_mask;
-    for (; mask != 0 && given_count < known_call_given; mask &= mask - 1)
-        header[4 + given_count++] = args[std::countr_zero(mask)];
-    header[3] = given_count + (mask != 0 ? 1 : 0);
-    header[key_header_words] = relation_id;
     std::uint64_t hash = relation_hash(relation_id);
     std::uint32_t end = 0;
     for (std::uint32_t mask = given_mask; mask != 0; mask &= mask - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
+        if (given_count < known_call_given) handles[given_count] = args[i];
+        ++given_count;
         hash = with_part(hash, append_key_part(types[i], args[i], end));
     }
-    header = pending_keys_.data() + start;
+    std::uint32_t* header = pending_keys_.data() + start;
+    header[3] = std::min(given_count, known_call_given + 1);
+    std::copy(handles, handles + known_call_given, header + 4);
     header[same_key_word] = 0;
     header[0] = static_cast<std::uint32_t>(hash);
     header[1] = static_cast<std::uint32_t>(hash >> 32);
@@ -542,8 +556,8 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
 // needs few registers; the rest goes on in settle_known_call and give_known_call.
 std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info, std::uint32_t pc,
                                  Value* caller) {
-    // A frame that would not fit is made all the same, for the error it gives.
-    if (frame_top_ + frame_header + info.frame_slots >= frame_capacity) return looked_up_by_key;
+    // A frame that might not fit is made all the same, for the error it gives.
+    if (frame_top_ >= frames_fit_below_) return looked_up_by_key;
     Lookups& lookups = lookups_[relation_id];
     if (lookups.filed != queries_) return unfiled_lookup(lookups, relation_id);
     ++lookups.made;
@@ -1094,24 +1108,35 @@ void Machine::remember_call(const ChoicePoint& cp) {
 }
 
 // The path word of a part of the given arguments that is the produced value of this type, or 0.
-std::uint32_t Machine::answer_path(std::uint32_t given_mask, const TypeId* types, const Value* args,
-                                   TypeId type, Value value) const {
+[[gnu::always_inline]] inline std::uint32_t Machine::answer_path(std::uint32_t given_mask,
+                                                                 const TypeId* types, const Value* args,
+                                                                 TypeId type, Value value) const {
     for (std::uint32_t given = given_mask; given != 0; given &= given - 1) {
         const auto j = static_cast<std::uint32_t>(std::countr_zero(given));
         if (types[j] == type && args[j] == value) return path_word(j, 0, take_tail);
     }
+    return answer_path_in_lists(given_mask, types, args, type, value);
+}
+
+// As answer_path, for a value that is no given argument itself.
+std::uint32_t Machine::answer_path_in_lists(std::uint32_t given_mask, const TypeId* types, const Value* args,
+                                            TypeId type, Value value) const {
     for (std::uint32_t given = given_mask; given != 0; given &= given - 1) {
         const auto j = static_cast<std::uint32_t>(std::countr_zero(given));
         const TypeInfo& list = type_info(types[j]);
         if (!list.is_list) continue;
         const TypeInfo& element = type_info(list.element);
-        const bool element_is_compound = element.kind == talmo::Kind::compound && !element.is_list;
+        // What of the list can be of the type: its elements, their arguments, its tails.
+        const bool elements = list.element == type;
+        const bool element_arguments = (argument_types_[list.element] >> type & 1u) != 0;
+        const bool tails = types[j] == type;
+        if (!elements && !element_arguments && !tails) continue;
         Value cell = args[j];
         for (std::uint32_t cells = 0; cells < max_path_cells; ++cells) {
             const Value* words = heap_.words(cell);
             if (words[0] != alt_cons) break;
-            if (list.element == type && words[1] == value) return path_word(j, cells, take_element);
-            if (element_is_compound) {
+            if (elements && words[1] == value) return path_word(j, cells, take_element);
+            if (element_arguments) {
                 const Value* parts = heap_.words(words[1]);
                 const Alternative& alternative = element.alternatives[parts[0] - 1];
                 for (std::uint32_t q = 0; q < alternative.arity; ++q) {
@@ -1120,7 +1145,7 @@ std::uint32_t Machine::answer_path(std::uint32_t given_mask, const TypeId* types
                 }
             }
             cell = words[2];
-            if (types[j] == type && cell == value) return path_word(j, cells + 1, take_tail);
+            if (tails && cell == value) return path_word(j, cells + 1, take_tail);
         }
     }
     return 0;

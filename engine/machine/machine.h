@@ -244,6 +244,12 @@ private:
     void remember_call(const ChoicePoint& cp);
     std::uint32_t answer_path(std::uint32_t given_mask, const TypeId* types, const Value* args, TypeId type,
                               Value value) const;
+    // By type, the types of the arguments of its alternatives, a bit each: none for a list or a
+    // simple kind.
+    static_assert(type_count <= 32);
+    std::array<std::uint32_t, type_count> argument_types_{};
+    [[gnu::noinline]] std::uint32_t answer_path_in_lists(std::uint32_t given_mask, const TypeId* types,
+                                                         const Value* args, TypeId type, Value value) const;
     Value follow_path_from(Value node, std::uint32_t path) const;
     void record_answer(std::uint32_t point, std::uint32_t callee);
     void store_answers_above(std::uint32_t at);
@@ -280,6 +286,9 @@ private:
     std::unique_ptr<Value[]> frames_;
     std::unique_ptr<ChoicePoint[]> cps_;
     std::uint32_t frame_top_ = 0;
+    // Below this top, the frame of any relation fits: the probe of a known call, which makes no
+    // frame, answers only there, and leaves a call above it to make its frame, for the error.
+    std::uint32_t frames_fit_below_ = 0;
     std::uint32_t cp_top_ = 0;
     std::uint32_t fp_ = 0;
     std::uint32_t pc_ = 0;

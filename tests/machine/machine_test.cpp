@@ -1187,6 +1187,25 @@ TEST_F(MachineTest, ARememberedAnswerThatIsPartOfTheGivenListIsThatPartItself) {
     }
 }
 
+TEST_F(MachineTest, ARememberedAnswerThatIsAWordOfAnElementOfTheGivenListIsThatWordItself) {
+    Value trees = nil_value;
+    for (Value tree : {synt_with_word(*this, synt::verb, memory.new_text("v")),
+                       synt_with_word(*this, synt::noun, memory.new_text("n"))}) {
+        Value cell = memory.new_compound(alt_cons, 2);
+        memory.words(cell)[1] = tree;
+        memory.words(cell)[2] = trees;
+        trees = cell;
+    }
+    std::uint64_t replayed = machine.replayed_calls();
+    std::vector<Value> args = {trees, 0};
+    ASSERT_TRUE(run("first_noun_word_again", args));
+    // Not a copy: the word of the first tree.
+    EXPECT_EQ(args[1], heap.argument(heap.argument(trees, 0), 0));
+    if (!reference_build) {
+        EXPECT_EQ(machine.replayed_calls(), replayed + 1);
+    }
+}
+
 TEST_F(MachineTest, ACallOfOneRememberedAnswerGivesEachOfItsParts) {
     using Texts = std::vector<std::string>;
     const Value words = list({"a", "b", "c"});

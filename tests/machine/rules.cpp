@@ -176,6 +176,8 @@ inline constexpr Relation<In<Text>, In<Strlist>, Out<Text>, Out<Strlist>, Out<St
     "one_reading"};
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>, Out<Strlist>, Out<Int>> one_reading_again{
     "one_reading_again"};
+inline constexpr Relation<In<Text>, In<SyntList>, Out<Text>> noun_word_of_tag{"noun_word_of_tag"};
+inline constexpr Relation<In<SyntList>, Out<Text>> first_noun_word_again{"first_noun_word_again"};
 inline constexpr Relation<In<Text>, Out<Strlist>> built_pair{"built_pair"};
 inline constexpr Relation<In<Text>, Out<Strlist>> built_on_pair{"built_on_pair"};
 inline constexpr Relation<In<Text>, Out<Strllist>, Out<Strllist>> built_pairs_twice{"built_pairs_twice"};
@@ -1303,6 +1305,22 @@ void failing_calls() {
         rules.rule("every way, then the one reading again") = {
             !all({one_reading("t5", Words, _, _, _, _), fail}),
             one_reading("t5", Words, Word, Rest, Built, Count)};
+    }
+    {
+        // The word of the noun that a list of trees begins with: an argument of an element of
+        // the list given.
+        Rules<noun_word_of_tag> rules;
+        auto [Tag, Trees, Word] = rules.arguments();
+        for (const char* tag : {"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8"})
+            rules.rule("the noun of a tag") = {Tag == tag, Trees == cons(noun(Word), _)};
+    }
+    {
+        Rules<first_noun_word_again> rules;
+        auto [Trees, Word] = rules.arguments();
+        rules.rule("every way, then the noun's word again") = {
+            !all({noun_word_of_tag("t5", Trees, _), fail}),
+            noun_word_of_tag("t5", Trees, Word),
+        };
     }
     {
         // Every way of a call, then the same call again: answered from memory, with parts of the
