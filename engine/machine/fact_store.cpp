@@ -281,7 +281,7 @@ struct FactStore::Impl {
         FactKind kind{};
         bool short_word = false;
     };
-    static constexpr std::size_t recent_count = 64;
+    static constexpr std::size_t recent_count = 256;
     mutable std::array<Recent, recent_count> recent{};
     std::uint32_t generation = 1;  // counts the chains erased
     std::size_t open_count = 0;

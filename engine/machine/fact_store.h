@@ -390,9 +390,10 @@ private:
     std::size_t addition_count_ = 0;
     std::size_t addition_words_ = 0;  // of the facts in additions_, which give up the record past a size
     // Padded to whole groups of sixteen kinds for read_since; the stamps past the last kind stay 0.
-    std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_read_{};
+    // Each group of stamps begins a cache line, so that a walk over them reads no line more.
+    alignas(64) std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_read_{};
     // Padded as last_read_ is, for changed_since; the stamps past the last kind are never asked.
-    std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_change_{};
+    alignas(64) std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_change_{};
     // By kind, the last change that counts for every word: a removal, or the last change before
     // its additions were followed by word.
     std::array<std::uint32_t, fact_kind_count> whole_kind_change_{};
