@@ -310,17 +310,22 @@ struct FactStore::Impl {
 
     // --- the word index ----------------------------------------------------------------------
 
-    std::uint32_t find_chain(FactKind kind, const WordKey& key) const {
-        if (table.empty()) return none;
-        std::uint32_t mask = static_cast<std::uint32_t>(table.size()) - 1;
-        for (std::uint32_t i = key.hash & mask; table[i] != none; i = (i + 1) & mask) {
-            const WordChain& chain = chains[table[i]];
-            if (chain.hash == key.hash && chain.kind == kind &&
-                same_word(key, nodes[chain.head].blob.data())) {
-                return table[i];
-            }
+    // The place of the table where a search for the kind's chain of the key's word ends: the
+    // chain's, or the free place after the run of those its hash shares, where it would go. The
+    // table must not be empty.
+    std::uint32_t place_of_chain(FactKind kind, const WordKey& key) const {
+        const std::uint32_t mask = static_cast<std::uint32_t>(table.size()) - 1;
+        std::uint32_t at = key.hash & mask;
+        for (; table[at] != none; at = (at + 1) & mask) {
+            const WordChain& chain = chains[table[at]];
+            if (chain.hash == key.hash && chain.kind == kind && same_word(key, nodes[chain.head].blob.data()))
+                break;
         }
-        return none;
+        return at;
+    }
+
+    std::uint32_t find_chain(FactKind kind, const WordKey& key) const {
+        return table.empty() ? none : table[place_of_chain(kind, key)];
     }
 
     Recent& recent_of(FactKind kind, const char* text) const {
@@ -392,8 +397,9 @@ struct FactStore::Impl {
         }
     }
 
-    std::uint32_t new_chain(FactKind kind, std::uint32_t hash, std::uint32_t node) {
-        reserve_table();
+    // A chain of the node's fact alone, filed at the free place of the table where a search for its
+    // word ended, once the table has had room made for it.
+    std::uint32_t new_chain(FactKind kind, std::uint32_t hash, std::uint32_t node, std::uint32_t place) {
         const std::vector<std::uint32_t>& blob = nodes[node].blob;
         const std::uint32_t slot = word_slot(kind, blob[0] == 0 ? 0 : blob[1]);
         std::uint32_t id;
@@ -405,7 +411,7 @@ struct FactStore::Impl {
             free_chains = chains[id].head;
         }
         chains[id] = {node, node, hash, slot, kind};
-        place(id);
+        table[place] = id;
         ++table_used;
         if (chains_at[slot]++ == 0) filter[slot >> 6] |= std::uint64_t{1} << (slot & 63);
         return id;
@@ -441,7 +447,7 @@ struct FactStore::Impl {
 
     // Adds a fact whose stored arguments fill writes into the node's blob; gives the node.
     template <class Fill>
-    std::uint32_t add_node(FactKind kind, bool at_front, Fill fill) {
+    [[gnu::always_inline]] std::uint32_t add_node(FactKind kind, bool at_front, Fill fill) {
         try {
             std::uint32_t id = acquire_node();
             try {
@@ -470,9 +476,12 @@ struct FactStore::Impl {
     void link_word(std::uint32_t id, bool at_front) {
         Node& node = nodes[id];
         const WordKey key = stored_key(node.kind, node.blob);
-        std::uint32_t chain_id = find_chain(node.kind, key);
+        // Room first, so that a search that finds no chain ends where the new one goes.
+        reserve_table();
+        const std::uint32_t at = place_of_chain(node.kind, key);
+        const std::uint32_t chain_id = table[at];
         if (chain_id == none) {
-            node.chain = new_chain(node.kind, key.hash, id);
+            node.chain = new_chain(node.kind, key.hash, id, at);
             return;
         }
         node.chain = chain_id;
