@@ -59,8 +59,7 @@ std::uint32_t hash_start(FactKind kind) {
 // A word of a text's bytes, four of them as a little-endian word, those from its NUL on cleared:
 // the stored form of a text holds its bytes so, and a text as the machine holds it is read so.
 std::uint32_t hash_word(std::uint32_t hash, std::uint32_t word) {
-    hash = (hash ^ word) * 0x85EBCA6Bu;
-    return hash << 15 | hash >> 17;
+    return std::rotl((hash ^ word) * 0x85EBCA6Bu, 15);
 }
 
 std::uint32_t hash_end(std::uint32_t hash) {

@@ -303,8 +303,8 @@ private:
     static std::uint32_t first_word(const char* text) {
         std::uint32_t word;
         std::memcpy(&word, text, sizeof word);
-        // The bits below the lowest flagged one, less a byte: those of the bytes before the NUL,
-        // and all 32 of a word without one, whose 64 bits below nothing are all set.
+        // Up to the lowest flagged bit, the top bit of the first NUL, all bits are set; a byte
+        // less, those of the bytes before it. In 64 bits, a word without a NUL keeps all 32.
         const std::uint64_t zero = text::nul_bits(word);
         return word & static_cast<std::uint32_t>((zero ^ (zero - 1)) >> 8);
     }
