@@ -2921,6 +2921,14 @@ at_op_fact_read:
         const char* text = heap_.text(word);
         if (word_read_fails_at_once(kind, text)) goto failure;
         read_of_word_at(pc, kind, form, word, text);
+    } else if (!reference_build && (form & read_of_kind) != 0) {
+        // A read that gives nothing fails at once only on a kind without facts.
+        const auto kind = static_cast<FactKind>(code[pc + 1]);
+        if (facts_.count(kind) == 0) {
+            facts_.note_read(kind);
+            goto failure;
+        }
+        read_kind(pc, kind, form >> read_kept_shift & read_given);
     } else {
         if (!reference_build && read_fails_at_once(pc)) goto failure;
         fact_scan(pc);
