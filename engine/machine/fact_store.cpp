@@ -56,8 +56,10 @@ std::uint32_t hash_start(FactKind kind) {
     return 2166136261u ^ (static_cast<std::uint32_t>(kind) * 0x9E3779B1u);
 }
 
-std::uint32_t hash_byte(std::uint32_t hash, char byte) {
-    return (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+// A word of a text's bytes, four of them as a little-endian word, those from its NUL on cleared:
+// the stored form of a text holds its bytes so, and a text as the machine holds it is read so.
+std::uint32_t hash_word(std::uint32_t hash, std::uint32_t word) {
+    return std::rotl((hash ^ word) * 0x85EBCA6Bu, 15);
 }
 
 std::uint32_t hash_end(std::uint32_t hash) {
@@ -74,20 +76,32 @@ struct WordKey {
     std::uint32_t hash;
 };
 
-// A text as the machine holds it, up to its NUL: hashed and measured in one pass.
-WordKey text_key(FactKind kind, const char* text) {
+// A text as the machine holds it, up to its NUL: hashed and measured in one pass, a word at a
+// time. A text in working memory or among the constants may be read up to the word that holds
+// its NUL.
+[[gnu::always_inline]] inline WordKey text_key(FactKind kind, const char* text) {
     std::uint32_t hash = hash_start(kind);
-    const char* at = text;
-    for (; *at != 0; ++at) hash = hash_byte(hash, *at);
-    return {text, static_cast<std::uint32_t>(at - text), hash_end(hash)};
+    std::uint32_t length = 0;
+    for (;;) {
+        std::uint32_t word;
+        std::memcpy(&word, text + length, sizeof word);
+        if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) {
+            const std::uint32_t bytes = text::bytes_before_nul(nuls);
+            if (bytes != 0) hash = hash_word(hash, text::before_nul(word, nuls));
+            return {text, length + bytes, hash_end(hash)};
+        }
+        hash = hash_word(hash, word);
+        length += 4;
+    }
 }
 
-// The first argument of a word-indexed fact, a text stored at the front of its blob.
+// The first argument of a word-indexed fact, a text stored at the front of its blob: its length,
+// then its bytes zero-padded to whole words, which hash as text_key() hashes them.
 WordKey stored_key(FactKind kind, const std::vector<std::uint32_t>& blob) {
-    const auto* bytes = reinterpret_cast<const char*>(blob.data() + 1);
+    const std::uint32_t length = blob[0];
     std::uint32_t hash = hash_start(kind);
-    for (std::uint32_t i = 0; i < blob[0]; ++i) hash = hash_byte(hash, bytes[i]);
-    return {bytes, blob[0], hash_end(hash)};
+    for (std::uint32_t i = 1; i <= (length + 3) / 4; ++i) hash = hash_word(hash, blob[i]);
+    return {reinterpret_cast<const char*>(blob.data() + 1), length, hash_end(hash)};
 }
 
 // Whether the stored text (its length, then its bytes zero-padded to whole words) is the key's
@@ -266,7 +280,7 @@ struct FactStore::Impl {
         FactKind kind{};
         bool short_word = false;
     };
-    static constexpr std::size_t recent_count = 64;
+    static constexpr std::size_t recent_count = 256;
     mutable std::array<Recent, recent_count> recent{};
     std::uint32_t generation = 1;  // counts the chains erased
     std::size_t open_count = 0;
@@ -295,17 +309,22 @@ struct FactStore::Impl {
 
     // --- the word index ----------------------------------------------------------------------
 
-    std::uint32_t find_chain(FactKind kind, const WordKey& key) const {
-        if (table.empty()) return none;
-        std::uint32_t mask = static_cast<std::uint32_t>(table.size()) - 1;
-        for (std::uint32_t i = key.hash & mask; table[i] != none; i = (i + 1) & mask) {
-            const WordChain& chain = chains[table[i]];
-            if (chain.hash == key.hash && chain.kind == kind &&
-                same_word(key, nodes[chain.head].blob.data())) {
-                return table[i];
-            }
+    // The place of the table where a search for the kind's chain of the key's word ends: the
+    // chain's, or the free place after the run of those its hash shares, where it would go. The
+    // table must not be empty.
+    std::uint32_t place_of_chain(FactKind kind, const WordKey& key) const {
+        const std::uint32_t mask = static_cast<std::uint32_t>(table.size()) - 1;
+        std::uint32_t at = key.hash & mask;
+        for (; table[at] != none; at = (at + 1) & mask) {
+            const WordChain& chain = chains[table[at]];
+            if (chain.hash == key.hash && chain.kind == kind && same_word(key, nodes[chain.head].blob.data()))
+                break;
         }
-        return none;
+        return at;
+    }
+
+    std::uint32_t find_chain(FactKind kind, const WordKey& key) const {
+        return table.empty() ? none : table[place_of_chain(kind, key)];
     }
 
     Recent& recent_of(FactKind kind, const char* text) const {
@@ -377,8 +396,9 @@ struct FactStore::Impl {
         }
     }
 
-    std::uint32_t new_chain(FactKind kind, std::uint32_t hash, std::uint32_t node) {
-        reserve_table();
+    // A chain of the node's fact alone, filed at the free place of the table where a search for its
+    // word ended, once the table has had room made for it.
+    std::uint32_t new_chain(FactKind kind, std::uint32_t hash, std::uint32_t node, std::uint32_t place) {
         const std::vector<std::uint32_t>& blob = nodes[node].blob;
         const std::uint32_t slot = word_slot(kind, blob[0] == 0 ? 0 : blob[1]);
         std::uint32_t id;
@@ -390,7 +410,7 @@ struct FactStore::Impl {
             free_chains = chains[id].head;
         }
         chains[id] = {node, node, hash, slot, kind};
-        place(id);
+        table[place] = id;
         ++table_used;
         if (chains_at[slot]++ == 0) filter[slot >> 6] |= std::uint64_t{1} << (slot & 63);
         return id;
@@ -426,7 +446,7 @@ struct FactStore::Impl {
 
     // Adds a fact whose stored arguments fill writes into the node's blob; gives the node.
     template <class Fill>
-    std::uint32_t add_node(FactKind kind, bool at_front, Fill fill) {
+    [[gnu::always_inline]] std::uint32_t add_node(FactKind kind, bool at_front, Fill fill) {
         try {
             std::uint32_t id = acquire_node();
             try {
@@ -455,9 +475,12 @@ struct FactStore::Impl {
     void link_word(std::uint32_t id, bool at_front) {
         Node& node = nodes[id];
         const WordKey key = stored_key(node.kind, node.blob);
-        std::uint32_t chain_id = find_chain(node.kind, key);
+        // Room first, so that a search that finds no chain ends where the new one goes.
+        reserve_table();
+        const std::uint32_t at = place_of_chain(node.kind, key);
+        const std::uint32_t chain_id = table[at];
         if (chain_id == none) {
-            node.chain = new_chain(node.kind, key.hash, id);
+            node.chain = new_chain(node.kind, key.hash, id, at);
             return;
         }
         node.chain = chain_id;
@@ -1136,49 +1159,65 @@ void FactStore::remove_kind(FactKind kind) {
     impl_->remove_kind(kind);
 }
 
-FactStore::KindSet FactStore::read_since(std::uint32_t stamp) const {
+namespace {
+
+// The kinds whose stamps lie after `after`, of stamps padded to whole groups of sixteen kinds.
+// While no stamp has reached half the range, as none does but in a query of over a billion ticks
+// and changes, they are compared as signed numbers as they are; otherwise once their top bits are
+// flipped.
+template <bool below_half, std::size_t count>
+FactStore::KindSet kinds_after(const std::array<std::uint32_t, count>& stamps, std::uint32_t after) {
+    static_assert(count % 16 == 0 && count <= 64);
+    FactStore::KindSet kinds = 0;
 #if defined(__SSE2__)
-    // Sixteen kinds at a time: four stamps to a register, compared as signed numbers once their
-    // top bits are flipped, the results narrowed to a byte a kind in kind order, and the top bits
-    // of the bytes gathered.
+    // Sixteen kinds at a time: four stamps to a register, the results narrowed to a byte a kind in
+    // kind order, and the top bits of the bytes gathered.
     const __m128i flip = _mm_set1_epi32(static_cast<int>(0x80000000u));
-    const __m128i limit = _mm_xor_si128(_mm_set1_epi32(static_cast<int>(stamp)), flip);
+    __m128i limit = _mm_set1_epi32(static_cast<int>(after));
+    if constexpr (!below_half) limit = _mm_xor_si128(limit, flip);
     auto later = [&](std::size_t at) {
-        __m128i stamps;
-        std::memcpy(&stamps, last_read_.data() + at, sizeof stamps);
-        return _mm_cmpgt_epi32(_mm_xor_si128(stamps, flip), limit);
+        __m128i four;
+        std::memcpy(&four, stamps.data() + at, sizeof four);
+        if constexpr (!below_half) four = _mm_xor_si128(four, flip);
+        return _mm_cmpgt_epi32(four, limit);
     };
-    KindSet kinds = 0;
-    for (std::size_t at = 0; at < last_read_.size(); at += 16) {
+    for (std::size_t at = 0; at < count; at += 16) {
         const __m128i low = _mm_packs_epi32(later(at), later(at + 4));
         const __m128i high = _mm_packs_epi32(later(at + 8), later(at + 12));
         const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
-        kinds |= KindSet{bits} << at;
+        kinds |= FactStore::KindSet{bits} << at;
     }
-    if (noted_stamp_ > stamp) kinds |= noted_;
-    return older_stamp_ > stamp ? kinds | older_noted_ : kinds;
 #else
     // A byte for each kind, in a loop the compiler can do several kinds at a time in, then each
     // eight bytes (little-endian, the lowest kind lowest) gathered into eight bits by one
     // multiplication.
-    std::array<std::uint8_t, 64> read{};
-    for (int kind = 0; kind < fact_kind_count; ++kind) read[kind] = last_read_[kind] > stamp;
-    KindSet kinds = 0;
+    std::array<std::uint8_t, 64> later{};
+    for (std::size_t kind = 0; kind < count; ++kind) later[kind] = stamps[kind] > after;
     for (int group = 0; group < 8; ++group) {
         std::uint64_t bytes;
-        std::memcpy(&bytes, read.data() + 8 * group, 8);
+        std::memcpy(&bytes, later.data() + 8 * group, 8);
         kinds |= ((bytes * 0x0102040810204080u) >> 56) << (8 * group);
     }
+#endif
+    return kinds;
+}
+
+}  // namespace
+
+FactStore::KindSet FactStore::read_since(std::uint32_t stamp) const {
+    KindSet kinds =
+        below_half(stamp) ? kinds_after<true>(last_read_, stamp) : kinds_after<false>(last_read_, stamp);
     if (noted_stamp_ > stamp) kinds |= noted_;
     return older_stamp_ > stamp ? kinds | older_noted_ : kinds;
-#endif
 }
 
 bool FactStore::changed_since(KindSet kinds, std::uint32_t stamp) const {
-    for (; kinds != 0; kinds &= kinds - 1) {
-        if (last_change_[std::countr_zero(kinds)] >= stamp) return true;
-    }
-    return false;
+    // Every change lies at stamp 0 or after it.
+    if (stamp == 0) return kinds != 0;
+    const std::uint32_t after = stamp - 1;
+    const KindSet changed =
+        below_half(after) ? kinds_after<true>(last_change_, after) : kinds_after<false>(last_change_, after);
+    return (kinds & changed) != 0;
 }
 
 void FactStore::note_new_reads(KindSet kinds) {

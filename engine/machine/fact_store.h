@@ -303,8 +303,10 @@ private:
     static std::uint32_t first_word(const char* text) {
         std::uint32_t word;
         std::memcpy(&word, text, sizeof word);
-        const std::uint32_t zero = text::nul_bits(word);
-        return word & (((zero & (0u - zero)) >> 7) - 1);
+        // Up to the lowest flagged bit, the top bit of the first NUL, all bits are set; a byte
+        // less, those of the bytes before it. In 64 bits, a word without a NUL keeps all 32.
+        const std::uint64_t zero = text::nul_bits(word);
+        return word & static_cast<std::uint32_t>((zero ^ (zero - 1)) >> 8);
     }
     static std::uint32_t word_slot(FactKind kind, std::uint32_t first) {
         return ((first ^ (static_cast<std::uint32_t>(kind) * 0x9E3779B1u)) * 0x85EBCA6Bu) >>
@@ -366,6 +368,8 @@ private:
     void record_addition(FactKind kind, bool at_front, std::uint32_t id);
     [[gnu::noinline]] void make_room_for_additions();
     void note_new_reads(KindSet kinds);
+    // Whether the stamp and every stamp taken so far lie below half the range of stamps.
+    bool below_half(std::uint32_t stamp) const { return ((stamp | next_stamp_) >> 31) == 0; }
     [[gnu::noinline]] void note_followed_word_read(FactKind kind, const char* text);
     [[gnu::noinline]] void note_followed_word_read(FactKind kind, Value word);
     void note_followed_read(FactKind kind, std::uint32_t slot);
@@ -386,8 +390,10 @@ private:
     std::size_t addition_count_ = 0;
     std::size_t addition_words_ = 0;  // of the facts in additions_, which give up the record past a size
     // Padded to whole groups of sixteen kinds for read_since; the stamps past the last kind stay 0.
-    std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_read_{};
-    std::array<std::uint32_t, fact_kind_count> last_change_{};
+    // Each group of stamps begins a cache line, so that a walk over them reads no line more.
+    alignas(64) std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_read_{};
+    // Padded as last_read_ is, for changed_since; the stamps past the last kind are never asked.
+    alignas(64) std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_change_{};
     // By kind, the last change that counts for every word: a removal, or the last change before
     // its additions were followed by word.
     std::array<std::uint32_t, fact_kind_count> whole_kind_change_{};

@@ -1972,6 +1972,13 @@ template <bool one>
     return true;
 }
 
+// As read_fails_at_once, for a read of a word alone of a word-indexed kind.
+[[gnu::always_inline]] inline bool Machine::word_read_fails_at_once(FactKind kind, const char* text) {
+    if (facts_.count(kind) != 0 && facts_.may_hold_word(kind, text)) return false;
+    facts_.note_read(kind);
+    return true;
+}
+
 // The reads that most rules make, of a word alone or of nothing given, go their own short ways.
 // Which way a read takes, and which of its produced arguments the rule keeps, are worked out at
 // its first run and written into the machine's copy of its given mask (read_form).
@@ -2009,7 +2016,12 @@ std::uint32_t Machine::sort_read(std::uint32_t pc) {
 // no frame for a call.
 [[gnu::always_inline]] inline void Machine::read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
     const Value word = operand(code_[pc + 3]);
-    const FactStore::WordFact* known = facts_.known_first_of_word(kind, heap_.text(word));
+    read_word(pc, kind, kept, word, heap_.text(word));
+}
+
+[[gnu::always_inline]] inline void Machine::read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept,
+                                                      Value word, const char* text) {
+    const FactStore::WordFact* known = facts_.known_first_of_word(kind, text);
     if (known == nullptr || kept != 0 || known->more) return look_up_word(pc, kind, kept, word, known);
     pc_ = pc + 3 + fact_kind_info(kind).arity;
 }
@@ -2093,9 +2105,11 @@ void Machine::open_word_tails() {
     word_tails_from_ = none_held;
 }
 
-// A read sorted as one of a word alone (read_of_word) that has not failed at once.
-void Machine::read_of_word_at(std::uint32_t pc) {
-    read_word(pc, static_cast<FactKind>(code_[pc + 1]), code_[pc + 2] >> read_kept_shift & read_given);
+// A read sorted as one of a word alone (read_of_word) that has not failed at once, with its kind,
+// its form, its word and the word's text as execute() has taken them for the word filter.
+void Machine::read_of_word_at(std::uint32_t pc, FactKind kind, std::uint32_t form, Value word,
+                              const char* text) {
+    read_word(pc, kind, form >> read_kept_shift & read_given, word, text);
 }
 
 // Leaves a choice point from which the read at pc goes on to its next answer through `cursor`.
@@ -2924,11 +2938,24 @@ at_op_collect_end:
 at_op_fact_remove:
     if (word_tails_from_ != none_held) open_word_tails();
 at_op_fact_read:
-    if (!reference_build && read_fails_at_once(pc)) goto failure;
-    // Most reads are of a word alone, sorted so at their first run: they go straight there.
-    if (!reference_build && (code[pc + 2] & read_of_word) != 0) {
-        read_of_word_at(pc);
+    // Most reads are of a word alone, sorted so at their first run: they go straight there, with
+    // their word taken once for the word filter and the read.
+    if (const std::uint32_t form = code[pc + 2]; !reference_build && (form & read_of_word) != 0) {
+        const auto kind = static_cast<FactKind>(code[pc + 1]);
+        const Value word = operand(code[pc + 3]);
+        const char* text = heap_.text(word);
+        if (word_read_fails_at_once(kind, text)) goto failure;
+        read_of_word_at(pc, kind, form, word, text);
+    } else if (!reference_build && (form & read_of_kind) != 0) {
+        // A read that gives nothing fails at once only on a kind without facts.
+        const auto kind = static_cast<FactKind>(code[pc + 1]);
+        if (facts_.count(kind) == 0) {
+            facts_.note_read(kind);
+            goto failure;
+        }
+        read_kind(pc, kind, form >> read_kept_shift & read_given);
     } else {
+        if (!reference_build && read_fails_at_once(pc)) goto failure;
         fact_scan(pc);
     }
     if (pc_ == 0) goto failure;

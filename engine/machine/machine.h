@@ -185,7 +185,7 @@ private:
     static constexpr std::uint32_t head_op = op_count;
     void exit_relation();
     void fact_scan(std::uint32_t pc);
-    void read_of_word_at(std::uint32_t pc);
+    void read_of_word_at(std::uint32_t pc, FactKind kind, std::uint32_t form, Value word, const char* text);
     // The machine's copy of a fact read's given mask, once the read has run: the mask in its low
     // bits, then the produced arguments that the rule keeps, and which short way the read takes.
     static constexpr std::uint32_t read_given = 0xFFu, read_kept_shift = 8, read_of_word = 1u << 16,
@@ -193,11 +193,13 @@ private:
     static_assert(max_fact_arity <= 8);
     [[gnu::noinline]] std::uint32_t sort_read(std::uint32_t pc);
     void read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept);
+    void read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word, const char* text);
     [[gnu::noinline]] void look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
                                         const FactStore::WordFact* known);
     void read_rest_of_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
                            FactStore::WordFact found);
     bool read_fails_at_once(CodePlace pc);
+    bool word_read_fails_at_once(FactKind kind, const char* text);
     bool fact_next(ChoicePoint& cp);
     [[gnu::noinline]] bool next_fact_of_any_read(ChoicePoint& cp);
     [[gnu::noinline]] void read_facts(std::uint32_t pc);
