@@ -32,6 +32,13 @@ Value subject_phrase(TermFixture& t, std::string_view role) {
     return t.term(synt::phrase, {np, t.term(synt::function, {t.text(role)})});
 }
 
+// predicative(... predicative(noun(word))), depth levels in all.
+Value nested(TermFixture& t, int depth, std::string_view word = "x") {
+    Value term = t.noun(word);
+    for (int level = 1; level < depth; ++level) term = t.term(synt::predicative, {term});
+    return term;
+}
+
 Value multi(TermFixture& t, std::initializer_list<std::string_view> readings) {
     std::vector<Value> alternatives;
     for (std::string_view word : readings) alternatives.push_back(t.list({t.single(word)}));
@@ -87,6 +94,37 @@ const EqualityCase equality_cases[] = {
          return Pair{t.text("book"), t.text("book ")};
      },
      false},
+    // Texts are compared a word at a time: around the end of a word, and past the first.
+    {"texts of three bytes and of four",
+     t_text,
+     [](TermFixture& t) {
+         return Pair{t.text("abc"), t.text("abcd")};
+     },
+     false},
+    {"texts of two words that differ in the last byte",
+     t_text,
+     [](TermFixture& t) {
+         return Pair{t.text("abcdefgh"), t.text("abcdefgi")};
+     },
+     false},
+    {"texts that differ in the first byte of their second word",
+     t_text,
+     [](TermFixture& t) {
+         return Pair{t.text("abcdxfg"), t.text("abcdyfg")};
+     },
+     false},
+    {"a text of two words and its first word",
+     t_text,
+     [](TermFixture& t) {
+         return Pair{t.text("abcdefgh"), t.text("abcd")};
+     },
+     false},
+    {"two copies of a text of nine bytes",
+     t_text,
+     [](TermFixture& t) {
+         return Pair{t.text("abcdefghi"), t.text("abcdefghi")};
+     },
+     true},
     {"the constant empty text and a built one",
      t_text,
      [](TermFixture& t) {
@@ -123,6 +161,19 @@ const EqualityCase equality_cases[] = {
          return Pair{subject_phrase(t, "subject"), subject_phrase(t, "object")};
      },
      false},
+    // Deeper than most terms compared: the comparison goes down to the innermost word.
+    {"terms 60 levels deep that differ in the innermost word",
+     t_synt,
+     [](TermFixture& t) {
+         return Pair{nested(t, 60, "ab"), nested(t, 60, "ac")};
+     },
+     false},
+    {"two copies of a term 60 levels deep",
+     t_synt,
+     [](TermFixture& t) {
+         return Pair{nested(t, 60, "ab"), nested(t, 60, "ab")};
+     },
+     true},
     {"two copies of one phrase",
      t_synt,
      [](TermFixture& t) {
@@ -578,12 +629,6 @@ TEST(TermsTest, FormatsReadably) {
 }
 
 // predicative(predicative(...(noun("x")))): one level per predicative, one for the noun.
-Value nested(TermFixture& t, int depth) {
-    Value term = t.noun("x");
-    for (int level = 1; level < depth; ++level) term = t.term(synt::predicative, {term});
-    return term;
-}
-
 int error_of(const std::function<void()>& walk) {
     try {
         walk();
