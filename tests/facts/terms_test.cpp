@@ -745,6 +745,31 @@ TEST(TermsTest, StoredFormsAroundTheShortWay) {
         StoredTerm::append_form(t.heap(), t_strlist, list, form);
         EXPECT_TRUE(std::equal(form.begin(), form.end(), stored.begin() + 1, stored.end()));
     }
+    // A list of n words single("abcd"): the size, the count, and each word as its alternative,
+    // its text's length and one word, so that around n = 170 the list fills what the plain walk
+    // writes at once.
+    for (std::uint32_t n : {169u, 170u, 171u, 200u}) {
+        SCOPED_TRACE(n);
+        TermFixture t;
+        std::vector<Value> words;
+        for (std::uint32_t i = 0; i < n; ++i) words.push_back(t.single("abcd"));
+        const Value list = build_list(t.memory(), words);
+        std::vector<std::uint32_t> stored;
+        EXPECT_EQ(StoredTerm::append(t.heap(), t_senlist, list, stored), t.memory().top());
+        ASSERT_EQ(stored.size(), 2 + 3 * std::size_t{n});
+        EXPECT_EQ(stored[0], 1 + 3 * n);
+        EXPECT_EQ(stored[1], n);
+        std::uint32_t abcd;
+        std::memcpy(&abcd, "abcd", 4);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            EXPECT_EQ(stored[2 + 3 * i], sen::single);
+            EXPECT_EQ(stored[3 + 3 * i], 4u);
+            EXPECT_EQ(stored[4 + 3 * i], abcd);
+        }
+        std::vector<std::uint32_t> form;
+        StoredTerm::append_form(t.heap(), t_senlist, list, form);
+        EXPECT_EQ(form, stored);
+    }
     // predicative(... predicative(noun("x"))), d levels: the size, d - 1 alternatives of
     // predicative, noun's, and the text "x" as its length and one word.
     for (int depth : {46, 47, 48, 49, 50, 120}) {
