@@ -852,6 +852,76 @@ std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vecto
     return append_deep<Ends>(heap, type, value, out);
 }
 
+// Two terms in the heap compared by a plain walk that recurses at each compound or list, by the
+// shapes of their alternatives. At a level deeper than shallow_depth the walk gives up (deep()),
+// and the walk with a stack compares the terms afresh. Parts that are one handle are equal, and
+// so is a tail that two lists share.
+class ShallowEquals {
+public:
+    static constexpr std::uint32_t shallow_depth = 48;
+
+    ShallowEquals(const Shapes& shapes, const Heap& heap) : shapes_(shapes), source_(heap) {}
+
+    // Whether the compounds or lists a and b of `type` are equal, or deep() after false.
+    bool body(TypeId type, Value a, Value b, std::uint32_t depth) {
+        if (depth == shallow_depth) {
+            deep_ = true;
+            return false;
+        }
+        const Value* left = source_.words(a);
+        const Value* right = source_.words(b);
+        if (shapes_.form(type) == Form::list) {
+            const TypeId element = shapes_.element(type);
+            const Form form = shapes_.form(element);
+            for (;;) {
+                if (a == b) return true;
+                if (left[0] != right[0]) return false;
+                if (left[0] != alt_cons) return true;
+                if (!part(form, element, left[1], right[1], depth)) return false;
+                a = left[2];
+                b = right[2];
+                left = source_.words(a);
+                right = source_.words(b);
+            }
+        }
+        if (left[0] != right[0]) return false;
+        const Shape& shape = shapes_.shape(type, left[0]);
+        for (std::uint32_t i = 0; i < shape.arity; ++i) {
+            if (!part(shape.forms[i], static_cast<TypeId>(shape.types[i]), left[1 + i], right[1 + i], depth))
+                return false;
+        }
+        return true;
+    }
+    bool deep() const { return deep_; }
+
+private:
+    [[gnu::always_inline]] bool part(Form form, TypeId type, Value a, Value b, std::uint32_t depth) {
+        if (a == b) return true;
+        switch (form) {
+            case Form::word:
+                return false;
+            case Form::text:
+                return same_heap_text(reinterpret_cast<const char*>(source_.address(a)),
+                                      reinterpret_cast<const char*>(source_.address(b)));
+            case Form::real:
+                return real_at(a) == real_at(b);
+            case Form::compound:
+            case Form::list:
+                break;
+        }
+        return body(type, a, b, depth + 1);
+    }
+    double real_at(Value handle) const {
+        double value;
+        std::memcpy(&value, source_.address(handle), sizeof value);
+        return value;
+    }
+
+    const Shapes& shapes_;
+    const Source source_;
+    bool deep_ = false;
+};
+
 // A stored term against a term in the heap, compared by a plain walk that recurses at each compound
 // or list, by the shapes of their alternatives: most terms compared are a word list or a structure
 // a few levels deep, for which this costs a fraction of the walk with a stack below. At a level
@@ -932,7 +1002,9 @@ bool terms_equal(const Heap& heap, TypeId type, Value a, Value b) {
     if (a == b) return true;
     const TypeInfo& info = type_info(type);
     if (info.kind != Kind::compound) return simple_equal(heap, info.kind, a, b);
-    return compounds_equal(heap, type, a, b);
+    ShallowEquals shallow(the_shapes(), heap);
+    if (shallow.body(type, a, b, 0)) return true;
+    return shallow.deep() && compounds_equal(heap, type, a, b);
 }
 
 std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value,

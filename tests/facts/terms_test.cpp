@@ -125,6 +125,22 @@ const EqualityCase equality_cases[] = {
          return Pair{t.text("abcdefghi"), t.text("abcdefghi")};
      },
      true},
+    {"lists with one tail that differ before it",
+     t_strlist,
+     [](TermFixture& t) {
+         const Value tail = t.strings({"c", "d"});
+         return Pair{build_list(t.memory(), std::vector<Value>{t.text("a")}, tail),
+                     build_list(t.memory(), std::vector<Value>{t.text("b")}, tail)};
+     },
+     false},
+    {"lists with one tail and copies of one word before it",
+     t_strlist,
+     [](TermFixture& t) {
+         const Value tail = t.strings({"c", "d"});
+         return Pair{build_list(t.memory(), std::vector<Value>{t.text("a")}, tail),
+                     build_list(t.memory(), std::vector<Value>{t.text("a")}, tail)};
+     },
+     true},
     {"the constant empty text and a built one",
      t_text,
      [](TermFixture& t) {
