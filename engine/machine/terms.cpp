@@ -612,8 +612,10 @@ public:
     ShallowStore(const Shapes& shapes, const Heap& heap, const std::uint32_t* limit)
         : shapes_(shapes), source_(heap), limit_(limit) {}
 
-    // Writes the body of the compound or list `value` from `at` on; gives where it ends.
-    std::uint32_t* body(TypeId type, Value value, std::uint32_t* at, std::uint32_t depth) {
+    // Writes the body of the compound or list `value` from `at` on; gives where it ends. One copy
+    // of the walk serves every level: copies made for the outer levels cost more in code to fetch
+    // than they save in steps, beside the interpreter's own code.
+    [[gnu::noclone]] std::uint32_t* body(TypeId type, Value value, std::uint32_t* at, std::uint32_t depth) {
         if (depth == shallow_depth || at == limit_) return nullptr;
         const Value* block = source_.words(value);
         if (shapes_.form(type) == Form::list) {
@@ -633,7 +635,7 @@ public:
             } else {
                 for (const Value* b = block; b[0] == alt_cons; b = source_.words(cell), ++count) {
                     extend<Ends>(end_, cell, 12);
-                    if ((at = part(element, b[1], at, depth + 1)) == nullptr) return nullptr;
+                    if ((at = body(element, b[1], at, depth + 1)) == nullptr) return nullptr;
                     cell = b[2];
                 }
             }
@@ -648,33 +650,13 @@ public:
         for (std::uint32_t i = 0; i < shape.arity && at != nullptr; ++i) {
             const Form form = shape.forms[i];
             at = is_leaf(form) ? leaf(form, block[1 + i], at)
-                               : part(static_cast<TypeId>(shape.types[i]), block[1 + i], at, depth + 1);
+                               : body(static_cast<TypeId>(shape.types[i]), block[1 + i], at, depth + 1);
         }
         return at;
     }
     std::uint32_t end() const { return end_; }
 
 private:
-    // As body, for a part nested in the term; a compound of leaves alone, as most of a term's
-    // deepest parts are (noun("書"), single("我")), is written here, without a call.
-    [[gnu::always_inline]] std::uint32_t* part(TypeId type, Value value, std::uint32_t* at,
-                                               std::uint32_t depth) {
-        if (shapes_.form(type) == Form::compound) {
-            const Value* block = source_.words(value);
-            const Value number = block[0];
-            const Shape& shape = shapes_.shape(type, number);
-            if (shape.leaves == shape.arity) {
-                if (at == limit_) return nullptr;
-                *at++ = number;
-                extend<Ends>(end_, value, 4 * (1 + std::uint32_t{shape.arity}));
-                for (std::uint32_t i = 0; i < shape.arity && at != nullptr; ++i)
-                    at = leaf(shape.forms[i], block[1 + i], at);
-                return at;
-            }
-        }
-        return body(type, value, at, depth);
-    }
-
     // As WordWriter::text and put_leaf, with room for each word asked of the limit.
     [[gnu::always_inline]] std::uint32_t* leaf(Form form, Value part, std::uint32_t* at) {
         if (form == Form::text) {
