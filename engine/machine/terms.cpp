@@ -72,13 +72,37 @@ double stored_real(std::span<const std::uint32_t> words, std::size_t at) {
     return value;
 }
 
-// A stored text holds no NUL, so the comparison stops at the end of the shorter text.
-bool same_text(const char* text, const std::uint32_t* stored, std::uint32_t length) {
-    const auto* bytes = reinterpret_cast<const char*>(stored);
-    for (std::uint32_t i = 0; i < length; ++i) {
-        if (text[i] != bytes[i]) return false;
+// Whether a text in the heap is the stored text of `length` bytes at `stored`, compared a word
+// at a time. A stored text holds no NUL, so a word of the text that holds its NUL differs from
+// the stored word at the same place, and the text is read no further than that word. The word
+// at the stored text's end is compared up to and including the NUL it must have, the stored
+// word's padding being zero there.
+[[gnu::always_inline]] inline bool same_text(const char* text, const std::uint32_t* stored,
+                                             std::uint32_t length) {
+    const std::uint32_t whole = length / 4, rest = length % 4;
+    for (std::uint32_t i = 0; i < whole; ++i) {
+        std::uint32_t word;
+        std::memcpy(&word, text + 4 * i, 4);
+        if (word != stored[i]) return false;
     }
-    return text[length] == '\0';
+    std::uint32_t word;
+    std::memcpy(&word, text + 4 * whole, 4);
+    const std::uint32_t last = rest != 0 ? stored[whole] : 0;
+    return ((word ^ last) & (0xFFFFFFFFu >> (8 * (3 - rest)))) == 0;
+}
+
+// Whether two texts in the heap hold the same bytes, compared a word at a time up to the word that
+// holds the first one's NUL, and in that word up to and including the NUL: a shorter second text
+// differs from the first in the word that holds its own NUL, so neither is read past that word.
+[[gnu::always_inline]] inline bool same_heap_text(const char* a, const char* b) {
+    for (std::size_t at = 0;; at += 4) {
+        std::uint32_t left, right;
+        std::memcpy(&left, a + at, 4);
+        std::memcpy(&right, b + at, 4);
+        if (const std::uint32_t nuls = text::nul_bits(left); nuls != 0)
+            return ((left ^ right) & (nuls ^ (nuls - 1))) == 0;
+        if (left != right) return false;
+    }
 }
 
 const Alternative& alternative_of(TypeId type, Value number) {
@@ -223,7 +247,7 @@ bool simple_equal(const Heap& heap, Kind kind, Value a, Value b) {
         case Kind::real:
             return heap.real(a) == heap.real(b);
         case Kind::text:
-            return std::strcmp(heap.text(a), heap.text(b)) == 0;
+            return same_heap_text(heap.text(a), heap.text(b));
         case Kind::compound:
             break;
     }
@@ -240,13 +264,8 @@ struct StoredFrame {
     std::uint32_t count;  // arguments or elements
 };
 
-}  // namespace
-
-bool terms_equal(const Heap& heap, TypeId type, Value a, Value b) {
-    if (a == b) return true;
-    const TypeInfo& info = type_info(type);
-    if (info.kind != Kind::compound) return simple_equal(heap, info.kind, a, b);
-
+// terms_equal of two compounds or lists that are not one block, by a walk with a stack of its own.
+[[gnu::noinline]] bool compounds_equal(const Heap& heap, TypeId type, Value a, Value b) {
     WorkStack<PairFrame> stack;
     // False when the two parts differ at their top; otherwise their arguments are still to come.
     auto enter = [&](TypeId part_type, Value left, Value right) {
@@ -300,8 +319,6 @@ bool terms_equal(const Heap& heap, TypeId type, Value a, Value b) {
     }
     return true;
 }
-
-namespace {
 
 // A stored text ends with the word that holds its NUL, its bytes from the NUL on cleared; the word
 // is kept only when bytes come before the NUL, so a text of whole words ends without a branch on
@@ -595,8 +612,10 @@ public:
     ShallowStore(const Shapes& shapes, const Heap& heap, const std::uint32_t* limit)
         : shapes_(shapes), source_(heap), limit_(limit) {}
 
-    // Writes the body of the compound or list `value` from `at` on; gives where it ends.
-    std::uint32_t* body(TypeId type, Value value, std::uint32_t* at, std::uint32_t depth) {
+    // Writes the body of the compound or list `value` from `at` on; gives where it ends. One copy
+    // of the walk serves every level: copies made for the outer levels cost more in code to fetch
+    // than they save in steps, beside the interpreter's own code.
+    [[gnu::noclone]] std::uint32_t* body(TypeId type, Value value, std::uint32_t* at, std::uint32_t depth) {
         if (depth == shallow_depth || at == limit_) return nullptr;
         const Value* block = source_.words(value);
         if (shapes_.form(type) == Form::list) {
@@ -681,22 +700,12 @@ private:
 // of leaves are written where they are met; the rest of a compound's arguments, and the elements
 // of a list of compounds, wait as pending parts, but for the first of them, which is stored at
 // once. A list's element count is known before its elements, from a first pass over its cells.
+// Taken for a real, and for a term that the shallow walk gives up.
 template <bool Ends>
-std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out) {
+[[gnu::noinline]] std::uint32_t append_deep(const Heap& heap, TypeId type, Value value,
+                                            std::vector<std::uint32_t>& out) {
     const Shapes& shapes = the_shapes();
     const Form top = shapes.form(type);
-    switch (top) {
-        case Form::word:
-            out.push_back(value);
-            return 0;
-        case Form::text: {
-            const std::uint32_t length =
-                StoredTerm::append_text(reinterpret_cast<const char*>(heap.address(value)), out);
-            return Ends && !is_constant_handle(value) ? value + length + 1 : 0;
-        }
-        default:
-            break;
-    }
     const Source source(heap);
     std::uint32_t buffer[WordWriter::buffer_words];
     WordWriter writer(out, buffer);
@@ -705,15 +714,6 @@ std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vecto
         put_leaf<Ends>(source, top, value, writer, end);
         writer.finish();
         return end;
-    }
-    {
-        std::uint32_t shallow[ShallowStore<Ends>::buffer_words];
-        ShallowStore<Ends> store(shapes, heap, shallow + ShallowStore<Ends>::buffer_words);
-        if (std::uint32_t* at = store.body(type, value, shallow + 1, 0); at != nullptr) {
-            shallow[0] = static_cast<std::uint32_t>(at - shallow - 1);
-            out.insert(out.end(), +shallow, at);
-            return store.end();
-        }
     }
     PendingParts pending;
     writer.room(1);
@@ -803,7 +803,191 @@ std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vecto
     return end;
 }
 
+// The stored form of a term: a word or a text at once, a shallow, short compound or list by the
+// plain walk, anything else by the walk with a stack of pending parts.
+template <bool Ends>
+std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out) {
+    const Shapes& shapes = the_shapes();
+    const Form top = shapes.form(type);
+    switch (top) {
+        case Form::word:
+            out.push_back(value);
+            return 0;
+        case Form::text: {
+            const std::uint32_t length =
+                StoredTerm::append_text(reinterpret_cast<const char*>(heap.address(value)), out);
+            return Ends && !is_constant_handle(value) ? value + length + 1 : 0;
+        }
+        case Form::real:
+            return append_deep<Ends>(heap, type, value, out);
+        case Form::compound:
+        case Form::list:
+            break;
+    }
+    std::uint32_t shallow[ShallowStore<Ends>::buffer_words];
+    ShallowStore<Ends> store(shapes, heap, shallow + ShallowStore<Ends>::buffer_words);
+    if (std::uint32_t* at = store.body(type, value, shallow + 1, 0); at != nullptr) [[likely]] {
+        shallow[0] = static_cast<std::uint32_t>(at - shallow - 1);
+        out.insert(out.end(), +shallow, at);
+        return store.end();
+    }
+    return append_deep<Ends>(heap, type, value, out);
+}
+
+// Two terms in the heap compared by a plain walk that recurses at each compound or list, by the
+// shapes of their alternatives. At a level deeper than shallow_depth the walk gives up (deep()),
+// and the walk with a stack compares the terms afresh. Parts that are one handle are equal, and
+// so is a tail that two lists share.
+class ShallowEquals {
+public:
+    static constexpr std::uint32_t shallow_depth = 48;
+
+    ShallowEquals(const Shapes& shapes, const Heap& heap) : shapes_(shapes), source_(heap) {}
+
+    // Whether the compounds or lists a and b of `type` are equal, or deep() after false.
+    bool body(TypeId type, Value a, Value b, std::uint32_t depth) {
+        if (depth == shallow_depth) {
+            deep_ = true;
+            return false;
+        }
+        const Value* left = source_.words(a);
+        const Value* right = source_.words(b);
+        if (shapes_.form(type) == Form::list) {
+            const TypeId element = shapes_.element(type);
+            const Form form = shapes_.form(element);
+            for (;;) {
+                if (a == b) return true;
+                if (left[0] != right[0]) return false;
+                if (left[0] != alt_cons) return true;
+                if (!part(form, element, left[1], right[1], depth)) return false;
+                a = left[2];
+                b = right[2];
+                left = source_.words(a);
+                right = source_.words(b);
+            }
+        }
+        if (left[0] != right[0]) return false;
+        const Shape& shape = shapes_.shape(type, left[0]);
+        for (std::uint32_t i = 0; i < shape.arity; ++i) {
+            if (!part(shape.forms[i], static_cast<TypeId>(shape.types[i]), left[1 + i], right[1 + i], depth))
+                return false;
+        }
+        return true;
+    }
+    bool deep() const { return deep_; }
+
+private:
+    [[gnu::always_inline]] bool part(Form form, TypeId type, Value a, Value b, std::uint32_t depth) {
+        if (a == b) return true;
+        switch (form) {
+            case Form::word:
+                return false;
+            case Form::text:
+                return same_heap_text(reinterpret_cast<const char*>(source_.address(a)),
+                                      reinterpret_cast<const char*>(source_.address(b)));
+            case Form::real:
+                return real_at(a) == real_at(b);
+            case Form::compound:
+            case Form::list:
+                break;
+        }
+        return body(type, a, b, depth + 1);
+    }
+    double real_at(Value handle) const {
+        double value;
+        std::memcpy(&value, source_.address(handle), sizeof value);
+        return value;
+    }
+
+    const Shapes& shapes_;
+    const Source source_;
+    bool deep_ = false;
+};
+
+// A stored term against a term in the heap, compared by a plain walk that recurses at each compound
+// or list, by the shapes of their alternatives: most terms compared are a word list or a structure
+// a few levels deep, for which this costs a fraction of the walk with a stack below. At a level
+// deeper than shallow_depth the walk gives up (deep()), and that walk compares the terms afresh.
+// The stored words are read from `at` on; a difference ends the walk where it is found.
+class ShallowStoredEquals {
+public:
+    static constexpr std::uint32_t shallow_depth = 48;
+
+    ShallowStoredEquals(const Shapes& shapes, const Heap& heap, const std::uint32_t* words)
+        : shapes_(shapes), source_(heap), words_(words) {}
+
+    // Whether the body at words[at] is the compound or list `value` of `type`, or deep() after
+    // false.
+    bool body(TypeId type, Value value, std::size_t& at, std::uint32_t depth) {
+        if (depth == shallow_depth) {
+            deep_ = true;
+            return false;
+        }
+        const Value* block = source_.words(value);
+        if (shapes_.form(type) == Form::list) {
+            const TypeId element = shapes_.element(type);
+            const Form form = shapes_.form(element);
+            for (std::uint32_t count = words_[at++]; count != 0; --count) {
+                if (block[0] != alt_cons) return false;
+                if (!part(form, element, block[1], at, depth)) return false;
+                block = source_.words(block[2]);
+            }
+            return block[0] == alt_nil;
+        }
+        const Value number = words_[at++];
+        if (block[0] != number) return false;
+        const Shape& shape = shapes_.shape(type, number);
+        for (std::uint32_t i = 0; i < shape.arity; ++i) {
+            if (!part(shape.forms[i], static_cast<TypeId>(shape.types[i]), block[1 + i], at, depth))
+                return false;
+        }
+        return true;
+    }
+    bool deep() const { return deep_; }
+
+private:
+    [[gnu::always_inline]] bool part(Form form, TypeId type, Value value, std::size_t& at,
+                                     std::uint32_t depth) {
+        switch (form) {
+            case Form::word:
+                return words_[at++] == value;
+            case Form::text: {
+                const std::uint32_t length = words_[at++];
+                const bool same =
+                    same_text(reinterpret_cast<const char*>(source_.address(value)), words_ + at, length);
+                at += text_words(length);
+                return same;
+            }
+            case Form::real: {
+                double stored, held;
+                std::memcpy(&stored, words_ + at, sizeof stored);
+                std::memcpy(&held, source_.address(value), sizeof held);
+                at += 2;
+                return stored == held;
+            }
+            case Form::compound:
+            case Form::list:
+                break;
+        }
+        return body(type, value, at, depth + 1);
+    }
+
+    const Shapes& shapes_;
+    const Source source_;
+    const std::uint32_t* const words_;
+    bool deep_ = false;
+};
+
 }  // namespace
+
+bool terms_equal(const Heap& heap, TypeId type, Value a, Value b) {
+    if (a == b) return true;
+    const TypeInfo& info = type_info(type);
+    if (info.kind != Kind::compound) return simple_equal(heap, info.kind, a, b);
+    ShallowEquals shallow(the_shapes(), heap);
+    if (shallow.body(type, a, b, 0)) return true;
+    return shallow.deep() && compounds_equal(heap, type, a, b);
+}
 
 std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value,
                                  std::vector<std::uint32_t>& out) {
@@ -1163,8 +1347,11 @@ Value StoredTerm::rebuild(WorkingMemory& memory, TypeId type, std::span<const st
     return rebuild_compound(memory, type, words, at);
 }
 
-bool StoredTerm::equals(const Heap& heap, TypeId type, Value value, std::span<const std::uint32_t> words,
-                        std::size_t& at) {
+namespace {
+
+// StoredTerm::equals of a compound or list, by a walk with a stack of its own.
+[[gnu::noinline]] bool stored_compound_equals(const Heap& heap, TypeId type, Value value,
+                                              std::span<const std::uint32_t> words, std::size_t& at) {
     WorkStack<StoredFrame> stack;
     // Compares the part at words[at] with part, advancing at past what it compared.
     auto compare = [&](TypeId part_type, Value part) {
@@ -1201,7 +1388,6 @@ bool StoredTerm::equals(const Heap& heap, TypeId type, Value value, std::span<co
         return true;
     };
 
-    if (type_info(type).kind != Kind::compound) return compare(type, value);
     std::size_t end = at + 1 + words[at];
     ++at;
     bool same = compare(type, value);
@@ -1231,6 +1417,41 @@ bool StoredTerm::equals(const Heap& heap, TypeId type, Value value, std::span<co
     }
     at = end;
     return same;
+}
+
+}  // namespace
+
+bool StoredTerm::equals(const Heap& heap, TypeId type, Value value, std::span<const std::uint32_t> words,
+                        std::size_t& at) {
+    // Integers, characters and texts, nearly all the arguments of facts, without the walk.
+    switch (the_shapes().form(type)) {
+        case Form::word:
+            return words[at++] == value;
+        case Form::text: {
+            const std::uint32_t length = words[at++];
+            const bool same = same_text(heap.text(value), &words[at], length);
+            at += text_words(length);
+            return same;
+        }
+        case Form::real: {
+            const double stored = stored_real(words, at);
+            at += 2;
+            return stored == heap.real(value);
+        }
+        case Form::compound:
+        case Form::list:
+            break;
+    }
+    const std::size_t start = at, end = at + 1 + words[at];
+    std::size_t from = at + 1;
+    ShallowStoredEquals shallow(the_shapes(), heap, words.data());
+    const bool same = shallow.body(type, value, from, 0);
+    if (!shallow.deep()) {
+        at = end;
+        return same;
+    }
+    at = start;
+    return stored_compound_equals(heap, type, value, words, at);
 }
 
 void StoredTerm::skip(TypeId type, std::span<const std::uint32_t> words, std::size_t& at) {

@@ -32,6 +32,13 @@ Value subject_phrase(TermFixture& t, std::string_view role) {
     return t.term(synt::phrase, {np, t.term(synt::function, {t.text(role)})});
 }
 
+// predicative(... predicative(noun(word))), depth levels in all.
+Value nested(TermFixture& t, int depth, std::string_view word = "x") {
+    Value term = t.noun(word);
+    for (int level = 1; level < depth; ++level) term = t.term(synt::predicative, {term});
+    return term;
+}
+
 Value multi(TermFixture& t, std::initializer_list<std::string_view> readings) {
     std::vector<Value> alternatives;
     for (std::string_view word : readings) alternatives.push_back(t.list({t.single(word)}));
@@ -87,6 +94,53 @@ const EqualityCase equality_cases[] = {
          return Pair{t.text("book"), t.text("book ")};
      },
      false},
+    // Texts are compared a word at a time: around the end of a word, and past the first.
+    {"texts of three bytes and of four",
+     t_text,
+     [](TermFixture& t) {
+         return Pair{t.text("abc"), t.text("abcd")};
+     },
+     false},
+    {"texts of two words that differ in the last byte",
+     t_text,
+     [](TermFixture& t) {
+         return Pair{t.text("abcdefgh"), t.text("abcdefgi")};
+     },
+     false},
+    {"texts that differ in the first byte of their second word",
+     t_text,
+     [](TermFixture& t) {
+         return Pair{t.text("abcdxfg"), t.text("abcdyfg")};
+     },
+     false},
+    {"a text of two words and its first word",
+     t_text,
+     [](TermFixture& t) {
+         return Pair{t.text("abcdefgh"), t.text("abcd")};
+     },
+     false},
+    {"two copies of a text of nine bytes",
+     t_text,
+     [](TermFixture& t) {
+         return Pair{t.text("abcdefghi"), t.text("abcdefghi")};
+     },
+     true},
+    {"lists with one tail that differ before it",
+     t_strlist,
+     [](TermFixture& t) {
+         const Value tail = t.strings({"c", "d"});
+         return Pair{build_list(t.memory(), std::vector<Value>{t.text("a")}, tail),
+                     build_list(t.memory(), std::vector<Value>{t.text("b")}, tail)};
+     },
+     false},
+    {"lists with one tail and copies of one word before it",
+     t_strlist,
+     [](TermFixture& t) {
+         const Value tail = t.strings({"c", "d"});
+         return Pair{build_list(t.memory(), std::vector<Value>{t.text("a")}, tail),
+                     build_list(t.memory(), std::vector<Value>{t.text("a")}, tail)};
+     },
+     true},
     {"the constant empty text and a built one",
      t_text,
      [](TermFixture& t) {
@@ -123,6 +177,19 @@ const EqualityCase equality_cases[] = {
          return Pair{subject_phrase(t, "subject"), subject_phrase(t, "object")};
      },
      false},
+    // Deeper than most terms compared: the comparison goes down to the innermost word.
+    {"terms 60 levels deep that differ in the innermost word",
+     t_synt,
+     [](TermFixture& t) {
+         return Pair{nested(t, 60, "ab"), nested(t, 60, "ac")};
+     },
+     false},
+    {"two copies of a term 60 levels deep",
+     t_synt,
+     [](TermFixture& t) {
+         return Pair{nested(t, 60, "ab"), nested(t, 60, "ab")};
+     },
+     true},
     {"two copies of one phrase",
      t_synt,
      [](TermFixture& t) {
@@ -578,12 +645,6 @@ TEST(TermsTest, FormatsReadably) {
 }
 
 // predicative(predicative(...(noun("x")))): one level per predicative, one for the noun.
-Value nested(TermFixture& t, int depth) {
-    Value term = t.noun("x");
-    for (int level = 1; level < depth; ++level) term = t.term(synt::predicative, {term});
-    return term;
-}
-
 int error_of(const std::function<void()>& walk) {
     try {
         walk();
@@ -699,6 +760,31 @@ TEST(TermsTest, StoredFormsAroundTheShortWay) {
         std::vector<std::uint32_t> form;
         StoredTerm::append_form(t.heap(), t_strlist, list, form);
         EXPECT_TRUE(std::equal(form.begin(), form.end(), stored.begin() + 1, stored.end()));
+    }
+    // A list of n words single("abcd"): the size, the count, and each word as its alternative,
+    // its text's length and one word, so that around n = 170 the list fills what the plain walk
+    // writes at once.
+    for (std::uint32_t n : {169u, 170u, 171u, 200u}) {
+        SCOPED_TRACE(n);
+        TermFixture t;
+        std::vector<Value> words;
+        for (std::uint32_t i = 0; i < n; ++i) words.push_back(t.single("abcd"));
+        const Value list = build_list(t.memory(), words);
+        std::vector<std::uint32_t> stored;
+        EXPECT_EQ(StoredTerm::append(t.heap(), t_senlist, list, stored), t.memory().top());
+        ASSERT_EQ(stored.size(), 2 + 3 * std::size_t{n});
+        EXPECT_EQ(stored[0], 1 + 3 * n);
+        EXPECT_EQ(stored[1], n);
+        std::uint32_t abcd;
+        std::memcpy(&abcd, "abcd", 4);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            EXPECT_EQ(stored[2 + 3 * i], sen::single);
+            EXPECT_EQ(stored[3 + 3 * i], 4u);
+            EXPECT_EQ(stored[4 + 3 * i], abcd);
+        }
+        std::vector<std::uint32_t> form;
+        StoredTerm::append_form(t.heap(), t_senlist, list, form);
+        EXPECT_EQ(form, stored);
     }
     // predicative(... predicative(noun("x"))), d levels: the size, d - 1 alternatives of
     // predicative, noun's, and the text "x" as its length and one word.
