@@ -2390,8 +2390,15 @@ bool Machine::execute() {
     // While the candidates of a call are tried: the candidate. The place in a candidate's head is
     // held in pc, which the body takes over once the head has matched: one register serves both
     // loops.
-    const std::uint32_t* candidate = nullptr;  // in lists_
-    ChoicePoint* held = nullptr;               // the call's retry point, while it is still on the stack
+    // The candidate lives in memory, where g++ is told that its address is known: left to the
+    // register allocator, it competes with the table's address and the code's base, which every
+    // step needs, and one of those can lose.
+    struct Trying {
+        const std::uint32_t* candidate = nullptr;  // in lists_
+    } trying;
+    asm("" : : "r"(&trying) : "memory");
+    const std::uint32_t*& candidate = trying.candidate;
+    ChoicePoint* held = nullptr;  // the call's retry point, while it is still on the stack
     // Held here: reached through program_, the table would take a load more at every literal.
     const Value* const literals = program_.literals;
     // The helpers here are inlined wherever they are used, whatever g++ makes of the size of the
