@@ -1569,9 +1569,10 @@ template <std::uint32_t op>
 // everywhere.
 //
 // The pure instructions, the same in every loop: their labels begin with `at`, `table` holds
-// them by instruction, the loop reads instruction `pc` of `code`, and a failed test goes to `fail`.
-#define TALMO_PURE_OP(at, table, code, pc, op, fail)     \
-    at##op : if (!pure_step<op>(code, pc, f)) goto fail; \
+// them by instruction, the loop reads instruction `pc` of `code`, and a failed test runs `fail`, a
+// jump to where failing goes or that place's own steps.
+#define TALMO_PURE_OP(at, table, code, pc, op, fail) \
+    at##op : if (!pure_step<op>(code, pc, f)) fail;  \
     goto* table[code[pc]]
 #define TALMO_PURE_OPS(at, table, code, pc, fail)                 \
     TALMO_PURE_OP(at, table, code, pc, op_match, fail);           \
@@ -1784,8 +1785,8 @@ bool Machine::select_rule(std::uint32_t at) {
         // The head: pure tests on the inputs.
         pc = static_cast<std::int32_t>(candidates[at]);
         goto* table[code[pc]];
-        TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
-        TALMO_JOINED_OPS(at_, table, code, pc, next_candidate);
+        TALMO_PURE_OPS(at_, table, code, pc, goto next_candidate);
+        TALMO_JOINED_OPS(at_, table, code, pc, goto next_candidate);
     at_op_head_lacking:
         if (lacks_word(code + pc)) continue;
         pc += 3;
@@ -2312,6 +2313,15 @@ bool Machine::backtrack() {
     }
 }
 
+// A failed head goes on to the next candidate's head: each head instruction has this jump of its
+// own, which learns the heads that follow a failure of its kind.
+#define TALMO_NEXT_CANDIDATE                        \
+    {                                               \
+        ++candidate;                                \
+        pc = static_cast<std::int32_t>(*candidate); \
+        goto* dispatch[code[pc]];                   \
+    }
+
 bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
     // other instructions, and from the machine's rewriting of calls, negations and matches;
@@ -2568,8 +2578,8 @@ try_candidates:
 head_op_candidates_end:
     if (held != nullptr) --cp_top_;
     goto failure;
-    TALMO_PURE_OPS(head_, dispatch, code, pc, next_candidate);
-    TALMO_JOINED_OPS(head_, dispatch, code, pc, next_candidate);
+    TALMO_PURE_OPS(head_, dispatch, code, pc, TALMO_NEXT_CANDIDATE);
+    TALMO_JOINED_OPS(head_, dispatch, code, pc, TALMO_NEXT_CANDIDATE);
 head_op_head_end_testing:
     // A body that begins with a test in C++ runs it here, before a retry point is left or moved
     // on: a failed test passes on to the next candidate as a failed head does, with working
@@ -2635,9 +2645,9 @@ enter_body:
 at_op_head_end:
     pc += 1;
     goto* dispatch[code[pc]];
-    TALMO_PURE_OPS(at_, dispatch, code, pc, failure);
-    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_pair, failure);
-    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_single, failure);
+    TALMO_PURE_OPS(at_, dispatch, code, pc, goto failure);
+    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_pair, goto failure);
+    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_single, goto failure);
 at_op_match_first : {
     // A match in a body, the first time it runs: of two parts or one from a slot, with none thrown
     // away, it runs from now on as an instruction of that shape, which knows it.
@@ -2675,13 +2685,20 @@ at_op_call:
     goto* dispatch[code[pc]];
 at_op_call_quick_one : {
     const Quick quick = quick_call<true>(pc, relation_calls_.data() + code[pc + 1], f);
-    if (quick == Quick::answered) goto carry_on;
+    // The frame is the caller's still, at the same place.
+    if (quick == Quick::answered) {
+        pc = pc_;
+        goto* dispatch[code[pc]];
+    }
     if (quick == Quick::failed) goto failure;
     goto at_op_call_sorted;
 }
 at_op_call_quick : {
     const Quick quick = quick_call<false>(pc, relation_calls_.data() + code[pc + 1], f);
-    if (quick == Quick::answered) goto carry_on;
+    if (quick == Quick::answered) {
+        pc = pc_;
+        goto* dispatch[code[pc]];
+    }
     if (quick == Quick::failed) goto failure;
 }
 at_op_call_sorted:
