@@ -1594,9 +1594,10 @@ template <std::uint32_t op>
 // everywhere.
 //
 // The pure instructions, the same in every loop: their labels begin with `at`, `table` holds
-// them by instruction, the loop reads instruction `pc` of `code`, and a failed test goes to `fail`.
-#define TALMO_PURE_OP(at, table, code, pc, op, fail)     \
-    at##op : if (!pure_step<op>(code, pc, f)) goto fail; \
+// them by instruction, the loop reads instruction `pc` of `code`, and a failed test runs `fail`, a
+// jump to where failing goes or that place's own steps.
+#define TALMO_PURE_OP(at, table, code, pc, op, fail) \
+    at##op : if (!pure_step<op>(code, pc, f)) fail;  \
     goto* table[code[pc]]
 #define TALMO_PURE_OPS(at, table, code, pc, fail)                 \
     TALMO_PURE_OP(at, table, code, pc, op_match, fail);           \
@@ -1809,8 +1810,8 @@ bool Machine::select_rule(std::uint32_t at) {
         // The head: pure tests on the inputs.
         pc = static_cast<std::int32_t>(candidates[at]);
         goto* table[code[pc]];
-        TALMO_PURE_OPS(at_, table, code, pc, next_candidate);
-        TALMO_JOINED_OPS(at_, table, code, pc, next_candidate);
+        TALMO_PURE_OPS(at_, table, code, pc, goto next_candidate);
+        TALMO_JOINED_OPS(at_, table, code, pc, goto next_candidate);
     at_op_head_lacking:
         if (lacks_word(code + pc)) continue;
         pc += 3;
@@ -2351,6 +2352,15 @@ bool Machine::backtrack() {
     }
 }
 
+// A failed head goes on to the next candidate's head: each head instruction has this jump of its
+// own, which learns the heads that follow a failure of its kind.
+#define TALMO_NEXT_CANDIDATE                        \
+    {                                               \
+        ++candidate;                                \
+        pc = static_cast<std::int32_t>(*candidate); \
+        goto* dispatch[code[pc]];                   \
+    }
+
 bool Machine::execute() {
     // By instruction, in the order of Op. The code comes from the rule compiler, which writes no
     // other instructions, and from the machine's rewriting of calls, negations and matches;
@@ -2429,8 +2439,15 @@ bool Machine::execute() {
     // While the candidates of a call are tried: the candidate. The place in a candidate's head is
     // held in pc, which the body takes over once the head has matched: one register serves both
     // loops.
-    const std::uint32_t* candidate = nullptr;  // in lists_
-    ChoicePoint* held = nullptr;               // the call's retry point, while it is still on the stack
+    // The candidate lives in memory, where g++ is told that its address is known: left to the
+    // register allocator, it competes with the table's address and the code's base, which every
+    // step needs, and one of those can lose.
+    struct Trying {
+        const std::uint32_t* candidate = nullptr;  // in lists_
+    } trying;
+    asm("" : : "r"(&trying) : "memory");
+    const std::uint32_t*& candidate = trying.candidate;
+    ChoicePoint* held = nullptr;  // the call's retry point, while it is still on the stack
     // Held here: reached through program_, the table would take a load more at every literal.
     const Value* const literals = program_.literals;
     // The helpers here are inlined wherever they are used, whatever g++ makes of the size of the
@@ -2600,8 +2617,8 @@ try_candidates:
 head_op_candidates_end:
     if (held != nullptr) --cp_top_;
     goto failure;
-    TALMO_PURE_OPS(head_, dispatch, code, pc, next_candidate);
-    TALMO_JOINED_OPS(head_, dispatch, code, pc, next_candidate);
+    TALMO_PURE_OPS(head_, dispatch, code, pc, TALMO_NEXT_CANDIDATE);
+    TALMO_JOINED_OPS(head_, dispatch, code, pc, TALMO_NEXT_CANDIDATE);
 head_op_head_end_testing:
     // A body that begins with a test in C++ runs it here, before a retry point is left or moved
     // on: a failed test passes on to the next candidate as a failed head does, with working
@@ -2667,9 +2684,9 @@ enter_body:
 at_op_head_end:
     pc += 1;
     goto* dispatch[code[pc]];
-    TALMO_PURE_OPS(at_, dispatch, code, pc, failure);
-    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_pair, failure);
-    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_single, failure);
+    TALMO_PURE_OPS(at_, dispatch, code, pc, goto failure);
+    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_pair, goto failure);
+    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_single, goto failure);
 at_op_match_first : {
     // A match in a body, the first time it runs: of two parts or one from a slot, with none thrown
     // away, it runs from now on as an instruction of that shape, which knows it.
@@ -2707,13 +2724,20 @@ at_op_call:
     goto* dispatch[code[pc]];
 at_op_call_quick_one : {
     const Quick quick = quick_call<true>(pc, relation_calls_.data() + code[pc + 1], f);
-    if (quick == Quick::answered) goto carry_on;
+    // The frame is the caller's still, at the same place.
+    if (quick == Quick::answered) {
+        pc = pc_;
+        goto* dispatch[code[pc]];
+    }
     if (quick == Quick::failed) goto failure;
     goto at_op_call_sorted;
 }
 at_op_call_quick : {
     const Quick quick = quick_call<false>(pc, relation_calls_.data() + code[pc + 1], f);
-    if (quick == Quick::answered) goto carry_on;
+    if (quick == Quick::answered) {
+        pc = pc_;
+        goto* dispatch[code[pc]];
+    }
     if (quick == Quick::failed) goto failure;
 }
 at_op_call_sorted:

@@ -341,12 +341,18 @@ private:
         if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) word = text::before_nul(word, nuls);
         return std::uint32_t{1} << ((word * 0x9E3779B1u) >> 27);
     }
-    // Texts are short: a loop of their own is quicker than a call of the library's compare.
+    // Texts are short: a loop of their own is quicker than a call of the library's compare. Four
+    // bytes at a time, as text_hash() reads them (both texts begin a word and are padded to whole
+    // words): the word that holds a's NUL is compared through the NUL, and no further.
     static bool same_text(const char* a, const char* b) {
-        for (; *a == *b; ++a, ++b) {
-            if (*a == '\0') return true;
+        for (;; a += 4, b += 4) {
+            std::uint32_t x, y;
+            std::memcpy(&x, a, 4);
+            std::memcpy(&y, b, 4);
+            if (const std::uint32_t nuls = text::nul_bits(x); nuls != 0)
+                return ((x ^ y) & (nuls ^ (nuls - 1))) == 0;
+            if (x != y) return false;
         }
-        return false;
     }
     static std::uint32_t slot_of(std::uint32_t hash, std::uint8_t shift) {
         return (hash * 0x9E3779B1u) >> shift;
