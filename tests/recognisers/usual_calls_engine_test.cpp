@@ -72,13 +72,28 @@ bool handle_appositive_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool get_adj_de_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool is_surname_0_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace global
+namespace global {
+bool rid_of_liao_0(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_suan_0(Machine& m, Value* args, std::uint32_t given);
+bool pre_adj_begin_0(Machine& m, Value* args, std::uint32_t given);
+bool null_or_adv2_0(Machine& m, Value* args, std::uint32_t given);
+}  // namespace global
 namespace bCEP0 {
 bool zai_advh_constraint(Machine& m, Value* args, std::uint32_t given);
+bool passive_adjcls_cons(Machine& m, Value* args, std::uint32_t given);
+bool cls_comma_cons(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_jiu(Machine& m, Value* args, std::uint32_t given);
+bool form_conj0(Machine& m, Value* args, std::uint32_t given);
+bool change_adverbial_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP0
 namespace bCEP1 {
 bool cls_advs_cons(Machine& m, Value* args, std::uint32_t given);
 bool check_pre_adv(Machine& m, Value* args, std::uint32_t given);
 bool adjective_de_cons_quick(Machine& m, Value* args, std::uint32_t given);
+bool null_adj_cons(Machine& m, Value* args, std::uint32_t given);
+bool yong_constraint(Machine& m, Value* args, std::uint32_t given);
+bool live_zai_cons(Machine& m, Value* args, std::uint32_t given);
+bool get_conj_comma(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP1
 namespace bCEP3 {
 bool bu_cheng(Machine& m, Value* args, std::uint32_t given);
@@ -86,9 +101,12 @@ bool bu_cheng(Machine& m, Value* args, std::uint32_t given);
 namespace bCEP4 {
 bool multi_cons(Machine& m, Value* args, std::uint32_t given);
 bool search_prep_de_quick(Machine& m, Value* args, std::uint32_t given);
+bool check_liao(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP4
 namespace bCEP5 {
 bool aux_cls_cons_quick(Machine& m, Value* args, std::uint32_t given);
+bool cls_object_cons(Machine& m, Value* args, std::uint32_t given);
+bool inf_obj_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP5
 namespace bCEP6 {
 bool check_de3(Machine& m, Value* args, std::uint32_t given);
@@ -668,7 +686,8 @@ TEST_F(UsualCalls, TheNextWordIsTheRulesNextWord) {
 class LeadingWords : public UsualCalls {
 protected:
     enum class Outcome { answered, fails, left };
-    // An argument: 'w' words, 't' a text, 'n' the noun phrase of a noun, 'o' produced.
+    // An argument: 'w' words, 't' a text, 'n' the noun phrase of a noun, 'l' a list of the noun
+    // phrases of the nouns between blanks, 'a' an adverbial of no items, 'o' produced.
     struct Argument {
         char kind;
         const char* written;
@@ -703,6 +722,31 @@ protected:
         return noun;
     }
 
+    Value noun_phrases(std::string_view heads) {
+        std::vector<Value> items;
+        while (!heads.empty()) {
+            const std::size_t blank = heads.find(' ');
+            items.push_back(noun_phrase(std::string(heads.substr(0, blank)).c_str()));
+            heads = blank == std::string_view::npos ? std::string_view() : heads.substr(blank + 1);
+        }
+        WorkingMemory& memory = machine().memory();
+        Value list = nil_value;
+        for (auto item = items.rbegin(); item != items.rend(); ++item) {
+            const Value cell = memory.new_compound(alt_cons, 2);
+            memory.words(cell)[1] = *item;
+            memory.words(cell)[2] = list;
+            list = cell;
+        }
+        return list;
+    }
+
+    Value no_adverbial() {
+        WorkingMemory& memory = machine().memory();
+        const Value adverbial = memory.new_compound(synt::adverbial, 1);
+        memory.words(adverbial)[1] = nil_value;
+        return adverbial;
+    }
+
     void check(const Case& c) {
         std::string shown = std::string(c.module) + "::" + c.name + "(";
         std::vector<Value> args;
@@ -713,6 +757,8 @@ protected:
             args.push_back(a.kind == 'w'   ? words(a.written)
                            : a.kind == 't' ? text(a.written)
                            : a.kind == 'n' ? noun_phrase(a.written)
+                           : a.kind == 'l' ? noun_phrases(a.written)
+                           : a.kind == 'a' ? no_adverbial()
                                            : 0);
         }
         SCOPED_TRACE(shown + ")");
@@ -894,6 +940,125 @@ TEST_F(LeadingWords, ALeadingWordTestIsTheRulesTest) {
          "handle_appositive_0",
          global::handle_appositive_0_quick,
          {{'o', ""}, {'n', "主席"}, {'t', "object"}, {'w', "^ 主席"}, {'o', ""}},
+         O::left},
+        // Refusals of a word or two.
+        {"bCEP0",
+         "passive_adjcls_cons",
+         bCEP0::passive_adjcls_cons,
+         {{'t', "他"}, {'t', "cls_predicator"}},
+         O::fails},
+        {"bCEP0",
+         "passive_adjcls_cons",
+         bCEP0::passive_adjcls_cons,
+         {{'t', ""}, {'t', "cls_predicator"}},
+         O::answered},
+        {"bCEP0",
+         "passive_adjcls_cons",
+         bCEP0::passive_adjcls_cons,
+         {{'t', "他"}, {'t', "predicator"}},
+         O::answered},
+        {"bCEP0", "cls_comma_cons", bCEP0::cls_comma_cons, {{'t', "擔心"}, {'w', ", 他"}}, O::fails},
+        {"bCEP0", "cls_comma_cons", bCEP0::cls_comma_cons, {{'t', "擔心"}, {'w', "他 ,"}}, O::answered},
+        {"bCEP0", "cls_comma_cons", bCEP0::cls_comma_cons, {{'t', "關心"}, {'w', ", 他"}}, O::answered},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "我們"}, {'w', "和 你們"}}, O::fails},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "貴公司"}, {'w', ","}}, O::fails},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "她們"}, {'w', "與"}}, O::fails},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "學校"}, {'w', "和 你們"}}, O::answered},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "我們"}, {'w', "的 書"}}, O::answered},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "我們"}, {'w', "{和 你|和你}"}}, O::answered},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "我們"}, {'w', ""}}, O::answered},
+        {"bCEP1", "yong_constraint", bCEP1::yong_constraint, {{'t', "用"}, {'w', "筆 寫"}}, O::fails},
+        {"bCEP1", "yong_constraint", bCEP1::yong_constraint, {{'t', "用"}, {'w', ""}}, O::fails},
+        {"bCEP1", "yong_constraint", bCEP1::yong_constraint, {{'t', "用"}, {'w', "的 筆"}}, O::answered},
+        {"bCEP1", "yong_constraint", bCEP1::yong_constraint, {{'t', "寫"}, {'w', "筆"}}, O::answered},
+        {"bCEP1", "live_zai_cons", bCEP1::live_zai_cons, {{'t', "住"}, {'w', "在 台北"}}, O::fails},
+        {"bCEP1", "live_zai_cons", bCEP1::live_zai_cons, {{'t', "居住"}, {'w', "在"}}, O::fails},
+        {"bCEP1", "live_zai_cons", bCEP1::live_zai_cons, {{'t', "住"}, {'w', "台北 在"}}, O::answered},
+        {"bCEP1", "live_zai_cons", bCEP1::live_zai_cons, {{'t', "工作"}, {'w', "在 台北"}}, O::answered},
+        {"bCEP5",
+         "cls_object_cons",
+         bCEP5::cls_object_cons,
+         {{'t', "你"}, {'t', "請"}, {'w', ", 坐"}},
+         O::fails},
+        {"bCEP5",
+         "cls_object_cons",
+         bCEP5::cls_object_cons,
+         {{'t', ""}, {'t', "謹請"}, {'w', ","}},
+         O::fails},
+        {"bCEP5",
+         "cls_object_cons",
+         bCEP5::cls_object_cons,
+         {{'t', "你"}, {'t', "請"}, {'w', "坐 ,"}},
+         O::answered},
+        {"bCEP5",
+         "cls_object_cons",
+         bCEP5::cls_object_cons,
+         {{'t', "你"}, {'t', "說"}, {'w', ", 坐"}},
+         O::answered},
+        {"bCEP5", "inf_obj_cons", bCEP5::inf_obj_cons, {{'t', "幫助"}, {'w', "組織 活動"}}, O::fails},
+        {"bCEP5", "inf_obj_cons", bCEP5::inf_obj_cons, {{'t', "幫助"}, {'w', "活動 組織"}}, O::answered},
+        {"bCEP5", "inf_obj_cons", bCEP5::inf_obj_cons, {{'t', "參加"}, {'w', "組織"}}, O::answered},
+        // Droppers of a leading word, and what they give with it.
+        {"global", "rid_of_liao_0", global::rid_of_liao_0, {{'w', "了 他"}, {'o', ""}}, O::answered},
+        {"global", "rid_of_liao_0", global::rid_of_liao_0, {{'w', "他 了"}, {'o', ""}}, O::answered},
+        {"global", "rid_of_liao_0", global::rid_of_liao_0, {{'w', "{了解|了 解}"}, {'o', ""}}, O::answered},
+        {"global", "rid_of_suan_0", global::rid_of_suan_0, {{'w', "算 了"}, {'o', ""}}, O::answered},
+        {"global", "rid_of_suan_0", global::rid_of_suan_0, {{'w', ""}, {'o', ""}}, O::answered},
+        {"bCEP0", "rid_of_jiu", bCEP0::rid_of_jiu, {{'w', "就 去"}, {'o', ""}}, O::answered},
+        {"bCEP0", "rid_of_jiu", bCEP0::rid_of_jiu, {{'w', "就是"}, {'o', ""}}, O::answered},
+        {"global",
+         "pre_adj_begin_0",
+         global::pre_adj_begin_0,
+         {{'w', "為時 並 不 晚"}, {'o', ""}},
+         O::answered},
+        {"global", "pre_adj_begin_0", global::pre_adj_begin_0, {{'w', "為時 不 晚"}, {'o', ""}}, O::answered},
+        {"global", "pre_adj_begin_0", global::pre_adj_begin_0, {{'w', "是 好"}, {'o', ""}}, O::answered},
+        {"global", "pre_adj_begin_0", global::pre_adj_begin_0, {{'w', "好 是"}, {'o', ""}}, O::answered},
+        {"global",
+         "null_or_adv2_0",
+         global::null_or_adv2_0,
+         {{'o', ""}, {'w', "也 去"}, {'o', ""}},
+         O::answered},
+        {"global",
+         "null_or_adv2_0",
+         global::null_or_adv2_0,
+         {{'o', ""}, {'w', "去 也"}, {'o', ""}},
+         O::answered},
+        {"global", "null_or_adv2_0", global::null_or_adv2_0, {{'o', ""}, {'w', ""}, {'o', ""}}, O::answered},
+        {"bCEP4", "check_liao", bCEP4::check_liao, {{'o', ""}, {'w', "了 書"}, {'o', ""}}, O::answered},
+        {"bCEP4", "check_liao", bCEP4::check_liao, {{'o', ""}, {'w', "書 了"}, {'o', ""}}, O::answered},
+        {"bCEP4",
+         "check_liao",
+         bCEP4::check_liao,
+         {{'o', ""}, {'w', "{了 書|了書}"}, {'o', ""}},
+         O::answered},
+        {"bCEP1", "get_conj_comma", bCEP1::get_conj_comma, {{'w', ", 以及 書"}, {'o', ""}}, O::answered},
+        {"bCEP1", "get_conj_comma", bCEP1::get_conj_comma, {{'w', ", 且"}, {'o', ""}}, O::answered},
+        {"bCEP1", "get_conj_comma", bCEP1::get_conj_comma, {{'w', ", 書 和"}, {'o', ""}}, O::answered},
+        {"bCEP1", "get_conj_comma", bCEP1::get_conj_comma, {{'w', "和 , 和"}, {'o', ""}}, O::answered},
+        {"bCEP1", "get_conj_comma", bCEP1::get_conj_comma, {{'w', ","}, {'o', ""}}, O::answered},
+        {"bCEP1", "get_conj_comma", bCEP1::get_conj_comma, {{'w', ", {和 書|和書}"}, {'o', ""}}, O::answered},
+        {"bCEP0", "form_conj0", bCEP0::form_conj0, {{'l', ""}, {'o', ""}}, O::answered},
+        {"bCEP0", "form_conj0", bCEP0::form_conj0, {{'l', "他 書"}, {'o', ""}}, O::answered},
+        {"bCEP0",
+         "change_adverbial",
+         bCEP0::change_adverbial_quick,
+         {{'a', ""}, {'o', ""}, {'w', "很 累"}, {'o', ""}},
+         O::answered},
+        {"bCEP0",
+         "change_adverbial",
+         bCEP0::change_adverbial_quick,
+         {{'a', ""}, {'o', ""}, {'w', ""}, {'o', ""}},
+         O::answered},
+        {"bCEP0",
+         "change_adverbial",
+         bCEP0::change_adverbial_quick,
+         {{'a', ""}, {'o', ""}, {'w', "雖然 很 累"}, {'o', ""}},
+         O::left},
+        {"bCEP0",
+         "change_adverbial",
+         bCEP0::change_adverbial_quick,
+         {{'n', "他"}, {'o', ""}, {'w', "雖 累"}, {'o', ""}},
          O::left},
     };
     for (const Case& c : cases) check(c);
