@@ -2,7 +2,8 @@
 // The rules take a call for each key and try each rewrite on it first, at some twenty calls a key.
 // Of those rewrites, only ± and two pairs of characters can hold where no ASCII byte is: every other
 // one needs a first token of ASCII, or a number after its character, which the next character is
-// not. Neither reads nor adds a fact; the reference build runs the rules themselves.
+// not. A text's trailing repetitions of a tail go in one loop too. Neither reads nor adds a fact;
+// the reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <cstddef>
@@ -67,6 +68,17 @@ bool form_key_list_quick(Machine& m, Value* args, std::uint32_t) {
         tail = &memory.words(cell)[2];
     }
     *tail = nil_value;
+    return true;
+}
+
+// Text, Tail, Out: the text without the repetitions of Tail that end it, whole characters each;
+// an empty Tail cuts nothing.
+bool rid_of_tail(Machine& m, Value* args, std::uint32_t) {
+    const std::string_view whole = m.heap().text_view(args[0]);
+    const std::string_view back = m.heap().text_view(args[1]);
+    std::string_view front = whole;
+    while (!back.empty() && text::ends_with_chars(front, back)) front.remove_suffix(back.size());
+    args[2] = front.size() == whole.size() ? args[0] : m.memory().new_text(front);
     return true;
 }
 

@@ -289,5 +289,41 @@ TEST_F(KeyList, TheKeyListIsTheSameFromARule) {
     }
 }
 
+// A phrase ends before no words or before a comma or "^"; the trailing repetitions of a tail go,
+// whole characters only: the second byte of 許 is "\". By the rules and, in the optimized build,
+// in C++.
+TEST_F(KeyList, PhraseEndsAndTrailingRepetitions) {
+    struct End {
+        std::vector<std::string> words;
+        bool ends;
+    } ends[] = {{{}, true}, {{",", "他"}, true}, {{"^"}, true}, {{"他", ","}, false}, {{",,"}, false}};
+    struct Tail {
+        const char* text;
+        const char* tail;
+        const char* out;
+    } tails[] = {
+        {"好好好", "好", ""},
+        {"你好好", "好", "你"},
+        {"你好好", "好好", "你"},
+        {"abc", "", "abc"},
+        {"許", "\\", "許"},
+        {"ab\\\\", "\\", "ab"},
+        {"", "好", ""},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const End& c : ends) {
+            std::vector<Value> args{strlist(c.words)};
+            EXPECT_EQ(run("phrase_end" + version, args), c.ends)
+                << version << " " << show(t_strlist, args[0]);
+        }
+        for (const Tail& c : tails) {
+            std::vector<Value> args{text(c.text), text(c.tail), 0};
+            ASSERT_TRUE(run("rid_of_tail" + version, args)) << version << " " << c.text;
+            EXPECT_EQ(utf8(args[2]), c.out) << version << " " << c.text << " " << c.tail;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo::testing

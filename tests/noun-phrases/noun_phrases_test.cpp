@@ -473,5 +473,45 @@ TEST_F(NounPhrases, ClausesStandingAsNouns) {
     EXPECT_EQ(english(clause({}), "說"), " that []") << "a subjectless clause whose verb can mean be";
 }
 
+// "in" dropped from the English under 在, and the article "a" refused before a first adjective
+// phrase on 一, 那 or 這 (byte by byte), by the rules and, in the optimized build, in C++.
+TEST_F(NounPhrases, InUnderZaiAndTheArticleTestInCppAreTheRules) {
+    struct English {
+        const char* verb;
+        const char* english;
+        const char* result;
+    } englishes[] = {
+        {"在", " in the house", " the house"},
+        {"在", "in", ""},
+        {"在", "inside", "inside"},
+        {"在", "", ""},
+        {"在", "家", "家"},
+        {"從", " in the house", " in the house"},
+    };
+    struct Attributes {
+        Value attributes;
+        bool article;
+    } attributes[] = {
+        {adjs({adjective("一些")}), false},
+        {adjs({adjective("這"), adjective("大")}), false},
+        {adjs({adjective("那麼")}), false},
+        {adjs({adjective("大"), adjective("這")}), true},
+        {adjs({leaf(synt::adjective, "一")}), true},
+        {adjs({}), true},
+        {leaf(synt::noun, "一"), true},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const English& c : englishes) {
+            EXPECT_EQ(text_of("del_in" + version, {text(c.verb), text(c.english)}), c.result)
+                << version << " " << c.verb << c.english;
+        }
+        for (const Attributes& c : attributes) {
+            EXPECT_EQ(holds("a_constraint" + version, {c.attributes}), c.article)
+                << version << " " << show(t_synt, c.attributes);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo

@@ -472,5 +472,39 @@ TEST_F(VerbPhraseEntry, SpanOfTimeHoldsOnce) {
     }
 }
 
+// The last adverb of a verb group's items, by its rules and, in the optimized build, in C++: the
+// word of a last adverb, "" for a last verb, and none for no items or another last item.
+TEST_F(VerbPhraseEntry, LastAdverbOfTheItems) {
+    auto leaf = [&](Value alternative, std::string_view word) {
+        const Value term = memory.new_compound(alternative, 1);
+        memory.words(term)[1] = text(word);
+        return term;
+    };
+    const Value very = leaf(synt::adverb, "很");
+    const Value good = leaf(synt::verb, "好");
+    const Value book = leaf(synt::noun, "書");
+    struct Case {
+        std::vector<Value> items;
+        const char* word;  // none: the call fails
+    } cases[] = {
+        {{very}, "很"},
+        {{good, leaf(synt::adverb, "了")}, "了"},
+        {{very, good}, ""},
+        {{good}, ""},
+        {{}, nullptr},
+        {{book}, nullptr},
+        {{very, book}, nullptr},
+    };
+    for (const Case& c : cases) {
+        for (const std::string version : {"", "/native"}) {
+            if (reference_build && !version.empty()) continue;
+            std::vector<Value> args{build_list(memory, c.items), 0};
+            SCOPED_TRACE("last_adverb" + version + " of " + show(t_synt_list, args[0]));
+            ASSERT_EQ(run("last_adverb" + version, args), c.word != nullptr);
+            if (c.word != nullptr) EXPECT_EQ(show(t_text, args[1]), show(t_text, text(c.word)));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo

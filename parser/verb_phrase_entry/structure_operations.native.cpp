@@ -1,0 +1,25 @@
+// The last adverb of a list of items, asked for verb groups as the parser builds them: its rules
+// take a frame and a head or two for each item. Neither reads nor adds a fact; the reference build
+// runs the rules themselves.
+#include "engine/machine/machine.h"
+
+namespace talmo::natives::bCEP5 {
+
+// Items, Word: the word of a last adverb, "" for a last verb; none for no items or any other last
+// item.
+bool last_adverb(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    Value items = args[0];
+    if (heap.alternative(items) != alt_cons) return false;
+    while (heap.alternative(heap.argument(items, 1)) == alt_cons) items = heap.argument(items, 1);
+    const Value last = heap.argument(items, 0);
+    if (heap.alternative(last) == synt::adverb) {
+        args[1] = heap.argument(last, 0);
+        return true;
+    }
+    if (heap.alternative(last) != synt::verb) return false;
+    args[1] = empty_text_value;
+    return true;
+}
+
+}  // namespace talmo::natives::bCEP5
