@@ -440,5 +440,28 @@ TEST_F(Attributes, LeadingWord) {
     }
 }
 
+// Two attribute lists joined, front first, by the rules and, in the optimized build, in C++.
+TEST_F(Attributes, AttributeListsJoinedFrontFirst) {
+    const Value a = leaf(synt::adjective, "新"), b = leaf(synt::noun, "書"), c = leaf(synt::comma, ",");
+    struct Case {
+        Value front;
+        Value back;
+        const char* whole;
+    } cases[] = {
+        {list({}), list({}), "[]"},
+        {list({a}), list({}), R"([adjective("新")])"},
+        {list({}), list({b, c}), R"([noun("書"),comma(",")])"},
+        {list({a, b}), list({c}), R"([adjective("新"),noun("書"),comma(",")])"},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& k : cases) {
+            std::vector<Value> args{k.front, k.back, 0};
+            ASSERT_TRUE(run("append" + version, args)) << version << " " << k.whole;
+            EXPECT_EQ(show(t_synt_list, args[2]), k.whole) << version;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo

@@ -513,5 +513,40 @@ TEST_F(NounPhrases, InUnderZaiAndTheArticleTestInCppAreTheRules) {
     }
 }
 
+// Attributes that are all bare adjective phrases, adj_ph(advs1(...), ...), pass the test of each
+// module that has it; any other attribute refuses. By the rules and, in the optimized build, in
+// C++.
+TEST_F(NounPhrases, OnlyBareAdjectivePhrasesInCppAreTheRules) {
+    const Value bare_head = node(synt::adj_ph, {node(synt::advs, {list({})}), leaf(synt::adjective, "大")});
+    struct Case {
+        Value items;
+        bool only;
+    } cases[] = {
+        {list({}), true},
+        {list({adjective("新"), adjective("大")}), true},
+        {list({adjective("新"), leaf(synt::adjective, "大")}), false},
+        {list({bare_head}), false},
+        {list({comma()}), false},
+    };
+    const Program& program = machine.program();
+    for (const char* module : {"bCET0", "bCET2"}) {
+        for (const std::string version : {"", "/native"}) {
+            if (reference_build && !version.empty()) continue;
+            std::int32_t relation = -1;
+            for (std::uint32_t r = 0; r < program.relation_count; ++r) {
+                if (program.relations[r].module == std::string_view(module) &&
+                    program.relations[r].name == "only_adj" + version)
+                    relation = static_cast<std::int32_t>(r);
+            }
+            ASSERT_GE(relation, 0) << module << "::only_adj" << version;
+            for (const Case& c : cases) {
+                std::vector<Value> args{c.items};
+                EXPECT_EQ(machine.run(relation, args), c.only)
+                    << module << "::only_adj" << version << " " << show(t_synt_list, c.items);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo

@@ -113,12 +113,48 @@ TEST_F(VerbPhrases, ObjectMarkIsAWholeCharacterAfterThePrefix) {
         {"年外", "", "年外", ""},
         {"take ~ home need ~ it", "take ~ home", "take ~ home need ", " it"},
         {"take ~ home read", "take ~ home", "take ~ home read", ""},
+        {"read ~ it", "take", "read ", " it"},
+        {"~", "", "", ""},
     };
-    for (const Case& c : cases) {
-        std::vector<Value> args{text(c.text), text(c.prefix), 0, 0};
-        ASSERT_TRUE(run("get_2parts_eng", args)) << c.text;
-        EXPECT_EQ(utf8(args[2]), c.front) << c.text;
-        EXPECT_EQ(utf8(args[3]), c.rest) << c.text;
+    // The optimized build cuts it in C++ at every call from a rule.
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{text(c.text), text(c.prefix), 0, 0};
+            ASSERT_TRUE(run("get_2parts_eng" + version, args)) << version << " " << c.text;
+            EXPECT_EQ(utf8(args[2]), c.front) << version << " " << c.text;
+            EXPECT_EQ(utf8(args[3]), c.rest) << version << " " << c.text;
+        }
+    }
+}
+
+// A list split before the item that a given tail follows, by the rules and, in the optimized
+// build, in C++: the front and the item, or none where no tail of the list is the one given.
+TEST_F(VerbPhrases, ListSplitBeforeTheItemThatTheTailFollows) {
+    const Value a = leaf(synt::noun, "一"), b = leaf(synt::verb, "二"), c = leaf(synt::adverb, "三");
+    struct Case {
+        Value whole;
+        Value rest;
+        const char* front;  // none: the call fails
+        const char* item;
+    } cases[] = {
+        {list({a, b, c}), list({}), R"([noun("一"),verb("二")])", R"(adverb("三"))"},
+        {list({a, b, c}), list({c}), R"([noun("一")])", R"(verb("二"))"},
+        {list({a, b, c}), list({leaf(synt::verb, "二"), leaf(synt::adverb, "三")}), "[]", R"(noun("一"))"},
+        {list({a}), list({}), "[]", R"(noun("一"))"},
+        {list({a, b}), list({a}), nullptr, nullptr},
+        {list({}), list({}), nullptr, nullptr},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& k : cases) {
+            std::vector<Value> args{0, 0, k.rest, k.whole};
+            SCOPED_TRACE(version + " " + show(t_synt_list, k.whole) + " " + show(t_synt_list, k.rest));
+            ASSERT_EQ(run("append" + version, args), k.front != nullptr);
+            if (k.front == nullptr) continue;
+            EXPECT_EQ(show(t_synt_list, args[0]), k.front);
+            EXPECT_EQ(show(t_synt, args[1]), k.item);
+        }
     }
 }
 
