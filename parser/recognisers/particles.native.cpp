@@ -64,6 +64,30 @@ bool begins_with_one_of(const Heap& heap, Value words, std::initializer_list<std
 
 namespace global {
 
+// Item, Words, Rest: a leading comma as the item, with the words after it; or an empty adverb
+// that modifies the verb, and the words themselves.
+bool form_comma_0(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    WorkingMemory& memory = m.memory();
+    if (const std::optional<Value> rest = after_words(heap, args[1], {","})) {
+        const Value comma = memory.new_compound(synt::comma, 1);
+        memory.words(comma)[1] = heap.argument(heap.argument(args[1], 0), 0);
+        args[0] = comma;
+        args[2] = *rest;
+        return true;
+    }
+    const Value adverb = memory.new_compound(synt::adverb, 1);
+    memory.words(adverb)[1] = empty_text_value;
+    const Value modify = memory.new_compound(synt::modify, 1);
+    memory.words(modify)[1] = memory.new_text("Verb");
+    const Value adv = memory.new_compound(synt::adv, 2);
+    memory.words(adv)[1] = adverb;
+    memory.words(adv)[2] = modify;
+    args[0] = adv;
+    args[2] = args[1];
+    return true;
+}
+
 bool rid_of_zicong_0(Machine& m, Value* args, std::uint32_t) {
     return drop_one_of(m, args, {"\xA6\xDB\xB1\x71", "\xB1\x71"});  // 自從, 從
 }
@@ -216,6 +240,12 @@ bool form_conj0(Machine& m, Value* args, std::uint32_t) {
     memory.words(joiner)[1] = text;
     args[1] = joiner;
     return true;
+}
+
+// Words: any words that are left; where none are, the rule reads whether the sentence ended with
+// a colon, and the call is left to the rules.
+bool null_advh_cons_quick(Machine& m, Value* args, std::uint32_t) {
+    return m.heap().alternative(args[0]) == alt_cons;
 }
 
 // Adverbial, NewAdverbial, Words, Rest: words that begin with neither 雖 nor 雖然 leave the adverbial

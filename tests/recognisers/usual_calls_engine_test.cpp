@@ -77,6 +77,7 @@ bool rid_of_liao_0(Machine& m, Value* args, std::uint32_t given);
 bool rid_of_suan_0(Machine& m, Value* args, std::uint32_t given);
 bool pre_adj_begin_0(Machine& m, Value* args, std::uint32_t given);
 bool null_or_adv2_0(Machine& m, Value* args, std::uint32_t given);
+bool form_comma_0(Machine& m, Value* args, std::uint32_t given);
 }  // namespace global
 namespace bCEP0 {
 bool zai_advh_constraint(Machine& m, Value* args, std::uint32_t given);
@@ -85,6 +86,7 @@ bool cls_comma_cons(Machine& m, Value* args, std::uint32_t given);
 bool rid_of_jiu(Machine& m, Value* args, std::uint32_t given);
 bool form_conj0(Machine& m, Value* args, std::uint32_t given);
 bool change_adverbial_quick(Machine& m, Value* args, std::uint32_t given);
+bool null_advh_cons_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP0
 namespace bCEP1 {
 bool cls_advs_cons(Machine& m, Value* args, std::uint32_t given);
@@ -94,6 +96,8 @@ bool null_adj_cons(Machine& m, Value* args, std::uint32_t given);
 bool yong_constraint(Machine& m, Value* args, std::uint32_t given);
 bool live_zai_cons(Machine& m, Value* args, std::uint32_t given);
 bool get_conj_comma(Machine& m, Value* args, std::uint32_t given);
+bool no_de_constraint(Machine& m, Value* args, std::uint32_t given);
+bool liao_cls_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP1
 namespace bCEP3 {
 bool bu_cheng(Machine& m, Value* args, std::uint32_t given);
@@ -1060,6 +1064,11 @@ TEST_F(LeadingWords, ALeadingWordTestIsTheRulesTest) {
          bCEP0::change_adverbial_quick,
          {{'n', "他"}, {'o', ""}, {'w', "雖 累"}, {'o', ""}},
          O::left},
+        {"global", "form_comma_0", global::form_comma_0, {{'o', ""}, {'w', ", 他"}, {'o', ""}}, O::answered},
+        {"global", "form_comma_0", global::form_comma_0, {{'o', ""}, {'w', "他 ,"}, {'o', ""}}, O::answered},
+        {"global", "form_comma_0", global::form_comma_0, {{'o', ""}, {'w', ""}, {'o', ""}}, O::answered},
+        {"bCEP0", "null_advh_cons", bCEP0::null_advh_cons_quick, {{'w', "他"}}, O::answered},
+        {"bCEP0", "null_advh_cons", bCEP0::null_advh_cons_quick, {{'w', ""}}, O::left},
     };
     for (const Case& c : cases) check(c);
 }
@@ -1209,6 +1218,85 @@ TEST_F(LeadingWords, TheWordsAfterANounAreJudgedAsTheRulesJudgeThem) {
         std::vector<Value> args{text(noun), words(after)};
         EXPECT_FALSE(natives::bCEP6::noun_constraint_quick(machine(), args.data(), 0b11));
         EXPECT_FALSE(machine().quick_call_failed());
+    }
+}
+
+// Two refusals of a clause before its head that read a verb's facts, as their rules read them: a
+// plain predicate whose first verb is an adjective, and a verb and 了 that 的 does not follow.
+// The C++ version gives the rules' outcome with the same kinds read.
+TEST_F(LeadingWords, ClauseRefusalsReadTheVerbAsTheRulesDo) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    add(f_is_adjective, {text("大"), text("big")});
+    WorkingMemory& memory = machine().memory();
+    auto node = [&](Value alternative, std::initializer_list<Value> args) {
+        const Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
+        int i = 1;
+        for (Value arg : args) memory.words(term)[i++] = arg;
+        return term;
+    };
+    auto list = [&](std::initializer_list<Value> items) {
+        Value result = nil_value;
+        for (auto item = std::rbegin(items); item != std::rend(items); ++item)
+            result = node(alt_cons, {*item, result});
+        return result;
+    };
+    // phrase(vp0(advs([adverb(Adverb)]), verbs([verb(Verb)], Verb), adverbial(Adverbials)),
+    // function(predicator))
+    auto predicate = [&](const char* adverb, const char* verb, Value adverbials) {
+        return node(synt::phrase,
+                    {node(synt::vp0,
+                          {node(synt::advs, {list({node(synt::adverb, {text(adverb)})})}),
+                           node(synt::verbs, {list({node(synt::verb, {text(verb)})}), text(verb)}),
+                           node(synt::adverbial, {adverbials})}),
+                     node(synt::function, {text("predicator")})});
+    };
+    const Value none = nil_value;
+    const Value one = list({node(synt::adverb, {text("很")})});
+    const struct Predicate {
+        const char* shown;
+        Value predicate;
+        bool taken;
+    } predicates[] = {
+        {"大 as a plain verb", predicate("", "大", none), false},
+        {"去 as a plain verb", predicate("", "去", none), true},
+        {"大 after 很", predicate("很", "大", none), true},
+        {"大 with an adverbial", predicate("", "大", one), true},
+        {"a noun", node(synt::noun, {text("大")}), true},
+    };
+    FactStore& facts = machine().facts();
+    for (const Predicate& c : predicates) {
+        SCOPED_TRACE(c.shown);
+        facts.reset_stamps();
+        std::vector<Value> args{c.predicate};
+        EXPECT_EQ(natives::bCEP1::no_de_constraint(machine(), args.data(), 0b1), c.taken);
+        const std::vector<bool> reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        EXPECT_EQ(run("no_de_constraint", args), c.taken);
+        EXPECT_EQ(reads, testing::kinds_read(facts));
+    }
+    const struct Clause {
+        const char* words;
+        const char* after;
+        bool taken;
+    } clauses[] = {
+        {"去 了", "書", false},
+        {"去 了 家", "", false},
+        {"去 了", "的 書", true},
+        {"大 了", "書", true},
+        {"去 過", "書", true},
+        {"{去 了|去了}", "書", true},
+        {"去", "了 書", true},
+        {"", "書", true},
+    };
+    for (const Clause& c : clauses) {
+        SCOPED_TRACE(std::string(c.words) + " before " + c.after);
+        facts.reset_stamps();
+        std::vector<Value> args{words(c.words), words(c.after)};
+        EXPECT_EQ(natives::bCEP1::liao_cls_cons(machine(), args.data(), 0b11), c.taken);
+        const std::vector<bool> reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        EXPECT_EQ(run("liao_cls_cons", args), c.taken);
+        EXPECT_EQ(reads, testing::kinds_read(facts));
     }
 }
 
