@@ -1,8 +1,8 @@
 // List relations of generation asked for most phrases: a list split before the item that a known
-// tail follows, two lists joined, whether every attribute is a bare adjective phrase, and the one
-// adverbial that is not an adverbial. Their rules take a frame and a head or two for each item;
-// these walk the list once, without reading or adding a fact. The reference build runs the rules
-// themselves.
+// tail follows, two lists joined, whether every attribute is a bare adjective phrase, whether a
+// list holds an item, and the one adverbial that is not an adverbial. Their rules take a frame and a head or
+// two for each item; these walk the list once, without reading or adding a fact. The reference build runs the
+// rules themselves.
 #include <cstddef>
 #include <string_view>
 
@@ -107,6 +107,15 @@ namespace bCET2 {
 
 // Items: refuses attributes of which one is not a bare adjective phrase.
 bool only_adj(Machine& m, Value* args, std::uint32_t) { return bare_adjective_phrases(m.heap(), args[0]); }
+
+// Item, List: an item of the list equals the one given.
+bool member(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    for (Value list = args[1]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
+        if (terms_equal(heap, t_synt, heap.argument(list, 0), args[0])) return true;
+    }
+    return false;
+}
 
 }  // namespace bCET2
 }  // namespace talmo::natives

@@ -217,6 +217,27 @@ bool bu_cheng(Machine& m, Value* args, std::uint32_t) {
 
 }  // namespace bCEP3
 
+namespace bCEP3 {
+
+// NP: refuses a noun phrase of a day or a month, a head ending in 日 or 月 byte by byte, that has
+// modifiers.
+bool month_day_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value np = args[0];
+    if (heap.alternative(np) != synt::phrase) return true;
+    const Value phrase = heap.argument(np, 0);
+    if (heap.alternative(phrase) != synt::noun_phrase) return true;
+    const Value head = heap.argument(phrase, 1);
+    if (heap.alternative(head) != synt::noun) return true;
+    const std::string_view noun = heap.text_view(heap.argument(head, 0));
+    if (!noun.ends_with("\xA4\xE9") && !noun.ends_with("\xA4\xEB")) return true;  // 日, 月
+    const Value modifiers = heap.argument(phrase, 0);
+    return heap.alternative(modifiers) == synt::adjs &&
+           heap.alternative(heap.argument(modifiers, 0)) == alt_nil;
+}
+
+}  // namespace bCEP3
+
 namespace bCEP4 {
 
 // Adverb, Words: refuses 不 before 同.

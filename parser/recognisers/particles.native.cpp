@@ -162,6 +162,20 @@ bool rid_of_zhe(Machine& m, Value* args, std::uint32_t) {
     return drop_one_of(m, args, {"\xB3\x6F", "\xA8\xBA"});  // 這, 那
 }
 
+bool rid_of_void(Machine& m, Value* args, std::uint32_t) {
+    // 呢, 嗎, 吧, 啊, 呵, 了, 些
+    return drop_one_of(
+        m, args, {"\xA9\x4F", "\xB6\xDC", "\xA7\x61", "\xB0\xDA", "\xA8\xFE", "\xA4\x46", "\xA8\xC7"});
+}
+
+bool rid_of_hao(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xA6\x6E"});  // 好
+}
+
+bool rid_of_huan(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xC1\xD9"});  // 還
+}
+
 }  // namespace bCEP5
 
 namespace bCEP7 {
@@ -225,6 +239,14 @@ bool null_or_adv2_0(Machine& m, Value* args, std::uint32_t) {
 }  // namespace global
 
 namespace bCEP0 {
+
+bool rid_of_qu(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xA5\x68"});  // 去
+}
+
+bool rid_of_huan(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xC1\xD9"});  // 還
+}
 
 bool rid_of_jiu(Machine& m, Value* args, std::uint32_t) {
     return drop_one_of(m, args, {"\xB4\x4E"});  // 就

@@ -87,6 +87,8 @@ bool rid_of_jiu(Machine& m, Value* args, std::uint32_t given);
 bool form_conj0(Machine& m, Value* args, std::uint32_t given);
 bool change_adverbial_quick(Machine& m, Value* args, std::uint32_t given);
 bool null_advh_cons_quick(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_qu(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_huan(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP0
 namespace bCEP1 {
 bool cls_advs_cons(Machine& m, Value* args, std::uint32_t given);
@@ -101,6 +103,7 @@ bool liao_cls_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP1
 namespace bCEP3 {
 bool bu_cheng(Machine& m, Value* args, std::uint32_t given);
+bool month_day_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP3
 namespace bCEP4 {
 bool multi_cons(Machine& m, Value* args, std::uint32_t given);
@@ -111,6 +114,9 @@ namespace bCEP5 {
 bool aux_cls_cons_quick(Machine& m, Value* args, std::uint32_t given);
 bool cls_object_cons(Machine& m, Value* args, std::uint32_t given);
 bool inf_obj_cons(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_void(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_hao(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_huan(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP5
 namespace bCEP6 {
 bool check_de3(Machine& m, Value* args, std::uint32_t given);
@@ -691,7 +697,8 @@ class LeadingWords : public UsualCalls {
 protected:
     enum class Outcome { answered, fails, left };
     // An argument: 'w' words, 't' a text, 'n' the noun phrase of a noun, 'l' a list of the noun
-    // phrases of the nouns between blanks, 'a' an adverbial of no items, 'o' produced.
+    // phrases of the nouns between blanks, 'a' an adverbial of no items, 'p' a phrase of a noun
+    // without modifiers, 'm' one with the adjective 三 before it, 'o' produced.
     struct Argument {
         char kind;
         const char* written;
@@ -744,6 +751,24 @@ protected:
         return list;
     }
 
+    // phrase(noun_phrase(adjs(Modifiers, modify(Head)), noun(Head)), function("subject"))
+    Value phrase_of(const char* head, bool modified) {
+        WorkingMemory& memory = machine().memory();
+        auto node = [&](Value alternative, std::initializer_list<Value> args) {
+            const Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
+            int i = 1;
+            for (Value arg : args) memory.words(term)[i++] = arg;
+            return term;
+        };
+        const Value modifiers =
+            modified ? node(alt_cons, {node(synt::adjective, {text("三")}), nil_value}) : nil_value;
+        return node(synt::phrase,
+                    {node(synt::noun_phrase,
+                          {node(synt::adjs, {modifiers, node(synt::modify, {text(head)})}),
+                           node(synt::noun, {text(head)})}),
+                     node(synt::function, {text("subject")})});
+    }
+
     Value no_adverbial() {
         WorkingMemory& memory = machine().memory();
         const Value adverbial = memory.new_compound(synt::adverbial, 1);
@@ -763,6 +788,8 @@ protected:
                            : a.kind == 'n' ? noun_phrase(a.written)
                            : a.kind == 'l' ? noun_phrases(a.written)
                            : a.kind == 'a' ? no_adverbial()
+                           : a.kind == 'p' ? phrase_of(a.written, false)
+                           : a.kind == 'm' ? phrase_of(a.written, true)
                                            : 0);
         }
         SCOPED_TRACE(shown + ")");
@@ -1069,6 +1096,22 @@ TEST_F(LeadingWords, ALeadingWordTestIsTheRulesTest) {
         {"global", "form_comma_0", global::form_comma_0, {{'o', ""}, {'w', ""}, {'o', ""}}, O::answered},
         {"bCEP0", "null_advh_cons", bCEP0::null_advh_cons_quick, {{'w', "他"}}, O::answered},
         {"bCEP0", "null_advh_cons", bCEP0::null_advh_cons_quick, {{'w', ""}}, O::left},
+        {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'m', "三月"}}, O::fails},
+        {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'m', "日"}}, O::fails},
+        {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'p', "三月"}}, O::answered},
+        {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'m', "日本"}}, O::answered},
+        {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'n', "三月"}}, O::answered},
+        {"bCEP0", "rid_of_qu", bCEP0::rid_of_qu, {{'w', "去 台北"}, {'o', ""}}, O::answered},
+        {"bCEP0", "rid_of_qu", bCEP0::rid_of_qu, {{'w', "來 台北"}, {'o', ""}}, O::answered},
+        {"bCEP0", "rid_of_huan", bCEP0::rid_of_huan, {{'w', "還 有"}, {'o', ""}}, O::answered},
+        {"bCEP0", "rid_of_huan", bCEP0::rid_of_huan, {{'w', "{還有|還 有}"}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_void", bCEP5::rid_of_void, {{'w', "嗎 ?"}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_void", bCEP5::rid_of_void, {{'w', "些 書"}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_void", bCEP5::rid_of_void, {{'w', "書 了"}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_void", bCEP5::rid_of_void, {{'w', ""}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_hao", bCEP5::rid_of_hao, {{'w', "好 嗎"}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_hao", bCEP5::rid_of_hao, {{'w', "好嗎"}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_huan", bCEP5::rid_of_huan, {{'w', "還 是"}, {'o', ""}}, O::answered},
     };
     for (const Case& c : cases) check(c);
 }

@@ -128,6 +128,39 @@ TEST_F(VerbPhrases, ObjectMarkIsAWholeCharacterAfterThePrefix) {
     }
 }
 
+// Whether a list holds an item equal to the one given, by the rules and, in the optimized build,
+// in C++.
+TEST_F(VerbPhrases, ListHoldsAnEqualItem) {
+    const Value a = leaf(synt::noun, "書"), b = leaf(synt::verb, "書");
+    struct Case {
+        Value item;
+        Value list;
+        bool held;
+    } cases[] = {
+        {leaf(synt::noun, "書"), list({b, a}), true},
+        {leaf(synt::noun, "書"), list({b}), false},
+        {a, list({}), false},
+        {node(synt::adj_ph, {a, b}), list({a, node(synt::adj_ph, {leaf(synt::noun, "書"), b})}), true},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.item, c.list};
+            const Program& program = machine.program();
+            std::int32_t relation = -1;
+            for (std::uint32_t r = 0; r < program.relation_count; ++r) {
+                // Of the two relations of that name, the one whose item is given.
+                if (program.relations[r].name == "member" + version &&
+                    program.relations[r].module == std::string_view("bCET2") &&
+                    program.relations[r].given_mask == 0b11)
+                    relation = static_cast<std::int32_t>(r);
+            }
+            ASSERT_GE(relation, 0) << "bCET2::member" << version;
+            EXPECT_EQ(machine.run(relation, args), c.held) << version << " " << show(t_synt, c.item);
+        }
+    }
+}
+
 // A list split before the item that a given tail follows, by the rules and, in the optimized
 // build, in C++: the front and the item, or none where no tail of the list is the one given.
 TEST_F(VerbPhrases, ListSplitBeforeTheItemThatTheTailFollows) {
