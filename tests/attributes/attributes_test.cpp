@@ -463,5 +463,29 @@ TEST_F(Attributes, AttributeListsJoinedFrontFirst) {
     }
 }
 
+// A postposition attribute and an adjective phrase are adjective phrases; nothing else is. By the
+// rules and, in the optimized build, in C++.
+TEST_F(Attributes, WhatCountsAsAnAdjectivePhrase) {
+    const Value nouns = node(synt::np2s, {list({leaf(synt::noun, "桌子")}), leaf(synt::function, "")});
+    struct Case {
+        Value item;
+        bool phrase;
+    } cases[] = {
+        {node(synt::adj_ph, {nouns, leaf(synt::preposition, "上")}), true},
+        {node(synt::adj_phrase, {leaf(synt::preposition, "在"), nouns, leaf(synt::noun, "")}), true},
+        {node(synt::adj_ph, {nouns, leaf(synt::noun, "上")}), false},
+        {node(synt::adj_ph, {node(synt::advs1, {list({})}), leaf(synt::adjective, "大")}), false},
+        {leaf(synt::adjective, "大"), false},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.item};
+            EXPECT_EQ(run("is_adj_phrase" + version, args), c.phrase)
+                << version << " " << show(t_synt, c.item);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo

@@ -325,5 +325,38 @@ TEST_F(KeyList, PhraseEndsAndTrailingRepetitions) {
     }
 }
 
+// The meanings of the first class of a number among an entry's classes, by the rules and, in the
+// optimized build, in C++; none where no class has the number.
+TEST_F(KeyList, MeaningsOfTheFirstClassOfANumber) {
+    WorkingMemory& memory = machine().memory();
+    auto node = [&](Value alternative, std::initializer_list<Value> args) {
+        const Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
+        int i = 1;
+        for (Value arg : args) memory.words(term)[i++] = arg;
+        return term;
+    };
+    auto meanings = [&](const char* english) {
+        return node(alt_cons, {node(alt_mean, {text(english), text("")}), nil_value});
+    };
+    const Value classes = node(alt_cons,
+                               {node(alt_class, {2, meanings("run")}),
+                                node(alt_cons,
+                                     {node(alt_class, {5, meanings("fast")}),
+                                      node(alt_cons, {node(alt_class, {2, meanings("race")}), nil_value})})});
+    struct Case {
+        Value number;
+        const char* meanings;  // none: the call fails
+    } cases[] = {{2, R"([mean("run","")])"}, {5, R"([mean("fast","")])"}, {3, nullptr}};
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.number, 0, classes};
+            ASSERT_EQ(run("member_class" + version, args), c.meanings != nullptr)
+                << version << " " << c.number;
+            if (c.meanings != nullptr) EXPECT_EQ(show(t_mean_l, args[1]), c.meanings) << version;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo::testing

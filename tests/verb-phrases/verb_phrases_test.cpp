@@ -426,5 +426,59 @@ TEST_F(VerbPhrases, NounClausesOfQuestionWordsAndConjunctions) {
               std::nullopt);
 }
 
+// Small tests of the verb phrase, by their rules and, in the optimized build, in C++: the
+// construction of a form, the comparison of the adverbs, a leading comma dropped, and an
+// attribute on a participle phrase.
+TEST_F(VerbPhrases, SmallVerbPhraseTestsInCppAreTheRules) {
+    const Value than = node(
+        synt::adv_p, {leaf(synt::preposition, "比"), leaf(synt::noun, "他"), leaf(synt::preposition, "")});
+    const Value at = node(
+        synt::adv_p, {leaf(synt::preposition, "在"), leaf(synt::noun, "家"), leaf(synt::preposition, "")});
+    const Value participle = node(synt::participle_np, {leaf(synt::verb, "走"), leaf(synt::noun, "人")});
+    const Value on_participles = node(synt::adj_phrase,
+                                      {leaf(synt::preposition, "對"),
+                                       node(synt::np2s, {list({participle}), leaf(synt::function, "")}),
+                                       leaf(synt::noun, "")});
+    const Value on_nouns =
+        node(synt::adj_phrase,
+             {leaf(synt::preposition, "對"),
+              node(synt::np2s, {list({leaf(synt::noun, "人"), participle}), leaf(synt::function, "")}),
+              leaf(synt::noun, "")});
+    const Value comma = leaf(synt::comma, ",");
+    struct Case {
+        const char* relation;
+        std::vector<Value> inputs;
+        std::optional<std::string> output;  // shown; none: the call fails
+    } cases[] = {
+        {"get_vp0_attr", {text("adj_clause")}, R"("vp1")"},
+        {"get_vp0_attr", {text("predicator")}, R"("vp0")"},
+        {"get_compare_flag", {node(synt::advs, {list({at, than})})}, R"("更")"},
+        {"get_compare_flag", {node(synt::advs, {list({at})})}, R"("")"},
+        {"get_compare_flag", {node(synt::advs, {list({})})}, R"("")"},
+        {"get_compare_flag", {node(synt::advs1, {list({than})})}, std::nullopt},
+        {"omit_comma", {list({comma, leaf(synt::noun, "書")})}, R"([noun("書")])"},
+        {"omit_comma", {list({leaf(synt::comma, "^"), comma})}, R"([comma("^"),comma(",")])"},
+        {"omit_comma", {list({})}, "[]"},
+        {"long_np", {list({at, on_participles})}, ""},
+        {"long_np", {list({on_nouns})}, std::nullopt},
+        {"long_np", {list({})}, std::nullopt},
+    };
+    const Program& program = machine.program();
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args = c.inputs;
+            const bool produces = c.relation != std::string_view("long_np");
+            if (produces) args.push_back(0);
+            SCOPED_TRACE(c.relation + version + ", case " + std::to_string(&c - cases));
+            ASSERT_EQ(run(c.relation + version, args), c.output.has_value());
+            if (!c.output || !produces) continue;
+            const std::int32_t relation = program.find(c.relation);
+            ASSERT_GE(relation, 0);
+            EXPECT_EQ(show(program.relations[relation].types[args.size() - 1], args.back()), *c.output);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo
