@@ -1,9 +1,12 @@
 // List relations of generation asked for most phrases: a list split before the item that a known
-// tail follows, two lists joined, whether every attribute is a bare adjective phrase, whether a
-// list holds an item, and the one adverbial that is not an adverbial. Their rules take a frame and a head or
+// tail follows, two lists joined, the relative clauses taken out of attributes, whether every
+// attribute is a bare adjective phrase, whether a list holds an item, and the one adverbial that
+// is not an adverbial. Their rules take a frame and a head or
 // two for each item; these walk the list once, without reading or adding a fact. The reference build runs the
 // rules themselves.
 #include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 #include "engine/machine/machine.h"
@@ -94,6 +97,57 @@ bool list_advh_cons(Machine& m, Value* args, std::uint32_t) {
 }  // namespace bCET0
 
 namespace bCET1 {
+
+// Attrs, Rest, Clauses: the first relative-clause attribute taken out of the attributes, with a
+// second one behind a conjunction or beside it (joined by " and"); Rest holds the other
+// attributes in their order. No clause leaves all of them in Rest.
+bool fetch_clause_adj(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    WorkingMemory& memory = m.memory();
+    auto is_clause = [&](Value item) {
+        return heap.alternative(item) == synt::adj_ph &&
+               heap.alternative(heap.argument(item, 0)) == synt::sub_clause;
+    };
+    auto items = [&](std::initializer_list<Value> elements) {
+        Value list = nil_value;
+        for (auto element = std::rbegin(elements); element != std::rend(elements); ++element) {
+            const Value cell = memory.new_compound(alt_cons, 2);
+            memory.words(cell)[1] = *element;
+            memory.words(cell)[2] = list;
+            list = cell;
+        }
+        return list;
+    };
+    std::size_t before = 0;
+    Value cell = args[0];
+    for (; heap.alternative(cell) == alt_cons; cell = heap.argument(cell, 1), ++before) {
+        const Value first = heap.argument(cell, 0);
+        if (!is_clause(first)) continue;
+        const Value after = heap.argument(cell, 1);
+        Value clauses;
+        Value tail = after;
+        const Value second = heap.alternative(after) == alt_cons ? heap.argument(after, 0) : 0;
+        const Value after_second = heap.alternative(after) == alt_cons ? heap.argument(after, 1) : 0;
+        if (heap.alternative(after) == alt_cons && heap.alternative(second) == synt::conjunction &&
+            heap.alternative(after_second) == alt_cons && is_clause(heap.argument(after_second, 0))) {
+            clauses = items({first, second, heap.argument(after_second, 0)});
+            tail = heap.argument(after_second, 1);
+        } else if (heap.alternative(after) == alt_cons && is_clause(second)) {
+            const Value joiner = memory.new_compound(synt::conjunction, 1);
+            memory.words(joiner)[1] = memory.new_text(" and");
+            clauses = items({first, joiner, second});
+            tail = after_second;
+        } else {
+            clauses = items({first});
+        }
+        args[2] = clauses;
+        args[1] = copy_front(m, args[0], before, tail);
+        return true;
+    }
+    args[2] = nil_value;
+    args[1] = copy_front(m, args[0], before, nil_value);
+    return true;
+}
 
 // Front, Back, Whole: the items of Front, then those of Back.
 bool append(Machine& m, Value* args, std::uint32_t) {

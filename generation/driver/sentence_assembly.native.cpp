@@ -1,6 +1,9 @@
 // The last touches to a sentence's English, once for each sentence: a comma at its very end
-// dropped, and its first letter in upper case after any leading blanks. Neither reads nor adds a
-// fact; the reference build runs the rules themselves.
+// dropped, its first letter in upper case after any leading blanks, and the comma after a fronted
+// adverbial. Neither reads nor adds a fact; the reference build runs the rules themselves.
+//
+// The Chinese words below are BIG5 bytes, as the program stores them.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,4 +43,43 @@ bool change_first_capital(Machine& m, Value* args, std::uint32_t) {
 }
 
 }  // namespace bCET0
+
+namespace global {
+
+// Adverbial, Prefix, AdverbialEnglish, Result: the English of a fronted adverbial after the
+// prefix, with a comma after it unless it has no English, is " the more" or " not", ends with
+// 只有, 據稱 or 甚至, or ends with a comma item already.
+bool app_pre_adv_0(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const std::string_view english = heap.text_view(args[2]);
+    if (!text::first_token(heap.text(args[2]))) {
+        args[3] = args[1];
+        return true;
+    }
+    std::string result(heap.text_view(args[1]));
+    result += english;
+    bool comma = false;
+    if (!text::is_one_of(english, {" the more", " not"}) && heap.alternative(args[0]) == synt::adverbial) {
+        Value items = heap.argument(args[0], 0);
+        comma = true;
+        if (heap.alternative(items) == alt_cons) {
+            while (heap.alternative(heap.argument(items, 1)) == alt_cons) items = heap.argument(items, 1);
+            const Value last = heap.argument(items, 0);
+            if (heap.alternative(last) == synt::comma) comma = false;
+            if (heap.alternative(last) == synt::adv) {
+                const Value adverb = heap.argument(last, 0);
+                // 只有, 據稱, 甚至
+                if (heap.alternative(adverb) == synt::adverb &&
+                    text::is_one_of(heap.text_view(heap.argument(adverb, 0)),
+                                    {"\xA5\x75\xA6\xB3", "\xBE\xDA\xBA\xD9", "\xAC\xC6\xA6\xDC"}))
+                    comma = false;
+            }
+        }
+    }
+    if (comma) result += ',';
+    args[3] = m.memory().new_text(result);
+    return true;
+}
+
+}  // namespace global
 }  // namespace talmo::natives

@@ -487,5 +487,48 @@ TEST_F(Attributes, WhatCountsAsAnAdjectivePhrase) {
     }
 }
 
+// The first relative clause taken out of the attributes, with a second one behind a conjunction or
+// beside it (then joined by " and"); the other attributes stay in their order. By the rules and,
+// in the optimized build, in C++.
+TEST_F(Attributes, RelativeClausesTakenOutOfTheAttributes) {
+    auto clause = [&](const char* verb) {
+        return node(synt::adj_ph,
+                    {node(synt::sub_clause,
+                          {leaf(synt::noun, ""),
+                           leaf(synt::noun, ""),
+                           leaf(synt::noun, ""),
+                           leaf(synt::verb, verb),
+                           leaf(synt::noun, "")}),
+                     leaf(synt::function, "")});
+    };
+    const Value c1 = clause("寫"), c2 = clause("讀"), k = leaf(synt::conjunction, "和"),
+                a = leaf(synt::adjective, "新");
+    struct Case {
+        Value attributes;
+        std::vector<Value> rest;
+        std::vector<Value> clauses;  // the " and" joiner written as 0
+    } cases[] = {
+        {list({}), {}, {}},
+        {list({a}), {a}, {}},
+        {list({a, c1, k, c2, a}), {a, a}, {c1, k, c2}},
+        {list({c1, c2, k}), {k}, {c1, 0, c2}},
+        {list({a, c1, k}), {a, k}, {c1}},
+        {list({c1, a, c2}), {a, c2}, {c1}},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.attributes, 0, 0};
+            SCOPED_TRACE(version + " " + show(t_synt_list, c.attributes));
+            ASSERT_TRUE(run("fetch_clause_adj" + version, args));
+            std::vector<Value> clauses;
+            for (Value item : c.clauses)
+                clauses.push_back(item != 0 ? item : leaf(synt::conjunction, " and"));
+            EXPECT_EQ(show(t_synt_list, args[1]), show(t_synt_list, build_list(memory, c.rest)));
+            EXPECT_EQ(show(t_synt_list, args[2]), show(t_synt_list, build_list(memory, clauses)));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo

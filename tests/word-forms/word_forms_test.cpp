@@ -906,7 +906,8 @@ TEST_F(WordForms, VoiceOfTheVerbGroup) {
               " M also island");
 }
 
-// The small relations of the verb group and of the sentence's last touches, by their rules and,
+// The small relations of the verb group and of the sentence's last touches (a fronted adverbial's
+// comma among them), by their rules and,
 // in the optimized build, by their C++ versions: each case gives the inputs and the one answer,
 // or none where the call fails.
 TEST_F(WordForms, VerbGroupAndSentenceTouchesInCppAreTheRules) {
@@ -917,6 +918,11 @@ TEST_F(WordForms, VerbGroupAndSentenceTouchesInCppAreTheRules) {
     };
     const Value very = leaf(synt::adverb, "很");
     const Value go = leaf(synt::verb, "去");
+    auto adverbial_of = [&](std::initializer_list<Value> items) {
+        return node(synt::adverbial, {list(items)});
+    };
+    const Value only = node(synt::adv, {leaf(synt::adverb, "只有"), leaf(synt::modify, "Verb")});
+    const Value at_home = node(synt::adv, {leaf(synt::adverb, "在家"), leaf(synt::modify, "Verb")});
     const Case cases[] = {
         {"get_last_adverb_0", {list({})}, {""}},
         {"get_last_adverb_0", {list({very})}, {"很"}},
@@ -945,6 +951,15 @@ TEST_F(WordForms, VerbGroupAndSentenceTouchesInCppAreTheRules) {
         {"change_first_capital", {text("去 了")}, {"去 了"}},
         {"change_first_capital", {text("   ")}, {}},
         {"change_first_capital", {text("")}, {}},
+        {"app_pre_adv_0", {adverbial_of({only}), text("I"), text("  ")}, {"I"}},
+        {"app_pre_adv_0", {adverbial_of({at_home}), text("I"), text(" not")}, {"I not"}},
+        {"app_pre_adv_0", {adverbial_of({at_home, only}), text("I"), text(" only")}, {"I only"}},
+        {"app_pre_adv_0", {adverbial_of({only, at_home}), text("I"), text(" at home")}, {"I at home,"}},
+        {"app_pre_adv_0", {adverbial_of({}), text("I"), text(" then")}, {"I then,"}},
+        {"app_pre_adv_0",
+         {adverbial_of({at_home, leaf(synt::comma, ",")}), text("I"), text(" here,")},
+         {"I here,"}},
+        {"app_pre_adv_0", {leaf(synt::noun, "家"), text("I"), text(" home")}, {"I home"}},
     };
     for (const Case& c : cases) {
         for (const std::string version : {"", "/native"}) {
