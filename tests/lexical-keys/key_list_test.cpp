@@ -358,5 +358,39 @@ TEST_F(KeyList, MeaningsOfTheFirstClassOfANumber) {
     }
 }
 
+// A token joined with a percent sign after it, or with groups of three digits after commas, into
+// one key; the token alone otherwise, and always after e or E. By the rules and, in the optimized
+// build, in C++.
+TEST_F(KeyList, TokensJoinedWithPercentSignsAndThousandsGroups) {
+    struct Case {
+        const char* token;
+        const char* rest;
+        const char* key;
+        const char* key_rest;
+    } cases[] = {
+        {"50", "% off", "50%", " off"},
+        {"1", ",000,000 apples", "1,000,000", " apples"},
+        {"1", ",000%", "1,000%", ""},
+        {"1", ",000", "1,000", ""},
+        {"1", ",00", "1", ",00"},
+        {"1", ",0001", "1", ",0001"},
+        {"1", ", 000", "1", ", 000"},
+        {"1", ",abc", "1", ",abc"},
+        {"1", ",", "1", ","},
+        {"e5", "%", "e5", "%"},
+        {"", "%", "", "%"},
+        {"三", "% 的", "三%", " 的"},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{text(c.token), text(c.rest), 0, 0};
+            ASSERT_TRUE(run("frontrest" + version, args)) << version << " " << c.token << c.rest;
+            EXPECT_EQ(utf8(args[2]), c.key) << version << " " << c.token << c.rest;
+            EXPECT_EQ(utf8(args[3]), c.key_rest) << version << " " << c.token << c.rest;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo::testing
