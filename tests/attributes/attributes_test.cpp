@@ -1,9 +1,11 @@
 // Attributes around their head, adverb lists and framed adverbials over a small dictionary: the
 // order the attributes take, where each one goes, the " of" decision, and the English of
 // adverbial frames; and that the pairs which used to change places for ever now stay put.
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/word-forms/generation_fixture.h"
@@ -526,6 +528,26 @@ TEST_F(Attributes, RelativeClausesTakenOutOfTheAttributes) {
                 clauses.push_back(item != 0 ? item : leaf(synt::conjunction, " and"));
             EXPECT_EQ(show(t_synt_list, args[1]), show(t_synt_list, build_list(memory, c.rest)));
             EXPECT_EQ(show(t_synt_list, args[2]), show(t_synt_list, build_list(memory, clauses)));
+        }
+    }
+}
+
+// The counts of attributes before and behind the noun: the side that Which names becomes 1, the
+// other keeps its count; any other Which gives none. By the rules and, in the optimized build, in
+// C++.
+TEST_F(Attributes, AttributeCountsByTheirSide) {
+    struct Case {
+        std::int32_t which;
+        std::optional<std::pair<std::int32_t, std::int32_t>> counts;
+    } cases[] = {{0, std::pair{1, 7}}, {1, std::pair{5, 1}}, {2, std::nullopt}, {-1, std::nullopt}};
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{static_cast<Value>(c.which), 5, 7, 0, 0};
+            ASSERT_EQ(run("form_flag" + version, args), c.counts.has_value()) << version << " " << c.which;
+            if (!c.counts) continue;
+            EXPECT_EQ(static_cast<std::int32_t>(args[3]), c.counts->first) << version << " " << c.which;
+            EXPECT_EQ(static_cast<std::int32_t>(args[4]), c.counts->second) << version << " " << c.which;
         }
     }
 }

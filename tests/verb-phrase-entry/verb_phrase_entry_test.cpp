@@ -506,5 +506,33 @@ TEST_F(VerbPhraseEntry, LastAdverbOfTheItems) {
     }
 }
 
+// The last item of a word list, plain or ambiguous, by the rules and, in the optimized build, in
+// C++; none for no words.
+TEST_F(VerbPhraseEntry, LastItemOfTheWords) {
+    const Value ambiguous = memory.new_compound(sen::multi, 1);
+    memory.words(ambiguous)[1] = nil_value;
+    const Value mixed = memory.new_compound(alt_cons, 2);
+    memory.words(mixed)[1] = heap.argument(items({"他"}), 0);
+    memory.words(mixed)[2] = build_list(memory, std::vector<Value>{ambiguous});
+    struct Case {
+        Value words;
+        const char* last;  // none: the call fails
+    } cases[] = {
+        {items({"他", "去", "了"}), R"(single("了"))"},
+        {items({"書"}), R"(single("書"))"},
+        {mixed, "multi([])"},
+        {items({}), nullptr},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.words, 0};
+            SCOPED_TRACE("last" + version + " of " + show(t_senlist, c.words));
+            ASSERT_EQ(run("last" + version, args), c.last != nullptr);
+            if (c.last != nullptr) EXPECT_EQ(show(t_sen, args[1]), c.last);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo
