@@ -133,6 +133,15 @@ bool passive_adjcls_cons(Machine& m, Value* args, std::uint32_t) {
     return heap.text(args[0])[0] == '\0' || heap.text_view(args[1]) != "cls_predicator";
 }
 
+// Verb, Object: refuses 名列 機會 and 插手 證據.
+bool ph_verb_obj_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const std::string_view verb = heap.text_view(args[0]);
+    const std::string_view object = heap.text_view(args[1]);
+    return !(verb == "\xA6\x57\xA6\x43" && object == "\xBE\xF7\xB7\x7C") &&  // 名列 機會
+           !(verb == "\xB4\xA1\xA4\xE2" && object == "\xC3\xD2\xBE\xDA");    // 插手 證據
+}
+
 // Word, Words: refuses 擔心 before a comma.
 bool cls_comma_cons(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();

@@ -89,6 +89,7 @@ bool change_adverbial_quick(Machine& m, Value* args, std::uint32_t given);
 bool null_advh_cons_quick(Machine& m, Value* args, std::uint32_t given);
 bool rid_of_qu(Machine& m, Value* args, std::uint32_t given);
 bool rid_of_huan(Machine& m, Value* args, std::uint32_t given);
+bool ph_verb_obj_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP0
 namespace bCEP1 {
 bool cls_advs_cons(Machine& m, Value* args, std::uint32_t given);
@@ -1096,6 +1097,10 @@ TEST_F(LeadingWords, ALeadingWordTestIsTheRulesTest) {
         {"global", "form_comma_0", global::form_comma_0, {{'o', ""}, {'w', ""}, {'o', ""}}, O::answered},
         {"bCEP0", "null_advh_cons", bCEP0::null_advh_cons_quick, {{'w', "他"}}, O::answered},
         {"bCEP0", "null_advh_cons", bCEP0::null_advh_cons_quick, {{'w', ""}}, O::left},
+        {"bCEP0", "ph_verb_obj_cons", bCEP0::ph_verb_obj_cons, {{'t', "名列"}, {'t', "機會"}}, O::fails},
+        {"bCEP0", "ph_verb_obj_cons", bCEP0::ph_verb_obj_cons, {{'t', "插手"}, {'t', "證據"}}, O::fails},
+        {"bCEP0", "ph_verb_obj_cons", bCEP0::ph_verb_obj_cons, {{'t', "名列"}, {'t', "證據"}}, O::answered},
+        {"bCEP0", "ph_verb_obj_cons", bCEP0::ph_verb_obj_cons, {{'t', "插手"}, {'t', ""}}, O::answered},
         {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'m', "三月"}}, O::fails},
         {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'m', "日"}}, O::fails},
         {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'p', "三月"}}, O::answered},
