@@ -1,4 +1,5 @@
-// The term-file operations as relations of the dictionary rules.
+// The term-file operations as relations of the dictionary rules, and the cut of a translation's
+// English to the length the host takes, once a sentence, which its rules make in a frame.
 #include "engine/api/context.h"
 
 namespace talmo::natives::bTALMO32n {
@@ -66,6 +67,20 @@ bool term_file_end_read(Machine& m, Value* args, std::uint32_t) {
 
 bool term_file_close(Machine& m, Value* args, std::uint32_t) {
     files(m).close(selector(args[0]));
+    return true;
+}
+
+// English, MaxLen, Cut: the English where it has MaxLen bytes or fewer, else its first MaxLen
+// bytes, which may end inside a character; none for a negative MaxLen.
+bool length_english(Machine& m, Value* args, std::uint32_t) {
+    const std::string_view english = view(m, args[0]);
+    const auto max_length = static_cast<std::int32_t>(args[1]);
+    if (static_cast<std::int32_t>(english.size()) <= max_length) {
+        args[2] = args[0];
+        return true;
+    }
+    if (max_length < 0) return false;
+    args[2] = m.memory().new_text(english.substr(0, static_cast<std::size_t>(max_length)));
     return true;
 }
 

@@ -1,7 +1,9 @@
 // The title test, asked of nearly every noun before another: a word of the list of titles, or a
 // noun marked o. Its rules take a call, a frame and the feature test's call for that; this gives
 // the same answer with the same reads, none for a listed title. The reference build runs the
-// rules themselves, as does a program whose feature test has rules of its own.
+// rules themselves, as does a program whose feature test has rules of its own. Whether an
+// attribute is an adjective phrase, or a postposition one, and the counts of attributes on either
+// side of the noun are told here too, reading nothing.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <array>
@@ -73,3 +75,30 @@ bool is_title_0(Machine& m, Value* args, std::uint32_t) {
 }
 
 }  // namespace talmo::natives::global
+
+namespace talmo::natives::bCET1 {
+
+// Item: a postposition attribute, adj_ph(np2s(...), preposition(...)), or an adjective phrase.
+bool is_adj_phrase(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value item = args[0];
+    if (heap.alternative(item) == synt::adj_phrase) return true;
+    return heap.alternative(item) == synt::adj_ph && heap.alternative(heap.argument(item, 0)) == synt::np2s &&
+           heap.alternative(heap.argument(item, 1)) == synt::preposition;
+}
+
+// Which, RestN1, RestN2, N1, N2: 1 for the side that Which names (0 before the noun, 1 behind
+// it), the other side's count kept; none for any other Which.
+bool form_flag(Machine&, Value* args, std::uint32_t) {
+    if (args[0] == 0) {
+        args[3] = 1;
+        args[4] = args[2];
+        return true;
+    }
+    if (args[0] != 1) return false;
+    args[3] = args[1];
+    args[4] = 1;
+    return true;
+}
+
+}  // namespace talmo::natives::bCET1

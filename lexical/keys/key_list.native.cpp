@@ -2,14 +2,19 @@
 // The rules take a call for each key and try each rewrite on it first, at some twenty calls a key.
 // Of those rewrites, only ± and two pairs of characters can hold where no ASCII byte is: every other
 // one needs a first token of ASCII, or a number after its character, which the next character is
-// not. Neither reads nor adds a fact; the reference build runs the rules themselves.
+// not. A text's trailing repetitions of a tail go in one loop too, and a token joined with a
+// percent sign or thousands groups in one pass. Neither reads nor adds a fact;
+// the reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/machine/machine.h"
+#include "engine/text/numbers.h"
 #include "engine/text/text.h"
 
 namespace talmo::natives::bvek {
@@ -67,6 +72,54 @@ bool form_key_list_quick(Machine& m, Value* args, std::uint32_t) {
         tail = &memory.words(cell)[2];
     }
     *tail = nil_value;
+    return true;
+}
+
+// Token, Rest, Key, KeyRest: a token that a percent sign follows, or groups of three after commas
+// (1,000,000), is one key with them; the token alone otherwise. A token that begins with e or E
+// takes neither.
+bool frontrest(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const char* token = heap.text(args[0]);
+    const char* rest = heap.text(args[1]);
+    if (token[0] != '\0' && token[0] != 'e' && token[0] != 'E') {
+        if (rest[0] == '%') {
+            args[2] = m.memory().new_text(std::string(token) + '%');
+            args[3] = args[1] + 1;
+            return true;
+        }
+        if (rest[0] == ',' && rest[1] != '\0' && rest[1] != ' ') {
+            const Value after = args[1] + 1;
+            const std::optional<text::Token> group = text::first_token(rest + 1);
+            if (group && group->length == 3) {
+                const std::string_view digits(rest + 1 + group->start, group->length);
+                if (text::parse_real(digits)) {
+                    Value more[4] = {
+                        m.memory().new_text(digits), after + static_cast<Value>(group->end()), 0, 0};
+                    frontrest(m, more, 0b0011);
+                    std::string key(token);
+                    key += ',';
+                    key += heap.text_view(more[2]);
+                    args[2] = m.memory().new_text(key);
+                    args[3] = more[3];
+                    return true;
+                }
+            }
+        }
+    }
+    args[2] = args[0];
+    args[3] = args[1];
+    return true;
+}
+
+// Text, Tail, Out: the text without the repetitions of Tail that end it, whole characters each;
+// an empty Tail cuts nothing.
+bool rid_of_tail(Machine& m, Value* args, std::uint32_t) {
+    const std::string_view whole = m.heap().text_view(args[0]);
+    const std::string_view back = m.heap().text_view(args[1]);
+    std::string_view front = whole;
+    while (!back.empty() && text::ends_with_chars(front, back)) front.remove_suffix(back.size());
+    args[2] = front.size() == whole.size() ? args[0] : m.memory().new_text(front);
     return true;
 }
 

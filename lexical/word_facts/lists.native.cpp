@@ -1,6 +1,7 @@
 // Matching the words of an idiom's front against a word list, asked for every idiom tried at a
 // key: its rules take a frame for each word; this walks the two lists once, comparing texts as
-// they do. Neither reads nor adds a fact. The reference build runs the rules themselves.
+// they do. The meanings of a class of an entry are found by one walk too. Neither reads nor adds a
+// fact. The reference build runs the rules themselves.
 #include <cstdint>
 
 #include "engine/machine/machine.h"
@@ -21,6 +22,19 @@ bool append_split(Machine& m, Value* args, std::uint32_t) {
     if (heap.alternative(front) != alt_nil) return false;
     args[1] = whole;
     return true;
+}
+
+// Number, Meanings, Classes: the meanings of the first class of that number.
+bool member_class(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    for (Value classes = args[2]; heap.alternative(classes) == alt_cons;
+         classes = heap.argument(classes, 1)) {
+        const Value entry = heap.argument(classes, 0);
+        if (heap.argument(entry, 0) != args[0]) continue;
+        args[1] = heap.argument(entry, 1);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace talmo::natives::bvek

@@ -2,9 +2,11 @@
 // a 的 may close: its rules walk the words with a frame and a choice point at each, where this
 // walks them once, with the reads the rules make at each word, and builds the words passed over.
 // The reference build runs the rules themselves, as does a program whose feature test has rules
-// of its own.
+// of its own. Two refusals of a clause before its head are here too, each with the one read of a
+// verb's facts that its rule makes: a plain predicate on an adjective, and a verb and 了 that 的
+// does not close.
 //
-// The Chinese word below is BIG5 bytes, as the program stores it.
+// The Chinese words below are BIG5 bytes, as the program stores them.
 #include <cstdint>
 #include <string_view>
 
@@ -83,6 +85,51 @@ bool search_adj_de(Machine& m, Value* args, std::uint32_t) {
     }
     args[1] = first;
     return true;
+}
+
+// Predicate: refuses a plain predicate, vp0 of adverbs led by adverb("") and no adverbial, whose
+// first verb is an adjective; the one read is the rules' own, of that verb's adjective facts.
+bool no_de_constraint(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value predicate = args[0];
+    if (heap.alternative(predicate) != synt::phrase) return true;
+    const Value phrase = heap.argument(predicate, 0);
+    if (heap.alternative(phrase) != synt::vp0) return true;
+    const Value advs = heap.argument(phrase, 0);
+    const Value verbs = heap.argument(phrase, 1);
+    const Value adverbial = heap.argument(phrase, 2);
+    if (heap.alternative(advs) != synt::advs || heap.alternative(verbs) != synt::verbs ||
+        heap.alternative(adverbial) != synt::adverbial ||
+        heap.alternative(heap.argument(adverbial, 0)) != alt_nil)
+        return true;
+    const Value adverbs = heap.argument(advs, 0);
+    if (heap.alternative(adverbs) != alt_cons) return true;
+    const Value adverb = heap.argument(adverbs, 0);
+    if (heap.alternative(adverb) != synt::adverb || heap.text(heap.argument(adverb, 0))[0] != '\0')
+        return true;
+    const Value verb_list = heap.argument(verbs, 0);
+    if (heap.alternative(verb_list) != alt_cons) return true;
+    const Value verb = heap.argument(verb_list, 0);
+    if (heap.alternative(verb) != synt::verb) return true;
+    return !has_fact_of(m, f_is_adjective, heap.argument(verb, 0));
+}
+
+// ClauseWords, After: refuses a verb and 了 that 的 does not follow. The verb's facts are read
+// whatever follows, as the rules read them before they look.
+bool liao_cls_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value words = args[0];
+    if (heap.alternative(words) != alt_cons) return true;
+    const Value first = heap.argument(words, 0);
+    const Value rest = heap.argument(words, 1);
+    if (heap.alternative(first) != sen::single || heap.alternative(rest) != alt_cons) return true;
+    const char* second = single_word(heap, heap.argument(rest, 0));
+    if (second == nullptr || std::string_view(second) != "\xA4\x46") return true;  // 了
+    if (!has_fact_of(m, f_is_verb, heap.argument(first, 0))) return true;
+    const Value after = args[1];
+    if (heap.alternative(after) != alt_cons) return false;
+    const char* next = single_word(heap, heap.argument(after, 0));
+    return next != nullptr && std::string_view(next) == de;
 }
 
 }  // namespace talmo::natives::bCEP1

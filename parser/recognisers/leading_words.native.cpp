@@ -127,6 +127,27 @@ bool zai_advh_constraint(Machine& m, Value* args, std::uint32_t) {
     return !after_words(m.heap(), args[0], {"\xA6\x62", "\xA8\xBA\xB8\xCC"});  // 在 那裡
 }
 
+// Subject, Role: refuses a subject in a clause's predicate.
+bool passive_adjcls_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    return heap.text(args[0])[0] == '\0' || heap.text_view(args[1]) != "cls_predicator";
+}
+
+// Verb, Object: refuses 名列 機會 and 插手 證據.
+bool ph_verb_obj_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const std::string_view verb = heap.text_view(args[0]);
+    const std::string_view object = heap.text_view(args[1]);
+    return !(verb == "\xA6\x57\xA6\x43" && object == "\xBE\xF7\xB7\x7C") &&  // 名列 機會
+           !(verb == "\xB4\xA1\xA4\xE2" && object == "\xC3\xD2\xBE\xDA");    // 插手 證據
+}
+
+// Word, Words: refuses 擔心 before a comma.
+bool cls_comma_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    return heap.text_view(args[0]) != "\xBE\xE1\xA4\xDF" || !after_words(heap, args[1], {","});  // 擔心
+}
+
 }  // namespace bCEP0
 
 namespace bCEP1 {
@@ -134,6 +155,43 @@ namespace bCEP1 {
 // Words: refuses 和 or 那一天 at the head.
 bool cls_advs_cons(Machine& m, Value* args, std::uint32_t) {
     return !is_one_of(first_plain_word(m.heap(), args[0]), {"\xA9\x4D", "\xA8\xBA\xA4\x40\xA4\xD1"});
+}
+
+// Adjective, After: refuses an owner or a pronoun before 和, 與 or a comma.
+bool null_adj_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    if (!is_one_of(first_plain_word(heap, args[1]), {"\xA9\x4D", "\xBB\x50", ","})) return true;  // 和, 與
+    // 本公司, 我公司, 敝公司, 鄙公司, 貴公司, 你公司, 我, 國家, 我們, 你, 你們, 您, 他, 他們, 她, 她們
+    return !is_one_of(heap.text_view(args[0]),
+                      {"\xA5\xBB\xA4\xBD\xA5\x71",
+                       "\xA7\xDA\xA4\xBD\xA5\x71",
+                       "\xB1\xCD\xA4\xBD\xA5\x71",
+                       "\xBB\xC0\xA4\xBD\xA5\x71",
+                       "\xB6\x51\xA4\xBD\xA5\x71",
+                       "\xA7\x41\xA4\xBD\xA5\x71",
+                       "\xA7\xDA",
+                       "\xB0\xEA\xAE\x61",
+                       "\xA7\xDA\xAD\xCC",
+                       "\xA7\x41",
+                       "\xA7\x41\xAD\xCC",
+                       "\xB1\x7A",
+                       "\xA5\x4C",
+                       "\xA5\x4C\xAD\xCC",
+                       "\xA6\x6F",
+                       "\xA6\x6F\xAD\xCC"});
+}
+
+// Verb, After: refuses 用 where 的 does not follow.
+bool yong_constraint(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    return heap.text_view(args[0]) != "\xA5\xCE" || after_words(heap, args[1], {de}).has_value();  // 用
+}
+
+// Verb, Words: refuses 居住 or 住 before 在.
+bool live_zai_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    return !after_words(heap, args[1], {"\xA6\x62"}) ||                            // 在
+           !is_one_of(heap.text_view(args[0]), {"\xA9\x7E\xA6\xED", "\xA6\xED"});  // 居住, 住
 }
 
 // Adverbial: refuses a framed adverbial of 因 or 因為.
@@ -164,6 +222,27 @@ bool bu_cheng(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     return after_words(heap, args[0], {"\xA4\xA3", "\xA6\xA8"}) ||  // 不 成
            after_words(heap, args[0], {"\xA4\xA3\xA4\x46"});        // 不了
+}
+
+}  // namespace bCEP3
+
+namespace bCEP3 {
+
+// NP: refuses a noun phrase of a day or a month, a head ending in 日 or 月 byte by byte, that has
+// modifiers.
+bool month_day_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value np = args[0];
+    if (heap.alternative(np) != synt::phrase) return true;
+    const Value phrase = heap.argument(np, 0);
+    if (heap.alternative(phrase) != synt::noun_phrase) return true;
+    const Value head = heap.argument(phrase, 1);
+    if (heap.alternative(head) != synt::noun) return true;
+    const std::string_view noun = heap.text_view(heap.argument(head, 0));
+    if (!noun.ends_with("\xA4\xE9") && !noun.ends_with("\xA4\xEB")) return true;  // 日, 月
+    const Value modifiers = heap.argument(phrase, 0);
+    return heap.alternative(modifiers) == synt::adjs &&
+           heap.alternative(heap.argument(modifiers, 0)) == alt_nil;
 }
 
 }  // namespace bCEP3
@@ -199,6 +278,20 @@ namespace bCEP5 {
 // recogniser, and the call is left to the rules.
 bool aux_cls_cons_quick(Machine& m, Value* args, std::uint32_t) {
     return m.heap().text_view(args[1]) != "cls_predicator";
+}
+
+// Subject, Verb, Words: refuses 請 or 謹請 before a comma.
+bool cls_object_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    return !after_words(heap, args[2], {","}) ||
+           !is_one_of(heap.text_view(args[1]), {"\xBD\xD0", "\xC2\xD4\xBD\xD0"});  // 請, 謹請
+}
+
+// Verb, Words: refuses 幫助 before 組織.
+bool inf_obj_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    return heap.text_view(args[0]) != "\xC0\xB0\xA7\x55" ||    // 幫助
+           !after_words(heap, args[1], {"\xB2\xD5\xC2\xB4"});  // 組織
 }
 
 }  // namespace bCEP5

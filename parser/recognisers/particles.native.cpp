@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/machine/machine.h"
+#include "engine/text/text.h"
 #include "parser/recognisers/usual_calls.native.h"
 
 namespace talmo::natives {
@@ -62,6 +63,30 @@ bool begins_with_one_of(const Heap& heap, Value words, std::initializer_list<std
 }  // namespace
 
 namespace global {
+
+// Item, Words, Rest: a leading comma as the item, with the words after it; or an empty adverb
+// that modifies the verb, and the words themselves.
+bool form_comma_0(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    WorkingMemory& memory = m.memory();
+    if (const std::optional<Value> rest = after_words(heap, args[1], {","})) {
+        const Value comma = memory.new_compound(synt::comma, 1);
+        memory.words(comma)[1] = heap.argument(heap.argument(args[1], 0), 0);
+        args[0] = comma;
+        args[2] = *rest;
+        return true;
+    }
+    const Value adverb = memory.new_compound(synt::adverb, 1);
+    memory.words(adverb)[1] = empty_text_value;
+    const Value modify = memory.new_compound(synt::modify, 1);
+    memory.words(modify)[1] = memory.new_text("Verb");
+    const Value adv = memory.new_compound(synt::adv, 2);
+    memory.words(adv)[1] = adverb;
+    memory.words(adv)[2] = modify;
+    args[0] = adv;
+    args[2] = args[1];
+    return true;
+}
 
 bool rid_of_zicong_0(Machine& m, Value* args, std::uint32_t) {
     return drop_one_of(m, args, {"\xA6\xDB\xB1\x71", "\xB1\x71"});  // 自從, 從
@@ -137,6 +162,20 @@ bool rid_of_zhe(Machine& m, Value* args, std::uint32_t) {
     return drop_one_of(m, args, {"\xB3\x6F", "\xA8\xBA"});  // 這, 那
 }
 
+bool rid_of_void(Machine& m, Value* args, std::uint32_t) {
+    // 呢, 嗎, 吧, 啊, 呵, 了, 些
+    return drop_one_of(
+        m, args, {"\xA9\x4F", "\xB6\xDC", "\xA7\x61", "\xB0\xDA", "\xA8\xFE", "\xA4\x46", "\xA8\xC7"});
+}
+
+bool rid_of_hao(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xA6\x6E"});  // 好
+}
+
+bool rid_of_huan(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xC1\xD9"});  // 還
+}
+
 }  // namespace bCEP5
 
 namespace bCEP7 {
@@ -165,7 +204,126 @@ bool rid_of_word_0(Machine& m, Value* args, std::uint32_t) {
     return drop_first(m, args, {"\xBB\xB7", "\xAD\x6E"});  // 遠, 要
 }
 
+bool rid_of_liao_0(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xA4\x46"});  // 了
+}
+
+bool rid_of_suan_0(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xBA\xE2"});  // 算
+}
+
+// Words, Rest: the words after 為時 並, or after 是, or the words themselves.
+bool pre_adj_begin_0(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    std::optional<Value> rest = after_words(heap, args[0], {"\xAC\xB0\xAE\xC9", "\xA8\xC3"});  // 為時 並
+    if (!rest) rest = after_words(heap, args[0], {"\xAC\x4F"});                                // 是
+    args[1] = rest ? *rest : args[0];
+    return true;
+}
+
+// Adverb, Words, Rest: a leading 也 as the adverb, with the words after it; or the empty adverb
+// and the words themselves.
+bool null_or_adv2_0(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const std::optional<Value> rest = after_words(heap, args[1], {"\xA4\x5D"});  // 也
+    // The word of the item dropped is the adverb's text.
+    const Value word = rest ? heap.argument(heap.argument(args[1], 0), 0) : empty_text_value;
+    WorkingMemory& memory = m.memory();
+    const Value adverb = memory.new_compound(synt::adverb, 1);
+    memory.words(adverb)[1] = word;
+    args[0] = adverb;
+    args[2] = rest ? *rest : args[1];
+    return true;
+}
+
 }  // namespace global
+
+namespace bCEP0 {
+
+bool rid_of_qu(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xA5\x68"});  // 去
+}
+
+bool rid_of_huan(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xC1\xD9"});  // 還
+}
+
+bool rid_of_jiu(Machine& m, Value* args, std::uint32_t) {
+    return drop_one_of(m, args, {"\xB4\x4E"});  // 就
+}
+
+// Parsed, Joiner: the empty conjunction before the first piece of a sentence, a comma before a
+// later one.
+bool form_conj0(Machine& m, Value* args, std::uint32_t) {
+    WorkingMemory& memory = m.memory();
+    const bool first = m.heap().alternative(args[0]) != alt_cons;
+    const Value joiner = memory.new_compound(first ? synt::conjunction : synt::comma, 1);
+    const Value text = first ? empty_text_value : memory.new_text(",");
+    memory.words(joiner)[1] = text;
+    args[1] = joiner;
+    return true;
+}
+
+// Words: any words that are left; where none are, the rule reads whether the sentence ended with
+// a colon, and the call is left to the rules.
+bool null_advh_cons_quick(Machine& m, Value* args, std::uint32_t) {
+    return m.heap().alternative(args[0]) == alt_cons;
+}
+
+// Adverbial, NewAdverbial, Words, Rest: words that begin with neither 雖 nor 雖然 leave the adverbial
+// and the words as they are, the rules' one answer there; the others are left to the rules.
+bool change_adverbial_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    if (after_words(heap, args[2], {"\xC1\xF6"}) ||
+        after_words(heap, args[2], {"\xC1\xF6\xB5\x4D"}))  // 雖, 雖然
+        return false;
+    args[1] = args[0];
+    args[3] = args[2];
+    return true;
+}
+
+}  // namespace bCEP0
+
+namespace bCEP1 {
+
+// Words, Rest: a comma dropped before a coordinating word, or the words unchanged.
+bool get_conj_comma(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    args[1] = args[0];
+    const std::optional<Value> after_comma = after_words(heap, args[0], {","});
+    if (!after_comma || heap.alternative(*after_comma) != alt_cons) return true;
+    const Value item = heap.argument(*after_comma, 0);
+    if (heap.alternative(item) != sen::single) return true;
+    // 和, 而且, 及, 以及, 或, 或者, 而又, 並, 且又, 且
+    if (text::is_one_of(heap.text_view(heap.argument(item, 0)),
+                        {"\xA9\x4D",
+                         "\xA6\xD3\xA5\x42",
+                         "\xA4\xCE",
+                         "\xA5\x48\xA4\xCE",
+                         "\xA9\xCE",
+                         "\xA9\xCE\xAA\xCC",
+                         "\xA6\xD3\xA4\x53",
+                         "\xA8\xC3",
+                         "\xA5\x42\xA4\x53",
+                         "\xA5\x42"}))
+        args[1] = *after_comma;
+    return true;
+}
+
+}  // namespace bCEP1
+
+namespace bCEP4 {
+
+// Particle, Words, Rest: a leading 了 as the particle, with the words after it; or none.
+bool check_liao(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const std::optional<Value> rest = after_words(heap, args[1], {"\xA4\x46"});  // 了
+    args[0] = rest ? heap.argument(heap.argument(args[1], 0), 0) : empty_text_value;
+    args[2] = rest ? *rest : args[1];
+    return true;
+}
+
+}  // namespace bCEP4
 
 namespace global {
 

@@ -1,6 +1,8 @@
 // The engine's frames: dictionaries opened and closed, failure results, error boxes, and working
 // memory left as the exported functions promise.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/machine/machine.h"
 #include "tests/support/engine_fixture.h"
@@ -82,6 +84,33 @@ TEST_F(EngineTest, ReleaseIgnoresMarksOutsideWorkingMemory) {
     engine.release(3);
     EXPECT_EQ(engine.mark(), top);
     EXPECT_STREQ(engine.version(), "3.0.0 040400");
+}
+
+// The English cut to the host's maximum length, byte by byte, even inside a character; a negative
+// maximum gives none. By the rules and, in the optimized build, in C++.
+TEST_F(EngineTest, EnglishCutToTheMaximumLength) {
+    struct Case {
+        const char* english;
+        std::int32_t max_length;
+        const char* cut;  // none: the call fails
+    } cases[] = {
+        {"I go.", 10, "I go."},
+        {"I go.", 5, "I go."},
+        {"I go.", 2, "I "},
+        {"I go.", 0, ""},
+        {"", 0, ""},
+        {"I go.", -1, nullptr},
+        {"", -1, nullptr},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{text(c.english), static_cast<Value>(c.max_length), 0};
+            ASSERT_EQ(run("length_english" + version, args), c.cut != nullptr)
+                << version << " " << c.max_length;
+            if (c.cut != nullptr) EXPECT_EQ(utf8(args[2]), c.cut) << version << " " << c.max_length;
+        }
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Attributes around their head, adverb lists and framed adverbials over a small dictionary: the
 // order the attributes take, where each one goes, the " of" decision, and the English of
 // adverbial frames; and that the pairs which used to change places for ever now stay put.
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/word-forms/generation_fixture.h"
@@ -436,6 +438,116 @@ TEST_F(Attributes, LeadingWord) {
         if (ok) {
             EXPECT_EQ(utf8(args[1]), c.split->first) << c.text;
             EXPECT_EQ(utf8(args[2]), c.split->second) << c.text;
+        }
+    }
+}
+
+// Two attribute lists joined, front first, by the rules and, in the optimized build, in C++.
+TEST_F(Attributes, AttributeListsJoinedFrontFirst) {
+    const Value a = leaf(synt::adjective, "新"), b = leaf(synt::noun, "書"), c = leaf(synt::comma, ",");
+    struct Case {
+        Value front;
+        Value back;
+        const char* whole;
+    } cases[] = {
+        {list({}), list({}), "[]"},
+        {list({a}), list({}), R"([adjective("新")])"},
+        {list({}), list({b, c}), R"([noun("書"),comma(",")])"},
+        {list({a, b}), list({c}), R"([adjective("新"),noun("書"),comma(",")])"},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& k : cases) {
+            std::vector<Value> args{k.front, k.back, 0};
+            ASSERT_TRUE(run("append" + version, args)) << version << " " << k.whole;
+            EXPECT_EQ(show(t_synt_list, args[2]), k.whole) << version;
+        }
+    }
+}
+
+// A postposition attribute and an adjective phrase are adjective phrases; nothing else is. By the
+// rules and, in the optimized build, in C++.
+TEST_F(Attributes, WhatCountsAsAnAdjectivePhrase) {
+    const Value nouns = node(synt::np2s, {list({leaf(synt::noun, "桌子")}), leaf(synt::function, "")});
+    struct Case {
+        Value item;
+        bool phrase;
+    } cases[] = {
+        {node(synt::adj_ph, {nouns, leaf(synt::preposition, "上")}), true},
+        {node(synt::adj_phrase, {leaf(synt::preposition, "在"), nouns, leaf(synt::noun, "")}), true},
+        {node(synt::adj_ph, {nouns, leaf(synt::noun, "上")}), false},
+        {node(synt::adj_ph, {node(synt::advs1, {list({})}), leaf(synt::adjective, "大")}), false},
+        {leaf(synt::adjective, "大"), false},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.item};
+            EXPECT_EQ(run("is_adj_phrase" + version, args), c.phrase)
+                << version << " " << show(t_synt, c.item);
+        }
+    }
+}
+
+// The first relative clause taken out of the attributes, with a second one behind a conjunction or
+// beside it (then joined by " and"); the other attributes stay in their order. By the rules and,
+// in the optimized build, in C++.
+TEST_F(Attributes, RelativeClausesTakenOutOfTheAttributes) {
+    auto clause = [&](const char* verb) {
+        return node(synt::adj_ph,
+                    {node(synt::sub_clause,
+                          {leaf(synt::noun, ""),
+                           leaf(synt::noun, ""),
+                           leaf(synt::noun, ""),
+                           leaf(synt::verb, verb),
+                           leaf(synt::noun, "")}),
+                     leaf(synt::function, "")});
+    };
+    const Value c1 = clause("寫"), c2 = clause("讀"), k = leaf(synt::conjunction, "和"),
+                a = leaf(synt::adjective, "新");
+    struct Case {
+        Value attributes;
+        std::vector<Value> rest;
+        std::vector<Value> clauses;  // the " and" joiner written as 0
+    } cases[] = {
+        {list({}), {}, {}},
+        {list({a}), {a}, {}},
+        {list({a, c1, k, c2, a}), {a, a}, {c1, k, c2}},
+        {list({c1, c2, k}), {k}, {c1, 0, c2}},
+        {list({a, c1, k}), {a, k}, {c1}},
+        {list({c1, a, c2}), {a, c2}, {c1}},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.attributes, 0, 0};
+            SCOPED_TRACE(version + " " + show(t_synt_list, c.attributes));
+            ASSERT_TRUE(run("fetch_clause_adj" + version, args));
+            std::vector<Value> clauses;
+            for (Value item : c.clauses)
+                clauses.push_back(item != 0 ? item : leaf(synt::conjunction, " and"));
+            EXPECT_EQ(show(t_synt_list, args[1]), show(t_synt_list, build_list(memory, c.rest)));
+            EXPECT_EQ(show(t_synt_list, args[2]), show(t_synt_list, build_list(memory, clauses)));
+        }
+    }
+}
+
+// The counts of attributes before and behind the noun: the side that Which names becomes 1, the
+// other keeps its count; any other Which gives none. By the rules and, in the optimized build, in
+// C++.
+TEST_F(Attributes, AttributeCountsByTheirSide) {
+    struct Case {
+        std::int32_t which;
+        std::optional<std::pair<std::int32_t, std::int32_t>> counts;
+    } cases[] = {{0, std::pair{1, 7}}, {1, std::pair{5, 1}}, {2, std::nullopt}, {-1, std::nullopt}};
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{static_cast<Value>(c.which), 5, 7, 0, 0};
+            ASSERT_EQ(run("form_flag" + version, args), c.counts.has_value()) << version << " " << c.which;
+            if (!c.counts) continue;
+            EXPECT_EQ(static_cast<std::int32_t>(args[3]), c.counts->first) << version << " " << c.which;
+            EXPECT_EQ(static_cast<std::int32_t>(args[4]), c.counts->second) << version << " " << c.which;
         }
     }
 }

@@ -289,5 +289,108 @@ TEST_F(KeyList, TheKeyListIsTheSameFromARule) {
     }
 }
 
+// A phrase ends before no words or before a comma or "^"; the trailing repetitions of a tail go,
+// whole characters only: the second byte of 許 is "\". By the rules and, in the optimized build,
+// in C++.
+TEST_F(KeyList, PhraseEndsAndTrailingRepetitions) {
+    struct End {
+        std::vector<std::string> words;
+        bool ends;
+    } ends[] = {{{}, true}, {{",", "他"}, true}, {{"^"}, true}, {{"他", ","}, false}, {{",,"}, false}};
+    struct Tail {
+        const char* text;
+        const char* tail;
+        const char* out;
+    } tails[] = {
+        {"好好好", "好", ""},
+        {"你好好", "好", "你"},
+        {"你好好", "好好", "你"},
+        {"abc", "", "abc"},
+        {"許", "\\", "許"},
+        {"ab\\\\", "\\", "ab"},
+        {"", "好", ""},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const End& c : ends) {
+            std::vector<Value> args{strlist(c.words)};
+            EXPECT_EQ(run("phrase_end" + version, args), c.ends)
+                << version << " " << show(t_strlist, args[0]);
+        }
+        for (const Tail& c : tails) {
+            std::vector<Value> args{text(c.text), text(c.tail), 0};
+            ASSERT_TRUE(run("rid_of_tail" + version, args)) << version << " " << c.text;
+            EXPECT_EQ(utf8(args[2]), c.out) << version << " " << c.text << " " << c.tail;
+        }
+    }
+}
+
+// The meanings of the first class of a number among an entry's classes, by the rules and, in the
+// optimized build, in C++; none where no class has the number.
+TEST_F(KeyList, MeaningsOfTheFirstClassOfANumber) {
+    WorkingMemory& memory = machine().memory();
+    auto node = [&](Value alternative, std::initializer_list<Value> args) {
+        const Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
+        int i = 1;
+        for (Value arg : args) memory.words(term)[i++] = arg;
+        return term;
+    };
+    auto meanings = [&](const char* english) {
+        return node(alt_cons, {node(alt_mean, {text(english), text("")}), nil_value});
+    };
+    const Value classes = node(alt_cons,
+                               {node(alt_class, {2, meanings("run")}),
+                                node(alt_cons,
+                                     {node(alt_class, {5, meanings("fast")}),
+                                      node(alt_cons, {node(alt_class, {2, meanings("race")}), nil_value})})});
+    struct Case {
+        Value number;
+        const char* meanings;  // none: the call fails
+    } cases[] = {{2, R"([mean("run","")])"}, {5, R"([mean("fast","")])"}, {3, nullptr}};
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.number, 0, classes};
+            ASSERT_EQ(run("member_class" + version, args), c.meanings != nullptr)
+                << version << " " << c.number;
+            if (c.meanings != nullptr) EXPECT_EQ(show(t_mean_l, args[1]), c.meanings) << version;
+        }
+    }
+}
+
+// A token joined with a percent sign after it, or with groups of three digits after commas, into
+// one key; the token alone otherwise, and always after e or E. By the rules and, in the optimized
+// build, in C++.
+TEST_F(KeyList, TokensJoinedWithPercentSignsAndThousandsGroups) {
+    struct Case {
+        const char* token;
+        const char* rest;
+        const char* key;
+        const char* key_rest;
+    } cases[] = {
+        {"50", "% off", "50%", " off"},
+        {"1", ",000,000 apples", "1,000,000", " apples"},
+        {"1", ",000%", "1,000%", ""},
+        {"1", ",000", "1,000", ""},
+        {"1", ",00", "1", ",00"},
+        {"1", ",0001", "1", ",0001"},
+        {"1", ", 000", "1", ", 000"},
+        {"1", ",abc", "1", ",abc"},
+        {"1", ",", "1", ","},
+        {"e5", "%", "e5", "%"},
+        {"", "%", "", "%"},
+        {"三", "% 的", "三%", " 的"},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{text(c.token), text(c.rest), 0, 0};
+            ASSERT_TRUE(run("frontrest" + version, args)) << version << " " << c.token << c.rest;
+            EXPECT_EQ(utf8(args[2]), c.key) << version << " " << c.token << c.rest;
+            EXPECT_EQ(utf8(args[3]), c.key_rest) << version << " " << c.token << c.rest;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo::testing

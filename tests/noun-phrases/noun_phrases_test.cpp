@@ -473,5 +473,80 @@ TEST_F(NounPhrases, ClausesStandingAsNouns) {
     EXPECT_EQ(english(clause({}), "說"), " that []") << "a subjectless clause whose verb can mean be";
 }
 
+// "in" dropped from the English under 在, and the article "a" refused before a first adjective
+// phrase on 一, 那 or 這 (byte by byte), by the rules and, in the optimized build, in C++.
+TEST_F(NounPhrases, InUnderZaiAndTheArticleTestInCppAreTheRules) {
+    struct English {
+        const char* verb;
+        const char* english;
+        const char* result;
+    } englishes[] = {
+        {"在", " in the house", " the house"},
+        {"在", "in", ""},
+        {"在", "inside", "inside"},
+        {"在", "", ""},
+        {"在", "家", "家"},
+        {"從", " in the house", " in the house"},
+    };
+    struct Attributes {
+        Value attributes;
+        bool article;
+    } attributes[] = {
+        {adjs({adjective("一些")}), false},
+        {adjs({adjective("這"), adjective("大")}), false},
+        {adjs({adjective("那麼")}), false},
+        {adjs({adjective("大"), adjective("這")}), true},
+        {adjs({leaf(synt::adjective, "一")}), true},
+        {adjs({}), true},
+        {leaf(synt::noun, "一"), true},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const English& c : englishes) {
+            EXPECT_EQ(text_of("del_in" + version, {text(c.verb), text(c.english)}), c.result)
+                << version << " " << c.verb << c.english;
+        }
+        for (const Attributes& c : attributes) {
+            EXPECT_EQ(holds("a_constraint" + version, {c.attributes}), c.article)
+                << version << " " << show(t_synt, c.attributes);
+        }
+    }
+}
+
+// Attributes that are all bare adjective phrases, adj_ph(advs1(...), ...), pass the test of each
+// module that has it; any other attribute refuses. By the rules and, in the optimized build, in
+// C++.
+TEST_F(NounPhrases, OnlyBareAdjectivePhrasesInCppAreTheRules) {
+    const Value bare_head = node(synt::adj_ph, {node(synt::advs, {list({})}), leaf(synt::adjective, "大")});
+    struct Case {
+        Value items;
+        bool only;
+    } cases[] = {
+        {list({}), true},
+        {list({adjective("新"), adjective("大")}), true},
+        {list({adjective("新"), leaf(synt::adjective, "大")}), false},
+        {list({bare_head}), false},
+        {list({comma()}), false},
+    };
+    const Program& program = machine.program();
+    for (const char* module : {"bCET0", "bCET2"}) {
+        for (const std::string version : {"", "/native"}) {
+            if (reference_build && !version.empty()) continue;
+            std::int32_t relation = -1;
+            for (std::uint32_t r = 0; r < program.relation_count; ++r) {
+                if (program.relations[r].module == std::string_view(module) &&
+                    program.relations[r].name == "only_adj" + version)
+                    relation = static_cast<std::int32_t>(r);
+            }
+            ASSERT_GE(relation, 0) << module << "::only_adj" << version;
+            for (const Case& c : cases) {
+                std::vector<Value> args{c.items};
+                EXPECT_EQ(machine.run(relation, args), c.only)
+                    << module << "::only_adj" << version << " " << show(t_synt_list, c.items);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo

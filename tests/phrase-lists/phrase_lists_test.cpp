@@ -329,5 +329,35 @@ TEST_F(PhraseLists, SingleItemsOneByOne) {
                       {node(synt::advs, {list({})}), come, text(""), text(""), text(""), text("")}));
 }
 
+// Only the adverbial of 什麼 X 就是, "what X is that" alone in its one phrase list, is refused as
+// the next sentence's adverbial; by the rules and, in the optimized build, in C++.
+TEST_F(PhraseLists, WhatXIsThatIsNoAdverbial) {
+    auto phrases = [&](std::initializer_list<Value> items) { return node(synt::phrase_list, {list(items)}); };
+    const Value what = leaf(synt::eng, "what"), is_that = leaf(synt::eng, "is that");
+    const Value x = leaf(synt::noun, "書");
+    struct Case {
+        Value term;
+        bool taken;
+    } cases[] = {
+        {adverbial({phrases({what, x, is_that})}), false},
+        {adverbial({phrases({what, leaf(synt::eng, "it"), is_that})}), false},
+        {adverbial({phrases({what, x, is_that}), x}), true},
+        {adverbial({phrases({what, x, is_that, x})}), true},
+        {adverbial({phrases({what, is_that})}), true},
+        {adverbial({phrases({x, x, is_that})}), true},
+        {adverbial({phrases({what, x, leaf(synt::eng, "is it")})}), true},
+        {adverbial({}), true},
+        {x, true},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.term};
+            EXPECT_EQ(run("list_advh_cons" + version, args), c.taken)
+                << version << " " << show(t_synt, c.term);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo

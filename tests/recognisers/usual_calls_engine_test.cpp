@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -72,23 +73,52 @@ bool handle_appositive_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool get_adj_de_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool is_surname_0_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace global
+namespace global {
+bool rid_of_liao_0(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_suan_0(Machine& m, Value* args, std::uint32_t given);
+bool pre_adj_begin_0(Machine& m, Value* args, std::uint32_t given);
+bool null_or_adv2_0(Machine& m, Value* args, std::uint32_t given);
+bool form_comma_0(Machine& m, Value* args, std::uint32_t given);
+}  // namespace global
 namespace bCEP0 {
 bool zai_advh_constraint(Machine& m, Value* args, std::uint32_t given);
+bool passive_adjcls_cons(Machine& m, Value* args, std::uint32_t given);
+bool cls_comma_cons(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_jiu(Machine& m, Value* args, std::uint32_t given);
+bool form_conj0(Machine& m, Value* args, std::uint32_t given);
+bool change_adverbial_quick(Machine& m, Value* args, std::uint32_t given);
+bool null_advh_cons_quick(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_qu(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_huan(Machine& m, Value* args, std::uint32_t given);
+bool ph_verb_obj_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP0
 namespace bCEP1 {
 bool cls_advs_cons(Machine& m, Value* args, std::uint32_t given);
 bool check_pre_adv(Machine& m, Value* args, std::uint32_t given);
 bool adjective_de_cons_quick(Machine& m, Value* args, std::uint32_t given);
+bool null_adj_cons(Machine& m, Value* args, std::uint32_t given);
+bool yong_constraint(Machine& m, Value* args, std::uint32_t given);
+bool live_zai_cons(Machine& m, Value* args, std::uint32_t given);
+bool get_conj_comma(Machine& m, Value* args, std::uint32_t given);
+bool no_de_constraint(Machine& m, Value* args, std::uint32_t given);
+bool liao_cls_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP1
 namespace bCEP3 {
 bool bu_cheng(Machine& m, Value* args, std::uint32_t given);
+bool month_day_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP3
 namespace bCEP4 {
 bool multi_cons(Machine& m, Value* args, std::uint32_t given);
 bool search_prep_de_quick(Machine& m, Value* args, std::uint32_t given);
+bool check_liao(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP4
 namespace bCEP5 {
 bool aux_cls_cons_quick(Machine& m, Value* args, std::uint32_t given);
+bool cls_object_cons(Machine& m, Value* args, std::uint32_t given);
+bool inf_obj_cons(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_void(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_hao(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_huan(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP5
 namespace bCEP6 {
 bool check_de3(Machine& m, Value* args, std::uint32_t given);
@@ -668,7 +698,9 @@ TEST_F(UsualCalls, TheNextWordIsTheRulesNextWord) {
 class LeadingWords : public UsualCalls {
 protected:
     enum class Outcome { answered, fails, left };
-    // An argument: 'w' words, 't' a text, 'n' the noun phrase of a noun, 'o' produced.
+    // An argument: 'w' words, 't' a text, 'n' the noun phrase of a noun, 'l' a list of the noun
+    // phrases of the nouns between blanks, 'a' an adverbial of no items, 'p' a phrase of a noun
+    // without modifiers, 'm' one with the adjective 三 before it, 'o' produced.
     struct Argument {
         char kind;
         const char* written;
@@ -703,6 +735,49 @@ protected:
         return noun;
     }
 
+    Value noun_phrases(std::string_view heads) {
+        std::vector<Value> items;
+        while (!heads.empty()) {
+            const std::size_t blank = heads.find(' ');
+            items.push_back(noun_phrase(std::string(heads.substr(0, blank)).c_str()));
+            heads = blank == std::string_view::npos ? std::string_view() : heads.substr(blank + 1);
+        }
+        WorkingMemory& memory = machine().memory();
+        Value list = nil_value;
+        for (auto item = items.rbegin(); item != items.rend(); ++item) {
+            const Value cell = memory.new_compound(alt_cons, 2);
+            memory.words(cell)[1] = *item;
+            memory.words(cell)[2] = list;
+            list = cell;
+        }
+        return list;
+    }
+
+    // phrase(noun_phrase(adjs(Modifiers, modify(Head)), noun(Head)), function("subject"))
+    Value phrase_of(const char* head, bool modified) {
+        WorkingMemory& memory = machine().memory();
+        auto node = [&](Value alternative, std::initializer_list<Value> args) {
+            const Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
+            int i = 1;
+            for (Value arg : args) memory.words(term)[i++] = arg;
+            return term;
+        };
+        const Value modifiers =
+            modified ? node(alt_cons, {node(synt::adjective, {text("三")}), nil_value}) : nil_value;
+        return node(synt::phrase,
+                    {node(synt::noun_phrase,
+                          {node(synt::adjs, {modifiers, node(synt::modify, {text(head)})}),
+                           node(synt::noun, {text(head)})}),
+                     node(synt::function, {text("subject")})});
+    }
+
+    Value no_adverbial() {
+        WorkingMemory& memory = machine().memory();
+        const Value adverbial = memory.new_compound(synt::adverbial, 1);
+        memory.words(adverbial)[1] = nil_value;
+        return adverbial;
+    }
+
     void check(const Case& c) {
         std::string shown = std::string(c.module) + "::" + c.name + "(";
         std::vector<Value> args;
@@ -713,6 +788,10 @@ protected:
             args.push_back(a.kind == 'w'   ? words(a.written)
                            : a.kind == 't' ? text(a.written)
                            : a.kind == 'n' ? noun_phrase(a.written)
+                           : a.kind == 'l' ? noun_phrases(a.written)
+                           : a.kind == 'a' ? no_adverbial()
+                           : a.kind == 'p' ? phrase_of(a.written, false)
+                           : a.kind == 'm' ? phrase_of(a.written, true)
                                            : 0);
         }
         SCOPED_TRACE(shown + ")");
@@ -895,6 +974,150 @@ TEST_F(LeadingWords, ALeadingWordTestIsTheRulesTest) {
          global::handle_appositive_0_quick,
          {{'o', ""}, {'n', "主席"}, {'t', "object"}, {'w', "^ 主席"}, {'o', ""}},
          O::left},
+        // Refusals of a word or two.
+        {"bCEP0",
+         "passive_adjcls_cons",
+         bCEP0::passive_adjcls_cons,
+         {{'t', "他"}, {'t', "cls_predicator"}},
+         O::fails},
+        {"bCEP0",
+         "passive_adjcls_cons",
+         bCEP0::passive_adjcls_cons,
+         {{'t', ""}, {'t', "cls_predicator"}},
+         O::answered},
+        {"bCEP0",
+         "passive_adjcls_cons",
+         bCEP0::passive_adjcls_cons,
+         {{'t', "他"}, {'t', "predicator"}},
+         O::answered},
+        {"bCEP0", "cls_comma_cons", bCEP0::cls_comma_cons, {{'t', "擔心"}, {'w', ", 他"}}, O::fails},
+        {"bCEP0", "cls_comma_cons", bCEP0::cls_comma_cons, {{'t', "擔心"}, {'w', "他 ,"}}, O::answered},
+        {"bCEP0", "cls_comma_cons", bCEP0::cls_comma_cons, {{'t', "關心"}, {'w', ", 他"}}, O::answered},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "我們"}, {'w', "和 你們"}}, O::fails},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "貴公司"}, {'w', ","}}, O::fails},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "她們"}, {'w', "與"}}, O::fails},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "學校"}, {'w', "和 你們"}}, O::answered},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "我們"}, {'w', "的 書"}}, O::answered},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "我們"}, {'w', "{和 你|和你}"}}, O::answered},
+        {"bCEP1", "null_adj_cons", bCEP1::null_adj_cons, {{'t', "我們"}, {'w', ""}}, O::answered},
+        {"bCEP1", "yong_constraint", bCEP1::yong_constraint, {{'t', "用"}, {'w', "筆 寫"}}, O::fails},
+        {"bCEP1", "yong_constraint", bCEP1::yong_constraint, {{'t', "用"}, {'w', ""}}, O::fails},
+        {"bCEP1", "yong_constraint", bCEP1::yong_constraint, {{'t', "用"}, {'w', "的 筆"}}, O::answered},
+        {"bCEP1", "yong_constraint", bCEP1::yong_constraint, {{'t', "寫"}, {'w', "筆"}}, O::answered},
+        {"bCEP1", "live_zai_cons", bCEP1::live_zai_cons, {{'t', "住"}, {'w', "在 台北"}}, O::fails},
+        {"bCEP1", "live_zai_cons", bCEP1::live_zai_cons, {{'t', "居住"}, {'w', "在"}}, O::fails},
+        {"bCEP1", "live_zai_cons", bCEP1::live_zai_cons, {{'t', "住"}, {'w', "台北 在"}}, O::answered},
+        {"bCEP1", "live_zai_cons", bCEP1::live_zai_cons, {{'t', "工作"}, {'w', "在 台北"}}, O::answered},
+        {"bCEP5",
+         "cls_object_cons",
+         bCEP5::cls_object_cons,
+         {{'t', "你"}, {'t', "請"}, {'w', ", 坐"}},
+         O::fails},
+        {"bCEP5",
+         "cls_object_cons",
+         bCEP5::cls_object_cons,
+         {{'t', ""}, {'t', "謹請"}, {'w', ","}},
+         O::fails},
+        {"bCEP5",
+         "cls_object_cons",
+         bCEP5::cls_object_cons,
+         {{'t', "你"}, {'t', "請"}, {'w', "坐 ,"}},
+         O::answered},
+        {"bCEP5",
+         "cls_object_cons",
+         bCEP5::cls_object_cons,
+         {{'t', "你"}, {'t', "說"}, {'w', ", 坐"}},
+         O::answered},
+        {"bCEP5", "inf_obj_cons", bCEP5::inf_obj_cons, {{'t', "幫助"}, {'w', "組織 活動"}}, O::fails},
+        {"bCEP5", "inf_obj_cons", bCEP5::inf_obj_cons, {{'t', "幫助"}, {'w', "活動 組織"}}, O::answered},
+        {"bCEP5", "inf_obj_cons", bCEP5::inf_obj_cons, {{'t', "參加"}, {'w', "組織"}}, O::answered},
+        // Droppers of a leading word, and what they give with it.
+        {"global", "rid_of_liao_0", global::rid_of_liao_0, {{'w', "了 他"}, {'o', ""}}, O::answered},
+        {"global", "rid_of_liao_0", global::rid_of_liao_0, {{'w', "他 了"}, {'o', ""}}, O::answered},
+        {"global", "rid_of_liao_0", global::rid_of_liao_0, {{'w', "{了解|了 解}"}, {'o', ""}}, O::answered},
+        {"global", "rid_of_suan_0", global::rid_of_suan_0, {{'w', "算 了"}, {'o', ""}}, O::answered},
+        {"global", "rid_of_suan_0", global::rid_of_suan_0, {{'w', ""}, {'o', ""}}, O::answered},
+        {"bCEP0", "rid_of_jiu", bCEP0::rid_of_jiu, {{'w', "就 去"}, {'o', ""}}, O::answered},
+        {"bCEP0", "rid_of_jiu", bCEP0::rid_of_jiu, {{'w', "就是"}, {'o', ""}}, O::answered},
+        {"global",
+         "pre_adj_begin_0",
+         global::pre_adj_begin_0,
+         {{'w', "為時 並 不 晚"}, {'o', ""}},
+         O::answered},
+        {"global", "pre_adj_begin_0", global::pre_adj_begin_0, {{'w', "為時 不 晚"}, {'o', ""}}, O::answered},
+        {"global", "pre_adj_begin_0", global::pre_adj_begin_0, {{'w', "是 好"}, {'o', ""}}, O::answered},
+        {"global", "pre_adj_begin_0", global::pre_adj_begin_0, {{'w', "好 是"}, {'o', ""}}, O::answered},
+        {"global",
+         "null_or_adv2_0",
+         global::null_or_adv2_0,
+         {{'o', ""}, {'w', "也 去"}, {'o', ""}},
+         O::answered},
+        {"global",
+         "null_or_adv2_0",
+         global::null_or_adv2_0,
+         {{'o', ""}, {'w', "去 也"}, {'o', ""}},
+         O::answered},
+        {"global", "null_or_adv2_0", global::null_or_adv2_0, {{'o', ""}, {'w', ""}, {'o', ""}}, O::answered},
+        {"bCEP4", "check_liao", bCEP4::check_liao, {{'o', ""}, {'w', "了 書"}, {'o', ""}}, O::answered},
+        {"bCEP4", "check_liao", bCEP4::check_liao, {{'o', ""}, {'w', "書 了"}, {'o', ""}}, O::answered},
+        {"bCEP4",
+         "check_liao",
+         bCEP4::check_liao,
+         {{'o', ""}, {'w', "{了 書|了書}"}, {'o', ""}},
+         O::answered},
+        {"bCEP1", "get_conj_comma", bCEP1::get_conj_comma, {{'w', ", 以及 書"}, {'o', ""}}, O::answered},
+        {"bCEP1", "get_conj_comma", bCEP1::get_conj_comma, {{'w', ", 且"}, {'o', ""}}, O::answered},
+        {"bCEP1", "get_conj_comma", bCEP1::get_conj_comma, {{'w', ", 書 和"}, {'o', ""}}, O::answered},
+        {"bCEP1", "get_conj_comma", bCEP1::get_conj_comma, {{'w', "和 , 和"}, {'o', ""}}, O::answered},
+        {"bCEP1", "get_conj_comma", bCEP1::get_conj_comma, {{'w', ","}, {'o', ""}}, O::answered},
+        {"bCEP1", "get_conj_comma", bCEP1::get_conj_comma, {{'w', ", {和 書|和書}"}, {'o', ""}}, O::answered},
+        {"bCEP0", "form_conj0", bCEP0::form_conj0, {{'l', ""}, {'o', ""}}, O::answered},
+        {"bCEP0", "form_conj0", bCEP0::form_conj0, {{'l', "他 書"}, {'o', ""}}, O::answered},
+        {"bCEP0",
+         "change_adverbial",
+         bCEP0::change_adverbial_quick,
+         {{'a', ""}, {'o', ""}, {'w', "很 累"}, {'o', ""}},
+         O::answered},
+        {"bCEP0",
+         "change_adverbial",
+         bCEP0::change_adverbial_quick,
+         {{'a', ""}, {'o', ""}, {'w', ""}, {'o', ""}},
+         O::answered},
+        {"bCEP0",
+         "change_adverbial",
+         bCEP0::change_adverbial_quick,
+         {{'a', ""}, {'o', ""}, {'w', "雖然 很 累"}, {'o', ""}},
+         O::left},
+        {"bCEP0",
+         "change_adverbial",
+         bCEP0::change_adverbial_quick,
+         {{'n', "他"}, {'o', ""}, {'w', "雖 累"}, {'o', ""}},
+         O::left},
+        {"global", "form_comma_0", global::form_comma_0, {{'o', ""}, {'w', ", 他"}, {'o', ""}}, O::answered},
+        {"global", "form_comma_0", global::form_comma_0, {{'o', ""}, {'w', "他 ,"}, {'o', ""}}, O::answered},
+        {"global", "form_comma_0", global::form_comma_0, {{'o', ""}, {'w', ""}, {'o', ""}}, O::answered},
+        {"bCEP0", "null_advh_cons", bCEP0::null_advh_cons_quick, {{'w', "他"}}, O::answered},
+        {"bCEP0", "null_advh_cons", bCEP0::null_advh_cons_quick, {{'w', ""}}, O::left},
+        {"bCEP0", "ph_verb_obj_cons", bCEP0::ph_verb_obj_cons, {{'t', "名列"}, {'t', "機會"}}, O::fails},
+        {"bCEP0", "ph_verb_obj_cons", bCEP0::ph_verb_obj_cons, {{'t', "插手"}, {'t', "證據"}}, O::fails},
+        {"bCEP0", "ph_verb_obj_cons", bCEP0::ph_verb_obj_cons, {{'t', "名列"}, {'t', "證據"}}, O::answered},
+        {"bCEP0", "ph_verb_obj_cons", bCEP0::ph_verb_obj_cons, {{'t', "插手"}, {'t', ""}}, O::answered},
+        {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'m', "三月"}}, O::fails},
+        {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'m', "日"}}, O::fails},
+        {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'p', "三月"}}, O::answered},
+        {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'m', "日本"}}, O::answered},
+        {"bCEP3", "month_day_cons", bCEP3::month_day_cons, {{'n', "三月"}}, O::answered},
+        {"bCEP0", "rid_of_qu", bCEP0::rid_of_qu, {{'w', "去 台北"}, {'o', ""}}, O::answered},
+        {"bCEP0", "rid_of_qu", bCEP0::rid_of_qu, {{'w', "來 台北"}, {'o', ""}}, O::answered},
+        {"bCEP0", "rid_of_huan", bCEP0::rid_of_huan, {{'w', "還 有"}, {'o', ""}}, O::answered},
+        {"bCEP0", "rid_of_huan", bCEP0::rid_of_huan, {{'w', "{還有|還 有}"}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_void", bCEP5::rid_of_void, {{'w', "嗎 ?"}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_void", bCEP5::rid_of_void, {{'w', "些 書"}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_void", bCEP5::rid_of_void, {{'w', "書 了"}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_void", bCEP5::rid_of_void, {{'w', ""}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_hao", bCEP5::rid_of_hao, {{'w', "好 嗎"}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_hao", bCEP5::rid_of_hao, {{'w', "好嗎"}, {'o', ""}}, O::answered},
+        {"bCEP5", "rid_of_huan", bCEP5::rid_of_huan, {{'w', "還 是"}, {'o', ""}}, O::answered},
     };
     for (const Case& c : cases) check(c);
 }
@@ -1044,6 +1267,85 @@ TEST_F(LeadingWords, TheWordsAfterANounAreJudgedAsTheRulesJudgeThem) {
         std::vector<Value> args{text(noun), words(after)};
         EXPECT_FALSE(natives::bCEP6::noun_constraint_quick(machine(), args.data(), 0b11));
         EXPECT_FALSE(machine().quick_call_failed());
+    }
+}
+
+// Two refusals of a clause before its head that read a verb's facts, as their rules read them: a
+// plain predicate whose first verb is an adjective, and a verb and 了 that 的 does not follow.
+// The C++ version gives the rules' outcome with the same kinds read.
+TEST_F(LeadingWords, ClauseRefusalsReadTheVerbAsTheRulesDo) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    add(f_is_adjective, {text("大"), text("big")});
+    WorkingMemory& memory = machine().memory();
+    auto node = [&](Value alternative, std::initializer_list<Value> args) {
+        const Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
+        int i = 1;
+        for (Value arg : args) memory.words(term)[i++] = arg;
+        return term;
+    };
+    auto list = [&](std::initializer_list<Value> items) {
+        Value result = nil_value;
+        for (auto item = std::rbegin(items); item != std::rend(items); ++item)
+            result = node(alt_cons, {*item, result});
+        return result;
+    };
+    // phrase(vp0(advs([adverb(Adverb)]), verbs([verb(Verb)], Verb), adverbial(Adverbials)),
+    // function(predicator))
+    auto predicate = [&](const char* adverb, const char* verb, Value adverbials) {
+        return node(synt::phrase,
+                    {node(synt::vp0,
+                          {node(synt::advs, {list({node(synt::adverb, {text(adverb)})})}),
+                           node(synt::verbs, {list({node(synt::verb, {text(verb)})}), text(verb)}),
+                           node(synt::adverbial, {adverbials})}),
+                     node(synt::function, {text("predicator")})});
+    };
+    const Value none = nil_value;
+    const Value one = list({node(synt::adverb, {text("很")})});
+    const struct Predicate {
+        const char* shown;
+        Value predicate;
+        bool taken;
+    } predicates[] = {
+        {"大 as a plain verb", predicate("", "大", none), false},
+        {"去 as a plain verb", predicate("", "去", none), true},
+        {"大 after 很", predicate("很", "大", none), true},
+        {"大 with an adverbial", predicate("", "大", one), true},
+        {"a noun", node(synt::noun, {text("大")}), true},
+    };
+    FactStore& facts = machine().facts();
+    for (const Predicate& c : predicates) {
+        SCOPED_TRACE(c.shown);
+        facts.reset_stamps();
+        std::vector<Value> args{c.predicate};
+        EXPECT_EQ(natives::bCEP1::no_de_constraint(machine(), args.data(), 0b1), c.taken);
+        const std::vector<bool> reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        EXPECT_EQ(run("no_de_constraint", args), c.taken);
+        EXPECT_EQ(reads, testing::kinds_read(facts));
+    }
+    const struct Clause {
+        const char* words;
+        const char* after;
+        bool taken;
+    } clauses[] = {
+        {"去 了", "書", false},
+        {"去 了 家", "", false},
+        {"去 了", "的 書", true},
+        {"大 了", "書", true},
+        {"去 過", "書", true},
+        {"{去 了|去了}", "書", true},
+        {"去", "了 書", true},
+        {"", "書", true},
+    };
+    for (const Clause& c : clauses) {
+        SCOPED_TRACE(std::string(c.words) + " before " + c.after);
+        facts.reset_stamps();
+        std::vector<Value> args{words(c.words), words(c.after)};
+        EXPECT_EQ(natives::bCEP1::liao_cls_cons(machine(), args.data(), 0b11), c.taken);
+        const std::vector<bool> reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        EXPECT_EQ(run("liao_cls_cons", args), c.taken);
+        EXPECT_EQ(reads, testing::kinds_read(facts));
     }
 }
 

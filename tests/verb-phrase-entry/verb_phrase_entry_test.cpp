@@ -472,5 +472,67 @@ TEST_F(VerbPhraseEntry, SpanOfTimeHoldsOnce) {
     }
 }
 
+// The last adverb of a verb group's items, by its rules and, in the optimized build, in C++: the
+// word of a last adverb, "" for a last verb, and none for no items or another last item.
+TEST_F(VerbPhraseEntry, LastAdverbOfTheItems) {
+    auto leaf = [&](Value alternative, std::string_view word) {
+        const Value term = memory.new_compound(alternative, 1);
+        memory.words(term)[1] = text(word);
+        return term;
+    };
+    const Value very = leaf(synt::adverb, "很");
+    const Value good = leaf(synt::verb, "好");
+    const Value book = leaf(synt::noun, "書");
+    struct Case {
+        std::vector<Value> items;
+        const char* word;  // none: the call fails
+    } cases[] = {
+        {{very}, "很"},
+        {{good, leaf(synt::adverb, "了")}, "了"},
+        {{very, good}, ""},
+        {{good}, ""},
+        {{}, nullptr},
+        {{book}, nullptr},
+        {{very, book}, nullptr},
+    };
+    for (const Case& c : cases) {
+        for (const std::string version : {"", "/native"}) {
+            if (reference_build && !version.empty()) continue;
+            std::vector<Value> args{build_list(memory, c.items), 0};
+            SCOPED_TRACE("last_adverb" + version + " of " + show(t_synt_list, args[0]));
+            ASSERT_EQ(run("last_adverb" + version, args), c.word != nullptr);
+            if (c.word != nullptr) EXPECT_EQ(show(t_text, args[1]), show(t_text, text(c.word)));
+        }
+    }
+}
+
+// The last item of a word list, plain or ambiguous, by the rules and, in the optimized build, in
+// C++; none for no words.
+TEST_F(VerbPhraseEntry, LastItemOfTheWords) {
+    const Value ambiguous = memory.new_compound(sen::multi, 1);
+    memory.words(ambiguous)[1] = nil_value;
+    const Value mixed = memory.new_compound(alt_cons, 2);
+    memory.words(mixed)[1] = heap.argument(items({"他"}), 0);
+    memory.words(mixed)[2] = build_list(memory, std::vector<Value>{ambiguous});
+    struct Case {
+        Value words;
+        const char* last;  // none: the call fails
+    } cases[] = {
+        {items({"他", "去", "了"}), R"(single("了"))"},
+        {items({"書"}), R"(single("書"))"},
+        {mixed, "multi([])"},
+        {items({}), nullptr},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.words, 0};
+            SCOPED_TRACE("last" + version + " of " + show(t_senlist, c.words));
+            ASSERT_EQ(run("last" + version, args), c.last != nullptr);
+            if (c.last != nullptr) EXPECT_EQ(show(t_sen, args[1]), c.last);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace talmo

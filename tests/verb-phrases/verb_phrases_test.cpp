@@ -113,12 +113,81 @@ TEST_F(VerbPhrases, ObjectMarkIsAWholeCharacterAfterThePrefix) {
         {"年外", "", "年外", ""},
         {"take ~ home need ~ it", "take ~ home", "take ~ home need ", " it"},
         {"take ~ home read", "take ~ home", "take ~ home read", ""},
+        {"read ~ it", "take", "read ", " it"},
+        {"~", "", "", ""},
     };
-    for (const Case& c : cases) {
-        std::vector<Value> args{text(c.text), text(c.prefix), 0, 0};
-        ASSERT_TRUE(run("get_2parts_eng", args)) << c.text;
-        EXPECT_EQ(utf8(args[2]), c.front) << c.text;
-        EXPECT_EQ(utf8(args[3]), c.rest) << c.text;
+    // The optimized build cuts it in C++ at every call from a rule.
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{text(c.text), text(c.prefix), 0, 0};
+            ASSERT_TRUE(run("get_2parts_eng" + version, args)) << version << " " << c.text;
+            EXPECT_EQ(utf8(args[2]), c.front) << version << " " << c.text;
+            EXPECT_EQ(utf8(args[3]), c.rest) << version << " " << c.text;
+        }
+    }
+}
+
+// Whether a list holds an item equal to the one given, by the rules and, in the optimized build,
+// in C++.
+TEST_F(VerbPhrases, ListHoldsAnEqualItem) {
+    const Value a = leaf(synt::noun, "書"), b = leaf(synt::verb, "書");
+    struct Case {
+        Value item;
+        Value list;
+        bool held;
+    } cases[] = {
+        {leaf(synt::noun, "書"), list({b, a}), true},
+        {leaf(synt::noun, "書"), list({b}), false},
+        {a, list({}), false},
+        {node(synt::adj_ph, {a, b}), list({a, node(synt::adj_ph, {leaf(synt::noun, "書"), b})}), true},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{c.item, c.list};
+            const Program& program = machine.program();
+            std::int32_t relation = -1;
+            for (std::uint32_t r = 0; r < program.relation_count; ++r) {
+                // Of the two relations of that name, the one whose item is given.
+                if (program.relations[r].name == "member" + version &&
+                    program.relations[r].module == std::string_view("bCET2") &&
+                    program.relations[r].given_mask == 0b11)
+                    relation = static_cast<std::int32_t>(r);
+            }
+            ASSERT_GE(relation, 0) << "bCET2::member" << version;
+            EXPECT_EQ(machine.run(relation, args), c.held) << version << " " << show(t_synt, c.item);
+        }
+    }
+}
+
+// A list split before the item that a given tail follows, by the rules and, in the optimized
+// build, in C++: the front and the item, or none where no tail of the list is the one given.
+TEST_F(VerbPhrases, ListSplitBeforeTheItemThatTheTailFollows) {
+    const Value a = leaf(synt::noun, "一"), b = leaf(synt::verb, "二"), c = leaf(synt::adverb, "三");
+    struct Case {
+        Value whole;
+        Value rest;
+        const char* front;  // none: the call fails
+        const char* item;
+    } cases[] = {
+        {list({a, b, c}), list({}), R"([noun("一"),verb("二")])", R"(adverb("三"))"},
+        {list({a, b, c}), list({c}), R"([noun("一")])", R"(verb("二"))"},
+        {list({a, b, c}), list({leaf(synt::verb, "二"), leaf(synt::adverb, "三")}), "[]", R"(noun("一"))"},
+        {list({a}), list({}), "[]", R"(noun("一"))"},
+        {list({a, b}), list({a}), nullptr, nullptr},
+        {list({}), list({}), nullptr, nullptr},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& k : cases) {
+            std::vector<Value> args{0, 0, k.rest, k.whole};
+            SCOPED_TRACE(version + " " + show(t_synt_list, k.whole) + " " + show(t_synt_list, k.rest));
+            ASSERT_EQ(run("append" + version, args), k.front != nullptr);
+            if (k.front == nullptr) continue;
+            EXPECT_EQ(show(t_synt_list, args[0]), k.front);
+            EXPECT_EQ(show(t_synt, args[1]), k.item);
+        }
     }
 }
 
@@ -355,6 +424,60 @@ TEST_F(VerbPhrases, NounClausesOfQuestionWordsAndConjunctions) {
               "x book she read quickly");
     EXPECT_EQ(text_of("tran_sub_clause_0", {clause("因為", she, going), text("other"), text(""), text("x")}),
               std::nullopt);
+}
+
+// Small tests of the verb phrase, by their rules and, in the optimized build, in C++: the
+// construction of a form, the comparison of the adverbs, a leading comma dropped, and an
+// attribute on a participle phrase.
+TEST_F(VerbPhrases, SmallVerbPhraseTestsInCppAreTheRules) {
+    const Value than = node(
+        synt::adv_p, {leaf(synt::preposition, "比"), leaf(synt::noun, "他"), leaf(synt::preposition, "")});
+    const Value at = node(
+        synt::adv_p, {leaf(synt::preposition, "在"), leaf(synt::noun, "家"), leaf(synt::preposition, "")});
+    const Value participle = node(synt::participle_np, {leaf(synt::verb, "走"), leaf(synt::noun, "人")});
+    const Value on_participles = node(synt::adj_phrase,
+                                      {leaf(synt::preposition, "對"),
+                                       node(synt::np2s, {list({participle}), leaf(synt::function, "")}),
+                                       leaf(synt::noun, "")});
+    const Value on_nouns =
+        node(synt::adj_phrase,
+             {leaf(synt::preposition, "對"),
+              node(synt::np2s, {list({leaf(synt::noun, "人"), participle}), leaf(synt::function, "")}),
+              leaf(synt::noun, "")});
+    const Value comma = leaf(synt::comma, ",");
+    struct Case {
+        const char* relation;
+        std::vector<Value> inputs;
+        std::optional<std::string> output;  // shown; none: the call fails
+    } cases[] = {
+        {"get_vp0_attr", {text("adj_clause")}, R"("vp1")"},
+        {"get_vp0_attr", {text("predicator")}, R"("vp0")"},
+        {"get_compare_flag", {node(synt::advs, {list({at, than})})}, R"("更")"},
+        {"get_compare_flag", {node(synt::advs, {list({at})})}, R"("")"},
+        {"get_compare_flag", {node(synt::advs, {list({})})}, R"("")"},
+        {"get_compare_flag", {node(synt::advs1, {list({than})})}, std::nullopt},
+        {"omit_comma", {list({comma, leaf(synt::noun, "書")})}, R"([noun("書")])"},
+        {"omit_comma", {list({leaf(synt::comma, "^"), comma})}, R"([comma("^"),comma(",")])"},
+        {"omit_comma", {list({})}, "[]"},
+        {"long_np", {list({at, on_participles})}, ""},
+        {"long_np", {list({on_nouns})}, std::nullopt},
+        {"long_np", {list({})}, std::nullopt},
+    };
+    const Program& program = machine.program();
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args = c.inputs;
+            const bool produces = c.relation != std::string_view("long_np");
+            if (produces) args.push_back(0);
+            SCOPED_TRACE(c.relation + version + ", case " + std::to_string(&c - cases));
+            ASSERT_EQ(run(c.relation + version, args), c.output.has_value());
+            if (!c.output || !produces) continue;
+            const std::int32_t relation = program.find(c.relation);
+            ASSERT_GE(relation, 0);
+            EXPECT_EQ(show(program.relations[relation].types[args.size() - 1], args.back()), *c.output);
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The English word forms over facts that each case sets up: the dictionary feature test, the
 // head words, inflection and irregular forms, the meaning choice, the final spacing, the past
 // tense and the past conversion, and the voice of a verb group.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -903,6 +904,75 @@ TEST_F(WordForms, VoiceOfTheVerbGroup) {
               " M is also good");
     EXPECT_EQ(text_of("arrange_advs_meaning", {text(" also"), text(" M"), text(" island")}),
               " M also island");
+}
+
+// The small relations of the verb group and of the sentence's last touches (a fronted adverbial's
+// comma among them), by their rules and,
+// in the optimized build, by their C++ versions: each case gives the inputs and the one answer,
+// or none where the call fails.
+TEST_F(WordForms, VerbGroupAndSentenceTouchesInCppAreTheRules) {
+    struct Case {
+        const char* relation;
+        std::vector<Value> inputs;
+        std::vector<const char*> outputs;  // empty: the call fails
+    };
+    const Value very = leaf(synt::adverb, "很");
+    const Value go = leaf(synt::verb, "去");
+    auto adverbial_of = [&](std::initializer_list<Value> items) {
+        return node(synt::adverbial, {list(items)});
+    };
+    const Value only = node(synt::adv, {leaf(synt::adverb, "只有"), leaf(synt::modify, "Verb")});
+    const Value at_home = node(synt::adv, {leaf(synt::adverb, "在家"), leaf(synt::modify, "Verb")});
+    const Case cases[] = {
+        {"get_last_adverb_0", {list({})}, {""}},
+        {"get_last_adverb_0", {list({very})}, {"很"}},
+        {"get_last_adverb_0", {list({go, leaf(synt::adverb, "了")})}, {"了"}},
+        {"get_last_adverb_0", {list({very, go})}, {""}},
+        {"get_voice1", {text(""), text("root"), text("了"), text("vp1")}, {"已", "past_participle"}},
+        {"get_voice1", {text(""), text("root"), text("完"), text("vp0")}, {"已", "past_participle"}},
+        {"get_voice1", {text(""), text("root"), text("過"), text("passive_voice")}, {"", "root"}},
+        {"get_voice1", {text("不"), text("root"), text("了"), text("vp1")}, {"", "root"}},
+        {"get_voice1", {text(""), text("x"), text("著"), text("vp1")}, {"", "x"}},
+        {"arrange_advs_meaning", {text(" also"), text(""), text("is happy")}, {" is also happy"}},
+        {"arrange_advs_meaning",
+         {text(" often"), text(" will"), text("  were there")},
+         {" will were often there"}},
+        {"arrange_advs_meaning", {text(" also"), text(" will"), text(" go")}, {" will also go"}},
+        {"arrange_advs_meaning", {text(" not"), text(""), text(" island")}, {" not island"}},
+        {"arrange_advs_meaning", {text(" not"), text(""), text("isn't")}, {" notisn't"}},
+        {"arrange_advs_meaning", {text(""), text(""), text("去")}, {"去"}},
+        {"arrange_advs_meaning", {text(" also"), text(" can"), text("")}, {" can also"}},
+        {"del_comma", {text("I go,")}, {"I go"}},
+        {"del_comma", {text("a,b")}, {"a,b"}},
+        {"del_comma", {text(",,")}, {","}},
+        {"del_comma", {text("")}, {""}},
+        {"change_first_capital", {text("  he goes")}, {"He goes"}},
+        {"change_first_capital", {text("Already")}, {"Already"}},
+        {"change_first_capital", {text("去 了")}, {"去 了"}},
+        {"change_first_capital", {text("   ")}, {}},
+        {"change_first_capital", {text("")}, {}},
+        {"app_pre_adv_0", {adverbial_of({only}), text("I"), text("  ")}, {"I"}},
+        {"app_pre_adv_0", {adverbial_of({at_home}), text("I"), text(" not")}, {"I not"}},
+        {"app_pre_adv_0", {adverbial_of({at_home, only}), text("I"), text(" only")}, {"I only"}},
+        {"app_pre_adv_0", {adverbial_of({only, at_home}), text("I"), text(" at home")}, {"I at home,"}},
+        {"app_pre_adv_0", {adverbial_of({}), text("I"), text(" then")}, {"I then,"}},
+        {"app_pre_adv_0",
+         {adverbial_of({at_home, leaf(synt::comma, ",")}), text("I"), text(" here,")},
+         {"I here,"}},
+        {"app_pre_adv_0", {leaf(synt::noun, "家"), text("I"), text(" home")}, {"I home"}},
+    };
+    for (const Case& c : cases) {
+        for (const std::string version : {"", "/native"}) {
+            if (reference_build && !version.empty()) continue;
+            const std::string relation = c.relation + version;
+            std::vector<Value> args = c.inputs;
+            args.resize(c.inputs.size() + std::max<std::size_t>(c.outputs.size(), 1), 0);
+            SCOPED_TRACE(relation + ", case " + std::to_string(&c - cases));
+            ASSERT_EQ(run(relation, args), !c.outputs.empty());
+            for (std::size_t i = 0; i < c.outputs.size(); ++i)
+                EXPECT_EQ(utf8(args[c.inputs.size() + i]), c.outputs[i]) << "output " << i;
+        }
+    }
 }
 
 }  // namespace

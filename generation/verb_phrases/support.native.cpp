@@ -1,0 +1,110 @@
+// The object mark "~" of a verb's English ("need ~ inevitably"), cut out once for each verb phrase
+// placed, after the prefix of an earlier phrase where there is one. Only a whole character is a
+// mark: 外 and 年 end in its byte. Small tests of the verb phrase are here too: its construction,
+// its comparison, a leading comma dropped and an attribute on a participle phrase. Neither reads
+// nor adds a fact; the reference build runs the rules themselves.
+//
+// The Chinese words below are BIG5 bytes, as the program stores them.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/machine/machine.h"
+#include "engine/text/text.h"
+
+namespace talmo::natives::bCET2 {
+
+// Text, Front, Rest: the text before its first mark and the text after it; with none, the text
+// itself and "".
+bool cut_at_mark(Machine& m, Value* args, std::uint32_t) {
+    const std::string_view text = m.heap().text_view(args[0]);
+    const std::optional<std::int32_t> at = text::find_byte_chars(text, '~');
+    if (!at) {
+        args[1] = args[0];
+        args[2] = empty_text_value;
+        return true;
+    }
+    args[1] = m.memory().new_text(text.substr(0, static_cast<std::size_t>(*at - 1)));
+    args[2] = args[0] + static_cast<Value>(*at);
+    return true;
+}
+
+// Text, Prefix, Front, Rest: the text cut at its mark after the prefix, where the text begins with
+// it (byte by byte), the prefix kept in front; else the whole text cut at its mark.
+bool get_2parts_eng(Machine& m, Value* args, std::uint32_t) {
+    const std::string_view text = m.heap().text_view(args[0]);
+    const std::string_view prefix = m.heap().text_view(args[1]);
+    if (!text.starts_with(prefix)) {
+        Value cut[3] = {args[0], 0, 0};
+        cut_at_mark(m, cut, 1);
+        args[2] = cut[1];
+        args[3] = cut[2];
+        return true;
+    }
+    Value cut[3] = {args[0] + static_cast<Value>(prefix.size()), 0, 0};
+    cut_at_mark(m, cut, 1);
+    std::string front(prefix);
+    front += m.heap().text_view(cut[1]);
+    args[2] = m.memory().new_text(front);
+    args[3] = cut[2];
+    return true;
+}
+
+// Form, Construction: vp1 for an adjective clause, vp0 for any other.
+bool get_vp0_attr(Machine& m, Value* args, std::uint32_t) {
+    args[1] = m.memory().new_text(m.heap().text_view(args[0]) == "adj_clause" ? "vp1" : "vp0");
+    return true;
+}
+
+// Advs, Comparison: 更 where an adverbial of 比, 要比 or 較 is among the adverbs, else ""; none
+// for anything but adverbs.
+bool get_compare_flag(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    if (heap.alternative(args[0]) != synt::advs) return false;
+    args[1] = empty_text_value;
+    for (Value items = heap.argument(args[0], 0); heap.alternative(items) == alt_cons;
+         items = heap.argument(items, 1)) {
+        const Value item = heap.argument(items, 0);
+        if (heap.alternative(item) != synt::adv_p) continue;
+        const Value opening = heap.argument(item, 0);
+        if (heap.alternative(opening) != synt::preposition) continue;
+        // 比, 要比, 較
+        if (text::is_one_of(heap.text_view(heap.argument(opening, 0)),
+                            {"\xA4\xF1", "\xAD\x6E\xA4\xF1", "\xB8\xFB"})) {
+            args[1] = m.memory().new_text("\xA7\xF3");  // 更
+            break;
+        }
+    }
+    return true;
+}
+
+// Items, Out: the items after a leading comma(","), or the items themselves.
+bool omit_comma(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    args[1] = args[0];
+    if (heap.alternative(args[0]) != alt_cons) return true;
+    const Value first = heap.argument(args[0], 0);
+    if (heap.alternative(first) == synt::comma && heap.text_view(heap.argument(first, 0)) == ",")
+        args[1] = heap.argument(args[0], 1);
+    return true;
+}
+
+// Attributes: one is a prepositional attribute on noun phrases led by a participle phrase.
+bool long_np(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    for (Value items = args[0]; heap.alternative(items) == alt_cons; items = heap.argument(items, 1)) {
+        const Value item = heap.argument(items, 0);
+        if (heap.alternative(item) != synt::adj_phrase ||
+            heap.alternative(heap.argument(item, 0)) != synt::preposition)
+            continue;
+        const Value phrases = heap.argument(item, 1);
+        if (heap.alternative(phrases) != synt::np2s) continue;
+        const Value list = heap.argument(phrases, 0);
+        if (heap.alternative(list) == alt_cons &&
+            heap.alternative(heap.argument(list, 0)) == synt::participle_np)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace talmo::natives::bCET2
