@@ -114,6 +114,16 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
         if (i < relation.arity) set_origin(i, {Holds::argument, i});
     }
     const std::uint32_t* code = program_.code;
+    // A first part is filed by its text only under the alternative by which the rule is filed:
+    // that of its first match of the first element.
+    const std::size_t own_start = found.size();
+    auto first_part_filed = [&](const Origin& from) {
+        for (std::size_t i = own_start; i < found.size(); ++i) {
+            if (found[i].argument == from.argument && found[i].kind == KeyKind::first_alternative)
+                return found[i].value == from.alternative;
+        }
+        return false;
+    };
     auto slot_origin = [&](std::uint32_t operand) -> std::optional<Origin> {
         if (operand & literal_bit) return std::nullopt;
         const Origin* origin = find_slot(operand);
@@ -145,9 +155,14 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
                         set_origin(code[pc + 4], {Holds::second_word, from->argument});
                 } else if (from->holds == Holds::first && type_info(type.element).kind == Kind::compound) {
                     found.push_back({from->argument, KeyKind::first_alternative, alternative});
-                    if (type.element == t_sen && alternative == sen::single && arity == 1 &&
-                        code[pc + 4] != discard)
-                        set_origin(code[pc + 4], {Holds::first_word, from->argument});
+                    if (arity >= 1 && code[pc + 4] != discard) {
+                        const bool single_word =
+                            type.element == t_sen && alternative == sen::single && arity == 1;
+                        set_origin(code[pc + 4],
+                                   {single_word ? Holds::first_word : Holds::first_part,
+                                    from->argument,
+                                    alternative});
+                    }
                 }
                 break;
             }
@@ -166,6 +181,8 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
                     found.push_back({from->argument, KeyKind::second_single_word, literal});
                 if (from->holds == Holds::second && type.is_list && type.element == t_text)
                     found.push_back({from->argument, KeyKind::second_text, literal});
+                if (from->holds == Holds::first_part && first_part_filed(*from))
+                    found.push_back({from->argument, KeyKind::first_part_text, literal});
                 break;
             }
             case op_move:
@@ -198,6 +215,8 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
             found.push_back({from->argument, KeyKind::second_single_word, words, true});
         if (from->holds == Holds::second && type.is_list && type.element == t_text)
             found.push_back({from->argument, KeyKind::second_text, words, true});
+        if (from->holds == Holds::first_part && first_part_filed(*from))
+            found.push_back({from->argument, KeyKind::first_part_text, words, true});
     }
 }
 
@@ -344,7 +363,7 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
                                     std::span<const Way> taken, std::uint32_t arity) {
     // How many rules require something of each argument in each way (a rule counts once), and
     // for the shape ways, which shapes.
-    constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::second_text) + 1;
+    constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::first_part_text) + 1;
     std::vector<std::uint32_t>& counts = scratch_.counts;
     counts.assign(kinds * arity, 0);
     std::vector<std::vector<Value>>& shapes = scratch_.shapes;
@@ -383,12 +402,22 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
                          KeyKind::alternative,
                          KeyKind::first_alternative,
                          KeyKind::second_single_word,
-                         KeyKind::second_text}) {
+                         KeyKind::second_text,
+                         KeyKind::first_part_text}) {
         bool by_shape = kind == KeyKind::alternative || kind == KeyKind::first_alternative;
         for (std::uint32_t a = 0; a < arity; ++a) {
-            if (std::any_of(taken.begin(), taken.end(), [&](const Way& way) {
-                    return way.kind == kind && way.argument == a;
-                }))
+            auto was_taken = [&](KeyKind taken_kind) {
+                return std::any_of(taken.begin(), taken.end(), [&](const Way& way) {
+                    return way.kind == taken_kind && way.argument == a;
+                });
+            };
+            if (was_taken(kind)) continue;
+            // The first part is read as a text only once the first element's alternative is
+            // known to be one whose rules take it so: until that way is taken, it can only follow
+            // it.
+            const bool only_after =
+                kind == KeyKind::first_part_text && !was_taken(KeyKind::first_alternative);
+            if (only_after && !(best.way.kind == KeyKind::first_alternative && best.way.argument == a))
                 continue;
             std::size_t at = static_cast<std::size_t>(kind) * arity + a;
             std::uint32_t count = counts[at];
@@ -396,7 +425,7 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
             std::size_t distinct = shapes[at].size();
             // Only the number of distinct shapes matters; words count by their rules.
             double saving = !by_shape ? count : (distinct == 0 ? 0 : count * (1 - 1.0 / distinct));
-            if (saving > best.saving) {
+            if (!only_after && saving > best.saving) {
                 next = best;
                 best = {{kind, a}, count, saving, 0};
             } else if (saving > next.saving) {

@@ -126,6 +126,10 @@ private:
         first_alternative,   // the argument is a list of structures: the alternative of the first
         second_single_word,  // the argument is a word list: its second item, a single word
         second_text,         // the argument is a list of texts: its second element
+        // The argument is a list of structures: the text that is the first part of the first. A
+        // way of this kind follows one by the first's alternative, in whose groups the calls all
+        // bring that alternative, whose first part the rules filed take as a text.
+        first_part_text,
     };
 
     // A word filed in a key's table. The words of a key sit in a table of their own in slots_, a
@@ -294,6 +298,12 @@ private:
                 text = heap_.text(heap_.argument(rest, 0));
                 break;
             }
+            case KeyKind::first_part_text: {
+                const Value value = args[key.argument];
+                if (heap_.alternative(value) != alt_cons) return key.unkeyed;
+                text = heap_.text(heap_.argument(heap_.argument(value, 0), 0));
+                break;
+            }
             default:
                 return key.unkeyed;
         }
@@ -409,11 +419,13 @@ private:
     std::vector<std::uint32_t> filed_as_;
 
     // The argument itself, its first element, the word of its first item, its tail, the first
-    // element of the tail, the word of that item.
-    enum class Holds : std::uint8_t { argument, first, first_word, rest, second, second_word };
+    // element of the tail, the word of that item, the first part of a first element that is a
+    // structure (but for a word list's single word).
+    enum class Holds : std::uint8_t { argument, first, first_word, rest, second, second_word, first_part };
     struct Origin {
         Holds holds;
         std::uint32_t argument;
+        Value alternative = 0;  // for first_part: the first element's
     };
     struct SlotOrigin {
         std::uint32_t walk = 0;  // the walk of a head that set it

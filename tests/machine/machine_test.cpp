@@ -91,6 +91,14 @@ public:
     // Rules hold their Chinese in BIG5.
     Value big5(const char* utf8) { return memory.new_text(codepage::utf8_to_big5(utf8).bytes); }
 
+    // Patterns of one or two items for pattern_reading, with the readings its rules give, and
+    // the rules that give them.
+    struct PatternCase {
+        Value items;
+        std::vector<std::string> readings;
+        std::vector<std::uint32_t> rules;
+    };
+    std::vector<PatternCase> pattern_cases();
     // The candidates of keyed calls, from an index whose lists hold rule r as base + step * r.
     void keyed_candidates(RuleIndex& index, std::uint32_t base, std::uint32_t step);
 
@@ -110,6 +118,29 @@ Value synt_with_word(MachineTest& t, Value alternative, Value word) {
     Value tree = t.memory.new_compound(alternative, 1);
     t.memory.words(tree)[1] = word;
     return tree;
+}
+
+std::vector<MachineTest::PatternCase> MachineTest::pattern_cases() {
+    auto items = [&](std::vector<std::pair<Value, const char*>> trees) {
+        std::vector<Value> values;
+        for (const auto& [alternative, word] : trees)
+            values.push_back(synt_with_word(*this, alternative, big5(word)));
+        return build_list(memory, values);
+    };
+    return {
+        {items({{synt::mark, "noun"}}), {"any", "noun mark", "noun or adverb mark", "noun"}, {0, 1, 3, 6}},
+        {items({{synt::mark, "verb"}}), {"any", "verb mark", "verb"}, {0, 2, 6}},
+        {items({{synt::mark, "adverb"}}),
+         {"any", "noun or adverb mark", "adverb mark", "adverb"},
+         {0, 3, 5, 6}},
+        {items({{synt::mark, "pp"}}), {"any", "pp"}, {0, 6}},
+        {items({{synt::noun, "noun"}}), {"any", "the noun noun"}, {0, 4}},
+        {items({{synt::noun, "verb"}}), {"any"}, {0}},
+        {items({{synt::comma, ","}}), {"any", "comma"}, {0, 7}},
+        {items({{synt::comma, "noun"}}), {"any"}, {0}},
+        {items({{synt::mark, "np"}, {synt::mark, "noun"}}), {"any", "np", "np mark"}, {0, 6, 8}},
+        {items({}), {"any"}, {0}},
+    };
 }
 
 // A word list of plain words, or with an ambiguous stretch in front.
@@ -267,6 +298,12 @@ TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
         std::vector<Value> args = {tree, 0};
         ASSERT_TRUE(run("shape_names", args));
         EXPECT_EQ(texts(args[1]), expected);
+    }
+    // Filed by the first item's alternative, and then by the text it holds.
+    for (const PatternCase& c : pattern_cases()) {
+        std::vector<Value> args = {c.items, 0};
+        ASSERT_TRUE(run("pattern_readings", args));
+        EXPECT_EQ(texts(args[1]), c.readings);
     }
 }
 
@@ -632,6 +669,11 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
     EXPECT_EQ(candidates(texts({"書", "書"})), (std::vector<std::uint32_t>{0, 4}));
     EXPECT_EQ(candidates(texts({"在"})), (std::vector<std::uint32_t>{0, 4}));
     EXPECT_EQ(candidates(texts({})), (std::vector<std::uint32_t>{0, 4}));
+
+    // Filed by the alternative of a pattern's first item, then by the text that is its part: a
+    // noun of the text of a mark gets no mark's rules.
+    relation = static_cast<std::uint32_t>(machine.find("pattern_reading"));
+    for (const PatternCase& c : pattern_cases()) EXPECT_EQ(candidates(c.items), c.rules);
 
     // Read in three ways, a role, then the first word, then the second (after the first, eight
     // rules require a role, the next eight a first word, the eight after them a second word, and
