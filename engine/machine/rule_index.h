@@ -130,7 +130,14 @@ private:
         // way of this kind follows one by the first's alternative, in whose groups the calls all
         // bring that alternative, whose first part the rules filed take as a text.
         first_part_text,
+        // The argument is a list: the alternative of its tail, 0 for a list without elements. A
+        // rule that takes two elements apart, or one and the end, is filed by it.
+        rest_alternative,
     };
+    static bool by_shape(KeyKind kind) {
+        return kind == KeyKind::alternative || kind == KeyKind::first_alternative ||
+               kind == KeyKind::rest_alternative;
+    }
 
     // A word filed in a key's table. The words of a key sit in a table of their own in slots_, a
     // power of two of slots: a search begins at the slot that the top bits of the text's hash,
@@ -234,7 +241,7 @@ private:
         double next_saving = 0;  // of the way that would pay most after it
     };
     Choice choose(const Needs& needs, std::span<const std::uint32_t> rules, std::span<const Way> taken,
-                  std::uint32_t arity);
+                  std::uint32_t arity, bool by_tail = false);
 
     // A relation is read in up to three ways: the rules of a group of one way are sorted again by
     // the way that leaves out most of them, where that is enough to pay (Role is "subject", then
@@ -297,6 +304,11 @@ private:
                 if (heap_.alternative(rest) != alt_cons) return key.unkeyed;
                 text = heap_.text(heap_.argument(rest, 0));
                 break;
+            }
+            case KeyKind::rest_alternative: {
+                const Value value = args[key.argument];
+                if (heap_.alternative(value) != alt_cons) return of_alternative(key, 0);
+                return of_alternative(key, heap_.alternative(heap_.argument(value, 1)));
             }
             case KeyKind::first_part_text: {
                 const Value value = args[key.argument];
