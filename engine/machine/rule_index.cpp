@@ -114,6 +114,16 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
         if (i < relation.arity) set_origin(i, {Holds::argument, i});
     }
     const std::uint32_t* code = program_.code;
+    // A first part is filed by its text only under the alternative by which the rule is filed:
+    // that of its first match of the first element.
+    const std::size_t own_start = found.size();
+    auto first_part_filed = [&](const Origin& from) {
+        for (std::size_t i = own_start; i < found.size(); ++i) {
+            if (found[i].argument == from.argument && found[i].kind == KeyKind::first_alternative)
+                return found[i].value == from.alternative;
+        }
+        return false;
+    };
     auto slot_origin = [&](std::uint32_t operand) -> std::optional<Origin> {
         if (operand & literal_bit) return std::nullopt;
         const Origin* origin = find_slot(operand);
@@ -137,17 +147,24 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
                 } else if (from->holds == Holds::argument && alternative == alt_cons && arity == 2) {
                     if (code[pc + 4] != discard) set_origin(code[pc + 4], {Holds::first, from->argument});
                     if (code[pc + 5] != discard) set_origin(code[pc + 5], {Holds::rest, from->argument});
-                } else if (from->holds == Holds::rest && alternative == alt_cons && arity == 2) {
-                    if (code[pc + 4] != discard) set_origin(code[pc + 4], {Holds::second, from->argument});
+                } else if (from->holds == Holds::rest) {
+                    found.push_back({from->argument, KeyKind::rest_alternative, alternative});
+                    if (alternative == alt_cons && arity == 2 && code[pc + 4] != discard)
+                        set_origin(code[pc + 4], {Holds::second, from->argument});
                 } else if (from->holds == Holds::second && type.element == t_sen &&
                            alternative == sen::single && arity == 1) {
                     if (code[pc + 4] != discard)
                         set_origin(code[pc + 4], {Holds::second_word, from->argument});
                 } else if (from->holds == Holds::first && type_info(type.element).kind == Kind::compound) {
                     found.push_back({from->argument, KeyKind::first_alternative, alternative});
-                    if (type.element == t_sen && alternative == sen::single && arity == 1 &&
-                        code[pc + 4] != discard)
-                        set_origin(code[pc + 4], {Holds::first_word, from->argument});
+                    if (arity >= 1 && code[pc + 4] != discard) {
+                        const bool single_word =
+                            type.element == t_sen && alternative == sen::single && arity == 1;
+                        set_origin(code[pc + 4],
+                                   {single_word ? Holds::first_word : Holds::first_part,
+                                    from->argument,
+                                    alternative});
+                    }
                 }
                 break;
             }
@@ -166,6 +183,8 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
                     found.push_back({from->argument, KeyKind::second_single_word, literal});
                 if (from->holds == Holds::second && type.is_list && type.element == t_text)
                     found.push_back({from->argument, KeyKind::second_text, literal});
+                if (from->holds == Holds::first_part && first_part_filed(*from))
+                    found.push_back({from->argument, KeyKind::first_part_text, literal});
                 break;
             }
             case op_move:
@@ -198,12 +217,14 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
             found.push_back({from->argument, KeyKind::second_single_word, words, true});
         if (from->holds == Holds::second && type.is_list && type.element == t_text)
             found.push_back({from->argument, KeyKind::second_text, words, true});
+        if (from->holds == Holds::first_part && first_part_filed(*from))
+            found.push_back({from->argument, KeyKind::first_part_text, words, true});
     }
 }
 
 void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, KeyKind kind,
                       std::uint32_t argument, Grouping& grouping) {
-    bool by_alternative = kind == KeyKind::alternative || kind == KeyKind::first_alternative;
+    bool by_alternative = by_shape(kind);
     grouping.values.clear();
     grouping.hashes.clear();
     Sorted& sorted = grouping.sorted;
@@ -325,7 +346,11 @@ void RuleIndex::make_further(std::uint32_t further) {
     const std::shared_ptr<const Needs> needs = waiting_[at].needs;
     std::vector<Way> taken = waiting_[at].taken;
     const std::uint32_t first_rule = waiting_[at].groups.first_rule, arity = waiting_[at].arity;
-    const Choice choice = choose(*needs, chosen, taken, arity);
+    // The rules that require nothing of a word way are the candidates of nearly every call: only
+    // those are sorted again by the shape of a list's tail, which the groups of its words, most
+    // of them of calls seldom made, would each repeat.
+    const bool unkeyed_group = further == waiting_[at].first_next;
+    const Choice choice = choose(*needs, chosen, taken, arity, unkeyed_group);
     Key key;
     if (choice.count >= min_keyed_rules) {
         key.kind = choice.way.kind;
@@ -341,17 +366,18 @@ void RuleIndex::make_further(std::uint32_t further) {
 }
 
 RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uint32_t> rules,
-                                    std::span<const Way> taken, std::uint32_t arity) {
+                                    std::span<const Way> taken, std::uint32_t arity, bool by_tail) {
     // How many rules require something of each argument in each way (a rule counts once), and
     // for the shape ways, which shapes.
-    constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::second_text) + 1;
+    constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::rest_alternative) + 1;
     std::vector<std::uint32_t>& counts = scratch_.counts;
     counts.assign(kinds * arity, 0);
     std::vector<std::vector<Value>>& shapes = scratch_.shapes;
     if (shapes.size() < kinds * arity) shapes.resize(kinds * arity);
     // Only the shape ways have shapes to clear and count.
     constexpr std::size_t shape_kinds[] = {static_cast<std::size_t>(KeyKind::alternative),
-                                           static_cast<std::size_t>(KeyKind::first_alternative)};
+                                           static_cast<std::size_t>(KeyKind::first_alternative),
+                                           static_cast<std::size_t>(KeyKind::rest_alternative)};
     for (std::size_t kind : shape_kinds) {
         for (std::size_t a = 0; a < arity; ++a) shapes[kind * arity + a].clear();
     }
@@ -364,8 +390,7 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
             if (seen[at] == i) continue;  // only the first requirement of a rule in one way
             seen[at] = i;
             ++counts[at];
-            if (need.kind == KeyKind::alternative || need.kind == KeyKind::first_alternative)
-                shapes[at].push_back(need.value);
+            if (by_shape(need.kind)) shapes[at].push_back(need.value);
         }
     }
     for (std::size_t kind : shape_kinds) {
@@ -383,20 +408,37 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
                          KeyKind::alternative,
                          KeyKind::first_alternative,
                          KeyKind::second_single_word,
-                         KeyKind::second_text}) {
-        bool by_shape = kind == KeyKind::alternative || kind == KeyKind::first_alternative;
+                         KeyKind::second_text,
+                         KeyKind::first_part_text,
+                         KeyKind::rest_alternative}) {
+        const bool shape = by_shape(kind);
+        // A list's tail has one more shape than the rules name: a list without elements has none.
+        const std::size_t unnamed = kind == KeyKind::rest_alternative ? 1 : 0;
         for (std::uint32_t a = 0; a < arity; ++a) {
-            if (std::any_of(taken.begin(), taken.end(), [&](const Way& way) {
-                    return way.kind == kind && way.argument == a;
-                }))
+            auto was_taken = [&](KeyKind taken_kind) {
+                return std::any_of(taken.begin(), taken.end(), [&](const Way& way) {
+                    return way.kind == taken_kind && way.argument == a;
+                });
+            };
+            if (was_taken(kind)) continue;
+            // The first part is read as a text only once the first element's alternative is
+            // known to be one whose rules take it so: until that way is taken, it can only follow
+            // it.
+            const bool only_after =
+                kind == KeyKind::first_part_text && !was_taken(KeyKind::first_alternative);
+            if (only_after && !(best.way.kind == KeyKind::first_alternative && best.way.argument == a))
                 continue;
+            if (kind == KeyKind::rest_alternative && !by_tail) continue;
             std::size_t at = static_cast<std::size_t>(kind) * arity + a;
             std::uint32_t count = counts[at];
             if (count == 0) continue;
-            std::size_t distinct = shapes[at].size();
+            std::size_t distinct = shapes[at].size() + unnamed;
             // Only the number of distinct shapes matters; words count by their rules.
-            double saving = !by_shape ? count : (distinct == 0 ? 0 : count * (1 - 1.0 / distinct));
-            if (saving > best.saving) {
+            double saving = !shape ? count : (distinct == 0 ? 0 : count * (1 - 1.0 / distinct));
+            // A tail's shape is asked of every call that comes to the group: it is taken only
+            // where it leaves out as many rules as a further way must.
+            if (kind == KeyKind::rest_alternative && saving < min_further_saving) continue;
+            if (!only_after && saving > best.saving) {
                 next = best;
                 best = {{kind, a}, count, saving, 0};
             } else if (saving > next.saving) {
@@ -450,7 +492,7 @@ void RuleIndex::file_rules(Key& key, const Needs& needs, std::shared_ptr<const N
 // nearly always one of a few, so the groups of a shape key are all made at once.
 void RuleIndex::fill_lazily(Key& key, Grouping& grouping) {
     const Sorted& sorted = grouping.sorted;
-    const bool by_alternative = key.kind == KeyKind::alternative || key.kind == KeyKind::first_alternative;
+    const bool by_alternative = by_shape(key.kind);
     const auto head = static_cast<std::uint32_t>(kept_words_.size());
     const std::size_t keyed = grouping.values.size();
     const auto pairs = static_cast<std::uint32_t>(head + 2 + sorted.unkeyed.size());
@@ -477,7 +519,7 @@ template <typename Place>
 void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
     key.unkeyed = place(0, false);
     std::size_t keyed = grouping.values.size();
-    bool by_alternative = key.kind == KeyKind::alternative || key.kind == KeyKind::first_alternative;
+    bool by_alternative = by_shape(key.kind);
     if (by_alternative) {
         Value largest = 0;
         for (Value alternative : grouping.values) largest = std::max(largest, alternative);

@@ -126,7 +126,18 @@ private:
         first_alternative,   // the argument is a list of structures: the alternative of the first
         second_single_word,  // the argument is a word list: its second item, a single word
         second_text,         // the argument is a list of texts: its second element
+        // The argument is a list of structures: the text that is the first part of the first. A
+        // way of this kind follows one by the first's alternative, in whose groups the calls all
+        // bring that alternative, whose first part the rules filed take as a text.
+        first_part_text,
+        // The argument is a list: the alternative of its tail, 0 for a list without elements. A
+        // rule that takes two elements apart, or one and the end, is filed by it.
+        rest_alternative,
     };
+    static bool by_shape(KeyKind kind) {
+        return kind == KeyKind::alternative || kind == KeyKind::first_alternative ||
+               kind == KeyKind::rest_alternative;
+    }
 
     // A word filed in a key's table. The words of a key sit in a table of their own in slots_, a
     // power of two of slots: a search begins at the slot that the top bits of the text's hash,
@@ -230,7 +241,7 @@ private:
         double next_saving = 0;  // of the way that would pay most after it
     };
     Choice choose(const Needs& needs, std::span<const std::uint32_t> rules, std::span<const Way> taken,
-                  std::uint32_t arity);
+                  std::uint32_t arity, bool by_tail = false);
 
     // A relation is read in up to three ways: the rules of a group of one way are sorted again by
     // the way that leaves out most of them, where that is enough to pay (Role is "subject", then
@@ -292,6 +303,17 @@ private:
                 const Value rest = heap_.argument(value, 1);
                 if (heap_.alternative(rest) != alt_cons) return key.unkeyed;
                 text = heap_.text(heap_.argument(rest, 0));
+                break;
+            }
+            case KeyKind::rest_alternative: {
+                const Value value = args[key.argument];
+                if (heap_.alternative(value) != alt_cons) return of_alternative(key, 0);
+                return of_alternative(key, heap_.alternative(heap_.argument(value, 1)));
+            }
+            case KeyKind::first_part_text: {
+                const Value value = args[key.argument];
+                if (heap_.alternative(value) != alt_cons) return key.unkeyed;
+                text = heap_.text(heap_.argument(heap_.argument(value, 0), 0));
                 break;
             }
             default:
@@ -415,11 +437,13 @@ private:
     std::vector<std::uint32_t> filed_as_;
 
     // The argument itself, its first element, the word of its first item, its tail, the first
-    // element of the tail, the word of that item.
-    enum class Holds : std::uint8_t { argument, first, first_word, rest, second, second_word };
+    // element of the tail, the word of that item, the first part of a first element that is a
+    // structure (but for a word list's single word).
+    enum class Holds : std::uint8_t { argument, first, first_word, rest, second, second_word, first_part };
     struct Origin {
         Holds holds;
         std::uint32_t argument;
+        Value alternative = 0;  // for first_part: the first element's
     };
     struct SlotOrigin {
         std::uint32_t walk = 0;  // the walk of a head that set it

@@ -91,6 +91,16 @@ public:
     // Rules hold their Chinese in BIG5.
     Value big5(const char* utf8) { return memory.new_text(codepage::utf8_to_big5(utf8).bytes); }
 
+    // Patterns of one or two items for pattern_reading, with the readings its rules give, and
+    // the rules that give them.
+    struct PatternCase {
+        Value items;
+        std::vector<std::string> readings;
+        std::vector<std::uint32_t> rules;
+    };
+    std::vector<PatternCase> pattern_cases();
+    // Word lists for length_reading, in the same way.
+    std::vector<PatternCase> length_cases();
     // The candidates of keyed calls, from an index whose lists hold rule r as base + step * r.
     void keyed_candidates(RuleIndex& index, std::uint32_t base, std::uint32_t step);
 
@@ -110,6 +120,29 @@ Value synt_with_word(MachineTest& t, Value alternative, Value word) {
     Value tree = t.memory.new_compound(alternative, 1);
     t.memory.words(tree)[1] = word;
     return tree;
+}
+
+std::vector<MachineTest::PatternCase> MachineTest::pattern_cases() {
+    auto items = [&](std::vector<std::pair<Value, const char*>> trees) {
+        std::vector<Value> values;
+        for (const auto& [alternative, word] : trees)
+            values.push_back(synt_with_word(*this, alternative, big5(word)));
+        return build_list(memory, values);
+    };
+    return {
+        {items({{synt::mark, "noun"}}), {"any", "noun mark", "noun or adverb mark", "noun"}, {0, 1, 3, 6}},
+        {items({{synt::mark, "verb"}}), {"any", "verb mark", "verb"}, {0, 2, 6}},
+        {items({{synt::mark, "adverb"}}),
+         {"any", "noun or adverb mark", "adverb mark", "adverb"},
+         {0, 3, 5, 6}},
+        {items({{synt::mark, "pp"}}), {"any", "pp"}, {0, 6}},
+        {items({{synt::noun, "noun"}}), {"any", "the noun noun"}, {0, 4}},
+        {items({{synt::noun, "verb"}}), {"any"}, {0}},
+        {items({{synt::comma, ","}}), {"any", "comma"}, {0, 7}},
+        {items({{synt::comma, "noun"}}), {"any"}, {0}},
+        {items({{synt::mark, "np"}, {synt::mark, "noun"}}), {"any", "np", "np mark"}, {0, 6, 8}},
+        {items({}), {"any"}, {0}},
+    };
 }
 
 // A word list of plain words, or with an ambiguous stretch in front.
@@ -132,6 +165,33 @@ Value word_list(MachineTest& t, std::vector<const char*> words, bool ambiguous_f
         list = cell;
     }
     return list;
+}
+
+std::vector<MachineTest::PatternCase> MachineTest::length_cases() {
+    // Rules 1 to 6 name a first word, 7 to 12 a second, 13 to 18 take two words or more, 19 one.
+    const std::vector<std::string> two = {"two 1", "two 2", "two 3", "two 4", "two 5", "two 6"};
+    auto with = [](std::vector<std::string> front, const std::vector<std::string>& back) {
+        front.insert(front.end(), back.begin(), back.end());
+        return front;
+    };
+    const std::vector<std::uint32_t> two_rules = {13, 14, 15, 16, 17, 18};
+    auto rules_with = [](std::vector<std::uint32_t> front, const std::vector<std::uint32_t>& back) {
+        front.insert(front.end(), back.begin(), back.end());
+        return front;
+    };
+    return {
+        // A first word that a rule names: its rules are not sorted by the tail, and the rule of
+        // one word stays among its candidates, as the rules of two words do with 乙 子.
+        {word_list(*this, {"甲"}), {"any", "first", "one"}, rules_with({0, 1}, rules_with(two_rules, {19}))},
+        {word_list(*this, {"書"}), {"any", "one"}, {0, 19}},
+        {word_list(*this, {"書", "筆"}), with({"any"}, two), rules_with({0}, two_rules)},
+        {word_list(*this, {"書", "丑"}), with({"any", "second"}, two), rules_with({0, 8}, two_rules)},
+        {word_list(*this, {"書", "筆", "墨"}), with({"any"}, two), rules_with({0}, two_rules)},
+        {word_list(*this, {"乙", "子"}),
+         with({"any", "first", "second"}, two),
+         rules_with({0, 2, 7}, rules_with(two_rules, {19}))},
+        {word_list(*this, {}), {"any"}, {0}},
+    };
 }
 
 // A cache just made knows the letters of no word, in no reading and in none of its slots, and
@@ -267,6 +327,17 @@ TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
         std::vector<Value> args = {tree, 0};
         ASSERT_TRUE(run("shape_names", args));
         EXPECT_EQ(texts(args[1]), expected);
+    }
+    // Filed by the first item's alternative, and then by the text it holds.
+    for (const PatternCase& c : pattern_cases()) {
+        std::vector<Value> args = {c.items, 0};
+        ASSERT_TRUE(run("pattern_readings", args));
+        EXPECT_EQ(texts(args[1]), c.readings);
+    }
+    for (const PatternCase& c : length_cases()) {
+        std::vector<Value> args = {c.items, 0};
+        ASSERT_TRUE(run("length_readings", args));
+        EXPECT_EQ(texts(args[1]), c.readings);
     }
 }
 
@@ -632,6 +703,16 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
     EXPECT_EQ(candidates(texts({"書", "書"})), (std::vector<std::uint32_t>{0, 4}));
     EXPECT_EQ(candidates(texts({"在"})), (std::vector<std::uint32_t>{0, 4}));
     EXPECT_EQ(candidates(texts({})), (std::vector<std::uint32_t>{0, 4}));
+
+    // Filed by the alternative of a pattern's first item, then by the text that is its part: a
+    // noun of the text of a mark gets no mark's rules.
+    relation = static_cast<std::uint32_t>(machine.find("pattern_reading"));
+    for (const PatternCase& c : pattern_cases()) EXPECT_EQ(candidates(c.items), c.rules);
+
+    // The calls whose first word no rule names are sorted again by whether a second word follows:
+    // the rules of two words are left out for one word, and the rule of one word for two.
+    relation = static_cast<std::uint32_t>(machine.find("length_reading"));
+    for (const PatternCase& c : length_cases()) EXPECT_EQ(candidates(c.items), c.rules);
 
     // Read in three ways, a role, then the first word, then the second (after the first, eight
     // rules require a role, the next eight a first word, the eight after them a second word, and

@@ -106,6 +106,14 @@ inline constexpr Relation<In<Senlist>, Out<Text>> listed_reading{"listed_reading
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> role_and_words{"role_and_words"};
 inline constexpr Relation<In<Senlist>, Out<Strlist>> listed_readings{"listed_readings"};
 inline constexpr Relation<In<Synt>, Out<Strlist>> shape_names{"shape_names"};
+/// (Items, Reading): a reading of a pattern's first item, filed by its alternative and then by
+/// its text; a noun and a mark of the same text are apart.
+inline constexpr Relation<In<SyntList>, Out<Text>> pattern_reading{"pattern_reading"};
+inline constexpr Relation<In<SyntList>, Out<Strlist>> pattern_readings{"pattern_readings"};
+/// (Words, Reading): readings by the first word, the second, or how many words there are; the
+/// calls whose first word no rule names are sorted again by whether a second word follows.
+inline constexpr Relation<In<Senlist>, Out<Text>> length_reading{"length_reading"};
+inline constexpr Relation<In<Senlist>, Out<Strlist>> length_readings{"length_readings"};
 inline constexpr Relation<In<Synt>, Out<Text>> shape_name{"shape_name"};
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> two_way_reading{"two_way_reading"};
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Strlist>> two_way_readings{"two_way_readings"};
@@ -870,6 +878,48 @@ void keyed_rules() {
         auto [Tree, All] = rules.arguments();
         TextVar R;
         rules.rule("all names") = {collect(R, {shape_name(Tree, R)}, All)};
+    }
+    {
+        Rules<pattern_reading> rules;
+        auto [Items, Reading] = rules.arguments();
+        TextVar T;
+        rules.rule("any pattern") = {Items == Items, Reading == "any"};
+        rules.rule("a noun mark") = {Items == cons<SyntList>(mark("noun"), _), Reading == "noun mark"};
+        rules.rule("a verb mark") = {Items == cons<SyntList>(mark("verb"), _), Reading == "verb mark"};
+        rules.rule("a noun or adverb mark") = {Items == cons<SyntList>(mark(T), _),
+                                               in_list(T, {"noun", "adverb"}),
+                                               Reading == "noun or adverb mark"};
+        rules.rule("the noun noun") = {Items == cons<SyntList>(noun("noun"), _), Reading == "the noun noun"};
+        rules.rule("an adverb mark") = {Items == cons<SyntList>(mark("adverb"), _), Reading == "adverb mark"};
+        rules.rule("any mark") = {Items == cons<SyntList>(mark(T), _), Reading == T};
+        rules.rule("a comma") = {Items == cons<SyntList>(comma(","), _), Reading == "comma"};
+        rules.rule("an np mark") = {Items == cons<SyntList>(mark("np"), _), Reading == "np mark"};
+    }
+    {
+        Rules<pattern_readings> rules;
+        auto [Items, All] = rules.arguments();
+        TextVar R;
+        rules.rule("all readings") = {collect(R, {pattern_reading(Items, R)}, All)};
+    }
+    {
+        Rules<length_reading> rules;
+        auto [Words, Reading] = rules.arguments();
+        rules.rule("any words") = {Words == Words, Reading == "any"};
+        for (const char* word : {"甲", "乙", "丙", "丁", "戊", "己"})
+            rules.rule("a first word") = {Words == cons<Senlist>(single(word), _), Reading == "first"};
+        for (const char* word : {"子", "丑", "寅", "卯", "辰", "巳"})
+            rules.rule("a second word") = {Words == cons<Senlist>(_, cons<Senlist>(single(word), _)),
+                                           Reading == "second"};
+        for (const char* reading : {"two 1", "two 2", "two 3", "two 4", "two 5", "two 6"})
+            rules.rule("two words or more") = {Words == cons<Senlist>(_, cons<Senlist>(_, _)),
+                                               Reading == reading};
+        rules.rule("one word") = {Words == cons<Senlist>(_, nil), Reading == "one"};
+    }
+    {
+        Rules<length_readings> rules;
+        auto [Words, All] = rules.arguments();
+        TextVar R;
+        rules.rule("all readings") = {collect(R, {length_reading(Words, R)}, All)};
     }
     {
         // A membership test that stops at the first equal element.
