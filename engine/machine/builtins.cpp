@@ -187,14 +187,42 @@ std::size_t stored_size(const char* text) {
     return true;
 }
 
-// Most wholes do not end with the back, and differ from it in their last byte.
-[[gnu::noinline]] bool front_before_back(Machine& m, Value* args) {
-    const char* whole = m.heap().text(args[2]);
-    const char* back = m.heap().text(args[1]);
-    const std::size_t whole_size = stored_size(whole), back_size = stored_size(back);
+// The test of a whole and a back of their sizes, where the whole does not end with the back when
+// their last bytes differ, as most do.
+bool front_before_sized_back(Machine& m, Value* args, const char* whole, std::size_t whole_size,
+                             const char* back, std::size_t back_size) {
     if (back_size > whole_size) return false;
     if (back_size != 0 && whole[whole_size - 1] != back[back_size - 1]) return false;
     return front_of_whole(m, args, whole, whole_size, back, back_size);
+}
+
+// A whole or a back of eight bytes or more: apart, since measuring it may take a call.
+[[gnu::noinline]] bool front_before_long_back(Machine& m, Value* args) {
+    const char* whole = m.heap().text(args[2]);
+    const char* back = m.heap().text(args[1]);
+    return front_before_sized_back(m, args, whole, stored_size(whole), back, stored_size(back));
+}
+
+// The size of a stored text of seven bytes or fewer, told by its first four or eight bytes as
+// stored_size tells it; else none.
+std::optional<std::size_t> short_size(const char* text) {
+    std::uint32_t bytes;
+    std::memcpy(&bytes, text, 4);
+    if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return text::bytes_before_nul(nul);
+    std::memcpy(&bytes, text + 4, 4);
+    if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return 4 + text::bytes_before_nul(nul);
+    return std::nullopt;
+}
+
+// The words that rules cut a back from are a few characters, and so are the backs: both are
+// measured here without a call, so that the usual test needs no frame of registers.
+[[gnu::noinline]] bool front_before_back(Machine& m, Value* args) {
+    if constexpr (std::endian::native != std::endian::little) return front_before_long_back(m, args);
+    const char* whole = m.heap().text(args[2]);
+    const char* back = m.heap().text(args[1]);
+    const std::optional<std::size_t> whole_size = short_size(whole), back_size = short_size(back);
+    if (!whole_size || !back_size) return front_before_long_back(m, args);
+    return front_before_sized_back(m, args, whole, *whole_size, back, *back_size);
 }
 
 }  // namespace
