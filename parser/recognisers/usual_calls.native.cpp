@@ -18,6 +18,11 @@ bool UsualCall::find_ready(Machine& m) {
     return ready;
 }
 
+bool UsualCall::first_call(Machine& m, Value* args, std::uint32_t given, Quick quick) {
+    if (static_cast<ProgramFinding>(m.program_findings()) != ProgramFinding::unknown) return false;
+    return find_ready(m) && quick(m, args, given);
+}
+
 bool UsualCall::phrase_end_of(Machine& m, Value words) {
     Value args[1] = {words};
     return global::phrase_end_0(m, args, 1u);
