@@ -418,8 +418,9 @@ bool give(WordList& w, Value* args, const std::optional<Split>& split) {
 }
 
 // The full search from `from` on, kept apart so that a search settled by the walk over plain words
-// needs no frame for a split.
-[[gnu::noinline]] bool give_dropped(WordList& w, Value* args, Value from) {
+// needs no frame for a split, nor any at all: it is handed the machine, not the walk's list.
+[[gnu::noinline]] bool give_dropped(Machine& m, Value* args, Value from) {
+    WordList w(m);
     return give(w, args, stretch_key_dropped(w, args[0], from, w.text(args[1])));
 }
 
@@ -434,7 +435,7 @@ bool searchkeystr1_0(Machine& m, Value* args, std::uint32_t) {
     WordList w(m);
     const std::optional<Value> from = plain_words_passed(w, args[0], m.heap().text(args[1]));
     if (!from) return false;
-    return give_dropped(w, args, *from);
+    return give_dropped(m, args, *from);
 }
 
 // The search of searchkeystr1_0 for a key that a C++ version names itself: Words, Before, After
