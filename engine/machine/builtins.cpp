@@ -162,20 +162,6 @@ bool short_join(Machine& m, Value* args) {
     return true;
 }
 
-// The length of a stored text, most often told by its first four or eight bytes: the words that
-// rules cut a back from are a few characters. A stored text may be read three bytes past its NUL.
-std::size_t stored_size(const char* text) {
-    if constexpr (std::endian::native == std::endian::little) {
-        std::uint32_t bytes;
-        std::memcpy(&bytes, text, 4);
-        if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return text::bytes_before_nul(nul);
-        std::memcpy(&bytes, text + 4, 4);
-        if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return 4 + text::bytes_before_nul(nul);
-        return 8 + std::strlen(text + 8);
-    }
-    return std::strlen(text);
-}
-
 // The rest of the test once the last bytes agree, and the new front: apart, so that the usual
 // failure needs no frame of registers.
 [[gnu::noinline]] bool front_of_whole(Machine& m, Value* args, const char* whole, std::size_t whole_size,
@@ -200,11 +186,11 @@ bool front_before_sized_back(Machine& m, Value* args, const char* whole, std::si
 [[gnu::noinline]] bool front_before_long_back(Machine& m, Value* args) {
     const char* whole = m.heap().text(args[2]);
     const char* back = m.heap().text(args[1]);
-    return front_before_sized_back(m, args, whole, stored_size(whole), back, stored_size(back));
+    return front_before_sized_back(m, args, whole, stored_text_size(whole), back, stored_text_size(back));
 }
 
 // The size of a stored text of seven bytes or fewer, told by its first four or eight bytes as
-// stored_size tells it; else none.
+// stored_text_size tells it; else none.
 std::optional<std::size_t> short_size(const char* text) {
     std::uint32_t bytes;
     std::memcpy(&bytes, text, 4);
