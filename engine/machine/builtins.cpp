@@ -434,7 +434,10 @@ namespace {
     const Heap& heap = m.heap();
     std::uint64_t bits = 0;
     for (Value rest = list; heap.alternative(rest) == alt_cons; rest = heap.argument(rest, 1)) {
-        bits |= ConstantMemberships::front_bit(heap.text(heap.argument(rest, 0)));
+        const char* element = heap.text(heap.argument(rest, 0));
+        // The bit of the empty text is that of whatever follows its NUL: a list that holds it
+        // lets every word through to the walk.
+        bits |= element[0] == '\0' ? ~std::uint64_t{0} : ConstantMemberships::front_bit(element);
     }
     m.constant_memberships().keep_fronts(list, bits);
     return list_holds_text(heap, list, text);
@@ -442,11 +445,11 @@ namespace {
 
 // A word in working memory against a constant list: most words are in none of the lists they
 // are tested against, and the list's bits tell most of them without a walk. The empty text, whose
-// second byte may be anything, is left to the walk.
+// second byte may be anything, is told no more than any word: its bit clear, the list does not
+// hold it, for then it holds no empty text.
 bool in_constant_list(Machine& m, Value word, Value list) {
     const Heap& heap = m.heap();
     const char* text = heap.text(word);
-    if (text[0] == '\0') return list_holds_text(heap, list, text);
     std::uint64_t bits;
     if (!m.constant_memberships().fronts(list, bits)) return in_new_constant_list(m, text, list);
     if ((bits & ConstantMemberships::front_bit(text)) == 0) return false;
