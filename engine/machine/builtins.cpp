@@ -162,20 +162,6 @@ bool short_join(Machine& m, Value* args) {
     return true;
 }
 
-// The length of a stored text, most often told by its first four or eight bytes: the words that
-// rules cut a back from are a few characters. A stored text may be read three bytes past its NUL.
-std::size_t stored_size(const char* text) {
-    if constexpr (std::endian::native == std::endian::little) {
-        std::uint32_t bytes;
-        std::memcpy(&bytes, text, 4);
-        if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return text::bytes_before_nul(nul);
-        std::memcpy(&bytes, text + 4, 4);
-        if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return 4 + text::bytes_before_nul(nul);
-        return 8 + std::strlen(text + 8);
-    }
-    return std::strlen(text);
-}
-
 // The rest of the test once the last bytes agree, and the new front: apart, so that the usual
 // failure needs no frame of registers.
 [[gnu::noinline]] bool front_of_whole(Machine& m, Value* args, const char* whole, std::size_t whole_size,
@@ -187,14 +173,42 @@ std::size_t stored_size(const char* text) {
     return true;
 }
 
-// Most wholes do not end with the back, and differ from it in their last byte.
-[[gnu::noinline]] bool front_before_back(Machine& m, Value* args) {
-    const char* whole = m.heap().text(args[2]);
-    const char* back = m.heap().text(args[1]);
-    const std::size_t whole_size = stored_size(whole), back_size = stored_size(back);
+// The test of a whole and a back of their sizes, where the whole does not end with the back when
+// their last bytes differ, as most do.
+bool front_before_sized_back(Machine& m, Value* args, const char* whole, std::size_t whole_size,
+                             const char* back, std::size_t back_size) {
     if (back_size > whole_size) return false;
     if (back_size != 0 && whole[whole_size - 1] != back[back_size - 1]) return false;
     return front_of_whole(m, args, whole, whole_size, back, back_size);
+}
+
+// A whole or a back of eight bytes or more: apart, since measuring it may take a call.
+[[gnu::noinline]] bool front_before_long_back(Machine& m, Value* args) {
+    const char* whole = m.heap().text(args[2]);
+    const char* back = m.heap().text(args[1]);
+    return front_before_sized_back(m, args, whole, stored_text_size(whole), back, stored_text_size(back));
+}
+
+// The size of a stored text of seven bytes or fewer, told by its first four or eight bytes as
+// stored_text_size tells it; else none.
+std::optional<std::size_t> short_size(const char* text) {
+    std::uint32_t bytes;
+    std::memcpy(&bytes, text, 4);
+    if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return text::bytes_before_nul(nul);
+    std::memcpy(&bytes, text + 4, 4);
+    if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return 4 + text::bytes_before_nul(nul);
+    return std::nullopt;
+}
+
+// The words that rules cut a back from are a few characters, and so are the backs: both are
+// measured here without a call, so that the usual test needs no frame of registers.
+[[gnu::noinline]] bool front_before_back(Machine& m, Value* args) {
+    if constexpr (std::endian::native != std::endian::little) return front_before_long_back(m, args);
+    const char* whole = m.heap().text(args[2]);
+    const char* back = m.heap().text(args[1]);
+    const std::optional<std::size_t> whole_size = short_size(whole), back_size = short_size(back);
+    if (!whole_size || !back_size) return front_before_long_back(m, args);
+    return front_before_sized_back(m, args, whole, *whole_size, back, *back_size);
 }
 
 }  // namespace
@@ -420,7 +434,10 @@ namespace {
     const Heap& heap = m.heap();
     std::uint64_t bits = 0;
     for (Value rest = list; heap.alternative(rest) == alt_cons; rest = heap.argument(rest, 1)) {
-        bits |= ConstantMemberships::front_bit(heap.text(heap.argument(rest, 0)));
+        const char* element = heap.text(heap.argument(rest, 0));
+        // The bit of the empty text is that of whatever follows its NUL: a list that holds it
+        // lets every word through to the walk.
+        bits |= element[0] == '\0' ? ~std::uint64_t{0} : ConstantMemberships::front_bit(element);
     }
     m.constant_memberships().keep_fronts(list, bits);
     return list_holds_text(heap, list, text);
@@ -428,11 +445,11 @@ namespace {
 
 // A word in working memory against a constant list: most words are in none of the lists they
 // are tested against, and the list's bits tell most of them without a walk. The empty text, whose
-// second byte may be anything, is left to the walk.
+// second byte may be anything, is told no more than any word: its bit clear, the list does not
+// hold it, for then it holds no empty text.
 bool in_constant_list(Machine& m, Value word, Value list) {
     const Heap& heap = m.heap();
     const char* text = heap.text(word);
-    if (text[0] == '\0') return list_holds_text(heap, list, text);
     std::uint64_t bits;
     if (!m.constant_memberships().fronts(list, bits)) return in_new_constant_list(m, text, list);
     if ((bits & ConstantMemberships::front_bit(text)) == 0) return false;

@@ -28,8 +28,9 @@ public:
 
     // For a word that is no constant, tested against a constant list (the other half of the
     // calls, and mostly failing): the first two bytes of each element of the list, each folded
-    // to one of 64 bits. A non-empty word whose bit is clear is no element, for an element that
-    // is the word begins with its two bytes. The bits of a list are found by its handle.
+    // to one of 64 bits, and all 64 for a list that holds the empty text. A word whose bit is
+    // clear is no element, for an element that is the word begins with its two bytes, and the
+    // empty word is then none either. The bits of a list are found by its handle.
     bool fronts(Value list, std::uint64_t& bits) const {
         const Fronts& slot = fronts_[fronts_slot(list)];
         bits = slot.bits;

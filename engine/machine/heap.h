@@ -1,6 +1,7 @@
 // Resolves value handles to bytes: working memory, or the program's constant area.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <span>
@@ -11,6 +12,21 @@
 #include "engine/text/text.h"
 
 namespace talmo {
+
+// The length of a stored text, told by its first four or eight bytes without a call where it is
+// short, as the texts that rules pass mostly are: a stored text may be read three bytes past its
+// NUL (working memory and the constants keep that slack).
+inline std::size_t stored_text_size(const char* text) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint32_t bytes;
+        std::memcpy(&bytes, text, 4);
+        if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return text::bytes_before_nul(nul);
+        std::memcpy(&bytes, text + 4, 4);
+        if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return 4 + text::bytes_before_nul(nul);
+        return 8 + std::strlen(text + 8);
+    }
+    return std::strlen(text);
+}
 
 class Heap {
 public:
@@ -29,7 +45,10 @@ public:
         }
     }
     const char* text(Value handle) const { return reinterpret_cast<const char*>(address(handle)); }
-    std::string_view text_view(Value handle) const { return text(handle); }
+    std::string_view text_view(Value handle) const {
+        const char* bytes = text(handle);
+        return {bytes, stored_text_size(bytes)};
+    }
     const Value* words(Value handle) const { return reinterpret_cast<const Value*>(address(handle)); }
     Value alternative(Value handle) const { return words(handle)[0]; }
     Value argument(Value handle, int index) const { return words(handle)[1 + index]; }

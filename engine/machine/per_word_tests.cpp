@@ -300,6 +300,13 @@ const LetterCache::Letters* kept_letters(Machine& m, Value word, FactKind kind, 
     return has_kept_letter(m, args[1], letter, *reading, *kept, 0);
 }
 
+// The test from the first place where the word's letters there are not kept as they were read.
+// Apart, with the arguments read again there, so that the usual test needs no frame of registers.
+[[gnu::noinline]] bool first_place_missed(Machine& m, const Value* args, LetterCache::Entry& kept) {
+    return has_letter_from(
+        m, args[1], static_cast<unsigned char>(args[2]), readings[kept.reading()], &kept, 0);
+}
+
 }  // namespace
 
 // Class, Word, Letter, Words: the word is one of Words, or an entry of the word in that class
@@ -319,15 +326,14 @@ bool replaced_by_dic_0(Machine& m, Value* args, std::uint32_t) {
     LetterCache::Entry* kept = m.letters().recent(args[0], word);
     if (kept == nullptr) return has_letter_of_class(m, args, word);
     const std::uint32_t at = kept->reading();
-    const auto letter = static_cast<unsigned char>(args[2]);
     FactStore& facts = m.facts();
     // Every class but the verb looks in one place, the first.
     const FactKind kind = first_kinds[at];
     const LetterCache::Letters* known = kept->letters(0, facts.last_change(kind));
-    if (known == nullptr) return has_letter_from(m, args[1], letter, readings[at], kept, 0);
+    if (known == nullptr) return first_place_missed(m, args, *kept);
     facts.note_read(kind);
-    if (known->has(letter)) return true;
-    return at == verb_at && has_kept_verb_letter(m, args[1], letter, *kept);
+    if (known->has(static_cast<unsigned char>(args[2]))) return true;
+    return at == verb_at && has_kept_verb_letter(m, args[1], static_cast<unsigned char>(args[2]), *kept);
 }
 
 namespace {

@@ -4,15 +4,15 @@
 // the next word can be the item's word before it reads or adds anything: this settles those
 // failures without a frame. Every other call, and one whose first item may match, is left to the
 // rules. The reference build runs the rules themselves.
-#include <cstring>
-
 #include "engine/machine/machine.h"
+#include "engine/text/text.h"
 
 namespace talmo::natives::global {
 namespace {
 
+// Compared here, not through a call: most words differ from the item's in their first byte.
 bool same_text(const Heap& heap, Value text, const char* word) {
-    return std::strcmp(heap.text(text), word) == 0;
+    return text::same_text(heap.text(text), word);
 }
 
 // Whether the words begin with the plain word `word`, as a head match of cons(single(Word), _)
@@ -55,7 +55,7 @@ bool get_interpreter_0_quick(Machine& m, Value* args, std::uint32_t) {
             if (begins_with_plain(heap, words, word())) return false;
             break;
         case synt::comma:
-            if (std::strcmp(word(), ",") == 0 && begins_with_plain(heap, words, ",")) return false;
+            if (text::same_text(word(), ",") && begins_with_plain(heap, words, ",")) return false;
             break;
         case synt::noun:
         case synt::verb:

@@ -5,6 +5,7 @@
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -281,12 +282,11 @@ bool is_dropped_stretch_exempt(std::string_view key) {
 }
 
 // The first bytes of words that the walks over a stretch look at more closely, besides the key's
-// own: the empty word's NUL, a bracket and a comma.
-constexpr std::array<bool, 256> closer_look = [] {
-    std::array<bool, 256> bytes{};
-    for (unsigned char byte : {'\0', '(', ','}) bytes[byte] = true;
-    return bytes;
-}();
+// own: the empty word's NUL, a bracket and a comma. All lie below 64, one bit each, so that the
+// lead byte of a BIG5 character is told by one comparison.
+constexpr std::uint64_t closer_bytes =
+    std::uint64_t{1} << '\0' | std::uint64_t{1} << '(' | std::uint64_t{1} << ',';
+constexpr bool closer_look(unsigned char byte) { return byte < 64 && (closer_bytes >> byte & 1u) != 0; }
 
 // Within the stretch ("," ends it), the key dropped, a bracketed group passed whole. The items
 // from start up to `from` are plain words already passed over (see plain_words_passed).
@@ -303,7 +303,7 @@ std::optional<Split> stretch_key_dropped(WordList& w, Value start, Value from, s
         // A plain word that begins with none of the key's first byte, a NUL, a bracket or a comma
         // neither is the key nor begins it, and is passed over as the tests below would pass it.
         if (!compound_key && step.word != nullptr && step.word[0] != key_first &&
-            !closer_look[static_cast<unsigned char>(step.word[0])])
+            !closer_look(static_cast<unsigned char>(step.word[0])))
             continue;
         const Value item = step.item;
         const std::size_t front = step.word != nullptr ? front_of(step.word, key) : no_front;
@@ -397,7 +397,7 @@ std::optional<Split> anywhere_key_kept(const WordList& w, Value list, std::strin
         if (!w.is_single_item(item)) return list;
         const char* word = w.single_text(item);
         // Most words are passed over by their first byte alone.
-        if (word[0] != first && !closer_look[static_cast<unsigned char>(word[0])]) continue;
+        if (word[0] != first && !closer_look(static_cast<unsigned char>(word[0]))) continue;
         // An empty word, a word that may begin the key, and a bracket.
         if (word[0] == '\0' || word[0] == first || is_byte(word, '(')) return list;
         if (is_byte(word, ',')) {
@@ -418,8 +418,9 @@ bool give(WordList& w, Value* args, const std::optional<Split>& split) {
 }
 
 // The full search from `from` on, kept apart so that a search settled by the walk over plain words
-// needs no frame for a split.
-[[gnu::noinline]] bool give_dropped(WordList& w, Value* args, Value from) {
+// needs no frame for a split, nor any at all: it is handed the machine, not the walk's list.
+[[gnu::noinline]] bool give_dropped(Machine& m, Value* args, Value from) {
+    WordList w(m);
     return give(w, args, stretch_key_dropped(w, args[0], from, w.text(args[1])));
 }
 
@@ -434,7 +435,7 @@ bool searchkeystr1_0(Machine& m, Value* args, std::uint32_t) {
     WordList w(m);
     const std::optional<Value> from = plain_words_passed(w, args[0], m.heap().text(args[1]));
     if (!from) return false;
-    return give_dropped(w, args, *from);
+    return give_dropped(m, args, *from);
 }
 
 // The search of searchkeystr1_0 for a key that a C++ version names itself: Words, Before, After

@@ -30,31 +30,13 @@ constexpr std::string_view ying = "\xC0\xB3";  // 應
 constexpr std::string_view yong = "\xA5\xCE";  // 用
 constexpr std::string_view de = "\xAA\xBA";    // 的
 
-}  // namespace
-
-// Aux, Words, Rest.
-bool auxiliary_0_quick(Machine& m, Value* args, std::uint32_t) {
+// The rest of the call for an auxiliary that the store may hold: its readings counted, and the
+// tests after them. Apart, so that the usual call, a word of no reading, needs no frame of
+// registers.
+[[gnu::noinline]] bool read_auxiliary(Machine& m, Value* args, Value item, const char* aux, Value rest) {
     UsualCall call(m);
-    if (!call.ready()) return false;
     const Heap& heap = m.heap();
-    const Value words = args[1];
-    if (heap.alternative(words) != alt_cons) return call.end(Outcome::failed);
-    const Value item = heap.argument(words, 0);
-    const char* aux = single_word(heap, item);
-    // Each segmentation of an ambiguous stretch is a word of its own.
-    if (aux == nullptr) return call.end(Outcome::declined);
-    const Value rest = heap.argument(words, 1);
-    // 預定 before a complement is refused.
-    if (is_word(aux, yuding) && heap.alternative(rest) == alt_cons) {
-        const char* next = single_word(heap, heap.argument(rest, 0));
-        for (std::string_view complement : complements) {
-            if (is_word(next, complement)) return call.end(Outcome::failed);
-        }
-    }
-    if (is_word(aux, jinxing) || is_word(aux, neng) || is_word(aux, may) ||
-        (is_word(aux, yi) && begins(heap, rest, jing)))
-        return call.end(Outcome::declined);
-    switch (call.readings(f_is_auxiliary, heap.argument(item, 0))) {
+    switch (UsualCall::counted_readings(m, f_is_auxiliary, heap.argument(item, 0))) {
         case 0:
             return call.end(Outcome::failed);
         case 1:
@@ -73,6 +55,34 @@ bool auxiliary_0_quick(Machine& m, Value* args, std::uint32_t) {
     args[0] = heap.argument(item, 0);
     args[2] = rest;
     return call.end(Outcome::answered);
+}
+
+}  // namespace
+
+// Aux, Words, Rest.
+bool auxiliary_0_quick(Machine& m, Value* args, std::uint32_t given) {
+    UsualCall call(m);
+    if (!call.known_ready()) return UsualCall::first_call(m, args, given, auxiliary_0_quick);
+    const Heap& heap = m.heap();
+    const Value words = args[1];
+    if (heap.alternative(words) != alt_cons) return call.end(Outcome::failed);
+    const Value item = heap.argument(words, 0);
+    const char* aux = single_word(heap, item);
+    // Each segmentation of an ambiguous stretch is a word of its own.
+    if (aux == nullptr) return call.end(Outcome::declined);
+    const Value rest = heap.argument(words, 1);
+    // 預定 before a complement is refused.
+    if (is_word(aux, yuding) && heap.alternative(rest) == alt_cons) {
+        const char* next = single_word(heap, heap.argument(rest, 0));
+        for (std::string_view complement : complements) {
+            if (is_word(next, complement)) return call.end(Outcome::failed);
+        }
+    }
+    if (is_word(aux, jinxing) || is_word(aux, neng) || is_word(aux, may) ||
+        (is_word(aux, yi) && begins(heap, rest, jing)))
+        return call.end(Outcome::declined);
+    if (!call.may_have_readings(f_is_auxiliary, heap.argument(item, 0))) return call.end(Outcome::failed);
+    return read_auxiliary(m, args, item, aux, rest);
 }
 
 }  // namespace talmo::natives::global

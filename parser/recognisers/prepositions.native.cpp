@@ -17,6 +17,22 @@ constexpr std::string_view shi = "\xAC\x4F";  // 是
 constexpr std::string_view chu = "\xB0\xA3";  // 除
 constexpr std::string_view hou = "\xAB\xE1";  // 後
 
+// The last rule's word where the store may hold it: its readings counted. Apart, so that the usual
+// call, a word of no reading, needs no frame of registers.
+[[gnu::noinline]] bool read_dictionary_word(Machine& m, FactKind kind, Value* args, Value word) {
+    UsualCall call(m);
+    switch (UsualCall::counted_readings(m, kind, word)) {
+        case 0:
+            return call.end(Outcome::failed);
+        case 1:
+            args[0] = word;
+            args[2] = m.heap().argument(args[1], 1);
+            return call.end(Outcome::answered);
+        default:
+            return call.end(Outcome::declined);  // an answer for each reading
+    }
+}
+
 // The last rule of both: the next word, a plain one, with its one reading of the class.
 bool dictionary_word(UsualCall& call, FactKind kind, Value* args) {
     Machine& m = call.machine();
@@ -27,24 +43,16 @@ bool dictionary_word(UsualCall& call, FactKind kind, Value* args) {
     // Each segmentation of an ambiguous stretch is a word of its own.
     if (heap.alternative(item) != sen::single) return call.end(Outcome::declined);
     const Value word = heap.argument(item, 0);
-    switch (call.readings(kind, word)) {
-        case 0:
-            return call.end(Outcome::failed);
-        case 1:
-            args[0] = word;
-            args[2] = heap.argument(words, 1);
-            return call.end(Outcome::answered);
-        default:
-            return call.end(Outcome::declined);  // an answer for each reading
-    }
+    if (!call.may_have_readings(kind, word)) return call.end(Outcome::failed);
+    return read_dictionary_word(m, kind, args, word);
 }
 
 }  // namespace
 
 // Word, Words, Rest.
-bool preposition_0_quick(Machine& m, Value* args, std::uint32_t) {
+bool preposition_0_quick(Machine& m, Value* args, std::uint32_t given) {
     UsualCall call(m);
-    if (!call.ready()) return false;
+    if (!call.known_ready()) return UsualCall::first_call(m, args, given, preposition_0_quick);
     // A verb with 了 or 過 inside a phrase is refused.
     const Heap& heap = m.heap();
     const Value words = args[1];
@@ -66,9 +74,9 @@ bool preposition_0_quick(Machine& m, Value* args, std::uint32_t) {
 }
 
 // Word, Words, Rest.
-bool conjunction_0_quick(Machine& m, Value* args, std::uint32_t) {
+bool conjunction_0_quick(Machine& m, Value* args, std::uint32_t given) {
     UsualCall call(m);
-    if (!call.ready()) return false;
+    if (!call.known_ready()) return UsualCall::first_call(m, args, given, conjunction_0_quick);
     const Heap& heap = m.heap();
     const Value words = args[1];
     // 一 是, and 除 X 後, are refused.

@@ -11,23 +11,51 @@ bool phrase_end_0(Machine& m, Value* args, std::uint32_t given);
 
 namespace talmo::natives::recognisers {
 
-bool UsualCall::find_ready() const {
-    const bool ready = m_.find("check_counter_0/native") >= 0 && m_.find("phrase_end_0/native") >= 0;
-    m_.program_findings() =
+bool UsualCall::find_ready(Machine& m) {
+    const bool ready = m.find("check_counter_0/native") >= 0 && m.find("phrase_end_0/native") >= 0;
+    m.program_findings() =
         static_cast<std::uint32_t>(ready ? ProgramFinding::ready : ProgramFinding::not_ready);
     return ready;
 }
 
-bool UsualCall::phrase_end(Value words) const {
-    Value args[1] = {words};
-    return global::phrase_end_0(m_, args, 1u);
+bool UsualCall::first_call(Machine& m, Value* args, std::uint32_t given, Quick quick) {
+    if (static_cast<ProgramFinding>(m.program_findings()) != ProgramFinding::unknown) return false;
+    return find_ready(m) && quick(m, args, given);
 }
 
-int UsualCall::counted_readings(FactKind kind, Value word) const {
-    FactStore& facts = m_.facts();
+bool UsualCall::phrase_end_of(Machine& m, Value words) {
+    Value args[1] = {words};
+    return global::phrase_end_0(m, args, 1u);
+}
+
+namespace {
+
+// The first rule's test, with its reads: false when the budget is spent or there is not the one
+// start time of a parse to test it by.
+bool budget_left(Machine& m) {
+    FactStore& facts = m.facts();
+    // The test asks the clock once for each start time; a parse records one.
+    if (facts.count(f_init_time) != 1) return false;
+    // Only outside the fallback analysis, which sets the flag.
+    facts.note_read(f_ph_parsing_flag);
+    if (facts.count(f_ph_parsing_flag) != 0) return true;
+    return !global::budget_spent(m);
+}
+
+}  // namespace
+
+bool UsualCall::failed_in_budget(Machine& m) {
+    if (budget_left(m)) m.quick_call_fails();
+    return false;
+}
+
+bool UsualCall::answered_in_budget(Machine& m) { return budget_left(m); }
+
+int UsualCall::counted_readings(Machine& m, FactKind kind, Value word) {
+    FactStore& facts = m.facts();
     std::array<Value, max_fact_arity> args;
     const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
-    WorkingMemory& memory = m_.memory();
+    WorkingMemory& memory = m.memory();
     const std::uint32_t mark = memory.top();
     // The first reading without a cursor; one is opened only where a second may follow.
     FactStore::CursorId cursor = FactStore::no_cursor;

@@ -69,49 +69,48 @@ public:
 
     // Whether the program runs the time-budget test and the phrase-end test as C++, which these
     // versions take for their rules; a program with rules of its own for them keeps all of it.
-    bool ready() const {
-        const auto known = static_cast<ProgramFinding>(m_.program_findings());
-        if (known == ProgramFinding::ready) return true;
-        return known == ProgramFinding::unknown && find_ready();
+    // Known once the machine's first call has found it out.
+    bool known_ready() const {
+        return static_cast<ProgramFinding>(m_.program_findings()) == ProgramFinding::ready;
     }
+    // A call made before that is known: the program is looked at, and the call made if it is ready.
+    using Quick = bool (*)(Machine&, Value*, std::uint32_t);
+    [[gnu::noinline]] static bool first_call(Machine& m, Value* args, std::uint32_t given, Quick quick);
     // Whether the phrase-end test holds for the words, with the reads its rules make.
-    bool phrase_end(Value words) const;
-    // How many facts of the kind the word has, up to 2; a read of the kind. A word that the
-    // store's filter lets through is looked up once, by the read that counts them.
-    int readings(FactKind kind, Value word) const {
+    bool phrase_end(Value words) const { return phrase_end_of(m_, words); }
+    // Whether the word may have facts of the kind, as the store's filter tells. Where it has none
+    // that is the read of the kind; else the read is the count below, which looks the word up.
+    bool may_have_readings(FactKind kind, Value word) const {
         FactStore& facts = m_.facts();
-        if (facts.count(kind) != 0 && facts.may_hold_word(kind, m_.heap().text(word)))
-            return counted_readings(kind, word);
+        if (facts.count(kind) != 0 && facts.may_hold_word(kind, m_.heap().text(word))) return true;
         facts.note_read(kind);
-        return 0;
+        return false;
     }
+    // How many facts of the kind the word has, up to 2; a read of the kind. Out of line, since
+    // most words have none.
+    static int counted_readings(Machine& m, FactKind kind, Value word);
     // The end of the call: its answer, its failure, or the rules to run after all. An answer or a
     // failure stands only with the budget left; a spent budget, where the rules abandon the
     // analysis (which only they can do), and a parse without its one start time go to the rules.
     // Those then ask the clock once more, only in the call at which the budget has run out.
-    // Written here so that each call's outcome, a constant, leaves only its own path.
+    // Written here so that each call's outcome, a constant, leaves only its own path; the budget
+    // test is out of line and called last, so that the usual call, which tests the words and
+    // ends, needs no frame of registers.
     bool end(Outcome outcome) {
-        if (outcome == Outcome::declined || !budget_left()) return false;
-        if (outcome == Outcome::failed) m_.quick_call_fails();
-        return outcome == Outcome::answered;
+        if (outcome == Outcome::declined) return false;
+        return outcome == Outcome::failed ? failed_in_budget(m_) : answered_in_budget(m_);
     }
 
 private:
     // Finds out whether the machine's program is ready, and keeps that in the machine.
-    bool find_ready() const;
-    // The readings of a word that has some: out of line, since most words have none.
-    int counted_readings(FactKind kind, Value word) const;
-    // The first rule's test, with its reads: false when the budget is spent or there is not the
-    // one start time of a parse to test it by.
-    bool budget_left() const {
-        FactStore& facts = m_.facts();
-        // The test asks the clock once for each start time; a parse records one.
-        if (facts.count(f_init_time) != 1) return false;
-        // Only outside the fallback analysis, which sets the flag.
-        facts.note_read(f_ph_parsing_flag);
-        if (facts.count(f_ph_parsing_flag) != 0) return true;
-        return !global::budget_spent(m_);
-    }
+    static bool find_ready(Machine& m);
+    static bool phrase_end_of(Machine& m, Value words);
+    // The end of a call that fails, or gives its answer, by its rules: each stands only with the
+    // budget left; a failure is then noted as the memory of calls wants it. These and the calls
+    // above take the machine, not the call, so that a call's place is never taken and the last
+    // call can be a jump.
+    [[gnu::noinline]] static bool failed_in_budget(Machine& m);
+    [[gnu::noinline]] static bool answered_in_budget(Machine& m);
 
     Machine& m_;
 };

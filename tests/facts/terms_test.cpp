@@ -510,6 +510,24 @@ TEST(TermsTest, RebuiltTextsEndWhereTheyEnd) {
     EXPECT_EQ(t.show(t_strlist, copy), R"(["","a","ab","abc","abcd","abcde","abcdefgh"])");
 }
 
+// A text is measured to its NUL whatever its length, wherever in it a tail starts, and whatever
+// the bytes after the NUL hold.
+TEST(TermsTest, TextsAreMeasuredToTheirNul) {
+    TermFixture t;
+    const std::uint32_t mark = t.memory().top();
+    const std::uint32_t used = t.memory().allocate(512);
+    std::memset(t.memory().base() + used, 0xFF, 512);
+    t.memory().set_top(mark);
+    const std::string whole = "abcdefghijklmnopqrst";
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        const Value text = t.text(std::string_view(whole).substr(0, length));
+        for (std::size_t from = 0; from <= length; ++from) {
+            EXPECT_EQ(t.heap().text_view(text + static_cast<Value>(from)), whole.substr(from, length - from))
+                << length << " bytes from " << from;
+        }
+    }
+}
+
 TEST(TermsTest, RebuiltTermsAreNewCopies) {
     TermFixture t;
     Value original = t.term(synt::noun, {t.text("書")});

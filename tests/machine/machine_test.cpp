@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <random>
 #include <string>
@@ -411,6 +412,35 @@ TEST_F(MachineTest, AWordIsInAListWrittenInTheRulesOrBuiltByTheCallerOnlyWhenItI
     }
     std::vector<Value> args = {memory.new_text("a"), list({})};
     EXPECT_FALSE(run("in_given_list", args));
+}
+
+// A word of the sentence against a list written in the rules that holds the empty word: the empty
+// word is in it, whatever the bytes after its NUL, and other words only when they are elements.
+TEST_F(MachineTest, TheEmptyWordIsInAListWrittenInTheRulesThatHoldsIt) {
+    // The bytes after each text's NUL are left as a use before left them.
+    const std::uint32_t mark = memory.top();
+    std::memset(memory.base() + memory.allocate(64), 0xA5, 64);
+    memory.set_top(mark);
+    const Value ab = memory.new_text("ab");
+    const Value xyz = memory.new_text("xyz");
+    const std::pair<Value, const char*> cases[] = {
+        {memory.new_text(""), "yes"},
+        {ab + 2, "yes"},
+        {xyz + 3, "yes"},
+        {ab, "yes"},
+        {memory.new_text("c"), "yes"},
+        {ab + 1, "no"},
+        {memory.new_text("a"), "no"},
+        {xyz, "no"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (auto [word, answer] : cases) {
+            std::vector<Value> args = {word, 0};
+            ASSERT_TRUE(run("in_list_with_empty", args)) << heap.text(word);
+            EXPECT_EQ(std::string(heap.text(args[1])), answer)
+                << '"' << heap.text(word) << "\", round " << round;
+        }
+    }
 }
 
 // A word of the sentence against lists written in the rules, asked again in later queries: each

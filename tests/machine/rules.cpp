@@ -120,6 +120,7 @@ inline constexpr Relation<In<Text>, In<Senlist>, Out<Strlist>> two_way_readings{
 inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> member_answers{"member_answers"};
 inline constexpr Relation<In<Text>, Out<Text>> in_written_list{"in_written_list"};
+inline constexpr Relation<In<Text>, Out<Text>> in_list_with_empty{"in_list_with_empty"};
 inline constexpr Relation<In<Text>, Out<Text>> in_two_written_lists{"in_two_written_lists"};
 inline constexpr Relation<In<Text>, In<Strlist>> in_given_list{"in_given_list"};
 inline constexpr Relation<In<Text>, Out<Text>> in_constant_list{"in_constant_list"};
@@ -401,6 +402,13 @@ void memberships() {
         auto [Word, Answer] = rules.arguments();
         rules.rule("listed") = {in_list(Word, {"ab", "abc", "b", "a"}), Answer == "yes"};
         rules.rule("not listed") = {!in_list(Word, {"ab", "abc", "b", "a"}), Answer == "no"};
+    }
+    // A list written in the rule that holds the empty word.
+    {
+        Rules<in_list_with_empty> rules;
+        auto [Word, Answer] = rules.arguments();
+        rules.rule("listed") = {in_list(Word, {"ab", "", "c"}), Answer == "yes"};
+        rules.rule("not listed") = {Answer == "no"};
     }
     // Two lists written in the rules, whose words share first bytes with each other's.
     {
