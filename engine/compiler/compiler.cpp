@@ -2233,29 +2233,77 @@ CompiledProgram ProgramCompiler::run() {
         native_index(compiled.native_symbol);
         program_.relations.push_back(std::move(compiled));
     }
+    // Each relation's rules are compiled on their own (their code refers to no place outside
+    // itself), then laid out relation by relation so that what a relation calls follows soon
+    // after it: code that runs together lies together. The rules stay in the order of the code.
+    struct RelationCode {
+        std::vector<std::uint32_t> code;
+        std::vector<CompiledRule> rules;  // heads counted from the relation's own code
+    };
+    std::vector<RelationCode> compiled_code(variants_.size());
     for (std::uint32_t v = 0; v < variants_.size(); ++v) {
         const RelationDecl& relation = d_.relations[variants_[v].description_id];
         CompiledRelation& compiled = program_.relations[v];
-        compiled.first_rule = static_cast<std::uint32_t>(program_.rules.size());
         if (relation.native) {
             native_index(compiled.native_symbol);
             continue;
         }
+        RelationCode& own = compiled_code[v];
         for (const RuleDecl& rule : relation.rules) {
-            CompiledRule info{v,
-                              static_cast<std::uint32_t>(program_.code.size()),
-                              rule.name,
-                              relative(rule.file),
-                              rule.line};
+            CompiledRule info{
+                v, static_cast<std::uint32_t>(own.code.size()), rule.name, relative(rule.file), rule.line};
             RuleCompiler compiler(*this, relation, rule, variants_[v].both_given);
-            std::uint32_t slots = compiler.compile(program_.code);
-            program_.relations[v].frame_slots = std::max(program_.relations[v].frame_slots, slots);
-            program_.rules.push_back(std::move(info));
+            std::uint32_t slots = compiler.compile(own.code);
+            compiled.frame_slots = std::max(compiled.frame_slots, slots);
+            own.rules.push_back(std::move(info));
         }
-        program_.relations[v].rule_count =
-            static_cast<std::uint32_t>(program_.rules.size()) - compiled.first_rule;
-        program_.relations[v].frame_slots =
-            std::max<std::uint32_t>(program_.relations[v].frame_slots, program_.relations[v].types.size());
+        compiled.frame_slots = std::max<std::uint32_t>(compiled.frame_slots, compiled.types.size());
+    }
+    std::vector<bool> placed(variants_.size(), false);
+    auto place = [&](std::uint32_t v) {
+        placed[v] = true;
+        CompiledRelation& compiled = program_.relations[v];
+        compiled.first_rule = static_cast<std::uint32_t>(program_.rules.size());
+        RelationCode& own = compiled_code[v];
+        const auto base = static_cast<std::uint32_t>(program_.code.size());
+        program_.code.insert(program_.code.end(), own.code.begin(), own.code.end());
+        for (CompiledRule& rule : own.rules) {
+            rule.head += base;
+            program_.rules.push_back(std::move(rule));
+        }
+        if (!d_.relations[variants_[v].description_id].native)
+            compiled.rule_count = static_cast<std::uint32_t>(program_.rules.size()) - compiled.first_rule;
+    };
+    // The relations that the code calls, in the order of the calls.
+    auto each_call = [&](std::uint32_t v, auto&& visit) {
+        const std::vector<std::uint32_t>& code = compiled_code[v].code;
+        for (std::size_t pc = 0; pc < code.size(); pc += instruction_length(code, pc, program_.relations)) {
+            if (code[pc] == op_call && code[pc + 1] < variants_.size()) visit(code[pc + 1]);
+        }
+    };
+    // Breadth first from each relation that no other calls (those called from outside), then
+    // from what only calls among themselves leave over: a relation's callees in the order of its
+    // calls right after it, theirs after those.
+    std::vector<bool> called(variants_.size(), false);
+    for (std::uint32_t v = 0; v < variants_.size(); ++v) {
+        each_call(v, [&](std::uint32_t callee) {
+            if (callee != v) called[callee] = true;
+        });
+    }
+    std::vector<std::uint32_t> queue;
+    for (bool from_called : {false, true}) {
+        for (std::uint32_t root = 0; root < variants_.size(); ++root) {
+            if (placed[root] || called[root] != from_called) continue;
+            place(root);
+            queue.assign(1, root);
+            for (std::size_t q = 0; q < queue.size(); ++q) {
+                each_call(queue[q], [&](std::uint32_t callee) {
+                    if (placed[callee]) return;
+                    place(callee);
+                    queue.push_back(callee);
+                });
+            }
+        }
     }
     program_.constants = constants_.words();
     program_.literals = constants_.literals();

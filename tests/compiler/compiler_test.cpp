@@ -29,6 +29,11 @@ inline constexpr Relation<In<Senlist>, Out<Text>> same_word_twice{"same_word_twi
 inline constexpr Relation<In<Text>, In<Strlist>> one_of{"one_of"};
 inline constexpr Relation<In<Text>> is_colour{"is_colour"};
 inline constexpr Relation<In<Text>> is_pen{"is_pen"};
+inline constexpr Relation<In<Text>> layout_top{"layout_top"};
+inline constexpr Relation<In<Text>> layout_b{"layout_b"};
+inline constexpr Relation<In<Text>> layout_c{"layout_c"};
+inline constexpr Relation<In<Text>> layout_d{"layout_d"};
+inline constexpr Relation<In<Text>> layout_e{"layout_e"};
 
 int line_of_swapped = 0, line_of_unset = 0, line_of_lonely = 0, line_of_missing = 0, line_of_emoji = 0;
 
@@ -49,6 +54,36 @@ void define_membership() {
         Rules<is_pen> rules;
         auto [Word] = rules.arguments();
         rules.rule("a pen") = {in_list(Word, {"筆"})};
+    }
+}
+
+// layout_top calls layout_c and then layout_b; layout_c calls layout_d, layout_b calls layout_e.
+void define_layout() {
+    {
+        Rules<layout_top> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("both") = {Word != "", layout_c(Word), layout_b(Word)};
+        rules.rule("neither") = {Word == ""};
+    }
+    {
+        Rules<layout_c> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("to d") = {Word != "的", layout_d(Word)};
+    }
+    {
+        Rules<layout_b> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("to e") = {Word != "了", layout_e(Word)};
+    }
+    {
+        Rules<layout_d> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("d") = {Word != "書"};
+    }
+    {
+        Rules<layout_e> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("e") = {Word != "筆"};
     }
 }
 
@@ -115,6 +150,7 @@ void define_faulty_rules() {
 class CompilerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        define_layout();
         define_faulty_rules();
         talmo::compiler::Options options;
         options.unwritten = {"unwritten_callee"};
@@ -202,6 +238,37 @@ TEST_F(CompilerTest, ListingGivesEveryRuleInOrder) {
     ASSERT_NE(first, std::string::npos) << listing;
     ASSERT_NE(second, std::string::npos);
     EXPECT_LT(first, second);
+}
+
+// The machine takes a rule's code to run from its head to the next rule's head, so the rules lie
+// in the code in their own order, each ending in its exit. A relation's code lies just after that
+// of the relation that calls it first, its callees in the order of the calls, and theirs after them.
+TEST_F(CompilerTest, RulesLieInCodeOrderAndCalleesAfterTheirFirstCaller) {
+    const auto& rules = program.rules;
+    for (std::size_t r = 0; r + 1 < rules.size(); ++r) {
+        ASSERT_LT(rules[r].head, rules[r + 1].head) << "rule " << r;
+        EXPECT_EQ(program.code[rules[r + 1].head - 1], talmo::op_exit) << "rule " << r;
+    }
+    ASSERT_FALSE(rules.empty());
+    EXPECT_EQ(program.code.back(), talmo::op_exit);
+    auto relation = [&](const std::string& name) {
+        for (const auto& r : program.relations)
+            if (r.name == name) return r;
+        ADD_FAILURE() << name;
+        return program.relations.front();
+    };
+    // Where a relation's code begins and ends.
+    auto begins = [&](const std::string& name) { return rules[relation(name).first_rule].head; };
+    auto ends = [&](const std::string& name) {
+        const auto& r = relation(name);
+        std::uint32_t next = r.first_rule + r.rule_count;
+        return next < rules.size() ? rules[next].head : static_cast<std::uint32_t>(program.code.size());
+    };
+    EXPECT_EQ(relation("layout_top").rule_count, 2u);
+    EXPECT_EQ(ends("layout_top"), begins("layout_c"));
+    EXPECT_EQ(ends("layout_c"), begins("layout_b"));
+    EXPECT_EQ(ends("layout_b"), begins("layout_d"));
+    EXPECT_EQ(ends("layout_d"), begins("layout_e"));
 }
 
 }  // namespace
