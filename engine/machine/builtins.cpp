@@ -190,14 +190,16 @@ bool front_before_sized_back(Machine& m, Value* args, const char* whole, std::si
 }
 
 // The size of a stored text of seven bytes or fewer, told by its first four or eight bytes as
-// stored_text_size tells it; else none.
-std::optional<std::size_t> short_size(const char* text) {
+// stored_text_size tells it; else long_text, which no short size reaches.
+constexpr std::size_t long_text = 8;
+
+std::size_t short_size(const char* text) {
     std::uint32_t bytes;
     std::memcpy(&bytes, text, 4);
     if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return text::bytes_before_nul(nul);
     std::memcpy(&bytes, text + 4, 4);
     if (const std::uint32_t nul = text::nul_bits(bytes); nul != 0) return 4 + text::bytes_before_nul(nul);
-    return std::nullopt;
+    return long_text;
 }
 
 // The words that rules cut a back from are a few characters, and so are the backs: both are
@@ -206,9 +208,10 @@ std::optional<std::size_t> short_size(const char* text) {
     if constexpr (std::endian::native != std::endian::little) return front_before_long_back(m, args);
     const char* whole = m.heap().text(args[2]);
     const char* back = m.heap().text(args[1]);
-    const std::optional<std::size_t> whole_size = short_size(whole), back_size = short_size(back);
-    if (!whole_size || !back_size) return front_before_long_back(m, args);
-    return front_before_sized_back(m, args, whole, *whole_size, back, *back_size);
+    const std::size_t whole_size = short_size(whole), back_size = short_size(back);
+    // Short sizes are below long_text, a power of two: their union reaches it only if one is long.
+    if (((whole_size | back_size) & long_text) != 0) return front_before_long_back(m, args);
+    return front_before_sized_back(m, args, whole, whole_size, back, back_size);
 }
 
 }  // namespace
