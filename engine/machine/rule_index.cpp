@@ -366,7 +366,8 @@ void RuleIndex::make_further(std::uint32_t further) {
 }
 
 RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uint32_t> rules,
-                                    std::span<const Way> taken, std::uint32_t arity, bool by_tail) {
+                                    std::span<const Way> taken, std::uint32_t arity, bool tail_too,
+                                    bool tail_only) {
     // How many rules require something of each argument in each way (a rule counts once), and
     // for the shape ways, which shapes.
     constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::rest_alternative) + 1;
@@ -428,7 +429,7 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
                 kind == KeyKind::first_part_text && !was_taken(KeyKind::first_alternative);
             if (only_after && !(best.way.kind == KeyKind::first_alternative && best.way.argument == a))
                 continue;
-            if (kind == KeyKind::rest_alternative && !by_tail) continue;
+            if (kind == KeyKind::rest_alternative ? !tail_too && !tail_only : tail_only) continue;
             std::size_t at = static_cast<std::size_t>(kind) * arity + a;
             std::uint32_t count = counts[at];
             if (count == 0) continue;
@@ -462,7 +463,8 @@ void RuleIndex::file_rules(Key& key, const Needs& needs, std::shared_ptr<const N
         Grouping& grouping = scratch_.grouping;
         group(needs, rules, key.kind, key.argument, grouping);
         grouping.sorted.first_rule = first_rule;
-        fill_lazily(key, grouping);
+        const std::uint32_t unkeyed = tail_key(needs, grouping.sorted.unkeyed, taken, first_rule, arity);
+        fill_lazily(key, grouping, unkeyed);
         return;
     }
     Grouping grouping;
@@ -487,10 +489,27 @@ void RuleIndex::file_rules(Key& key, const Needs& needs, std::shared_ptr<const N
     waiting.first_next = key.next;
 }
 
+std::uint32_t RuleIndex::tail_key(const Needs& needs, std::span<const std::uint32_t> rules,
+                                  std::span<const Way> taken, std::uint32_t first_rule, std::uint32_t arity) {
+    const Choice choice = choose(needs, rules, taken, arity, true, true);
+    if (choice.count < min_keyed_rules) return end_of_list;
+    Key tail;
+    tail.kind = choice.way.kind;
+    tail.argument = choice.way.argument;
+    Grouping grouping;
+    group(needs, rules, tail.kind, tail.argument, grouping);
+    const Sorted& sorted = grouping.sorted;
+    fill(tail, grouping, [&](std::uint32_t g, bool) {
+        return add_group(first_rule, sorted.unkeyed, sorted.own_of(g));
+    });
+    seconds_.push_back(tail);
+    return by_tail + static_cast<std::uint32_t>(seconds_.size() - 1);
+}
+
 // The groups of a word key are made as calls first bring their words, but for that of the rules
 // that require nothing, which nearly every call of a word no rule names needs. A call's shape is
 // nearly always one of a few, so the groups of a shape key are all made at once.
-void RuleIndex::fill_lazily(Key& key, Grouping& grouping) {
+void RuleIndex::fill_lazily(Key& key, Grouping& grouping, std::uint32_t unkeyed) {
     const Sorted& sorted = grouping.sorted;
     const bool by_alternative = by_shape(key.kind);
     const auto head = static_cast<std::uint32_t>(kept_words_.size());
@@ -510,6 +529,7 @@ void RuleIndex::fill_lazily(Key& key, Grouping& grouping) {
         std::copy(sorted.own.begin(), sorted.own.end(), words + own);
     }
     fill(key, grouping, [&](std::uint32_t g, bool in_slots) {
+        if (g == 0 && unkeyed != end_of_list) return unkeyed;
         if (!in_slots) return add_group(sorted.first_rule, sorted.unkeyed, sorted.own_of(g));
         return unmade + pairs + 2 * (g - 1);
     });
