@@ -465,6 +465,7 @@ void RuleIndex::file_rules(Key& key, const Needs& needs, std::shared_ptr<const N
         grouping.sorted.first_rule = first_rule;
         const std::uint32_t unkeyed = tail_key(needs, grouping.sorted.unkeyed, taken, first_rule, arity);
         fill_lazily(key, grouping, unkeyed);
+        if (unkeyed != end_of_list) key.next = tail_next;
         return;
     }
     Grouping grouping;

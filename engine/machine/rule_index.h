@@ -97,16 +97,16 @@ public:
         if (entry.first.kind == KeyKind::none) return entry.all;
         std::uint32_t at = lookup(entry.first, args);
         for (std::uint32_t next = entry.first.next; next != end_of_list;) {
+            if (next == tail_next) {
+                if (at >= by_tail) at = lookup(seconds_[at - by_tail], args);
+                break;
+            }
             const std::uint32_t further = next + at;
             if (!seconds_[further].made) make_further(further);
             const Key& key = seconds_[further];
             at = lookup(key, args);
             next = key.next;
         }
-        // The group of the rules that require no word of the last way may be sorted once more,
-        // by the shape of a list's tail.
-        if (at >= by_tail) [[unlikely]]
-            at = lookup(seconds_[at - by_tail], args);
         return at;
     }
 
@@ -138,8 +138,10 @@ private:
         // rule that takes two elements apart, or one and the end, is filed by it.
         rest_alternative,
     };
-    // A position at or past this one names, from it on, a Key in seconds_ of a list's tail whose
-    // groups hold the rules that require no word of a way with no further way.
+    // A way that no further way follows may have its group of the rules that require nothing
+    // sorted once more, by the shape of a list's tail: its Key has tail_next for next, and that
+    // group's position, from by_tail on, names the Key of the tail in seconds_.
+    static constexpr std::uint32_t tail_next = 0xFFFFFFFEu;
     static constexpr std::uint32_t by_tail = 0x40000000u;
     static bool by_shape(KeyKind kind) {
         return kind == KeyKind::alternative || kind == KeyKind::first_alternative ||
