@@ -21,6 +21,9 @@ constexpr std::uint32_t min_keyed_rules = 1;
 // repay, and the groups of the way are made as calls first bring them.
 constexpr double min_further_saving = 6;
 constexpr std::size_t max_ways = 3;
+// The group of the rules that require no word of a way that no further way follows is sorted by
+// the shape of a list's tail where that leaves out this many rules.
+constexpr double min_tail_saving = 3;
 
 // A key as words: its kind, whether it is made and its shift in one, then the rest in order.
 constexpr std::uint32_t key_words = 6;
@@ -437,8 +440,11 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
             // Only the number of distinct shapes matters; words count by their rules.
             double saving = !shape ? count : (distinct == 0 ? 0 : count * (1 - 1.0 / distinct));
             // A tail's shape is asked of every call that comes to the group: it is taken only
-            // where it leaves out as many rules as a further way must.
-            if (kind == KeyKind::rest_alternative && saving < min_further_saving) continue;
+            // where it leaves out as many rules as a further way must, or, after a way that no
+            // further way follows, where it is asked only of the calls of no word, fewer.
+            if (kind == KeyKind::rest_alternative &&
+                saving < (tail_only ? min_tail_saving : min_further_saving))
+                continue;
             if (!only_after && saving > best.saving) {
                 next = best;
                 best = {{kind, a}, count, saving, 0};

@@ -189,9 +189,10 @@ std::vector<MachineTest::PatternCase> MachineTest::length_cases() {
         return front;
     };
     return {
-        // A first word that a rule names: its rules are not sorted by the tail, and the rule of
-        // one word stays among its candidates, as the rules of two words do with 乙 子.
-        {word_list(*this, {"甲"}), {"any", "first", "one"}, rules_with({0, 1}, rules_with(two_rules, {19}))},
+        // A first word that a rule names: its rules are sorted by the second word, and those of
+        // no second word by the tail, so one word alone tries no rule of two; the group of a
+        // second word is not, and the rule of one word stays among the candidates of 乙 子.
+        {word_list(*this, {"甲"}), {"any", "first", "one"}, {0, 1, 19}},
         {word_list(*this, {"書"}), {"any", "one"}, {0, 19}},
         {word_list(*this, {"書", "筆"}), with({"any"}, two), rules_with({0}, two_rules)},
         {word_list(*this, {"書", "丑"}), with({"any", "second"}, two), rules_with({0, 8}, two_rules)},
