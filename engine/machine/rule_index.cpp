@@ -21,6 +21,9 @@ constexpr std::uint32_t min_keyed_rules = 1;
 // repay, and the groups of the way are made as calls first bring them.
 constexpr double min_further_saving = 6;
 constexpr std::size_t max_ways = 3;
+// The group of the rules that require no word of a way that no further way follows is sorted by
+// the shape of a list's tail where that leaves out this many rules.
+constexpr double min_tail_saving = 3;
 
 // A key as words: its kind, whether it is made and its shift in one, then the rest in order.
 constexpr std::uint32_t key_words = 6;
@@ -366,7 +369,8 @@ void RuleIndex::make_further(std::uint32_t further) {
 }
 
 RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uint32_t> rules,
-                                    std::span<const Way> taken, std::uint32_t arity, bool by_tail) {
+                                    std::span<const Way> taken, std::uint32_t arity, bool tail_too,
+                                    bool tail_only) {
     // How many rules require something of each argument in each way (a rule counts once), and
     // for the shape ways, which shapes.
     constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::rest_alternative) + 1;
@@ -428,7 +432,7 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
                 kind == KeyKind::first_part_text && !was_taken(KeyKind::first_alternative);
             if (only_after && !(best.way.kind == KeyKind::first_alternative && best.way.argument == a))
                 continue;
-            if (kind == KeyKind::rest_alternative && !by_tail) continue;
+            if (kind == KeyKind::rest_alternative ? !tail_too && !tail_only : tail_only) continue;
             std::size_t at = static_cast<std::size_t>(kind) * arity + a;
             std::uint32_t count = counts[at];
             if (count == 0) continue;
@@ -436,8 +440,11 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
             // Only the number of distinct shapes matters; words count by their rules.
             double saving = !shape ? count : (distinct == 0 ? 0 : count * (1 - 1.0 / distinct));
             // A tail's shape is asked of every call that comes to the group: it is taken only
-            // where it leaves out as many rules as a further way must.
-            if (kind == KeyKind::rest_alternative && saving < min_further_saving) continue;
+            // where it leaves out as many rules as a further way must, or, after a way that no
+            // further way follows, where it is asked only of the calls of no word, fewer.
+            if (kind == KeyKind::rest_alternative &&
+                saving < (tail_only ? min_tail_saving : min_further_saving))
+                continue;
             if (!only_after && saving > best.saving) {
                 next = best;
                 best = {{kind, a}, count, saving, 0};
@@ -462,7 +469,9 @@ void RuleIndex::file_rules(Key& key, const Needs& needs, std::shared_ptr<const N
         Grouping& grouping = scratch_.grouping;
         group(needs, rules, key.kind, key.argument, grouping);
         grouping.sorted.first_rule = first_rule;
-        fill_lazily(key, grouping);
+        const std::uint32_t unkeyed = tail_key(needs, grouping.sorted.unkeyed, taken, first_rule, arity);
+        fill_lazily(key, grouping, unkeyed);
+        if (unkeyed != end_of_list) key.next = tail_next;
         return;
     }
     Grouping grouping;
@@ -487,10 +496,27 @@ void RuleIndex::file_rules(Key& key, const Needs& needs, std::shared_ptr<const N
     waiting.first_next = key.next;
 }
 
+std::uint32_t RuleIndex::tail_key(const Needs& needs, std::span<const std::uint32_t> rules,
+                                  std::span<const Way> taken, std::uint32_t first_rule, std::uint32_t arity) {
+    const Choice choice = choose(needs, rules, taken, arity, true, true);
+    if (choice.count < min_keyed_rules) return end_of_list;
+    Key tail;
+    tail.kind = choice.way.kind;
+    tail.argument = choice.way.argument;
+    Grouping grouping;
+    group(needs, rules, tail.kind, tail.argument, grouping);
+    const Sorted& sorted = grouping.sorted;
+    fill(tail, grouping, [&](std::uint32_t g, bool) {
+        return add_group(first_rule, sorted.unkeyed, sorted.own_of(g));
+    });
+    seconds_.push_back(tail);
+    return by_tail + static_cast<std::uint32_t>(seconds_.size() - 1);
+}
+
 // The groups of a word key are made as calls first bring their words, but for that of the rules
 // that require nothing, which nearly every call of a word no rule names needs. A call's shape is
 // nearly always one of a few, so the groups of a shape key are all made at once.
-void RuleIndex::fill_lazily(Key& key, Grouping& grouping) {
+void RuleIndex::fill_lazily(Key& key, Grouping& grouping, std::uint32_t unkeyed) {
     const Sorted& sorted = grouping.sorted;
     const bool by_alternative = by_shape(key.kind);
     const auto head = static_cast<std::uint32_t>(kept_words_.size());
@@ -510,6 +536,7 @@ void RuleIndex::fill_lazily(Key& key, Grouping& grouping) {
         std::copy(sorted.own.begin(), sorted.own.end(), words + own);
     }
     fill(key, grouping, [&](std::uint32_t g, bool in_slots) {
+        if (g == 0 && unkeyed != end_of_list) return unkeyed;
         if (!in_slots) return add_group(sorted.first_rule, sorted.unkeyed, sorted.own_of(g));
         return unmade + pairs + 2 * (g - 1);
     });

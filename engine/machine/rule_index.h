@@ -97,6 +97,10 @@ public:
         if (entry.first.kind == KeyKind::none) return entry.all;
         std::uint32_t at = lookup(entry.first, args);
         for (std::uint32_t next = entry.first.next; next != end_of_list;) {
+            if (next == tail_next) {
+                if (at >= by_tail) at = lookup(seconds_[at - by_tail], args);
+                break;
+            }
             const std::uint32_t further = next + at;
             if (!seconds_[further].made) make_further(further);
             const Key& key = seconds_[further];
@@ -134,6 +138,11 @@ private:
         // rule that takes two elements apart, or one and the end, is filed by it.
         rest_alternative,
     };
+    // A way that no further way follows may have its group of the rules that require nothing
+    // sorted once more, by the shape of a list's tail: its Key has tail_next for next, and that
+    // group's position, from by_tail on, names the Key of the tail in seconds_.
+    static constexpr std::uint32_t tail_next = 0xFFFFFFFEu;
+    static constexpr std::uint32_t by_tail = 0x40000000u;
     static bool by_shape(KeyKind kind) {
         return kind == KeyKind::alternative || kind == KeyKind::first_alternative ||
                kind == KeyKind::rest_alternative;
@@ -241,7 +250,12 @@ private:
         double next_saving = 0;  // of the way that would pay most after it
     };
     Choice choose(const Needs& needs, std::span<const std::uint32_t> rules, std::span<const Way> taken,
-                  std::uint32_t arity, bool by_tail = false);
+                  std::uint32_t arity, bool tail_too = false, bool tail_only = false);
+    // Where it pays, a Key of a list's tail for the rules given (those that require no word of a
+    // last way), added to seconds_, and its place as a position (from by_tail on); else
+    // end_of_list.
+    std::uint32_t tail_key(const Needs& needs, std::span<const std::uint32_t> rules,
+                           std::span<const Way> taken, std::uint32_t first_rule, std::uint32_t arity);
 
     // A relation is read in up to three ways: the rules of a group of one way are sorted again by
     // the way that leaves out most of them, where that is enough to pay (Role is "subject", then
@@ -393,7 +407,7 @@ private:
     std::uint32_t add_group(std::uint32_t first_rule, std::span<const std::uint32_t> unkeyed,
                             std::span<const std::uint32_t> own);
     std::uint32_t make_group(Slot& slot);
-    void fill_lazily(Key& key, Grouping& grouping);
+    void fill_lazily(Key& key, Grouping& grouping, std::uint32_t unkeyed = end_of_list);
     std::uint32_t filed(std::uint32_t rule) const { return filed_as_.empty() ? rule : filed_as_[rule]; }
     void file_rules(Key& key, const Needs& needs, std::shared_ptr<const Needs> shared,
                     std::span<const std::uint32_t> rules, std::vector<Way> taken, std::uint32_t first_rule,

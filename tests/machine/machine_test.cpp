@@ -102,6 +102,14 @@ public:
     std::vector<PatternCase> pattern_cases();
     // Word lists for length_reading, in the same way.
     std::vector<PatternCase> length_cases();
+    // A role and words for role_length_reading, with its readings and the rules that give them.
+    struct RoleLengthCase {
+        const char* role;
+        std::vector<const char*> words;
+        std::vector<std::string> readings;
+        std::vector<std::uint32_t> rules;
+    };
+    std::vector<RoleLengthCase> role_length_cases();
     // The candidates of keyed calls, from an index whose lists hold rule r as base + step * r.
     void keyed_candidates(RuleIndex& index, std::uint32_t base, std::uint32_t step);
 
@@ -181,9 +189,10 @@ std::vector<MachineTest::PatternCase> MachineTest::length_cases() {
         return front;
     };
     return {
-        // A first word that a rule names: its rules are not sorted by the tail, and the rule of
-        // one word stays among its candidates, as the rules of two words do with 乙 子.
-        {word_list(*this, {"甲"}), {"any", "first", "one"}, rules_with({0, 1}, rules_with(two_rules, {19}))},
+        // A first word that a rule names: its rules are sorted by the second word, and those of
+        // no second word by the tail, so one word alone tries no rule of two; the group of a
+        // second word is not, and the rule of one word stays among the candidates of 乙 子.
+        {word_list(*this, {"甲"}), {"any", "first", "one"}, {0, 1, 19}},
         {word_list(*this, {"書"}), {"any", "one"}, {0, 19}},
         {word_list(*this, {"書", "筆"}), with({"any"}, two), rules_with({0}, two_rules)},
         {word_list(*this, {"書", "丑"}), with({"any", "second"}, two), rules_with({0, 8}, two_rules)},
@@ -192,6 +201,27 @@ std::vector<MachineTest::PatternCase> MachineTest::length_cases() {
          with({"any", "first", "second"}, two),
          rules_with({0, 2, 7}, rules_with(two_rules, {19}))},
         {word_list(*this, {}), {"any"}, {0}},
+    };
+}
+
+std::vector<MachineTest::RoleLengthCase> MachineTest::role_length_cases() {
+    // Rule 0 takes any call, 1 to 6 name a role, 7 to 14 take two words or more, 15 one word.
+    // Only the rules of no role are sorted by the tail: a role's own keep all of them.
+    const std::vector<std::string> two = {
+        "two 1", "two 2", "two 3", "two 4", "two 5", "two 6", "two 7", "two 8"};
+    const std::vector<std::uint32_t> two_rules = {7, 8, 9, 10, 11, 12, 13, 14};
+    auto with = []<typename T>(std::vector<T> front, const std::vector<T>& back) {
+        front.insert(front.end(), back.begin(), back.end());
+        return front;
+    };
+    return {
+        {"r1", {"甲", "乙"}, with({"any", "r1"}, two), with({0, 1}, with(two_rules, {15}))},
+        {"r6", {"甲"}, {"any", "r6", "one"}, with({0, 6}, with(two_rules, {15}))},
+        {"r3", {}, {"any", "r3"}, with({0, 3}, with(two_rules, {15}))},
+        {"x", {"甲", "乙"}, with({"any"}, two), with({0}, two_rules)},
+        {"x", {"甲", "乙", "丙"}, with({"any"}, two), with({0}, two_rules)},
+        {"x", {"甲"}, {"any", "one"}, {0, 15}},
+        {"", {}, {"any"}, {0}},
     };
 }
 
@@ -339,6 +369,11 @@ TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
         std::vector<Value> args = {c.items, 0};
         ASSERT_TRUE(run("length_readings", args));
         EXPECT_EQ(texts(args[1]), c.readings);
+    }
+    for (const RoleLengthCase& c : role_length_cases()) {
+        std::vector<Value> args = {memory.new_text(c.role), word_list(*this, c.words), 0};
+        ASSERT_TRUE(run("role_length_readings", args));
+        EXPECT_EQ(texts(args[2]), c.readings) << c.role << " " << c.words.size();
     }
 }
 
@@ -743,6 +778,18 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
     // the rules of two words are left out for one word, and the rule of one word for two.
     relation = static_cast<std::uint32_t>(machine.find("length_reading"));
     for (const PatternCase& c : length_cases()) EXPECT_EQ(candidates(c.items), c.rules);
+
+    // A role that no rule names, with a single way, has its rules sorted again by the tail.
+    relation = static_cast<std::uint32_t>(machine.find("role_length_reading"));
+    const std::uint32_t role_first = machine_test_program.relations[relation].first_rule;
+    for (const RoleLengthCase& c : role_length_cases()) {
+        std::vector<std::uint32_t> rules;
+        Value args[] = {memory.new_text(c.role), word_list(*this, c.words), 0};
+        const std::uint32_t position = index.candidates(relation, args);
+        for (const std::uint32_t* at = index.lists() + position; *at != RuleIndex::end_of_list; ++at)
+            rules.push_back((*at - base) / step - role_first);
+        EXPECT_EQ(rules, c.rules) << c.role << " " << c.words.size();
+    }
 
     // Read in three ways, a role, then the first word, then the second (after the first, eight
     // rules require a role, the next eight a first word, the eight after them a second word, and

@@ -114,6 +114,10 @@ inline constexpr Relation<In<SyntList>, Out<Strlist>> pattern_readings{"pattern_
 /// calls whose first word no rule names are sorted again by whether a second word follows.
 inline constexpr Relation<In<Senlist>, Out<Text>> length_reading{"length_reading"};
 inline constexpr Relation<In<Senlist>, Out<Strlist>> length_readings{"length_readings"};
+/// (Role, Words, Reading): readings by the role alone, or by how many words there are; the calls
+/// of a role no rule names are sorted again by whether a second word follows.
+inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> role_length_reading{"role_length_reading"};
+inline constexpr Relation<In<Text>, In<Senlist>, Out<Strlist>> role_length_readings{"role_length_readings"};
 inline constexpr Relation<In<Synt>, Out<Text>> shape_name{"shape_name"};
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> two_way_reading{"two_way_reading"};
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Strlist>> two_way_readings{"two_way_readings"};
@@ -928,6 +932,23 @@ void keyed_rules() {
         auto [Words, All] = rules.arguments();
         TextVar R;
         rules.rule("all readings") = {collect(R, {length_reading(Words, R)}, All)};
+    }
+    {
+        Rules<role_length_reading> rules;
+        auto [Role, Words, Reading] = rules.arguments();
+        rules.rule("any") = {Role == Role, Reading == "any"};
+        for (const char* role : {"r1", "r2", "r3", "r4", "r5", "r6"})
+            rules.rule("a role") = {Role == role, Reading == role};
+        for (const char* reading : {"two 1", "two 2", "two 3", "two 4", "two 5", "two 6", "two 7", "two 8"})
+            rules.rule("two words or more") = {Words == cons<Senlist>(_, cons<Senlist>(_, _)),
+                                               Reading == reading};
+        rules.rule("one word") = {Words == cons<Senlist>(_, nil), Reading == "one"};
+    }
+    {
+        Rules<role_length_readings> rules;
+        auto [Role, Words, All] = rules.arguments();
+        TextVar R;
+        rules.rule("all readings") = {collect(R, {role_length_reading(Role, Words, R)}, All)};
     }
     {
         // A membership test that stops at the first equal element.
