@@ -1868,8 +1868,8 @@ bool Machine::looks_up_listed_words(std::uint32_t* head_end) {
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
 template <bool one>
-[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc, const std::uint32_t* call,
-                                                                 const Value* caller) {
+[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(CodePlace& pc, const std::uint32_t* call,
+                                                                 Value* caller) {
     const CallInfo& relation = call_info_[call[0]];
     // The given arguments, as a call makes its frame from the caller's slots.
     Value args[native_call_arguments] = {};
@@ -1888,15 +1888,15 @@ template <bool one>
         return Quick::failed;
     }
     ++calls_;
-    // The produced arguments that the rule keeps; a query that the C++ ran may have moved the
-    // table.
+    // The produced arguments that the rule keeps, in the caller's slots, which stay where they
+    // were: a query that the C++ ran gives back the frames as it found them, but may have moved
+    // the table.
     call = relation_calls_.data() + code_[pc + 1];
-    Value* out = &frames_[fp_ + frame_header];
     // Each list's end is read once: a slot written might be the word it lies in, as far as g++
     // knows.
     pair = call + call[2];
-    for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) out[pair[1]] = args[pair[0]];
-    pc_ = pc + call[4];
+    for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) caller[pair[1]] = args[pair[0]];
+    pc += call[4];
     return Quick::answered;
 }
 
@@ -2724,20 +2724,14 @@ at_op_call:
     goto* dispatch[code[pc]];
 at_op_call_quick_one : {
     const Quick quick = quick_call<true>(pc, relation_calls_.data() + code[pc + 1], f);
-    // The frame is the caller's still, at the same place.
-    if (quick == Quick::answered) {
-        pc = pc_;
-        goto* dispatch[code[pc]];
-    }
+    // The frame is the caller's still, at the same place, and pc is after the call.
+    if (quick == Quick::answered) goto* dispatch[code[pc]];
     if (quick == Quick::failed) goto failure;
     goto at_op_call_sorted;
 }
 at_op_call_quick : {
     const Quick quick = quick_call<false>(pc, relation_calls_.data() + code[pc + 1], f);
-    if (quick == Quick::answered) {
-        pc = pc_;
-        goto* dispatch[code[pc]];
-    }
+    if (quick == Quick::answered) goto* dispatch[code[pc]];
     if (quick == Quick::failed) goto failure;
 }
 at_op_call_sorted:

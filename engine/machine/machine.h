@@ -156,15 +156,15 @@ private:
     bool select_rule(std::uint32_t candidate);
     class HeadWords;
     bool copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads);
-    enum class Quick { declined, answered, failed };
-    // `one`: the call has one given argument, in a slot.
-    template <bool one>
-    Quick quick_call(std::uint32_t pc, const std::uint32_t* call, const Value* caller);
-    std::uint32_t first_candidate(std::uint32_t relation);
     // A place in the code as the interpreter loops hold it: full width, so that an operand at a
     // fixed distance from it is read in one instruction, with no 32-bit sum to widen first. The
     // end of a list of candidates is -1, the place before the heads.
     using CodePlace = std::ptrdiff_t;
+    enum class Quick { declined, answered, failed };
+    // `one`: the call has one given argument, in a slot. Answered, pc is moved on past the call.
+    template <bool one>
+    Quick quick_call(CodePlace& pc, const std::uint32_t* call, Value* caller);
+    std::uint32_t first_candidate(std::uint32_t relation);
     template <std::uint32_t op>
     bool pure_step(const std::uint32_t* code, CodePlace& pc, Value* f);
     bool equals_literal(Value text, Value literal, std::uint32_t words) const;
