@@ -1868,8 +1868,8 @@ bool Machine::looks_up_listed_words(std::uint32_t* head_end) {
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
 template <bool one>
-[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(std::uint32_t pc, const std::uint32_t* call,
-                                                                 const Value* caller) {
+[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(CodePlace& pc, const std::uint32_t* call,
+                                                                 Value* caller) {
     const CallInfo& relation = call_info_[call[0]];
     // The given arguments, as a call makes its frame from the caller's slots.
     Value args[native_call_arguments] = {};
@@ -1888,15 +1888,15 @@ template <bool one>
         return Quick::failed;
     }
     ++calls_;
-    // The produced arguments that the rule keeps; a query that the C++ ran may have moved the
-    // table.
+    // The produced arguments that the rule keeps, in the caller's slots, which stay where they
+    // were: a query that the C++ ran gives back the frames as it found them, but may have moved
+    // the table.
     call = relation_calls_.data() + code_[pc + 1];
-    Value* out = &frames_[fp_ + frame_header];
     // Each list's end is read once: a slot written might be the word it lies in, as far as g++
     // knows.
     pair = call + call[2];
-    for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) out[pair[1]] = args[pair[0]];
-    pc_ = pc + call[4];
+    for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) caller[pair[1]] = args[pair[0]];
+    pc += call[4];
     return Quick::answered;
 }
 
@@ -1982,8 +1982,9 @@ template <bool one>
 
 // The reads that most rules make, of a word alone or of nothing given, go their own short ways.
 // Which way a read takes, and which of its produced arguments the rule keeps, are worked out at
-// its first run and written into the machine's copy of its given mask (read_form).
-void Machine::fact_scan(std::uint32_t pc) {
+// its first run and written into the machine's copy of its given mask (read_form). Each way gives
+// back the place after the read, or 0 when the read found nothing.
+std::uint32_t Machine::fact_scan(std::uint32_t pc) {
     if constexpr (!reference_build) {
         const std::uint32_t* code = code_.data();
         std::uint32_t form = code[pc + 2];
@@ -1992,7 +1993,7 @@ void Machine::fact_scan(std::uint32_t pc) {
         if ((form & read_of_word) != 0) return read_word(pc, kind, form >> read_kept_shift & read_given);
         if ((form & read_of_kind) != 0) return read_kind(pc, kind, form >> read_kept_shift & read_given);
     }
-    read_facts(pc);
+    return read_facts(pc);
 }
 
 std::uint32_t Machine::sort_read(std::uint32_t pc) {
@@ -2015,37 +2016,38 @@ std::uint32_t Machine::sort_read(std::uint32_t pc) {
 // word read a little before, with no fact of the kind changed since, find its one fact, keep none
 // of its arguments and need no cursor: the rest is a function of its own, so that this one needs
 // no frame for a call.
-[[gnu::always_inline]] inline void Machine::read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
+[[gnu::always_inline]] inline std::uint32_t Machine::read_word(std::uint32_t pc, FactKind kind,
+                                                               std::uint32_t kept) {
     const Value word = operand(code_[pc + 3]);
-    read_word(pc, kind, kept, word, heap_.text(word));
+    return read_word(pc, kind, kept, word, heap_.text(word));
 }
 
-[[gnu::always_inline]] inline void Machine::read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept,
-                                                      Value word, const char* text) {
+[[gnu::always_inline]] inline std::uint32_t Machine::read_word(std::uint32_t pc, FactKind kind,
+                                                               std::uint32_t kept, Value word,
+                                                               const char* text) {
     const FactStore::WordFact* known = facts_.known_first_of_word(kind, text);
     if (known == nullptr || kept != 0 || known->more) return look_up_word(pc, kind, kept, word, known);
-    pc_ = pc + 3 + fact_kind_info(kind).arity;
+    return pc + 3 + fact_kind_info(kind).arity;
 }
 
 // Known is the read's answer where that was known, and then the read has been counted; where it
 // was not, looking it up counts it.
-void Machine::look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
-                           const FactStore::WordFact* known) {
+std::uint32_t Machine::look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
+                                    const FactStore::WordFact* known) {
     const FactStore::WordFact found =
         known != nullptr ? *known : facts_.look_up_first_of_word(kind, heap_.text(word));
     if (found.fact == FactStore::no_fact) {
-        pc_ = 0;
-        return;
+        return 0;
     }
     if (kept != 0 || found.more) return read_rest_of_word(pc, kind, kept, word, found);
-    pc_ = pc + 3 + fact_kind_info(kind).arity;
+    return pc + 3 + fact_kind_info(kind).arity;
 }
 
 // The produced arguments that the rule keeps are copied out, straight to their slots; where the
 // kind's chain goes on, a point to resume at is left.
-[[gnu::always_inline]] inline void Machine::read_rest_of_word(std::uint32_t pc, FactKind kind,
-                                                              std::uint32_t kept, Value word,
-                                                              FactStore::WordFact found) {
+[[gnu::always_inline]] inline std::uint32_t Machine::read_rest_of_word(std::uint32_t pc, FactKind kind,
+                                                                       std::uint32_t kept, Value word,
+                                                                       FactStore::WordFact found) {
     const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
     if (kept != 0) facts_.copy_of_word(kind, found.fact, kept, &slot(0), code_.data() + pc + 3);
     if (found.more) {
@@ -2064,7 +2066,7 @@ void Machine::look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, 
             resume_read_later(pc, memory_top, facts_.keep_reading_word(kind, found.fact, word));
         }
     }
-    pc_ = pc + 3 + fact_kind_info(kind).arity;
+    return pc + 3 + fact_kind_info(kind).arity;
 }
 
 // Whether no fact of the kind has changed since the read of the word_tail point: then its cursor,
@@ -2108,9 +2110,9 @@ void Machine::open_word_tails() {
 
 // A read sorted as one of a word alone (read_of_word) that has not failed at once, with its kind,
 // its form, its word and the word's text as execute() has taken them for the word filter.
-void Machine::read_of_word_at(std::uint32_t pc, FactKind kind, std::uint32_t form, Value word,
-                              const char* text) {
-    read_word(pc, kind, form >> read_kept_shift & read_given, word, text);
+std::uint32_t Machine::read_of_word_at(std::uint32_t pc, FactKind kind, std::uint32_t form, Value word,
+                                       const char* text) {
+    return read_word(pc, kind, form >> read_kept_shift & read_given, word, text);
 }
 
 // Leaves a choice point from which the read at pc goes on to its next answer through `cursor`.
@@ -2121,7 +2123,7 @@ void Machine::read_of_word_at(std::uint32_t pc, FactKind kind, std::uint32_t for
     last_resource_ = cp_top_;
 }
 
-void Machine::read_facts(std::uint32_t pc) {
+std::uint32_t Machine::read_facts(std::uint32_t pc) {
     const std::uint32_t* code = code_.data();
     auto kind = static_cast<FactKind>(code[pc + 1]);
     std::uint32_t mask = code[pc + 2] & read_given;
@@ -2150,15 +2152,13 @@ void Machine::read_facts(std::uint32_t pc) {
                   ? facts_.first_answer_of_word(kind, given[0], answer, wanted, cursor)
                   : facts_.first_answer(
                         kind, mask, given_args, answer, code[pc] == op_fact_remove, wanted, cursor))) {
-            pc_ = 0;
-            return;
+            return 0;
         }
         if (cursor != FactStore::no_cursor) resume_read_later(pc, memory_top, cursor);
         for (std::uint32_t i = 0; i < info.arity; ++i) {
             if (!(mask & (1u << i))) set(operands[i], args[i]);
         }
-        pc_ = pc + 3 + info.arity;
-        return;
+        return pc + 3 + info.arity;
     }
     Value given[max_fact_arity];
     for (std::uint32_t i = 0; i < info.arity; ++i) {
@@ -2168,8 +2168,7 @@ void Machine::read_facts(std::uint32_t pc) {
     ChoicePoint cp{fact, fp_, pc, heap_.memory().top(), frame_top_, cursor, 0, 0};
     if (!fact_next(cp)) {
         facts_.close(cursor);
-        pc_ = 0;
-        return;
+        return 0;
     }
     if (facts_.at_end(cursor)) {
         facts_.close(cursor);
@@ -2178,20 +2177,19 @@ void Machine::read_facts(std::uint32_t pc) {
         push(cp);
         last_resource_ = cp_top_;
     }
-    pc_ = pc + 3 + info.arity;
+    return pc + 3 + info.arity;
 }
 
 // A read that gives nothing: only the produced arguments that the rule keeps are copied out, and
 // written to their slots.
-void Machine::read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
+std::uint32_t Machine::read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept) {
     const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
     FactStore::CursorId cursor;
     if (!facts_.first_answer_of_kind(kind, kept, &slot(0), code_.data() + pc + 3, cursor)) {
-        pc_ = 0;
-        return;
+        return 0;
     }
     if (cursor != FactStore::no_cursor) resume_read_later(pc, memory_top, cursor);
-    pc_ = pc + 3 + fact_kind_info(kind).arity;
+    return pc + 3 + fact_kind_info(kind).arity;
 }
 
 // The next fact of a fact choice point, written to the slots of the instruction at cp.pc.
@@ -2724,20 +2722,14 @@ at_op_call:
     goto* dispatch[code[pc]];
 at_op_call_quick_one : {
     const Quick quick = quick_call<true>(pc, relation_calls_.data() + code[pc + 1], f);
-    // The frame is the caller's still, at the same place.
-    if (quick == Quick::answered) {
-        pc = pc_;
-        goto* dispatch[code[pc]];
-    }
+    // The frame is the caller's still, at the same place, and pc is after the call.
+    if (quick == Quick::answered) goto* dispatch[code[pc]];
     if (quick == Quick::failed) goto failure;
     goto at_op_call_sorted;
 }
 at_op_call_quick : {
     const Quick quick = quick_call<false>(pc, relation_calls_.data() + code[pc + 1], f);
-    if (quick == Quick::answered) {
-        pc = pc_;
-        goto* dispatch[code[pc]];
-    }
+    if (quick == Quick::answered) goto* dispatch[code[pc]];
     if (quick == Quick::failed) goto failure;
 }
 at_op_call_sorted:
@@ -2913,8 +2905,7 @@ at_op_not_read : {
     const std::uint32_t height = cp_top_, top = memory_.top();
     f[code[pc + 1]] = height;
     f[code[pc + 4]] = height + 1;
-    fact_scan(read);
-    if (pc_ != 0) {
+    if (fact_scan(read) != 0) {
         cut(height);
         goto failure;
     }
@@ -2969,7 +2960,7 @@ at_op_fact_read:
         const Value word = operand(code[pc + 3]);
         const char* text = heap_.text(word);
         if (word_read_fails_at_once(kind, text)) goto failure;
-        read_of_word_at(pc, kind, form, word, text);
+        pc = read_of_word_at(pc, kind, form, word, text);
     } else if (!reference_build && (form & read_of_kind) != 0) {
         // A read that gives nothing fails at once only on a kind without facts.
         const auto kind = static_cast<FactKind>(code[pc + 1]);
@@ -2977,13 +2968,12 @@ at_op_fact_read:
             facts_.note_read(kind);
             goto failure;
         }
-        read_kind(pc, kind, form >> read_kept_shift & read_given);
+        pc = read_kind(pc, kind, form >> read_kept_shift & read_given);
     } else {
         if (!reference_build && read_fails_at_once(pc)) goto failure;
-        fact_scan(pc);
+        pc = fact_scan(pc);
     }
-    if (pc_ == 0) goto failure;
-    pc = pc_;
+    if (pc == 0) goto failure;
     goto* dispatch[code[pc]];
 at_op_fact_add : {
     auto kind = static_cast<FactKind>(code[pc + 1]);

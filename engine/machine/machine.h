@@ -156,15 +156,15 @@ private:
     bool select_rule(std::uint32_t candidate);
     class HeadWords;
     bool copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads);
-    enum class Quick { declined, answered, failed };
-    // `one`: the call has one given argument, in a slot.
-    template <bool one>
-    Quick quick_call(std::uint32_t pc, const std::uint32_t* call, const Value* caller);
-    std::uint32_t first_candidate(std::uint32_t relation);
     // A place in the code as the interpreter loops hold it: full width, so that an operand at a
     // fixed distance from it is read in one instruction, with no 32-bit sum to widen first. The
     // end of a list of candidates is -1, the place before the heads.
     using CodePlace = std::ptrdiff_t;
+    enum class Quick { declined, answered, failed };
+    // `one`: the call has one given argument, in a slot. Answered, pc is moved on past the call.
+    template <bool one>
+    Quick quick_call(CodePlace& pc, const std::uint32_t* call, Value* caller);
+    std::uint32_t first_candidate(std::uint32_t relation);
     template <std::uint32_t op>
     bool pure_step(const std::uint32_t* code, CodePlace& pc, Value* f);
     bool equals_literal(Value text, Value literal, std::uint32_t words) const;
@@ -184,25 +184,27 @@ private:
     // and bodies have places of their own in one table of handlers.
     static constexpr std::uint32_t head_op = op_count;
     void exit_relation();
-    void fact_scan(std::uint32_t pc);
-    void read_of_word_at(std::uint32_t pc, FactKind kind, std::uint32_t form, Value word, const char* text);
+    std::uint32_t fact_scan(std::uint32_t pc);
+    std::uint32_t read_of_word_at(std::uint32_t pc, FactKind kind, std::uint32_t form, Value word,
+                                  const char* text);
     // The machine's copy of a fact read's given mask, once the read has run: the mask in its low
     // bits, then the produced arguments that the rule keeps, and which short way the read takes.
     static constexpr std::uint32_t read_given = 0xFFu, read_kept_shift = 8, read_of_word = 1u << 16,
                                    read_of_kind = 1u << 17, read_sorted = 1u << 18;
     static_assert(max_fact_arity <= 8);
     [[gnu::noinline]] std::uint32_t sort_read(std::uint32_t pc);
-    void read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept);
-    void read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word, const char* text);
-    [[gnu::noinline]] void look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
-                                        const FactStore::WordFact* known);
-    void read_rest_of_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
-                           FactStore::WordFact found);
+    std::uint32_t read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept);
+    std::uint32_t read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
+                            const char* text);
+    [[gnu::noinline]] std::uint32_t look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept,
+                                                 Value word, const FactStore::WordFact* known);
+    std::uint32_t read_rest_of_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
+                                    FactStore::WordFact found);
     bool read_fails_at_once(CodePlace pc);
     bool word_read_fails_at_once(FactKind kind, const char* text);
     bool fact_next(ChoicePoint& cp);
     [[gnu::noinline]] bool next_fact_of_any_read(ChoicePoint& cp);
-    [[gnu::noinline]] void read_facts(std::uint32_t pc);
+    [[gnu::noinline]] std::uint32_t read_facts(std::uint32_t pc);
     void resume_read_later(std::uint32_t pc, std::uint32_t memory_top, FactStore::CursorId cursor);
     // The lowest place in cps_ that a word_tail point may hold, none_held for none.
     static constexpr std::uint32_t none_held = 0xFFFFFFFFu;
@@ -210,7 +212,7 @@ private:
     bool word_tail_unchanged(const ChoicePoint& cp) const;
     void open_word_tail(ChoicePoint& cp);
     void open_word_tails();
-    [[gnu::noinline]] void read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept);
+    [[gnu::noinline]] std::uint32_t read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept);
     static constexpr std::int32_t looked_up_by_key = -1, none_remembered = -2, known_failure = -3,
                                   known_answer = -4, not_remembered = -5;
     struct CallInfo;
