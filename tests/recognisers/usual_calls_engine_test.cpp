@@ -27,6 +27,7 @@ bool is_title_0(Machine& m, Value* args, std::uint32_t given);
 bool is_date_noun_0(Machine& m, Value* args, std::uint32_t given);
 bool get_cons_list_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool handle_word_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool real_adj_0(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::global
 
 namespace talmo::natives::bCEP1 {
@@ -531,6 +532,40 @@ TEST_F(UsualCalls, TheHeadNounTestIsTheRulesTest) {
         const std::vector<bool> quick_reads = testing::kinds_read(machine().facts());
         facts.reset_stamps();
         EXPECT_EQ(run("null_adjs_cond", args), holds);
+        EXPECT_EQ(quick_reads, testing::kinds_read(machine().facts()));
+    }
+}
+
+// A true adjective is an ASCII word that is its own adjective, whatever change_adj says of it,
+// or an adjective with no change_adj fact; an ASCII word with another English goes by the second.
+TEST_F(UsualCalls, ATrueAdjectiveIsTheRulesTrueAdjective) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    for (const char* word : {"OK", "UP"}) add(f_is_adjective, {text(word), text(word)});
+    add(f_is_adjective, {text("cool"), text("nice")});
+    add(f_is_adjective, {text("hot"), text("warm")});
+    add(f_is_adjective, {text("大"), text("big")});
+    add(f_is_adjective, {text("新"), text("new")});
+    for (const char* word : {"UP", "hot", "新"}) add(f_change_adj, {text(word), text("x")});
+    add(f_is_noun, {text("書"), text("book")});
+    const std::pair<const char*, bool> cases[] = {
+        {"OK", true},
+        {"UP", true},
+        {"cool", true},
+        {"hot", false},
+        {"大", true},
+        {"新", false},
+        {"書", false},
+        {"", false},
+    };
+    FactStore& facts = machine().facts();
+    for (const auto& [word, holds] : cases) {
+        SCOPED_TRACE(word);
+        facts.reset_stamps();
+        std::vector<Value> args{text(word)};
+        EXPECT_EQ(natives::global::real_adj_0(machine(), args.data(), 0b1), holds);
+        const std::vector<bool> quick_reads = testing::kinds_read(machine().facts());
+        facts.reset_stamps();
+        EXPECT_EQ(run("real_adj_0", args), holds);
         EXPECT_EQ(quick_reads, testing::kinds_read(machine().facts()));
     }
 }
