@@ -1,6 +1,7 @@
 // The key list: BIG5 characters, ASCII runs that belong together, quoted stretches, and the few
 // rewrites that key-by-key lookup needs.
 #include "tests/lexical-keys/lexical_fixture.h"
+#include "tests/support/compound.h"
 
 namespace talmo::testing {
 namespace {
@@ -330,10 +331,7 @@ TEST_F(KeyList, PhraseEndsAndTrailingRepetitions) {
 TEST_F(KeyList, MeaningsOfTheFirstClassOfANumber) {
     WorkingMemory& memory = machine().memory();
     auto node = [&](Value alternative, std::initializer_list<Value> args) {
-        const Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
-        int i = 1;
-        for (Value arg : args) memory.words(term)[i++] = arg;
-        return term;
+        return compound_in(memory, alternative, args);
     };
     auto meanings = [&](const char* english) {
         return node(alt_cons, {node(alt_mean, {text(english), text("")}), nil_value});

@@ -176,44 +176,41 @@ Value word_list(MachineTest& t, std::vector<const char*> words, bool ambiguous_f
     return list;
 }
 
+// The front list with the back one after it.
+template <typename T>
+static std::vector<T> with(std::vector<T> front, const std::vector<T>& back) {
+    front.insert(front.end(), back.begin(), back.end());
+    return front;
+}
+
 std::vector<MachineTest::PatternCase> MachineTest::length_cases() {
-    // Rules 1 to 6 name a first word, 7 to 12 a second, 13 to 18 take two words or more, 19 one.
+    // In the relation's order, the candidates at 1 to 6 name a first word, those at 7 to 12 a
+    // second, those at 13 to 18 take two words or more, and the one at 19 one word.
     const std::vector<std::string> two = {"two 1", "two 2", "two 3", "two 4", "two 5", "two 6"};
-    auto with = [](std::vector<std::string> front, const std::vector<std::string>& back) {
-        front.insert(front.end(), back.begin(), back.end());
-        return front;
-    };
     const std::vector<std::uint32_t> two_rules = {13, 14, 15, 16, 17, 18};
-    auto rules_with = [](std::vector<std::uint32_t> front, const std::vector<std::uint32_t>& back) {
-        front.insert(front.end(), back.begin(), back.end());
-        return front;
-    };
     return {
         // A first word that a rule names: its rules are sorted by the second word, and those of
         // no second word by the tail, so one word alone tries no rule of two; the group of a
         // second word is not, and the rule of one word stays among the candidates of 乙 子.
         {word_list(*this, {"甲"}), {"any", "first", "one"}, {0, 1, 19}},
         {word_list(*this, {"書"}), {"any", "one"}, {0, 19}},
-        {word_list(*this, {"書", "筆"}), with({"any"}, two), rules_with({0}, two_rules)},
-        {word_list(*this, {"書", "丑"}), with({"any", "second"}, two), rules_with({0, 8}, two_rules)},
-        {word_list(*this, {"書", "筆", "墨"}), with({"any"}, two), rules_with({0}, two_rules)},
+        {word_list(*this, {"書", "筆"}), with({"any"}, two), with({0}, two_rules)},
+        {word_list(*this, {"書", "丑"}), with({"any", "second"}, two), with({0, 8}, two_rules)},
+        {word_list(*this, {"書", "筆", "墨"}), with({"any"}, two), with({0}, two_rules)},
         {word_list(*this, {"乙", "子"}),
          with({"any", "first", "second"}, two),
-         rules_with({0, 2, 7}, rules_with(two_rules, {19}))},
+         with({0, 2, 7}, with(two_rules, {19}))},
         {word_list(*this, {}), {"any"}, {0}},
     };
 }
 
 std::vector<MachineTest::RoleLengthCase> MachineTest::role_length_cases() {
-    // Rule 0 takes any call, 1 to 6 name a role, 7 to 14 take two words or more, 15 one word.
+    // In the relation's order, the candidate at 0 takes any call, those at 1 to 6 name a role,
+    // those at 7 to 14 take two words or more, and the one at 15 one word.
     // Only the rules of no role are sorted by the tail: a role's own keep all of them.
     const std::vector<std::string> two = {
         "two 1", "two 2", "two 3", "two 4", "two 5", "two 6", "two 7", "two 8"};
     const std::vector<std::uint32_t> two_rules = {7, 8, 9, 10, 11, 12, 13, 14};
-    auto with = []<typename T>(std::vector<T> front, const std::vector<T>& back) {
-        front.insert(front.end(), back.begin(), back.end());
-        return front;
-    };
     return {
         {"r1", {"甲", "乙"}, with({"any", "r1"}, two), with({0, 1}, with(two_rules, {15}))},
         {"r6", {"甲"}, {"any", "r6", "one"}, with({0, 6}, with(two_rules, {15}))},

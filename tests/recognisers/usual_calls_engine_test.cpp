@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/machine/terms.h"
+#include "tests/support/compound.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/fact_reads.h"
 
@@ -792,10 +793,7 @@ protected:
     Value phrase_of(const char* head, bool modified) {
         WorkingMemory& memory = machine().memory();
         auto node = [&](Value alternative, std::initializer_list<Value> args) {
-            const Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
-            int i = 1;
-            for (Value arg : args) memory.words(term)[i++] = arg;
-            return term;
+            return compound_in(memory, alternative, args);
         };
         const Value modifiers =
             modified ? node(alt_cons, {node(synt::adjective, {text("三")}), nil_value}) : nil_value;
@@ -1313,10 +1311,7 @@ TEST_F(LeadingWords, ClauseRefusalsReadTheVerbAsTheRulesDo) {
     add(f_is_adjective, {text("大"), text("big")});
     WorkingMemory& memory = machine().memory();
     auto node = [&](Value alternative, std::initializer_list<Value> args) {
-        const Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
-        int i = 1;
-        for (Value arg : args) memory.words(term)[i++] = arg;
-        return term;
+        return compound_in(memory, alternative, args);
     };
     auto list = [&](std::initializer_list<Value> items) {
         Value result = nil_value;

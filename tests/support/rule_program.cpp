@@ -1,5 +1,6 @@
 #include "tests/support/rule_program.h"
 
+#include "tests/support/compound.h"
 #include "tools/common/codepage.h"
 
 namespace talmo::testing {
@@ -55,10 +56,7 @@ Value RuleProgram::word_list(const std::vector<std::string>& words) {
 }
 
 Value RuleProgram::compound(Value alternative, std::initializer_list<Value> args) {
-    Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
-    int i = 1;
-    for (Value arg : args) memory.words(term)[i++] = arg;
-    return term;
+    return compound_in(memory, alternative, args);
 }
 
 Value RuleProgram::single(std::string_view word) { return compound(1, {text(word)}); }

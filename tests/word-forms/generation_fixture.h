@@ -13,6 +13,7 @@
 #include "engine/machine/machine.h"
 #include "engine/machine/terms.h"
 #include "engine/platform/platform.h"
+#include "tests/support/compound.h"
 #include "tools/common/codepage.h"
 
 namespace talmo::testing {
@@ -44,10 +45,7 @@ protected:
     }
     std::string utf8(Value value) { return codepage::big5_to_utf8(heap.text_view(value)); }
     Value node(Value alternative, std::initializer_list<Value> args) {
-        Value term = memory.new_compound(alternative, static_cast<int>(args.size()));
-        int i = 1;
-        for (Value arg : args) memory.words(term)[i++] = arg;
-        return term;
+        return compound_in(memory, alternative, args);
     }
     Value leaf(Value alternative, std::string_view word) { return node(alternative, {text(word)}); }
     Value list(std::initializer_list<Value> items) { return build_list(memory, std::vector<Value>(items)); }
