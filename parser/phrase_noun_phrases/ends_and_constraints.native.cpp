@@ -1,7 +1,9 @@
 // Whether a head noun takes the modifiers before it, asked of every noun phrase the parser builds.
 // With no modifiers, as most heads have, every rule but one fails at its look for a modifier, some
 // after a feature test of the head, all of the noun class; its rules take a frame and some two
-// dozen heads to find that out. The reference build runs the rules themselves.
+// dozen heads to find that out. The reference build runs the rules themselves. Small tests of the
+// same module's attributes and verbs are whole versions here too, each with the reads of its rules
+// in their order.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <cstdint>
@@ -30,3 +32,40 @@ bool adjs_noun_constraint_0_quick(Machine& m, Value* args, std::uint32_t) {
 }
 
 }  // namespace talmo::natives::global
+
+namespace talmo::natives::bCEP0 {
+
+// Noun: a noun of letter f or of letter h, tested in that order.
+bool f_or_h(Machine& m, Value* args, std::uint32_t) {
+    return global::has_class_letter(m, "noun", args[0], 'f') ||
+           global::has_class_letter(m, "noun", args[0], 'h');
+}
+
+// Words: refuses 所有, a noun and 的 as the first three plain words, with the noun's one read.
+bool adj_prior_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    Value words = args[0];
+    Value noun = 0;
+    constexpr std::string_view all = "\xA9\xD2\xA6\xB3";  // 所有
+    constexpr std::string_view de = "\xAA\xBA";           // 的
+    for (int i = 0; i < 3; ++i, words = heap.argument(words, 1)) {
+        if (heap.alternative(words) != alt_cons) return true;
+        const Value item = heap.argument(words, 0);
+        if (heap.alternative(item) != sen::single) return true;
+        const Value word = heap.argument(item, 0);
+        if (i == 1) {
+            noun = word;
+        } else if (heap.text_view(word) != (i == 0 ? all : de)) {
+            return true;
+        }
+    }
+    return !has_fact_of(m, f_is_noun, noun);
+}
+
+// Verb, Role: in a clause, refuses a verb of letter p.
+bool cls_verb_cons(Machine& m, Value* args, std::uint32_t) {
+    return m.heap().text_view(args[1]) != "cls_predicator" ||
+           !global::has_class_letter(m, "verb", args[0], 'p');
+}
+
+}  // namespace talmo::natives::bCEP0

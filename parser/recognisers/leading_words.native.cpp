@@ -4,7 +4,8 @@
 // a failure. These give the same answer in place. Where a rule would read a fact or call a
 // recogniser, as only a few of the words do, the quick versions among them leave the call to the
 // rules; the surname test sees from the store's filter that its word has no fact to read. The
-// reference build runs the rules themselves.
+// surname test of a name and its void character, which read one noun fact or one void fact, are
+// here too. The reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <array>
@@ -344,6 +345,17 @@ bool noun_constraint_quick(Machine& m, Value* args, std::uint32_t) {
         return false;
     }
     return true;
+}
+
+// Word: a surname by the surname test of a name, a word with no noun reading, or 張 or 王.
+bool is_surname0(Machine& m, Value* args, std::uint32_t) {
+    if (!has_fact_of(m, f_is_noun, args[0])) return true;
+    return is_one_of(m.heap().text_view(args[0]), {"\xB1\x69", "\xA4\xFD"});  // 張, 王
+}
+
+// Surname, Last: the surname passes that test, or else the last character has a void reading.
+bool check_void(Machine& m, Value* args, std::uint32_t given) {
+    return is_surname0(m, args, given) || has_fact_of(m, f_is_void, args[1]);
 }
 
 }  // namespace bCEP6
