@@ -2,8 +2,8 @@
 // list, two feature letters and a few endings settle it. Its rules take a frame, a call for each
 // test and a choice point for each ending; this gives the same answer with the same reads, those
 // of the noun letters alone. The reference build runs the rules themselves, as does a program
-// whose feature test has rules of its own. Two refusals of the noun phrase lists, of a postposed
-// noun and of a list that a surname begins, are whole versions here too.
+// whose feature test has rules of its own. Three refusals of the noun phrase lists, of a postposed
+// noun or adjective and of a list that a surname begins, are whole versions here too.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 #include "engine/machine/machine.h"
 #include "engine/text/numbers.h"
+#include "engine/text/text.h"
 
 namespace talmo::natives::global {
 
@@ -96,6 +97,12 @@ bool surname_cons(Machine& m, Value* args, std::uint32_t) {
     const Value item = heap.argument(words, 0);
     return heap.alternative(item) != sen::single ||
            !global::has_class_letter(m, "void", heap.argument(item, 0), 'N');
+}
+
+// Adj: refuses a postposed adjective that is a noun, but for 不同, 優美 and 強.
+bool noun_rev_cons(Machine& m, Value* args, std::uint32_t) {
+    return !has_fact_of(m, f_is_noun, args[0]) ||
+           text::is_one_of(m.heap().text_view(args[0]), {"\xA4\xA3\xA6\x50", "\xC0\x75\xAC\xFC", "\xB1\x6A"});
 }
 
 }  // namespace talmo::natives::bCEP7

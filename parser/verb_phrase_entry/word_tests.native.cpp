@@ -3,7 +3,7 @@
 // have no record with the letter, and then the list is empty. That case is settled here with the
 // one feature test the rules make first; a word with the letter is left to the rules. The
 // reference build runs the rules themselves, as does a program whose feature test has rules of
-// its own. Three refusals of a verb's subject or role are whole versions here too, with the feature
+// its own. Four refusals of a verb's subject or role are whole versions here too, with the feature
 // tests and reads of their rules in their order.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
@@ -99,6 +99,19 @@ bool zhang_constraint(Machine& m, Value* args, std::uint32_t) {
     if (heap.text_view(args[1]) != "\xAA\xF8") return true;  // 長
     return global::has_class_letter(m, "noun", args[0], 'O') ||
            global::has_class_letter(m, "noun", args[0], 'u');
+}
+
+// Verb, Role: refuses 發生, or a verb of letter G, outside a clause, and in a clause 通風, 供貨, 關係
+// and 有.
+bool no_cls_vp0_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const std::string_view verb = heap.text_view(args[0]);
+    if (heap.text_view(args[1]) != clause_predicator)
+        return verb != "\xB5\x6F\xA5\xCD" && !global::has_class_letter(m, "verb", args[0], 'G');  // 發生
+    for (std::string_view word : {"\xB3\x71\xAD\xB7", "\xA8\xD1\xB3\x66", "\xC3\xF6\xAB\x59", "\xA6\xB3"}) {
+        if (verb == word) return false;
+    }
+    return true;
 }
 
 }  // namespace talmo::natives::bCEP5

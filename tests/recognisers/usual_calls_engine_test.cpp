@@ -135,17 +135,23 @@ bool f_or_h(Machine& m, Value* args, std::uint32_t given);
 bool adj_prior_cons(Machine& m, Value* args, std::uint32_t given);
 bool cls_verb_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP0
+namespace global {
+bool rev_adj_ph_0(Machine& m, Value* args, std::uint32_t given);
+}  // namespace global
 namespace bCEP1 {
 bool noun_or_aux(Machine& m, Value* args, std::uint32_t given);
 bool first_adj_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP1
 namespace bCEP4 {
 bool real_adj_cons(Machine& m, Value* args, std::uint32_t given);
+bool subject_np_cons_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP4
 namespace bCEP5 {
 bool is_name_cons(Machine& m, Value* args, std::uint32_t given);
 bool cls_constraint(Machine& m, Value* args, std::uint32_t given);
 bool zhang_constraint(Machine& m, Value* args, std::uint32_t given);
+bool no_cls_vp0_cons(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_yao_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP5
 namespace bCEP6 {
 bool is_surname0(Machine& m, Value* args, std::uint32_t given);
@@ -154,6 +160,9 @@ bool check_void(Machine& m, Value* args, std::uint32_t given);
 namespace bCEP7 {
 bool rev_np_cons(Machine& m, Value* args, std::uint32_t given);
 bool surname_cons(Machine& m, Value* args, std::uint32_t given);
+bool noun_rev_cons(Machine& m, Value* args, std::uint32_t given);
+bool adj_adverbs_cons(Machine& m, Value* args, std::uint32_t given);
+bool adj_adverbs_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP7
 namespace bCET1 {
 bool is_first_adj(Machine& m, Value* args, std::uint32_t given);
@@ -1446,6 +1455,9 @@ TEST_F(UsualCalls, SmallWordTestsAreTheirRulesTests) {
     for (const char* adjective : {"美麗", "重要性", "高", "見效", "混亂"})
         add(f_is_adjective, {text(adjective), text("a")});
     add(f_change_adj, {text("高"), text("height")});
+    add(f_vt_property0, {text("出現"), text("G")});
+    for (const char* adverb : {"很", "都"}) add(f_is_adverb, {text(adverb), text("very")});
+    add(f_adv_property0, {text("都"), text("K")});
     using Version = bool (*)(Machine&, Value*, std::uint32_t);
     const struct Case {
         const char* module;
@@ -1509,6 +1521,18 @@ TEST_F(UsualCalls, SmallWordTestsAreTheirRulesTests) {
         {"bCEP4", "real_adj_cons", natives::bCEP4::real_adj_cons, {"混亂"}, true},
         {"bCEP4", "real_adj_cons", natives::bCEP4::real_adj_cons, {"高"}, true},
         {"bCEP4", "real_adj_cons", natives::bCEP4::real_adj_cons, {"書"}, true},
+        {"bCEP7", "noun_rev_cons", natives::bCEP7::noun_rev_cons, {"書"}, false},
+        {"bCEP7", "noun_rev_cons", natives::bCEP7::noun_rev_cons, {"美麗"}, true},
+        {"bCEP5", "no_cls_vp0_cons", natives::bCEP5::no_cls_vp0_cons, {"發生", "predicator"}, false},
+        {"bCEP5", "no_cls_vp0_cons", natives::bCEP5::no_cls_vp0_cons, {"出現", "predicator"}, false},
+        {"bCEP5", "no_cls_vp0_cons", natives::bCEP5::no_cls_vp0_cons, {"出現", "cls_predicator"}, true},
+        {"bCEP5", "no_cls_vp0_cons", natives::bCEP5::no_cls_vp0_cons, {"有", "cls_predicator"}, false},
+        {"bCEP5", "no_cls_vp0_cons", natives::bCEP5::no_cls_vp0_cons, {"有", "predicator"}, true},
+        {"bCEP7", "adj_adverbs_cons", natives::bCEP7::adj_adverbs_cons, {"w:很 好"}, false},
+        {"bCEP7", "adj_adverbs_cons", natives::bCEP7::adj_adverbs_cons, {"w:都 好"}, true},
+        {"bCEP7", "adj_adverbs_cons", natives::bCEP7::adj_adverbs_cons, {"w:書 又 好"}, true},
+        {"bCEP7", "adj_adverbs_cons", natives::bCEP7::adj_adverbs_cons, {"w:{很 好|很好}"}, true},
+        {"bCEP7", "adj_adverbs_cons", natives::bCEP7::adj_adverbs_cons, {"w:"}, true},
     };
     FactStore& facts = machine().facts();
     for (const Case& c : cases) {
@@ -1590,6 +1614,122 @@ TEST_F(UsualCalls, GenerationsListAndAttributeTestsAreTheirRulesTests) {
         facts.reset_stamps();
         EXPECT_EQ(run_in(machine(), "bCET1", "is_first_adj", args), first);
         EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+    }
+}
+
+// Calls with words to give back: the degree adverb and adjective phrase, a whole version, and the
+// quick versions of the adverbs before an adjective, of the dropped 要 and of a head's test as a
+// subject. A settled call gives the rules' answer, or fails where they fail, with their reads; a
+// declined one is where the rules give more than one answer, or read more.
+TEST_F(UsualCalls, WordListAnswersAreTheirRulesAnswers) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    for (const char* adjective : {"好", "美麗"}) add(f_is_adjective, {text(adjective), text("a")});
+    for (const char* adverb : {"很", "都"}) add(f_is_adverb, {text(adverb), text("very")});
+    add(f_adv_property0, {text("都"), text("K")});
+    add(f_is_verb, {text("走"), text("walk")});
+    using Version = bool (*)(Machine&, Value*, std::uint32_t);
+    enum Outcome { answered, failed, declined };
+    const struct Case {
+        const char* module;
+        const char* relation;
+        Version version;
+        std::vector<const char*> args;  // "w:" a word list, "" an output, any other a text
+        Outcome outcome;
+    } cases[] = {
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:最 好 的", ""}, answered},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:非常 美麗", ""}, answered},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:最 書", ""}, failed},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:高 山", ""}, answered},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:最大", ""}, answered},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:最 {好|好}", ""}, failed},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:好", ""}, failed},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:", ""}, failed},
+        {"bCEP7", "adj_adverbs", natives::bCEP7::adj_adverbs_quick, {"", "w:很 好", ""}, declined},
+        {"bCEP7", "adj_adverbs", natives::bCEP7::adj_adverbs_quick, {"", "w:書 又 好", ""}, declined},
+        {"bCEP7", "adj_adverbs", natives::bCEP7::adj_adverbs_quick, {"", "w:都 好", ""}, answered},
+        {"bCEP7", "adj_adverbs", natives::bCEP7::adj_adverbs_quick, {"", "w:書 好", ""}, answered},
+        {"bCEP7", "adj_adverbs", natives::bCEP7::adj_adverbs_quick, {"", "w:{很 好|很好}", ""}, answered},
+        {"bCEP7", "adj_adverbs", natives::bCEP7::adj_adverbs_quick, {"", "w:", ""}, answered},
+        {"bCEP5", "rid_of_yao", natives::bCEP5::rid_of_yao_quick, {"w:要 走", ""}, declined},
+        {"bCEP5", "rid_of_yao", natives::bCEP5::rid_of_yao_quick, {"w:走 要", ""}, answered},
+        {"bCEP5", "rid_of_yao", natives::bCEP5::rid_of_yao_quick, {"w:", ""}, answered},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"現在", "subject", "w:走"},
+         failed},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"現在", "object", "w:走"},
+         answered},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"要求", "subject", "w:走"},
+         declined},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"要求", "Preposition Object", "w:走"},
+         declined},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"走", "cls_subject", "w:到 家"},
+         failed},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"書", "subject", "w:到 家"},
+         answered},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"走", "object", "w:到 家"},
+         answered},
+    };
+    FactStore& facts = machine().facts();
+    for (const Case& c : cases) {
+        std::string trace = std::string(c.module) + "::" + c.relation;
+        std::vector<Value> args;
+        std::uint32_t given = 0;
+        for (std::string_view arg : c.args) {
+            trace += std::string(" '") + std::string(arg) + "'";
+            if (!arg.empty()) given |= 1u << args.size();
+            args.push_back(arg.starts_with("w:") ? words(arg.substr(2)) : arg.empty() ? 0 : text(arg));
+        }
+        SCOPED_TRACE(trace);
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> quick = args;
+        const bool answer = c.version(machine(), quick.data(), given);
+        // A whole version's false is the failure itself.
+        const bool whole = std::string_view(c.relation).ends_with("_0");
+        const Outcome outcome = answer                                   ? answered
+                                : machine().quick_call_failed() || whole ? failed
+                                                                         : declined;
+        EXPECT_EQ(outcome, c.outcome);
+        if (outcome == declined) continue;
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        std::vector<Value> rules = args;
+        EXPECT_EQ(run_in(machine(), c.module, c.relation, rules), answer);
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+        if (!answer) continue;
+        const Program& program = machine().program();
+        for (std::uint32_t r = 0; r < program.relation_count; ++r) {
+            const RelationInfo& relation = program.relations[r];
+            if (std::string_view(relation.name) != c.relation ||
+                std::string_view(relation.module) != c.module)
+                continue;
+            for (std::size_t i = 0; i < args.size(); ++i) {
+                if ((given & (1u << i)) != 0) continue;
+                EXPECT_EQ(show(relation.types[i], quick[i]), show(relation.types[i], rules[i]))
+                    << "argument " << i;
+            }
+            break;
+        }
     }
 }
 
