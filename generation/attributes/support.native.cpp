@@ -3,7 +3,8 @@
 // the same answer with the same reads, none for a listed title. The reference build runs the
 // rules themselves, as does a program whose feature test has rules of its own. Whether an
 // attribute is an adjective phrase, or a postposition one, and the counts of attributes on either
-// side of the noun are told here too, reading nothing.
+// side of the noun are told here too, reading nothing, and whether an attribute is an adjective of
+// letter f, with its one feature test.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <array>
@@ -99,6 +100,19 @@ bool form_flag(Machine&, Value* args, std::uint32_t) {
     args[3] = args[1];
     args[4] = 1;
     return true;
+}
+
+// Item: an adjective, bare or as an adjective attribute, of adjective letter f.
+bool is_first_adj(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    Value item = args[0];
+    if (heap.alternative(item) == synt::adj_ph) {
+        item = heap.argument(item, 1);
+    } else if (heap.alternative(item) != synt::adjective) {
+        return false;
+    }
+    return heap.alternative(item) == synt::adjective &&
+           global::has_class_letter(m, "adjective", heap.argument(item, 0), 'f');
 }
 
 }  // namespace talmo::natives::bCET1

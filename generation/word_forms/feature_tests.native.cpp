@@ -6,8 +6,8 @@
 // past, whose rules take a frame and a lookup at each level and each item of an adverb list: the
 // walk makes the feature tests its rules make, in their order. Whether a word's letters meet a
 // feature text, and a text's leading blanks dropped, take one loop each; so does the form of a
-// noun's or an adjective's English where its rules read no fact. The reference build runs the
-// rules themselves.
+// noun's or an adjective's English where its rules read no fact, and the last item after an "or"
+// of a list. The reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <array>
@@ -53,6 +53,33 @@ bool meetattr(Machine& m, Value* args, std::uint32_t) {
     const std::string_view features = m.heap().text_view(args[1]);
     for (const char* letter = m.heap().text(args[0]); *letter != '\0'; ++letter) {
         if (features.find(*letter) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+// Items, Last: the item after the first conjunction that "or" renders and that one item alone
+// follows, one is_conj read for each such pair, from the front; none fails.
+bool last_or_n_phrase(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    for (Value items = args[0]; heap.alternative(items) == alt_cons; items = heap.argument(items, 1)) {
+        const Value item = heap.argument(items, 0);
+        const Value rest = heap.argument(items, 1);
+        if (heap.alternative(item) != synt::conjunction || heap.alternative(rest) != alt_cons ||
+            heap.alternative(heap.argument(rest, 1)) != alt_nil)
+            continue;
+        FactStore& facts = m.facts();
+        WorkingMemory& memory = m.memory();
+        const std::uint32_t top = memory.top();
+        const std::array<Value, 2> given = {heap.argument(item, 0), memory.new_text("or")};
+        std::array<Value, 2> answer{};
+        FactStore::CursorId cursor = FactStore::no_cursor;
+        const bool found = facts.first_answer(f_is_conj, 0b11u, given, answer, false, 0, cursor);
+        if (cursor != FactStore::no_cursor) facts.close(cursor);
+        memory.set_top(top);
+        if (found) {
+            args[1] = heap.argument(rest, 0);
+            return true;
+        }
     }
     return false;
 }

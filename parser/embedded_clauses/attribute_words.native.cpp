@@ -4,7 +4,8 @@
 // The reference build runs the rules themselves, as does a program whose feature test has rules
 // of its own. Two refusals of a clause before its head are here too, each with the one read of a
 // verb's facts that its rule makes: a plain predicate on an adjective, and a verb and 了 that 的
-// does not close.
+// does not close. A person's noun refused first, and the test of an auxiliary or a noun, are here
+// as whole versions too.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <cstdint>
@@ -130,6 +131,23 @@ bool liao_cls_cons(Machine& m, Value* args, std::uint32_t) {
     if (heap.alternative(after) != alt_cons) return false;
     const char* next = single_word(heap, heap.argument(after, 0));
     return next != nullptr && std::string_view(next) == de;
+}
+
+// Words: refuses a person's noun first, but for 人們, with the one feature test of its rule.
+bool first_adj_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value words = args[0];
+    if (heap.alternative(words) != alt_cons) return true;
+    const Value item = heap.argument(words, 0);
+    if (heap.alternative(item) != sen::single) return true;
+    const Value word = heap.argument(item, 0);
+    return !global::has_class_letter(m, "noun", word, 'u') ||
+           std::string_view(heap.text(word)) == "\xA4\x48\xAD\xCC";  // 人們
+}
+
+// Word: an auxiliary, or else a noun, with the read of each that the rules make in turn.
+bool noun_or_aux(Machine& m, Value* args, std::uint32_t) {
+    return has_fact_of(m, f_is_auxiliary, args[0]) || has_fact_of(m, f_is_noun, args[0]);
 }
 
 }  // namespace talmo::natives::bCEP1

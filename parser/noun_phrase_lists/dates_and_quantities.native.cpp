@@ -2,7 +2,8 @@
 // list, two feature letters and a few endings settle it. Its rules take a frame, a call for each
 // test and a choice point for each ending; this gives the same answer with the same reads, those
 // of the noun letters alone. The reference build runs the rules themselves, as does a program
-// whose feature test has rules of its own.
+// whose feature test has rules of its own. Three refusals of the noun phrase lists, of a postposed
+// noun or adjective and of a list that a surname begins, are whole versions here too.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "engine/machine/machine.h"
 #include "engine/text/numbers.h"
+#include "engine/text/text.h"
 
 namespace talmo::natives::global {
 
@@ -71,3 +73,36 @@ bool is_date_noun_0(Machine& m, Value* args, std::uint32_t) {
 }
 
 }  // namespace talmo::natives::global
+
+namespace talmo::natives::bCEP7 {
+
+// Noun: refuses a postposed noun that is an adjective, but for 見效 and 水平, a word ending in 性
+// and an adjective with a change_adj fact, and then a noun of letter l; the reads of the rules in
+// their order.
+bool rev_np_cons(Machine& m, Value* args, std::uint32_t) {
+    const Value noun = args[0];
+    const std::string_view word = m.heap().text_view(noun);
+    if (word != "\xA8\xA3\xAE\xC4" && word != "\xA4\xF4\xA5\xAD" &&             // 見效, 水平
+        has_fact_of(m, f_is_adjective, noun) && !word.ends_with("\xA9\xCA") &&  // 性
+        !has_fact_of(m, f_change_adj, noun))
+        return false;
+    return !global::has_class_letter(m, "noun", noun, 'l');
+}
+
+// Words: refuses a list whose first plain word has the void letter N, a surname.
+bool surname_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value words = args[0];
+    if (heap.alternative(words) != alt_cons) return true;
+    const Value item = heap.argument(words, 0);
+    return heap.alternative(item) != sen::single ||
+           !global::has_class_letter(m, "void", heap.argument(item, 0), 'N');
+}
+
+// Adj: refuses a postposed adjective that is a noun, but for 不同, 優美 and 強.
+bool noun_rev_cons(Machine& m, Value* args, std::uint32_t) {
+    return !has_fact_of(m, f_is_noun, args[0]) ||
+           text::is_one_of(m.heap().text_view(args[0]), {"\xA4\xA3\xA6\x50", "\xC0\x75\xAC\xFC", "\xB1\x6A"});
+}
+
+}  // namespace talmo::natives::bCEP7

@@ -1,13 +1,18 @@
 // Whether the first word of a modifier stays the head noun, asked of each pair of words the later
 // modifier rules look at: a few fact reads of the two words settle it. Its rules take a frame and a
-// choice point over each word's readings; this makes the same reads in the same order. The
-// reference build runs the rules themselves.
+// choice point over each word's readings; this makes the same reads in the same order. The refusal
+// of a true adjective as the head noun is a whole version too. The reference build runs the rules
+// themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <cstdint>
 #include <string_view>
 
 #include "engine/machine/machine.h"
+
+namespace talmo::natives::global {
+bool real_adj_0(Machine& m, Value* args, std::uint32_t given);
+}  // namespace talmo::natives::global
 
 namespace talmo::natives::bCEP4 {
 namespace {
@@ -53,6 +58,11 @@ bool null_adjs_cond(Machine& m, Value* args, std::uint32_t) {
     if (reads(facts, f_is_conj, second) && is_one_of(first, personal_pronouns)) return true;
     return reads(facts, f_is_noun, first) && !is_one_of(second, joining_words) &&
            reads(facts, f_is_preposition, second);
+}
+
+// Noun: refuses a true adjective as the head noun, but for 混亂, with the true-adjective test's reads.
+bool real_adj_cons(Machine& m, Value* args, std::uint32_t given) {
+    return !global::real_adj_0(m, args, given) || m.heap().text_view(args[0]) == "\xB2\x56\xB6\xC3";  // 混亂
 }
 
 }  // namespace talmo::natives::bCEP4

@@ -4,7 +4,8 @@
 // a failure. These give the same answer in place. Where a rule would read a fact or call a
 // recogniser, as only a few of the words do, the quick versions among them leave the call to the
 // rules; the surname test sees from the store's filter that its word has no fact to read. The
-// reference build runs the rules themselves.
+// surname test of a name and its void character, which read one noun fact or one void fact, are
+// here too. The reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <array>
@@ -270,6 +271,37 @@ bool search_prep_de_quick(Machine& m, Value* args, std::uint32_t) {
     return false;
 }
 
+// Head, Role, Words: refuses 現在 and its kin as a subject, and a verb as a subject before 到, with
+// that one read of the verb; 要求 and its kin, whose rule asks for a copula later on, are left to
+// the rules. Every other head is taken.
+bool subject_np_cons_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const std::string_view head = heap.text_view(args[0]);
+    const std::string_view role = heap.text_view(args[1]);
+    const bool subject = role == "subject" || role == "cls_subject";
+    // 現在, 將來, 實行, 決定, 打算, 老化
+    if (subject && is_one_of(head,
+                             {"\xB2\x7B\xA6\x62",
+                              "\xB1\x4E\xA8\xD3",
+                              "\xB9\xEA\xA6\xE6",
+                              "\xA8\x4D\xA9\x77",
+                              "\xA5\xB4\xBA\xE2",
+                              "\xA6\xD1\xA4\xC6"})) {
+        m.quick_call_fails();
+        return false;
+    }
+    // 要求, 都會, 急需, 不同
+    if ((subject || role == "Preposition Object") &&
+        is_one_of(head, {"\xAD\x6E\xA8\x44", "\xB3\xA3\xB7\x7C", "\xAB\xE6\xBB\xDD", "\xA4\xA3\xA6\x50"}))
+        return false;
+    if (first_plain_word(heap, args[2]) == "\xA8\xEC" && subject &&
+        has_fact_of(m, f_is_verb, args[0])) {  // 到
+        m.quick_call_fails();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace bCEP4
 
 namespace bCEP5 {
@@ -292,6 +324,14 @@ bool inf_obj_cons(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     return heap.text_view(args[0]) != "\xC0\xB0\xA7\x55" ||    // 幫助
            !after_words(heap, args[1], {"\xB2\xD5\xC2\xB4"});  // 組織
+}
+
+// Words, Rest: the words themselves where they do not begin with 要, which the rules drop and then
+// keep as a second answer.
+bool rid_of_yao_quick(Machine& m, Value* args, std::uint32_t) {
+    if (first_plain_word(m.heap(), args[0]) == "\xAD\x6E") return false;  // 要
+    args[1] = args[0];
+    return true;
 }
 
 }  // namespace bCEP5
@@ -346,6 +386,17 @@ bool noun_constraint_quick(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+// Word: a surname by the surname test of a name, a word with no noun reading, or 張 or 王.
+bool is_surname0(Machine& m, Value* args, std::uint32_t) {
+    if (!has_fact_of(m, f_is_noun, args[0])) return true;
+    return is_one_of(m.heap().text_view(args[0]), {"\xB1\x69", "\xA4\xFD"});  // 張, 王
+}
+
+// Surname, Last: the surname passes that test, or else the last character has a void reading.
+bool check_void(Machine& m, Value* args, std::uint32_t given) {
+    return is_surname0(m, args, given) || has_fact_of(m, f_is_void, args[1]);
+}
+
 }  // namespace bCEP6
 
 namespace bCEP7 {
@@ -364,6 +415,33 @@ bool symbol_process_quick(Machine& m, Value* args, std::uint32_t) {
     if (is_one_of(first_plain_word(m.heap(), args[0]), {"(", "<"})) return false;
     m.quick_call_fails();
     return false;
+}
+
+// Advs, Words, Rest: no adverbs, the words themselves, where neither a word before 又 nor an adverb
+// without the letter K leads, with the reads of the rule for an adverb; where either leads, the
+// rules give more than that one answer, and are left the call.
+bool adj_adverbs_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value words = args[1];
+    if (heap.alternative(words) == alt_cons && heap.alternative(heap.argument(words, 0)) == sen::single) {
+        if (first_plain_word(heap, heap.argument(words, 1)) == "\xA4\x53") return false;  // 又
+        const Value word = heap.argument(heap.argument(words, 0), 0);
+        if (has_fact_of(m, f_is_adverb, word) && !has_class_letter(m, "adverb", word, 'K')) return false;
+    }
+    args[0] = nil_value;
+    args[2] = words;
+    return true;
+}
+
+// Words: refuses words that the adverbs before an adjective read one adverb of, a first plain word
+// that is an adverb without the letter K, with those rules' reads.
+bool adj_adverbs_cons(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value words = args[0];
+    if (heap.alternative(words) != alt_cons || heap.alternative(heap.argument(words, 0)) != sen::single)
+        return true;
+    const Value word = heap.argument(heap.argument(words, 0), 0);
+    return !has_fact_of(m, f_is_adverb, word) || has_class_letter(m, "adverb", word, 'K');
 }
 
 }  // namespace bCEP7

@@ -129,6 +129,49 @@ bool get_all(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP6
 }  // namespace talmo::natives
 
+namespace talmo::natives {
+namespace bCEP0 {
+bool f_or_h(Machine& m, Value* args, std::uint32_t given);
+bool adj_prior_cons(Machine& m, Value* args, std::uint32_t given);
+bool cls_verb_cons(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP0
+namespace global {
+bool rev_adj_ph_0(Machine& m, Value* args, std::uint32_t given);
+}  // namespace global
+namespace bCEP1 {
+bool noun_or_aux(Machine& m, Value* args, std::uint32_t given);
+bool first_adj_cons(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP1
+namespace bCEP4 {
+bool real_adj_cons(Machine& m, Value* args, std::uint32_t given);
+bool subject_np_cons_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP4
+namespace bCEP5 {
+bool is_name_cons(Machine& m, Value* args, std::uint32_t given);
+bool cls_constraint(Machine& m, Value* args, std::uint32_t given);
+bool zhang_constraint(Machine& m, Value* args, std::uint32_t given);
+bool no_cls_vp0_cons(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_yao_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP5
+namespace bCEP6 {
+bool is_surname0(Machine& m, Value* args, std::uint32_t given);
+bool check_void(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP6
+namespace bCEP7 {
+bool rev_np_cons(Machine& m, Value* args, std::uint32_t given);
+bool surname_cons(Machine& m, Value* args, std::uint32_t given);
+bool noun_rev_cons(Machine& m, Value* args, std::uint32_t given);
+bool adj_adverbs_cons(Machine& m, Value* args, std::uint32_t given);
+bool adj_adverbs_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP7
+namespace bCET1 {
+bool is_first_adj(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCET1
+namespace bCET3 {
+bool last_or_n_phrase(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCET3
+}  // namespace talmo::natives
+
 namespace talmo::testing {
 namespace {
 
@@ -1376,6 +1419,317 @@ TEST_F(LeadingWords, ClauseRefusalsReadTheVerbAsTheRulesDo) {
         facts.reset_stamps();
         EXPECT_EQ(run("liao_cls_cons", args), c.taken);
         EXPECT_EQ(reads, testing::kinds_read(facts));
+    }
+}
+
+// The rules of a relation of a module, by its name there: several modules have relations of the
+// same name.
+bool run_in(Machine& m, std::string_view module, std::string_view name, std::vector<Value>& args) {
+    const Program& program = m.program();
+    for (std::uint32_t i = 0; i < program.relation_count; ++i) {
+        const RelationInfo& relation = program.relations[i];
+        if (name == relation.name && module == relation.module && relation.arity == args.size())
+            return m.run(static_cast<std::int32_t>(i), args);
+    }
+    ADD_FAILURE() << "no relation " << module << "::" << name;
+    return false;
+}
+
+// Small tests of a word or two, each a whole C++ version: the answer of its rules, with the reads
+// of their facts and feature letters, in the shapes their heads take apart. An argument written
+// "w:..." is a word list, any other a text.
+TEST_F(UsualCalls, SmallWordTestsAreTheirRulesTests) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    for (const auto& [word, letters] : {std::pair{"飛機", "l"},
+                                        {"經理", "uo"},
+                                        {"學生", "u"},
+                                        {"人們", "u"},
+                                        {"數量", "f"},
+                                        {"程度", "h"},
+                                        {"花", "O"}})
+        add(f_noun_property0, {text(word), text(letters)});
+    for (const char* surname : {"王", "張"}) add(f_void_property0, {text(surname), text("N")});
+    add(f_is_void, {text("王"), text("x")});
+    for (const char* noun : {"王明", "書", "張", "飛機", "學生"}) add(f_is_noun, {text(noun), text("n")});
+    add(f_vt_property0, {text("跑"), text("p")});
+    for (const char* adjective : {"美麗", "重要性", "高", "見效", "混亂"})
+        add(f_is_adjective, {text(adjective), text("a")});
+    add(f_change_adj, {text("高"), text("height")});
+    add(f_vt_property0, {text("出現"), text("G")});
+    for (const char* adverb : {"很", "都"}) add(f_is_adverb, {text(adverb), text("very")});
+    add(f_adv_property0, {text("都"), text("K")});
+    using Version = bool (*)(Machine&, Value*, std::uint32_t);
+    const struct Case {
+        const char* module;
+        const char* relation;
+        Version version;
+        std::vector<const char*> args;
+        bool holds;
+    } cases[] = {
+        {"bCEP1", "noun_or_aux", natives::bCEP1::noun_or_aux, {"會"}, true},
+        {"bCEP1", "noun_or_aux", natives::bCEP1::noun_or_aux, {"書"}, true},
+        {"bCEP1", "noun_or_aux", natives::bCEP1::noun_or_aux, {"跑"}, false},
+        {"bCEP1", "first_adj_cons", natives::bCEP1::first_adj_cons, {"w:學生 來"}, false},
+        {"bCEP1", "first_adj_cons", natives::bCEP1::first_adj_cons, {"w:人們 來"}, true},
+        {"bCEP1", "first_adj_cons", natives::bCEP1::first_adj_cons, {"w:書"}, true},
+        {"bCEP1", "first_adj_cons", natives::bCEP1::first_adj_cons, {"w:{學生 來|學生來}"}, true},
+        {"bCEP1", "first_adj_cons", natives::bCEP1::first_adj_cons, {"w:"}, true},
+        {"bCEP5", "is_name_cons", natives::bCEP5::is_name_cons, {"王", "w:明 來"}, false},
+        {"bCEP5", "is_name_cons", natives::bCEP5::is_name_cons, {"王", "w:強"}, true},
+        {"bCEP5", "is_name_cons", natives::bCEP5::is_name_cons, {"張", "w:明"}, true},
+        {"bCEP5", "is_name_cons", natives::bCEP5::is_name_cons, {"書", "w:明"}, true},
+        {"bCEP5", "is_name_cons", natives::bCEP5::is_name_cons, {"王", "w:{明|明}"}, true},
+        {"bCEP5", "is_name_cons", natives::bCEP5::is_name_cons, {"王", "w:"}, true},
+        {"bCEP5", "cls_constraint", natives::bCEP5::cls_constraint, {"跑", "cls_predicator"}, false},
+        {"bCEP5", "cls_constraint", natives::bCEP5::cls_constraint, {"認為", "cls_predicator"}, false},
+        {"bCEP5", "cls_constraint", natives::bCEP5::cls_constraint, {"所得", "cls_predicator"}, false},
+        {"bCEP5", "cls_constraint", natives::bCEP5::cls_constraint, {"所", "cls_predicator"}, false},
+        {"bCEP5", "cls_constraint", natives::bCEP5::cls_constraint, {"走", "cls_predicator"}, true},
+        {"bCEP5", "cls_constraint", natives::bCEP5::cls_constraint, {"跑", "predicator"}, true},
+        {"bCEP5", "zhang_constraint", natives::bCEP5::zhang_constraint, {"書", "長"}, false},
+        {"bCEP5", "zhang_constraint", natives::bCEP5::zhang_constraint, {"花", "長"}, true},
+        {"bCEP5", "zhang_constraint", natives::bCEP5::zhang_constraint, {"學生", "長"}, true},
+        {"bCEP5", "zhang_constraint", natives::bCEP5::zhang_constraint, {"書", "走"}, true},
+        {"bCEP0", "f_or_h", natives::bCEP0::f_or_h, {"數量"}, true},
+        {"bCEP0", "f_or_h", natives::bCEP0::f_or_h, {"程度"}, true},
+        {"bCEP0", "f_or_h", natives::bCEP0::f_or_h, {"書"}, false},
+        {"bCEP0", "adj_prior_cons", natives::bCEP0::adj_prior_cons, {"w:所有 書 的 人"}, false},
+        {"bCEP0", "adj_prior_cons", natives::bCEP0::adj_prior_cons, {"w:所有 跑 的"}, true},
+        {"bCEP0", "adj_prior_cons", natives::bCEP0::adj_prior_cons, {"w:所有 書"}, true},
+        {"bCEP0", "adj_prior_cons", natives::bCEP0::adj_prior_cons, {"w:所有 書 之"}, true},
+        {"bCEP0", "adj_prior_cons", natives::bCEP0::adj_prior_cons, {"w:很 書 的"}, true},
+        {"bCEP0", "adj_prior_cons", natives::bCEP0::adj_prior_cons, {"w:所有 {書|書} 的"}, true},
+        {"bCEP0", "cls_verb_cons", natives::bCEP0::cls_verb_cons, {"跑", "cls_predicator"}, false},
+        {"bCEP0", "cls_verb_cons", natives::bCEP0::cls_verb_cons, {"走", "cls_predicator"}, true},
+        {"bCEP0", "cls_verb_cons", natives::bCEP0::cls_verb_cons, {"跑", "subject"}, true},
+        {"bCEP7", "rev_np_cons", natives::bCEP7::rev_np_cons, {"美麗"}, false},
+        {"bCEP7", "rev_np_cons", natives::bCEP7::rev_np_cons, {"見效"}, true},
+        {"bCEP7", "rev_np_cons", natives::bCEP7::rev_np_cons, {"重要性"}, true},
+        {"bCEP7", "rev_np_cons", natives::bCEP7::rev_np_cons, {"高"}, true},
+        {"bCEP7", "rev_np_cons", natives::bCEP7::rev_np_cons, {"飛機"}, false},
+        {"bCEP7", "rev_np_cons", natives::bCEP7::rev_np_cons, {"書"}, true},
+        {"bCEP7", "surname_cons", natives::bCEP7::surname_cons, {"w:王 明"}, false},
+        {"bCEP7", "surname_cons", natives::bCEP7::surname_cons, {"w:書 王"}, true},
+        {"bCEP7", "surname_cons", natives::bCEP7::surname_cons, {"w:"}, true},
+        {"bCEP6", "is_surname0", natives::bCEP6::is_surname0, {"李"}, true},
+        {"bCEP6", "is_surname0", natives::bCEP6::is_surname0, {"張"}, true},
+        {"bCEP6", "is_surname0", natives::bCEP6::is_surname0, {"書"}, false},
+        {"bCEP6", "check_void", natives::bCEP6::check_void, {"書", "王"}, true},
+        {"bCEP6", "check_void", natives::bCEP6::check_void, {"書", "明"}, false},
+        {"bCEP6", "check_void", natives::bCEP6::check_void, {"李", "明"}, true},
+        {"bCEP4", "real_adj_cons", natives::bCEP4::real_adj_cons, {"美麗"}, false},
+        {"bCEP4", "real_adj_cons", natives::bCEP4::real_adj_cons, {"混亂"}, true},
+        {"bCEP4", "real_adj_cons", natives::bCEP4::real_adj_cons, {"高"}, true},
+        {"bCEP4", "real_adj_cons", natives::bCEP4::real_adj_cons, {"書"}, true},
+        {"bCEP7", "noun_rev_cons", natives::bCEP7::noun_rev_cons, {"書"}, false},
+        {"bCEP7", "noun_rev_cons", natives::bCEP7::noun_rev_cons, {"美麗"}, true},
+        {"bCEP5", "no_cls_vp0_cons", natives::bCEP5::no_cls_vp0_cons, {"發生", "predicator"}, false},
+        {"bCEP5", "no_cls_vp0_cons", natives::bCEP5::no_cls_vp0_cons, {"出現", "predicator"}, false},
+        {"bCEP5", "no_cls_vp0_cons", natives::bCEP5::no_cls_vp0_cons, {"出現", "cls_predicator"}, true},
+        {"bCEP5", "no_cls_vp0_cons", natives::bCEP5::no_cls_vp0_cons, {"有", "cls_predicator"}, false},
+        {"bCEP5", "no_cls_vp0_cons", natives::bCEP5::no_cls_vp0_cons, {"有", "predicator"}, true},
+        {"bCEP7", "adj_adverbs_cons", natives::bCEP7::adj_adverbs_cons, {"w:很 好"}, false},
+        {"bCEP7", "adj_adverbs_cons", natives::bCEP7::adj_adverbs_cons, {"w:都 好"}, true},
+        {"bCEP7", "adj_adverbs_cons", natives::bCEP7::adj_adverbs_cons, {"w:書 又 好"}, true},
+        {"bCEP7", "adj_adverbs_cons", natives::bCEP7::adj_adverbs_cons, {"w:{很 好|很好}"}, true},
+        {"bCEP7", "adj_adverbs_cons", natives::bCEP7::adj_adverbs_cons, {"w:"}, true},
+    };
+    FactStore& facts = machine().facts();
+    for (const Case& c : cases) {
+        std::string trace = std::string(c.module) + "::" + c.relation;
+        std::vector<Value> args;
+        for (std::string_view arg : c.args) {
+            trace += std::string(" ") + std::string(arg);
+            args.push_back(arg.starts_with("w:") ? words(arg.substr(2)) : text(arg));
+        }
+        SCOPED_TRACE(trace);
+        facts.reset_stamps();
+        std::vector<Value> quick = args;
+        EXPECT_EQ(c.version(machine(), quick.data(), (1u << args.size()) - 1), c.holds);
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        EXPECT_EQ(run_in(machine(), c.module, c.relation, args), c.holds);
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+    }
+}
+
+// Generation's tests of a list's last item after "or", and of an attribute that is an adjective of
+// letter f: the rules' answer from the same structures, with the same reads.
+TEST_F(UsualCalls, GenerationsListAndAttributeTestsAreTheirRulesTests) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    add(f_is_conj, {text("或"), text("or")});
+    add(f_adj_property0, {text("新"), text("fb")});
+    add(f_adj_property0, {text("大"), text("b")});
+    WorkingMemory& memory = machine().memory();
+    auto item = [&](Value alternative, const char* word) {
+        return compound_in(memory, alternative, {text(word)});
+    };
+    auto list = [&](std::initializer_list<Value> items) {
+        Value built = nil_value;
+        for (auto at = std::rbegin(items); at != std::rend(items); ++at)
+            built = compound_in(memory, alt_cons, {*at, built});
+        return built;
+    };
+    FactStore& facts = machine().facts();
+    const Value book = item(synt::noun, "書");
+    const Value pen = item(synt::noun, "筆");
+    const Value either = item(synt::conjunction, "或");
+    const Value both = item(synt::conjunction, "和");
+    const std::pair<Value, const char*> lists[] = {
+        {list({book, either, pen}), "筆"},
+        {list({either, book, either, pen}), "筆"},
+        {list({both, pen}), nullptr},
+        {list({either, book, pen}), nullptr},
+        {list({book, either}), nullptr},
+        {nil_value, nullptr},
+    };
+    for (const auto& [items, last] : lists) {
+        SCOPED_TRACE(show(t_synt_list, items));
+        facts.reset_stamps();
+        std::vector<Value> quick{items, 0};
+        EXPECT_EQ(natives::bCET3::last_or_n_phrase(machine(), quick.data(), 0b01), last != nullptr);
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        std::vector<Value> rules{items, 0};
+        EXPECT_EQ(run_in(machine(), "bCET3", "last_or_n_phrase", rules), last != nullptr);
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+        if (last != nullptr) {
+            EXPECT_EQ(show(t_synt, quick[1]), show(t_synt, rules[1]));
+            EXPECT_EQ(show(t_synt, quick[1]), show(t_synt, item(synt::noun, last)));
+        }
+    }
+    const std::pair<Value, bool> attributes[] = {
+        {item(synt::adjective, "新"), true},
+        {compound_in(memory, synt::adj_ph, {nil_value, item(synt::adjective, "新")}), true},
+        {item(synt::adjective, "大"), false},
+        {compound_in(memory, synt::adj_ph, {nil_value, item(synt::noun, "新")}), false},
+        {item(synt::noun, "新"), false},
+    };
+    for (const auto& [attribute, first] : attributes) {
+        SCOPED_TRACE(show(t_synt, attribute));
+        facts.reset_stamps();
+        std::vector<Value> args{attribute};
+        EXPECT_EQ(natives::bCET1::is_first_adj(machine(), args.data(), 0b1), first);
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        EXPECT_EQ(run_in(machine(), "bCET1", "is_first_adj", args), first);
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+    }
+}
+
+// Calls with words to give back: the degree adverb and adjective phrase, a whole version, and the
+// quick versions of the adverbs before an adjective, of the dropped 要 and of a head's test as a
+// subject. A settled call gives the rules' answer, or fails where they fail, with their reads; a
+// declined one is where the rules give more than one answer, or read more.
+TEST_F(UsualCalls, WordListAnswersAreTheirRulesAnswers) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    for (const char* adjective : {"好", "美麗"}) add(f_is_adjective, {text(adjective), text("a")});
+    for (const char* adverb : {"很", "都"}) add(f_is_adverb, {text(adverb), text("very")});
+    add(f_adv_property0, {text("都"), text("K")});
+    add(f_is_verb, {text("走"), text("walk")});
+    using Version = bool (*)(Machine&, Value*, std::uint32_t);
+    enum Outcome { answered, failed, declined };
+    const struct Case {
+        const char* module;
+        const char* relation;
+        Version version;
+        std::vector<const char*> args;  // "w:" a word list, "" an output, any other a text
+        Outcome outcome;
+    } cases[] = {
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:最 好 的", ""}, answered},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:非常 美麗", ""}, answered},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:最 書", ""}, failed},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:高 山", ""}, answered},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:最大", ""}, answered},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:最 {好|好}", ""}, failed},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:好", ""}, failed},
+        {"global", "rev_adj_ph_0", natives::global::rev_adj_ph_0, {"", "w:", ""}, failed},
+        {"bCEP7", "adj_adverbs", natives::bCEP7::adj_adverbs_quick, {"", "w:很 好", ""}, declined},
+        {"bCEP7", "adj_adverbs", natives::bCEP7::adj_adverbs_quick, {"", "w:書 又 好", ""}, declined},
+        {"bCEP7", "adj_adverbs", natives::bCEP7::adj_adverbs_quick, {"", "w:都 好", ""}, answered},
+        {"bCEP7", "adj_adverbs", natives::bCEP7::adj_adverbs_quick, {"", "w:書 好", ""}, answered},
+        {"bCEP7", "adj_adverbs", natives::bCEP7::adj_adverbs_quick, {"", "w:{很 好|很好}", ""}, answered},
+        {"bCEP7", "adj_adverbs", natives::bCEP7::adj_adverbs_quick, {"", "w:", ""}, answered},
+        {"bCEP5", "rid_of_yao", natives::bCEP5::rid_of_yao_quick, {"w:要 走", ""}, declined},
+        {"bCEP5", "rid_of_yao", natives::bCEP5::rid_of_yao_quick, {"w:走 要", ""}, answered},
+        {"bCEP5", "rid_of_yao", natives::bCEP5::rid_of_yao_quick, {"w:", ""}, answered},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"現在", "subject", "w:走"},
+         failed},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"現在", "object", "w:走"},
+         answered},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"要求", "subject", "w:走"},
+         declined},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"要求", "Preposition Object", "w:走"},
+         declined},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"走", "cls_subject", "w:到 家"},
+         failed},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"書", "subject", "w:到 家"},
+         answered},
+        {"bCEP4",
+         "subject_np_cons",
+         natives::bCEP4::subject_np_cons_quick,
+         {"走", "object", "w:到 家"},
+         answered},
+    };
+    FactStore& facts = machine().facts();
+    for (const Case& c : cases) {
+        std::string trace = std::string(c.module) + "::" + c.relation;
+        std::vector<Value> args;
+        std::uint32_t given = 0;
+        for (std::string_view arg : c.args) {
+            trace += std::string(" '") + std::string(arg) + "'";
+            if (!arg.empty()) given |= 1u << args.size();
+            args.push_back(arg.starts_with("w:") ? words(arg.substr(2)) : arg.empty() ? 0 : text(arg));
+        }
+        SCOPED_TRACE(trace);
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> quick = args;
+        const bool answer = c.version(machine(), quick.data(), given);
+        // A whole version's false is the failure itself.
+        const bool whole = std::string_view(c.relation).ends_with("_0");
+        const Outcome outcome = answer                                   ? answered
+                                : machine().quick_call_failed() || whole ? failed
+                                                                         : declined;
+        EXPECT_EQ(outcome, c.outcome);
+        if (outcome == declined) continue;
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        std::vector<Value> rules = args;
+        EXPECT_EQ(run_in(machine(), c.module, c.relation, rules), answer);
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+        if (!answer) continue;
+        const Program& program = machine().program();
+        for (std::uint32_t r = 0; r < program.relation_count; ++r) {
+            const RelationInfo& relation = program.relations[r];
+            if (std::string_view(relation.name) != c.relation ||
+                std::string_view(relation.module) != c.module)
+                continue;
+            for (std::size_t i = 0; i < args.size(); ++i) {
+                if ((given & (1u << i)) != 0) continue;
+                EXPECT_EQ(show(relation.types[i], quick[i]), show(relation.types[i], rules[i]))
+                    << "argument " << i;
+            }
+            break;
+        }
     }
 }
 
