@@ -144,6 +144,9 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         std::size_t{program.code_words} + program.code_words / 2 + 10 * std::size_t{program.rule_count} + 1,
         program.code_words);
     HeadWords heads(code_);
+    // The rules passed over when their constant word lacks facts: the rule, the kind, and the
+    // word's place in the filter.
+    std::vector<std::array<std::uint32_t, 3>> lacking;
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
         starts_[r].head = static_cast<std::uint32_t>(heads.size());
@@ -195,8 +198,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             if (words == 0 && (word & literal_bit) != 0) {
                 // A constant word is told lacking without the head, before it.
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
-                heads.insert(heads.begin() + starts_[r].head,
-                             {head_op + op_head_lacking, kind, FactStore::filter_slot(kind, text)});
+                lacking.push_back({r, kind, FactStore::filter_slot(kind, text)});
             } else {
                 heads[head_end - 1] = head_op + op_head_end_reading;
                 reading_ends_.push_back(static_cast<std::int32_t>(head_end - 1));
@@ -210,15 +212,25 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // as a signed offset from the code, reaches: the end of a list of candidates is dispatched as
     // a head. A head's place is then an offset from the code too, below 0, and the loops that try
     // heads and run bodies read both from one base.
+    // The tests of a constant word's facts lie apart from the heads, side by side in the order of
+    // their rules, each with the place of its head: nearly all of them pass their rule over, and
+    // the few lines they fill stay in the cache where the heads, one line each, did not. The
+    // candidate lists hold a test's place for its rule.
+    const auto lacking_at = static_cast<std::uint32_t>(heads.size());
+    for (const auto& [r, kind, slot] : lacking)
+        heads.insert(heads.end(), {head_op + op_head_lacking, kind, slot, starts_[r].head});
     static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
     heads.push_back(head_op + op_candidates_end);
-    code_.place_code(heads.size(), {program.code, program.code_words});
     const auto before_code = static_cast<std::uint32_t>(heads.size());
+    for (std::uint32_t at = lacking_at + 3; at < before_code; at += 4) heads[at] -= before_code;
+    code_.place_code(heads.size(), {program.code, program.code_words});
     for (std::uint32_t r = 0; r < program.rule_count; ++r) starts_[r].head -= before_code;
     for (std::int32_t& end : reading_ends_) end -= static_cast<std::int32_t>(before_code);
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
     std::vector<std::uint32_t> filed(program.rule_count);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) filed[r] = starts_[r].head;
+    for (std::uint32_t i = 0; i < lacking.size(); ++i)
+        filed[lacking[i][0]] = lacking_at + 4 * i - before_code;
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(filed));
     lists_ = index_->lists();
     collection_.reserve(4096);
@@ -1814,7 +1826,7 @@ bool Machine::select_rule(std::uint32_t at) {
         TALMO_JOINED_OPS(at_, table, code, pc, goto next_candidate);
     at_op_head_lacking:
         if (lacks_word(code + pc)) continue;
-        pc += 3;
+        pc = static_cast<std::int32_t>(code[pc + 3]);
         goto* table[code[pc]];
     at_op_head_end_reading:
         if (lacks_words(const_cast<std::uint32_t*>(code + pc))) continue;
@@ -2657,7 +2669,7 @@ head_op_head_end_testing:
     goto head_op_head_end;
 head_op_head_lacking:
     if (lacks_word(code + pc)) goto next_candidate;
-    pc += 3;
+    pc = static_cast<std::int32_t>(code[pc + 3]);
     goto* dispatch[code[pc]];
 head_op_head_end_reading:
     if (lacks_words(const_cast<std::uint32_t*>(code + pc))) goto next_candidate;

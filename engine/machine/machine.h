@@ -325,8 +325,8 @@ private:
     // where the read names a constant list or found its kind without facts (while no fact of the
     // kind has changed since, they still are), the kind of the read, for a rule that reads a word
     // its head took from the call the word's frame slot, and for a list where its words begin in
-    // listed_words_. A rule that reads one constant word is told before its head
-    // (op_head_lacking).
+    // listed_words_. A rule that reads one constant word is told before its head is read
+    // (op_head_lacking, which its candidate lists name in place of the head).
     static constexpr std::uint32_t reading_stamp = 3, reading_kind = 4, reading_head_word = 5,
                                    reading_listed = 6;
     // A HEAD_END whose body begins with a call to C++ (op_head_end_testing) holds, after the body
