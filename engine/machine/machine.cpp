@@ -144,10 +144,37 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         std::size_t{program.code_words} + program.code_words / 2 + 10 * std::size_t{program.rule_count} + 1,
         program.code_words);
     HeadWords heads(code_);
-    // The rules passed over when their constant word lacks facts: the rule, the kind, and the
-    // word's place in the filter.
+    // The heads that test the call lie first, in the order of their rules, and after them, side by
+    // side in the order of their rules, those that require nothing of it, which every list of
+    // candidates of their relation holds: the heads that are no more than their end, and the
+    // tests of a constant word's facts, which pass nearly all of their rules over, each with the
+    // place of its head (the next word, for a head of the second kind). A list of candidates then
+    // walks two runs of heads forward, where the heads of the rules filed under other words lay
+    // in its way, and the few lines of the tests stay in the cache, where the heads did not.
+    // The rules of the first run whose constant word is told lacking: the rule, the kind, and the
+    // word's place in the filter. The place of every such test, by rule. The rules of the second
+    // run.
     std::vector<std::array<std::uint32_t, 3>> lacking;
-    for (std::uint32_t r = 0; r < program.rule_count; ++r) {
+    std::vector<std::array<std::uint32_t, 2>> tests;
+    std::vector<std::uint32_t> later;
+    auto place_test = [&](const std::array<std::uint32_t, 3>& test) {
+        const auto at = static_cast<std::uint32_t>(heads.size());
+        heads.insert(heads.end(), {head_op + op_head_lacking, test[1], test[2], starts_[test[0]].head});
+        tests.push_back({test[0], at});
+    };
+    // Each rule is made once, in the first run or the second, where the tests of the first run's
+    // rules go in their order too.
+    const std::uint32_t rules = program.rule_count;
+    std::size_t tested = 0;
+    for (std::uint32_t step = 0; step < rules + later.size(); ++step) {
+        const bool second = step >= rules;
+        const std::uint32_t r = second ? later[step - rules] : step;
+        if (!second && code[program.rules[r].head] == op_head_end) {
+            later.push_back(r);
+            continue;
+        }
+        for (; second && tested < lacking.size() && lacking[tested][0] < r; ++tested)
+            place_test(lacking[tested]);
         std::uint32_t pc = program.rules[r].head;
         starts_[r].head = static_cast<std::uint32_t>(heads.size());
         // A part that a match throws away goes to a slot past the relation's own, which nothing
@@ -198,7 +225,16 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             if (words == 0 && (word & literal_bit) != 0) {
                 // A constant word is told lacking without the head, before it.
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
-                lacking.push_back({r, kind, FactStore::filter_slot(kind, text)});
+                const std::uint32_t slot = FactStore::filter_slot(kind, text);
+                if (!second) {
+                    lacking.push_back({r, kind, slot});
+                    continue;
+                }
+                // Just before the head, which it leads to.
+                const std::uint32_t head = starts_[r].head;
+                heads.insert(heads.begin() + head, {head_op + op_head_lacking, kind, slot, head + 4});
+                tests.push_back({r, head});
+                starts_[r].head = head + 4;
             } else {
                 heads[head_end - 1] = head_op + op_head_end_reading;
                 reading_ends_.push_back(static_cast<std::int32_t>(head_end - 1));
@@ -208,29 +244,22 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             }
         }
     }
+    for (; tested < lacking.size(); ++tested) place_test(lacking[tested]);
     // The heads go just before the code, and end with the word that RuleIndex::end_of_list, taken
     // as a signed offset from the code, reaches: the end of a list of candidates is dispatched as
     // a head. A head's place is then an offset from the code too, below 0, and the loops that try
     // heads and run bodies read both from one base.
-    // The tests of a constant word's facts lie apart from the heads, side by side in the order of
-    // their rules, each with the place of its head: nearly all of them pass their rule over, and
-    // the few lines they fill stay in the cache where the heads, one line each, did not. The
-    // candidate lists hold a test's place for its rule.
-    const auto lacking_at = static_cast<std::uint32_t>(heads.size());
-    for (const auto& [r, kind, slot] : lacking)
-        heads.insert(heads.end(), {head_op + op_head_lacking, kind, slot, starts_[r].head});
     static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
     heads.push_back(head_op + op_candidates_end);
     const auto before_code = static_cast<std::uint32_t>(heads.size());
-    for (std::uint32_t at = lacking_at + 3; at < before_code; at += 4) heads[at] -= before_code;
+    for (const auto& [r, at] : tests) heads[at + 3] -= before_code;
     code_.place_code(heads.size(), {program.code, program.code_words});
     for (std::uint32_t r = 0; r < program.rule_count; ++r) starts_[r].head -= before_code;
     for (std::int32_t& end : reading_ends_) end -= static_cast<std::int32_t>(before_code);
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
     std::vector<std::uint32_t> filed(program.rule_count);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) filed[r] = starts_[r].head;
-    for (std::uint32_t i = 0; i < lacking.size(); ++i)
-        filed[lacking[i][0]] = lacking_at + 4 * i - before_code;
+    for (const auto& [r, at] : tests) filed[r] = at - before_code;
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(filed));
     lists_ = index_->lists();
     collection_.reserve(4096);
