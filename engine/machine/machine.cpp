@@ -139,60 +139,48 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // Room before the code for every head at once: a head's copy is at most half as long again as
     // the head (a literal of two words), up to ten words end it, or three end it and three begin
     // it. What is not written is never touched.
-    static_assert(3 + testing_call_words <= 10);
-    code_ = CodeCopy(
-        std::size_t{program.code_words} + program.code_words / 2 + 10 * std::size_t{program.rule_count} + 1,
-        program.code_words);
-    HeadWords heads(code_);
+    //
     // The heads that test the call lie first, in the order of their rules, and after them, side by
-    // side in the order of their rules, those that require nothing of it, which every list of
-    // candidates of their relation holds: the heads that are no more than their end, and the
-    // tests of a constant word's facts, which pass nearly all of their rules over, each with the
-    // place of its head (the next word, for a head of the second kind). A list of candidates then
-    // walks two runs of heads forward, where the heads of the rules filed under other words lay
-    // in its way, and the few lines of the tests stay in the cache, where the heads did not.
-    // The rules of the first run whose constant word is told lacking: the rule, the kind, and the
-    // word's place in the filter. The place of every such test, by rule. The rules of the second
-    // run.
-    std::vector<std::array<std::uint32_t, 3>> lacking;
+    // side in the order of their rules and just before the code, those that require nothing of
+    // it, which every list of candidates of their relation holds: the heads that are no more than
+    // their end (ten words at most), and the tests of a constant word's facts (four words), which
+    // pass nearly all of their rules over, each with the place of its head (the next word, for a
+    // head of the second kind). A list of candidates then walks two runs of heads forward, where
+    // the heads of the rules filed under other words lay in its way, and the few lines of the
+    // tests stay in the cache, where the heads did not. The room that the first run leaves is
+    // never touched.
+    static_assert(3 + testing_call_words <= 10);
+    const std::size_t tested_room =
+        std::size_t{program.code_words} + program.code_words / 2 + 10 * std::size_t{program.rule_count};
+    const std::size_t bare_room = 14 * std::size_t{program.rule_count} + 1;
+    code_ = CodeCopy(tested_room + bare_room, program.code_words);
+    HeadWords heads(code_, 0, tested_room);
+    HeadWords bare_heads(code_, tested_room, bare_room);
+    const auto bare_at = static_cast<std::uint32_t>(tested_room);
+    // Where each test of a constant word's facts lies, by rule.
     std::vector<std::array<std::uint32_t, 2>> tests;
-    std::vector<std::uint32_t> later;
-    auto place_test = [&](const std::array<std::uint32_t, 3>& test) {
-        const auto at = static_cast<std::uint32_t>(heads.size());
-        heads.insert(heads.end(), {head_op + op_head_lacking, test[1], test[2], starts_[test[0]].head});
-        tests.push_back({test[0], at});
-    };
-    // Each rule is made once, in the first run or the second, where the tests of the first run's
-    // rules go in their order too.
-    const std::uint32_t rules = program.rule_count;
-    std::size_t tested = 0;
-    for (std::uint32_t step = 0; step < rules + later.size(); ++step) {
-        const bool second = step >= rules;
-        const std::uint32_t r = second ? later[step - rules] : step;
-        if (!second && code[program.rules[r].head] == op_head_end) {
-            later.push_back(r);
-            continue;
-        }
-        for (; second && tested < lacking.size() && lacking[tested][0] < r; ++tested)
-            place_test(lacking[tested]);
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
-        starts_[r].head = static_cast<std::uint32_t>(heads.size());
+        const bool bare = code[pc] == op_head_end;
+        HeadWords& out = bare ? bare_heads : heads;
+        const std::uint32_t base = bare ? bare_at : 0;
+        starts_[r].head = base + static_cast<std::uint32_t>(out.size());
         // A part that a match throws away goes to a slot past the relation's own, which nothing
         // reads: a match then writes every part it takes without asking.
         CallInfo& relation = call_info_[program.rules[r].relation];
         const std::uint32_t spare = program.relations[program.rules[r].relation].frame_slots;
-        if (copy_head(pc, spare, heads)) relation.frame_slots = spare + 1;
+        if (copy_head(pc, spare, out)) relation.frame_slots = spare + 1;
         starts_[r].body = ++pc;
-        const std::size_t head_end = heads.size();
-        heads.insert(heads.end(), {pc, r});
+        const std::size_t head_end = out.size();
+        out.insert(out.end(), {pc, r});
         if (reference_build) continue;
         if (code[pc] == op_exit) {
-            heads[head_end] = program.code_words;  // the shared exit after the code
+            out[head_end] = program.code_words;  // the shared exit after the code
             continue;
         }
         if (code[pc] == op_native) {
-            heads[head_end - 1] = head_op + op_head_end_testing;
-            for (std::uint32_t i = 0; i < testing_call_words; ++i) heads.push_back(0);
+            out[head_end - 1] = head_op + op_head_end_testing;
+            for (std::uint32_t i = 0; i < testing_call_words; ++i) out.push_back(0);
             continue;
         }
         if (code[pc] == op_mark) pc += 2;
@@ -226,34 +214,35 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                 // A constant word is told lacking without the head, before it.
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
                 const std::uint32_t slot = FactStore::filter_slot(kind, text);
-                if (!second) {
-                    lacking.push_back({r, kind, slot});
+                const std::uint32_t head = starts_[r].head;
+                if (!bare) {
+                    tests.push_back({r, bare_at + static_cast<std::uint32_t>(bare_heads.size())});
+                    bare_heads.insert(bare_heads.end(), {head_op + op_head_lacking, kind, slot, head});
                     continue;
                 }
                 // Just before the head, which it leads to.
-                const std::uint32_t head = starts_[r].head;
-                heads.insert(heads.begin() + head, {head_op + op_head_lacking, kind, slot, head + 4});
+                bare_heads.insert(bare_heads.begin() + (head - base),
+                                  {head_op + op_head_lacking, kind, slot, head + 4});
                 tests.push_back({r, head});
                 starts_[r].head = head + 4;
             } else {
-                heads[head_end - 1] = head_op + op_head_end_reading;
-                reading_ends_.push_back(static_cast<std::int32_t>(head_end - 1));
+                out[head_end - 1] = head_op + op_head_end_reading;
+                reading_ends_.push_back(static_cast<std::int32_t>(base + head_end - 1));
                 static_assert(reading_stamp == 3 && reading_kind == 4 && reading_head_word == 5 &&
                               reading_listed == 6);
-                heads.insert(heads.end(), {0, kind, words == 0 ? word : no_head_word, listed});
+                out.insert(out.end(), {0, kind, words == 0 ? word : no_head_word, listed});
             }
         }
     }
-    for (; tested < lacking.size(); ++tested) place_test(lacking[tested]);
     // The heads go just before the code, and end with the word that RuleIndex::end_of_list, taken
     // as a signed offset from the code, reaches: the end of a list of candidates is dispatched as
     // a head. A head's place is then an offset from the code too, below 0, and the loops that try
     // heads and run bodies read both from one base.
     static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
-    heads.push_back(head_op + op_candidates_end);
-    const auto before_code = static_cast<std::uint32_t>(heads.size());
-    for (const auto& [r, at] : tests) heads[at + 3] -= before_code;
-    code_.place_code(heads.size(), {program.code, program.code_words});
+    bare_heads.push_back(head_op + op_candidates_end);
+    const auto before_code = bare_at + static_cast<std::uint32_t>(bare_heads.size());
+    for (const auto& [r, at] : tests) code_.heads()[at + 3] -= before_code;
+    code_.place_code(before_code, {program.code, program.code_words});
     for (std::uint32_t r = 0; r < program.rule_count; ++r) starts_[r].head -= before_code;
     for (std::int32_t& end : reading_ends_) end -= static_cast<std::int32_t>(before_code);
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
