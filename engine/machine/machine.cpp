@@ -139,30 +139,48 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // Room before the code for every head at once: a head's copy is at most half as long again as
     // the head (a literal of two words), up to ten words end it, or three end it and three begin
     // it. What is not written is never touched.
+    //
+    // The heads that test the call lie first, in the order of their rules, and after them, side by
+    // side in the order of their rules and just before the code, those that require nothing of
+    // it, which every list of candidates of their relation holds: the heads that are no more than
+    // their end (ten words at most), and the tests of a constant word's facts (four words), which
+    // pass nearly all of their rules over, each with the place of its head (the next word, for a
+    // head of the second kind). A list of candidates then walks two runs of heads forward, where
+    // the heads of the rules filed under other words lay in its way, and the few lines of the
+    // tests stay in the cache, where the heads did not. The room that the first run leaves is
+    // never touched.
     static_assert(3 + testing_call_words <= 10);
-    code_ = CodeCopy(
-        std::size_t{program.code_words} + program.code_words / 2 + 10 * std::size_t{program.rule_count} + 1,
-        program.code_words);
-    HeadWords heads(code_);
+    const std::size_t tested_room =
+        std::size_t{program.code_words} + program.code_words / 2 + 10 * std::size_t{program.rule_count};
+    const std::size_t bare_room = 14 * std::size_t{program.rule_count} + 1;
+    code_ = CodeCopy(tested_room + bare_room, program.code_words);
+    HeadWords heads(code_, 0, tested_room);
+    HeadWords bare_heads(code_, tested_room, bare_room);
+    const auto bare_at = static_cast<std::uint32_t>(tested_room);
+    // Where each test of a constant word's facts lies, by rule.
+    std::vector<std::array<std::uint32_t, 2>> tests;
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
-        starts_[r].head = static_cast<std::uint32_t>(heads.size());
+        const bool bare = code[pc] == op_head_end;
+        HeadWords& out = bare ? bare_heads : heads;
+        const std::uint32_t base = bare ? bare_at : 0;
+        starts_[r].head = base + static_cast<std::uint32_t>(out.size());
         // A part that a match throws away goes to a slot past the relation's own, which nothing
         // reads: a match then writes every part it takes without asking.
         CallInfo& relation = call_info_[program.rules[r].relation];
         const std::uint32_t spare = program.relations[program.rules[r].relation].frame_slots;
-        if (copy_head(pc, spare, heads)) relation.frame_slots = spare + 1;
+        if (copy_head(pc, spare, out)) relation.frame_slots = spare + 1;
         starts_[r].body = ++pc;
-        const std::size_t head_end = heads.size();
-        heads.insert(heads.end(), {pc, r});
+        const std::size_t head_end = out.size();
+        out.insert(out.end(), {pc, r});
         if (reference_build) continue;
         if (code[pc] == op_exit) {
-            heads[head_end] = program.code_words;  // the shared exit after the code
+            out[head_end] = program.code_words;  // the shared exit after the code
             continue;
         }
         if (code[pc] == op_native) {
-            heads[head_end - 1] = head_op + op_head_end_testing;
-            for (std::uint32_t i = 0; i < testing_call_words; ++i) heads.push_back(0);
+            out[head_end - 1] = head_op + op_head_end_testing;
+            for (std::uint32_t i = 0; i < testing_call_words; ++i) out.push_back(0);
             continue;
         }
         if (code[pc] == op_mark) pc += 2;
@@ -195,14 +213,24 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             if (words == 0 && (word & literal_bit) != 0) {
                 // A constant word is told lacking without the head, before it.
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
-                heads.insert(heads.begin() + starts_[r].head,
-                             {head_op + op_head_lacking, kind, FactStore::filter_slot(kind, text)});
+                const std::uint32_t slot = FactStore::filter_slot(kind, text);
+                const std::uint32_t head = starts_[r].head;
+                if (!bare) {
+                    tests.push_back({r, bare_at + static_cast<std::uint32_t>(bare_heads.size())});
+                    bare_heads.insert(bare_heads.end(), {head_op + op_head_lacking, kind, slot, head});
+                    continue;
+                }
+                // Just before the head, which it leads to.
+                bare_heads.insert(bare_heads.begin() + (head - base),
+                                  {head_op + op_head_lacking, kind, slot, head + 4});
+                tests.push_back({r, head});
+                starts_[r].head = head + 4;
             } else {
-                heads[head_end - 1] = head_op + op_head_end_reading;
-                reading_ends_.push_back(static_cast<std::int32_t>(head_end - 1));
+                out[head_end - 1] = head_op + op_head_end_reading;
+                reading_ends_.push_back(static_cast<std::int32_t>(base + head_end - 1));
                 static_assert(reading_stamp == 3 && reading_kind == 4 && reading_head_word == 5 &&
                               reading_listed == 6);
-                heads.insert(heads.end(), {0, kind, words == 0 ? word : no_head_word, listed});
+                out.insert(out.end(), {0, kind, words == 0 ? word : no_head_word, listed});
             }
         }
     }
@@ -211,14 +239,16 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // a head. A head's place is then an offset from the code too, below 0, and the loops that try
     // heads and run bodies read both from one base.
     static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
-    heads.push_back(head_op + op_candidates_end);
-    code_.place_code(heads.size(), {program.code, program.code_words});
-    const auto before_code = static_cast<std::uint32_t>(heads.size());
+    bare_heads.push_back(head_op + op_candidates_end);
+    const auto before_code = bare_at + static_cast<std::uint32_t>(bare_heads.size());
+    for (const auto& [r, at] : tests) code_.heads()[at + 3] -= before_code;
+    code_.place_code(before_code, {program.code, program.code_words});
     for (std::uint32_t r = 0; r < program.rule_count; ++r) starts_[r].head -= before_code;
     for (std::int32_t& end : reading_ends_) end -= static_cast<std::int32_t>(before_code);
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
     std::vector<std::uint32_t> filed(program.rule_count);
     for (std::uint32_t r = 0; r < program.rule_count; ++r) filed[r] = starts_[r].head;
+    for (const auto& [r, at] : tests) filed[r] = at - before_code;
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(filed));
     lists_ = index_->lists();
     collection_.reserve(4096);
@@ -1814,7 +1844,7 @@ bool Machine::select_rule(std::uint32_t at) {
         TALMO_JOINED_OPS(at_, table, code, pc, goto next_candidate);
     at_op_head_lacking:
         if (lacks_word(code + pc)) continue;
-        pc += 3;
+        pc = static_cast<std::int32_t>(code[pc + 3]);
         goto* table[code[pc]];
     at_op_head_end_reading:
         if (lacks_words(const_cast<std::uint32_t*>(code + pc))) continue;
@@ -2657,7 +2687,7 @@ head_op_head_end_testing:
     goto head_op_head_end;
 head_op_head_lacking:
     if (lacks_word(code + pc)) goto next_candidate;
-    pc += 3;
+    pc = static_cast<std::int32_t>(code[pc + 3]);
     goto* dispatch[code[pc]];
 head_op_head_end_reading:
     if (lacks_words(const_cast<std::uint32_t*>(code + pc))) goto next_candidate;

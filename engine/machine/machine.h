@@ -325,8 +325,8 @@ private:
     // where the read names a constant list or found its kind without facts (while no fact of the
     // kind has changed since, they still are), the kind of the read, for a rule that reads a word
     // its head took from the call the word's frame slot, and for a list where its words begin in
-    // listed_words_. A rule that reads one constant word is told before its head
-    // (op_head_lacking).
+    // listed_words_. A rule that reads one constant word is told before its head is read
+    // (op_head_lacking, which its candidate lists name in place of the head).
     static constexpr std::uint32_t reading_stamp = 3, reading_kind = 4, reading_head_word = 5,
                                    reading_listed = 6;
     // A HEAD_END whose body begins with a call to C++ (op_head_end_testing) holds, after the body
@@ -392,8 +392,9 @@ private:
     // makes the pages of its room some at a time, ahead of the words written.
     class HeadWords {
     public:
-        explicit HeadWords(CodeCopy& copy)
-            : block_(copy.block()), words_(copy.heads()), room_(copy.head_room()) {}
+        // The `room` words from `from` on in the block of the copy's heads.
+        HeadWords(CodeCopy& copy, std::size_t from, std::size_t room)
+            : block_(copy.block()), words_(copy.heads() + from), from_(from), room_(room) {}
         std::size_t size() const { return size_; }
         std::uint32_t* data() const { return words_; }
         std::uint32_t* begin() const { return words_; }
@@ -421,12 +422,15 @@ private:
         }
         [[gnu::noinline]] void make_pages(std::size_t size) {
             if (size > room_) throw std::length_error("rule heads past their room");
+            // Never past the room, whose pages after it may be written already.
             for (; made_ < size; made_ += step) {
-                block_.make_pages(made_ * sizeof(std::uint32_t), step * sizeof(std::uint32_t));
+                block_.make_pages((from_ + made_) * sizeof(std::uint32_t),
+                                  std::min(step, room_ - made_) * sizeof(std::uint32_t));
             }
         }
         platform::WholeBlock& block_;
         std::uint32_t* words_;
+        std::size_t from_;
         std::size_t room_;
         std::size_t size_ = 0;
         std::size_t made_ = 0;

@@ -1055,6 +1055,25 @@ TEST_F(MachineTest, ARuleWhoseConstantWordHasNoFactsIsPassedOverUntilItHasSome) 
     }
 }
 
+TEST_F(MachineTest, RulesWhoseHeadsLieApartGiveTheirAnswersInTheirOrder) {
+    // The heads that test nothing of the call, and the tests of a constant word's facts, lie apart
+    // from the heads that do: the answers still come rule by rule, with and without the facts.
+    auto readings = [&](const char* word) {
+        std::vector<Value> args = {big5(word), 0};
+        EXPECT_TRUE(run("all_readings_of_every_head", args)) << word;
+        return texts(args[1]);
+    };
+    using Readings = std::vector<std::string>;
+    EXPECT_EQ(readings("墨"), (Readings{"ink", "last"}));
+    EXPECT_EQ(readings("硯"), (Readings{"last"}));
+    add_noun("筆", "pen");
+    add_noun("書", "book");
+    add_noun("硯", "inkstone");
+    EXPECT_EQ(readings("墨"), (Readings{"pen", "ink", "book", "last"}));
+    EXPECT_EQ(readings("硯"), (Readings{"pen", "last", "inkstone"}));
+    EXPECT_EQ(readings("筆"), (Readings{"pen", "book", "last", "pen"}));
+}
+
 TEST_F(MachineTest, AWordThatSharesItsFirstFourBytesWithOneThatHasFactsHasNoneOfItsOwn) {
     // The store's word filter tells words apart by their first four bytes only, which 書本 and
     // 書本子 share: the rules that read the facts of the word of the call find the word's own alone.

@@ -151,6 +151,8 @@ inline constexpr Relation<In<Text>> picky_four_ways_giving_twice{"picky_four_way
 inline constexpr Relation<In<Text>> wants_a_book{"wants_a_book"};
 inline constexpr Relation<In<Text>> a_book_after_a_new_fact{"a_book_after_a_new_fact"};
 inline constexpr Relation<In<Text>, Out<Text>> a_book_or_else{"a_book_or_else"};
+inline constexpr Relation<In<Text>, Out<Text>> readings_of_every_head{"readings_of_every_head"};
+inline constexpr Relation<In<Text>, Out<Strlist>> all_readings_of_every_head{"all_readings_of_every_head"};
 inline constexpr Relation<In<Text>> wants_a_listed_noun{"wants_a_listed_noun"};
 inline constexpr Relation<In<Text>> has_a_verb{"has_a_verb"};
 inline constexpr Relation<In<Text>> a_verb_after_a_new_fact{"a_verb_after_a_new_fact"};
@@ -1054,6 +1056,23 @@ void failing_calls() {
         rules.rule("a meaning of the word that none has") = {is_noun(Word, English), English == "none"};
         rules.rule("the book's meaning") = {Word != "墨", is_noun("書", English)};
         rules.rule("no book") = {Word != "硯", English == "none"};
+    }
+    {
+        // Heads of every kind, one after another: a read of a constant word with no head before it
+        // and with one, a head that tests the word, and heads that are no more than their end.
+        Rules<readings_of_every_head> rules;
+        auto [Word, English] = rules.arguments();
+        rules.rule("the pen's meaning") = {is_noun("筆", English)};
+        rules.rule("ink") = {Word == "墨", English == "ink"};
+        rules.rule("the book's meaning, but for 硯") = {Word != "硯", is_noun("書", English)};
+        rules.rule("the last") = {English == "last"};
+        rules.rule("the word's own meaning") = {is_noun(Word, English)};
+    }
+    {
+        Rules<all_readings_of_every_head> rules;
+        auto [Word, List] = rules.arguments();
+        TextVar E;
+        rules.rule("every reading in order") = {collect(E, {readings_of_every_head(Word, E)}, List)};
     }
     {
         // Each rule begins, once, by reading the facts of each word of a list in turn.
