@@ -119,6 +119,9 @@ inline constexpr Relation<In<Senlist>, Out<Strlist>> length_readings{"length_rea
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> role_length_reading{"role_length_reading"};
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Strlist>> role_length_readings{"role_length_readings"};
 inline constexpr Relation<In<Synt>, Out<Text>> shape_name{"shape_name"};
+/// (Tree, Reading): readings of a phrase by the alternative of what it holds, or of a bare noun.
+inline constexpr Relation<In<Synt>, Out<Text>> part_reading{"part_reading"};
+inline constexpr Relation<In<Synt>, Out<Strlist>> part_readings{"part_readings"};
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> two_way_reading{"two_way_reading"};
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Strlist>> two_way_readings{"two_way_readings"};
 inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
@@ -943,6 +946,23 @@ void keyed_rules() {
             rules.rule("two words or more") = {Words == cons<Senlist>(_, cons<Senlist>(_, _)),
                                                Reading == reading};
         rules.rule("one word") = {Words == cons<Senlist>(_, nil), Reading == "one"};
+    }
+    {
+        Rules<part_reading> rules;
+        auto [Tree, Reading] = rules.arguments();
+        rules.rule("anything") = {Tree == Tree, Reading == "any"};
+        for (const char* reading : {"n1", "n2", "n3", "n4", "n5", "n6", "n7"})
+            rules.rule("a noun phrase") = {Tree == phrase(noun(_), _), Reading == reading};
+        rules.rule("a noun") = {Tree == noun(_), Reading == "noun"};
+        for (const char* reading : {"v1", "v2", "v3", "v4", "v5", "v6", "v7"})
+            rules.rule("a verb phrase") = {Tree == phrase(verb(_), _), Reading == reading};
+        rules.rule("a phrase of a subject") = {Tree == phrase(_, function("subject")), Reading == "subject"};
+    }
+    {
+        Rules<part_readings> rules;
+        auto [Tree, All] = rules.arguments();
+        TextVar R;
+        rules.rule("all readings") = {collect(R, {part_reading(Tree, R)}, All)};
     }
     {
         Rules<role_length_readings> rules;
