@@ -129,6 +129,11 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
         return false;
     };
     auto first_part_filed = [&](const Origin& from) { return filed_under(from, KeyKind::first_alternative); };
+    auto part_filed = [&](const Origin& from, Kind kind) {
+        const TypeInfo& type = type_info(relation.types[from.argument]);
+        return filed_under(from, KeyKind::alternative) &&
+               type_info(type.alternatives[from.alternative - 1].args[from.part]).kind == kind;
+    };
     auto slot_origin = [&](std::uint32_t operand) -> std::optional<Origin> {
         if (operand & literal_bit) return std::nullopt;
         const Origin* origin = find_slot(operand);
@@ -149,16 +154,17 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
                 const TypeInfo& type = type_info(relation.types[from->argument]);
                 if (from->holds == Holds::argument && !type.is_list) {
                     found.push_back({from->argument, KeyKind::alternative, alternative});
-                    // Its parts that are structures or lists, which a further way may sort by
-                    // their own alternatives.
+                    // Its parts that are structures, lists or texts, which a further way may sort
+                    // by their own alternatives or by the texts.
                     if (alternative == 0 || alternative > type.alternatives.size()) break;
                     const Alternative& shape = type.alternatives[alternative - 1];
                     for (std::uint32_t i = 0; i < arity && i < shape.arity; ++i) {
-                        if (code[pc + 4 + i] != discard && type_info(shape.args[i]).kind == Kind::compound)
+                        const Kind part = type_info(shape.args[i]).kind;
+                        if (code[pc + 4 + i] != discard && (part == Kind::compound || part == Kind::text))
                             set_origin(code[pc + 4 + i], {Holds::part, from->argument, alternative, i});
                     }
                 } else if (from->holds == Holds::part) {
-                    if (filed_under(*from, KeyKind::alternative))
+                    if (part_filed(*from, Kind::compound))
                         found.push_back({from->argument, part_kind(from->part), alternative});
                 } else if (from->holds == Holds::argument && alternative == alt_cons && arity == 2) {
                     if (code[pc + 4] != discard) set_origin(code[pc + 4], {Holds::first, from->argument});
@@ -201,6 +207,8 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
                     found.push_back({from->argument, KeyKind::second_text, literal});
                 if (from->holds == Holds::first_part && first_part_filed(*from))
                     found.push_back({from->argument, KeyKind::first_part_text, literal});
+                if (from->holds == Holds::part && part_filed(*from, Kind::text))
+                    found.push_back({from->argument, part_kind(from->part, KeyKind::part1_text), literal});
                 break;
             }
             case op_move:
@@ -235,6 +243,8 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
             found.push_back({from->argument, KeyKind::second_text, words, true});
         if (from->holds == Holds::first_part && first_part_filed(*from))
             found.push_back({from->argument, KeyKind::first_part_text, words, true});
+        if (from->holds == Holds::part && part_filed(*from, Kind::text))
+            found.push_back({from->argument, part_kind(from->part, KeyKind::part1_text), words, true});
     }
 }
 
@@ -437,7 +447,12 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
                          part_kind(1),
                          part_kind(2),
                          part_kind(3),
-                         part_kind(4)}) {
+                         part_kind(4),
+                         KeyKind::part1_text,
+                         KeyKind::part2_text,
+                         KeyKind::part3_text,
+                         KeyKind::part4_text,
+                         KeyKind::part5_text}) {
         const bool shape = by_shape(kind);
         // A list's tail has one more shape than the rules name: a list without elements has none.
         const std::size_t unnamed = kind == KeyKind::rest_alternative ? 1 : 0;
@@ -451,9 +466,9 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
             // The first part is read as a text only once the first element's alternative is
             // known to be one whose rules take it so, and a part of the argument only once the
             // argument's is: until that way is taken, it can only follow it.
-            const KeyKind after = kind == KeyKind::first_part_text ? KeyKind::first_alternative
-                                  : of_part(kind)                  ? KeyKind::alternative
-                                                                   : KeyKind::none;
+            const KeyKind after = kind == KeyKind::first_part_text      ? KeyKind::first_alternative
+                                  : of_part(kind) || of_part_text(kind) ? KeyKind::alternative
+                                                                        : KeyKind::none;
             const bool only_after = after != KeyKind::none && !was_taken(after);
             if (only_after && !(best.way.kind == after && best.way.argument == a)) continue;
             if (kind == KeyKind::rest_alternative ? !tail_too && !tail_only : tail_only) continue;

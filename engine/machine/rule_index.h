@@ -146,14 +146,23 @@ private:
         part3_alternative,
         part4_alternative,
         part5_alternative,
+        // In the same way, the text that is one of its parts (noun("表現") by 表現).
+        part1_text,
+        part2_text,
+        part3_text,
+        part4_text,
+        part5_text,
     };
     static_assert(max_arity == 5);
-    static constexpr std::size_t kind_count = static_cast<std::size_t>(KeyKind::part5_alternative) + 1;
+    static constexpr std::size_t kind_count = static_cast<std::size_t>(KeyKind::part5_text) + 1;
     static constexpr bool of_part(KeyKind kind) {
         return kind >= KeyKind::part1_alternative && kind <= KeyKind::part5_alternative;
     }
-    static constexpr KeyKind part_kind(std::uint32_t part) {
-        return static_cast<KeyKind>(static_cast<std::uint32_t>(KeyKind::part1_alternative) + part);
+    static constexpr bool of_part_text(KeyKind kind) {
+        return kind >= KeyKind::part1_text && kind <= KeyKind::part5_text;
+    }
+    static constexpr KeyKind part_kind(std::uint32_t part, KeyKind first = KeyKind::part1_alternative) {
+        return static_cast<KeyKind>(static_cast<std::uint32_t>(first) + part);
     }
     // A way that no further way follows may have its group of the rules that require nothing
     // sorted once more, by the shape of a list's tail: its Key has tail_next for next, and that
@@ -349,6 +358,15 @@ private:
                 const auto part = static_cast<int>(key.kind) - static_cast<int>(KeyKind::part1_alternative);
                 return of_alternative(key, heap_.alternative(heap_.argument(args[key.argument], part)));
             }
+            case KeyKind::part1_text:
+            case KeyKind::part2_text:
+            case KeyKind::part3_text:
+            case KeyKind::part4_text:
+            case KeyKind::part5_text: {
+                const auto part = static_cast<int>(key.kind) - static_cast<int>(KeyKind::part1_text);
+                text = heap_.text(heap_.argument(args[key.argument], part));
+                break;
+            }
             case KeyKind::first_part_text: {
                 const Value value = args[key.argument];
                 if (heap_.alternative(value) != alt_cons) return key.unkeyed;
@@ -477,7 +495,7 @@ private:
 
     // The argument itself, its first element, the word of its first item, its tail, the first
     // element of the tail, the word of that item, the first part of a first element that is a
-    // structure (but for a word list's single word), a part of the argument, a structure.
+    // structure (but for a word list's single word), a part of the argument, a structure or a text.
     enum class Holds : std::uint8_t {
         argument,
         first,

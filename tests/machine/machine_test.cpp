@@ -102,8 +102,9 @@ public:
     std::vector<PatternCase> pattern_cases();
     // Word lists for length_reading, in the same way.
     std::vector<PatternCase> length_cases();
-    // Phrases and bare words for part_reading, in the same way.
+    // Phrases and bare words for part_reading, and words for part_word_reading, in the same way.
     std::vector<PatternCase> part_cases();
+    std::vector<PatternCase> part_word_cases();
     // A role and words for role_length_reading, with its readings and the rules that give them.
     struct RoleLengthCase {
         const char* role;
@@ -202,6 +203,20 @@ std::vector<MachineTest::PatternCase> MachineTest::part_cases() {
         {phrase(synt::adverb, "很", "subject"), {"any", "subject"}, {0, 16}},
         {synt_with_word(*this, synt::noun, big5("書")), {"any", "noun"}, {0, 8}},
         {synt_with_word(*this, synt::verb, big5("走")), {"any"}, {0}},
+    };
+}
+
+std::vector<MachineTest::PatternCase> MachineTest::part_word_cases() {
+    auto word = [&](Value alternative, const char* text) {
+        return synt_with_word(*this, alternative, big5(text));
+    };
+    return {
+        {word(synt::noun, "甲"), {"any", "w1", "two", "noun"}, {0, 1, 7, 8}},
+        {word(synt::noun, "己"), {"any", "w6", "noun"}, {0, 6, 8}},
+        {word(synt::noun, "子"), {"any", "two", "noun"}, {0, 7, 8}},
+        {word(synt::noun, "書"), {"any", "noun"}, {0, 8}},
+        {word(synt::verb, "甲"), {"any", "verb"}, {0, 9}},
+        {word(synt::adverb, "甲"), {"any"}, {0}},
     };
 }
 
@@ -392,6 +407,11 @@ TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
     for (const PatternCase& c : part_cases()) {
         std::vector<Value> args = {c.items, 0};
         ASSERT_TRUE(run("part_readings", args));
+        EXPECT_EQ(texts(args[1]), c.readings);
+    }
+    for (const PatternCase& c : part_word_cases()) {
+        std::vector<Value> args = {c.items, 0};
+        ASSERT_TRUE(run("part_word_readings", args));
         EXPECT_EQ(texts(args[1]), c.readings);
     }
     for (const RoleLengthCase& c : role_length_cases()) {
@@ -807,6 +827,11 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
     // noun phrase's rules, and a phrase of neither gets only those that name no part.
     relation = static_cast<std::uint32_t>(machine.find("part_reading"));
     for (const PatternCase& c : part_cases()) EXPECT_EQ(candidates(c.items), c.rules);
+
+    // And a structure's calls by the text that is its part, under each word of a list that the
+    // body begins by testing it against.
+    relation = static_cast<std::uint32_t>(machine.find("part_word_reading"));
+    for (const PatternCase& c : part_word_cases()) EXPECT_EQ(candidates(c.items), c.rules);
 
     // A role that no rule names, with a single way, has its rules sorted again by the tail.
     relation = static_cast<std::uint32_t>(machine.find("role_length_reading"));
