@@ -350,23 +350,6 @@ private:
                 if (heap_.alternative(value) != alt_cons) return of_alternative(key, 0);
                 return of_alternative(key, heap_.alternative(heap_.argument(value, 1)));
             }
-            case KeyKind::part1_alternative:
-            case KeyKind::part2_alternative:
-            case KeyKind::part3_alternative:
-            case KeyKind::part4_alternative:
-            case KeyKind::part5_alternative: {
-                const auto part = static_cast<int>(key.kind) - static_cast<int>(KeyKind::part1_alternative);
-                return of_alternative(key, heap_.alternative(heap_.argument(args[key.argument], part)));
-            }
-            case KeyKind::part1_text:
-            case KeyKind::part2_text:
-            case KeyKind::part3_text:
-            case KeyKind::part4_text:
-            case KeyKind::part5_text: {
-                const auto part = static_cast<int>(key.kind) - static_cast<int>(KeyKind::part1_text);
-                text = heap_.text(heap_.argument(args[key.argument], part));
-                break;
-            }
             case KeyKind::first_part_text: {
                 const Value value = args[key.argument];
                 if (heap_.alternative(value) != alt_cons) return key.unkeyed;
@@ -374,9 +357,23 @@ private:
                 break;
             }
             default:
-                return key.unkeyed;
+                return of_part_way(key, args);
         }
         return of_word(key, text);
+    }
+    // The ways by a part of a structure, which few calls take, out of the dispatch on the kind:
+    // that stays as small as it was without them.
+    [[gnu::noinline]] std::uint32_t of_part_way(const Key& key, const Value* args) {
+        const auto kind = static_cast<std::uint32_t>(key.kind);
+        const auto text_at = static_cast<std::uint32_t>(KeyKind::part1_text);
+        const auto shape_at = static_cast<std::uint32_t>(KeyKind::part1_alternative);
+        const Value value = args[key.argument];
+        if (kind >= text_at && kind < text_at + max_arity)
+            return of_word(key, heap_.text(heap_.argument(value, static_cast<int>(kind - text_at))));
+        if (kind >= shape_at && kind < shape_at + max_arity)
+            return of_alternative(
+                key, heap_.alternative(heap_.argument(value, static_cast<int>(kind - shape_at))));
+        return key.unkeyed;
     }
     std::uint32_t of_alternative(const Key& key, Value alternative) const {
         return alternative < key.size ? alternatives_[key.at + alternative] : key.unkeyed;
