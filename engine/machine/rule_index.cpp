@@ -118,14 +118,21 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
     }
     const std::uint32_t* code = program_.code;
     // A first part is filed by its text only under the alternative by which the rule is filed:
-    // that of its first match of the first element.
+    // that of its first match of the first element. So too a part of the argument by its
+    // alternative, under the argument's.
     const std::size_t own_start = found.size();
-    auto first_part_filed = [&](const Origin& from) {
+    auto filed_under = [&](const Origin& from, KeyKind kind) {
         for (std::size_t i = own_start; i < found.size(); ++i) {
-            if (found[i].argument == from.argument && found[i].kind == KeyKind::first_alternative)
+            if (found[i].argument == from.argument && found[i].kind == kind)
                 return found[i].value == from.alternative;
         }
         return false;
+    };
+    auto first_part_filed = [&](const Origin& from) { return filed_under(from, KeyKind::first_alternative); };
+    auto part_filed = [&](const Origin& from, Kind kind) {
+        const TypeInfo& type = type_info(relation.types[from.argument]);
+        return filed_under(from, KeyKind::alternative) &&
+               type_info(type.alternatives[from.alternative - 1].args[from.part]).kind == kind;
     };
     auto slot_origin = [&](std::uint32_t operand) -> std::optional<Origin> {
         if (operand & literal_bit) return std::nullopt;
@@ -147,6 +154,18 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
                 const TypeInfo& type = type_info(relation.types[from->argument]);
                 if (from->holds == Holds::argument && !type.is_list) {
                     found.push_back({from->argument, KeyKind::alternative, alternative});
+                    // Its parts that are structures, lists or texts, which a further way may sort
+                    // by their own alternatives or by the texts.
+                    if (alternative == 0 || alternative > type.alternatives.size()) break;
+                    const Alternative& shape = type.alternatives[alternative - 1];
+                    for (std::uint32_t i = 0; i < arity && i < shape.arity; ++i) {
+                        const Kind part = type_info(shape.args[i]).kind;
+                        if (code[pc + 4 + i] != discard && (part == Kind::compound || part == Kind::text))
+                            set_origin(code[pc + 4 + i], {Holds::part, from->argument, alternative, i});
+                    }
+                } else if (from->holds == Holds::part) {
+                    if (part_filed(*from, Kind::compound))
+                        found.push_back({from->argument, part_kind(from->part), alternative});
                 } else if (from->holds == Holds::argument && alternative == alt_cons && arity == 2) {
                     if (code[pc + 4] != discard) set_origin(code[pc + 4], {Holds::first, from->argument});
                     if (code[pc + 5] != discard) set_origin(code[pc + 5], {Holds::rest, from->argument});
@@ -188,6 +207,8 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
                     found.push_back({from->argument, KeyKind::second_text, literal});
                 if (from->holds == Holds::first_part && first_part_filed(*from))
                     found.push_back({from->argument, KeyKind::first_part_text, literal});
+                if (from->holds == Holds::part && part_filed(*from, Kind::text))
+                    found.push_back({from->argument, part_kind(from->part, KeyKind::part1_text), literal});
                 break;
             }
             case op_move:
@@ -222,6 +243,8 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
             found.push_back({from->argument, KeyKind::second_text, words, true});
         if (from->holds == Holds::first_part && first_part_filed(*from))
             found.push_back({from->argument, KeyKind::first_part_text, words, true});
+        if (from->holds == Holds::part && part_filed(*from, Kind::text))
+            found.push_back({from->argument, part_kind(from->part, KeyKind::part1_text), words, true});
     }
 }
 
@@ -373,15 +396,20 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
                                     bool tail_only) {
     // How many rules require something of each argument in each way (a rule counts once), and
     // for the shape ways, which shapes.
-    constexpr std::size_t kinds = static_cast<std::size_t>(KeyKind::rest_alternative) + 1;
+    constexpr std::size_t kinds = kind_count;
     std::vector<std::uint32_t>& counts = scratch_.counts;
     counts.assign(kinds * arity, 0);
     std::vector<std::vector<Value>>& shapes = scratch_.shapes;
     if (shapes.size() < kinds * arity) shapes.resize(kinds * arity);
     // Only the shape ways have shapes to clear and count.
-    constexpr std::size_t shape_kinds[] = {static_cast<std::size_t>(KeyKind::alternative),
-                                           static_cast<std::size_t>(KeyKind::first_alternative),
-                                           static_cast<std::size_t>(KeyKind::rest_alternative)};
+    constexpr auto shape_kinds = [] {
+        std::array<std::size_t, 3 + max_arity> of_shape{static_cast<std::size_t>(KeyKind::alternative),
+                                                        static_cast<std::size_t>(KeyKind::first_alternative),
+                                                        static_cast<std::size_t>(KeyKind::rest_alternative)};
+        for (std::uint32_t part = 0; part < max_arity; ++part)
+            of_shape[3 + part] = static_cast<std::size_t>(part_kind(part));
+        return of_shape;
+    }();
     for (std::size_t kind : shape_kinds) {
         for (std::size_t a = 0; a < arity; ++a) shapes[kind * arity + a].clear();
     }
@@ -414,7 +442,17 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
                          KeyKind::second_single_word,
                          KeyKind::second_text,
                          KeyKind::first_part_text,
-                         KeyKind::rest_alternative}) {
+                         KeyKind::rest_alternative,
+                         part_kind(0),
+                         part_kind(1),
+                         part_kind(2),
+                         part_kind(3),
+                         part_kind(4),
+                         KeyKind::part1_text,
+                         KeyKind::part2_text,
+                         KeyKind::part3_text,
+                         KeyKind::part4_text,
+                         KeyKind::part5_text}) {
         const bool shape = by_shape(kind);
         // A list's tail has one more shape than the rules name: a list without elements has none.
         const std::size_t unnamed = kind == KeyKind::rest_alternative ? 1 : 0;
@@ -426,12 +464,13 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
             };
             if (was_taken(kind)) continue;
             // The first part is read as a text only once the first element's alternative is
-            // known to be one whose rules take it so: until that way is taken, it can only follow
-            // it.
-            const bool only_after =
-                kind == KeyKind::first_part_text && !was_taken(KeyKind::first_alternative);
-            if (only_after && !(best.way.kind == KeyKind::first_alternative && best.way.argument == a))
-                continue;
+            // known to be one whose rules take it so, and a part of the argument only once the
+            // argument's is: until that way is taken, it can only follow it.
+            const KeyKind after = kind == KeyKind::first_part_text      ? KeyKind::first_alternative
+                                  : of_part(kind) || of_part_text(kind) ? KeyKind::alternative
+                                                                        : KeyKind::none;
+            const bool only_after = after != KeyKind::none && !was_taken(after);
+            if (only_after && !(best.way.kind == after && best.way.argument == a)) continue;
             if (kind == KeyKind::rest_alternative ? !tail_too && !tail_only : tail_only) continue;
             std::size_t at = static_cast<std::size_t>(kind) * arity + a;
             std::uint32_t count = counts[at];

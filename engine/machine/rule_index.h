@@ -137,15 +137,41 @@ private:
         // The argument is a list: the alternative of its tail, 0 for a list without elements. A
         // rule that takes two elements apart, or one and the end, is filed by it.
         rest_alternative,
+        // The argument is a structure: the alternative of one of its parts, the first to the
+        // fifth (phrase(vp1(...), Role) by vp1). A way of these kinds follows one by the
+        // argument's alternative, in whose groups the calls all bring that alternative, whose
+        // parts the rules filed take apart.
+        part1_alternative,
+        part2_alternative,
+        part3_alternative,
+        part4_alternative,
+        part5_alternative,
+        // In the same way, the text that is one of its parts (noun("表現") by 表現).
+        part1_text,
+        part2_text,
+        part3_text,
+        part4_text,
+        part5_text,
     };
+    static_assert(max_arity == 5);
+    static constexpr std::size_t kind_count = static_cast<std::size_t>(KeyKind::part5_text) + 1;
+    static constexpr bool of_part(KeyKind kind) {
+        return kind >= KeyKind::part1_alternative && kind <= KeyKind::part5_alternative;
+    }
+    static constexpr bool of_part_text(KeyKind kind) {
+        return kind >= KeyKind::part1_text && kind <= KeyKind::part5_text;
+    }
+    static constexpr KeyKind part_kind(std::uint32_t part, KeyKind first = KeyKind::part1_alternative) {
+        return static_cast<KeyKind>(static_cast<std::uint32_t>(first) + part);
+    }
     // A way that no further way follows may have its group of the rules that require nothing
     // sorted once more, by the shape of a list's tail: its Key has tail_next for next, and that
     // group's position, from by_tail on, names the Key of the tail in seconds_.
     static constexpr std::uint32_t tail_next = 0xFFFFFFFEu;
     static constexpr std::uint32_t by_tail = 0x40000000u;
-    static bool by_shape(KeyKind kind) {
+    static constexpr bool by_shape(KeyKind kind) {
         return kind == KeyKind::alternative || kind == KeyKind::first_alternative ||
-               kind == KeyKind::rest_alternative;
+               kind == KeyKind::rest_alternative || of_part(kind);
     }
 
     // A word filed in a key's table. The words of a key sit in a table of their own in slots_, a
@@ -331,9 +357,23 @@ private:
                 break;
             }
             default:
-                return key.unkeyed;
+                return of_part_way(key, args);
         }
         return of_word(key, text);
+    }
+    // The ways by a part of a structure, which few calls take, out of the dispatch on the kind:
+    // that stays as small as it was without them.
+    [[gnu::noinline]] std::uint32_t of_part_way(const Key& key, const Value* args) {
+        const auto kind = static_cast<std::uint32_t>(key.kind);
+        const auto text_at = static_cast<std::uint32_t>(KeyKind::part1_text);
+        const auto shape_at = static_cast<std::uint32_t>(KeyKind::part1_alternative);
+        const Value value = args[key.argument];
+        if (kind >= text_at && kind < text_at + max_arity)
+            return of_word(key, heap_.text(heap_.argument(value, static_cast<int>(kind - text_at))));
+        if (kind >= shape_at && kind < shape_at + max_arity)
+            return of_alternative(
+                key, heap_.alternative(heap_.argument(value, static_cast<int>(kind - shape_at))));
+        return key.unkeyed;
     }
     std::uint32_t of_alternative(const Key& key, Value alternative) const {
         return alternative < key.size ? alternatives_[key.at + alternative] : key.unkeyed;
@@ -452,12 +492,22 @@ private:
 
     // The argument itself, its first element, the word of its first item, its tail, the first
     // element of the tail, the word of that item, the first part of a first element that is a
-    // structure (but for a word list's single word).
-    enum class Holds : std::uint8_t { argument, first, first_word, rest, second, second_word, first_part };
+    // structure (but for a word list's single word), a part of the argument, a structure or a text.
+    enum class Holds : std::uint8_t {
+        argument,
+        first,
+        first_word,
+        rest,
+        second,
+        second_word,
+        first_part,
+        part
+    };
     struct Origin {
         Holds holds;
         std::uint32_t argument;
-        Value alternative = 0;  // for first_part: the first element's
+        Value alternative = 0;   // for first_part: the first element's; for part: the argument's
+        std::uint32_t part = 0;  // for part: which
     };
     struct SlotOrigin {
         std::uint32_t walk = 0;  // the walk of a head that set it

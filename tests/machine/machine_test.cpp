@@ -102,6 +102,9 @@ public:
     std::vector<PatternCase> pattern_cases();
     // Word lists for length_reading, in the same way.
     std::vector<PatternCase> length_cases();
+    // Phrases and bare words for part_reading, and words for part_word_reading, in the same way.
+    std::vector<PatternCase> part_cases();
+    std::vector<PatternCase> part_word_cases();
     // A role and words for role_length_reading, with its readings and the rules that give them.
     struct RoleLengthCase {
         const char* role;
@@ -181,6 +184,40 @@ template <typename T>
 static std::vector<T> with(std::vector<T> front, const std::vector<T>& back) {
     front.insert(front.end(), back.begin(), back.end());
     return front;
+}
+
+std::vector<MachineTest::PatternCase> MachineTest::part_cases() {
+    auto phrase = [&](Value alternative, const char* word, const char* role) {
+        Value tree = memory.new_compound(synt::phrase, 2);
+        Value function = synt_with_word(*this, synt::function, memory.new_text(role));
+        memory.words(tree)[1] = synt_with_word(*this, alternative, big5(word));
+        memory.words(tree)[2] = function;
+        return tree;
+    };
+    using Texts = std::vector<std::string>;
+    const Texts nouns = {"any", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "subject"};
+    const Texts verbs = {"any", "v1", "v2", "v3", "v4", "v5", "v6", "v7"};
+    return {
+        {phrase(synt::noun, "書", "subject"), nouns, {0, 1, 2, 3, 4, 5, 6, 7, 16}},
+        {phrase(synt::verb, "走", "object"), verbs, {0, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {phrase(synt::adverb, "很", "subject"), {"any", "subject"}, {0, 16}},
+        {synt_with_word(*this, synt::noun, big5("書")), {"any", "noun"}, {0, 8}},
+        {synt_with_word(*this, synt::verb, big5("走")), {"any"}, {0}},
+    };
+}
+
+std::vector<MachineTest::PatternCase> MachineTest::part_word_cases() {
+    auto word = [&](Value alternative, const char* text) {
+        return synt_with_word(*this, alternative, big5(text));
+    };
+    return {
+        {word(synt::noun, "甲"), {"any", "w1", "two", "noun"}, {0, 1, 7, 8}},
+        {word(synt::noun, "己"), {"any", "w6", "noun"}, {0, 6, 8}},
+        {word(synt::noun, "子"), {"any", "two", "noun"}, {0, 7, 8}},
+        {word(synt::noun, "書"), {"any", "noun"}, {0, 8}},
+        {word(synt::verb, "甲"), {"any", "verb"}, {0, 9}},
+        {word(synt::adverb, "甲"), {"any"}, {0}},
+    };
 }
 
 std::vector<MachineTest::PatternCase> MachineTest::length_cases() {
@@ -365,6 +402,16 @@ TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
     for (const PatternCase& c : length_cases()) {
         std::vector<Value> args = {c.items, 0};
         ASSERT_TRUE(run("length_readings", args));
+        EXPECT_EQ(texts(args[1]), c.readings);
+    }
+    for (const PatternCase& c : part_cases()) {
+        std::vector<Value> args = {c.items, 0};
+        ASSERT_TRUE(run("part_readings", args));
+        EXPECT_EQ(texts(args[1]), c.readings);
+    }
+    for (const PatternCase& c : part_word_cases()) {
+        std::vector<Value> args = {c.items, 0};
+        ASSERT_TRUE(run("part_word_readings", args));
         EXPECT_EQ(texts(args[1]), c.readings);
     }
     for (const RoleLengthCase& c : role_length_cases()) {
@@ -775,6 +822,16 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
     // the rules of two words are left out for one word, and the rule of one word for two.
     relation = static_cast<std::uint32_t>(machine.find("length_reading"));
     for (const PatternCase& c : length_cases()) EXPECT_EQ(candidates(c.items), c.rules);
+
+    // The phrases are sorted again by the alternative of what they hold: a verb phrase gets no
+    // noun phrase's rules, and a phrase of neither gets only those that name no part.
+    relation = static_cast<std::uint32_t>(machine.find("part_reading"));
+    for (const PatternCase& c : part_cases()) EXPECT_EQ(candidates(c.items), c.rules);
+
+    // And a structure's calls by the text that is its part, under each word of a list that the
+    // body begins by testing it against.
+    relation = static_cast<std::uint32_t>(machine.find("part_word_reading"));
+    for (const PatternCase& c : part_word_cases()) EXPECT_EQ(candidates(c.items), c.rules);
 
     // A role that no rule names, with a single way, has its rules sorted again by the tail.
     relation = static_cast<std::uint32_t>(machine.find("role_length_reading"));

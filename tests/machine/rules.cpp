@@ -119,6 +119,12 @@ inline constexpr Relation<In<Senlist>, Out<Strlist>> length_readings{"length_rea
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> role_length_reading{"role_length_reading"};
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Strlist>> role_length_readings{"role_length_readings"};
 inline constexpr Relation<In<Synt>, Out<Text>> shape_name{"shape_name"};
+/// (Tree, Reading): readings of a phrase by the alternative of what it holds, or of a bare noun.
+inline constexpr Relation<In<Synt>, Out<Text>> part_reading{"part_reading"};
+inline constexpr Relation<In<Synt>, Out<Strlist>> part_readings{"part_readings"};
+/// (Tree, Reading): readings of a word by its structure's alternative and then by the word.
+inline constexpr Relation<In<Synt>, Out<Text>> part_word_reading{"part_word_reading"};
+inline constexpr Relation<In<Synt>, Out<Strlist>> part_word_readings{"part_word_readings"};
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> two_way_reading{"two_way_reading"};
 inline constexpr Relation<In<Text>, In<Senlist>, Out<Strlist>> two_way_readings{"two_way_readings"};
 inline constexpr Relation<In<Text>, In<Strlist>> member_text{"member_text"};
@@ -945,6 +951,42 @@ void keyed_rules() {
             rules.rule("two words or more") = {Words == cons<Senlist>(_, cons<Senlist>(_, _)),
                                                Reading == reading};
         rules.rule("one word") = {Words == cons<Senlist>(_, nil), Reading == "one"};
+    }
+    {
+        Rules<part_reading> rules;
+        auto [Tree, Reading] = rules.arguments();
+        rules.rule("anything") = {Tree == Tree, Reading == "any"};
+        for (const char* reading : {"n1", "n2", "n3", "n4", "n5", "n6", "n7"})
+            rules.rule("a noun phrase") = {Tree == phrase(noun(_), _), Reading == reading};
+        rules.rule("a noun") = {Tree == noun(_), Reading == "noun"};
+        for (const char* reading : {"v1", "v2", "v3", "v4", "v5", "v6", "v7"})
+            rules.rule("a verb phrase") = {Tree == phrase(verb(_), _), Reading == reading};
+        rules.rule("a phrase of a subject") = {Tree == phrase(_, function("subject")), Reading == "subject"};
+    }
+    {
+        Rules<part_word_reading> rules;
+        auto [Tree, Reading] = rules.arguments();
+        TextVar W;
+        rules.rule("anything") = {Tree == Tree, Reading == "any"};
+        const std::pair<const char*, const char*> nouns[] = {
+            {"甲", "w1"}, {"乙", "w2"}, {"丙", "w3"}, {"丁", "w4"}, {"戊", "w5"}, {"己", "w6"}};
+        for (const auto& [word, reading] : nouns)
+            rules.rule("a noun of its own word") = {Tree == noun(word), Reading == reading};
+        rules.rule("a noun of two words") = {Tree == noun(W), in_list(W, {"甲", "子"}), Reading == "two"};
+        rules.rule("any noun") = {Tree == noun(_), Reading == "noun"};
+        rules.rule("the verb 甲") = {Tree == verb("甲"), Reading == "verb"};
+    }
+    {
+        Rules<part_word_readings> rules;
+        auto [Tree, All] = rules.arguments();
+        TextVar R;
+        rules.rule("all readings") = {collect(R, {part_word_reading(Tree, R)}, All)};
+    }
+    {
+        Rules<part_readings> rules;
+        auto [Tree, All] = rules.arguments();
+        TextVar R;
+        rules.rule("all readings") = {collect(R, {part_reading(Tree, R)}, All)};
     }
     {
         Rules<role_length_readings> rules;
