@@ -545,7 +545,8 @@ void Machine::KeyWords::make_room(std::size_t n) {
 // gives its hash.
 std::uint64_t Machine::write_key(std::uint32_t relation_id) {
     const std::uint32_t given_mask = call_info_[relation_id].given_mask;
-    const TypeId* types = lookups_[relation_id].types.data();
+    Lookups& lookups = lookups_[relation_id];
+    const TypeId* types = lookups.types.data();
     const Value* args = &frames_[fp_ + frame_header];
     const std::size_t start = pending_keys_.size();
     static_assert(key_header_words == key_hash_words + 2 + known_call_given + 1);
@@ -561,7 +562,7 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
         if (given_count < known_call_given) handles[given_count] = args[i];
         ++given_count;
-        hash = with_part(hash, append_key_part(types[i], args[i], end));
+        hash = with_part(hash, append_key_part(types[i], args[i], end, lookups));
     }
     std::uint32_t* header = pending_keys_.data() + start;
     header[3] = std::min(given_count, known_call_given + 1);
@@ -619,7 +620,13 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
 std::int32_t Machine::unfiled_lookup(Lookups& lookups, std::uint32_t relation_id) {
     if (lookups.query != queries_) {
         lookups.query = queries_;
-        if (lookups.made >= lookups_judged && lookups.found * found_at_least < lookups.made)
+        const bool seldom_found = lookups.found * found_at_least < lookups.made;
+        // Found less often than that, at a cost in keys stored afresh that finding them does not
+        // repay. A relation found more often keeps its memory whatever its keys cost: long inputs
+        // hand the recognisers lists of a thousand words, and the memory is what ends them.
+        const bool costly_keys = lookups.found * found_often < lookups.made &&
+                                 lookups.stored_words > lookups.found * stored_words_per_find;
+        if (lookups.made >= lookups_judged && (seldom_found || costly_keys))
             call_info_[relation_id].remembers = false;
     }
     ++lookups.made;
@@ -912,7 +919,7 @@ void Machine::double_buckets(std::uint32_t call) {
 // the same term unchanged; gives the hash of the stored form. Raises end to the end of the
 // argument's highest part in working memory.
 [[gnu::always_inline]] inline std::uint64_t Machine::append_key_part(TypeId type, Value value,
-                                                                     std::uint32_t& end) {
+                                                                     std::uint32_t& end, Lookups& lookups) {
     const talmo::Kind kind = type_info(type).kind;
     if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
         *pending_keys_.grow(1) = value;
@@ -968,17 +975,18 @@ void Machine::double_buckets(std::uint32_t call) {
             return part.hash;
         }
     }
-    return append_new_key_part(type, value, end);
+    return append_new_key_part(type, value, end, lookups);
 }
 
 // As append_key_part, for a real number or a term not kept in key_parts_: stores its form, and
 // keeps that of a term.
-std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32_t& end) {
+std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32_t& end, Lookups& lookups) {
     // The form is written at the end of key_part_words_, where it is kept, and copied from there.
     const std::size_t from = key_part_words_.size();
     const std::uint32_t part_end = StoredTerm::append(heap_, type, value, key_part_words_);
     end = std::max(end, part_end);
     const auto count = static_cast<std::uint32_t>(key_part_words_.size() - from);
+    lookups.stored_words += count;
     std::uint32_t* out = pending_keys_.grow(count);
     std::memcpy(out, key_part_words_.data() + from, count * sizeof(std::uint32_t));
     const std::uint64_t hash = hash_words({out, count});

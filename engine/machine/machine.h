@@ -241,8 +241,9 @@ private:
                                                      std::uint32_t pc, Value* caller);
     std::int32_t remembered_call(std::uint32_t relation);
     std::uint64_t write_key(std::uint32_t relation);
-    std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
-    [[gnu::noinline]] std::uint64_t append_new_key_part(TypeId type, Value value, std::uint32_t& end);
+    std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end, Lookups& lookups);
+    [[gnu::noinline]] std::uint64_t append_new_key_part(TypeId type, Value value, std::uint32_t& end,
+                                                        Lookups& lookups);
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
     void remember_call(const ChoicePoint& cp);
@@ -700,9 +701,11 @@ private:
     std::unique_ptr<KnownCall[]> known_calls_;
     void know_call(KnownCall& known, std::uint32_t relation, std::uint32_t call, std::uint32_t filed,
                    std::uint32_t end, const std::uint32_t* given);
-    // By relation, over the machine's life: its calls looked up, and those found. A relation
-    // whose calls are seldom found costs more to look up and remember than running them again
-    // does, and is remembered no longer: run again, a call gives what it would have given.
+    // By relation, over the machine's life: its calls looked up, those found, and the words that
+    // writing their keys stored afresh. A relation whose calls are seldom found, or whose keys
+    // cost much to write for each call found, costs more to look up and remember than running its
+    // calls again does, and is remembered no longer: run again, a call gives what it would have
+    // given.
     //
     // With them, the types of the relation's arguments, which writing a key and an answer read:
     // a copy here, in the line that the call's probe has just read, rather than in the program's
@@ -715,10 +718,17 @@ private:
         std::uint32_t query = 0;  // the last query that looked one up
         std::uint32_t filed = 0;  // the last query that remembered one
         std::array<TypeId, remembered_max_arity> types{};
+        // Of the given arguments' stored forms, those written afresh, not found among key_parts_.
+        std::uint64_t stored_words = 0;
     };
     static_assert(sizeof(Lookups) == 64);
     static constexpr std::uint32_t lookups_judged = 128;  // at least
     static constexpr std::uint32_t found_at_least = 32;   // one in this many
+    // Nor one found less than one in found_often times whose keys store more words afresh than
+    // stored_words_per_find for each call found: a call handed structures built anew, seldom the
+    // same, costs more to remember than to run again.
+    static constexpr std::uint32_t found_often = 4;
+    static constexpr std::uint32_t stored_words_per_find = 16;
     std::vector<Lookups> lookups_;
     std::uint32_t queries_ = 0;  // begun with forget_calls
     bool remembering_ = true;

@@ -1037,6 +1037,28 @@ TEST(MachineMemoryTest, ARelationWhoseCallsAreSeldomFoundAgainIsNoLongerRemember
     }
 }
 
+TEST(MachineMemoryTest, ARelationWhoseKeysAreStoredAfreshAtLengthForEachCallFoundIsNoLongerRemembered) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // One query calls picky_first five times for each of 200 words, one call in five found
+    // again: twice on a list built anew, the word in front of a tail, and three times on the
+    // tail, whose stored form is kept. The next query calls it twice on one list more. Each
+    // list built anew stores some words for a short tail, more than a call found is worth for a
+    // long one.
+    for (auto [tail_words, remembered] : {std::pair{1, true}, std::pair{12, false}}) {
+        WorkingMemory memory;
+        Heap heap(memory, nullptr);
+        FactStore facts(heap);
+        Machine machine(machine_test_program, heap, facts);
+        const Value tail = numbered_words(memory, tail_words);
+        std::vector<Value> args = {numbered_words(memory, 200), tail};
+        ASSERT_TRUE(machine.run(machine.find("picky_first_each"), args)) << tail_words;
+        const std::uint64_t skipped = machine.skipped_calls();
+        args = {memory.new_text("w1000"), tail};
+        ASSERT_TRUE(machine.run(machine.find("picky_first_twice"), args)) << tail_words;
+        EXPECT_EQ(machine.skipped_calls(), skipped + (remembered ? 1 : 0)) << tail_words;
+    }
+}
+
 TEST_F(MachineTest, ATestOfFewRulesIsRememberedWhenItsRulesCallRememberedRelationsOften) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // Each query calls the relation twice on a word without nouns. The first call runs picky once

@@ -147,6 +147,11 @@ inline constexpr Relation<In<Text>> picky{"picky"};
 inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
 inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
 inline constexpr Relation<In<Strlist>> picky_list_twice{"picky_list_twice"};
+inline constexpr Relation<In<Text>, In<Strlist>, In<Int>> picky_first{"picky_first"};
+/// (Words, Tail): picky_first of each word of Words, twice with the word put in front of Tail,
+/// and once with Tail itself and each of three numbers.
+inline constexpr Relation<In<Strlist>, In<Strlist>> picky_first_each{"picky_first_each"};
+inline constexpr Relation<In<Text>, In<Strlist>> picky_first_twice{"picky_first_twice"};
 inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
 inline constexpr Relation<In<Text>> picky_four_ways{"picky_four_ways"};
 inline constexpr Relation<In<Text>> picky_three_ways{"picky_three_ways"};
@@ -1039,6 +1044,40 @@ void failing_calls() {
         Rules<picky_list_twice> rules;
         auto [Words] = rules.arguments();
         rules.rule("every word, twice") = {picky_list(Words), picky_list(Words)};
+    }
+    {
+        // Called with a list built anew, its key is stored afresh; with one it was called with
+        // before, the key copies the list's stored form.
+        Rules<picky_first> rules;
+        auto [Word, Words, N] = rules.arguments();
+        TextVar E;
+        for (int i = 1; i <= 16; ++i) {
+            std::string english = "e" + std::to_string(i);
+            rules.rule("a noun of one meaning") = {
+                Words == cons<Strlist>(_, _), N >= 0, is_noun(Word, E), E == Term<Text>(english.c_str())};
+        }
+    }
+    {
+        Rules<picky_first_each> rules;
+        auto [Words, Tail] = rules.arguments();
+        TextVar W;
+        StrlistVar More, Listed;
+        rules.rule("none left") = {Words == nil};
+        rules.rule("each") = {Words == cons(W, More),
+                              Listed == cons(W, Tail),
+                              !picky_first(W, Listed, 0),
+                              !picky_first(W, Listed, 0),
+                              !picky_first(W, Tail, 1),
+                              !picky_first(W, Tail, 2),
+                              !picky_first(W, Tail, 3),
+                              picky_first_each(More, Tail)};
+    }
+    {
+        Rules<picky_first_twice> rules;
+        auto [Word, Tail] = rules.arguments();
+        StrlistVar Listed;
+        rules.rule("twice") = {
+            Listed == cons(Word, Tail), !picky_first(Word, Listed, 0), !picky_first(Word, Listed, 0)};
     }
     {
         // Tests of few rules whose rules call picky, four times or three, and one of the same
