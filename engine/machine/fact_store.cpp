@@ -1240,12 +1240,13 @@ void FactStore::note_new_reads(KindSet kinds) {
 }
 
 void FactStore::reset_stamps() {
-    for (KnownWord& known : known_words_) known.text = nullptr;
     if (next_stamp_ <= restart_clock) {
-        // Every kind changes now, before every stamp of the next query.
+        // Every kind changes now, before every stamp of the next query. A known word's stamp is
+        // no later than this change, so none is known any more, without a pass over them.
         last_change_any_ = next_stamp_++;
         last_change_.fill(last_change_any_);
     } else {
+        for (KnownWord& known : known_words_) known.text = nullptr;
         next_stamp_ = 2;
         ++epoch_;
         last_change_any_ = 0;

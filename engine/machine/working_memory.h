@@ -82,15 +82,32 @@ public:
 
     // Copies a constant area in where constant handles point (holds_constants only), over any
     // copied before. Error 1001 when the region could not be had or the system cannot commit it.
+    // The program's area may take up to a gigabyte; more is error 1001.
     void place_constants(std::span<const std::uint32_t> words);
+
+    // Room for bytes more of constants (holds_constants only), in a part of the constant area of
+    // its own, a gigabyte above the program's: for terms that are written once, through words(),
+    // and never change while this memory lives. Gives the constant handle of the room, or 0 when
+    // there is none (past 64 MB, or when the system cannot commit it).
+    Value add_constants(std::uint32_t bytes);
+    // Tells this memory from every other one made in the process, for those that keep handles to
+    // its added constants.
+    std::uint64_t serial() const { return serial_; }
 
 private:
     void grow(std::uint64_t needed_top);
+
+    static constexpr std::uint64_t added_constants_at =
+        std::uint64_t{constant_bit} + (std::uint64_t{1} << 30);
+    static constexpr std::uint64_t added_constants_limit = std::uint64_t{1} << 26;
 
     std::byte* base_ = nullptr;
     std::uint32_t top_ = 0;
     std::uint32_t low_ = 0;
     std::uint32_t committed_ = 0;
+    std::uint64_t serial_;
+    std::uint64_t added_used_ = 0;
+    std::uint64_t added_committed_ = 0;
 };
 
 }  // namespace talmo

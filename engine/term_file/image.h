@@ -45,11 +45,12 @@ public:
     // The entry as a `words` term word(Key, Classes, Idioms) in working memory. 1319 when the
     // stored entry is malformed; working memory's own error 1001 passes through.
     Value build_term(std::uint32_t ref, WorkingMemory& memory) const;
-    // The same term, built at the entry's first read and copied at every later one: the words a
-    // build would leave in working memory are kept, with the handles among them counted from the
-    // first and marked, and copied to the top with those handles moved, so the copy holds what a
-    // new build would write there. Terms are kept up to a limit; past it each read makes its
-    // words afresh.
+    // The same term, built once at the entry's first read. Where the memory holds constants the
+    // term is written among them and every read gives that one, taking the room in working memory
+    // that a copy would take but writing nothing there. Elsewhere the words a build would leave
+    // in working memory are kept, with the handles among them counted from the first and marked,
+    // and copied to the top with those handles moved, so the copy holds what a new build would
+    // write there. Terms are kept up to a limit; past it each read makes its words afresh.
     Value copy_term(std::uint32_t ref, WorkingMemory& memory) const;
     // The entry as plain data, checked the same way.
     Entry decode(std::uint32_t ref) const;
@@ -72,12 +73,15 @@ private:
     std::uint32_t entry_count_ = 0;
     std::uint32_t key_table_ = 0;
 
-    // A term's words as a build leaves them, its handles made offsets from its first word.
+    // A term's words as a build leaves them, its handles made offsets from its first word; or,
+    // without words, the term written once among the constants of the memory of that serial,
+    // root its handle there.
     struct BuiltTerm {
         std::unique_ptr<std::uint32_t[]> words;
         std::unique_ptr<std::uint32_t[]> mask;  // all ones in each word that holds a handle, else zero
         std::size_t count = 0;
         std::uint32_t root = 0;
+        std::uint64_t memory = 0;
     };
     // What a search found, for a key of up to 22 bytes, a slot for each key its hash falls on.
     struct FoundKey {

@@ -229,27 +229,40 @@ bool can_move_wide() {
 }
 #endif
 
-// An image's words copied to the top of working memory, its handles moved.
-Value place(const std::uint32_t* words, const std::uint32_t* mask, std::size_t count, Value root,
-            WorkingMemory& memory) {
-    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(count * 4));
+// An image's words written at at, whether working memory or the constants, its handles moved.
+void write_moved(const std::uint32_t* words, const std::uint32_t* mask, std::size_t count, Value at,
+                 WorkingMemory& memory) {
     Value* to = memory.words(at);
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     if (can_move_wide()) {
         move_words_wide(to, words, mask, count, at);
-        return at + root;
+        return;
     }
 #endif
     move_words(to, words, mask, count, at);
+}
+
+// An image's words copied to the top of working memory, its handles moved.
+Value place(const std::uint32_t* words, const std::uint32_t* mask, std::size_t count, Value root,
+            WorkingMemory& memory) {
+    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(count * 4));
+    write_moved(words, mask, count, at, memory);
     return at + root;
 }
 
 }  // namespace
 
 Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
-    if (auto found = built_.find(ref); found != built_.end()) {
+    const auto found = built_.find(ref);
+    if (found != built_.end()) {
         const BuiltTerm& built = found->second;
-        return place(built.words.get(), built.mask.get(), built.count, built.root, memory);
+        if (built.words) return place(built.words.get(), built.mask.get(), built.count, built.root, memory);
+        if (built.memory == memory.serial()) {
+            // The room a copy would take is taken all the same, so that working memory fills as
+            // it would (a sentence that reads an entry a thousand times runs out of it at once).
+            memory.allocate(static_cast<std::uint32_t>(built.count * 4));
+            return built.root;
+        }
     }
     std::string_view stored_key = key(ref);
     if (stored_key.find('\0') != std::string_view::npos) damaged();
@@ -260,12 +273,25 @@ Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
     Image image(stored.size() * 4 / 5 + stored_key.size() / 4 + 8);
     const Value root = build_word(stored_key, cursor, image);
     const std::size_t count = image.size();
-    const Value word = place(image.words().get(), image.mask().get(), count, root, memory);
+    if (found != built_.end()) return place(image.words().get(), image.mask().get(), count, root, memory);
+    // The room a copy takes is taken first: a term too large for it is error 1001 and kept nowhere.
+    const std::uint32_t room = memory.allocate(static_cast<std::uint32_t>(count * 4));
+    if (built_words_ + count <= max_built_words) {
+        // Where the memory holds constants, the term is written once among them and every read
+        // gives that one: nothing is copied again, and the rules read the same words each time.
+        if (const Value at = memory.add_constants(static_cast<std::uint32_t>(count * 4)); at != 0) {
+            write_moved(image.words().get(), image.mask().get(), count, at, memory);
+            built_words_ += count;
+            built_.emplace(ref, BuiltTerm{nullptr, nullptr, count, at + root, memory.serial()});
+            return at + root;
+        }
+    }
+    write_moved(image.words().get(), image.mask().get(), count, room, memory);
     // A kept term counts its mask too.
-    if (built_words_ + 2 * count > max_built_words) return word;
+    if (built_words_ + 2 * count > max_built_words) return room + root;
     built_words_ += 2 * count;
-    built_.emplace(ref, BuiltTerm{std::move(image.words()), std::move(image.mask()), count, root});
-    return word;
+    built_.emplace(ref, BuiltTerm{std::move(image.words()), std::move(image.mask()), count, root, 0});
+    return room + root;
 }
 
 Value TermFileImage::build_term(std::uint32_t ref, WorkingMemory& memory) const {

@@ -141,9 +141,11 @@ protected:
         files_.begin_read(selector);
         return files_.index_open(selector, files_.index_names(selector).front());
     }
-    // Reads the entry at ref as a copy at the top, then builds it afresh at the same top: the same
-    // term, and the same bytes at the same places but for those after a text's NUL, which the build
-    // leaves as they were (no text here holds EE). Gives where the copy begins and ends.
+    // Reads the entry at ref as a reused term, then builds it afresh at the same top: the same
+    // entry, and the top moved as far. Where working memory holds constants the reused term is
+    // the one kept among them, the same handle at every read; elsewhere it is a copy at the top,
+    // with the same bytes at the same places as the build but for those after a text's NUL, which
+    // the build leaves as they were (no text here holds EE). Gives where the room begins and ends.
     std::pair<std::uint32_t, std::uint32_t> expect_copy_as_built(std::int32_t ref, const Entry& entry) {
         TermReader reader(heap_);
         const std::uint32_t mark = memory_.top();
@@ -153,11 +155,20 @@ protected:
         std::vector<std::byte> copy(memory_.base() + mark, memory_.base() + end);
         memory_.set_top(mark);
         std::memset(memory_.base() + mark, 0xEE, end - mark);
-        EXPECT_EQ(files_.read_term(Selector::dba, ref, memory_), copied);
+        const Value built = files_.read_term(Selector::dba, ref, memory_);
         EXPECT_EQ(memory_.top(), end);
+        EXPECT_EQ(reader.entry(built), entry);
+        if constexpr (WorkingMemory::holds_constants) {
+            EXPECT_TRUE(is_constant_handle(copied));
+            memory_.set_top(mark);
+            EXPECT_EQ(files_.read_term(Selector::dba, ref, memory_, true), copied);
+            EXPECT_EQ(memory_.top(), end);
+            return {mark, end};
+        }
+        EXPECT_EQ(built, copied);
         for (std::uint32_t at = mark; at < end; ++at) {
-            const std::byte built = memory_.base()[at];
-            if (built != std::byte{0xEE} && built != copy[at - mark]) {
+            const std::byte byte = memory_.base()[at];
+            if (byte != std::byte{0xEE} && byte != copy[at - mark]) {
                 ADD_FAILURE() << "byte " << (at - mark) << " differs";
                 break;
             }
@@ -235,6 +246,50 @@ TEST_F(TermFileTest, AnEntryLargerThanWorkingMemoryIsMemoryFull) {
     for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(error_of([&] { files_.read_term(Selector::dba, ref, memory_, true); }), error::memory_full);
         EXPECT_EQ(memory_.top(), mark);
+    }
+}
+
+// A reused entry fills working memory as fresh builds do: the same number of reads fit before
+// error 1001, and a failing reuse leaves the top where it was.
+TEST_F(TermFileTest, ReusedEntriesRunOutOfWorkingMemoryAsBuildsDo) {
+    const std::vector<Entry> entries = {{"k", {{3, std::vector<Meaning>(2'000, Meaning{"abc", "de"})}}, {}}};
+    std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
+    std::int32_t ref = *files_.key_search(Selector::dba, index, "k");
+    const std::uint32_t mark = memory_.top();
+    auto reads_until_full = [&](bool reuse) {
+        memory_.set_top(mark);
+        for (int reads = 0; reads < 100'000; ++reads) {
+            const std::uint32_t before = memory_.top();
+            const int error = error_of([&] { files_.read_term(Selector::dba, ref, memory_, reuse); });
+            if (error != 0) {
+                EXPECT_EQ(error, error::memory_full);
+                if (reuse) {
+                    EXPECT_EQ(memory_.top(), before);
+                }
+                return reads;
+            }
+        }
+        return -1;
+    };
+    const int built = reads_until_full(false);
+    EXPECT_GT(built, 10);
+    EXPECT_EQ(reads_until_full(true), built);
+}
+
+// One file read into two working memories: each gets a term it can read, whichever read first.
+TEST_F(TermFileTest, TwoMemoriesReadingOneFileEachGetTheirOwnTerm) {
+    std::vector<Entry> entries = sample_entries();
+    std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
+    WorkingMemory other_memory;
+    Heap other_heap{other_memory, constant_area_header};
+    TermReader reader(heap_);
+    TermReader other_reader(other_heap);
+    for (int round = 0; round < 2; ++round) {
+        for (const Entry& entry : entries) {
+            std::int32_t ref = *files_.key_search(Selector::dba, index, entry.key);
+            EXPECT_EQ(reader.entry(files_.read_term(Selector::dba, ref, memory_, true)), entry);
+            EXPECT_EQ(other_reader.entry(files_.read_term(Selector::dba, ref, other_memory, true)), entry);
+        }
     }
 }
 
