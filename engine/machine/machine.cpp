@@ -1711,9 +1711,45 @@ void Machine::sort_arguments(std::uint32_t arity, std::uint32_t given_mask, cons
 std::uint32_t Machine::sort_relation_call(std::uint32_t pc) {
     const std::uint32_t relation_id = program_.code[pc + 1];
     const CallInfo& relation = call_info_[relation_id];
+    const std::uint32_t* operands = program_.code + pc + 2;
+    const std::uint32_t given_mask = relation.given_mask, arity = relation.arity;
     const auto at = static_cast<std::uint32_t>(relation_calls_.size());
-    relation_calls_.insert(relation_calls_.end(), {relation_id, 0, 0, 0, 2u + relation.arity});
-    sort_arguments(relation.arity, relation.given_mask, program_.code + pc + 2, relation_calls_, at, 1);
+    auto add = [&](std::uint32_t word) {
+        if (word > 0xFFFFu) throw std::length_error("a call past the form of its entry");
+        relation_calls_.push_back(static_cast<CallWord>(word));
+    };
+    auto end_list = [&](std::uint32_t list) {
+        relation_calls_[at + 1 + list] = static_cast<CallWord>(relation_calls_.size() - at);
+    };
+    add(relation_id);
+    relation_calls_.resize(relation_calls_.size() + 3);
+    add(2u + arity);
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) == 0) {
+            add(i);
+            add(operands[i]);
+        }
+    }
+    end_list(0);
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) != 0) {
+            add(i);
+            const Value value = program_.literals[operands[i] & ~literal_bit];
+            CallWord halves[2];
+            static_assert(sizeof halves == sizeof value);
+            std::memcpy(halves, &value, sizeof value);
+            relation_calls_.insert(relation_calls_.end(), halves, halves + 2);
+        }
+    }
+    end_list(1);
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) == 0 && operands[i] != discard) {
+            add(i);
+            add(operands[i]);
+        }
+    }
+    if (relation_calls_.size() - at > 0xFFFFu) throw std::length_error("a call past the form of its entry");
+    end_list(2);
     return at;
 }
 
@@ -1868,18 +1904,18 @@ bool Machine::looks_up_listed_words(std::uint32_t* head_end) {
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
 template <bool one>
-[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(CodePlace& pc, const std::uint32_t* call,
+[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(CodePlace& pc, const CallWord* call,
                                                                  Value* caller) {
     const CallInfo& relation = call_info_[call[0]];
     // The given arguments, as a call makes its frame from the caller's slots.
     Value args[native_call_arguments] = {};
-    const std::uint32_t* pair = call + 5;
+    const CallWord* pair = call + 5;
     if constexpr (one) {
         args[pair[0]] = caller[pair[1]];
     } else {
-        for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2)
-            args[pair[0]] = caller[pair[1]];
-        for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
+        for (const CallWord* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
+        for (const CallWord* end = call + call[2]; pair != end; pair += 3)
+            args[pair[0]] = call_literal(pair + 1);
     }
     quick_call_fails_ = false;
     if (!relation.native(*this, args, relation.given_mask)) {
@@ -1892,17 +1928,15 @@ template <bool one>
     // were: a query that the C++ ran gives back the frames as it found them, but may have moved
     // the table.
     call = relation_calls_.data() + code_[pc + 1];
-    // Each list's end is read once: a slot written might be the word it lies in, as far as g++
-    // knows.
     pair = call + call[2];
-    for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) caller[pair[1]] = args[pair[0]];
+    for (const CallWord* end = call + call[3]; pair != end; pair += 2) caller[pair[1]] = args[pair[0]];
     pc += call[4];
     return Quick::answered;
 }
 
 // The caller's slots are those of the current frame, which execute() holds.
 [[gnu::always_inline]] inline void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc,
-                                                          const std::uint32_t* call, const Value* caller) {
+                                                          const CallWord* call, const Value* caller) {
     const CallInfo& relation = call_info_[relation_id];
     std::uint32_t frame = frame_top_;
     std::uint32_t end = frame + frame_header + relation.frame_slots;
@@ -1916,9 +1950,9 @@ template <bool one>
     if constexpr (Trace::enabled) f[4] = Trace::no_rule;
     // The given arguments: those in the caller's slots, then the literals.
     Value* args = f + frame_header;
-    const std::uint32_t* pair = call + 5;
-    for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
-    for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
+    const CallWord* pair = call + 5;
+    for (const CallWord* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
+    for (const CallWord* end = call + call[2]; pair != end; pair += 3) args[pair[0]] = call_literal(pair + 1);
     ++calls_;
     fp_ = frame;
     frame_top_ = end;
@@ -1948,11 +1982,10 @@ template <bool one>
     } else {
         // The call was sorted out before it made the frame: its list of the produced arguments
         // that the rule keeps says where they go.
-        const std::uint32_t* call = relation_calls_.data() + code_[ret + 1];
+        const CallWord* call = relation_calls_.data() + code_[ret + 1];
         Value* out = &frames_[caller + frame_header];
-        const std::uint32_t* end = call + call[3];  // read once, as in quick_call()
-        for (const std::uint32_t* pair = call + call[2]; pair != end; pair += 2)
-            out[pair[1]] = results[pair[0]];
+        const CallWord* end = call + call[3];
+        for (const CallWord* pair = call + call[2]; pair != end; pair += 2) out[pair[1]] = results[pair[0]];
         pc_ = ret + call[4];
     }
     // A query keeps its stop point below everything it runs, so a choice point is always there.
@@ -2734,7 +2767,7 @@ at_op_call_quick : {
 }
 at_op_call_sorted:
     do {
-        const std::uint32_t* call = relation_calls_.data() + code[pc + 1];
+        const CallWord* call = relation_calls_.data() + code[pc + 1];
         std::uint32_t relation_id = call[0];
         const CallInfo& info = call_info_[relation_id];
         // A call known to fail fails before its frame is made.
@@ -2835,11 +2868,11 @@ at_op_exit : {
         if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
             record_answer(barrier - 1, callee);
     }
-    const std::uint32_t* call = relation_calls_.data() + code[ret + 1];
+    const CallWord* call = relation_calls_.data() + code[ret + 1];
     Value* out = frames_.get() + caller + frame_header;
-    const std::uint32_t* end = call + call[3];
-    for (const std::uint32_t* pair = call + call[2]; pair != end; pair += 2) out[pair[1]] = f[pair[0]];
-    pc = static_cast<CodePlace>(ret + call[4]);
+    const CallWord* end = call + call[3];
+    for (const CallWord* pair = call + call[2]; pair != end; pair += 2) out[pair[1]] = f[pair[0]];
+    pc = static_cast<CodePlace>(ret) + call[4];
     frame_top_ = std::max(callee, cps_[cp_top_ - 1].frame_top);
     fp_ = caller;
     f = out;

@@ -160,10 +160,12 @@ private:
     // fixed distance from it is read in one instruction, with no 32-bit sum to widen first. The
     // end of a list of candidates is -1, the place before the heads.
     using CodePlace = std::ptrdiff_t;
+    // A word of the entries of sorted calls (relation_calls_).
+    using CallWord = std::uint16_t;
     enum class Quick { declined, answered, failed };
     // `one`: the call has one given argument, in a slot. Answered, pc is moved on past the call.
     template <bool one>
-    Quick quick_call(CodePlace& pc, const std::uint32_t* call, Value* caller);
+    Quick quick_call(CodePlace& pc, const CallWord* call, Value* caller);
     std::uint32_t first_candidate(std::uint32_t relation);
     template <std::uint32_t op>
     bool pure_step(const std::uint32_t* code, CodePlace& pc, Value* f);
@@ -175,8 +177,7 @@ private:
     void release(const ChoicePoint& cp);
     std::uint32_t frame_end(std::uint32_t frame) const;
     void trim_frames();
-    void call_relation(std::uint32_t relation, std::uint32_t pc, const std::uint32_t* call,
-                       const Value* caller);
+    void call_relation(std::uint32_t relation, std::uint32_t pc, const CallWord* call, const Value* caller);
     // Set in the return place of a frame (the word after the caller) once its call has left a
     // memo point, so that an exit asks after that point only then. Places in the code are below it.
     static constexpr std::uint32_t remembered_frame = 0x80000000u;
@@ -432,11 +433,18 @@ private:
         std::size_t made_ = 0;
     };
     CodeCopy code_;
-    // A call's entry in relation_calls_: the relation; where each of three lists ends, counted
-    // from the entry (the given arguments in slots, those given as literals, and the produced
-    // ones that the rule keeps); the length of the instruction; then the lists, as pairs of the
-    // argument and its slot or literal value.
-    std::vector<std::uint32_t> relation_calls_;
+    // A call's entry in relation_calls_, in 16-bit words: the relation; where each of three
+    // lists ends, counted from the entry (the given arguments in slots, those given as literals,
+    // and the produced ones that the rule keeps); the length of the instruction; then the lists,
+    // as pairs of the argument and its slot, and for a literal the argument and the value's two
+    // halves (call_literal). A call of two or three arguments takes some 18 bytes, so that the
+    // entries of the calls that run share lines of the cache.
+    std::vector<CallWord> relation_calls_;
+    static Value call_literal(const CallWord* at) {
+        Value value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
     // A call's entry in native_calls_: its function (two words), then as above, except that the
     // lists follow the call's arguments as they begin (native_arguments_at): its literals in
     // their places, and 0 for the rest, copied whole.
