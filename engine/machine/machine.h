@@ -445,15 +445,20 @@ private:
         std::memcpy(&value, at, sizeof value);
         return value;
     }
-    // A call's entry in native_calls_: its function (two words), then as above, except that the
-    // lists follow the call's arguments as they begin (native_arguments_at): its literals in
-    // their places, and 0 for the rest, copied whole.
-    std::vector<std::uint32_t> native_calls_;
-    static constexpr std::uint32_t native_arguments_at = 6;
-    // Writes the three lists of a call's operands to the back of `to`, for the entry at `at`,
-    // and where they end to the three words of the entry from at + ends on.
-    void sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
-                        std::vector<std::uint32_t>& to, std::uint32_t at, std::uint32_t ends) const;
+    // A call's entry in native_calls_, in the same 16-bit words: its function; three bytes
+    // (native_call_byte): where the list of the given arguments in slots ends, where that of the
+    // produced ones that the rule keeps ends, counted from the entry, and the length of the
+    // instruction; then the two lists (from native_pairs_at), as pairs of the argument and its
+    // slot. The arguments the call begins with, its literals in their places and 0 for the rest,
+    // are written over the instruction's operands and copied from there, eight at a time, past the
+    // call's own: no relation reads past its arity. So an entry of one given slot and one kept
+    // output takes 20 bytes, and the literals are read from the line of the instruction.
+    std::vector<CallWord> native_calls_;
+    static constexpr std::uint32_t native_bytes_at = 4, native_pairs_at = 6;
+    enum NativeCallByte : std::uint32_t { native_slots_end, native_produced_end, native_length };
+    static std::uint32_t native_call_byte(const CallWord* call, NativeCallByte which) {
+        return reinterpret_cast<const unsigned char*>(call + native_bytes_at)[which];
+    }
     std::uint32_t sort_relation_call(std::uint32_t pc);
     std::uint32_t sort_native_call(std::uint32_t pc);
     // A test in C++ laid out in place: the word after its operation holds its relation, the
