@@ -450,9 +450,10 @@ private:
     // produced ones that the rule keeps ends, counted from the entry, and the length of the
     // instruction; then the two lists (from native_pairs_at), as pairs of the argument and its
     // slot. The arguments the call begins with, its literals in their places and 0 for the rest,
-    // are written over the instruction's operands and copied from there, eight at a time, past the
-    // call's own: no relation reads past its arity. So an entry of one given slot and one kept
-    // output takes 20 bytes, and the literals are read from the line of the instruction.
+    // are written over the instruction's operands and copied from there in one copy of eight
+    // words (four for op_native_one), past the call's own: no relation reads past its arity. So
+    // an entry of one given slot and one kept output takes 20 bytes, and the literals are read
+    // from the line of the instruction.
     std::vector<CallWord> native_calls_;
     static constexpr std::uint32_t native_bytes_at = 4, native_pairs_at = 6;
     enum NativeCallByte : std::uint32_t { native_slots_end, native_produced_end, native_length };
