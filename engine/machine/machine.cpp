@@ -253,9 +253,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     lists_ = index_->lists();
     collection_.reserve(4096);
     // Room at once for the entries of the calls sorted as they are first made, which would else
-    // be moved ten times over as they grow: a few hundred sentences fill some a ninth of the
-    // code's length with those of calls to C++ and a seventeenth with the others. Room that is
-    // never written is never touched.
+    // be moved ten times over as they grow: a few hundred sentences fill less than half of it.
+    // Room that is never written is never touched.
     native_calls_.reserve(program.code_words / 4);
     relation_calls_.reserve(program.code_words / 8);
     std::uint32_t widest = 0;
@@ -1724,53 +1723,90 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     return looks_up_listed_words(head_end);
 }
 
-void Machine::sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
-                             std::vector<std::uint32_t>& to, std::uint32_t at, std::uint32_t ends) const {
-    auto end_list = [&](std::uint32_t list) {
-        to[at + ends + list] = static_cast<std::uint32_t>(to.size()) - at;
-    };
-    for (std::uint32_t i = 0; i < arity; ++i) {
-        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) == 0)
-            to.insert(to.end(), {i, operands[i]});
-    }
-    end_list(0);
-    for (std::uint32_t i = 0; i < arity; ++i) {
-        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) != 0)
-            to.insert(to.end(), {i, program_.literals[operands[i] & ~literal_bit]});
-    }
-    end_list(1);
-    for (std::uint32_t i = 0; i < arity; ++i) {
-        if ((given_mask & (1u << i)) == 0 && operands[i] != discard) to.insert(to.end(), {i, operands[i]});
-    }
-    end_list(2);
-}
-
 // The entry in relation_calls_ for the call at pc of the program's code.
 std::uint32_t Machine::sort_relation_call(std::uint32_t pc) {
     const std::uint32_t relation_id = program_.code[pc + 1];
     const CallInfo& relation = call_info_[relation_id];
+    const std::uint32_t* operands = program_.code + pc + 2;
+    const std::uint32_t given_mask = relation.given_mask, arity = relation.arity;
     const auto at = static_cast<std::uint32_t>(relation_calls_.size());
-    relation_calls_.insert(relation_calls_.end(), {relation_id, 0, 0, 0, 2u + relation.arity});
-    sort_arguments(relation.arity, relation.given_mask, program_.code + pc + 2, relation_calls_, at, 1);
+    auto add = [&](std::uint32_t word) {
+        if (word > 0xFFFFu) throw std::length_error("a call past the form of its entry");
+        relation_calls_.push_back(static_cast<CallWord>(word));
+    };
+    auto end_list = [&](std::uint32_t list) {
+        relation_calls_[at + 1 + list] = static_cast<CallWord>(relation_calls_.size() - at);
+    };
+    add(relation_id);
+    relation_calls_.resize(relation_calls_.size() + 3);
+    add(2u + arity);
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) == 0) {
+            add(i);
+            add(operands[i]);
+        }
+    }
+    end_list(0);
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) != 0) {
+            add(i);
+            const Value value = program_.literals[operands[i] & ~literal_bit];
+            CallWord halves[2];
+            static_assert(sizeof halves == sizeof value);
+            std::memcpy(halves, &value, sizeof value);
+            relation_calls_.insert(relation_calls_.end(), halves, halves + 2);
+        }
+    }
+    end_list(1);
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) == 0 && operands[i] != discard) {
+            add(i);
+            add(operands[i]);
+        }
+    }
+    if (relation_calls_.size() - at > 0xFFFFu) throw std::length_error("a call past the form of its entry");
+    end_list(2);
     return at;
 }
 
-// The entry in native_calls_ for the call to C++ at pc of the program's code.
+// The entry in native_calls_ for the call to C++ at pc of the program's code, its literals and
+// zeros written over its operands in the machine's copy.
 std::uint32_t Machine::sort_native_call(std::uint32_t pc) {
     const std::uint32_t* code = program_.code;
     const CallInfo& relation = call_info_[code[pc + 1]];
+    const std::uint32_t arity = relation.arity, given_mask = code[pc + 2];
+    const std::uint32_t* operands = code + pc + 3;
     const auto at = static_cast<std::uint32_t>(native_calls_.size());
-    std::uint32_t function[2] = {};
-    static_assert(sizeof(NativeFn) <= sizeof function);
+    CallWord function[4] = {};
+    static_assert(sizeof(NativeFn) <= sizeof function && native_bytes_at == std::size(function));
     std::memcpy(function, &relation.native, sizeof(NativeFn));
-    native_calls_.insert(native_calls_.end(), {function[0], function[1], 0, 0, 0, 3u + relation.arity});
-    native_calls_.resize(native_calls_.size() + native_call_arguments, 0);
-    for (std::uint32_t i = 0; i < relation.arity; ++i) {
-        const std::uint32_t op = code[pc + 3 + i];
-        if ((code[pc + 2] & (1u << i)) != 0 && (op & literal_bit) != 0)
-            native_calls_[at + native_arguments_at + i] = program_.literals[op & ~literal_bit];
+    native_calls_.insert(native_calls_.end(), function, function + std::size(function));
+    unsigned char bytes[4] = {};
+    static_assert(native_pairs_at == native_bytes_at + sizeof bytes / sizeof(CallWord));
+    native_calls_.resize(native_calls_.size() + sizeof bytes / sizeof(CallWord));
+    auto add_pair = [&](std::uint32_t i) {
+        if (operands[i] > 0xFFFFu) throw std::length_error("a call past the form of its entry");
+        native_calls_.insert(native_calls_.end(),
+                             {static_cast<CallWord>(i), static_cast<CallWord>(operands[i])});
+    };
+    auto end_list = [&](NativeCallByte which) {
+        if (native_calls_.size() - at > 0xFFu) throw std::length_error("a call past the form of its entry");
+        bytes[which] = static_cast<unsigned char>(native_calls_.size() - at);
+    };
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) == 0) add_pair(i);
     }
-    sort_arguments(relation.arity, code[pc + 2], code + pc + 3, native_calls_, at, 2);
+    end_list(native_slots_end);
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        if ((given_mask & (1u << i)) == 0 && operands[i] != discard) add_pair(i);
+    }
+    end_list(native_produced_end);
+    bytes[native_length] = static_cast<unsigned char>(3 + arity);
+    std::memcpy(native_calls_.data() + at + native_bytes_at, bytes, sizeof bytes);
+    for (std::uint32_t i = 0; i < arity; ++i) {
+        const bool literal = (given_mask & (1u << i)) != 0 && (operands[i] & literal_bit) != 0;
+        code_[pc + 3 + i] = literal ? program_.literals[operands[i] & ~literal_bit] : 0;
+    }
     return at;
 }
 
@@ -1906,18 +1942,18 @@ bool Machine::looks_up_listed_words(std::uint32_t* head_end) {
 // The C++ version of a relation's usual call: on an answer, its outputs go where the call's
 // exit would put them and execution goes on after the call. When it declines, the rules run.
 template <bool one>
-[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(CodePlace& pc, const std::uint32_t* call,
+[[gnu::always_inline]] inline Machine::Quick Machine::quick_call(CodePlace& pc, const CallWord* call,
                                                                  Value* caller) {
     const CallInfo& relation = call_info_[call[0]];
     // The given arguments, as a call makes its frame from the caller's slots.
     Value args[native_call_arguments] = {};
-    const std::uint32_t* pair = call + 5;
+    const CallWord* pair = call + 5;
     if constexpr (one) {
         args[pair[0]] = caller[pair[1]];
     } else {
-        for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2)
-            args[pair[0]] = caller[pair[1]];
-        for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
+        for (const CallWord* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
+        for (const CallWord* end = call + call[2]; pair != end; pair += 3)
+            args[pair[0]] = call_literal(pair + 1);
     }
     quick_call_fails_ = false;
     if (!relation.native(*this, args, relation.given_mask)) {
@@ -1930,17 +1966,15 @@ template <bool one>
     // were: a query that the C++ ran gives back the frames as it found them, but may have moved
     // the table.
     call = relation_calls_.data() + code_[pc + 1];
-    // Each list's end is read once: a slot written might be the word it lies in, as far as g++
-    // knows.
     pair = call + call[2];
-    for (const std::uint32_t* end = call + call[3]; pair != end; pair += 2) caller[pair[1]] = args[pair[0]];
+    for (const CallWord* end = call + call[3]; pair != end; pair += 2) caller[pair[1]] = args[pair[0]];
     pc += call[4];
     return Quick::answered;
 }
 
 // The caller's slots are those of the current frame, which execute() holds.
 [[gnu::always_inline]] inline void Machine::call_relation(std::uint32_t relation_id, std::uint32_t pc,
-                                                          const std::uint32_t* call, const Value* caller) {
+                                                          const CallWord* call, const Value* caller) {
     const CallInfo& relation = call_info_[relation_id];
     std::uint32_t frame = frame_top_;
     std::uint32_t end = frame + frame_header + relation.frame_slots;
@@ -1954,9 +1988,9 @@ template <bool one>
     if constexpr (Trace::enabled) f[4] = Trace::no_rule;
     // The given arguments: those in the caller's slots, then the literals.
     Value* args = f + frame_header;
-    const std::uint32_t* pair = call + 5;
-    for (const std::uint32_t* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
-    for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2) args[pair[0]] = pair[1];
+    const CallWord* pair = call + 5;
+    for (const CallWord* end = call + call[1]; pair != end; pair += 2) args[pair[0]] = caller[pair[1]];
+    for (const CallWord* end = call + call[2]; pair != end; pair += 3) args[pair[0]] = call_literal(pair + 1);
     ++calls_;
     fp_ = frame;
     frame_top_ = end;
@@ -1986,11 +2020,10 @@ template <bool one>
     } else {
         // The call was sorted out before it made the frame: its list of the produced arguments
         // that the rule keeps says where they go.
-        const std::uint32_t* call = relation_calls_.data() + code_[ret + 1];
+        const CallWord* call = relation_calls_.data() + code_[ret + 1];
         Value* out = &frames_[caller + frame_header];
-        const std::uint32_t* end = call + call[3];  // read once, as in quick_call()
-        for (const std::uint32_t* pair = call + call[2]; pair != end; pair += 2)
-            out[pair[1]] = results[pair[0]];
+        const CallWord* end = call + call[3];
+        for (const CallWord* pair = call + call[2]; pair != end; pair += 2) out[pair[1]] = results[pair[0]];
         pc_ = ret + call[4];
     }
     // A query keeps its stop point below everything it runs, so a choice point is always there.
@@ -2497,19 +2530,21 @@ bool Machine::execute() {
     // The sorted call to C++ at `at`: whether it succeeded, with its outputs written. `one` says
     // that it has one given argument in a slot, `produces` that the rule may keep an output.
     auto run_native = [&](CodePlace at, auto one, auto produces) __attribute__((always_inline)) {
-        const std::uint32_t* call = native_calls_.data() + code[at + 1];
+        const CallWord* call = native_calls_.data() + code[at + 1];
         NativeFn native;
         std::memcpy(&native, call, sizeof native);
         // Produced arguments begin as 0, as the C++ relations have always been given them; the
         // literals come with them in one copy.
         Value args[native_call_arguments];
-        static_assert(sizeof(Value) == sizeof(std::uint32_t));
-        std::memcpy(args, call + native_arguments_at, sizeof args);
-        const std::uint32_t* pair = call + native_arguments_at + native_call_arguments;
+        // A call of one given slot has four arguments at most (see at_op_native).
+        constexpr std::uint32_t copied = decltype(one)::value ? in_place_arguments : native_call_arguments;
+        std::memcpy(args, code + at + 3, copied * sizeof(Value));
+        const CallWord* pair = call + native_pairs_at;
         if constexpr (decltype(one)::value) {
             args[pair[0]] = f[pair[1]];
         } else {
-            for (const std::uint32_t* end = call + call[2]; pair != end; pair += 2)
+            for (const CallWord* end = call + native_call_byte(call, native_slots_end); pair != end;
+                 pair += 2)
                 args[pair[0]] = f[pair[1]];
         }
         ++calls_;
@@ -2518,8 +2553,9 @@ bool Machine::execute() {
         // sorted other calls, and moved the table.
         if constexpr (!decltype(produces)::value) return true;
         call = native_calls_.data() + code[at + 1];
-        pair = call + call[3];
-        for (const std::uint32_t* end = call + call[4]; pair != end; pair += 2) f[pair[1]] = args[pair[0]];
+        pair = call + native_call_byte(call, native_slots_end);
+        for (const CallWord* end = call + native_call_byte(call, native_produced_end); pair != end; pair += 2)
+            f[pair[1]] = args[pair[0]];
         return true;
     };
     // The test in C++ laid out in place at `at` (place_native_call): whether it succeeded.
@@ -2678,7 +2714,8 @@ head_op_head_end_testing:
             memory_.set_top(tested_top_);
             goto next_candidate;
         }
-        pc = code[pc + 1] + native_calls_[code[pc + testing_call + 1] + 5];
+        pc = code[pc + 1] +
+             native_call_byte(native_calls_.data() + code[pc + testing_call + 1], native_length);
         goto enter_body;
     }
     if (code[pc + testing_call] == 0) {
@@ -2772,7 +2809,7 @@ at_op_call_quick : {
 }
 at_op_call_sorted:
     do {
-        const std::uint32_t* call = relation_calls_.data() + code[pc + 1];
+        const CallWord* call = relation_calls_.data() + code[pc + 1];
         std::uint32_t relation_id = call[0];
         const CallInfo& info = call_info_[relation_id];
         // A call known to fail fails before its frame is made.
@@ -2827,24 +2864,31 @@ at_op_call_sorted:
 at_op_native:
     // A call to C++ run for the first time: its arguments are sorted out once, and from now on it
     // runs as the instruction that copies them so.
-    if (call_info_[code[pc + 1]].arity > native_call_arguments) {
+    // A sorted call reads eight words from its operands on, which one at the very end of the code
+    // does not have.
+    if (call_info_[code[pc + 1]].arity > native_call_arguments ||
+        pc + 3 + native_call_arguments > program_.code_words + 1) {
         code_[pc] = op_native_wide;
         goto at_op_native_wide;
     }
     if (!place_native_call(pc, false)) {
-        code_[pc + 1] = sort_native_call(pc);
-        const std::uint32_t* call = native_calls_.data() + code[pc + 1];
-        code_[pc] =
-            call[2] != native_arguments_at + native_call_arguments + 2 ? op_native_sorted : op_native_one;
+        // A head keeps four of the operands of a call that begins its body (op_head_end_testing),
+        // which is run from there only in this form.
+        const bool few = call_info_[code[pc + 1]].arity <= in_place_arguments;
+        const std::uint32_t entry = sort_native_call(pc);
+        code_[pc + 1] = entry;
+        const bool one =
+            few && native_call_byte(native_calls_.data() + entry, native_slots_end) == native_pairs_at + 2;
+        code_[pc] = one ? op_native_one : op_native_sorted;
     }
     goto* dispatch[code[pc]];
 at_op_native_sorted:
     if (!run_native(pc, std::false_type{}, std::true_type{})) goto failure;
-    pc += native_calls_[code[pc + 1] + 5];
+    pc += native_call_byte(native_calls_.data() + code[pc + 1], native_length);
     goto* dispatch[code[pc]];
 at_op_native_one:
     if (!run_native(pc, std::true_type{}, std::true_type{})) goto failure;
-    pc += native_calls_[code[pc + 1] + 5];
+    pc += native_call_byte(native_calls_.data() + code[pc + 1], native_length);
     goto* dispatch[code[pc]];
 at_op_native_test:
     if (!run_in_place(pc)) goto failure;
@@ -2873,11 +2917,11 @@ at_op_exit : {
         if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
             record_answer(barrier - 1, callee);
     }
-    const std::uint32_t* call = relation_calls_.data() + code[ret + 1];
+    const CallWord* call = relation_calls_.data() + code[ret + 1];
     Value* out = frames_.get() + caller + frame_header;
-    const std::uint32_t* end = call + call[3];
-    for (const std::uint32_t* pair = call + call[2]; pair != end; pair += 2) out[pair[1]] = f[pair[0]];
-    pc = static_cast<CodePlace>(ret + call[4]);
+    const CallWord* end = call + call[3];
+    for (const CallWord* pair = call + call[2]; pair != end; pair += 2) out[pair[1]] = f[pair[0]];
+    pc = static_cast<CodePlace>(ret) + call[4];
     frame_top_ = std::max(callee, cps_[cp_top_ - 1].frame_top);
     fp_ = caller;
     f = out;

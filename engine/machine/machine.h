@@ -160,10 +160,12 @@ private:
     // fixed distance from it is read in one instruction, with no 32-bit sum to widen first. The
     // end of a list of candidates is -1, the place before the heads.
     using CodePlace = std::ptrdiff_t;
+    // A word of the entries of sorted calls (relation_calls_).
+    using CallWord = std::uint16_t;
     enum class Quick { declined, answered, failed };
     // `one`: the call has one given argument, in a slot. Answered, pc is moved on past the call.
     template <bool one>
-    Quick quick_call(CodePlace& pc, const std::uint32_t* call, Value* caller);
+    Quick quick_call(CodePlace& pc, const CallWord* call, Value* caller);
     std::uint32_t first_candidate(std::uint32_t relation);
     template <std::uint32_t op>
     bool pure_step(const std::uint32_t* code, CodePlace& pc, Value* f);
@@ -175,8 +177,7 @@ private:
     void release(const ChoicePoint& cp);
     std::uint32_t frame_end(std::uint32_t frame) const;
     void trim_frames();
-    void call_relation(std::uint32_t relation, std::uint32_t pc, const std::uint32_t* call,
-                       const Value* caller);
+    void call_relation(std::uint32_t relation, std::uint32_t pc, const CallWord* call, const Value* caller);
     // Set in the return place of a frame (the word after the caller) once its call has left a
     // memo point, so that an exit asks after that point only then. Places in the code are below it.
     static constexpr std::uint32_t remembered_frame = 0x80000000u;
@@ -437,20 +438,33 @@ private:
         std::size_t made_ = 0;
     };
     CodeCopy code_;
-    // A call's entry in relation_calls_: the relation; where each of three lists ends, counted
-    // from the entry (the given arguments in slots, those given as literals, and the produced
-    // ones that the rule keeps); the length of the instruction; then the lists, as pairs of the
-    // argument and its slot or literal value.
-    std::vector<std::uint32_t> relation_calls_;
-    // A call's entry in native_calls_: its function (two words), then as above, except that the
-    // lists follow the call's arguments as they begin (native_arguments_at): its literals in
-    // their places, and 0 for the rest, copied whole.
-    std::vector<std::uint32_t> native_calls_;
-    static constexpr std::uint32_t native_arguments_at = 6;
-    // Writes the three lists of a call's operands to the back of `to`, for the entry at `at`,
-    // and where they end to the three words of the entry from at + ends on.
-    void sort_arguments(std::uint32_t arity, std::uint32_t given_mask, const std::uint32_t* operands,
-                        std::vector<std::uint32_t>& to, std::uint32_t at, std::uint32_t ends) const;
+    // A call's entry in relation_calls_, in 16-bit words: the relation; where each of three
+    // lists ends, counted from the entry (the given arguments in slots, those given as literals,
+    // and the produced ones that the rule keeps); the length of the instruction; then the lists,
+    // as pairs of the argument and its slot, and for a literal the argument and the value's two
+    // halves (call_literal). A call of two or three arguments takes some 18 bytes, so that the
+    // entries of the calls that run share lines of the cache.
+    std::vector<CallWord> relation_calls_;
+    static Value call_literal(const CallWord* at) {
+        Value value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
+    // A call's entry in native_calls_, in the same 16-bit words: its function; three bytes
+    // (native_call_byte): where the list of the given arguments in slots ends, where that of the
+    // produced ones that the rule keeps ends, counted from the entry, and the length of the
+    // instruction; then the two lists (from native_pairs_at), as pairs of the argument and its
+    // slot. The arguments the call begins with, its literals in their places and 0 for the rest,
+    // are written over the instruction's operands and copied from there in one copy of eight
+    // words (four for op_native_one), past the call's own: no relation reads past its arity. So
+    // an entry of one given slot and one kept output takes 20 bytes, and the literals are read
+    // from the line of the instruction.
+    std::vector<CallWord> native_calls_;
+    static constexpr std::uint32_t native_bytes_at = 4, native_pairs_at = 6;
+    enum NativeCallByte : std::uint32_t { native_slots_end, native_produced_end, native_length };
+    static std::uint32_t native_call_byte(const CallWord* call, NativeCallByte which) {
+        return reinterpret_cast<const unsigned char*>(call + native_bytes_at)[which];
+    }
     std::uint32_t sort_relation_call(std::uint32_t pc);
     std::uint32_t sort_native_call(std::uint32_t pc);
     // A test in C++ laid out in place: the word after its operation holds its relation, the

@@ -1775,6 +1775,19 @@ TEST_F(MachineTest, ACallToCppThatABodyBeginsWithGoesOnInTheBodyEveryTimeItIsMad
     }
 }
 
+TEST_F(MachineTest, ACallToCppOfOneGivenSlotGetsEachOfItsLiteralsWhenItsRulesHeadRunsIt) {
+    // The first round sorts the call out as the body runs it, the later ones run it from the
+    // rule's head: its fifth argument is a literal too.
+    const std::pair<const char*, const char*> cases[] = {{"x", "xabcd"}, {"xy", "other"}};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [word, joined] : cases) {
+            std::vector<Value> args{memory.new_text(word), 0};
+            ASSERT_TRUE(run("joined_five_or_other", args)) << word << ' ' << round;
+            EXPECT_STREQ(heap.text(args[1]), joined) << word << ' ' << round;
+        }
+    }
+}
+
 TEST_F(MachineTest, PatternsTakeTermsApart) {
     // [multi([[single(我)|_]|_]), single(是)]
     Value wo = memory.new_text("wo");

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 
 #include "engine/machine/machine.h"
 
@@ -34,6 +35,13 @@ bool framed_by_query(Machine& machine, Value* args, std::uint32_t) {
     Value query[] = {args[0], 0};
     if (!machine.run(machine.find("framed"), query)) return false;
     args[1] = query[1];
+    return true;
+}
+
+bool joined_five(Machine& machine, Value* args, std::uint32_t) {
+    std::string joined;
+    for (int i = 0; i < 5; ++i) joined += machine.heap().text(args[i]);
+    args[5] = machine.memory().new_text(joined.c_str());
     return true;
 }
 

@@ -69,6 +69,12 @@ inline constexpr Native<In<Text>> is_short{"is_short"};
 /// other; Length is the word's length where Kind is 3. Each rule's body begins with a call to C++
 /// of the word, which the third makes again after the second has failed past it.
 inline constexpr Relation<In<Text>, Out<Int>, Out<Int>> short_pair_or_other{"short_pair_or_other"};
+/// (Word, A, B, C, D, Joined): the five texts end to end.
+inline constexpr Native<In<Text>, In<Text>, In<Text>, In<Text>, In<Text>, Out<Text>> joined_five{
+    "joined_five"};
+/// (Word, Joined): a word of one byte and four letters after it, by a call to C++ of its word and
+/// four literals that begins the first rule's body; "other" for any other word.
+inline constexpr Relation<In<Text>, Out<Text>> joined_five_or_other{"joined_five_or_other"};
 /// (Word): fails, after a query of before_a_failed_test of a copy of Word.
 inline constexpr Native<In<Text>> queries_and_fails{"queries_and_fails"};
 /// (Word, Count, Top): as after_a_failed_test, where the test runs a query of that.
@@ -550,6 +556,17 @@ void heads() {
             framed_by_query(Word, First), text_length(First, Count), Count == 6, Kind == 2, Length == 0};
         rules.rule("any other") = {
             framed_by_query(Word, Second), text_length(Second, Count), Kind == 3, Length == Count - 2};
+    }
+    {
+        Rules<joined_five_or_other> rules;
+        auto [Word, Joined] = rules.arguments();
+        TextVar Five;
+        IntVar Count;
+        rules.rule("five bytes") = {joined_five(Word, "a", "b", "c", "d", Five),
+                                    text_length(Five, Count),
+                                    Count == 5,
+                                    Joined == Five};
+        rules.rule("any other") = {Joined == "other"};
     }
     {
         Rules<after_a_failed_query> rules;
