@@ -159,7 +159,12 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     const auto bare_at = static_cast<std::uint32_t>(tested_room);
     // Where each test of a constant word's facts lies, by rule.
     std::vector<std::array<std::uint32_t, 2>> tests;
-    for (std::uint32_t r = 0; r < program.rule_count; ++r) {
+    // The heads of a relation go in the order its lists of candidates walk them: those of the
+    // rules that every list holds first, then those filed under one word or shape together.
+    const std::vector<std::uint32_t> order =
+        reference_build ? std::vector<std::uint32_t>{} : RuleIndex::walk_order(program);
+    for (std::uint32_t n = 0; n < program.rule_count; ++n) {
+        const std::uint32_t r = order.empty() ? n : order[n];
         std::uint32_t pc = program.rules[r].head;
         const bool bare = code[pc] == op_head_end;
         HeadWords& out = bare ? bare_heads : heads;

@@ -655,7 +655,10 @@ std::vector<std::uint32_t> RuleIndex::plan(const Program& program) {
     Heap heap(memory, {program.constants, program.constant_words});
     RuleIndex index(bare, heap, true);
     index.make_all();
-    return index.saved();
+    std::vector<std::uint32_t> words = index.saved();
+    const std::vector<std::uint32_t> order = order_of(program, words);
+    words.insert(words.end(), order.begin(), order.end());
+    return words;
 }
 
 void RuleIndex::make_all() {
@@ -699,7 +702,8 @@ void RuleIndex::make_all() {
 // key, `all`, and the range of what that key adds to the lists and the filled slots), the keys of
 // further ways (each with its range), the filled slots (where, the hash, the position and the
 // text as its constant handle), the positions by alternative, what the groups of words are made
-// from, and the lists, which hold the rules by number.
+// from, and the lists, which hold the rules by number. plan() adds the order of the rules' heads
+// (walk_order) after them.
 std::vector<std::uint32_t> RuleIndex::saved() const {
     std::vector<std::uint32_t> words = {static_cast<std::uint32_t>(entries_.size()),
                                         static_cast<std::uint32_t>(seconds_.size()),
@@ -739,10 +743,9 @@ bool RuleIndex::load(std::span<const std::uint32_t> words) {
     if (words.size() < header_words || words[0] != entries_.size()) return false;
     const std::uint32_t seconds = words[1], slots = words[2], filled = words[3], alternatives = words[4],
                         kept = words[5], lists = words[6];
-    const std::size_t size = header_words + std::size_t{entry_words} * words[0] +
-                             std::size_t{entry_words - 1} * seconds + 4 * std::size_t{filled} + alternatives +
-                             kept + lists;
-    if (words.size() != size) return false;
+    // The order of the rules' heads may follow the tables.
+    const std::size_t size = saved_size(words);
+    if (words.size() != size && words.size() != size + program_.rule_count) return false;
     const std::uint32_t* at = words.data() + header_words;
     auto get = [&] {
         Key key;
@@ -786,6 +789,103 @@ bool RuleIndex::load(std::span<const std::uint32_t> words) {
         all_end += program_.relations[r].rule_count + 1;
     read_in(std::array<std::uint32_t, range_words>{0, std::min(all_end, lists), 0, 0}.data());
     return true;
+}
+
+std::size_t RuleIndex::saved_size(std::span<const std::uint32_t> words) {
+    if (words.size() < header_words) return 0;
+    return header_words + std::size_t{entry_words} * words[0] + std::size_t{entry_words - 1} * words[1] +
+           4 * std::size_t{words[3]} + words[4] + words[5] + words[6];
+}
+
+std::vector<std::uint32_t> RuleIndex::walk_order(const Program& program) {
+    const std::span<const std::uint32_t> words{program.index, program.index_words};
+    const std::size_t size = saved_size(words);
+    if (size != 0 && words[0] == program.relation_count && words.size() == size + program.rule_count)
+        return {words.begin() + static_cast<std::ptrdiff_t>(size), words.end()};
+    std::vector<std::uint32_t> order(program.rule_count);
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) order[r] = r;
+    return order;
+}
+
+std::vector<std::uint32_t> RuleIndex::order_of(const Program& program, std::span<const std::uint32_t> saved) {
+    const std::uint32_t rule_count = program.rule_count;
+    std::vector<std::uint32_t> order(rule_count);
+    for (std::uint32_t r = 0; r < rule_count; ++r) order[r] = r;
+    const std::uint32_t* words = saved.data();
+    if (saved_size(saved) != saved.size() || words[0] != program.relation_count) return order;
+    const std::uint32_t seconds = words[1], filled = words[3], alternatives = words[4], kept = words[5],
+                        lists = words[6];
+    const std::size_t filled_at =
+        header_words + std::size_t{entry_words} * words[0] + std::size_t{entry_words - 1} * seconds;
+    const std::size_t kept_at = filled_at + 4 * std::size_t{filled} + alternatives;
+    const std::size_t lists_at = kept_at + kept;
+    // For each rule, how many lists hold it and which it was first seen in; for each relation, how
+    // many lists it has.
+    std::vector<std::uint32_t> held(rule_count, 0), seen(rule_count, end_of_list);
+    std::vector<std::uint32_t> relation_lists(program.relation_count, 0);
+    std::uint32_t seen_count = 0;
+    auto take = [&](std::uint32_t rule) {
+        ++held[rule];
+        if (seen[rule] == end_of_list) seen[rule] = seen_count++;
+    };
+    // The lists of every relation, of all its rules, lead and tell nothing.
+    std::size_t at = 0;
+    for (std::uint32_t r = 0; r < program.relation_count; ++r) at += program.relations[r].rule_count + 1;
+    const std::uint32_t* list = words + lists_at;
+    for (bool fresh = true; at < lists; ++at) {
+        const std::uint32_t rule = list[at];
+        if (rule == end_of_list) {
+            fresh = true;
+            continue;
+        }
+        if (rule >= rule_count) return order;
+        if (fresh) ++relation_lists[program.rules[rule].relation];
+        fresh = false;
+        take(rule);
+    }
+    // The groups of words that are made at a call's first need, as the slots name them. The
+    // rules that require no word of a way are shared by all its groups, whose number they are
+    // counted by once, at the end: a way of many words would else walk them for every word.
+    const std::uint32_t* const kept_words = words + kept_at;
+    std::vector<std::uint32_t> groups_of(kept, 0);
+    for (std::uint32_t f = 0; f < filled; ++f) {
+        const std::uint32_t position = words[filled_at + 4 * std::size_t{f} + 2];
+        if (position < unmade || position - unmade + 3 >= kept) continue;
+        const std::uint32_t* pair = kept_words + (position - unmade);
+        if (pair[0] + 2 >= kept) return order;
+        const std::uint32_t* head = kept_words + pair[0];
+        const std::uint32_t first = head[0];
+        if (first >= rule_count) return order;
+        ++relation_lists[program.rules[first].relation];
+        if (groups_of[pair[0]]++ == 0) {
+            for (std::uint32_t i = 0; i < head[1]; ++i) {
+                if (seen[first + head[2 + i]] == end_of_list) seen[first + head[2 + i]] = seen_count++;
+            }
+        }
+        for (const std::uint32_t* rule = kept_words + pair[1]; rule != kept_words + pair[3]; ++rule)
+            take(first + *rule);
+    }
+    for (std::uint32_t h = 0; h < kept; ++h) {
+        if (groups_of[h] == 0) continue;
+        const std::uint32_t* head = kept_words + h;
+        for (std::uint32_t i = 0; i < head[1]; ++i) held[head[0] + head[2 + i]] += groups_of[h];
+    }
+    // Sorted within each relation: those that all its lists hold (or none, as for a relation
+    // without an index) by number, then the others as first seen.
+    auto rank = [&](std::uint32_t rule) {
+        const std::uint32_t lists_of = relation_lists[program.rules[rule].relation];
+        return held[rule] == lists_of || seen[rule] == end_of_list ? std::pair{0u, rule}
+                                                                   : std::pair{1u, seen[rule]};
+    };
+    for (std::uint32_t r = 0; r < program.relation_count; ++r) {
+        const RelationInfo& relation = program.relations[r];
+        if (relation_lists[r] == 0) continue;
+        std::uint32_t* const begin = order.data() + relation.first_rule;
+        std::sort(begin, begin + relation.rule_count, [&](std::uint32_t a, std::uint32_t b) {
+            return rank(a) < rank(b);
+        });
+    }
+    return order;
 }
 
 void RuleIndex::read_in(const std::uint32_t* range) {

@@ -120,6 +120,13 @@ public:
     // The rules, as filed; each list of candidates ends with end_of_list.
     const std::uint32_t* lists() const { return lists_.data(); }
 
+    // Every rule once, those of a relation together, in the order in which the lists of the
+    // program's own index (Program::index, which plan() ends with it) are best walked: first the
+    // rules that every list of their relation holds, in their order, then the others as the lists
+    // first name them, so that the rules filed under one word or shape follow one another.
+    // Without an index, rule order.
+    static std::vector<std::uint32_t> walk_order(const Program& program);
+
 private:
     enum class KeyKind : std::uint8_t {
         none,
@@ -435,6 +442,11 @@ private:
     }
     // The shift for a table with room for count texts, at most half full.
     static std::uint8_t table_shift(std::size_t count);
+
+    // The words of saved()'s tables, as their header has them (0 for too few words).
+    static std::size_t saved_size(std::span<const std::uint32_t> words);
+    // walk_order() worked out from saved()'s words.
+    static std::vector<std::uint32_t> order_of(const Program& program, std::span<const std::uint32_t> saved);
 
     void requirements(const RuleInfo& rule, const RelationInfo& relation, std::vector<Requirement>& found);
     void index_relation(std::uint32_t relation);

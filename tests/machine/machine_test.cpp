@@ -942,6 +942,39 @@ TEST_F(MachineTest, ACallsWordIsReadUpToItsNulWhateverFollowsIt) {
     EXPECT_EQ(candidates(padded("", "r1"), words), (std::vector<std::uint32_t>{0, 9, 18}));
 }
 
+TEST_F(MachineTest, HeadsAreLaidOutInTheOrderTheListsOfTheirRelationWalkThem) {
+    const Program& program = machine_test_program;
+    const std::vector<std::uint32_t> order = RuleIndex::walk_order(program);
+    // Each relation keeps its own rules, every one once.
+    ASSERT_EQ(order.size(), program.rule_count);
+    for (std::uint32_t n = 0; n < order.size(); ++n) {
+        ASSERT_LT(order[n], program.rule_count);
+        EXPECT_EQ(program.rules[order[n]].relation, program.rules[n].relation) << n;
+    }
+    std::vector<std::uint32_t> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::uint32_t n = 0; n < sorted.size(); ++n) ASSERT_EQ(sorted[n], n);
+    // The rules that every list holds lead, in their order; the three filed under 在 follow one
+    // another, where rule order has the others between them.
+    const auto relation = static_cast<std::uint32_t>(machine.find("reading"));
+    const std::uint32_t first = program.relations[relation].first_rule;
+    std::vector<std::uint32_t> local;
+    for (std::uint32_t n = first; n < first + program.relations[relation].rule_count; ++n)
+        local.push_back(order[n] - first);
+    ASSERT_GE(local.size(), 8u);
+    EXPECT_EQ(std::vector<std::uint32_t>(local.begin(), local.begin() + 3),
+              (std::vector<std::uint32_t>{0, 4, 6}));
+    const auto at = std::find(local.begin(), local.end(), 1u);
+    ASSERT_LE(at + 3, local.end());
+    EXPECT_EQ(std::vector<std::uint32_t>(at, at + 3), (std::vector<std::uint32_t>{1, 3, 7}));
+    // Without the program's own index, the rules stay in their order.
+    Program unplanned = program;
+    unplanned.index = nullptr;
+    unplanned.index_words = 0;
+    const std::vector<std::uint32_t> plain = RuleIndex::walk_order(unplanned);
+    for (std::uint32_t n = 0; n < plain.size(); ++n) ASSERT_EQ(plain[n], n);
+}
+
 TEST_F(MachineTest, OnlyARelationWithoutKeysHasItsCandidatesWithoutALookup) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
     auto keyed = static_cast<std::uint32_t>(machine.find("reading"));
