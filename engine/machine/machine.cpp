@@ -137,22 +137,24 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         return false;
     };
     // Room before the code for every head at once: a head's copy is at most half as long again as
-    // the head (a literal of two words), up to ten words end it, or three end it and three begin
-    // it. What is not written is never touched.
+    // the head (a literal of two words), one word comes before it and up to ten end it, or three
+    // end it and three begin it. What is not written is never touched.
     //
     // The heads that test the call lie first, in the order of their rules, and after them, side by
     // side in the order of their rules and just before the code, those that require nothing of
     // it, which every list of candidates of their relation holds: the heads that are no more than
     // their end (ten words at most), and the tests of a constant word's facts (four words), which
-    // pass nearly all of their rules over, each with the place of its head (the next word, for a
-    // head of the second kind). A list of candidates then walks two runs of heads forward, where
+    // pass nearly all of their rules over, each with the place of its head (the next word but
+    // one, for a head of the second kind). Each head and each test is preceded by the place where
+    // its rule's body begins, which the loop that tries heads reads first, so that the body is on
+    // its way while the head is tried. A list of candidates then walks two runs of heads forward, where
     // the heads of the rules filed under other words lay in its way, and the few lines of the
     // tests stay in the cache, where the heads did not. The room that the first run leaves is
     // never touched.
     static_assert(3 + testing_call_words <= 10);
     const std::size_t tested_room =
-        std::size_t{program.code_words} + program.code_words / 2 + 10 * std::size_t{program.rule_count};
-    const std::size_t bare_room = 14 * std::size_t{program.rule_count} + 1;
+        std::size_t{program.code_words} + program.code_words / 2 + 11 * std::size_t{program.rule_count};
+    const std::size_t bare_room = 16 * std::size_t{program.rule_count} + 2;
     code_ = CodeCopy(tested_room + bare_room, program.code_words);
     HeadWords heads(code_, 0, tested_room);
     HeadWords bare_heads(code_, tested_room, bare_room);
@@ -169,6 +171,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         const bool bare = code[pc] == op_head_end;
         HeadWords& out = bare ? bare_heads : heads;
         const std::uint32_t base = bare ? bare_at : 0;
+        out.push_back(0);
         starts_[r].head = base + static_cast<std::uint32_t>(out.size());
         // A part that a match throws away goes to a slot past the relation's own, which nothing
         // reads: a match then writes every part it takes without asking.
@@ -178,9 +181,11 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         starts_[r].body = ++pc;
         const std::size_t head_end = out.size();
         out.insert(out.end(), {pc, r});
+        out[starts_[r].head - base - 1] = pc;
         if (reference_build) continue;
         if (code[pc] == op_exit) {
             out[head_end] = program.code_words;  // the shared exit after the code
+            out[starts_[r].head - base - 1] = program.code_words;
             continue;
         }
         if (code[pc] == op_native) {
@@ -220,16 +225,18 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
                 const std::uint32_t slot = FactStore::filter_slot(kind, text);
                 const std::uint32_t head = starts_[r].head;
+                const std::uint32_t body = starts_[r].body;
                 if (!bare) {
+                    bare_heads.push_back(body);
                     tests.push_back({r, bare_at + static_cast<std::uint32_t>(bare_heads.size())});
                     bare_heads.insert(bare_heads.end(), {head_op + op_head_lacking, kind, slot, head});
                     continue;
                 }
-                // Just before the head, which it leads to.
+                // Just before the head, which it leads to, past the word before the head.
                 bare_heads.insert(bare_heads.begin() + (head - base),
-                                  {head_op + op_head_lacking, kind, slot, head + 4});
+                                  {head_op + op_head_lacking, kind, slot, head + 5, body});
                 tests.push_back({r, head});
-                starts_[r].head = head + 4;
+                starts_[r].head = head + 5;
             } else {
                 out[head_end - 1] = head_op + op_head_end_reading;
                 reading_ends_.push_back(static_cast<std::int32_t>(base + head_end - 1));
@@ -243,8 +250,9 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // as a signed offset from the code, reaches: the end of a list of candidates is dispatched as
     // a head. A head's place is then an offset from the code too, below 0, and the loops that try
     // heads and run bodies read both from one base.
+    // The end, like a head, has a place before it, the code's first.
     static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
-    bare_heads.push_back(head_op + op_candidates_end);
+    bare_heads.insert(bare_heads.end(), {0, head_op + op_candidates_end});
     const auto before_code = bare_at + static_cast<std::uint32_t>(bare_heads.size());
     for (const auto& [r, at] : tests) code_.heads()[at + 3] -= before_code;
     code_.place_code(before_code, {program.code, program.code_words});
@@ -2427,11 +2435,13 @@ bool Machine::backtrack() {
 }
 
 // A failed head goes on to the next candidate's head: each head instruction has this jump of its
-// own, which learns the heads that follow a failure of its kind.
+// own, which learns the heads that follow a failure of its kind. As every head is begun, the
+// memory of its body is asked for, from the place kept before the head.
 #define TALMO_NEXT_CANDIDATE                        \
     {                                               \
         ++candidate;                                \
         pc = static_cast<std::int32_t>(*candidate); \
+        __builtin_prefetch(code + code[pc - 1]);    \
         goto* dispatch[code[pc]];                   \
     }
 
@@ -2690,6 +2700,7 @@ next_candidate:
     ++candidate;
 try_candidates:
     pc = static_cast<std::int32_t>(*candidate);
+    __builtin_prefetch(code + code[pc - 1]);
     goto* dispatch[code[pc]];
 head_op_candidates_end:
     if (held != nullptr) --cp_top_;
@@ -2747,6 +2758,8 @@ head_op_head_end : {
     pc = code[pc + 1];
 enter_body:
     if (candidate[1] != RuleIndex::end_of_list) {
+        // Coming back to the next candidate is the most common way back: its head is asked for.
+        __builtin_prefetch(code + static_cast<std::int32_t>(candidate[1]));
         const auto next = static_cast<std::uint32_t>(candidate + 1 - lists_);
         if (held != nullptr) {
             held->aux = next;
@@ -2817,6 +2830,10 @@ at_op_call_sorted:
         const CallWord* call = relation_calls_.data() + code[pc + 1];
         std::uint32_t relation_id = call[0];
         const CallInfo& info = call_info_[relation_id];
+        // The first head of a relation kept with its one list is on its way while the call is
+        // looked for among known calls and its frame is made.
+        if (info.unindexed < indexed_relation)
+            __builtin_prefetch(code + static_cast<std::int32_t>(lists_[info.unindexed]));
         // A call known to fail fails before its frame is made.
         std::int32_t known = not_remembered;
         if (info.remembers && remembering_) {
