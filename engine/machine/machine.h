@@ -767,4 +767,14 @@ inline bool has_fact_of(Machine& m, FactKind kind, Value word) {
     return found;
 }
 
+// Whether a word list begins with a plain word, single(W), as a rule's head [single(W) | _] asks;
+// W is then in word.
+inline bool begins_with_plain_word(const Heap& heap, Value words, Value& word) {
+    if (heap.alternative(words) != alt_cons) return false;
+    const Value item = heap.argument(words, 0);
+    if (heap.alternative(item) != sen::single) return false;
+    word = heap.argument(item, 0);
+    return true;
+}
+
 }  // namespace talmo

@@ -136,11 +136,8 @@ bool liao_cls_cons(Machine& m, Value* args, std::uint32_t) {
 // Words: refuses a person's noun first, but for 人們, with the one feature test of its rule.
 bool first_adj_cons(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
-    const Value words = args[0];
-    if (heap.alternative(words) != alt_cons) return true;
-    const Value item = heap.argument(words, 0);
-    if (heap.alternative(item) != sen::single) return true;
-    const Value word = heap.argument(item, 0);
+    Value word;
+    if (!begins_with_plain_word(heap, args[0], word)) return true;
     return !global::has_class_letter(m, "noun", word, 'u') ||
            std::string_view(heap.text(word)) == "\xA4\x48\xAD\xCC";  // 人們
 }

@@ -53,10 +53,8 @@ bool adjs_noun_constraint_0_quick(Machine& m, Value* args, std::uint32_t) {
 bool rev_adj_ph_0(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const Value words = args[1];
-    if (heap.alternative(words) != alt_cons) return false;
-    const Value first = heap.argument(words, 0);
-    if (heap.alternative(first) != sen::single) return false;
-    const Value degree = heap.argument(first, 0);
+    Value degree;
+    if (!begins_with_plain_word(heap, words, degree)) return false;
     const Value rest = heap.argument(words, 1);
     WorkingMemory& memory = m.memory();
     // 最, 較, 比較, 非常, 十分

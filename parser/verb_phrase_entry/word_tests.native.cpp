@@ -66,15 +66,13 @@ bool is_clauseless(std::string_view verb) {
 // make 王明; the letter test, the void read and the noun read of the rule, in its order.
 bool is_name_cons(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
-    const Value words = args[1];
-    if (heap.alternative(words) != alt_cons) return true;
-    const Value item = heap.argument(words, 0);
-    if (heap.alternative(item) != sen::single) return true;
+    Value next;
+    if (!begins_with_plain_word(heap, args[1], next)) return true;
     const Value subject = args[0];
     if (!global::has_class_letter(m, "void", subject, 'N') || !has_fact_of(m, f_is_void, subject))
         return true;
     std::string name(heap.text_view(subject));
-    name += heap.text_view(heap.argument(item, 0));
+    name += heap.text_view(next);
     // The joined word is read as the rule reads it, from working memory, which is given back.
     WorkingMemory& memory = m.memory();
     const std::uint32_t top = memory.top();
