@@ -393,26 +393,20 @@ TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
         ASSERT_TRUE(run("shape_names", args));
         EXPECT_EQ(texts(args[1]), expected);
     }
-    // Filed by the first item's alternative, and then by the text it holds.
-    for (const PatternCase& c : pattern_cases()) {
-        std::vector<Value> args = {c.items, 0};
-        ASSERT_TRUE(run("pattern_readings", args));
-        EXPECT_EQ(texts(args[1]), c.readings);
-    }
-    for (const PatternCase& c : length_cases()) {
-        std::vector<Value> args = {c.items, 0};
-        ASSERT_TRUE(run("length_readings", args));
-        EXPECT_EQ(texts(args[1]), c.readings);
-    }
-    for (const PatternCase& c : part_cases()) {
-        std::vector<Value> args = {c.items, 0};
-        ASSERT_TRUE(run("part_readings", args));
-        EXPECT_EQ(texts(args[1]), c.readings);
-    }
-    for (const PatternCase& c : part_word_cases()) {
-        std::vector<Value> args = {c.items, 0};
-        ASSERT_TRUE(run("part_word_readings", args));
-        EXPECT_EQ(texts(args[1]), c.readings);
+    // Filed by the first item's alternative, and then by the text it holds; by the list's length;
+    // by a part's alternative, and by a part's text.
+    const std::pair<const char*, std::vector<PatternCase>> filed_by_items[] = {
+        {"pattern_readings", pattern_cases()},
+        {"length_readings", length_cases()},
+        {"part_readings", part_cases()},
+        {"part_word_readings", part_word_cases()},
+    };
+    for (const auto& [relation, cases] : filed_by_items) {
+        for (const PatternCase& c : cases) {
+            std::vector<Value> args = {c.items, 0};
+            ASSERT_TRUE(run(relation, args)) << relation;
+            EXPECT_EQ(texts(args[1]), c.readings) << relation;
+        }
     }
     for (const RoleLengthCase& c : role_length_cases()) {
         std::vector<Value> args = {memory.new_text(c.role), word_list(*this, c.words), 0};
