@@ -29,6 +29,8 @@ bool is_date_noun_0(Machine& m, Value* args, std::uint32_t given);
 bool get_cons_list_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool handle_word_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool real_adj_0(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_shi_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool adj_meeting_cons_0_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::global
 
 namespace talmo::natives::bCEP1 {
@@ -540,6 +542,67 @@ TEST_F(UsualCalls, AWordWithoutTheLetterHasTheRulesEmptyList) {
         EXPECT_EQ(quick_reads, testing::kinds_read(machine().facts()));
         EXPECT_EQ(quick[3], nil_value);
         EXPECT_EQ(show(t_strlist, rules[3]), show(t_strlist, nil_value));
+    }
+}
+
+// Tests that ask a recogniser or read a word before they settle: 是 dropped after the conjunction
+// recogniser's C++ version, and an attribute meeting the next words. A settled call gives the
+// rules' answer, or fails where they fail, with their reads; a declined one is where the rules
+// read more, or a stretch is ambiguous, or the conjunction recogniser leaves its call to its rules.
+TEST_F(UsualCalls, TestsAfterARecogniserAreTheirRulesTests) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    for (const char* noun : {"書", "數量"}) add(f_is_noun, {text(noun), text("n")});
+    add(f_noun_property0, {text("數量"), text("q")});
+    enum Outcome { answered, failed, declined };
+    using Version = bool (*)(Machine&, Value*, std::uint32_t);
+    const struct Call {
+        const char* relation;
+        Version version;
+        const char* first;   // "w:" a word list, any other a text
+        const char* second;  // "w:" a word list, "" the words the call gives
+        Outcome outcome;
+    } cases[] = {
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, "w:和 是 書", "", answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, "w:是 書", "", answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, "w:書 是", "", answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, "w:", "", answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, "w:而 是", "", declined},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, "w:{是 書|是書}", "", declined},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "美麗", "w:需要 錢", answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "書", "w:未來 會 去", answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "書", "w:會 去", declined},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "數量", "w:會 去", answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "美麗", "w:會 去", answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "他們", "w:, 書", failed},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "他們", "w:書 ,", answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "書", "w:, 書", declined},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "他", "w:", answered},
+        {"adj_meeting_cons_0",
+         natives::global::adj_meeting_cons_0_quick,
+         "他",
+         "w:{需要 錢|需要錢}",
+         declined},
+    };
+    FactStore& facts = machine().facts();
+    for (const Call& c : cases) {
+        SCOPED_TRACE(std::string(c.relation) + " '" + c.first + "' '" + c.second + "'");
+        const auto value = [&](std::string_view arg) {
+            return arg.starts_with("w:") ? words(arg.substr(2)) : arg.empty() ? 0 : text(arg);
+        };
+        std::vector<Value> args{value(c.first), value(c.second)};
+        const std::uint32_t given = *c.second == 0 ? 0b01 : 0b11;
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> quick = args;
+        const bool answer = c.version(machine(), quick.data(), given);
+        EXPECT_EQ(answer ? answered : machine().quick_call_failed() ? failed : declined, c.outcome);
+        if (c.outcome == declined) continue;
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        std::vector<Value> rules = args;
+        EXPECT_EQ(run(c.relation, rules), answer);
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+        if (answer && given == 0b01) EXPECT_EQ(show(t_senlist, quick[1]), show(t_senlist, rules[1]));
     }
 }
 
