@@ -31,6 +31,7 @@ bool handle_word_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool real_adj_0(Machine& m, Value* args, std::uint32_t given);
 bool rid_of_shi_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool adj_meeting_cons_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool get_auxiliary_0_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::global
 
 namespace talmo::natives::bCEP1 {
@@ -546,9 +547,10 @@ TEST_F(UsualCalls, AWordWithoutTheLetterHasTheRulesEmptyList) {
 }
 
 // Tests that ask a recogniser or read a word before they settle: 是 dropped after the conjunction
-// recogniser's C++ version, and an attribute meeting the next words. A settled call gives the
-// rules' answer, or fails where they fail, with their reads; a declined one is where the rules
-// read more, or a stretch is ambiguous, or the conjunction recogniser leaves its call to its rules.
+// recogniser's C++ version, the optional auxiliary after the auxiliary recogniser's, and an
+// attribute meeting the next words. A settled call gives the rules' answer, or fails where they
+// fail, with their reads; a declined one is where the rules read more or give more than one
+// answer, or a stretch is ambiguous, or the recogniser's version leaves its call to its rules.
 TEST_F(UsualCalls, TestsAfterARecogniserAreTheirRulesTests) {
     if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
     for (const char* noun : {"書", "數量"}) add(f_is_noun, {text(noun), text("n")});
@@ -558,39 +560,46 @@ TEST_F(UsualCalls, TestsAfterARecogniserAreTheirRulesTests) {
     const struct Call {
         const char* relation;
         Version version;
-        const char* first;   // "w:" a word list, any other a text
-        const char* second;  // "w:" a word list, "" the words the call gives
+        std::vector<const char*> args;  // "w:" a word list, "" an output, any other a text
         Outcome outcome;
     } cases[] = {
-        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, "w:和 是 書", "", answered},
-        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, "w:是 書", "", answered},
-        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, "w:書 是", "", answered},
-        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, "w:", "", answered},
-        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, "w:而 是", "", declined},
-        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, "w:{是 書|是書}", "", declined},
-        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "美麗", "w:需要 錢", answered},
-        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "書", "w:未來 會 去", answered},
-        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "書", "w:會 去", declined},
-        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "數量", "w:會 去", answered},
-        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "美麗", "w:會 去", answered},
-        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "他們", "w:, 書", failed},
-        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "他們", "w:書 ,", answered},
-        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "書", "w:, 書", declined},
-        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, "他", "w:", answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:和 是 書", ""}, answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:是 書", ""}, answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:書 是", ""}, answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:", ""}, answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:而 是", ""}, declined},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:{是 書|是書}", ""}, declined},
+        {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:書 會", ""}, answered},
+        {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:", ""}, answered},
+        {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:會 去", ""}, declined},
+        {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:進行 書", ""}, declined},
+        {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:好", ""}, declined},
+        {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:{書 會|書會}", ""}, declined},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"美麗", "w:需要 錢"}, answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"書", "w:未來 會 去"}, answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"書", "w:會 去"}, declined},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"數量", "w:會 去"}, answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"美麗", "w:會 去"}, answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"他們", "w:, 書"}, failed},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"他們", "w:書 ,"}, answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"書", "w:, 書"}, declined},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"他", "w:"}, answered},
         {"adj_meeting_cons_0",
          natives::global::adj_meeting_cons_0_quick,
-         "他",
-         "w:{需要 錢|需要錢}",
+         {"他", "w:{需要 錢|需要錢}"},
          declined},
     };
     FactStore& facts = machine().facts();
     for (const Call& c : cases) {
-        SCOPED_TRACE(std::string(c.relation) + " '" + c.first + "' '" + c.second + "'");
-        const auto value = [&](std::string_view arg) {
-            return arg.starts_with("w:") ? words(arg.substr(2)) : arg.empty() ? 0 : text(arg);
-        };
-        std::vector<Value> args{value(c.first), value(c.second)};
-        const std::uint32_t given = *c.second == 0 ? 0b01 : 0b11;
+        std::string trace = c.relation;
+        std::vector<Value> args;
+        std::uint32_t given = 0;
+        for (std::string_view arg : c.args) {
+            trace += std::string(" '") + std::string(arg) + "'";
+            if (!arg.empty()) given |= 1u << args.size();
+            args.push_back(arg.starts_with("w:") ? words(arg.substr(2)) : arg.empty() ? 0 : text(arg));
+        }
+        SCOPED_TRACE(trace);
         facts.reset_stamps();
         machine().forget_quick_call();
         std::vector<Value> quick = args;
@@ -602,7 +611,11 @@ TEST_F(UsualCalls, TestsAfterARecogniserAreTheirRulesTests) {
         std::vector<Value> rules = args;
         EXPECT_EQ(run(c.relation, rules), answer);
         EXPECT_EQ(quick_reads, testing::kinds_read(facts));
-        if (answer && given == 0b01) EXPECT_EQ(show(t_senlist, quick[1]), show(t_senlist, rules[1]));
+        for (std::size_t i = 0; answer && i < args.size(); ++i) {
+            if ((given & (1u << i)) != 0) continue;
+            const TypeId type = i == 0 ? t_text : t_senlist;
+            EXPECT_EQ(show(type, quick[i]), show(type, rules[i])) << "argument " << i;
+        }
     }
 }
 
