@@ -2254,12 +2254,13 @@ void ProgramCompiler::find_native_versions() {
             }
         }
     }
-    // Dropping 是 and the optional auxiliary ask the conjunction and auxiliary recognisers' C++
-    // versions, and the meeting test of an attribute reads the next word as the next-word test's
-    // C++ version does.
+    // Dropping 是, the optional auxiliary and the meeting test of an attribute ask the conjunction
+    // and auxiliary recognisers' C++ versions, and the meeting test reads the next word as the
+    // next-word test's C++ version does.
     for (const auto& [version, asked] : {std::pair{"rid_of_shi_0", "conjunction_0"},
                                          std::pair{"get_auxiliary_0", "auxiliary_0"},
-                                         std::pair{"adj_meeting_cons_0", "handle_word_0"}}) {
+                                         std::pair{"adj_meeting_cons_0", "handle_word_0"},
+                                         std::pair{"adj_meeting_cons_0", "auxiliary_0"}}) {
         const std::int32_t needed = named(asked);
         if (needed >= 0 && quick_versions_.count(static_cast<std::uint32_t>(needed))) continue;
         const std::int32_t quick = named(version);

@@ -1,15 +1,20 @@
 // The auxiliary recogniser's usual call, a word that either is no auxiliary or has one reading as
 // one, settled in C++ with the reads its rules make. Words whose rules read a phrase (進行, 已 經)
 // or give a reading of their own (能, may) are left to the rules, as the reference build leaves all.
-// The optional auxiliary before a verb asks this version where the words begin with no auxiliary.
+// The optional auxiliary before a verb, and the test of an attribute before the words after it, ask
+// this version where the words begin with no auxiliary.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <array>
 #include <string_view>
 
+#include "engine/text/text.h"
 #include "parser/recognisers/usual_calls.native.h"
 
 namespace talmo::natives::global {
+
+bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned char letter);
+
 namespace {
 
 using namespace recognisers;
@@ -108,6 +113,50 @@ bool get_auxiliary_0_quick(Machine& m, Value* args, std::uint32_t) {
     m.forget_quick_call();
     args[0] = empty_text_value;
     args[2] = words;
+    return true;
+}
+
+// Adjective, Words: an attribute meets the words that follow it, where neither 未來 nor 需要 leads,
+// unless it is a personal pronoun before a comma. A noun without the letter q is refused before an
+// auxiliary and a verb: the recogniser is asked here as the rule asks it where the store has no
+// auxiliary of the first word, and the call is left to the rules where it may have one, or the
+// recogniser's version leaves its call to its rules.
+bool adj_meeting_cons_0_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value words = args[1];
+    const char* first = nullptr;
+    if (heap.alternative(words) == alt_cons) {
+        first = single_word(heap, heap.argument(words, 0));
+        if (first == nullptr) return false;
+        if (is_word(first, "\xA5\xBC\xA8\xD3") || is_word(first, "\xBB\xDD\xAD\x6E"))
+            return true;  // 未來, 需要
+    }
+    const Value adjective = args[0];
+    if (has_fact_of(m, f_is_noun, adjective) && !has_class_letter(m, "noun", adjective, 'q')) {
+        FactStore& facts = m.facts();
+        if (first != nullptr && facts.count(f_is_auxiliary) != 0 &&
+            facts.may_hold_word(f_is_auxiliary, first))
+            return false;
+        Value aux[3] = {0, words, 0};
+        m.forget_quick_call();
+        if (auxiliary_0_quick(m, aux, 0b010) || !m.quick_call_failed()) return false;
+        m.forget_quick_call();
+    }
+    // 他 她 我 你 他們 您 她們 我們 你們
+    if (first != nullptr && is_word(first, ",") &&
+        text::is_one_of(heap.text_view(adjective),
+                        {"\xA5\x4C",
+                         "\xA6\x6F",
+                         "\xA7\xDA",
+                         "\xA7\x41",
+                         "\xA5\x4C\xAD\xCC",
+                         "\xB1\x7A",
+                         "\xA6\x6F\xAD\xCC",
+                         "\xA7\xDA\xAD\xCC",
+                         "\xA7\x41\xAD\xCC"})) {
+        m.quick_call_fails();
+        return false;
+    }
     return true;
 }
 

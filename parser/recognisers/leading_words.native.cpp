@@ -5,8 +5,7 @@
 // recogniser, as only a few of the words do, the quick versions among them leave the call to the
 // rules; the surname test sees from the store's filter that its word has no fact to read. The
 // surname test of a name and its void character, which read one noun fact or one void fact, are
-// here too, as is the test of an attribute before the words that follow it, which reads whether
-// the attribute is a noun. The reference build runs the rules themselves.
+// here too. The reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <array>
@@ -109,38 +108,6 @@ bool comma_or_stop_0_quick(Machine& m, Value* args, std::uint32_t) {
     if (is_one_of(first_plain_word(m.heap(), args[1]), {",", "^"})) return false;
     m.quick_call_fails();
     return false;
-}
-
-// Adjective, Words: an attribute meets the words that follow it, where neither 未來 nor 需要 leads;
-// where the adjective is a noun without the letter q, the rules look for an auxiliary and a verb,
-// and are left the call after that read and letter test. A personal pronoun before a comma is
-// refused; any other pair is taken.
-bool adj_meeting_cons_0_quick(Machine& m, Value* args, std::uint32_t) {
-    const Heap& heap = m.heap();
-    const Value words = args[1];
-    if (heap.alternative(words) == alt_cons) {
-        const Value item = heap.argument(words, 0);
-        if (heap.alternative(item) != sen::single) return false;
-        if (is_one_of(heap.text_view(heap.argument(item, 0)), {"\xA5\xBC\xA8\xD3", "\xBB\xDD\xAD\x6E"}))
-            return true;  // 未來, 需要
-    }
-    const Value adjective = args[0];
-    if (has_fact_of(m, f_is_noun, adjective) && !has_class_letter(m, "noun", adjective, 'q')) return false;
-    // 他 她 我 你 他們 您 她們 我們 你們
-    if (first_plain_word(heap, words) == "," && is_one_of(heap.text_view(adjective),
-                                                          {"\xA5\x4C",
-                                                           "\xA6\x6F",
-                                                           "\xA7\xDA",
-                                                           "\xA7\x41",
-                                                           "\xA5\x4C\xAD\xCC",
-                                                           "\xB1\x7A",
-                                                           "\xA6\x6F\xAD\xCC",
-                                                           "\xA7\xDA\xAD\xCC",
-                                                           "\xA7\x41\xAD\xCC"})) {
-        m.quick_call_fails();
-        return false;
-    }
-    return true;
 }
 
 // Out, NP, Role, Words, Rest: the phrase with nothing attached, where the words begin with
