@@ -1312,6 +1312,27 @@ void ProgramCompiler::find_native_versions() {
           "年 after a percentage",
           "any other"},
          Version::quick},
+        {"rid_of_shi_0",
+         "global",
+         {t_senlist, t_senlist},
+         "parser/recognisers/optional_words.cpp",
+         {"conjunction", "是", "unchanged"},
+         Version::quick},
+        {"get_auxiliary_0",
+         "global",
+         {t_text, t_senlist, t_senlist},
+         "parser/recognisers/optional_words.cpp",
+         {"進行 before no verb", "好 ending a phrase", "auxiliary", "none"},
+         Version::quick},
+        {"adj_meeting_cons_0",
+         "global",
+         {t_text, t_senlist},
+         "parser/attributes/attribute_boundaries.cpp",
+         {"before 未來 or 需要",
+          "a noun before an auxiliary and a verb",
+          "a personal pronoun before a comma",
+          "otherwise"},
+         Version::quick},
         {"get_cons_list_0",
          "global",
          {t_text, t_text, t_char, t_strlist},
@@ -2218,25 +2239,13 @@ void ProgramCompiler::find_native_versions() {
     };
     const std::int32_t feature = named("replaced_by_dic_0");
     if (feature < 0 || !native_versions_.count(static_cast<std::uint32_t>(feature))) {
-        for (std::string_view name : {"is_title_0",
-                                      "is_date_noun_0",
-                                      "search_adj_de",
-                                      "get_cons_list_0",
-                                      "is_past_0",
-                                      "adjs_noun_constraint_0",
-                                      "noun_constraint",
-                                      "first_adj_cons",
-                                      "is_name_cons",
-                                      "cls_constraint",
-                                      "zhang_constraint",
-                                      "f_or_h",
-                                      "cls_verb_cons",
-                                      "rev_np_cons",
-                                      "surname_cons",
-                                      "is_first_adj",
-                                      "adj_adverbs",
-                                      "adj_adverbs_cons",
-                                      "no_cls_vp0_cons"}) {
+        for (std::string_view name : {"is_title_0",      "is_date_noun_0",    "search_adj_de",
+                                      "get_cons_list_0", "is_past_0",         "adjs_noun_constraint_0",
+                                      "noun_constraint", "first_adj_cons",    "is_name_cons",
+                                      "cls_constraint",  "zhang_constraint",  "f_or_h",
+                                      "cls_verb_cons",   "rev_np_cons",       "surname_cons",
+                                      "is_first_adj",    "adj_adverbs",       "adj_adverbs_cons",
+                                      "no_cls_vp0_cons", "adj_meeting_cons_0"}) {
             for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
                 if (d_.relations[r].name == name) {
                     native_versions_.erase(r);
@@ -2244,6 +2253,18 @@ void ProgramCompiler::find_native_versions() {
                 }
             }
         }
+    }
+    // Dropping 是, the optional auxiliary and the meeting test of an attribute ask the conjunction
+    // and auxiliary recognisers' C++ versions, and the meeting test reads the next word as the
+    // next-word test's C++ version does.
+    for (const auto& [version, asked] : {std::pair{"rid_of_shi_0", "conjunction_0"},
+                                         std::pair{"get_auxiliary_0", "auxiliary_0"},
+                                         std::pair{"adj_meeting_cons_0", "handle_word_0"},
+                                         std::pair{"adj_meeting_cons_0", "auxiliary_0"}}) {
+        const std::int32_t needed = named(asked);
+        if (needed >= 0 && quick_versions_.count(static_cast<std::uint32_t>(needed))) continue;
+        const std::int32_t quick = named(version);
+        if (quick >= 0) quick_versions_.erase(static_cast<std::uint32_t>(quick));
     }
     // The refusal of a true adjective asks the true-adjective test's C++ version.
     const std::int32_t true_adjective = named("real_adj_0");

@@ -1,6 +1,6 @@
 // The preposition and conjunction recognisers' usual call, a word that either is not of the class
 // or has one reading of it, settled in C++ with the reads their rules make; the reference build
-// runs the rules themselves.
+// runs the rules themselves. Dropping 是 after a conjunction asks the conjunction's version here.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include "parser/recognisers/usual_calls.native.h"
@@ -88,6 +88,26 @@ bool conjunction_0_quick(Machine& m, Value* args, std::uint32_t given) {
             return call.end(Outcome::failed);
     }
     return dictionary_word(call, f_is_conj, args);
+}
+
+// Words, Rest: the words themselves after a conjunction, the words after 是 where one leads, else
+// the words themselves. The conjunction recogniser is asked as the rule asks it, by the version
+// above, which tests the budget where it settles the call; where it leaves the call to its rules,
+// so does this one, before the clock is asked.
+bool rid_of_shi_0_quick(Machine& m, Value* args, std::uint32_t) {
+    const Value words = args[0];
+    Value conjunction[3] = {0, words, 0};
+    m.forget_quick_call();
+    if (!conjunction_0_quick(m, conjunction, 0b010)) {
+        if (!m.quick_call_failed()) return false;
+        m.forget_quick_call();
+        if (begins(m.heap(), words, shi)) {
+            args[1] = m.heap().argument(words, 1);
+            return true;
+        }
+    }
+    args[1] = words;
+    return true;
 }
 
 }  // namespace talmo::natives::global

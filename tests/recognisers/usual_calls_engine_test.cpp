@@ -29,6 +29,9 @@ bool is_date_noun_0(Machine& m, Value* args, std::uint32_t given);
 bool get_cons_list_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool handle_word_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool real_adj_0(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_shi_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool adj_meeting_cons_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool get_auxiliary_0_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::global
 
 namespace talmo::natives::bCEP1 {
@@ -540,6 +543,81 @@ TEST_F(UsualCalls, AWordWithoutTheLetterHasTheRulesEmptyList) {
         EXPECT_EQ(quick_reads, testing::kinds_read(machine().facts()));
         EXPECT_EQ(quick[3], nil_value);
         EXPECT_EQ(show(t_strlist, rules[3]), show(t_strlist, nil_value));
+    }
+}
+
+// Tests that ask a recogniser or read a word before they settle: 是 dropped after the conjunction
+// recogniser's C++ version, the optional auxiliary after the auxiliary recogniser's, and an
+// attribute meeting the next words. A settled call gives the rules' answer, or fails where they
+// fail, with their reads; a declined one is where the rules read more or give more than one
+// answer, or a stretch is ambiguous, or the recogniser's version leaves its call to its rules.
+TEST_F(UsualCalls, TestsAfterARecogniserAreTheirRulesTests) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    for (const char* noun : {"書", "數量"}) add(f_is_noun, {text(noun), text("n")});
+    add(f_noun_property0, {text("數量"), text("q")});
+    enum Outcome { answered, failed, declined };
+    using Version = bool (*)(Machine&, Value*, std::uint32_t);
+    const struct Call {
+        const char* relation;
+        Version version;
+        std::vector<const char*> args;  // "w:" a word list, "" an output, any other a text
+        Outcome outcome;
+    } cases[] = {
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:和 是 書", ""}, answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:是 書", ""}, answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:書 是", ""}, answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:", ""}, answered},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:而 是", ""}, declined},
+        {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:{是 書|是書}", ""}, declined},
+        {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:書 會", ""}, answered},
+        {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:", ""}, answered},
+        {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:會 去", ""}, declined},
+        {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:進行 書", ""}, declined},
+        {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:好", ""}, declined},
+        {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:{書 會|書會}", ""}, declined},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"美麗", "w:需要 錢"}, answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"書", "w:未來 會 去"}, answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"書", "w:會 去"}, declined},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"數量", "w:會 去"}, answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"美麗", "w:會 去"}, answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"他們", "w:, 書"}, failed},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"他們", "w:書 ,"}, answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"書", "w:, 書"}, answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"書", "w:"}, answered},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"書", "w:進行 書"}, declined},
+        {"adj_meeting_cons_0", natives::global::adj_meeting_cons_0_quick, {"他", "w:"}, answered},
+        {"adj_meeting_cons_0",
+         natives::global::adj_meeting_cons_0_quick,
+         {"他", "w:{需要 錢|需要錢}"},
+         declined},
+    };
+    FactStore& facts = machine().facts();
+    for (const Call& c : cases) {
+        std::string trace = c.relation;
+        std::vector<Value> args;
+        std::uint32_t given = 0;
+        for (std::string_view arg : c.args) {
+            trace += std::string(" '") + std::string(arg) + "'";
+            if (!arg.empty()) given |= 1u << args.size();
+            args.push_back(arg.starts_with("w:") ? words(arg.substr(2)) : arg.empty() ? 0 : text(arg));
+        }
+        SCOPED_TRACE(trace);
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> quick = args;
+        const bool answer = c.version(machine(), quick.data(), given);
+        EXPECT_EQ(answer ? answered : machine().quick_call_failed() ? failed : declined, c.outcome);
+        if (c.outcome == declined) continue;
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        std::vector<Value> rules = args;
+        EXPECT_EQ(run(c.relation, rules), answer);
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+        for (std::size_t i = 0; answer && i < args.size(); ++i) {
+            if ((given & (1u << i)) != 0) continue;
+            const TypeId type = i == 0 ? t_text : t_senlist;
+            EXPECT_EQ(show(type, quick[i]), show(type, rules[i])) << "argument " << i;
+        }
     }
 }
 
