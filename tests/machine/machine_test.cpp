@@ -153,7 +153,7 @@ std::vector<MachineTest::PatternCase> MachineTest::pattern_cases() {
         {items({{synt::comma, ","}}), {"any", "comma"}, {0, 7}},
         {items({{synt::comma, "noun"}}), {"any"}, {0}},
         {items({{synt::mark, "np"}, {synt::mark, "noun"}}), {"any", "np", "np mark"}, {0, 6, 8}},
-        {items({}), {"any"}, {0}},
+        {items({}), {"any", "none"}, {0, 9}},
     };
 }
 
