@@ -958,6 +958,7 @@ void keyed_rules() {
             rules.rule("two words or more") = {Words == cons<Senlist>(_, cons<Senlist>(_, _)),
                                                Reading == reading};
         rules.rule("one word") = {Words == cons<Senlist>(_, nil), Reading == "one"};
+        rules.rule("no words") = {Words == nil, Reading == "none"};
     }
     {
         Rules<length_readings> rules;
