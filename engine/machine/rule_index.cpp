@@ -169,6 +169,12 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
                 } else if (from->holds == Holds::argument && alternative == alt_cons && arity == 2) {
                     if (code[pc + 4] != discard) set_origin(code[pc + 4], {Holds::first, from->argument});
                     if (code[pc + 5] != discard) set_origin(code[pc + 5], {Holds::rest, from->argument});
+                } else if (from->holds == Holds::argument && alternative == alt_nil) {
+                    // A list without elements is read as 0 by the ways of a first element's
+                    // alternative and of a tail's, which file the rule under 0.
+                    if (type_info(type.element).kind == Kind::compound)
+                        found.push_back({from->argument, KeyKind::first_alternative, 0, false, true});
+                    found.push_back({from->argument, KeyKind::rest_alternative, 0, false, true});
                 } else if (from->holds == Holds::rest) {
                     found.push_back({from->argument, KeyKind::rest_alternative, alternative});
                     if (alternative == alt_cons && arity == 2 && code[pc + 4] != discard)
@@ -418,6 +424,9 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
     for (std::uint32_t i : rules) {
         for (std::uint32_t n = needs.start[i]; n < needs.start[i + 1]; ++n) {
             const Requirement& need = needs.all[n];
+            // A list required to be empty is filed under 0 by a way chosen for the others, and
+            // counts for none: a way of its own would cost every call a lookup for few rules.
+            if (need.empty) continue;
             std::size_t at = static_cast<std::size_t>(need.kind) * arity + need.argument;
             if (seen[at] == i) continue;  // only the first requirement of a rule in one way
             seen[at] = i;

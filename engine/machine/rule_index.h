@@ -217,6 +217,7 @@ private:
         KeyKind kind;
         Value value;  // a literal text, an alternative number, or with one_of a list of texts
         bool one_of = false;
+        bool empty = false;  // a list without elements, as 0
     };
     // What the rules of a relation require, by their position in it: rule i's requirements are
     // all[start[i]] up to all[start[i + 1]].

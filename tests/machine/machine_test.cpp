@@ -153,7 +153,7 @@ std::vector<MachineTest::PatternCase> MachineTest::pattern_cases() {
         {items({{synt::comma, ","}}), {"any", "comma"}, {0, 7}},
         {items({{synt::comma, "noun"}}), {"any"}, {0}},
         {items({{synt::mark, "np"}, {synt::mark, "noun"}}), {"any", "np", "np mark"}, {0, 6, 8}},
-        {items({}), {"any"}, {0}},
+        {items({}), {"any", "none"}, {0, 9}},
     };
 }
 
@@ -222,13 +222,15 @@ std::vector<MachineTest::PatternCase> MachineTest::part_word_cases() {
 
 std::vector<MachineTest::PatternCase> MachineTest::length_cases() {
     // In the relation's order, the candidates at 1 to 6 name a first word, those at 7 to 12 a
-    // second, those at 13 to 18 take two words or more, and the one at 19 one word.
+    // second, those at 13 to 18 take two words or more, the one at 19 one word and the one at 20
+    // none.
     const std::vector<std::string> two = {"two 1", "two 2", "two 3", "two 4", "two 5", "two 6"};
     const std::vector<std::uint32_t> two_rules = {13, 14, 15, 16, 17, 18};
     return {
         // A first word that a rule names: its rules are sorted by the second word, and those of
-        // no second word by the tail, so one word alone tries no rule of two; the group of a
-        // second word is not, and the rule of one word stays among the candidates of 乙 子.
+        // no second word by the tail, so one word alone tries no rule of two, and a list of words
+        // not the rule of none; the group of a second word is not, and the rules of one word and
+        // of none stay among the candidates of 乙 子.
         {word_list(*this, {"甲"}), {"any", "first", "one"}, {0, 1, 19}},
         {word_list(*this, {"書"}), {"any", "one"}, {0, 19}},
         {word_list(*this, {"書", "筆"}), with({"any"}, two), with({0}, two_rules)},
@@ -236,8 +238,8 @@ std::vector<MachineTest::PatternCase> MachineTest::length_cases() {
         {word_list(*this, {"書", "筆", "墨"}), with({"any"}, two), with({0}, two_rules)},
         {word_list(*this, {"乙", "子"}),
          with({"any", "first", "second"}, two),
-         with({0, 2, 7}, with(two_rules, {19}))},
-        {word_list(*this, {}), {"any"}, {0}},
+         with({0, 2, 7}, with(two_rules, {19, 20}))},
+        {word_list(*this, {}), {"any", "none"}, {0, 20}},
     };
 }
 

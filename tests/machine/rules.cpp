@@ -113,7 +113,8 @@ inline constexpr Relation<In<Text>, In<Senlist>, Out<Text>> role_and_words{"role
 inline constexpr Relation<In<Senlist>, Out<Strlist>> listed_readings{"listed_readings"};
 inline constexpr Relation<In<Synt>, Out<Strlist>> shape_names{"shape_names"};
 /// (Items, Reading): a reading of a pattern's first item, filed by its alternative and then by
-/// its text; a noun and a mark of the same text are apart.
+/// its text; a noun and a mark of the same text are apart, and a pattern of no items is filed
+/// apart from all of them.
 inline constexpr Relation<In<SyntList>, Out<Text>> pattern_reading{"pattern_reading"};
 inline constexpr Relation<In<SyntList>, Out<Strlist>> pattern_readings{"pattern_readings"};
 /// (Words, Reading): readings by the first word, the second, or how many words there are; the
@@ -936,6 +937,7 @@ void keyed_rules() {
         rules.rule("any mark") = {Items == cons<SyntList>(mark(T), _), Reading == T};
         rules.rule("a comma") = {Items == cons<SyntList>(comma(","), _), Reading == "comma"};
         rules.rule("an np mark") = {Items == cons<SyntList>(mark("np"), _), Reading == "np mark"};
+        rules.rule("no items") = {Items == nil, Reading == "none"};
     }
     {
         Rules<pattern_readings> rules;
@@ -956,6 +958,7 @@ void keyed_rules() {
             rules.rule("two words or more") = {Words == cons<Senlist>(_, cons<Senlist>(_, _)),
                                                Reading == reading};
         rules.rule("one word") = {Words == cons<Senlist>(_, nil), Reading == "one"};
+        rules.rule("no words") = {Words == nil, Reading == "none"};
     }
     {
         Rules<length_readings> rules;
