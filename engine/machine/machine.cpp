@@ -193,7 +193,13 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             for (std::uint32_t i = 0; i < testing_call_words; ++i) out.push_back(0);
             continue;
         }
-        if (code[pc] == op_mark) pc += 2;
+        if (code[pc] == op_mark) {
+            // The head's end makes the mark and enters the body after it, unless a read follows
+            // that the head's end tells lacking (below), which takes the body as it is.
+            out[head_end - 1] = head_op + op_head_end_mark;
+            out[head_end] = pc + 2;
+            pc += 2;
+        }
         Value words = 0;
         std::uint32_t word_slot = discard;
         if (code[pc] == op_each && (code[pc + 2] & literal_bit) != 0) {
@@ -239,6 +245,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                 starts_[r].head = head + 5;
             } else {
                 out[head_end - 1] = head_op + op_head_end_reading;
+                out[head_end] = starts_[r].body;
                 reading_ends_.push_back(static_cast<std::int32_t>(base + head_end - 1));
                 static_assert(reading_stamp == 3 && reading_kind == 4 && reading_head_word == 5 &&
                               reading_listed == 6);
@@ -1691,7 +1698,7 @@ template <std::uint32_t op>
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label, label, label, label, label, label, label
+        label, label, label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1886,7 +1893,8 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_candidates_end,
                                         &&at_op_head_lacking,
                                         &&at_op_candidates_end,
-                                        &&at_op_head_end};
+                                        &&at_op_head_end,
+                                        &&at_op_head_end_mark};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
@@ -1905,12 +1913,14 @@ bool Machine::select_rule(std::uint32_t at) {
         goto* table[code[pc]];
     at_op_head_end_reading:
         if (lacks_words(const_cast<std::uint32_t*>(code + pc))) continue;
+    at_op_head_end_mark:
     at_op_head_end : {
         std::uint32_t body = code[pc + 1];
         r = code[pc + 2];
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
         if constexpr (Trace::enabled) frames_[fp_ + 4] = r;
+        if (code[pc] == head_op + op_head_end_mark) f[code[body - 1]] = cp_top_;
         pc_ = body;
         return true;
     }
@@ -2491,6 +2501,7 @@ bool Machine::execute() {
                                         &&at_op_head_end,
                                         &&at_op_native_test,
                                         &&at_op_head_end,
+                                        &&at_op_head_end,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -2508,7 +2519,8 @@ bool Machine::execute() {
                                         &&head_op_head_end,
                                         &&head_op_head_lacking,
                                         &&head_op_head_end,
-                                        &&head_op_head_end_testing};
+                                        &&head_op_head_end_testing,
+                                        &&head_op_head_end_mark};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
     // The jumps go through a copy of the table's address that g++ cannot work out again, so that
     // it stays in a register: left as a constant, it is taken afresh, an instruction more, at the
@@ -2531,7 +2543,7 @@ bool Machine::execute() {
     } trying;
     asm("" : : "r"(&trying) : "memory");
     const std::uint32_t*& candidate = trying.candidate;
-    ChoicePoint* held = nullptr;  // the call's retry point, while it is still on the stack
+    ChoicePoint* held = nullptr;  // the call's retry point, on top of the stack while heads are tried
     // Held here: reached through program_, the table would take a load more at every literal.
     const Value* const literals = program_.literals;
     // The helpers here are inlined wherever they are used, whatever g++ makes of the size of the
@@ -2596,6 +2608,17 @@ bool Machine::execute() {
             cp_top_ = height;
         } else {
             cut_to(height);
+        }
+    };
+    // Entering the body of the candidate whose head has matched: the retry point moves on to the
+    // next candidate, whose head is asked for, as coming back to it is the most common way back;
+    // the last candidate takes the point off.
+    auto enter_candidate = [&]() __attribute__((always_inline)) {
+        if (candidate[1] != RuleIndex::end_of_list) {
+            __builtin_prefetch(code + static_cast<std::int32_t>(candidate[1]));
+            held->aux = static_cast<std::uint32_t>(candidate + 1 - lists_);
+        } else {
+            --cp_top_;
         }
     };
     goto* dispatch[code[pc]];
@@ -2703,7 +2726,7 @@ try_candidates:
     __builtin_prefetch(code + code[pc - 1]);
     goto* dispatch[code[pc]];
 head_op_candidates_end:
-    if (held != nullptr) --cp_top_;
+    --cp_top_;
     goto failure;
     TALMO_PURE_OPS(head_, dispatch, code, pc, TALMO_NEXT_CANDIDATE);
     TALMO_JOINED_OPS(head_, dispatch, code, pc, TALMO_NEXT_CANDIDATE);
@@ -2752,25 +2775,20 @@ head_op_head_lacking:
     goto* dispatch[code[pc]];
 head_op_head_end_reading:
     if (lacks_words(const_cast<std::uint32_t*>(code + pc))) goto next_candidate;
-head_op_head_end : {
+head_op_head_end:
     // The last word of the frame header: the rule it runs.
     if constexpr (Trace::enabled) f[-1] = code[pc + 2];
     pc = code[pc + 1];
 enter_body:
-    if (candidate[1] != RuleIndex::end_of_list) {
-        // Coming back to the next candidate is the most common way back: its head is asked for.
-        __builtin_prefetch(code + static_cast<std::int32_t>(candidate[1]));
-        const auto next = static_cast<std::uint32_t>(candidate + 1 - lists_);
-        if (held != nullptr) {
-            held->aux = next;
-        } else {
-            push_retry(next);
-        }
-    } else if (held != nullptr) {
-        --cp_top_;
-    }
+    enter_candidate();
     goto* dispatch[code[pc]];
-}
+head_op_head_end_mark:
+    // A once that begins the body is begun here, after the retry point has moved on or gone.
+    if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+    pc = code[pc + 1];
+    enter_candidate();
+    f[code[pc - 1]] = cp_top_;
+    goto* dispatch[code[pc]];
 
 at_op_head_end:
     pc += 1;
@@ -2879,7 +2897,10 @@ at_op_call_sorted:
         }
         candidate = lists_ + at;
         f = frames_.get() + fp_ + frame_header;
-        held = nullptr;
+        // The retry point is left before the heads are tried, so that entering a body only moves
+        // it on or takes it off: the state it saves is the one every candidate starts from.
+        push_retry(at);
+        held = &cps_[cp_top_ - 1];
         goto try_candidates;
     } while (false);
     goto carry_on;

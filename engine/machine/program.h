@@ -115,6 +115,9 @@ enum Op : std::uint32_t {
     op_native_test,  // relation and layout, given mask, the arguments handed over
     // In the machine's copy of the heads: a HEAD_END whose body begins with a call to C++.
     op_head_end_testing,
+    // In the machine's copy of the heads: a HEAD_END whose body begins with a mark, which it makes
+    // itself; the body it names begins after the mark, whose slot is the word before it.
+    op_head_end_mark,
     op_count
 };
 
