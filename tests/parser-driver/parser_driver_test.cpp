@@ -295,6 +295,7 @@ TEST_F(ParserDriver, ElapsedSecondsCountOneHourPastMidnight) {
         std::vector<Value> none;
         EXPECT_EQ(run("check_counter_0", none), c.spent);
         EXPECT_EQ(run("budget_spent", none), c.spent);
+        EXPECT_EQ(run("spent_when_kept", none), c.spent);
     }
 }
 
