@@ -79,7 +79,8 @@ public:
     ConstantMemberships& constant_memberships() { return constant_memberships_; }
     // For the time-budget test: the start and the limit as it last read them, and the stamps of
     // the last change of their kinds then. While neither kind has changed since (in the same epoch
-    // of stamps), reading them again gives the same.
+    // of stamps), reading them again gives the same. The start is kept with its seconds into its
+    // day and into its hour too, which the test takes from the time now.
     struct KnownBudget {
         bool known = false;
         std::uint32_t epoch = 0;
@@ -87,6 +88,8 @@ public:
         std::uint32_t limit_changed = 0;
         std::array<Value, 3> start{};
         Value limit = 0;
+        Value start_in_day = 0;
+        Value start_in_hour = 0;
     };
     KnownBudget& budget() { return budget_; }
     // For C++ versions that depend on what the program runs as C++: what they found out about it,

@@ -195,7 +195,9 @@ const Reading* reading_of(const char* word_class) {
                   facts.last_change(f_init_time),
                   facts.last_change(f_time_limit),
                   start,
-                  limit[0]};
+                  limit[0],
+                  start[0] * 3600 + start[1] * 60 + start[2],
+                  start[1] * 60 + start[2]};
     return limit_reached(limit[0], start, time);
 }
 

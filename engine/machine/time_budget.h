@@ -40,14 +40,24 @@ inline bool budget_kept(Machine& m) {
            known.limit_changed == facts.last_change(f_time_limit);
 }
 
+// limit_reached for the kept start and limit: the same sums, the start's parts subtracted
+// before. Most tests find the limit not reached, at nearly every word.
+inline bool known_limit_reached(const Machine::KnownBudget& known, const platform::TimeOfDay& now) {
+    const auto hour = static_cast<Value>(now.hour);
+    const Value in_hour = static_cast<Value>(now.minute) * 60 + static_cast<Value>(now.second);
+    const Value elapsed = static_cast<std::int32_t>(hour) >= static_cast<std::int32_t>(known.start[0])
+                              ? hour * 3600 + in_hour - known.start_in_day
+                              : in_hour - known.start_in_hour + 3600;
+    return static_cast<std::int32_t>(elapsed) >= static_cast<std::int32_t>(known.limit);
+}
+
 // The test by the kept start and limit: the same reads in the same order, without cursors.
 inline bool kept_limit_reached(Machine& m) {
     FactStore& facts = m.facts();
-    const Machine::KnownBudget& known = m.budget();
     facts.note_read(f_init_time);
-    const std::array<Value, 3> time = time_now(m);
+    const platform::TimeOfDay now = m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
     facts.note_read(f_time_limit);
-    return limit_reached(known.limit, known.start, time);
+    return known_limit_reached(m.budget(), now);
 }
 
 // The whole test, its usual case without a call.

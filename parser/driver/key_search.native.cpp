@@ -288,6 +288,14 @@ constexpr std::uint64_t closer_bytes =
     std::uint64_t{1} << '\0' | std::uint64_t{1} << '(' | std::uint64_t{1} << ',';
 constexpr bool closer_look(unsigned char byte) { return byte < 64 && (closer_bytes >> byte & 1u) != 0; }
 
+// Whether a word of the key's first byte is longer than one byte and differs from the key at its
+// second (the key's NUL, for a key of one byte): then it neither is the key nor begins it, and
+// neither is it a bracket or a comma, and the walks pass over it. Most such words are other
+// characters of the same first byte, of which a two-byte code has many.
+constexpr bool other_second_byte(const char* word, char key_second) {
+    return word[1] != key_second && word[1] != '\0';
+}
+
 // Within the stretch ("," ends it), the key dropped, a bracketed group passed whole. The items
 // from start up to `from` are plain words already passed over (see plain_words_passed).
 std::optional<Split> stretch_key_dropped(WordList& w, Value start, Value from, std::string_view key) {
@@ -297,13 +305,17 @@ std::optional<Split> stretch_key_dropped(WordList& w, Value start, Value from, s
     // Each item is looked at once: a single word against the key, the join with the next word, a
     // bracket and a comma; an ambiguous item against the first words of its alternatives alone.
     const char key_first = key.empty() ? '\0' : key[0];
+    const char key_second = key.size() < 2 ? '\0' : key[1];
     WordList::Step step{};
     for (Value list = from; !w.at_end(list); list = step.rest) {
         step = w.step(list);
         // A plain word that begins with none of the key's first byte, a NUL, a bracket or a comma
-        // neither is the key nor begins it, and is passed over as the tests below would pass it.
-        if (!compound_key && step.word != nullptr && step.word[0] != key_first &&
-            !closer_look(static_cast<unsigned char>(step.word[0])))
+        // neither is the key nor begins it, and is passed over as the tests below would pass it;
+        // so is a longer word of the key's first byte and another second byte (an empty word,
+        // whose bytes after its NUL are anything, is looked at for the empty key).
+        if (!compound_key && step.word != nullptr &&
+            (step.word[0] != key_first ? !closer_look(static_cast<unsigned char>(step.word[0]))
+                                       : key_first != '\0' && other_second_byte(step.word, key_second)))
             continue;
         const Value item = step.item;
         const std::size_t front = step.word != nullptr ? front_of(step.word, key) : no_front;
@@ -396,8 +408,10 @@ std::optional<Split> anywhere_key_kept(const WordList& w, Value list, std::strin
         // An ambiguous item.
         if (!w.is_single_item(item)) return list;
         const char* word = w.single_text(item);
-        // Most words are passed over by their first byte alone.
-        if (word[0] != first && !closer_look(static_cast<unsigned char>(word[0]))) continue;
+        // Most words are passed over by their first byte alone, most of the rest by their second.
+        if (word[0] != first ? !closer_look(static_cast<unsigned char>(word[0]))
+                             : other_second_byte(word, key[1]))
+            continue;
         // An empty word, a word that may begin the key, and a bracket.
         if (word[0] == '\0' || word[0] == first || is_byte(word, '(')) return list;
         if (is_byte(word, ',')) {

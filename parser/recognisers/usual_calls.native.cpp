@@ -34,6 +34,11 @@ namespace {
 // start time of a parse to test it by.
 bool budget_left(Machine& m) {
     FactStore& facts = m.facts();
+    // Kept, there is still the one start time and the one limit that were read.
+    if (global::budget_kept(m)) {
+        facts.note_read(f_ph_parsing_flag);
+        return facts.count(f_ph_parsing_flag) != 0 || !global::kept_limit_reached(m);
+    }
     // The test asks the clock once for each start time; a parse records one.
     if (facts.count(f_init_time) != 1) return false;
     // Only outside the fallback analysis, which sets the flag.

@@ -20,6 +20,8 @@ inline constexpr Relation<In<Senlist>, Out<Senlist>, Out<SyntList>> corpus_sente
 inline constexpr Relation<Out<SyntList>> corpus_templates{"corpus_templates", bCEP0};
 /// (): the time guard as rules call it, in C++.
 inline constexpr Relation<> budget_spent{"budget_spent", bCEP0};
+/// (): the guard asked twice in one query, its second answer: the start and the limit kept.
+inline constexpr Relation<> spent_when_kept{"spent_when_kept", bCEP0};
 /// (Hour, Minute, Second): the guard finds the budget spent, and then, with the start moved to
 /// the time given, within one query, no longer.
 inline constexpr Relation<In<Int>, In<Int>, In<Int>> spent_until_restarted{"spent_until_restarted", bCEP0};
@@ -162,6 +164,11 @@ void define_grammar() {
     {
         Rules<budget_spent> rules;
         rules.rule("the guard") = {check_counter_0()};
+    }
+    {
+        Rules<spent_when_kept> rules;
+        rules.rule("spent, and asked again") = {check_counter_0(), commit, check_counter_0()};
+        rules.rule("asked again") = {check_counter_0()};
     }
     {
         Rules<spent_until_restarted> rules;

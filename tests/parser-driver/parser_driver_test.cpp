@@ -114,6 +114,15 @@ TEST_F(ParserDriver, KeySearchesSplitOnceWhereTheirStretchAllows) {
         {"searchkeystr1_0", "他們 說 , 他 去", "他", {}, false, "", ""},
         {"searchkeystr1_0", "他們 說 ( 他 ) 我 他 去", "他", {}, true, "他們 說 ( 他 ) 我", "去"},
         {"searchkeystr1_0", "但 說 我 但 是 他", "但是", {}, true, "但 說 我", "他"},
+        // 以 可 出 去 外 share the first byte of 他: passed over by their second, before and
+        // after a bracket; "A" shares both of the key "AB" and ends at its second.
+        {"searchkeystr1_0", "以 可 出 去 他 外", "他", {}, true, "以 可 出 去", "外"},
+        {"searchkeystr1_0", "( 以 ) 可 出 他 外", "他", {}, true, "( 以 ) 可 出", "外"},
+        {"searchkeystr1_0", "以 可 , 他 去", "他", {}, false, "", ""},
+        {"searchkeystr1_0", "( 以 ) 可 , 他 去", "他", {}, false, "", ""},
+        {"searchkeystr1_0", "AC A B D", "AB", {}, true, "AC", "D"},
+        {"searchkeystr1_0", "( C ) AC A B D", "AB", {}, true, "( C ) AC", "D"},
+        {"searchkeystr1_0", "C AB D", "A", {}, false, "", ""},
         // 語言對 is cut into 語言 + 對 when it is a noun.
         {"searchkeystr1_0", "我 學習 語言對 很 好", "對", {noun("語言對")}, true, "我 學習 語言", "很 好"},
         {"searchkeystr1_0", "我 學習 語言對 很 好", "對", {}, false, "", ""},
@@ -295,6 +304,7 @@ TEST_F(ParserDriver, ElapsedSecondsCountOneHourPastMidnight) {
         std::vector<Value> none;
         EXPECT_EQ(run("check_counter_0", none), c.spent);
         EXPECT_EQ(run("budget_spent", none), c.spent);
+        EXPECT_EQ(run("spent_when_kept", none), c.spent);
     }
 }
 
