@@ -1218,10 +1218,27 @@ std::uint32_t Machine::answer_path_in_lists(std::uint32_t given_mask, const Type
     return heap_.words(element)[1 + (path >> 9 & 7u)];
 }
 
-// Writes down the answer of a remembered call that exits: the produced arguments of its frame.
-// Those to be stored by content are held as handles, to be stored when the memory under them is
-// about to be given back (store_answers_above).
-void Machine::record_answer(std::uint32_t point, std::uint32_t callee) {
+// Notes the exit of a remembered call, whose answer is written down only once the call is come
+// back to: most calls that exit are cut away, and their answers are never given again. Until then
+// its frame stands, as its memo point keeps it, and its slots are as the exit left them, as only
+// coming back into the call changes them; the choice point at the top is marked, as for held
+// answers, so that coming back to it or below writes the answer first (store_answers_above).
+[[gnu::always_inline]] inline void Machine::hold_exit(std::uint32_t point, std::uint32_t callee) {
+    if (cps_[point].pc == 0) return;
+    std::uint32_t* exit = exits_.grow(exit_words);
+    exit[0] = point;
+    exit[1] = callee;
+    exit[2] = cp_top_;
+    held_height_ = std::max(held_height_, cp_top_);
+    ChoicePoint& top = cps_[cp_top_ - 1];
+    if (top.kind != memo) top.kind = static_cast<Kind>(top.kind | keeps_answers);
+}
+
+// Writes down the answer of a remembered call that exited when the choice points stood at
+// `height`: the produced arguments of its frame. Those to be stored by content are held as
+// handles, to be stored when the memory under them is about to be given back
+// (store_answers_above).
+void Machine::record_answer(std::uint32_t point, std::uint32_t callee, std::uint32_t height) {
     ChoicePoint& cp = cps_[point];
     if (cp.pc == 0) return;
     // A call that gave answers is remembered only if no fact changed from its start until its
@@ -1252,26 +1269,44 @@ void Machine::record_answer(std::uint32_t point, std::uint32_t callee) {
             // start: what lies above was built by the call, and is no path.
             answer_words_.push_back(path);
         } else {
-            held_answers_.push_back({static_cast<std::uint32_t>(answer_words_.size()), type, point, cp_top_});
+            held_answers_.push_back({static_cast<std::uint32_t>(answer_words_.size()), type, point, height});
             answer_words_.push_back(stored_answer);
             answer_words_.push_back(results[i]);
             held = true;
         }
     }
     cp.answers = static_cast<std::uint32_t>(answers_.size());
+    // Every choice point below the height was there at the exit: coming back to any of them gives
+    // back memory that the answer's terms may lie in. The top one was marked at the exit; a memo
+    // point stores them anyway.
     if (held) {
-        // Every choice point from here down was there at the exit: coming back to any of them
-        // gives back memory that the answer's terms may lie in. The top one is reached first; a
-        // memo point stores them anyway.
-        held_height_ = std::max(held_height_, cp_top_);
-        ChoicePoint& top = cps_[cp_top_ - 1];
-        if (top.kind != memo) top.kind = static_cast<Kind>(top.kind | keeps_answers);
+        held_top_ = std::max(held_top_, height);
+        held_height_ = std::max(held_height_, height);
     }
 }
 
 // Stores by content the held answers of exits that came while the choice point at `at` was there,
 // as coming back to it gives back the memory above its top.
 void Machine::store_answers_above(std::uint32_t at) {
+    if (exits_height() > at) record_exits_above(at);
+    if (held_top_ > at) store_held_above(at);
+    held_height_ = std::max(held_top_, exits_height());
+}
+
+// The answers of the held exits that came while the choice point at `at` was there, in their
+// order. The exits lie in the order of their heights: while one is held, the choice points do not
+// go below its height without writing its answer or cutting its call away.
+void Machine::record_exits_above(std::uint32_t at) {
+    const std::uint32_t* words = exits_.data();
+    std::size_t first = exits_.size();
+    while (first != 0 && words[first - 1] > at) first -= exit_words;
+    for (std::size_t i = first; i < exits_.size(); i += exit_words)
+        record_answer(words[i], words[i + 1], words[i + 2]);
+    exits_.resize(first);
+}
+
+// Stores by content the held answers of exits that came while the choice point at `at` was there.
+void Machine::store_held_above(std::uint32_t at) {
     std::size_t kept = 0;
     std::uint32_t height = 0;
     for (std::size_t i = 0; i < held_answers_.size(); ++i) {
@@ -1295,7 +1330,7 @@ void Machine::store_answers_above(std::uint32_t at) {
         ++stored_answers_;
     }
     held_answers_.resize(kept);
-    held_height_ = height;
+    held_top_ = height;
 }
 
 // Before a cut to `height`: drops the held answers of the calls whose memo points it takes. The
@@ -1305,16 +1340,31 @@ void Machine::store_answers_above(std::uint32_t at) {
 // taken inside the call, and its frame runs again only once coming back into the call has stored
 // the answers.
 void Machine::cut_answers(std::uint32_t height) {
-    std::size_t kept = 0;
-    std::uint32_t top = 0;
-    for (std::size_t i = 0; i < held_answers_.size(); ++i) {
-        const HeldAnswer held = held_answers_[i];
-        if (held.memo >= height) continue;
-        top = std::max(top, held.height);
-        held_answers_[kept++] = held;
+    // Only an exit above the height can be of a call whose memo point the cut takes.
+    if (exits_height() > height) {
+        std::uint32_t* words = exits_.data();
+        std::size_t kept = exits_.size();
+        while (kept != 0 && words[kept - 1] > height) kept -= exit_words;
+        for (std::size_t i = kept; i < exits_.size(); i += exit_words) {
+            if (words[i] >= height) continue;
+            std::copy(words + i, words + i + exit_words, words + kept);
+            kept += exit_words;
+        }
+        exits_.resize(kept);
     }
-    held_answers_.resize(kept);
-    held_height_ = top;
+    if (held_top_ > height) {
+        std::size_t kept = 0;
+        std::uint32_t top = 0;
+        for (std::size_t i = 0; i < held_answers_.size(); ++i) {
+            const HeldAnswer held = held_answers_[i];
+            if (held.memo >= height) continue;
+            top = std::max(top, held.height);
+            held_answers_[kept++] = held;
+        }
+        held_answers_.resize(kept);
+        held_top_ = top;
+    }
+    held_height_ = std::max(held_top_, exits_height());
 }
 
 // Reads the remembered answer at `at` in remembered_answers_ of a call of the relation into
@@ -1398,6 +1448,8 @@ void Machine::forget_calls() {
         any_out_of_date_ = false;
     }
     held_answers_.clear();
+    exits_.clear();
+    held_top_ = 0;
     held_height_ = 0;
     forget_key_parts();
     facts_.reset_stamps();
@@ -2030,7 +2082,7 @@ template <bool one>
         ret &= ~remembered_frame;
         std::uint32_t barrier = frames_[callee + 2];
         if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
-            record_answer(barrier - 1, callee);
+            hold_exit(barrier - 1, callee);
     }
     if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
     const Value* results = &frames_[callee + frame_header];
@@ -2958,7 +3010,7 @@ at_op_exit : {
         ret &= ~remembered_frame;
         const std::uint32_t barrier = f[2 - static_cast<std::ptrdiff_t>(frame_header)];
         if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
-            record_answer(barrier - 1, callee);
+            hold_exit(barrier - 1, callee);
     }
     const CallWord* call = relation_calls_.data() + code[ret + 1];
     Value* out = frames_.get() + caller + frame_header;

@@ -260,8 +260,11 @@ private:
     [[gnu::noinline]] std::uint32_t answer_path_in_lists(std::uint32_t given_mask, const TypeId* types,
                                                          const Value* args, TypeId type, Value value) const;
     Value follow_path_from(Value node, std::uint32_t path) const;
-    void record_answer(std::uint32_t point, std::uint32_t callee);
+    void hold_exit(std::uint32_t point, std::uint32_t callee);
+    void record_answer(std::uint32_t point, std::uint32_t callee, std::uint32_t height);
     void store_answers_above(std::uint32_t at);
+    [[gnu::noinline]] void record_exits_above(std::uint32_t at);
+    [[gnu::noinline]] void store_held_above(std::uint32_t at);
     void cut_answers(std::uint32_t height);
     void give_answer(std::uint32_t at);
     // The answers of the produced arguments left in `produced`, from answer_words_ at `position`
@@ -593,7 +596,7 @@ private:
         std::uint32_t* data() { return words_.get(); }
         const std::uint32_t* data() const { return words_.get(); }
         // Adds n words, to be written through the pointer given.
-        std::uint32_t* grow(std::size_t n) {
+        [[gnu::always_inline]] std::uint32_t* grow(std::size_t n) {
             if (capacity_ - size_ < n) make_room(n);
             std::uint32_t* added = words_.get() + size_;
             size_ += n;
@@ -612,6 +615,12 @@ private:
     // The keys of the calls still running, a stack; each after its hash.
     KeyWords pending_keys_;
     KeyWords failed_keys_;
+    // The exits of remembered calls whose answers are not written down yet (hold_exit), oldest
+    // first, each as its call's memo point in cps_, its frame and the height of the choice points
+    // at the exit; held_height_ counts them too.
+    KeyWords exits_;
+    static constexpr std::uint32_t exit_words = 3;
+    std::uint32_t exits_height() const { return exits_.size() == 0 ? 0 : exits_.data()[exits_.size() - 1]; }
     std::vector<RememberedCall> failed_;
     std::vector<FailedAddition> failed_additions_;
     std::vector<std::uint32_t> failed_addition_words_;
@@ -648,7 +657,8 @@ private:
     };
     std::vector<HeldAnswer> held_answers_;
     std::uint32_t tested_top_ = 0;   // working memory's top before a test that a body begins with
-    std::uint32_t held_height_ = 0;  // no held answer has a greater height
+    std::uint32_t held_height_ = 0;  // no held answer or exit has a greater height
+    std::uint32_t held_top_ = 0;     // no held answer has a greater height
 
     // Stored forms of the structured arguments of recent keys, by handle: the same word list is
     // handed to call after call. A form is used again only while the working memory under the
