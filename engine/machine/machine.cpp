@@ -180,7 +180,9 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         if (copy_head(pc, spare, out)) relation.frame_slots = spare + 1;
         starts_[r].body = ++pc;
         const std::size_t head_end = out.size();
-        out.insert(out.end(), {pc, r});
+        out.push_back(pc);
+        if constexpr (Trace::enabled) out.push_back(r);
+        static_assert(head_end_words == (Trace::enabled ? 3 : 2));
         out[starts_[r].head - base - 1] = pc;
         if (reference_build) continue;
         if (code[pc] == op_exit) {
@@ -247,8 +249,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                 out[head_end - 1] = head_op + op_head_end_reading;
                 out[head_end] = starts_[r].body;
                 reading_ends_.push_back(static_cast<std::int32_t>(base + head_end - 1));
-                static_assert(reading_stamp == 3 && reading_kind == 4 && reading_head_word == 5 &&
-                              reading_listed == 6);
+                static_assert(reading_stamp == head_end_words && reading_kind == reading_stamp + 1 &&
+                              reading_head_word == reading_stamp + 2 && reading_listed == reading_stamp + 3);
                 out.insert(out.end(), {0, kind, words == 0 ? word : no_head_word, listed});
             }
         }
@@ -298,14 +300,14 @@ Machine::~Machine() = default;
 
 // Appends the head from `pc` to its HEAD_END, where `pc` is left, to `heads`, each instruction
 // with head_op added (the caller adds the operands of the HEAD_END there, where the body begins
-// and the rule, and makes it op_head_end_reading when the body begins with a read of words that
-// lacks_words() may answer at once, with the words that answer it after those), its matches
-// in the shapes that nearly every head is made of: a list cell or a term of one part, taken from
-// a slot, and a cell whose first part is matched again at once (cons(single(W), T)), and two of
-// either where the second takes the rest of the list that the first leaves (cons(A, cons(B, T))).
-// Each does just what the op_match instructions that it stands for would do, with the arity, the
-// kind of the source and the next dispatch already known. Parts that those shapes throw away are written to
-// the slot `spare` instead; gives whether any was.
+// and, in a build with the trace, the rule, and makes it op_head_end_reading when the body begins
+// with a read of words that lacks_words() may answer at once, with the words that answer it after
+// those), its matches in the shapes that nearly every head is made of: a list cell or a term of
+// one part, taken from a slot, and a cell whose first part is matched again at once
+// (cons(single(W), T)), and two of either where the second takes the rest of the list that the
+// first leaves (cons(A, cons(B, T))). Each does just what the op_match instructions that it stands
+// for would do, with the arity, the kind of the source and the next dispatch already known. Parts
+// that those shapes throw away are written to the slot `spare` instead; gives whether any was.
 bool Machine::copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads) {
     const std::uint32_t* code = program_.code;
     bool spared = false;
@@ -1951,7 +1953,6 @@ bool Machine::select_rule(std::uint32_t at) {
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
     Value* f = frames_.get() + fp_ + frame_header;
-    std::uint32_t r;
     CodePlace pc;
     for (;; ++at) {
         // The head: pure tests on the inputs.
@@ -1968,10 +1969,9 @@ bool Machine::select_rule(std::uint32_t at) {
     at_op_head_end_mark:
     at_op_head_end : {
         std::uint32_t body = code[pc + 1];
-        r = code[pc + 2];
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
-        if constexpr (Trace::enabled) frames_[fp_ + 4] = r;
+        if constexpr (Trace::enabled) frames_[fp_ + 4] = code[pc + 2];
         if (code[pc] == head_op + op_head_end_mark) f[code[body - 1]] = cp_top_;
         pc_ = body;
         return true;

@@ -327,20 +327,28 @@ private:
     // The words of the constant lists of such reads, each list as its length, then each word's
     // place in the store's word filter and the word: most are told lacking by their places alone.
     std::vector<std::uint32_t> listed_words_;
-    // A HEAD_END whose body begins with such a read (op_head_end_reading) holds, after the body
-    // and the rule, all that trying the rule asks, in the line of the head it has just read: the
+    // A HEAD_END holds where the body begins, and in a build with the trace the rule, which the
+    // trace alone reads: without it, more heads share a line of the cache.
+#ifdef TALMO_TRACE
+    static constexpr std::uint32_t head_end_words = 3;
+#else
+    static constexpr std::uint32_t head_end_words = 2;
+#endif
+    // A HEAD_END whose body begins with such a read (op_head_end_reading) holds, after those
+    // words, all that trying the rule asks, in the line of the head it has just read: the
     // stamp of the last time the words were found lacking (0: never, in this epoch of the stamps),
     // where the read names a constant list or found its kind without facts (while no fact of the
     // kind has changed since, they still are), the kind of the read, for a rule that reads a word
     // its head took from the call the word's frame slot, and for a list where its words begin in
     // listed_words_. A rule that reads one constant word is told before its head is read
     // (op_head_lacking, which its candidate lists name in place of the head).
-    static constexpr std::uint32_t reading_stamp = 3, reading_kind = 4, reading_head_word = 5,
-                                   reading_listed = 6;
-    // A HEAD_END whose body begins with a call to C++ (op_head_end_testing) holds, after the body
-    // and the rule, a copy of the call's first words, once the call has been sorted out (0 until
+    static constexpr std::uint32_t reading_stamp = head_end_words, reading_kind = head_end_words + 1,
+                                   reading_head_word = head_end_words + 2,
+                                   reading_listed = head_end_words + 3;
+    // A HEAD_END whose body begins with a call to C++ (op_head_end_testing) holds, after those
+    // words, a copy of the call's first words, once the call has been sorted out (0 until
     // then): what running it as a test reads of the code. The instruction is not changed again.
-    static constexpr std::uint32_t testing_call = 3;
+    static constexpr std::uint32_t testing_call = head_end_words;
     static constexpr std::uint32_t no_head_word = 0xFFFFFFFFu;
     bool lacks_words(std::uint32_t* head_end);
     bool lacks_word(const std::uint32_t* lacking);
