@@ -140,6 +140,7 @@ bool cls_verb_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP0
 namespace global {
 bool rev_adj_ph_0(Machine& m, Value* args, std::uint32_t given);
+bool tran_adjs_0_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace global
 namespace bCEP1 {
 bool noun_or_aux(Machine& m, Value* args, std::uint32_t given);
@@ -170,6 +171,9 @@ bool adj_adverbs_quick(Machine& m, Value* args, std::uint32_t given);
 namespace bCET1 {
 bool is_first_adj(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCET1
+namespace bCET2 {
+bool is_quantifier_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCET2
 namespace bCET3 {
 bool last_or_n_phrase(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCET3
@@ -1692,6 +1696,75 @@ TEST_F(UsualCalls, GenerationsListAndAttributeTestsAreTheirRulesTests) {
         facts.reset_stamps();
         EXPECT_EQ(run_in(machine(), "bCET1", "is_first_adj", args), first);
         EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+    }
+}
+
+// Generation's quantity test of an attribute, with its adjective and noun reads, and the English
+// of a head without attributes: the rules' answer or failure with the same reads. 之一 and 乙紙,
+// to which the rules add an adjective reading, and a head with attributes are left to the rules.
+TEST_F(UsualCalls, AQuantityAndAHeadWithoutAttributesAreTheRulesOnes) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    for (const char* adjective : {"數量", "大"}) add(f_is_adjective, {text(adjective), text("a")});
+    for (const char* noun : {"數量", "書"}) add(f_is_noun, {text(noun), text("n")});
+    add(f_noun_property0, {text("數量"), text("q")});
+    add(f_noun_property0, {text("書"), text("q")});
+    enum Outcome { answered, failed, declined };
+    FactStore& facts = machine().facts();
+    const std::pair<const char*, Outcome> words[] = {{"數量", answered},
+                                                     {"大", failed},
+                                                     {"書", failed},
+                                                     {"筆", failed},
+                                                     {"之一", declined},
+                                                     {"乙紙", declined}};
+    for (const auto& [word, outcome] : words) {
+        SCOPED_TRACE(word);
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> args{text(word)};
+        const bool answer = natives::bCET2::is_quantifier_quick(machine(), args.data(), 0b1);
+        EXPECT_EQ(answer ? answered : machine().quick_call_failed() ? failed : declined, outcome);
+        if (outcome == declined) continue;
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        EXPECT_EQ(run_in(machine(), "bCET2", "is_quantifier", args), answer);
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+    }
+    WorkingMemory& memory = machine().memory();
+    const Value modify = compound_in(memory, synt::modify, {text("")});
+    const Value bare = compound_in(memory, synt::adjs, {nil_value, modify});
+    const Value big =
+        compound_in(memory, synt::adj_ph, {nil_value, compound_in(memory, synt::adjective, {text("大")})});
+    const Value one =
+        compound_in(memory, synt::adjs, {compound_in(memory, alt_cons, {big, nil_value}), modify});
+    const struct {
+        Value attributes;
+        const char* english;
+        const char* tail;
+        bool settled;
+    } heads[] = {
+        {bare, " book", " here", true},
+        {bare, " book", "", true},
+        {bare, "", " here", true},
+        {bare, "", "", true},
+        {one, " book", "", false},
+    };
+    for (const auto& c : heads) {
+        SCOPED_TRACE(show(t_synt, c.attributes) + c.english + "|" + c.tail);
+        const std::vector<Value> given{c.attributes, text("noun"), text("書"), text(c.english), text(c.tail)};
+        std::vector<Value> quick = given;
+        quick.resize(8, 7);
+        facts.reset_stamps();
+        EXPECT_EQ(natives::global::tran_adjs_0_quick(machine(), quick.data(), 0b11111), c.settled);
+        if (!c.settled) continue;
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        std::vector<Value> rules = given;
+        rules.resize(8, 0);
+        facts.reset_stamps();
+        ASSERT_TRUE(run_in(machine(), "global", "tran_adjs_0", rules));
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+        EXPECT_EQ(show(t_text, quick[5]), show(t_text, rules[5]));
+        EXPECT_EQ(quick[6], rules[6]);
+        EXPECT_EQ(quick[7], rules[7]);
     }
 }
 
