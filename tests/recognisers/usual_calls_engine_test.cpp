@@ -6,6 +6,7 @@
 // and the clock read once, as the rules read it; a declined one leaves the clock to the rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <string>
@@ -1766,6 +1767,55 @@ TEST_F(UsualCalls, AQuantityAndAHeadWithoutAttributesAreTheRulesOnes) {
         EXPECT_EQ(quick[6], rules[6]);
         EXPECT_EQ(quick[7], rules[7]);
     }
+}
+
+// The parser's joins of two lists, of words and of items, in the driver and in the head
+// adverbials: the C++ version gives the rules' list for an empty front, an empty back and both.
+TEST_F(UsualCalls, AJoinedListIsTheRulesList) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    WorkingMemory& memory = machine().memory();
+    auto items = [&](std::initializer_list<const char*> nouns) {
+        Value built = nil_value;
+        for (auto at = std::rbegin(nouns); at != std::rend(nouns); ++at)
+            built = compound_in(memory, alt_cons, {compound_in(memory, synt::noun, {text(*at)}), built});
+        return built;
+    };
+    const Program& program = machine().program();
+    int pairs = 0;
+    for (std::uint32_t r = 0; r < program.relation_count; ++r) {
+        const RelationInfo& rules = program.relations[r];
+        if (rules.name != std::string_view("append") || rules.given_mask != 0b011 ||
+            (rules.module != std::string_view("bCEP0") && rules.module != std::string_view("bCEP3")))
+            continue;
+        std::int32_t native = -1;
+        for (std::uint32_t n = 0; n < program.relation_count; ++n) {
+            const RelationInfo& other = program.relations[n];
+            if (other.name == std::string_view("append/native") &&
+                other.module == std::string_view(rules.module) &&
+                std::equal(rules.types, rules.types + 3, other.types))
+                native = static_cast<std::int32_t>(n);
+        }
+        ASSERT_GE(native, 0) << rules.module;
+        ++pairs;
+        const TypeId type = rules.types[2];
+        const bool of_words = type == t_senlist;
+        const std::pair<Value, Value> cases[] = {
+            {of_words ? words("") : items({}), of_words ? words("甲 乙") : items({"甲", "乙"})},
+            {of_words ? words("甲 乙") : items({"甲", "乙"}), of_words ? words("") : items({})},
+            {of_words ? words("甲 乙") : items({"甲", "乙"}), of_words ? words("丙") : items({"丙"})},
+            {of_words ? words("{甲 乙|甲乙}") : items({"甲"}),
+             of_words ? words("丙 丁") : items({"丙", "丁"})},
+        };
+        for (const auto& [front, back] : cases) {
+            SCOPED_TRACE(std::string(rules.module) + " " + show(type, front) + " + " + show(type, back));
+            std::vector<Value> by_rules{front, back, 0};
+            std::vector<Value> by_cpp{front, back, 0};
+            ASSERT_TRUE(machine().run(static_cast<std::int32_t>(r), by_rules));
+            ASSERT_TRUE(machine().run(native, by_cpp));
+            EXPECT_EQ(show(type, by_cpp[2]), show(type, by_rules[2]));
+        }
+    }
+    EXPECT_EQ(pairs, 4);
 }
 
 // Calls with words to give back: the degree adverb and adjective phrase, a whole version, and the
