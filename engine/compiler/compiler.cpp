@@ -1318,6 +1318,18 @@ void ProgramCompiler::find_native_versions() {
          "parser/recognisers/optional_words.cpp",
          {"conjunction", "是", "unchanged"},
          Version::quick},
+        {"rid_of_advh_conj_0",
+         "global",
+         {t_senlist, t_senlist},
+         "parser/predicatives/leading_words.cpp",
+         {"無論 or 不論", "是", "究竟 是", "究竟", "otherwise"},
+         Version::quick},
+        {"get_adv_conj",
+         "bCEP7",
+         {t_text, t_senlist, t_senlist},
+         "parser/predicatives/leading_words.cpp",
+         {"time, source or concession"},
+         Version::quick},
         {"get_auxiliary_0",
          "global",
          {t_text, t_senlist, t_senlist},
@@ -2306,10 +2318,13 @@ void ProgramCompiler::find_native_versions() {
             }
         }
     }
-    // Dropping 是, the optional auxiliary and the meeting test of an attribute ask the conjunction
-    // and auxiliary recognisers' C++ versions, and the meeting test reads the next word as the
-    // next-word test's C++ version does.
+    // Dropping 是 or a concessive conjunction, the conjunction that opens an adverbial clause, the
+    // optional auxiliary and the meeting test of an attribute ask the conjunction and auxiliary
+    // recognisers' C++ versions, and the meeting test reads the next word as the next-word test's
+    // C++ version does.
     for (const auto& [version, asked] : {std::pair{"rid_of_shi_0", "conjunction_0"},
+                                         std::pair{"rid_of_advh_conj_0", "conjunction_0"},
+                                         std::pair{"get_adv_conj", "conjunction_0"},
                                          std::pair{"get_auxiliary_0", "auxiliary_0"},
                                          std::pair{"adj_meeting_cons_0", "handle_word_0"},
                                          std::pair{"adj_meeting_cons_0", "auxiliary_0"}}) {

@@ -31,6 +31,7 @@ bool get_cons_list_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool handle_word_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool real_adj_0(Machine& m, Value* args, std::uint32_t given);
 bool rid_of_shi_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_advh_conj_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool adj_meeting_cons_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool get_auxiliary_0_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::global
@@ -172,6 +173,9 @@ bool adj_adverbs_quick(Machine& m, Value* args, std::uint32_t given);
 namespace bCET1 {
 bool is_first_adj(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCET1
+namespace bCEP7 {
+bool get_adv_conj_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP7
 namespace bCET2 {
 bool is_quantifier_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCET2
@@ -552,7 +556,8 @@ TEST_F(UsualCalls, AWordWithoutTheLetterHasTheRulesEmptyList) {
 }
 
 // Tests that ask a recogniser or read a word before they settle: 是 dropped after the conjunction
-// recogniser's C++ version, the optional auxiliary after the auxiliary recogniser's, and an
+// recogniser's C++ version, a concessive conjunction dropped and an adverbial clause's conjunction
+// taken after it, the optional auxiliary after the auxiliary recogniser's, and an
 // attribute meeting the next words. A settled call gives the rules' answer, or fails where they
 // fail, with their reads; a declined one is where the rules read more or give more than one
 // answer, or a stretch is ambiguous, or the recogniser's version leaves its call to its rules.
@@ -560,6 +565,7 @@ TEST_F(UsualCalls, TestsAfterARecogniserAreTheirRulesTests) {
     if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
     for (const char* noun : {"書", "數量"}) add(f_is_noun, {text(noun), text("n")});
     add(f_noun_property0, {text("數量"), text("q")});
+    for (const char* conjunction : {"無論", "雖然"}) add(f_is_conj, {text(conjunction), text("c")});
     enum Outcome { answered, failed, declined };
     using Version = bool (*)(Machine&, Value*, std::uint32_t);
     const struct Call {
@@ -574,6 +580,19 @@ TEST_F(UsualCalls, TestsAfterARecogniserAreTheirRulesTests) {
         {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:", ""}, answered},
         {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:而 是", ""}, declined},
         {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:{是 書|是書}", ""}, declined},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:無論 書", ""}, answered},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:和 書", ""}, answered},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:是 書", ""}, answered},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:書 是", ""}, answered},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:", ""}, answered},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:究竟 是 書", ""}, declined},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:而 書", ""}, declined},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:{是 書|是書}", ""}, declined},
+        {"get_adv_conj", natives::bCEP7::get_adv_conj_quick, {"", "w:雖然 書", ""}, answered},
+        {"get_adv_conj", natives::bCEP7::get_adv_conj_quick, {"", "w:和 書", ""}, failed},
+        {"get_adv_conj", natives::bCEP7::get_adv_conj_quick, {"", "w:書", ""}, failed},
+        {"get_adv_conj", natives::bCEP7::get_adv_conj_quick, {"", "w:", ""}, failed},
+        {"get_adv_conj", natives::bCEP7::get_adv_conj_quick, {"", "w:而 書", ""}, declined},
         {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:書 會", ""}, answered},
         {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:", ""}, answered},
         {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:會 去", ""}, declined},
