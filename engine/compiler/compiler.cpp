@@ -1324,6 +1324,12 @@ void ProgramCompiler::find_native_versions() {
          "parser/predicatives/leading_words.cpp",
          {"無論 or 不論", "是", "究竟 是", "究竟", "otherwise"},
          Version::quick},
+        {"null_or_prep",
+         "bCEP5",
+         {t_text, t_senlist, t_senlist},
+         "parser/verb_phrase_entry/predicative_adverbials.cpp",
+         {"a comparison preposition", "none"},
+         Version::quick},
         {"get_adv_conj",
          "bCEP7",
          {t_text, t_senlist, t_senlist},
@@ -2332,6 +2338,14 @@ void ProgramCompiler::find_native_versions() {
         if (needed >= 0 && quick_versions_.count(static_cast<std::uint32_t>(needed))) continue;
         const std::int32_t quick = named(version);
         if (quick >= 0) quick_versions_.erase(static_cast<std::uint32_t>(quick));
+    }
+    // The optional preposition of comparison asks the preposition recogniser's C++ version.
+    const std::int32_t preposition_quick = named("preposition_0");
+    if (preposition_quick < 0 || !quick_versions_.count(static_cast<std::uint32_t>(preposition_quick))) {
+        for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+            if (d_.relations[r].name == "null_or_prep" && d_.relations[r].module == "bCEP5")
+                quick_versions_.erase(r);
+        }
     }
     // The refusal of a true adjective asks the true-adjective test's C++ version.
     const std::int32_t true_adjective = named("real_adj_0");

@@ -2,7 +2,7 @@
 // or has one reading of it, settled in C++ with the reads their rules make; the reference build
 // runs the rules themselves. Dropping 是 after a conjunction, dropping the concessive conjunction
 // of a head adverbial and taking the conjunction that opens an adverbial clause ask the
-// conjunction's version here.
+// conjunction's version here, and the optional preposition of comparison the preposition's.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <algorithm>
@@ -22,6 +22,12 @@ constexpr std::string_view yi = "\xA4\x40";   // 一
 constexpr std::string_view shi = "\xAC\x4F";  // 是
 constexpr std::string_view chu = "\xB0\xA3";  // 除
 constexpr std::string_view hou = "\xAB\xE1";  // 後
+constexpr std::array<std::string_view, 4> comparison_prepositions{
+    "\xA4\xF1",  // 比,
+    "\xB6\x48",  // 象,
+    "\xB9\xB3",  // 像,
+    "\xB8\xFB",  // 較
+};
 constexpr std::array<std::string_view, 4> concessive_conjunctions{
     "\xB5\x4C\xBD\xD7\xAC\x4F",  // 無論是,
     "\xB5\x4C\xBD\xD7",          // 無論,
@@ -187,3 +193,30 @@ bool get_adv_conj_quick(Machine& m, Value* args, std::uint32_t) {
 }
 
 }  // namespace talmo::natives::bCEP7
+
+namespace talmo::natives::bCEP5 {
+
+// Prep, Words, Rest: a leading preposition of comparison, the preposition recogniser's version
+// asked as the rule asks the recogniser; else none, and the words themselves. A call that version
+// leaves to its rules is left to the rules of this one too.
+bool null_or_prep_quick(Machine& m, Value* args, std::uint32_t) {
+    const Value words = args[1];
+    Value preposition[3] = {0, words, 0};
+    m.forget_quick_call();
+    if (global::preposition_0_quick(m, preposition, 0b010)) {
+        m.forget_quick_call();
+        if (global::listed(m.heap().text_view(preposition[0]), global::comparison_prepositions)) {
+            args[0] = preposition[0];
+            args[2] = preposition[2];
+            return true;
+        }
+    } else {
+        if (!m.quick_call_failed()) return false;
+        m.forget_quick_call();
+    }
+    args[0] = empty_text_value;
+    args[2] = words;
+    return true;
+}
+
+}  // namespace talmo::natives::bCEP5

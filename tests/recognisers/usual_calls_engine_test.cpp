@@ -173,6 +173,9 @@ bool adj_adverbs_quick(Machine& m, Value* args, std::uint32_t given);
 namespace bCET1 {
 bool is_first_adj(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCET1
+namespace bCEP5 {
+bool null_or_prep_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP5
 namespace bCEP7 {
 bool get_adv_conj_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP7
@@ -1785,6 +1788,38 @@ TEST_F(UsualCalls, AQuantityAndAHeadWithoutAttributesAreTheRulesOnes) {
         EXPECT_EQ(show(t_text, quick[5]), show(t_text, rules[5]));
         EXPECT_EQ(quick[6], rules[6]);
         EXPECT_EQ(quick[7], rules[7]);
+    }
+}
+
+// The optional preposition of comparison before a predicative, after the preposition recogniser's
+// C++ version: a settled call is the rules' answer with their reads; a word of two readings, or
+// an ambiguous stretch, is left to the rules.
+TEST_F(UsualCalls, AComparisonPrepositionIsTheRulesPreposition) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    add(f_is_preposition, {text("比"), text("than")});
+    const std::pair<const char*, bool> cases[] = {{"比 他", true},
+                                                  {"在 家", true},
+                                                  {"書", true},
+                                                  {"", true},
+                                                  {"對 他", false},
+                                                  {"{比 他|比他}", false}};
+    FactStore& facts = machine().facts();
+    for (const auto& [written, settled] : cases) {
+        SCOPED_TRACE(written);
+        const Value given = words(written);
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> quick{0, given, 0};
+        EXPECT_EQ(natives::bCEP5::null_or_prep_quick(machine(), quick.data(), 0b010), settled);
+        EXPECT_FALSE(machine().quick_call_failed());
+        if (!settled) continue;
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        std::vector<Value> rules{0, given, 0};
+        ASSERT_TRUE(run_in(machine(), "bCEP5", "null_or_prep", rules));
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+        EXPECT_EQ(show(t_text, quick[0]), show(t_text, rules[0]));
+        EXPECT_EQ(show(t_senlist, quick[2]), show(t_senlist, rules[2]));
     }
 }
 
