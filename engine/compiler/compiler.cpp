@@ -1318,6 +1318,24 @@ void ProgramCompiler::find_native_versions() {
          "parser/recognisers/optional_words.cpp",
          {"conjunction", "是", "unchanged"},
          Version::quick},
+        {"rid_of_advh_conj_0",
+         "global",
+         {t_senlist, t_senlist},
+         "parser/predicatives/leading_words.cpp",
+         {"無論 or 不論", "是", "究竟 是", "究竟", "otherwise"},
+         Version::quick},
+        {"null_or_prep",
+         "bCEP5",
+         {t_text, t_senlist, t_senlist},
+         "parser/verb_phrase_entry/predicative_adverbials.cpp",
+         {"a comparison preposition", "none"},
+         Version::quick},
+        {"get_adv_conj",
+         "bCEP7",
+         {t_text, t_senlist, t_senlist},
+         "parser/predicatives/leading_words.cpp",
+         {"time, source or concession"},
+         Version::quick},
         {"get_auxiliary_0",
          "global",
          {t_text, t_senlist, t_senlist},
@@ -1792,6 +1810,30 @@ void ProgramCompiler::find_native_versions() {
           "this preposition",
           "this auxiliary"},
          Version::quick},
+        {"append",
+         "bCEP0",
+         {t_synt_list, t_synt_list, t_synt_list},
+         "parser/driver/run_control.cpp",
+         {"nothing in front", "one in front"},
+         Version::whole},
+        {"append",
+         "bCEP0",
+         {t_senlist, t_senlist, t_senlist},
+         "parser/driver/run_control.cpp",
+         {"nothing in front", "one in front"},
+         Version::whole},
+        {"append",
+         "bCEP3",
+         {t_senlist, t_senlist, t_senlist},
+         "parser/head_adverbials/word_lists.cpp",
+         {"empty front", "one more"},
+         Version::whole},
+        {"append",
+         "bCEP3",
+         {t_synt_list, t_synt_list, t_synt_list},
+         "parser/head_adverbials/word_lists.cpp",
+         {"empty front", "one more"},
+         Version::whole},
         // Generation and the lexical stage.
         {"append",
          "bCET0",
@@ -1997,6 +2039,34 @@ void ProgramCompiler::find_native_versions() {
           "the Olympic Games",
           "a pronoun as predicative",
           "the suffix rules"},
+         Version::quick},
+        {"get_pre_advs",
+         "bCET2",
+         {t_synt, t_synt, t_synt},
+         "generation/verb_phrases/adverb_placement.cpp",
+         {"no adverbs", "reorder, then scan"},
+         Version::quick},
+        {"get_verbs_advs",
+         "bCET2",
+         {t_synt, t_synt, t_synt},
+         "generation/verb_phrases/adverb_placement.cpp",
+         {"adverbs between auxiliary and verb", "an adverb before the verb", "nothing to take"},
+         Version::quick},
+        {"is_quantifier",
+         "bCET2",
+         {t_text},
+         "generation/noun_phrases/attribute_tests.cpp",
+         {"quantity noun", "one of, a copy of"},
+         Version::quick},
+        {"tran_adjs_0",
+         "global",
+         {t_synt, t_text, t_text, t_text, t_text, t_text, t_integer, t_integer},
+         "generation/attributes/entry.cpp",
+         {"no attributes",
+          "quantifier after a noun-featured adjective",
+          "postposition attribute before a 的 clause",
+          "passive relative clause beside an adjective phrase",
+          "general list"},
          Version::quick},
         {"get_first_adj",
          "bCET2",
@@ -2239,13 +2309,13 @@ void ProgramCompiler::find_native_versions() {
     };
     const std::int32_t feature = named("replaced_by_dic_0");
     if (feature < 0 || !native_versions_.count(static_cast<std::uint32_t>(feature))) {
-        for (std::string_view name : {"is_title_0",      "is_date_noun_0",    "search_adj_de",
-                                      "get_cons_list_0", "is_past_0",         "adjs_noun_constraint_0",
-                                      "noun_constraint", "first_adj_cons",    "is_name_cons",
-                                      "cls_constraint",  "zhang_constraint",  "f_or_h",
-                                      "cls_verb_cons",   "rev_np_cons",       "surname_cons",
-                                      "is_first_adj",    "adj_adverbs",       "adj_adverbs_cons",
-                                      "no_cls_vp0_cons", "adj_meeting_cons_0"}) {
+        for (std::string_view name : {"is_title_0",      "is_date_noun_0",     "search_adj_de",
+                                      "get_cons_list_0", "is_past_0",          "adjs_noun_constraint_0",
+                                      "noun_constraint", "first_adj_cons",     "is_name_cons",
+                                      "cls_constraint",  "zhang_constraint",   "f_or_h",
+                                      "cls_verb_cons",   "rev_np_cons",        "surname_cons",
+                                      "is_first_adj",    "adj_adverbs",        "adj_adverbs_cons",
+                                      "no_cls_vp0_cons", "adj_meeting_cons_0", "is_quantifier"}) {
             for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
                 if (d_.relations[r].name == name) {
                     native_versions_.erase(r);
@@ -2254,10 +2324,13 @@ void ProgramCompiler::find_native_versions() {
             }
         }
     }
-    // Dropping 是, the optional auxiliary and the meeting test of an attribute ask the conjunction
-    // and auxiliary recognisers' C++ versions, and the meeting test reads the next word as the
-    // next-word test's C++ version does.
+    // Dropping 是 or a concessive conjunction, the conjunction that opens an adverbial clause, the
+    // optional auxiliary and the meeting test of an attribute ask the conjunction and auxiliary
+    // recognisers' C++ versions, and the meeting test reads the next word as the next-word test's
+    // C++ version does.
     for (const auto& [version, asked] : {std::pair{"rid_of_shi_0", "conjunction_0"},
+                                         std::pair{"rid_of_advh_conj_0", "conjunction_0"},
+                                         std::pair{"get_adv_conj", "conjunction_0"},
                                          std::pair{"get_auxiliary_0", "auxiliary_0"},
                                          std::pair{"adj_meeting_cons_0", "handle_word_0"},
                                          std::pair{"adj_meeting_cons_0", "auxiliary_0"}}) {
@@ -2265,6 +2338,14 @@ void ProgramCompiler::find_native_versions() {
         if (needed >= 0 && quick_versions_.count(static_cast<std::uint32_t>(needed))) continue;
         const std::int32_t quick = named(version);
         if (quick >= 0) quick_versions_.erase(static_cast<std::uint32_t>(quick));
+    }
+    // The optional preposition of comparison asks the preposition recogniser's C++ version.
+    const std::int32_t preposition_quick = named("preposition_0");
+    if (preposition_quick < 0 || !quick_versions_.count(static_cast<std::uint32_t>(preposition_quick))) {
+        for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+            if (d_.relations[r].name == "null_or_prep" && d_.relations[r].module == "bCEP5")
+                quick_versions_.erase(r);
+        }
     }
     // The refusal of a true adjective asks the true-adjective test's C++ version.
     const std::int32_t true_adjective = named("real_adj_0");

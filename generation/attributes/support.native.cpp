@@ -4,11 +4,13 @@
 // rules themselves, as does a program whose feature test has rules of its own. Whether an
 // attribute is an adjective phrase, or a postposition one, and the counts of attributes on either
 // side of the noun are told here too, reading nothing, and whether an attribute is an adjective of
-// letter f, with its one feature test.
+// letter f, with its one feature test. The English of a head without attributes is put together
+// here as well.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/machine/machine.h"
@@ -73,6 +75,30 @@ bool is_title_0(Machine& m, Value* args, std::uint32_t) {
         }
     }
     return has_class_letter(m, "noun", args[0], 'o');
+}
+
+// Adjs, Kind, HeadWord, HeadEnglish, Tail, English, N1, N2: a head without attributes, its English
+// followed by the tail, none before it and none after; any attributes are left to the rules.
+bool tran_adjs_0_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value attributes = args[0];
+    if (heap.alternative(attributes) != synt::adjs ||
+        heap.alternative(heap.argument(attributes, 0)) != alt_nil)
+        return false;
+    const std::string_view head = heap.text_view(args[3]);
+    const std::string_view tail = heap.text_view(args[4]);
+    if (tail.empty()) {
+        args[5] = args[3];
+    } else if (head.empty()) {
+        args[5] = args[4];
+    } else {
+        std::string english(head);
+        english += tail;
+        args[5] = m.memory().new_text(english);
+    }
+    args[6] = 0;
+    args[7] = 0;
+    return true;
 }
 
 }  // namespace talmo::natives::global

@@ -1,6 +1,7 @@
 // Two small tests of a noun phrase's English and attributes, asked for most noun phrases: "in"
 // dropped from the English of 在, and whether the first adjective keeps the article "a". Neither
-// reads nor adds a fact; the reference build runs the rules themselves.
+// reads nor adds a fact. The quantity test of an attribute reads the adjective and noun facts its
+// rule reads, with the C++ feature test. The reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <optional>
@@ -8,6 +9,10 @@
 
 #include "engine/machine/machine.h"
 #include "engine/text/text.h"
+
+namespace talmo::natives::global {
+bool has_class_letter(Machine& m, const char* word_class, Value word, unsigned char letter);
+}  // namespace talmo::natives::global
 
 namespace talmo::natives::bCET2 {
 
@@ -40,6 +45,18 @@ bool a_constraint(Machine& m, Value* args, std::uint32_t) {
         if (word.starts_with(lead)) return false;
     }
     return true;
+}
+
+// Word: a quantity noun, an adjective reading of the word that is a noun of letter q; the test
+// fails for any other word but 之一 and 乙紙, whose rule adds an adjective reading and which are
+// left to the rules.
+bool is_quantifier_quick(Machine& m, Value* args, std::uint32_t) {
+    const Value word = args[0];
+    if (text::is_one_of(m.heap().text_view(word), {"\xA4\xA7\xA4\x40", "\xA4\x41\xAF\xC8"}))  // 之一, 乙紙
+        return false;
+    if (has_fact_of(m, f_is_adjective, word) && global::has_class_letter(m, "noun", word, 'q')) return true;
+    m.quick_call_fails();
+    return false;
 }
 
 }  // namespace talmo::natives::bCET2

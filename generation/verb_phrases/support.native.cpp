@@ -1,8 +1,9 @@
 // The object mark "~" of a verb's English ("need ~ inevitably"), cut out once for each verb phrase
 // placed, after the prefix of an earlier phrase where there is one. Only a whole character is a
 // mark: 外 and 年 end in its byte. Small tests of the verb phrase are here too: its construction,
-// its comparison, a leading comma dropped and an attribute on a participle phrase. Neither reads
-// nor adds a fact; the reference build runs the rules themselves.
+// its comparison, a leading comma dropped and an attribute on a participle phrase, and the quick
+// versions of the adverb placement for a verb group with no adverbs to move. Neither reads nor
+// adds a fact; the reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <optional>
@@ -105,6 +106,47 @@ bool long_np(Machine& m, Value* args, std::uint32_t) {
             return true;
     }
     return false;
+}
+
+// Advs, Before, After: no adverbs, none before the verb and none after it. A list of adverbs to
+// sort out is left to the rules.
+bool get_pre_advs_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value advs = args[0];
+    if (heap.alternative(advs) != synt::advs || heap.alternative(heap.argument(advs, 0)) != alt_nil)
+        return false;
+    args[1] = advs;
+    args[2] = advs;
+    return true;
+}
+
+// Verbs, Verbs2, VerbAdvs: the verb group unchanged and no adverbs taken from it, where it leads
+// with neither an auxiliary, adverbs and a verb nor an adverb and a verb. The groups those shapes
+// match are left to the rules, which read the adverb's letters or place the adverbs.
+bool get_verbs_advs_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value verbs = args[0];
+    if (heap.alternative(verbs) != synt::verbs) return false;
+    const Value items = heap.argument(verbs, 0);
+    if (heap.alternative(items) == alt_cons) {
+        const Value first = heap.alternative(heap.argument(items, 0));
+        const Value after = heap.argument(items, 1);
+        if ((first == synt::auxiliary || first == synt::adverb) && heap.alternative(after) == alt_cons) {
+            const Value second = heap.argument(after, 0);
+            if (first == synt::adverb && heap.alternative(second) == synt::verb) return false;
+            const Value third = heap.argument(after, 1);
+            if (first == synt::auxiliary && heap.alternative(second) == synt::advs &&
+                heap.alternative(third) == alt_cons &&
+                heap.alternative(heap.argument(third, 0)) == synt::verb)
+                return false;
+        }
+    }
+    WorkingMemory& memory = m.memory();
+    const Value none = memory.new_compound(synt::advs, 1);
+    memory.words(none)[1] = nil_value;
+    args[1] = verbs;
+    args[2] = none;
+    return true;
 }
 
 }  // namespace talmo::natives::bCET2

@@ -6,6 +6,7 @@
 // and the clock read once, as the rules read it; a declined one leaves the clock to the rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <string>
@@ -30,6 +31,7 @@ bool get_cons_list_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool handle_word_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool real_adj_0(Machine& m, Value* args, std::uint32_t given);
 bool rid_of_shi_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool rid_of_advh_conj_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool adj_meeting_cons_0_quick(Machine& m, Value* args, std::uint32_t given);
 bool get_auxiliary_0_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::global
@@ -140,6 +142,7 @@ bool cls_verb_cons(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP0
 namespace global {
 bool rev_adj_ph_0(Machine& m, Value* args, std::uint32_t given);
+bool tran_adjs_0_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace global
 namespace bCEP1 {
 bool noun_or_aux(Machine& m, Value* args, std::uint32_t given);
@@ -170,6 +173,15 @@ bool adj_adverbs_quick(Machine& m, Value* args, std::uint32_t given);
 namespace bCET1 {
 bool is_first_adj(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCET1
+namespace bCEP5 {
+bool null_or_prep_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP5
+namespace bCEP7 {
+bool get_adv_conj_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP7
+namespace bCET2 {
+bool is_quantifier_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCET2
 namespace bCET3 {
 bool last_or_n_phrase(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCET3
@@ -547,7 +559,8 @@ TEST_F(UsualCalls, AWordWithoutTheLetterHasTheRulesEmptyList) {
 }
 
 // Tests that ask a recogniser or read a word before they settle: 是 dropped after the conjunction
-// recogniser's C++ version, the optional auxiliary after the auxiliary recogniser's, and an
+// recogniser's C++ version, a concessive conjunction dropped and an adverbial clause's conjunction
+// taken after it, the optional auxiliary after the auxiliary recogniser's, and an
 // attribute meeting the next words. A settled call gives the rules' answer, or fails where they
 // fail, with their reads; a declined one is where the rules read more or give more than one
 // answer, or a stretch is ambiguous, or the recogniser's version leaves its call to its rules.
@@ -555,6 +568,7 @@ TEST_F(UsualCalls, TestsAfterARecogniserAreTheirRulesTests) {
     if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
     for (const char* noun : {"書", "數量"}) add(f_is_noun, {text(noun), text("n")});
     add(f_noun_property0, {text("數量"), text("q")});
+    for (const char* conjunction : {"無論", "雖然"}) add(f_is_conj, {text(conjunction), text("c")});
     enum Outcome { answered, failed, declined };
     using Version = bool (*)(Machine&, Value*, std::uint32_t);
     const struct Call {
@@ -569,6 +583,19 @@ TEST_F(UsualCalls, TestsAfterARecogniserAreTheirRulesTests) {
         {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:", ""}, answered},
         {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:而 是", ""}, declined},
         {"rid_of_shi_0", natives::global::rid_of_shi_0_quick, {"w:{是 書|是書}", ""}, declined},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:無論 書", ""}, answered},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:和 書", ""}, answered},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:是 書", ""}, answered},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:書 是", ""}, answered},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:", ""}, answered},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:究竟 是 書", ""}, declined},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:而 書", ""}, declined},
+        {"rid_of_advh_conj_0", natives::global::rid_of_advh_conj_0_quick, {"w:{是 書|是書}", ""}, declined},
+        {"get_adv_conj", natives::bCEP7::get_adv_conj_quick, {"", "w:雖然 書", ""}, answered},
+        {"get_adv_conj", natives::bCEP7::get_adv_conj_quick, {"", "w:和 書", ""}, failed},
+        {"get_adv_conj", natives::bCEP7::get_adv_conj_quick, {"", "w:書", ""}, failed},
+        {"get_adv_conj", natives::bCEP7::get_adv_conj_quick, {"", "w:", ""}, failed},
+        {"get_adv_conj", natives::bCEP7::get_adv_conj_quick, {"", "w:而 書", ""}, declined},
         {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:書 會", ""}, answered},
         {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:", ""}, answered},
         {"get_auxiliary_0", natives::global::get_auxiliary_0_quick, {"", "w:會 去", ""}, declined},
@@ -1693,6 +1720,156 @@ TEST_F(UsualCalls, GenerationsListAndAttributeTestsAreTheirRulesTests) {
         EXPECT_EQ(run_in(machine(), "bCET1", "is_first_adj", args), first);
         EXPECT_EQ(quick_reads, testing::kinds_read(facts));
     }
+}
+
+// Generation's quantity test of an attribute, with its adjective and noun reads, and the English
+// of a head without attributes: the rules' answer or failure with the same reads. 之一 and 乙紙,
+// to which the rules add an adjective reading, and a head with attributes are left to the rules.
+TEST_F(UsualCalls, AQuantityAndAHeadWithoutAttributesAreTheRulesOnes) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    for (const char* adjective : {"數量", "大"}) add(f_is_adjective, {text(adjective), text("a")});
+    for (const char* noun : {"數量", "書"}) add(f_is_noun, {text(noun), text("n")});
+    add(f_noun_property0, {text("數量"), text("q")});
+    add(f_noun_property0, {text("書"), text("q")});
+    enum Outcome { answered, failed, declined };
+    FactStore& facts = machine().facts();
+    const std::pair<const char*, Outcome> words[] = {{"數量", answered},
+                                                     {"大", failed},
+                                                     {"書", failed},
+                                                     {"筆", failed},
+                                                     {"之一", declined},
+                                                     {"乙紙", declined}};
+    for (const auto& [word, outcome] : words) {
+        SCOPED_TRACE(word);
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> args{text(word)};
+        const bool answer = natives::bCET2::is_quantifier_quick(machine(), args.data(), 0b1);
+        EXPECT_EQ(answer ? answered : machine().quick_call_failed() ? failed : declined, outcome);
+        if (outcome == declined) continue;
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        EXPECT_EQ(run_in(machine(), "bCET2", "is_quantifier", args), answer);
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+    }
+    WorkingMemory& memory = machine().memory();
+    const Value modify = compound_in(memory, synt::modify, {text("")});
+    const Value bare = compound_in(memory, synt::adjs, {nil_value, modify});
+    const Value big =
+        compound_in(memory, synt::adj_ph, {nil_value, compound_in(memory, synt::adjective, {text("大")})});
+    const Value one =
+        compound_in(memory, synt::adjs, {compound_in(memory, alt_cons, {big, nil_value}), modify});
+    const struct {
+        Value attributes;
+        const char* english;
+        const char* tail;
+        bool settled;
+    } heads[] = {
+        {bare, " book", " here", true},
+        {bare, " book", "", true},
+        {bare, "", " here", true},
+        {bare, "", "", true},
+        {one, " book", "", false},
+    };
+    for (const auto& c : heads) {
+        SCOPED_TRACE(show(t_synt, c.attributes) + c.english + "|" + c.tail);
+        const std::vector<Value> given{c.attributes, text("noun"), text("書"), text(c.english), text(c.tail)};
+        std::vector<Value> quick = given;
+        quick.resize(8, 7);
+        facts.reset_stamps();
+        EXPECT_EQ(natives::global::tran_adjs_0_quick(machine(), quick.data(), 0b11111), c.settled);
+        if (!c.settled) continue;
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        std::vector<Value> rules = given;
+        rules.resize(8, 0);
+        facts.reset_stamps();
+        ASSERT_TRUE(run_in(machine(), "global", "tran_adjs_0", rules));
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+        EXPECT_EQ(show(t_text, quick[5]), show(t_text, rules[5]));
+        EXPECT_EQ(quick[6], rules[6]);
+        EXPECT_EQ(quick[7], rules[7]);
+    }
+}
+
+// The optional preposition of comparison before a predicative, after the preposition recogniser's
+// C++ version: a settled call is the rules' answer with their reads; a word of two readings, or
+// an ambiguous stretch, is left to the rules.
+TEST_F(UsualCalls, AComparisonPrepositionIsTheRulesPreposition) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    add(f_is_preposition, {text("比"), text("than")});
+    const std::pair<const char*, bool> cases[] = {{"比 他", true},
+                                                  {"在 家", true},
+                                                  {"書", true},
+                                                  {"", true},
+                                                  {"對 他", false},
+                                                  {"{比 他|比他}", false}};
+    FactStore& facts = machine().facts();
+    for (const auto& [written, settled] : cases) {
+        SCOPED_TRACE(written);
+        const Value given = words(written);
+        facts.reset_stamps();
+        machine().forget_quick_call();
+        std::vector<Value> quick{0, given, 0};
+        EXPECT_EQ(natives::bCEP5::null_or_prep_quick(machine(), quick.data(), 0b010), settled);
+        EXPECT_FALSE(machine().quick_call_failed());
+        if (!settled) continue;
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        std::vector<Value> rules{0, given, 0};
+        ASSERT_TRUE(run_in(machine(), "bCEP5", "null_or_prep", rules));
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+        EXPECT_EQ(show(t_text, quick[0]), show(t_text, rules[0]));
+        EXPECT_EQ(show(t_senlist, quick[2]), show(t_senlist, rules[2]));
+    }
+}
+
+// The parser's joins of two lists, of words and of items, in the driver and in the head
+// adverbials: the C++ version gives the rules' list for an empty front, an empty back and both.
+TEST_F(UsualCalls, AJoinedListIsTheRulesList) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    WorkingMemory& memory = machine().memory();
+    auto items = [&](std::initializer_list<const char*> nouns) {
+        Value built = nil_value;
+        for (auto at = std::rbegin(nouns); at != std::rend(nouns); ++at)
+            built = compound_in(memory, alt_cons, {compound_in(memory, synt::noun, {text(*at)}), built});
+        return built;
+    };
+    const Program& program = machine().program();
+    int pairs = 0;
+    for (std::uint32_t r = 0; r < program.relation_count; ++r) {
+        const RelationInfo& rules = program.relations[r];
+        if (rules.name != std::string_view("append") || rules.given_mask != 0b011 ||
+            (rules.module != std::string_view("bCEP0") && rules.module != std::string_view("bCEP3")))
+            continue;
+        std::int32_t native = -1;
+        for (std::uint32_t n = 0; n < program.relation_count; ++n) {
+            const RelationInfo& other = program.relations[n];
+            if (other.name == std::string_view("append/native") &&
+                other.module == std::string_view(rules.module) &&
+                std::equal(rules.types, rules.types + 3, other.types))
+                native = static_cast<std::int32_t>(n);
+        }
+        ASSERT_GE(native, 0) << rules.module;
+        ++pairs;
+        const TypeId type = rules.types[2];
+        const bool of_words = type == t_senlist;
+        const std::pair<Value, Value> cases[] = {
+            {of_words ? words("") : items({}), of_words ? words("甲 乙") : items({"甲", "乙"})},
+            {of_words ? words("甲 乙") : items({"甲", "乙"}), of_words ? words("") : items({})},
+            {of_words ? words("甲 乙") : items({"甲", "乙"}), of_words ? words("丙") : items({"丙"})},
+            {of_words ? words("{甲 乙|甲乙}") : items({"甲"}),
+             of_words ? words("丙 丁") : items({"丙", "丁"})},
+        };
+        for (const auto& [front, back] : cases) {
+            SCOPED_TRACE(std::string(rules.module) + " " + show(type, front) + " + " + show(type, back));
+            std::vector<Value> by_rules{front, back, 0};
+            std::vector<Value> by_cpp{front, back, 0};
+            ASSERT_TRUE(machine().run(static_cast<std::int32_t>(r), by_rules));
+            ASSERT_TRUE(machine().run(native, by_cpp));
+            EXPECT_EQ(show(type, by_cpp[2]), show(type, by_rules[2]));
+        }
+    }
+    EXPECT_EQ(pairs, 4);
 }
 
 // Calls with words to give back: the degree adverb and adjective phrase, a whole version, and the

@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fact_reads.h"
 #include "tests/word-forms/generation_fixture.h"
 
 namespace talmo {
 extern const Program verb_phrases_program;
+
+namespace natives::bCET2 {
+bool get_pre_advs_quick(Machine& m, Value* args, std::uint32_t given);
+bool get_verbs_advs_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace natives::bCET2
 
 namespace {
 
@@ -424,6 +430,55 @@ TEST_F(VerbPhrases, NounClausesOfQuestionWordsAndConjunctions) {
               "x book she read quickly");
     EXPECT_EQ(text_of("tran_sub_clause_0", {clause("因為", she, going), text("other"), text(""), text("x")}),
               std::nullopt);
+}
+
+// The adverb placement's quick versions settle a group with no adverbs to move as the rules do,
+// with their reads (none), and leave the rules every group whose shape they would work on.
+TEST_F(VerbPhrases, AVerbGroupWithNoAdverbsToMoveIsTheRulesGroup) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    using Version = bool (*)(Machine&, Value*, std::uint32_t);
+    const Value go = leaf(synt::verb, "走");
+    const Value will = leaf(synt::auxiliary, "會");
+    const struct Case {
+        const char* relation;
+        Version version;
+        Value given;
+        bool settled;
+    } cases[] = {
+        {"get_pre_advs", natives::bCET2::get_pre_advs_quick, none(), true},
+        {"get_pre_advs", natives::bCET2::get_pre_advs_quick, advs({adverb("也")}), false},
+        {"get_pre_advs", natives::bCET2::get_pre_advs_quick, node(synt::advs1, {list({})}), false},
+        {"get_verbs_advs", natives::bCET2::get_verbs_advs_quick, simple_verbs("走"), true},
+        {"get_verbs_advs", natives::bCET2::get_verbs_advs_quick, verbs({will, go}, "走"), true},
+        {"get_verbs_advs",
+         natives::bCET2::get_verbs_advs_quick,
+         verbs({will, none(), adverb("也")}, "走"),
+         true},
+        {"get_verbs_advs", natives::bCET2::get_verbs_advs_quick, verbs({adverb("常"), will}, "會"), true},
+        {"get_verbs_advs", natives::bCET2::get_verbs_advs_quick, verbs({adverb("常")}, ""), true},
+        {"get_verbs_advs", natives::bCET2::get_verbs_advs_quick, verbs({}, ""), true},
+        {"get_verbs_advs",
+         natives::bCET2::get_verbs_advs_quick,
+         verbs({will, advs({adverb("也")}), go}, "走"),
+         false},
+        {"get_verbs_advs", natives::bCET2::get_verbs_advs_quick, verbs({will, none(), go}, "走"), false},
+        {"get_verbs_advs", natives::bCET2::get_verbs_advs_quick, verbs({adverb("常"), go}, "走"), false},
+        {"get_verbs_advs", natives::bCET2::get_verbs_advs_quick, verbs({adverb("也"), go}, "走"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.relation) + " " + show(t_synt, c.given));
+        facts.reset_stamps();
+        std::vector<Value> quick{c.given, 0, 0};
+        EXPECT_EQ(c.version(machine, quick.data(), 0b001), c.settled);
+        if (!c.settled) continue;
+        const std::vector<bool> quick_reads = testing::kinds_read(facts);
+        facts.reset_stamps();
+        std::vector<Value> rules{c.given, 0, 0};
+        ASSERT_TRUE(run(c.relation, rules));
+        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+        EXPECT_EQ(show(t_synt, quick[1]), show(t_synt, rules[1]));
+        EXPECT_EQ(show(t_synt, quick[2]), show(t_synt, rules[2]));
+    }
 }
 
 // Small tests of the verb phrase, by their rules and, in the optimized build, in C++: the
