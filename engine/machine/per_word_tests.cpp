@@ -41,32 +41,27 @@ private:
 [[gnu::noinline]] LetterCache::Letters read_letters(Machine& m, FactKind kind, Value word,
                                                     std::uint32_t field) {
     FactStore& facts = m.facts();
+    LetterCache::Letters letters;
+    if (facts.word_indexed(kind)) {
+        // The one read of the word that the rules make; its texts are looked at where they lie.
+        facts.note_word_read(kind, word);
+        for (std::uint32_t fact = facts.first_fact_of_word(kind, m.heap().text(word));
+             fact != FactStore::no_fact;
+             fact = facts.next_fact_of_word(fact))
+            letters.add(facts.stored_text(fact, field));
+        return letters;
+    }
     std::array<Value, max_fact_arity> args;
     args[0] = word;
-    LetterCache::Letters letters;
     const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
     const std::span<Value> answer(args.data(), arity);
     WorkingMemory& memory = m.memory();
     const std::uint32_t mark = memory.top();
-    if (!facts.word_indexed(kind)) {
-        Scan entries(facts, kind, 1, std::span<const Value>(args.data(), 1));
-        while (entries.next(answer, 1u << field)) {
-            letters.add(m.heap().text_view(args[field]));
-            memory.set_top(mark);
-        }
-        return letters;
-    }
-    // The first entry comes without a cursor, as the one read.
-    FactStore::CursorId more = FactStore::no_cursor;
-    if (!facts.first_answer_of_word(kind, word, answer, 1u << field, more)) return letters;
-    letters.add(m.heap().text_view(args[field]));
-    memory.set_top(mark);
-    if (more == FactStore::no_cursor) return letters;
-    while (facts.next_kept(more, answer, 1u << field)) {
+    Scan entries(facts, kind, 1, std::span<const Value>(args.data(), 1));
+    while (entries.next(answer, 1u << field)) {
         letters.add(m.heap().text_view(args[field]));
         memory.set_top(mark);
     }
-    facts.close(more);
     return letters;
 }
 
