@@ -3,6 +3,7 @@
 // the next word of a word list when it is a plain one. Each reads the same kinds of fact as its
 // rules and asks the clock as often, so the memory of failed calls sees the same reads; the
 // reference build runs the rules themselves.
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -44,11 +45,25 @@ private:
     LetterCache::Letters letters;
     if (facts.word_indexed(kind)) {
         // The one read of the word that the rules make; its texts are looked at where they lie.
+        // The longest takes for a moment the room in working memory that its copy took, so that
+        // the memory grows, or runs out, where it would.
         facts.note_word_read(kind, word);
+        std::size_t longest = 0;
+        bool any = false;
         for (std::uint32_t fact = facts.first_fact_of_word(kind, m.heap().text(word));
              fact != FactStore::no_fact;
-             fact = facts.next_fact_of_word(fact))
-            letters.add(facts.stored_text(fact, field));
+             fact = facts.next_fact_of_word(fact)) {
+            const std::string_view text = facts.stored_text(fact, field);
+            letters.add(text);
+            longest = std::max(longest, text.size());
+            any = true;
+        }
+        if (any) {
+            WorkingMemory& memory = m.memory();
+            const std::uint32_t mark = memory.top();
+            memory.allocate(static_cast<std::uint32_t>(longest) + 1);
+            memory.set_top(mark);
+        }
         return letters;
     }
     std::array<Value, max_fact_arity> args;

@@ -286,14 +286,17 @@ private:
         const auto [letters_kind, records_kind] = kinds[static_cast<std::size_t>(number - 1)];
         if (word_has(letters_kind)) return;
         // The first field of each record, in the store's order, looked at where the store holds
-        // it, nothing copied to working memory: the one read of the records that the rules make.
+        // it: the one read of the records that the rules make. Each text takes the room in working
+        // memory that its copy took, so that the memory fills as it would.
         facts_.note_read(records_kind);
         thread_local std::vector<std::string_view> fields;
         fields.clear();
         for (std::uint32_t fact = facts_.first_fact_of_word(records_kind, heap_.text(word_));
              fact != FactStore::no_fact;
-             fact = facts_.next_fact_of_word(fact))
+             fact = facts_.next_fact_of_word(fact)) {
             fields.push_back(facts_.stored_text(fact, 2));
+            m_.memory().allocate(static_cast<std::uint32_t>(fields.back().size()) + 1);
+        }
         if (fields.empty()) return;
         std::string merged;
         for (auto field = fields.rbegin(); field != fields.rend(); ++field) add_new_bytes(*field, merged);
