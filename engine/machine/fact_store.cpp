@@ -988,6 +988,29 @@ bool FactStore::first_answer_of_word(FactKind kind, Value word, std::span<Value>
     return true;
 }
 
+// A word's chain holds its facts in the order of the kind's chain.
+std::uint32_t FactStore::first_fact_of_word(FactKind kind, const char* text) const {
+    const Impl& store = *impl_;
+    if (store.kinds[kind].head == none) return no_fact;
+    const std::uint32_t chain = store.find_text(kind, text);
+    return chain == none ? no_fact : store.chains[chain].head;
+}
+
+std::uint32_t FactStore::next_fact_of_word(std::uint32_t fact) const {
+    const std::uint32_t next = impl_->nodes[fact].word_next;
+    return next == none ? no_fact : next;
+}
+
+std::string_view FactStore::stored_text(std::uint32_t fact, std::uint32_t field) const {
+    const Node& node = impl_->nodes[fact];
+    const std::span<const std::uint32_t> blob(node.blob);
+    const TypeId* types = fact_kind_info(node.kind).args.data();
+    std::size_t at = 0;
+    for (std::uint32_t i = 0; i < field; ++i) skip_argument(types[i], blob, at);
+    // The length, then the bytes in their order a word at a time.
+    return {reinterpret_cast<const char*>(&blob[at + 1]), blob[at]};
+}
+
 // No test of the kind's head: a kind without facts has no chain, and a chain found last for a word
 // goes with the first erasure of a chain after it was found.
 FactStore::WordFact FactStore::look_up_first_of_word(FactKind kind, const char* text) {

@@ -116,6 +116,14 @@ public:
     bool at_end(CursorId cursor) const;
     // Whether a later fact of the fact's word follows it in its word's chain.
     bool word_goes_on(std::uint32_t fact) const;
+    // The facts of a word-indexed kind whose first argument is the text, in the order in which a
+    // read that gives the word alone yields them: the first (no_fact when there is none), and the
+    // one after each. Not a read: a reader that walks them counts its read itself.
+    std::uint32_t first_fact_of_word(FactKind kind, const char* text) const;
+    std::uint32_t next_fact_of_word(std::uint32_t fact) const;
+    // Argument `field` of the fact, a text, where the store holds it: for a reader that only looks
+    // at its bytes, which then need not be copied to working memory. Valid while the fact is.
+    std::string_view stored_text(std::uint32_t fact, std::uint32_t field) const;
     void close(CursorId cursor);
     std::size_t open_cursors() const;
     // Whether some fact of a word-indexed kind has the text (up to its NUL) as its first

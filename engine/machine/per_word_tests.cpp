@@ -3,6 +3,7 @@
 // the next word of a word list when it is a plain one. Each reads the same kinds of fact as its
 // rules and asks the clock as often, so the memory of failed calls sees the same reads; the
 // reference build runs the rules themselves.
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -41,32 +42,41 @@ private:
 [[gnu::noinline]] LetterCache::Letters read_letters(Machine& m, FactKind kind, Value word,
                                                     std::uint32_t field) {
     FactStore& facts = m.facts();
-    std::array<Value, max_fact_arity> args;
-    args[0] = word;
     LetterCache::Letters letters;
-    const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
-    const std::span<Value> answer(args.data(), arity);
-    WorkingMemory& memory = m.memory();
-    const std::uint32_t mark = memory.top();
-    if (!facts.word_indexed(kind)) {
-        Scan entries(facts, kind, 1, std::span<const Value>(args.data(), 1));
-        while (entries.next(answer, 1u << field)) {
-            letters.add(m.heap().text_view(args[field]));
+    if (facts.word_indexed(kind)) {
+        // The one read of the word that the rules make; its texts are looked at where they lie.
+        // The longest takes for a moment the room in working memory that its copy took, so that
+        // the memory grows, or runs out, where it would.
+        facts.note_word_read(kind, word);
+        std::size_t longest = 0;
+        bool any = false;
+        for (std::uint32_t fact = facts.first_fact_of_word(kind, m.heap().text(word));
+             fact != FactStore::no_fact;
+             fact = facts.next_fact_of_word(fact)) {
+            const std::string_view text = facts.stored_text(fact, field);
+            letters.add(text);
+            longest = std::max(longest, text.size());
+            any = true;
+        }
+        if (any) {
+            WorkingMemory& memory = m.memory();
+            const std::uint32_t mark = memory.top();
+            memory.allocate(static_cast<std::uint32_t>(longest) + 1);
             memory.set_top(mark);
         }
         return letters;
     }
-    // The first entry comes without a cursor, as the one read.
-    FactStore::CursorId more = FactStore::no_cursor;
-    if (!facts.first_answer_of_word(kind, word, answer, 1u << field, more)) return letters;
-    letters.add(m.heap().text_view(args[field]));
-    memory.set_top(mark);
-    if (more == FactStore::no_cursor) return letters;
-    while (facts.next_kept(more, answer, 1u << field)) {
+    std::array<Value, max_fact_arity> args;
+    args[0] = word;
+    const auto arity = static_cast<std::size_t>(fact_kind_info(kind).arity);
+    const std::span<Value> answer(args.data(), arity);
+    WorkingMemory& memory = m.memory();
+    const std::uint32_t mark = memory.top();
+    Scan entries(facts, kind, 1, std::span<const Value>(args.data(), 1));
+    while (entries.next(answer, 1u << field)) {
         letters.add(m.heap().text_view(args[field]));
         memory.set_top(mark);
     }
-    facts.close(more);
     return letters;
 }
 

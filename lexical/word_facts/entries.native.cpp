@@ -285,30 +285,21 @@ private:
         if (number < 1 || number > 7) return;
         const auto [letters_kind, records_kind] = kinds[static_cast<std::size_t>(number - 1)];
         if (word_has(letters_kind)) return;
-        // The first field of each record, in the store's order.
-        thread_local std::vector<Value> fields;
+        // The first field of each record, in the store's order, looked at where the store holds
+        // it: the one read of the records that the rules make. Each text takes the room in working
+        // memory that its copy took, so that the memory fills as it would.
+        facts_.note_read(records_kind);
+        thread_local std::vector<std::string_view> fields;
         fields.clear();
-        const std::uint32_t arity = fact_kind_info(records_kind).arity;
-        std::array<Value, max_fact_arity> fact{};
-        const std::array<Value, max_fact_arity> given = {word_};
-        const auto answer = std::span<Value>(fact.data(), arity);
-        FactStore::CursorId cursor = FactStore::no_cursor;
-        if (facts_.first_answer(records_kind,
-                                1u,
-                                std::span<const Value>(given.data(), arity),
-                                answer,
-                                false,
-                                1u << 2,
-                                cursor)) {
-            fields.push_back(fact[2]);
-            while (cursor != FactStore::no_cursor && facts_.next(cursor, answer, false, 1u << 2))
-                fields.push_back(fact[2]);
+        for (std::uint32_t fact = facts_.first_fact_of_word(records_kind, heap_.text(word_));
+             fact != FactStore::no_fact;
+             fact = facts_.next_fact_of_word(fact)) {
+            fields.push_back(facts_.stored_text(fact, 2));
+            m_.memory().allocate(static_cast<std::uint32_t>(fields.back().size()) + 1);
         }
-        if (cursor != FactStore::no_cursor) facts_.close(cursor);
         if (fields.empty()) return;
         std::string merged;
-        for (auto field = fields.rbegin(); field != fields.rend(); ++field)
-            add_new_bytes(heap_.text_view(*field), merged);
+        for (auto field = fields.rbegin(); field != fields.rend(); ++field) add_new_bytes(*field, merged);
         add(letters_kind, {word_, text_of(merged)});
     }
 

@@ -645,6 +645,41 @@ TEST(FactStoreTest, TextsOfEveryLengthAgainstTheWordsAreCopiedWhole) {
     }
 }
 
+// A walk over a word's facts where they are stored meets the facts that a read of the word
+// yields, in its order, through additions at both ends, a removal and other words between them,
+// and gives each text whole with its length, but is no read itself.
+TEST(FactStoreTest, AWordsFactsWalkedWhereTheyAreStored) {
+    StoreFixture s;
+    s.add(f_noun_property0, {"書", "abcd"});
+    s.add(f_noun_property0, {"書本", "x"});
+    s.add(f_noun_property0, {"書", ""});
+    s.add(f_noun_property0, {"書", "abcdefghi"});
+    s.add_first(f_noun_property0, {"書", "書本"});
+    s.add(f_noun_property0, {"書本", "y"});
+    s.add(f_noun_property0, {"書", "ab"});
+    ASSERT_TRUE(s.remove(f_noun_property0, {"書", "abcdefghi"}));
+    auto walk = [&](const char* word, std::uint32_t field) {
+        std::vector<std::string> texts;
+        for (std::uint32_t fact = s.facts().first_fact_of_word(f_noun_property0, word);
+             fact != FactStore::no_fact;
+             fact = s.facts().next_fact_of_word(fact)) {
+            texts.emplace_back(std::string(s.facts().stored_text(fact, 0)) + ":" +
+                               std::string(s.facts().stored_text(fact, field)));
+        }
+        return texts;
+    };
+    for (const char* word : {"書", "書本", "本"}) {
+        const std::uint32_t stamp = s.facts().tick();
+        const std::vector<std::string> walked = walk(word, 1);
+        EXPECT_EQ(s.facts().read_since(stamp), 0u) << word;
+        EXPECT_EQ(walked, s.all(f_noun_property0, {word, out})) << word;
+    }
+    EXPECT_EQ(walk("書", 1), (std::vector<std::string>{"書:書本", "書:abcd", "書:", "書:ab"}));
+    EXPECT_EQ(walk("書", 0), std::vector<std::string>(4, "書:書"));
+    // A kind without facts has no word.
+    EXPECT_EQ(s.facts().first_fact_of_word(f_vt_property0, "書"), FactStore::no_fact);
+}
+
 // A read copies only the produced arguments the rule keeps, whole, wherever they lie among the
 // ones stepped over; the given ones come back as given and the others as 0, taking no working
 // memory. The first answer and the cursor's answers alike, by word and over the whole kind.
