@@ -20,6 +20,13 @@ namespace {
 
 constexpr std::uint32_t none = 0xFFFFFFFFu;
 
+// Empty lists stored without the walk of a term; the reference build stores them as any other term.
+#ifdef TALMO_REFERENCE
+constexpr bool quick_empty_lists = false;
+#else
+constexpr bool quick_empty_lists = true;
+#endif
+
 // A removed fact's node goes back to the pool with its buffer; only unusually large buffers are
 // given back to the general heap.
 constexpr std::size_t kept_blob_words = 1024;
@@ -176,6 +183,11 @@ constexpr std::size_t stored_text_words(std::uint32_t length) { return 1 + (leng
         return;
     }
     if (type != t_text) {
+        // An empty list, as most word lists of the dictionary facts are, is its size and its count.
+        if (quick_empty_lists && value == nil_value && type_info(type).is_list) {
+            blob.insert(blob.end(), {1u, 0u});
+            return;
+        }
         StoredTerm::append_form(heap, type, value, blob);
         return;
     }

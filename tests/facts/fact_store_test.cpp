@@ -907,6 +907,33 @@ TEST(FactStoreTest, TermArguments) {
               std::vector<std::string>{R"([phrase(noun("書"),function("subject"))]:[single("是")]:[])"});
 }
 
+// The empty list as the constant the rules write and as a block of working memory is stored in the
+// same words, and a read given either finds both facts.
+TEST(FactStoreTest, AnEmptyListIsStoredAlikeWhereverItLies) {
+    StoreFixture s;
+    s.facts().keep_additions(true);
+    const Value built = s.memory().new_compound(alt_nil, 0);
+    for (Value empty : {nil_value, built}) {
+        Value fact[] = {s.text("大"), s.text("big"), s.text("-"), s.text("-"), s.text("-"), empty};
+        s.facts().add_last(f_adj_property, fact);
+    }
+    const std::span<const FactStore::Addition> additions = s.facts().additions();
+    ASSERT_EQ(additions.size(), 2u);
+    EXPECT_TRUE(std::ranges::equal(s.facts().added_words(additions[0]), s.facts().added_words(additions[1])));
+    for (Value empty : {nil_value, built}) {
+        const Value given[] = {0, 0, 0, 0, 0, empty};
+        const FactStore::CursorId cursor = s.facts().open(f_adj_property, 1u << 5, given);
+        std::array<Value, max_fact_arity> args{};
+        int found = 0;
+        while (s.facts().next(cursor, args, false)) {
+            EXPECT_EQ(s.show(t_strlist, args[5]), "[]");
+            ++found;
+        }
+        s.facts().close(cursor);
+        EXPECT_EQ(found, 2);
+    }
+}
+
 // The record of additions, which the memory of calls keeps to make a call's additions again: made
 // again from the record in another store, in the order and at the ends they were made, the facts
 // read the same. A record of more additions than it first has room for keeps the earlier ones,
