@@ -186,6 +186,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         out[starts_[r].head - base - 1] = pc;
         if (reference_build) continue;
         if (code[pc] == op_exit) {
+            out[head_end - 1] = head_op + op_head_end_exit;
             out[head_end] = program.code_words;  // the shared exit after the code
             out[starts_[r].head - base - 1] = program.code_words;
             continue;
@@ -1759,7 +1760,7 @@ template <std::uint32_t op>
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label, label, label, label, label, label, label, label, label
+        label, label, label, label, label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1956,7 +1957,8 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_candidates_end,
                                         &&at_op_head_end,
                                         &&at_op_head_end_mark,
-                                        &&at_op_head_end_mark};
+                                        &&at_op_head_end_mark,
+                                        &&at_op_head_end};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
@@ -1980,7 +1982,8 @@ bool Machine::select_rule(std::uint32_t at) {
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
         if constexpr (Trace::enabled) frames_[fp_ + 4] = code[pc + 2];
-        if (code[pc] >= head_op + op_head_end_mark) f[code[body - 1]] = cp_top_;
+        if (code[pc] == head_op + op_head_end_mark || code[pc] == head_op + op_head_end_mark_testing)
+            f[code[body - 1]] = cp_top_;
         pc_ = body;
         return true;
     }
@@ -2563,6 +2566,7 @@ bool Machine::execute() {
                                         &&at_op_head_end,
                                         &&at_op_head_end,
                                         &&at_op_head_end,
+                                        &&at_op_head_end,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -2582,7 +2586,8 @@ bool Machine::execute() {
                                         &&head_op_head_end,
                                         &&head_op_head_end_testing,
                                         &&head_op_head_end_mark,
-                                        &&head_op_head_end_mark_testing};
+                                        &&head_op_head_end_mark_testing,
+                                        &&head_op_head_end_exit};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
     // The jumps go through a copy of the table's address that g++ cannot work out again, so that
     // it stays in a register: left as a constant, it is taken afresh, an instruction more, at the
@@ -2865,6 +2870,14 @@ head_op_head_end:
 enter_body:
     enter_candidate();
     goto* dispatch[code[pc]];
+head_op_head_end_exit:
+    // A rule that holds once its head has matched exits straight away.
+    if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+    pc = code[pc + 1];
+    enter_candidate();
+    // Through the table, as every other step: a plain jump to the exit costs the loop its
+    // registers. This jump has the one place to go, and is always foreseen.
+    goto* dispatch[op_exit];
 head_op_head_end_mark:
     // A once that begins the body is begun here, after the retry point has moved on or gone.
     if constexpr (Trace::enabled) f[-1] = code[pc + 2];
