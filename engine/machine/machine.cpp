@@ -186,6 +186,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         out[starts_[r].head - base - 1] = pc;
         if (reference_build) continue;
         if (code[pc] == op_exit) {
+            out[head_end - 1] = head_op + op_head_end_exit;
             out[head_end] = program.code_words;  // the shared exit after the code
             out[starts_[r].head - base - 1] = program.code_words;
             continue;
@@ -197,10 +198,17 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         }
         if (code[pc] == op_mark) {
             // The head's end makes the mark and enters the body after it, unless a read follows
-            // that the head's end tells lacking (below), which takes the body as it is.
+            // that the head's end tells lacking (below), which takes the body as it is. A call
+            // to C++ after the mark is run by the head's end as a test, as above: the mark
+            // holds the height of the choice points, which the test leaves as it found them.
             out[head_end - 1] = head_op + op_head_end_mark;
             out[head_end] = pc + 2;
             pc += 2;
+            if (code[pc] == op_native) {
+                out[head_end - 1] = head_op + op_head_end_mark_testing;
+                for (std::uint32_t i = 0; i < testing_call_words; ++i) out.push_back(0);
+                continue;
+            }
         }
         Value words = 0;
         std::uint32_t word_slot = discard;
@@ -1752,7 +1760,7 @@ template <std::uint32_t op>
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label, label, label, label, label, label, label, label
+        label, label, label, label, label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1948,7 +1956,9 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_head_lacking,
                                         &&at_op_candidates_end,
                                         &&at_op_head_end,
-                                        &&at_op_head_end_mark};
+                                        &&at_op_head_end_mark,
+                                        &&at_op_head_end_mark,
+                                        &&at_op_head_end};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
@@ -1972,7 +1982,8 @@ bool Machine::select_rule(std::uint32_t at) {
         std::uint32_t next = at + 1;
         if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
         if constexpr (Trace::enabled) frames_[fp_ + 4] = code[pc + 2];
-        if (code[pc] == head_op + op_head_end_mark) f[code[body - 1]] = cp_top_;
+        if (code[pc] == head_op + op_head_end_mark || code[pc] == head_op + op_head_end_mark_testing)
+            f[code[body - 1]] = cp_top_;
         pc_ = body;
         return true;
     }
@@ -2554,6 +2565,8 @@ bool Machine::execute() {
                                         &&at_op_native_test,
                                         &&at_op_head_end,
                                         &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -2572,7 +2585,9 @@ bool Machine::execute() {
                                         &&head_op_head_lacking,
                                         &&head_op_head_end,
                                         &&head_op_head_end_testing,
-                                        &&head_op_head_end_mark};
+                                        &&head_op_head_end_mark,
+                                        &&head_op_head_end_mark_testing,
+                                        &&head_op_head_end_exit};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
     // The jumps go through a copy of the table's address that g++ cannot work out again, so that
     // it stays in a register: left as a constant, it is taken afresh, an instruction more, at the
@@ -2782,45 +2797,66 @@ head_op_candidates_end:
     goto failure;
     TALMO_PURE_OPS(head_, dispatch, code, pc, TALMO_NEXT_CANDIDATE);
     TALMO_JOINED_OPS(head_, dispatch, code, pc, TALMO_NEXT_CANDIDATE);
-head_op_head_end_testing:
     // A body that begins with a test in C++ runs it here, before a retry point is left or moved
     // on: a failed test passes on to the next candidate as a failed head does, with working
     // memory as it was, where coming back to the retry point would have given the same state.
     // The head's end holds a copy of the call's first words once the call has been sorted out,
-    // so that a test that fails reads nothing of the body.
-    if (code[pc + testing_call] == op_native_test) {
-        if constexpr (Trace::enabled) f[-1] = code[pc + 2];
-        tested_top_ = memory_.top();
-        if (!run_in_place(pc + testing_call)) {
-            memory_.set_top(tested_top_);
-            goto next_candidate;
-        }
-        pc = code[pc + 1] + in_place_length(pc + testing_call);
-        goto enter_body;
+    // so that a test that fails reads nothing of the body. `self` is the head's end, `untested`
+    // where it goes while the call is not yet sorted out or too long to be copied, and `enter`
+    // what enters the body, given the place after the call.
+#define TALMO_HEAD_END_TESTING(self, untested, enter)                                                   \
+    self:                                                                                               \
+    if (code[pc + testing_call] == op_native_test) {                                                    \
+        if constexpr (Trace::enabled) f[-1] = code[pc + 2];                                             \
+        tested_top_ = memory_.top();                                                                    \
+        if (!run_in_place(pc + testing_call)) {                                                         \
+            memory_.set_top(tested_top_);                                                               \
+            goto next_candidate;                                                                        \
+        }                                                                                               \
+        enter(code[pc + 1], code[pc + 1] + in_place_length(pc + testing_call));                         \
+    }                                                                                                   \
+    if (code[pc + testing_call] == op_native_one) {                                                     \
+        if constexpr (Trace::enabled) f[-1] = code[pc + 2];                                             \
+        tested_top_ = memory_.top();                                                                    \
+        if (!run_native(pc + testing_call, std::true_type{}, std::true_type{})) {                       \
+            memory_.set_top(tested_top_);                                                               \
+            goto next_candidate;                                                                        \
+        }                                                                                               \
+        enter(code[pc + 1],                                                                             \
+              code[pc + 1] +                                                                            \
+                  native_call_byte(native_calls_.data() + code[pc + testing_call + 1], native_length)); \
+    }                                                                                                   \
+    if (code[pc + testing_call] == 0) {                                                                 \
+        /* Until the body has run once, its call is not sorted out, and the body runs it. */            \
+        const std::uint32_t* call = code + code[pc + 1];                                                \
+        if (call[0] != op_native) {                                                                     \
+            /* A sorted call is shorter than a test laid out in place, and may end the code. */         \
+            const std::size_t words = std::min<std::size_t>(                                            \
+                testing_call_words, std::size_t{program_.code_words} + 1 - code[pc + 1]);               \
+            std::copy(call, call + words, const_cast<std::uint32_t*>(code + pc + testing_call));        \
+            goto self;                                                                                  \
+        }                                                                                               \
+    }                                                                                                   \
+    goto untested;
+#define TALMO_ENTER_TESTED(body, after) \
+    {                                   \
+        pc = after;                     \
+        goto enter_body;                \
     }
-    if (code[pc + testing_call] == op_native_one) {
-        if constexpr (Trace::enabled) f[-1] = code[pc + 2];
-        tested_top_ = memory_.top();
-        if (!run_native(pc + testing_call, std::true_type{}, std::true_type{})) {
-            memory_.set_top(tested_top_);
-            goto next_candidate;
-        }
-        pc = code[pc + 1] +
-             native_call_byte(native_calls_.data() + code[pc + testing_call + 1], native_length);
-        goto enter_body;
+// The mark lies just before the call, as before any body that the head's end makes the mark of.
+#define TALMO_ENTER_TESTED_MARKED(body, after)     \
+    {                                              \
+        const std::uint32_t mark = code[(body)-1]; \
+        pc = after;                                \
+        enter_candidate();                         \
+        f[mark] = cp_top_;                         \
+        goto* dispatch[code[pc]];                  \
     }
-    if (code[pc + testing_call] == 0) {
-        // Until the body has run once, its call is not sorted out, and the body runs it.
-        const std::uint32_t* call = code + code[pc + 1];
-        if (call[0] != op_native) {
-            // A sorted call is shorter than a test laid out in place, and may end the code.
-            const std::size_t words = std::min<std::size_t>(
-                testing_call_words, std::size_t{program_.code_words} + 1 - code[pc + 1]);
-            std::copy(call, call + words, const_cast<std::uint32_t*>(code + pc + testing_call));
-            goto head_op_head_end_testing;
-        }
-    }
-    goto head_op_head_end;
+    TALMO_HEAD_END_TESTING(head_op_head_end_testing, head_op_head_end, TALMO_ENTER_TESTED)
+    TALMO_HEAD_END_TESTING(head_op_head_end_mark_testing, head_op_head_end_mark, TALMO_ENTER_TESTED_MARKED)
+#undef TALMO_ENTER_TESTED_MARKED
+#undef TALMO_ENTER_TESTED
+#undef TALMO_HEAD_END_TESTING
 head_op_head_lacking:
     if (lacks_word(code + pc)) goto next_candidate;
     pc = static_cast<std::int32_t>(code[pc + 3]);
@@ -2834,6 +2870,14 @@ head_op_head_end:
 enter_body:
     enter_candidate();
     goto* dispatch[code[pc]];
+head_op_head_end_exit:
+    // A rule that holds once its head has matched exits straight away.
+    if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+    pc = code[pc + 1];
+    enter_candidate();
+    // Through the table, as every other step: a plain jump to the exit costs the loop its
+    // registers. This jump has the one place to go, and is always foreseen.
+    goto* dispatch[op_exit];
 head_op_head_end_mark:
     // A once that begins the body is begun here, after the retry point has moved on or gone.
     if constexpr (Trace::enabled) f[-1] = code[pc + 2];

@@ -118,6 +118,11 @@ enum Op : std::uint32_t {
     // In the machine's copy of the heads: a HEAD_END whose body begins with a mark, which it makes
     // itself; the body it names begins after the mark, whose slot is the word before it.
     op_head_end_mark,
+    // In the machine's copy of the heads: a HEAD_END whose body begins with a mark and then a
+    // call to C++, which it runs as op_head_end_testing does before making the mark.
+    op_head_end_mark_testing,
+    // In the machine's copy of the heads: a HEAD_END whose body is its exit alone.
+    op_head_end_exit,
     op_count
 };
 

@@ -1771,7 +1771,8 @@ TEST_F(MachineTest, ATestInCppThatABodyBeginsWithFailsToTheNextRuleAsAFailedHead
     std::vector<Value> head{1, 0, 0};
     ASSERT_TRUE(run("after_a_failed_head", head));
     for (const char* word : {"w", "a longer word than fits in a few words of memory"}) {
-        for (const char* relation : {"after_a_failed_test", "after_a_failed_query"}) {
+        for (const char* relation :
+             {"after_a_failed_test", "after_a_failed_test_in_once", "after_a_failed_query"}) {
             std::vector<Value> test{memory.new_text(word), 0, 0};
             ASSERT_TRUE(run(relation, test)) << relation << ' ' << word;
             EXPECT_EQ(test[1], head[1]) << relation << ' ' << word;
@@ -1781,6 +1782,19 @@ TEST_F(MachineTest, ATestInCppThatABodyBeginsWithFailsToTheNextRuleAsAFailedHead
             ASSERT_TRUE(run(relation, framed)) << relation << ' ' << word;
             EXPECT_EQ(framed[3], framed[1]) << relation << ' ' << word;
         }
+    }
+}
+
+TEST_F(MachineTest, AOnceThatBeginsABodyWithATestInCppCutsToTheChoicePointsAfterTheRuleWasEntered) {
+    // The one rule's retry point is gone once its body is entered, and the once then takes the
+    // colour's: the call finds as many as were there before it, whether its call to C++ runs in
+    // the body (the first time) or from the head. A word that is not short fails.
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Value> args{memory.new_text("ab"), 0, 0};
+        ASSERT_TRUE(run("around_short_in_once", args)) << round;
+        EXPECT_EQ(args[2], args[1]) << round;
+        std::vector<Value> long_word{memory.new_text("abcd"), 0, 0};
+        EXPECT_FALSE(run("around_short_in_once", long_word)) << round;
     }
 }
 

@@ -63,8 +63,16 @@ inline constexpr Native<In<Text>> spends_and_fails{"spends_and_fails"};
 /// begins with; the third rule is never reached.
 inline constexpr Relation<In<Int>, Out<Int>, Out<Int>> after_a_failed_head{"after_a_failed_head"};
 inline constexpr Relation<In<Text>, Out<Int>, Out<Int>> after_a_failed_test{"after_a_failed_test"};
+/// The same, where the first rule's test stands in a once that begins its body.
+inline constexpr Relation<In<Text>, Out<Int>, Out<Int>> after_a_failed_test_in_once{
+    "after_a_failed_test_in_once"};
 /// (Word): holds when Word has fewer than three bytes.
 inline constexpr Native<In<Text>> is_short{"is_short"};
+/// (Word, Count): for a short word, the choice points that its one rule finds after a once of the
+/// test and a colour, which begins its body; the once takes the colour's away.
+inline constexpr Relation<In<Text>, Out<Int>> short_in_once{"short_in_once"};
+/// (Word, Before, After): the choice points before and after a call of short_in_once.
+inline constexpr Relation<In<Text>, Out<Int>, Out<Int>> around_short_in_once{"around_short_in_once"};
 /// (Word, Kind, Length): Kind is 1 for a short word, 2 for a word of four bytes, and 3 for any
 /// other; Length is the word's length where Kind is 3. Each rule's body begins with a call to C++
 /// of the word, which the third makes again after the second has failed past it.
@@ -546,6 +554,23 @@ void heads() {
         rules.rule("a test that fails") = {spends_and_fails(Word), Count == 0, Top == 0};
         rules.rule("counted") = {cp_count(Count), memory_top(Top)};
         rules.rule("never reached") = {Count == 0, Top == 0};
+    }
+    {
+        Rules<after_a_failed_test_in_once> rules;
+        auto [Word, Count, Top] = rules.arguments();
+        rules.rule("a test in a once that fails") = {once({spends_and_fails(Word), Count == 0}), Top == 0};
+        rules.rule("counted") = {cp_count(Count), memory_top(Top)};
+        rules.rule("never reached") = {Count == 0, Top == 0};
+    }
+    {
+        Rules<short_in_once> rules;
+        auto [Word, Count] = rules.arguments();
+        rules.rule("the only rule") = {once({is_short(Word), colour(_)}), cp_count(Count)};
+    }
+    {
+        Rules<around_short_in_once> rules;
+        auto [Word, Before, After] = rules.arguments();
+        rules.rule("counted around") = {cp_count(Before), short_in_once(Word, After)};
     }
     {
         Rules<short_pair_or_other> rules;
