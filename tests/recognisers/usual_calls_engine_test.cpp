@@ -214,7 +214,59 @@ protected:
         for (FactKind kind : kinds_read) read.push_back(machine().facts().last_read(kind) != 0);
         return read;
     }
+
+    enum class Outcome { answered, failed, declined };
+    // Calls a C++ version with the given arguments ("w:" a word list, "" an output, any other a
+    // text) and expects the outcome; where the version settles the call, the relation's rules give
+    // the same answer, outputs and kinds read. A whole version's false is the failure itself; a
+    // quick one fails by saying so and otherwise leaves the call to the rules. The relation is the
+    // module's one of that name, or, without a module, the one the machine finds by the name.
+    void expect_rules_outcome(const char* module, const char* relation, Quick version,
+                              const std::vector<const char*>& args, Outcome expected, bool whole);
 };
+
+void UsualCalls::expect_rules_outcome(const char* module, const char* relation, Quick version,
+                                      const std::vector<const char*>& args, Outcome expected, bool whole) {
+    const Program& program = machine().program();
+    std::int32_t found = module == nullptr ? machine().find(relation) : -1;
+    for (std::uint32_t r = 0; module != nullptr && r < program.relation_count; ++r) {
+        const RelationInfo& info = program.relations[r];
+        if (std::string_view(info.name) == relation && std::string_view(info.module) == module &&
+            info.arity == args.size())
+            found = static_cast<std::int32_t>(r);
+    }
+    std::string trace = module == nullptr ? relation : std::string(module) + "::" + relation;
+    ASSERT_GE(found, 0) << trace;
+    std::vector<Value> given_args;
+    std::uint32_t given = 0;
+    for (std::string_view arg : args) {
+        trace += std::string(" '") + std::string(arg) + "'";
+        if (!arg.empty()) given |= 1u << given_args.size();
+        given_args.push_back(arg.starts_with("w:") ? words(arg.substr(2)) : arg.empty() ? 0 : text(arg));
+    }
+    SCOPED_TRACE(trace);
+    FactStore& facts = machine().facts();
+    facts.reset_stamps();
+    machine().forget_quick_call();
+    std::vector<Value> quick = given_args;
+    const bool answer = version(machine(), quick.data(), given);
+    const Outcome outcome = answer                                   ? Outcome::answered
+                            : machine().quick_call_failed() || whole ? Outcome::failed
+                                                                     : Outcome::declined;
+    EXPECT_EQ(outcome, expected);
+    if (outcome == Outcome::declined) return;
+    const std::vector<bool> quick_reads = testing::kinds_read(facts);
+    facts.reset_stamps();
+    std::vector<Value> rules = given_args;
+    EXPECT_EQ(machine().run(found, rules), answer);
+    EXPECT_EQ(quick_reads, testing::kinds_read(facts));
+    if (!answer) return;
+    const RelationInfo& info = program.relations[found];
+    for (std::size_t i = 0; i < given_args.size(); ++i) {
+        if ((given & (1u << i)) != 0) continue;
+        EXPECT_EQ(show(info.types[i], quick[i]), show(info.types[i], rules[i])) << "argument " << i;
+    }
+}
 
 struct Case {
     const char* relation;
@@ -569,11 +621,10 @@ TEST_F(UsualCalls, TestsAfterARecogniserAreTheirRulesTests) {
     for (const char* noun : {"書", "數量"}) add(f_is_noun, {text(noun), text("n")});
     add(f_noun_property0, {text("數量"), text("q")});
     for (const char* conjunction : {"無論", "雖然"}) add(f_is_conj, {text(conjunction), text("c")});
-    enum Outcome { answered, failed, declined };
-    using Version = bool (*)(Machine&, Value*, std::uint32_t);
+    using enum Outcome;
     const struct Call {
         const char* relation;
-        Version version;
+        Quick version;
         std::vector<const char*> args;  // "w:" a word list, "" an output, any other a text
         Outcome outcome;
     } cases[] = {
@@ -618,34 +669,8 @@ TEST_F(UsualCalls, TestsAfterARecogniserAreTheirRulesTests) {
          {"他", "w:{需要 錢|需要錢}"},
          declined},
     };
-    FactStore& facts = machine().facts();
-    for (const Call& c : cases) {
-        std::string trace = c.relation;
-        std::vector<Value> args;
-        std::uint32_t given = 0;
-        for (std::string_view arg : c.args) {
-            trace += std::string(" '") + std::string(arg) + "'";
-            if (!arg.empty()) given |= 1u << args.size();
-            args.push_back(arg.starts_with("w:") ? words(arg.substr(2)) : arg.empty() ? 0 : text(arg));
-        }
-        SCOPED_TRACE(trace);
-        facts.reset_stamps();
-        machine().forget_quick_call();
-        std::vector<Value> quick = args;
-        const bool answer = c.version(machine(), quick.data(), given);
-        EXPECT_EQ(answer ? answered : machine().quick_call_failed() ? failed : declined, c.outcome);
-        if (c.outcome == declined) continue;
-        const std::vector<bool> quick_reads = testing::kinds_read(facts);
-        facts.reset_stamps();
-        std::vector<Value> rules = args;
-        EXPECT_EQ(run(c.relation, rules), answer);
-        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
-        for (std::size_t i = 0; answer && i < args.size(); ++i) {
-            if ((given & (1u << i)) != 0) continue;
-            const TypeId type = i == 0 ? t_text : t_senlist;
-            EXPECT_EQ(show(type, quick[i]), show(type, rules[i])) << "argument " << i;
-        }
-    }
+    for (const Call& c : cases)
+        expect_rules_outcome(nullptr, c.relation, c.version, c.args, c.outcome, false);
 }
 
 // The first word stays the head noun before a plain verb (one that is no noun or adjective, after
@@ -1882,12 +1907,11 @@ TEST_F(UsualCalls, WordListAnswersAreTheirRulesAnswers) {
     for (const char* adverb : {"很", "都"}) add(f_is_adverb, {text(adverb), text("very")});
     add(f_adv_property0, {text("都"), text("K")});
     add(f_is_verb, {text("走"), text("walk")});
-    using Version = bool (*)(Machine&, Value*, std::uint32_t);
-    enum Outcome { answered, failed, declined };
+    using enum Outcome;
     const struct Case {
         const char* module;
         const char* relation;
-        Version version;
+        Quick version;
         std::vector<const char*> args;  // "w:" a word list, "" an output, any other a text
         Outcome outcome;
     } cases[] = {
@@ -1944,48 +1968,10 @@ TEST_F(UsualCalls, WordListAnswersAreTheirRulesAnswers) {
          {"走", "object", "w:到 家"},
          answered},
     };
-    FactStore& facts = machine().facts();
-    for (const Case& c : cases) {
-        std::string trace = std::string(c.module) + "::" + c.relation;
-        std::vector<Value> args;
-        std::uint32_t given = 0;
-        for (std::string_view arg : c.args) {
-            trace += std::string(" '") + std::string(arg) + "'";
-            if (!arg.empty()) given |= 1u << args.size();
-            args.push_back(arg.starts_with("w:") ? words(arg.substr(2)) : arg.empty() ? 0 : text(arg));
-        }
-        SCOPED_TRACE(trace);
-        facts.reset_stamps();
-        machine().forget_quick_call();
-        std::vector<Value> quick = args;
-        const bool answer = c.version(machine(), quick.data(), given);
-        // A whole version's false is the failure itself.
-        const bool whole = std::string_view(c.relation).ends_with("_0");
-        const Outcome outcome = answer                                   ? answered
-                                : machine().quick_call_failed() || whole ? failed
-                                                                         : declined;
-        EXPECT_EQ(outcome, c.outcome);
-        if (outcome == declined) continue;
-        const std::vector<bool> quick_reads = testing::kinds_read(facts);
-        facts.reset_stamps();
-        std::vector<Value> rules = args;
-        EXPECT_EQ(run_in(machine(), c.module, c.relation, rules), answer);
-        EXPECT_EQ(quick_reads, testing::kinds_read(facts));
-        if (!answer) continue;
-        const Program& program = machine().program();
-        for (std::uint32_t r = 0; r < program.relation_count; ++r) {
-            const RelationInfo& relation = program.relations[r];
-            if (std::string_view(relation.name) != c.relation ||
-                std::string_view(relation.module) != c.module)
-                continue;
-            for (std::size_t i = 0; i < args.size(); ++i) {
-                if ((given & (1u << i)) != 0) continue;
-                EXPECT_EQ(show(relation.types[i], quick[i]), show(relation.types[i], rules[i]))
-                    << "argument " << i;
-            }
-            break;
-        }
-    }
+    // A whole version's false is the failure itself.
+    for (const Case& c : cases)
+        expect_rules_outcome(
+            c.module, c.relation, c.version, c.args, c.outcome, std::string_view(c.relation).ends_with("_0"));
 }
 
 }  // namespace talmo::testing
