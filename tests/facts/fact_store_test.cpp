@@ -658,9 +658,10 @@ TEST(FactStoreTest, AWordsFactsWalkedWhereTheyAreStored) {
     s.add(f_noun_property0, {"書本", "y"});
     s.add(f_noun_property0, {"書", "ab"});
     ASSERT_TRUE(s.remove(f_noun_property0, {"書", "abcdefghi"}));
+    // The store reads a word's bytes a word at a time, as they lie in working memory.
     auto walk = [&](const char* word, std::uint32_t field) {
         std::vector<std::string> texts;
-        for (std::uint32_t fact = s.facts().first_fact_of_word(f_noun_property0, word);
+        for (std::uint32_t fact = s.facts().first_fact_of_word(f_noun_property0, s.heap().text(s.text(word)));
              fact != FactStore::no_fact;
              fact = s.facts().next_fact_of_word(fact)) {
             texts.emplace_back(std::string(s.facts().stored_text(fact, 0)) + ":" +
@@ -677,7 +678,7 @@ TEST(FactStoreTest, AWordsFactsWalkedWhereTheyAreStored) {
     EXPECT_EQ(walk("書", 1), (std::vector<std::string>{"書:書本", "書:abcd", "書:", "書:ab"}));
     EXPECT_EQ(walk("書", 0), std::vector<std::string>(4, "書:書"));
     // A kind without facts has no word.
-    EXPECT_EQ(s.facts().first_fact_of_word(f_vt_property0, "書"), FactStore::no_fact);
+    EXPECT_EQ(s.facts().first_fact_of_word(f_vt_property0, s.heap().text(s.text("書"))), FactStore::no_fact);
 }
 
 // A read copies only the produced arguments the rule keeps, whole, wherever they lie among the
