@@ -158,6 +158,7 @@ bool cls_constraint(Machine& m, Value* args, std::uint32_t given);
 bool zhang_constraint(Machine& m, Value* args, std::uint32_t given);
 bool no_cls_vp0_cons(Machine& m, Value* args, std::uint32_t given);
 bool rid_of_yao_quick(Machine& m, Value* args, std::uint32_t given);
+bool null_or_prep_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP5
 namespace bCEP6 {
 bool is_surname0(Machine& m, Value* args, std::uint32_t given);
@@ -169,16 +170,11 @@ bool surname_cons(Machine& m, Value* args, std::uint32_t given);
 bool noun_rev_cons(Machine& m, Value* args, std::uint32_t given);
 bool adj_adverbs_cons(Machine& m, Value* args, std::uint32_t given);
 bool adj_adverbs_quick(Machine& m, Value* args, std::uint32_t given);
+bool get_adv_conj_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP7
 namespace bCET1 {
 bool is_first_adj(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCET1
-namespace bCEP5 {
-bool null_or_prep_quick(Machine& m, Value* args, std::uint32_t given);
-}  // namespace bCEP5
-namespace bCEP7 {
-bool get_adv_conj_quick(Machine& m, Value* args, std::uint32_t given);
-}  // namespace bCEP7
 namespace bCET2 {
 bool is_quantifier_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCET2
