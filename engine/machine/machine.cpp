@@ -30,13 +30,20 @@ Heap& with_constants(Heap& heap, const Program& program) {
     return heap;
 }
 
-std::uint64_t hash_words(std::span<const std::uint32_t> words) {
+// Copies the words to `to` and gives their hash, in one pass.
+std::uint64_t copy_and_hash(std::span<const std::uint32_t> words, std::uint32_t* to) {
     std::uint64_t hash = 0xcbf29ce484222325u;
     // Two words a step: the same hash, with half the steps.
     std::size_t i = 0;
-    for (; i + 2 <= words.size(); i += 2)
+    for (; i + 2 <= words.size(); i += 2) {
+        to[i] = words[i];
+        to[i + 1] = words[i + 1];
         hash = (((hash ^ words[i]) * 0x100000001b3u) ^ words[i + 1]) * 0x100000001b3u;
-    if (i < words.size()) hash = (hash ^ words[i]) * 0x100000001b3u;
+    }
+    if (i < words.size()) {
+        to[i] = words[i];
+        hash = (hash ^ words[i]) * 0x100000001b3u;
+    }
     return hash;
 }
 
@@ -292,6 +299,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     frames_fit_below_ = widest < frame_capacity - frame_header ? frame_capacity - frame_header - widest : 0;
     for (std::uint32_t t = 0; t < type_count; ++t) {
         const TypeInfo& info = type_info(static_cast<TypeId>(t));
+        type_kinds_[t] = info.kind;
         if (info.kind != talmo::Kind::compound || info.is_list) continue;
         for (const Alternative& alternative : info.alternatives) {
             for (std::uint32_t q = 0; q < alternative.arity; ++q)
@@ -949,43 +957,37 @@ void Machine::double_buckets(std::uint32_t call) {
 // argument's highest part in working memory.
 [[gnu::always_inline]] inline std::uint64_t Machine::append_key_part(TypeId type, Value value,
                                                                      std::uint32_t& end, Lookups& lookups) {
-    const talmo::Kind kind = type_info(type).kind;
+    const talmo::Kind kind = type_kinds_[type];
     if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
         *pending_keys_.grow(1) = value;
         return value;
     }
     if (kind == talmo::Kind::text) {
         // The length, then the bytes a word at a time, the last one padded with zeros, as
-        // StoredTerm::append writes a text. The text is read a word at a time up to the word
-        // that holds its NUL, once to measure it and once to copy and hash it.
+        // StoredTerm::append writes a text: read, copied and hashed in one pass up to the word
+        // that holds its NUL, the length written last.
         const std::byte* text = heap_.address(value);
+        const std::size_t at = pending_keys_.size();
+        pending_keys_.grow(1);
+        std::uint64_t hash = 0xcbf29ce484222325u;
         std::uint32_t length = 0;
         for (;;) {
             std::uint32_t word;
             std::memcpy(&word, text + length, 4);
             if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) {
-                length += text::bytes_before_nul(nuls);
+                if (const std::uint32_t rest = text::bytes_before_nul(nuls); rest != 0) {
+                    word &= (1u << (8 * rest)) - 1;
+                    *pending_keys_.grow(1) = word;
+                    hash = (hash ^ word) * 0x100000001b3u;
+                    length += rest;
+                }
                 break;
             }
+            *pending_keys_.grow(1) = word;
+            hash = (hash ^ word) * 0x100000001b3u;
             length += 4;
         }
-        const std::uint32_t whole = length / 4, rest = length % 4;
-        std::uint32_t* out = pending_keys_.grow(1 + whole + (rest != 0 ? 1 : 0));
-        out[0] = length;
-        std::uint64_t hash = 0xcbf29ce484222325u;
-        for (std::uint32_t w = 0; w < whole; ++w) {
-            std::uint32_t word;
-            std::memcpy(&word, text + 4 * w, 4);
-            out[1 + w] = word;
-            hash = (hash ^ word) * 0x100000001b3u;
-        }
-        if (rest != 0) {
-            std::uint32_t word;
-            std::memcpy(&word, text + 4 * whole, 4);
-            word &= (1u << (8 * rest)) - 1;
-            out[1 + whole] = word;
-            hash = (hash ^ word) * 0x100000001b3u;
-        }
+        pending_keys_.data()[at] = length;
         if (!is_constant_handle(value)) end = std::max(end, value + length + 1);
         return with_part(hash, length);
     }
@@ -1017,9 +1019,8 @@ std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32
     const auto count = static_cast<std::uint32_t>(key_part_words_.size() - from);
     lookups.stored_words += count;
     std::uint32_t* out = pending_keys_.grow(count);
-    std::memcpy(out, key_part_words_.data() + from, count * sizeof(std::uint32_t));
-    const std::uint64_t hash = hash_words({out, count});
-    if (type_info(type).kind != talmo::Kind::compound) {
+    const std::uint64_t hash = copy_and_hash({key_part_words_.data() + from, count}, out);
+    if (type_kinds_[type] != talmo::Kind::compound) {
         key_part_words_.resize(from);
         return hash;
     }

@@ -257,6 +257,9 @@ private:
     // simple kind.
     static_assert(type_count <= 32);
     std::array<std::uint32_t, type_count> argument_types_{};
+    // By type, its kind: what writing a key asks of each given argument, from one line of the
+    // machine's own rather than from the program's table of types.
+    std::array<talmo::Kind, type_count> type_kinds_{};
     [[gnu::noinline]] std::uint32_t answer_path_in_lists(std::uint32_t given_mask, const TypeId* types,
                                                          const Value* args, TypeId type, Value value) const;
     Value follow_path_from(Value node, std::uint32_t path) const;
