@@ -614,45 +614,72 @@ public:
 
     // Writes the body of the compound or list `value` from `at` on; gives where it ends. One copy
     // of the walk serves every level: copies made for the outer levels cost more in code to fetch
-    // than they save in steps, beside the interpreter's own code.
+    // than they save in steps, beside the interpreter's own code. The last part of a compound or
+    // list that is itself a compound or list is walked by this call's own loop, a level deeper,
+    // as nothing of the outer one is left to write after it: a chain of one-part terms, the most
+    // common shape, takes one call.
     [[gnu::noclone]] std::uint32_t* body(TypeId type, Value value, std::uint32_t* at, std::uint32_t depth) {
-        if (depth == shallow_depth || at == limit_) return nullptr;
-        const Value* block = source_.words(value);
-        if (shapes_.form(type) == Form::list) {
-            // The count goes before the elements and is known once they are written: one walk
-            // over the cells.
-            std::uint32_t* const count_at = at++;
-            const TypeId element = shapes_.element(type);
-            const Form form = shapes_.form(element);
-            std::uint32_t count = 0;
-            Value cell = value;
-            if (is_leaf(form)) {
-                for (const Value* b = block; b[0] == alt_cons; b = source_.words(cell), ++count) {
-                    extend<Ends>(end_, cell, 12);
-                    if ((at = leaf(form, b[1], at)) == nullptr) return nullptr;
-                    cell = b[2];
+        for (;; ++depth) {
+            if (depth == shallow_depth || at == limit_) return nullptr;
+            const Value* block = source_.words(value);
+            if (shapes_.form(type) == Form::list) {
+                // The count goes before the elements and is known once their last cell is
+                // reached: one walk over the cells.
+                std::uint32_t* const count_at = at++;
+                const TypeId element = shapes_.element(type);
+                const Form form = shapes_.form(element);
+                std::uint32_t count = 0;
+                Value cell = value;
+                if (is_leaf(form)) {
+                    for (const Value* b = block; b[0] == alt_cons; b = source_.words(cell), ++count) {
+                        extend<Ends>(end_, cell, 12);
+                        if ((at = leaf(form, b[1], at)) == nullptr) return nullptr;
+                        cell = b[2];
+                    }
+                    extend<Ends>(end_, cell, 4);
+                    *count_at = count;
+                    return at;
                 }
-            } else {
-                for (const Value* b = block; b[0] == alt_cons; b = source_.words(cell), ++count) {
+                if (block[0] != alt_cons) {
+                    extend<Ends>(end_, cell, 4);
+                    *count_at = 0;
+                    return at;
+                }
+                for (const Value* b = block;;) {
                     extend<Ends>(end_, cell, 12);
+                    ++count;
+                    cell = b[2];
+                    const Value* next = source_.words(cell);
+                    if (next[0] != alt_cons) {
+                        extend<Ends>(end_, cell, 4);
+                        *count_at = count;
+                        value = b[1];
+                        break;
+                    }
                     if ((at = body(element, b[1], at, depth + 1)) == nullptr) return nullptr;
-                    cell = b[2];
+                    b = next;
                 }
+                type = element;
+                continue;
             }
-            extend<Ends>(end_, cell, 4);
-            *count_at = count;
-            return at;
+            const Value number = block[0];
+            *at++ = number;
+            const Shape& shape = shapes_.shape(type, number);
+            const std::uint32_t arity = shape.arity;
+            extend<Ends>(end_, value, 4 * (1 + arity));
+            if (arity == 0) return at;
+            const std::uint32_t last = arity - 1;
+            for (std::uint32_t i = 0; i < last; ++i) {
+                const Form form = shape.forms[i];
+                at = is_leaf(form) ? leaf(form, block[1 + i], at)
+                                   : body(static_cast<TypeId>(shape.types[i]), block[1 + i], at, depth + 1);
+                if (at == nullptr) return nullptr;
+            }
+            const Form form = shape.forms[last];
+            if (is_leaf(form)) return leaf(form, block[1 + last], at);
+            type = static_cast<TypeId>(shape.types[last]);
+            value = block[1 + last];
         }
-        const Value number = block[0];
-        *at++ = number;
-        const Shape& shape = shapes_.shape(type, number);
-        extend<Ends>(end_, value, 4 * (1 + std::uint32_t{shape.arity}));
-        for (std::uint32_t i = 0; i < shape.arity && at != nullptr; ++i) {
-            const Form form = shape.forms[i];
-            at = is_leaf(form) ? leaf(form, block[1 + i], at)
-                               : body(static_cast<TypeId>(shape.types[i]), block[1 + i], at, depth + 1);
-        }
-        return at;
     }
     std::uint32_t end() const { return end_; }
 

@@ -823,6 +823,34 @@ TEST(TermsTest, StoredFormsAroundTheShortWay) {
         EXPECT_EQ(stored[d + 1], 1u);
         EXPECT_EQ(stored[d + 2], std::uint32_t{'x'});
     }
+    // multi([[... multi([[single("x")]]) ...]]), k times: each level is a compound and two lists
+    // of one element, the last part of each, so that single lies 3k + 1 levels down (46 to 52).
+    for (int k : {15, 16, 17}) {
+        SCOPED_TRACE(k);
+        TermFixture t;
+        Value term = t.single("x");
+        for (int level = 0; level < k; ++level) term = t.term(sen::multi, {t.list({t.list({term})})});
+        std::vector<std::uint32_t> stored;
+        EXPECT_EQ(StoredTerm::append(t.heap(), t_sen, term, stored), term + 8);
+        const auto levels = static_cast<std::size_t>(k);
+        ASSERT_EQ(stored.size(), 1 + 3 * levels + 3);
+        EXPECT_EQ(stored[0], 3 * levels + 3);
+        for (std::size_t level = 0; level < levels; ++level) {
+            EXPECT_EQ(stored[1 + 3 * level], sen::multi) << level;
+            EXPECT_EQ(stored[2 + 3 * level], 1u) << level;
+            EXPECT_EQ(stored[3 + 3 * level], 1u) << level;
+        }
+        EXPECT_EQ(stored[1 + 3 * levels], sen::single);
+        EXPECT_EQ(stored[2 + 3 * levels], 1u);
+        EXPECT_EQ(stored[3 + 3 * levels], std::uint32_t{'x'});
+        std::vector<std::uint32_t> form;
+        StoredTerm::append_form(t.heap(), t_sen, term, form);
+        EXPECT_TRUE(std::equal(form.begin(), form.end(), stored.begin(), stored.end()));
+        std::size_t at = 0;
+        const Value copy = StoredTerm::rebuild(t.memory(), t_sen, stored, at);
+        EXPECT_EQ(at, stored.size());
+        EXPECT_TRUE(t.equal(t_sen, copy, term));
+    }
 }
 
 TEST(TermsTest, LongListsAreNotDeep) {
