@@ -252,7 +252,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                 if (!bare) {
                     bare_heads.push_back(body);
                     tests.push_back({r, bare_at + static_cast<std::uint32_t>(bare_heads.size())});
-                    bare_heads.insert(bare_heads.end(), {head_op + op_head_lacking, kind, slot, head});
+                    bare_heads.append({head_op + op_head_lacking, kind, slot, head});
                     continue;
                 }
                 // Just before the head, which it leads to, past the word before the head.
@@ -266,7 +266,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                 reading_ends_.push_back(static_cast<std::int32_t>(base + head_end - 1));
                 static_assert(reading_stamp == head_end_words && reading_kind == reading_stamp + 1 &&
                               reading_head_word == reading_stamp + 2 && reading_listed == reading_stamp + 3);
-                out.insert(out.end(), {0, kind, words == 0 ? word : no_head_word, listed});
+                out.append({0, kind, words == 0 ? word : no_head_word, listed});
             }
         }
     }
@@ -276,7 +276,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // heads and run bodies read both from one base.
     // The end, like a head, has a place before it, the code's first.
     static_assert(static_cast<std::int32_t>(RuleIndex::end_of_list) == -1);
-    bare_heads.insert(bare_heads.end(), {0, head_op + op_candidates_end});
+    bare_heads.append({0, head_op + op_candidates_end});
     const auto before_code = bare_at + static_cast<std::uint32_t>(bare_heads.size());
     for (const auto& [r, at] : tests) code_.heads()[at + 3] -= before_code;
     code_.place_code(before_code, {program.code, program.code_words});
@@ -375,22 +375,21 @@ bool Machine::copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads
                                        : (last & 0x00FF0000u) == 0 ? 0x00FFFFFFu
                                                                    : 0xFFFFFFFFu;
             if (words == 1) {
-                heads.insert(heads.end(), {head_op + op_eq_text_word, code[pc + 1], literal, last, mask});
+                heads.append({head_op + op_eq_text_word, code[pc + 1], literal, last, mask});
             } else {
-                heads.insert(heads.end(),
-                             {head_op + op_eq_text_words, code[pc + 1], literal, l[0], last, mask});
+                heads.append({head_op + op_eq_text_words, code[pc + 1], literal, l[0], last, mask});
             }
             continue;
         }
         const std::uint32_t src = code[pc + 3];
         if (code[pc] != op_match || (src & literal_bit) != 0 || code[pc + 2] == 0 || code[pc + 2] > 2) {
             const std::size_t at = heads.size();
-            heads.insert(heads.end(), code + pc, code + pc + 1 + pure_operand_count(code, pc));
+            heads.append(code + pc, code + pc + 1 + pure_operand_count(code, pc));
             heads[at] += head_op;
             continue;
         }
         if (code[pc + 2] == 1) {
-            heads.insert(heads.end(), {head_op + op_match_one, code[pc + 1], src, kept(code[pc + 4])});
+            heads.append({head_op + op_match_one, code[pc + 1], src, kept(code[pc + 4])});
             continue;
         }
         // A list of two elements or more: the next match of the same shape takes the second part,
@@ -410,7 +409,7 @@ bool Machine::copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads
             cells[0] = head_op + (cell.one ? op_match_cell_one : op_match_cell);
             pc = cell.last;
         }
-        heads.insert(heads.end(), cells.data(), cells.data() + cell_words);
+        heads.append(cells.data(), cells.data() + cell_words);
     }
     heads.push_back(head_op + op_head_end);
     return spared;

@@ -420,16 +420,28 @@ private:
         std::uint32_t* end() const { return words_ + size_; }
         std::uint32_t& operator[](std::size_t i) const { return words_[i]; }
         std::uint32_t& back() const { return words_[size_ - 1]; }
-        void push_back(std::uint32_t word) { *grow(end(), 1) = word; }
+        void push_back(std::uint32_t word) { *append(1) = word; }
+        void append(std::initializer_list<std::uint32_t> words) {
+            std::copy(words.begin(), words.end(), append(words.size()));
+        }
+        void append(const std::uint32_t* first, const std::uint32_t* last) {
+            std::copy(first, last, append(static_cast<std::size_t>(last - first)));
+        }
         void insert(std::uint32_t* at, std::initializer_list<std::uint32_t> words) {
             std::copy(words.begin(), words.end(), grow(at, words.size()));
-        }
-        void insert(std::uint32_t* at, const std::uint32_t* first, const std::uint32_t* last) {
-            std::copy(first, last, grow(at, static_cast<std::size_t>(last - first)));
         }
 
     private:
         static constexpr std::size_t step = 16384;  // words made at once
+        // Room for `count` words at the end, where nearly every word of a head goes.
+        std::uint32_t* append(std::size_t count) {
+            const std::size_t size = size_ + count;
+            if (size > made_) [[unlikely]]
+                make_pages(size);
+            std::uint32_t* const at = words_ + size_;
+            size_ = size;
+            return at;
+        }
         // Room for `count` words at `at`, the words from there on moved up past it.
         std::uint32_t* grow(std::uint32_t* at, std::size_t count) {
             const std::size_t size = size_ + count;
