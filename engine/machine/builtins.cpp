@@ -74,6 +74,48 @@ std::optional<std::size_t> front_length(const char* whole, const char* front) {
     return i;
 }
 
+// The length of the text that the format gives with these values, where it has a placeholder for
+// each of them and no "%%", as the rules' joins (" %s", "%s%s", "%s^%s") have; else nothing.
+std::optional<std::size_t> plain_join_length(std::string_view format, const std::string_view* texts,
+                                             std::size_t count) {
+    std::size_t length = format.size(), placeholders = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') continue;
+        const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+        if (next == '%') return std::nullopt;
+        ++placeholders;
+        length -= next == 's' ? 2 : 1;
+    }
+    if (placeholders != count) return std::nullopt;
+    for (std::size_t i = 0; i < count; ++i) length += texts[i].size();
+    return length;
+}
+
+// The format's bytes with each placeholder ("%s" or a lone "%") replaced by its value, written
+// straight into working memory; the parts are a few bytes each, copied without a call.
+bool join_plainly(Machine& m, Value* args, std::string_view format, const std::string_view* texts,
+                  std::size_t length) {
+    if (length == 0) {
+        args[0] = empty_text_value;
+        return true;
+    }
+    WorkingMemory& memory = m.memory();
+    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(length) + 1);
+    char* out = reinterpret_cast<char*>(memory.base() + at);
+    const std::string_view* value = texts;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            *out++ = format[i];
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == 's') ++i;
+        for (const char c : *value++) *out++ = c;
+    }
+    *out = '\0';
+    args[0] = at;
+    return true;
+}
+
 // The English is joined straight into working memory: measured first, then written.
 bool format_with(Machine& m, Value* args, std::size_t count) {
     // Most formats take a few values.
@@ -84,6 +126,8 @@ bool format_with(Machine& m, Value* args, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) texts[i] = view(m, args[2 + i]);
     const std::span<const std::string_view> values(texts, count);
     const std::string_view format = view(m, args[1]);
+    if (const std::optional<std::size_t> length = plain_join_length(format, texts, count))
+        return join_plainly(m, args, format, texts, *length);
     const std::size_t length = text::format_length(format, values);
     if (length == 0) {
         args[0] = empty_text_value;

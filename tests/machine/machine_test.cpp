@@ -1716,6 +1716,34 @@ TEST_F(MachineTest, ACallToCppOfManyArgumentsGetsThemAll) {
     }
 }
 
+TEST_F(MachineTest, AFormatGivesTheSameTextWhetherItIsAPlainJoinOrNot) {
+    // Joins with a placeholder for each value are written in one pass; "%%", and fewer
+    // placeholders than values or more, take the general way.
+    const std::pair<const char*, const char*> cases[] = {
+        {"%s%s", "ab"},
+        {" %s^%s", " a^b"},
+        {"%s, %", "a, b"},
+        {"%s%", "ab"},
+        {"%%%s%s", "%ab"},
+        {"%s %% %s", "a % b"},
+        {"%s %s %s", "a b "},
+        {"%s", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& [format, text] : cases) {
+        std::vector<Value> args{memory.new_text(format), memory.new_text("a"), memory.new_text("b"), 0};
+        if (text == nullptr) {
+            EXPECT_EQ(error_of("formatted_two", args), error::format_values) << format;
+            continue;
+        }
+        ASSERT_TRUE(run("formatted_two", args)) << format;
+        EXPECT_STREQ(heap.text(args[3]), text) << format;
+    }
+    std::vector<Value> empty{memory.new_text("%s%s"), memory.new_text(""), memory.new_text(""), 0};
+    ASSERT_TRUE(run("formatted_two", empty));
+    EXPECT_STREQ(heap.text(empty[3]), "");
+}
+
 TEST_F(MachineTest, ACallToCppThatRunsAQueryOfItsOwnGivesItsAnswerToTheRule) {
     // The second time, every call runs in the form the machine rewrote it to at the first.
     for (int round = 0; round < 2; ++round) {

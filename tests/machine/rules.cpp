@@ -102,6 +102,8 @@ inline constexpr Relation<In<Text>, In<Text>, Out<Text>> joined{"joined"};
 inline constexpr Relation<In<Text>, Out<Text>> formatted_14{"formatted_14"};
 inline constexpr Relation<In<Text>, Out<Text>> formatted_15{"formatted_15"};
 inline constexpr Relation<In<Text>, Out<Text>> formatted_17{"formatted_17"};
+/// (Format, First, Second, Text): Text is Format with First and Second in its placeholders.
+inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>> formatted_two{"formatted_two"};
 inline constexpr Relation<In<Text>, In<Text>, In<Text>> is_joined{"is_joined"};
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> rest_after{"rest_after"};
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> front_before{"front_before"};
@@ -363,6 +365,11 @@ void text_flows() {
             format_text(Out,
                         "%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s%s",
                         {W, "a", "b", "c", "d", "e", "f", "g", W, "i", "j", "k", "l", "m", "n", "o", W})};
+    }
+    {
+        Rules<formatted_two> rules;
+        auto [Format, First, Second, Out] = rules.arguments();
+        rules.rule("format") = {format_text(Out, Format, {First, Second})};
     }
     // Each flow of the text primitives that cut and join.
     {
