@@ -80,7 +80,8 @@ std::string translate_line(talmo::Engine& engine, const std::string& line, char 
         std::string forms = talmo::host::to_rule_forms(sentence);
         const auto first = forms.find_first_not_of(' ');
         if (first == std::string::npos) continue;
-        forms = forms.substr(first, forms.find_last_not_of(' ') - first + 1);
+        forms.erase(forms.find_last_not_of(' ') + 1);
+        forms.erase(0, first);
         const talmo::codepage::Big5Conversion big5 = talmo::codepage::utf8_to_big5(forms);
         if (!big5.ok()) continue;
         std::uint32_t mark = engine.mark();

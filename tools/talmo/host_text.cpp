@@ -25,7 +25,8 @@ std::size_t sequence_length(unsigned char lead) {
     return 0;
 }
 
-Character decode(std::string_view text, std::size_t at) {
+// Inline: the host's walks over a line call it at every character.
+[[gnu::always_inline]] inline Character decode(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
     const unsigned char lead = byte(0);
     const std::size_t length = sequence_length(lead);
