@@ -34,15 +34,14 @@ std::size_t skip_blanks(std::string_view text, std::size_t at) {
 // Every byte but a blank or a line byte begins a token, so the text's last token ends after its
 // last such byte: the tokens left and the next one are told by where that lies, without cutting
 // a token at each character.
-std::string normalise(std::string_view text) {
-    std::string out;
+void normalise(std::string_view text, std::string& out) {
     std::size_t end = text.size();
     while (end > 0 && is_space(text[end - 1])) --end;
     std::size_t at = 0;
     while (true) {
         if (at >= end) {
             out += ' ';
-            return out;
+            return;
         }
         std::size_t next = at;
         while (is_space(text[next])) ++next;
@@ -50,7 +49,7 @@ std::string normalise(std::string_view text) {
         if (next + 1 == end && is_final_mark(text[next])) {
             out += text[next];
             out += ' ';
-            return out;
+            return;
         }
         std::string_view rest = text.substr(at);
         char first = rest[0];
@@ -82,7 +81,11 @@ std::string normalise(std::string_view text) {
 }  // namespace
 
 bool write_E_string_0(Machine& m, Value* args, std::uint32_t) {
-    args[1] = m.memory().new_text(normalise(m.heap().text_view(args[0])));
+    // Written through one buffer kept for the thread, which takes a sentence without a new block.
+    thread_local std::string out;
+    out.clear();
+    normalise(m.heap().text_view(args[0]), out);
+    args[1] = m.memory().new_text(out);
     return true;
 }
 
