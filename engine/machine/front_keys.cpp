@@ -3,6 +3,7 @@
 // next key when it is a BIG5 character. Neither reads or adds a fact or asks the clock, and both
 // give what their rules give; the reference build runs the rules themselves. And the usual end of
 // matching an idiom's pattern against the sentence's keys: its next character is not the next key.
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -68,6 +69,13 @@ bool is_character(const char* text, const char* character) {
            text[2] == '\0';
 }
 
+// The first two bytes of a text of two bytes at least, as one number.
+std::uint32_t two_bytes(const char* text) {
+    std::uint16_t bytes;
+    std::memcpy(&bytes, text, sizeof bytes);
+    return bytes;
+}
+
 // The first key, past its blanks, is the pattern's character.
 bool key_is_character(const Heap& heap, Value keys, const char* character) {
     if (heap.alternative(keys) != alt_cons) return false;
@@ -127,6 +135,42 @@ bool eqq_word_quick(Machine& m, Value* args, std::uint32_t) {
     if (!at) return false;
     if (key_is_character(heap, args[1], pattern + *at)) return characters_taken(m, args, pattern);
     return character_fails(m, args[1]);
+}
+
+// Idioms, each a structure whose first part is its pattern, tried in turn against the same keys:
+// most fail at their first character, as eqq_word_quick finds it, and each such failure makes
+// the same read of the time limit, or none, with nothing changed in between. So the first key is
+// found once, as the two bytes of a character or none, and the failure's read made once, at the
+// first idiom that fails so.
+Value first_idiom_past_first_key(Machine& m, Value keys, Value idioms) {
+    const Heap& heap = m.heap();
+    // 0 where the first key is no character: a pattern's character has a lead byte above 0x7F.
+    std::uint32_t key_bytes = 0;
+    if (heap.alternative(keys) == alt_cons) {
+        const char* key = heap.text(heap.argument(keys, 0));
+        while (*key == ' ') ++key;
+        if (key[0] != '\0' && key[1] != '\0' && key[2] == '\0') key_bytes = two_bytes(key);
+    }
+    bool failed = false;
+    for (; heap.alternative(idioms) == alt_cons; idioms = heap.argument(idioms, 1)) {
+        const char* pattern = heap.text(heap.argument(heap.argument(idioms, 0), 0));
+        // Most patterns begin with their character.
+        std::uint32_t character;
+        if (static_cast<unsigned char>(pattern[0]) >= 0x80 && pattern[1] != '\0') {
+            character = two_bytes(pattern);
+        } else {
+            const std::optional<std::size_t> at = character_key_at(pattern);
+            if (!at) break;
+            character = two_bytes(pattern + *at);
+        }
+        if (character == key_bytes) break;
+        if (!failed) {
+            failed = true;
+            character_fails(m, keys);
+            m.forget_quick_call();
+        }
+    }
+    return idioms;
 }
 
 }  // namespace talmo::natives::bvek

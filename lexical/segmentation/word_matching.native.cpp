@@ -17,6 +17,9 @@ namespace talmo::natives::bvek {
 bool eqq_word_quick(Machine& m, Value* args, std::uint32_t given);
 bool assert_word_quick(Machine& m, Value* args, std::uint32_t given);
 bool change_num_quick(Machine& m, Value* args, std::uint32_t given);
+// The first of the idioms that does not fail at its first character against the keys, each
+// failure counted as eqq_word_quick counts it (engine/machine/front_keys.cpp).
+Value first_idiom_past_first_key(Machine& m, Value keys, Value idioms);
 
 namespace {
 
@@ -48,7 +51,10 @@ Match first_match(Machine& m, Value keys, Value& idioms, Value (&match)[6]) {
         unsettled.next = heap.argument(from, 1);
         return Match::unsettled;
     }
-    for (; heap.alternative(idioms) == alt_cons; idioms = heap.argument(idioms, 1)) {
+    for (;; idioms = heap.argument(idioms, 1)) {
+        // Most idioms fail at their first character, which is told without a call for each.
+        idioms = first_idiom_past_first_key(m, keys, idioms);
+        if (heap.alternative(idioms) != alt_cons) break;
         match[0] = 1;
         match[1] = keys;
         match[2] = heap.argument(heap.argument(idioms, 0), 0);
