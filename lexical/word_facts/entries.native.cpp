@@ -32,25 +32,21 @@ namespace {
 
 // The field at the front of the text: its tokens up to the first "," joined without the blanks
 // between them. Rest is what follows the ","; with no "," the whole text is the field and the rest
-// is empty.
+// is empty. No token holds a blank, a line byte or a ",", and every byte between them is a blank
+// or a line byte: the field is the bytes before the first "," but those. Most fields hold none,
+// and are taken as they lie.
 Value read_field(Machine& m, Value text, Value& rest) {
+    const char* whole = m.heap().text(text);
+    auto is_space = [](unsigned char byte) { return text::is_blank(byte) || text::is_line(byte); };
+    std::size_t end = 0;
+    bool spaced = false;
+    for (; whole[end] != '\0' && whole[end] != ','; ++end)
+        spaced |= is_space(static_cast<unsigned char>(whole[end]));
+    rest = whole[end] == ',' ? text + static_cast<Value>(end) + 1 : empty_text_value;
+    if (!spaced) return text_value(m, std::string_view(whole, end));
     std::string field;
-    for (;;) {
-        // Each token is read without measuring the rest of the text.
-        const char* whole = m.heap().text(text);
-        const std::optional<text::Token> token = text::first_token(whole);
-        if (!token) {
-            rest = empty_text_value;
-            break;
-        }
-        const std::string_view part(whole + token->start, token->length);
-        const Value after = text + static_cast<Value>(token->end());
-        if (part == ",") {
-            rest = after;
-            break;
-        }
-        field += part;
-        text = after;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (!is_space(static_cast<unsigned char>(whole[i]))) field += whole[i];
     }
     return text_value(m, field);
 }
@@ -71,6 +67,13 @@ bool get_context(Machine& m, Value* args, std::uint32_t) {
     Value text = args[0];
     Value* tail = &args[1];
     for (;;) {
+        // A group begins with a "(" token, which is the first byte past the blanks and line
+        // bytes: most contexts have none, and are not measured for it.
+        const char* front = heap.text(text);
+        while (text::is_blank(static_cast<unsigned char>(*front)) ||
+               text::is_line(static_cast<unsigned char>(*front)))
+            ++front;
+        if (*front != '(') break;
         const std::string_view view = heap.text_view(text);
         const std::optional<text::Token> token = text::first_token(view);
         if (!token || token->in(view) != "(") break;

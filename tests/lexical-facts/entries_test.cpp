@@ -94,6 +94,11 @@ TEST_F(EntriesTest, AFieldIsReadTheSameInCpp) {
         " x\ty\n,z",
         "人H,x",
         "3.5kg, x",
+        // Numbers end at a comma or a blank like any other token; 0x1A is a line byte.
+        "1e,x",
+        "0x1F ,y",
+        "-2.5e-3,z",
+        "a\x1a b,c",
         "a,,b",
         "(ab",
         "ab c",
