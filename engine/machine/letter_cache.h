@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -83,12 +84,14 @@ public:
     };
 
     // What is kept of a word for one reading: the letters of each of its lookups, with the stamp
-    // of the last change of the lookup's kind when they were read.
-    class Entry {
+    // of the last change of the lookup's kind when they were read. What the usual test reads, the
+    // word's first chunk and the first lookup's letters and stamp, fills the entry's first line of
+    // the cache; the rest lies in the lines after it.
+    class alignas(64) Entry {
     public:
         // The letters of lookup `at`, if they were read when its kind had last changed at `changed`.
         const Letters* letters(std::uint32_t at, std::uint32_t changed) const {
-            return (known_ >> at & 1u) != 0 && changed_[at] == changed ? &letters_[at] : nullptr;
+            return (known_ >> at & 1u) != 0 && changed_at(at) == changed ? &letters_at(at) : nullptr;
         }
         // Whether letters of lookup `at` are kept, of whichever stamp.
         bool knows(std::uint32_t at) const { return (known_ >> at & 1u) != 0; }
@@ -98,36 +101,54 @@ public:
         // nothing that could alter them has changed since (word_changed, the last such change, is
         // not after S): then they hold as of `changed`, the kind's last change now, too.
         const Letters* letters_still(std::uint32_t at, std::uint32_t changed, std::uint32_t word_changed) {
-            if (!knows(at) || changed_[at] < word_changed) return nullptr;
-            changed_[at] = changed;
-            return &letters_[at];
+            if (!knows(at) || changed_at(at) < word_changed) return nullptr;
+            changed_at(at) = changed;
+            return &letters_at(at);
         }
         void keep(std::uint32_t at, std::uint32_t changed, const Letters& letters) {
             known_ |= 1u << at;
-            changed_[at] = changed;
-            letters_[at] = letters;
+            changed_at(at) = changed;
+            letters_at(at) = letters;
         }
 
         std::uint32_t reading() const { return reading_; }
 
     private:
         friend class LetterCache;
+        const Letters& letters_at(std::uint32_t at) const {
+            return at == 0 ? first_letters_ : later_letters_[at - 1];
+        }
+        Letters& letters_at(std::uint32_t at) { return at == 0 ? first_letters_ : later_letters_[at - 1]; }
+        std::uint32_t changed_at(std::uint32_t at) const {
+            return at == 0 ? first_changed_ : later_changed_[at - 1];
+        }
+        std::uint32_t& changed_at(std::uint32_t at) {
+            return at == 0 ? first_changed_ : later_changed_[at - 1];
+        }
+
+        Letters first_letters_{};
         std::uint32_t generation_ = 0;
         std::uint32_t reading_ = 0;
         std::uint32_t length_ = 0;
         std::uint32_t known_ = 0;  // a bit for each lookup whose letters are kept
         std::uint32_t end_mask_ = 0;
         std::uint32_t end_ = 0;
+        std::uint32_t first_changed_ = 0;
+        // The first chunk closes the first line.
         std::array<std::uint32_t, max_chunks> chunks_{};
-        std::array<std::uint32_t, max_lookups> changed_{};
-        std::array<Letters, max_lookups> letters_{};
+        std::array<std::uint32_t, max_lookups - 1> later_changed_{};
+        std::array<Letters, max_lookups - 1> later_letters_{};
     };
+    static_assert(offsetof(Entry, chunks_) + sizeof(std::uint32_t) == 64 && sizeof(Entry) == 192);
 
     // The entries begin as all zero bytes, which is how an entry that keeps nothing reads, so that
     // they are had zeroed from the system: the pages of those no word reaches are never touched.
-    LetterCache() : entries_(static_cast<Entry*>(std::calloc(slots, sizeof(Entry)))) {
+    // They begin at a line of the cache, which the zeroed memory is had a line longer for.
+    LetterCache() : memory_(std::calloc(slots * sizeof(Entry) + alignof(Entry), 1)) {
         static_assert(std::is_trivially_copyable_v<Entry> && std::is_trivially_destructible_v<Entry>);
-        if (entries_ == nullptr) throw std::bad_alloc();
+        if (memory_ == nullptr) throw std::bad_alloc();
+        const auto at = reinterpret_cast<std::uintptr_t>(memory_.get());
+        entries_ = reinterpret_cast<Entry*>((at + alignof(Entry) - 1) & ~std::uintptr_t{alignof(Entry) - 1});
     }
 
     // The entry of the word for the reading, made empty if the word was not kept for it (nothing
@@ -213,9 +234,10 @@ private:
     }
 
     struct Free {
-        void operator()(Entry* entries) const { std::free(entries); }
+        void operator()(void* memory) const { std::free(memory); }
     };
-    std::unique_ptr<Entry[], Free> entries_;
+    std::unique_ptr<void, Free> memory_;
+    Entry* entries_ = nullptr;
     std::unique_ptr<Recent[]> recent_ = std::make_unique<Recent[]>(recent_slots);
     std::uint32_t generation_ = 1;
 };

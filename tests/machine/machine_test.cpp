@@ -278,6 +278,8 @@ TEST(LetterCacheStart, KnowsNothingUntilLettersAreKept) {
             LetterCache::Entry* entry = cache.entry(reading, LetterCache::Word(text.data()));
             ASSERT_NE(entry, nullptr) << i;
             ASSERT_FALSE(entry->knows_any()) << i << " " << reading;
+            // The usual test reads one line of the cache from an entry's start.
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(entry) % 64, 0u) << i;
         }
     }
     const auto kept = padded(7), other = padded(8);
@@ -289,6 +291,23 @@ TEST(LetterCacheStart, KnowsNothingUntilLettersAreKept) {
     EXPECT_TRUE(found->has('b'));
     EXPECT_FALSE(cache.entry(1, LetterCache::Word(other.data()))->knows_any());
     EXPECT_FALSE(cache.entry(2, LetterCache::Word(kept.data()))->knows_any());
+
+    // Each lookup keeps its own letters and stamp, the first and the later ones alike.
+    LetterCache::Entry& entry = *cache.entry(1, LetterCache::Word(kept.data()));
+    LetterCache::Letters later;
+    later.add("xyz");
+    entry.keep(2, 9, later);
+    ASSERT_NE(entry.letters(2, 9), nullptr);
+    EXPECT_TRUE(entry.letters(2, 9)->has('y'));
+    EXPECT_FALSE(entry.letters(2, 9)->has('b'));
+    EXPECT_EQ(entry.letters(2, 5), nullptr);
+    EXPECT_EQ(entry.letters(1, 9), nullptr);
+    ASSERT_NE(entry.letters(0, 5), nullptr);
+    EXPECT_FALSE(entry.letters(0, 5)->has('y'));
+    EXPECT_EQ(entry.letters_still(2, 11, 10), nullptr);
+    ASSERT_NE(entry.letters_still(2, 11, 9), nullptr);
+    EXPECT_NE(entry.letters(2, 11), nullptr);
+    EXPECT_NE(entry.letters(0, 5), nullptr);
 }
 
 // Each rule is known by its own name, whole, and by the file and line it is written at, also
