@@ -307,6 +307,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         }
     }
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
+    constant_texts_ = std::make_unique<ConstantText[]>(std::size_t{1} << constant_text_bits);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);
     if (Trace::enabled) trace_ = std::make_unique<Trace>(program);
@@ -962,6 +963,16 @@ void Machine::double_buckets(std::uint32_t call) {
         return value;
     }
     if (kind == talmo::Kind::text) {
+        const bool constant = is_constant_handle(value);
+        if (constant) {
+            const ConstantText& kept = constant_texts_[constant_text_slot(value)];
+            if (kept.handle == value) {
+                std::memcpy(pending_keys_.grow_within(kept.word_count, constant_text_words),
+                            kept.form,
+                            sizeof kept.form);
+                return kept.hash;
+            }
+        }
         // The length, then the bytes a word at a time, the last one padded with zeros, as
         // StoredTerm::append writes a text: read, copied and hashed in one pass up to the word
         // that holds its NUL, the length written last.
@@ -987,7 +998,11 @@ void Machine::double_buckets(std::uint32_t call) {
             length += 4;
         }
         pending_keys_.data()[at] = length;
-        if (!is_constant_handle(value)) end = std::max(end, value + length + 1);
+        if (constant) {
+            keep_constant_text(value, at, with_part(hash, length));
+        } else {
+            end = std::max(end, value + length + 1);
+        }
         return with_part(hash, length);
     }
     if (kind == talmo::Kind::compound) {
@@ -1006,6 +1021,16 @@ void Machine::double_buckets(std::uint32_t call) {
         }
     }
     return append_new_key_part(type, value, end, lookups);
+}
+
+// Keeps the stored form of the constant text just written to pending_keys_ from `at` on, and its
+// hash, where the form fits in an entry.
+void Machine::keep_constant_text(Value text, std::size_t at, std::uint64_t hash) {
+    const std::size_t count = pending_keys_.size() - at;
+    if (count > constant_text_words) return;
+    ConstantText& kept = constant_texts_[constant_text_slot(text)];
+    kept = {text, static_cast<std::uint32_t>(count), hash, {}};
+    std::copy_n(pending_keys_.data() + at, count, kept.form);
 }
 
 // As append_key_part, for a real number or a term not kept in key_parts_: stores its form, and

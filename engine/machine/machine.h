@@ -625,6 +625,14 @@ private:
             size_ += n;
             return added;
         }
+        // As grow, with room for `room` words (no fewer than n) to be written through the pointer,
+        // those past the n added left past the end.
+        [[gnu::always_inline]] std::uint32_t* grow_within(std::size_t n, std::size_t room) {
+            if (capacity_ - size_ < room) make_room(room);
+            std::uint32_t* added = words_.get() + size_;
+            size_ += n;
+            return added;
+        }
         // Drops the words from n on.
         void resize(std::size_t n) { size_ = std::min(size_, n); }
         void clear() { size_ = 0; }
@@ -701,6 +709,24 @@ private:
     static constexpr std::uint32_t key_part_slots = 512;
     static constexpr std::size_t max_key_part_words = 1u << 18;
     std::unique_ptr<KeyPart[]> key_parts_;
+    // The stored forms of short texts among the constants, by handle: such a text never changes
+    // while the machine lives, and most words handed to remembered relations come from the
+    // dictionary, whose entries are constants. The form (the length, then the bytes a word at a
+    // time) lies in the entry, in one line of the cache with the handle, and is copied whole.
+    static constexpr std::uint32_t constant_text_words = 4;
+    struct alignas(32) ConstantText {
+        Value handle = 0;  // 0 for none: a constant's handle has its constant bit
+        std::uint32_t word_count = 0;
+        std::uint64_t hash = 0;  // of the stored form
+        std::uint32_t form[constant_text_words] = {};
+    };
+    static_assert(sizeof(ConstantText) == 32);
+    static constexpr std::uint32_t constant_text_bits = 8;
+    std::unique_ptr<ConstantText[]> constant_texts_;
+    [[gnu::noinline]] void keep_constant_text(Value text, std::size_t at, std::uint64_t hash);
+    static std::uint32_t constant_text_slot(Value text) {
+        return (text * 0x9E3779B1u) >> (32 - constant_text_bits);
+    }
     std::vector<std::uint32_t> key_part_words_;
     std::uint32_t key_generation_ = 1;
     // For the epochs that have ended, as steps that rise in both: from `epoch` back to the step

@@ -1325,6 +1325,17 @@ TEST_F(MachineTest, ACallKnownUnderTheSameHandlesIsKnownOnlyWhileTheyNameWhatThe
     }
 }
 
+TEST_F(MachineTest, ALiteralWordAndTheSameWordBuiltHaveOneKey) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // Of one, two and four bytes, of twelve, whose key is kept whole, and of thirteen, whose is not.
+    for (int number = 0; number <= 4; ++number) {
+        const std::uint64_t skipped = machine.skipped_calls();
+        std::vector<Value> args = {static_cast<Value>(number)};
+        EXPECT_TRUE(run("literal_then_joined_word", args)) << number;
+        EXPECT_EQ(machine.skipped_calls(), skipped + 1) << number;
+    }
+}
+
 TEST_F(MachineTest, AKnownCallStaysKnownPastChangesToKindsItDidNotRead) {
     std::uint64_t skipped = machine.skipped_calls();
     std::vector<Value> args = {big5("墨")};

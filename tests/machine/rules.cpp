@@ -162,6 +162,11 @@ inline constexpr Relation<In<Text>, Out<Text>> placed_joins{"placed_joins"};
 inline constexpr Relation<In<Text>, Out<Strlist>> placed_join_answers{"placed_join_answers"};
 inline constexpr Relation<In<Text>> picky{"picky"};
 inline constexpr Relation<In<Text>> picky_twice{"picky_twice"};
+/// As picky, apart from it.
+inline constexpr Relation<In<Text>> picky_too{"picky_too"};
+/// (Case): picky_too and picky of a literal word, then picky of the same word joined from two
+/// literals, which the memory of calls finds by its content.
+inline constexpr Relation<In<Int>> literal_then_joined_word{"literal_then_joined_word"};
 inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
 inline constexpr Relation<In<Strlist>> picky_list_twice{"picky_list_twice"};
 inline constexpr Relation<In<Text>, In<Strlist>, In<Int>> picky_first{"picky_first"};
@@ -1077,6 +1082,38 @@ void failing_calls() {
         for (int i = 1; i <= 16; ++i) {
             std::string english = "e" + std::to_string(i);
             rules.rule("a noun of one meaning") = {is_noun(Word, E), E == Term<Text>(english.c_str())};
+        }
+    }
+    {
+        Rules<picky_too> rules;
+        auto [Word] = rules.arguments();
+        TextVar E;
+        for (int i = 1; i <= 16; ++i) {
+            std::string english = "e" + std::to_string(i);
+            rules.rule("a noun of one meaning") = {is_noun(Word, E), E == Term<Text>(english.c_str())};
+        }
+    }
+    {
+        // Words of 0 to 13 bytes: a literal's key is written from the word itself at its first
+        // call, and from what was kept of it at the second; the joined word's from its bytes.
+        Rules<literal_then_joined_word> rules;
+        auto [Case] = rules.arguments();
+        TextVar Joined;
+        const std::tuple<int, const char*, const char*, const char*> cases[] = {
+            {0, "", "", ""},
+            {1, "紙", "", "紙"},
+            {2, "紙筆", "紙", "筆"},
+            {3, "紙筆墨硯紙筆", "紙筆墨", "硯紙筆"},
+            {4, "紙筆墨硯紙筆a", "紙筆墨", "硯紙筆a"},
+        };
+        for (auto [number, word, front, back] : cases) {
+            rules.rule("the word, then the same word joined") = {
+                Case == number,
+                !picky_too(Term<Text>(word)),
+                !picky(Term<Text>(word)),
+                text_join(Term<Text>(front), Term<Text>(back), Joined),
+                !picky(Joined),
+            };
         }
     }
     {
