@@ -713,14 +713,14 @@ private:
     // while the machine lives, and most words handed to remembered relations come from the
     // dictionary, whose entries are constants. The form (the length, then the bytes a word at a
     // time) lies in the entry, in one line of the cache with the handle, and is copied whole.
-    static constexpr std::uint32_t constant_text_words = 4;
-    struct alignas(32) ConstantText {
+    static constexpr std::uint32_t constant_text_words = 12;
+    struct alignas(64) ConstantText {
         Value handle = 0;  // 0 for none: a constant's handle has its constant bit
         std::uint32_t word_count = 0;
         std::uint64_t hash = 0;  // of the stored form
         std::uint32_t form[constant_text_words] = {};
     };
-    static_assert(sizeof(ConstantText) == 32);
+    static_assert(sizeof(ConstantText) == 64);
     static constexpr std::uint32_t constant_text_bits = 8;
     std::unique_ptr<ConstantText[]> constant_texts_;
     [[gnu::noinline]] void keep_constant_text(Value text, std::size_t at, std::uint64_t hash);

@@ -1327,7 +1327,7 @@ TEST_F(MachineTest, ACallKnownUnderTheSameHandlesIsKnownOnlyWhileTheyNameWhatThe
 
 TEST_F(MachineTest, ALiteralWordAndTheSameWordBuiltHaveOneKey) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
-    // Of one, two and four bytes, of twelve, whose key is kept whole, and of thirteen, whose is not.
+    // Of none, two and four bytes, of 44, whose key is kept whole, and of 45, whose is not.
     for (int number = 0; number <= 4; ++number) {
         const std::uint64_t skipped = machine.skipped_calls();
         std::vector<Value> args = {static_cast<Value>(number)};

@@ -1094,7 +1094,7 @@ void failing_calls() {
         }
     }
     {
-        // Words of 0 to 13 bytes: a literal's key is written from the word itself at its first
+        // Words of 0 to 45 bytes: a literal's key is written from the word itself at its first
         // call, and from what was kept of it at the second; the joined word's from its bytes.
         Rules<literal_then_joined_word> rules;
         auto [Case] = rules.arguments();
@@ -1103,8 +1103,14 @@ void failing_calls() {
             {0, "", "", ""},
             {1, "紙", "", "紙"},
             {2, "紙筆", "紙", "筆"},
-            {3, "紙筆墨硯紙筆", "紙筆墨", "硯紙筆"},
-            {4, "紙筆墨硯紙筆a", "紙筆墨", "硯紙筆a"},
+            {3,
+             "紙筆墨硯紙筆墨硯紙筆墨硯紙筆墨硯紙筆墨硯紙筆",
+             "紙筆墨硯紙筆墨硯紙筆墨",
+             "硯紙筆墨硯紙筆墨硯紙筆"},
+            {4,
+             "紙筆墨硯紙筆墨硯紙筆墨硯紙筆墨硯紙筆墨硯紙筆a",
+             "紙筆墨硯紙筆墨硯紙筆墨",
+             "硯紙筆墨硯紙筆墨硯紙筆a"},
         };
         for (auto [number, word, front, back] : cases) {
             rules.rule("the word, then the same word joined") = {
