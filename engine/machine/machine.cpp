@@ -382,6 +382,13 @@ bool Machine::copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads
             }
             continue;
         }
+        // Two moves, as a head that gives two of its inputs as outputs has them.
+        if (code[pc] == op_move && code[pc + 3] == op_move) {
+            heads.insert(heads.end(),
+                         {head_op + op_moves, code[pc + 1], code[pc + 2], code[pc + 4], code[pc + 5]});
+            pc += 3;
+            continue;
+        }
         const std::uint32_t src = code[pc + 3];
         if (code[pc] != op_match || (src & literal_bit) != 0 || code[pc + 2] == 0 || code[pc + 2] > 2) {
             const std::size_t at = heads.size();
@@ -409,6 +416,12 @@ bool Machine::copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads
         } else {
             cells[0] = head_op + (cell.one ? op_match_cell_one : op_match_cell);
             pc = cell.last;
+            // A cell of another argument after this one, as a head that takes two lists apart has.
+            if (!cell.one && next.end != 0 && !next.one) {
+                cells[0] = head_op + op_match_cell_cell;
+                add_cell(cell.end, false, true);
+                pc = next.last;
+            }
         }
         heads.append(cells.data(), cells.data() + cell_words);
     }
@@ -1593,6 +1606,23 @@ template <std::uint32_t op>
         if (op == op_match_pair) f[code[pc + 5]] = w[2];
         pc += op == op_match_pair ? 6 : 5;
         return true;
+    } else if constexpr (op == op_match_pair_single || op == op_match_pair_single_text) {
+        const std::uint32_t* c = code + pc;
+        const Value* w = heap_.words(f[c[3]]);
+        if (w[0] != c[1]) return false;
+        f[c[4]] = w[1];
+        f[c[5]] = w[2];
+        // The second match's source is read from its slot once the first has written its parts.
+        const Value* v = heap_.words(f[c[9]]);
+        if (v[0] != c[7]) return false;
+        f[c[10]] = v[1];
+        if constexpr (op == op_match_pair_single_text) {
+            if (!equals_literal(value(c[12]), value(c[13]), c[14])) return false;
+            pc += 15;
+        } else {
+            pc += 11;
+        }
+        return true;
     } else if constexpr (op == op_match_cells || op == op_match_cell_ones) {
         // The second match's source is the first's second part, which its slot holds by then
         // (copy_head), so it is taken from the cell at hand.
@@ -1705,6 +1735,23 @@ template <std::uint32_t op>
         f[code[pc + 1]] = value(code[pc + 2]);
         pc += 3;
         return true;
+    } else if constexpr (op == op_match_cell_cell) {
+        const std::uint32_t* c = code + pc;
+        const Value* w = heap_.words(f[c[2]]);
+        if (w[0] != c[1]) return false;
+        f[c[3]] = w[1];
+        f[c[4]] = w[2];
+        const Value* v = heap_.words(f[c[6]]);
+        if (v[0] != c[5]) return false;
+        f[c[7]] = v[1];
+        f[c[8]] = v[2];
+        pc += 9;
+        return true;
+    } else if constexpr (op == op_moves) {
+        f[code[pc + 1]] = value(code[pc + 2]);
+        f[code[pc + 3]] = value(code[pc + 4]);
+        pc += 5;
+        return true;
     } else {
         static_assert(op == op_arith);
         auto arith = static_cast<notation::ArithOp>(code[pc + 1]);
@@ -1785,7 +1832,8 @@ template <std::uint32_t op>
 #define TALMO_EVERY_OP(label)                                                                               \
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label, label, label, label, label, label, label, label, label, label
+        label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
+        label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1983,7 +2031,12 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_head_end,
                                         &&at_op_head_end_mark,
                                         &&at_op_head_end_mark,
-                                        &&at_op_head_end};
+                                        &&at_op_head_end,
+                                        &&at_op_candidates_end,
+                                        &&at_op_candidates_end,
+                                        &&at_op_moves,
+                                        &&at_op_match_cell_cell,
+                                        &&at_op_candidates_end};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
@@ -1995,6 +2048,8 @@ bool Machine::select_rule(std::uint32_t at) {
         goto* table[code[pc]];
         TALMO_PURE_OPS(at_, table, code, pc, goto next_candidate);
         TALMO_JOINED_OPS(at_, table, code, pc, goto next_candidate);
+        TALMO_PURE_OP(at_, table, code, pc, op_moves, goto next_candidate);
+        TALMO_PURE_OP(at_, table, code, pc, op_match_cell_cell, goto next_candidate);
     at_op_head_lacking:
         if (lacks_word(code + pc)) continue;
         pc = static_cast<std::int32_t>(code[pc + 3]);
@@ -2592,6 +2647,11 @@ bool Machine::execute() {
                                         &&at_op_head_end,
                                         &&at_op_head_end,
                                         &&at_op_head_end,
+                                        &&at_op_match_pair_single,
+                                        &&at_op_not_general_marked,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_match_pair_single_text,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -2612,7 +2672,12 @@ bool Machine::execute() {
                                         &&head_op_head_end_testing,
                                         &&head_op_head_end_mark,
                                         &&head_op_head_end_mark_testing,
-                                        &&head_op_head_end_exit};
+                                        &&head_op_head_end_exit,
+                                        &&head_op_head_end,
+                                        &&head_op_head_end,
+                                        &&head_op_moves,
+                                        &&head_op_match_cell_cell,
+                                        &&head_op_head_end};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
     // The jumps go through a copy of the table's address that g++ cannot work out again, so that
     // it stays in a register: left as a constant, it is taken afresh, an instruction more, at the
@@ -2822,6 +2887,8 @@ head_op_candidates_end:
     goto failure;
     TALMO_PURE_OPS(head_, dispatch, code, pc, TALMO_NEXT_CANDIDATE);
     TALMO_JOINED_OPS(head_, dispatch, code, pc, TALMO_NEXT_CANDIDATE);
+    TALMO_PURE_OP(head_, dispatch, code, pc, op_moves, TALMO_NEXT_CANDIDATE);
+    TALMO_PURE_OP(head_, dispatch, code, pc, op_match_cell_cell, TALMO_NEXT_CANDIDATE);
     // A body that begins with a test in C++ runs it here, before a retry point is left or moved
     // on: a failed test passes on to the next candidate as a failed head does, with working
     // memory as it was, where coming back to the retry point would have given the same state.
@@ -2883,7 +2950,9 @@ head_op_candidates_end:
 #undef TALMO_ENTER_TESTED
 #undef TALMO_HEAD_END_TESTING
 head_op_head_lacking:
-    if (lacks_word(code + pc)) goto next_candidate;
+    // Nearly every such rule is passed over here, often for the next candidate's test of the same
+    // kind: this jump of its own learns where they lead.
+    if (lacks_word(code + pc)) TALMO_NEXT_CANDIDATE;
     pc = static_cast<std::int32_t>(code[pc + 3]);
     goto* dispatch[code[pc]];
 head_op_head_end_reading:
@@ -2917,14 +2986,27 @@ at_op_head_end:
     TALMO_PURE_OPS(at_, dispatch, code, pc, goto failure);
     TALMO_PURE_OP(at_, dispatch, code, pc, op_match_pair, goto failure);
     TALMO_PURE_OP(at_, dispatch, code, pc, op_match_single, goto failure);
+    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_pair_single, goto failure);
+    TALMO_PURE_OP(at_, dispatch, code, pc, op_match_pair_single_text, goto failure);
 at_op_match_first : {
     // A match in a body, the first time it runs: of two parts or one from a slot, with none thrown
-    // away, it runs from now on as an instruction of that shape, which knows it.
-    const std::uint32_t arity = code[pc + 2];
+    // away, it runs from now on as an instruction of that shape, which knows it, and a match of two
+    // parts that such a match of one follows (a list whose first element is matched again, as
+    // [single(W) | Rest]) runs as one instruction with it. Nothing leads into the second match but
+    // the first: execution comes back into a body only after a call, a read, a walk or a negation.
+    const std::uint32_t* original = program_.code;
+    auto simple = [&](CodePlace at, std::uint32_t arity) {
+        return original[at] == op_match && original[at + 2] == arity &&
+               (original[at + 3] & literal_bit) == 0 && original[at + 4] != discard &&
+               (arity == 1 || original[at + 5] != discard);
+    };
     std::uint32_t form = op_match_general;
-    if ((code[pc + 3] & literal_bit) == 0 && (arity == 1 || arity == 2) && code[pc + 4] != discard &&
-        (arity == 1 || code[pc + 5] != discard))
-        form = arity == 2 ? op_match_pair : op_match_single;
+    if (simple(pc, 2))
+        form = !simple(pc + 6, 1)                        ? op_match_pair
+               : original[pc + 11] == op_eq_text_literal ? op_match_pair_single_text
+                                                         : op_match_pair_single;
+    else if (simple(pc, 1))
+        form = op_match_single;
     code_[pc] = form;
     goto* dispatch[form];
 }
@@ -3136,6 +3218,8 @@ at_op_not_begin : {
             if (place_native_call(read, true)) form = op_not_native;
         }
     }
+    // The mark that begins the inner goal is made with the point to resume at, in one step.
+    if (form == op_not_general && original[pc + 3] == op_mark) form = op_not_general_marked;
     code_[pc] = form;
     goto* dispatch[form];
 }
@@ -3172,6 +3256,12 @@ at_op_not_general:
     f[code[pc + 1]] = cp_top_;
     push({resume, fp_, static_cast<std::uint32_t>(pc + code[pc + 2]), memory_.top(), frame_top_, 0, 0, 0});
     pc += 3;
+    goto* dispatch[code[pc]];
+at_op_not_general_marked:
+    f[code[pc + 1]] = cp_top_;
+    push({resume, fp_, static_cast<std::uint32_t>(pc + code[pc + 2]), memory_.top(), frame_top_, 0, 0, 0});
+    f[code[pc + 4]] = cp_top_;
+    pc += 5;
     goto* dispatch[code[pc]];
 at_op_not_end:
     cut(f[code[pc + 1]]);

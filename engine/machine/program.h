@@ -123,6 +123,18 @@ enum Op : std::uint32_t {
     op_head_end_mark_testing,
     // In the machine's copy of the heads: a HEAD_END whose body is its exit alone.
     op_head_end_exit,
+    // In the bodies, over an op_match of two parts from a slot, none thrown away, that a match of
+    // one part from a slot follows, none thrown away: both, one after the other.
+    op_match_pair_single,  // as op_match, then the match that follows
+    // Over an op_not_begin of any other form whose inner goal begins with its mark: both.
+    op_not_general_marked,  // as op_not_begin, then the mark
+    // In the machine's copy of the heads, in place of two moves one after the other.
+    op_moves,  // dst(S), src(V), dst(S), src(V)
+    // And in place of two matches of two parts from slots, of which neither takes the other's parts.
+    op_match_cell_cell,  // alt, src(S), first(S), second(S), then as many again
+    // In the bodies, over an op_match_pair_single that a test of a literal text follows (a list
+    // that begins with a given word, [single("在") | Rest]): all three.
+    op_match_pair_single_text,  // as op_match_pair_single, then the op_eq_text_literal
     op_count
 };
 

@@ -2008,6 +2008,8 @@ TEST_F(MachineTest, AListIsTakenApartInARuleBodyAsInItsHead) {
         const char* rule;
         const char* second;
     } cases[] = {
+        {word_list(*this, {"一", "在", "三"}), "at", "在"},
+        {word_list(*this, {"一", "在"}), "last", "在"},
         {word_list(*this, {"一", "二", "三"}), "more", "二"},
         {word_list(*this, {"一", "二"}), "last", "二"},
         {word_list(*this, {"一"}), "fewer", ""},
@@ -2030,6 +2032,29 @@ TEST_F(MachineTest, AListIsTakenApartInARuleBodyAsInItsHead) {
         std::vector<Value> args{words, 0, 0};
         ASSERT_TRUE(run("second_word", args));
         EXPECT_EQ(heap.text(args[1]), std::string("stretch"));
+    }
+}
+
+TEST_F(MachineTest, TwoListsAreTakenApartInOneHead) {
+    auto texts = [&](std::vector<const char*> words) {
+        std::vector<Value> values;
+        for (const char* word : words) values.push_back(big5(word));
+        return build_list(memory, values);
+    };
+    struct Case {
+        std::vector<const char*> firsts, seconds;
+        const char* found;
+    } cases[] = {
+        {{"書", "在"}, {"書"}, "same"},
+        {{"書"}, {"在", "家"}, "在"},
+        {{"書", "在"}, {}, "書"},
+        {{}, {"在"}, "none"},
+        {{}, {}, "none"},
+    };
+    for (const Case& c : cases) {
+        std::vector<Value> args{texts(c.firsts), texts(c.seconds), 0};
+        ASSERT_TRUE(run("front_of_either", args)) << c.found;
+        EXPECT_EQ(heap.text(args[2]), codepage::utf8_to_big5(c.found).bytes) << c.found;
     }
 }
 

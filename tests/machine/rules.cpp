@@ -48,6 +48,8 @@ inline constexpr Relation<In<Synt>, Out<Text>> subject_head{"subject_head"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>> word_shape{"word_shape"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>, Out<Text>> two_words{"two_words"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Text>> second_word{"second_word"};
+/// (Firsts, Seconds, Found): a text from the front of one list or the other, or "none".
+inline constexpr Relation<In<Strlist>, In<Strlist>, Out<Text>> front_of_either{"front_of_either"};
 inline constexpr Relation<Out<Strlist>> add_inside_negation{"add_inside_negation"};
 inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
 inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
@@ -686,6 +688,13 @@ void heads() {
         auto [Words, Rule, Second] = rules.arguments();
         Var<Senlist> Rest, More;
         Var<Sen> Item;
+        // The cell, the word in it and a test of the word run as one step from the second run on.
+        rules.rule("the word 在 second") = {first_word(Words, _, Rest),
+                                            Rest == cons(Item, More),
+                                            Item == single(Second),
+                                            Second == "在",
+                                            More == cons<Senlist>(_, _),
+                                            Rule == "at"};
         rules.rule("a second word, then more") = {first_word(Words, _, Rest),
                                                   Rest == cons(Item, More),
                                                   Item == single(Second),
@@ -699,6 +708,18 @@ void heads() {
         rules.rule("a stretch second") = {
             first_word(Words, _, Rest), Rest == cons(multi(_), _), Rule == "stretch", Second == ""};
         rules.rule("fewer") = {Rule == "fewer", Second == ""};
+    }
+    {
+        // Two lists taken apart in one head: each rule fails at another step of it, or after it.
+        Rules<front_of_either> rules;
+        auto [Firsts, Seconds, Found] = rules.arguments();
+        TextVar First, Second;
+        rules.rule("the same front") = {
+            Firsts == cons(First, _), Seconds == cons(Second, _), First == Second, Found == "same"};
+        rules.rule("the second list's front") = {
+            Firsts == cons<Strlist>(_, _), Seconds == cons(Second, _), Found == Second};
+        rules.rule("the first list's front") = {Firsts == cons(First, _), Found == First};
+        rules.rule("no front") = {Found == "none"};
     }
     {
         Rules<subject_head> rules;
