@@ -99,7 +99,9 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
-    call_info_.resize(program.relation_count);
+    // Kept here while the heads are laid out, which the index then files, and then written into
+    // the room that the index keeps for them.
+    std::vector<CallInfo> infos(program.relation_count);
     lookups_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
@@ -107,20 +109,20 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             std::copy(relation.types, relation.types + relation.arity, lookups_[r].types.begin());
         std::uint32_t produced = ~relation.given_mask;
         if (relation.arity < 32) produced &= (1u << relation.arity) - 1u;
-        call_info_[r] = {relation.given_mask,
-                         produced,
-                         relation.frame_slots,
-                         static_cast<std::uint16_t>(relation.arity),
-                         relation.quick >= 0 && relation.arity <= native_call_arguments,
-                         !reference_build && worth_remembering(program, relation),
-                         relation.native >= 0  ? program.natives[relation.native]
-                         : relation.quick >= 0 ? program.natives[relation.quick]
-                                               : nullptr};
+        infos[r] = {relation.given_mask,
+                    produced,
+                    relation.frame_slots,
+                    static_cast<std::uint16_t>(relation.arity),
+                    relation.quick >= 0 && relation.arity <= native_call_arguments,
+                    !reference_build && worth_remembering(program, relation),
+                    relation.native >= 0  ? program.natives[relation.native]
+                    : relation.quick >= 0 ? program.natives[relation.quick]
+                                          : nullptr};
         for (std::uint32_t mask = produced; mask != 0; mask &= mask - 1) {
             const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
             const talmo::Kind kind = type_info(relation.types[i]).kind;
             if (kind == talmo::Kind::integer || kind == talmo::Kind::character)
-                call_info_[r].scalar_mask |= 1u << i;
+                infos[r].scalar_mask |= 1u << i;
         }
     }
     starts_.resize(program.rule_count);
@@ -182,7 +184,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         starts_[r].head = base + static_cast<std::uint32_t>(out.size());
         // A part that a match throws away goes to a slot past the relation's own, which nothing
         // reads: a match then writes every part it takes without asking.
-        CallInfo& relation = call_info_[program.rules[r].relation];
+        CallInfo& relation = infos[program.rules[r].relation];
         const std::uint32_t spare = program.relations[program.rules[r].relation].frame_slots;
         if (copy_head(pc, spare, out)) relation.frame_slots = spare + 1;
         starts_[r].body = ++pc;
@@ -288,6 +290,9 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     for (const auto& [r, at] : tests) filed[r] = at - before_code;
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(filed));
     lists_ = index_->lists();
+    for (std::uint32_t r = 0; r < program.relation_count; ++r)
+        ::new (index_->held_room() + r * RuleIndex::line_bytes) CallInfo(infos[r]);
+    call_info_ = CallInfos(index_->held_room());
     collection_.reserve(4096);
     // Room at once for the entries of the calls sorted as they are first made, which would else
     // be moved ten times over as they grow: a few hundred sentences fill less than half of it.
@@ -295,7 +300,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     native_calls_.reserve(program.code_words / 4);
     relation_calls_.reserve(program.code_words / 8);
     std::uint32_t widest = 0;
-    for (const CallInfo& relation : call_info_) widest = std::max(widest, relation.frame_slots);
+    for (const CallInfo& relation : infos) widest = std::max(widest, relation.frame_slots);
     frames_fit_below_ = widest < frame_capacity - frame_header ? frame_capacity - frame_header - widest : 0;
     for (std::uint32_t t = 0; t < type_count; ++t) {
         const TypeInfo& info = type_info(static_cast<TypeId>(t));

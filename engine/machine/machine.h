@@ -14,6 +14,7 @@
 #include <new>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "engine/machine/constant_memberships.h"
@@ -577,9 +578,10 @@ private:
     [[gnu::noinline]] void note_reads_by_word(const RememberedCall& call);
     std::int32_t give_remembered(std::uint32_t at);
     // By relation, what a call and its exit read of it, together in 32 bytes (24 with 4-byte
-    // pointers): one load where the relation's own record, its index entry and the flags kept
-    // apart would take several. Aligned to its size, so that no record lies across two lines of
-    // the cache: there are more records than the first-level cache holds.
+    // pointers): one load where the relation's own record and the flags kept apart would take
+    // several. Each lies in the room that the rule index keeps for it in the line of the
+    // relation's own entry (RuleIndex::held_room), so that a call of an indexed relation, which
+    // reads both, finds them in one line of the cache.
     struct alignas(32) CallInfo {
         std::uint32_t given_mask;
         std::uint32_t produced_mask;  // the arguments not given
@@ -595,22 +597,23 @@ private:
         // The produced arguments that are numbers or characters: an answer holds them as they are.
         std::uint32_t scalar_mask = 0;
     };
-    static_assert(64 % sizeof(CallInfo) == 0);
+    static_assert(sizeof(CallInfo) <= RuleIndex::held_bytes &&
+                  RuleIndex::held_bytes % alignof(CallInfo) == 0 &&
+                  std::is_trivially_destructible_v<CallInfo>);
     static constexpr std::uint32_t indexed_relation = RuleIndex::end_of_list - 1;
-    // Room that begins where a line of the cache does, so that no CallInfo lies across two: a
-    // call reads its relation's in two places.
-    template <typename T>
-    struct LineAligned {
-        using value_type = T;
-        static constexpr std::align_val_t line{64};
-        LineAligned() = default;
-        template <typename U>
-        LineAligned(const LineAligned<U>&) noexcept {}
-        T* allocate(std::size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), line)); }
-        void deallocate(T* at, std::size_t) noexcept { ::operator delete(at, line); }
-        friend bool operator==(const LineAligned&, const LineAligned&) { return true; }
+    // The records by relation, where the index holds them.
+    class CallInfos {
+    public:
+        CallInfos() = default;
+        explicit CallInfos(unsigned char* room) : room_(room) {}
+        CallInfo& operator[](std::size_t relation) const {
+            return *std::launder(reinterpret_cast<CallInfo*>(room_ + relation * RuleIndex::line_bytes));
+        }
+
+    private:
+        unsigned char* room_ = nullptr;
     };
-    std::vector<CallInfo, LineAligned<CallInfo>> call_info_;
+    CallInfos call_info_;
     // Words that grow by a known number at a time without being cleared first, so that writing a
     // key or copying one is a few stores: the caller writes every word it adds. Only ever cut back.
     class KeyWords {

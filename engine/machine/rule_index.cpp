@@ -36,7 +36,7 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled,
                      std::vector<std::uint32_t> filed_as)
     : program_(program),
       heap_(heap),
-      entries_(program.relation_count),
+      lines_(program.relation_count),
       is_membership_(program.relation_count),
       filed_as_(std::move(filed_as)) {
     // The lists grow over a long run to about twenty times the rules; room that is not written
@@ -53,11 +53,11 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled,
         is_membership_[r] = relation.native >= 0 && relation.arity == 2 &&
                             std::string_view(relation.name) == "in_list" &&
                             std::string_view(relation.module) == "global";
-        entries_[r].all = static_cast<std::uint32_t>(lists_.size());
+        lines_[r].entry.all = static_cast<std::uint32_t>(lists_.size());
         for (std::uint32_t i = 0; i < relation.rule_count; ++i)
             lists_.push_back(filed(relation.first_rule + i));
         lists_.push_back(end_of_list);
-        entries_[r].pending = enabled && relation.native < 0 && relation.rule_count >= min_rules;
+        lines_[r].entry.pending = enabled && relation.native < 0 && relation.rule_count >= min_rules;
     }
 }
 
@@ -653,7 +653,7 @@ void RuleIndex::index_relation(std::uint32_t r) {
                relation.first_rule,
                relation.arity,
                first.next_saving);
-    entries_[r].first = key;
+    lines_[r].entry.first = key;
 }
 
 std::vector<std::uint32_t> RuleIndex::plan(const Program& program) {
@@ -671,7 +671,7 @@ std::vector<std::uint32_t> RuleIndex::plan(const Program& program) {
 }
 
 void RuleIndex::make_all() {
-    ranges_.assign(range_words * entries_.size(), 0);
+    ranges_.assign(range_words * lines_.size(), 0);
     // What one key adds to the lists and the slots, ended here; the slots as the ones it fills.
     auto close = [&](std::uint32_t* range, std::uint32_t lists, std::uint32_t slots) {
         range[0] = lists;
@@ -686,9 +686,9 @@ void RuleIndex::make_all() {
         }
         range[3] = static_cast<std::uint32_t>(filled_.size() / 4);
     };
-    for (std::uint32_t r = 0; r < entries_.size(); ++r) {
-        if (!entries_[r].pending) continue;
-        entries_[r].pending = false;
+    for (std::uint32_t r = 0; r < lines_.size(); ++r) {
+        if (!lines_[r].entry.pending) continue;
+        lines_[r].entry.pending = false;
         const auto seconds = static_cast<std::uint32_t>(seconds_.size());
         auto lists = static_cast<std::uint32_t>(lists_.size());
         auto slots = static_cast<std::uint32_t>(slots_.size());
@@ -714,7 +714,7 @@ void RuleIndex::make_all() {
 // from, and the lists, which hold the rules by number. plan() adds the order of the rules' heads
 // (walk_order) after them.
 std::vector<std::uint32_t> RuleIndex::saved() const {
-    std::vector<std::uint32_t> words = {static_cast<std::uint32_t>(entries_.size()),
+    std::vector<std::uint32_t> words = {static_cast<std::uint32_t>(lines_.size()),
                                         static_cast<std::uint32_t>(seconds_.size()),
                                         static_cast<std::uint32_t>(slots_.size()),
                                         static_cast<std::uint32_t>(filled_.size() / 4),
@@ -732,9 +732,9 @@ std::vector<std::uint32_t> RuleIndex::saved() const {
                       key.next});
         words.insert(words.end(), range, range + range_words);
     };
-    for (std::size_t r = 0; r < entries_.size(); ++r) {
-        words.push_back(entries_[r].all);
-        put(entries_[r].first, &ranges_[range_words * r]);
+    for (std::size_t r = 0; r < lines_.size(); ++r) {
+        words.push_back(lines_[r].entry.all);
+        put(lines_[r].entry.first, &ranges_[range_words * r]);
     }
     for (std::size_t k = 0; k < seconds_.size(); ++k) put(seconds_[k], &further_ranges_[range_words * k]);
     words.insert(words.end(), filled_.begin(), filled_.end());
@@ -749,7 +749,7 @@ std::vector<std::uint32_t> RuleIndex::saved() const {
 // key (read_in): for a relation's first key at its first call, for a further one when a call
 // first reaches its group, as a machine would have sorted them.
 bool RuleIndex::load(std::span<const std::uint32_t> words) {
-    if (words.size() < header_words || words[0] != entries_.size()) return false;
+    if (words.size() < header_words || words[0] != lines_.size()) return false;
     const std::uint32_t seconds = words[1], slots = words[2], filled = words[3], alternatives = words[4],
                         kept = words[5], lists = words[6];
     // The order of the rules' heads may follow the tables.
@@ -771,7 +771,8 @@ bool RuleIndex::load(std::span<const std::uint32_t> words) {
         at += key_words + range_words;
         return key;
     };
-    for (Entry& entry : entries_) {
+    for (Line& line : lines_) {
+        Entry& entry = line.entry;
         entry.all = *at++;
         entry.first = get();
         entry.pending = !entry.first.made;

@@ -89,7 +89,7 @@ public:
     // the machine's loop, where the compiler can keep what it reads in registers, it takes well
     // under half the instructions.
     [[gnu::always_inline]] std::uint32_t candidates(std::uint32_t relation, const Value* args) {
-        Entry& entry = entries_[relation];
+        Entry& entry = lines_[relation].entry;
         if (entry.pending) [[unlikely]] {
             entry.pending = false;
             index_relation(relation);
@@ -113,12 +113,18 @@ public:
     // The candidates of a call of a relation whose every rule may match any call, read without
     // the call's arguments; end_of_list for a relation that is indexed or has yet to be.
     std::uint32_t unindexed(std::uint32_t relation) const {
-        const Entry& entry = entries_[relation];
+        const Entry& entry = lines_[relation].entry;
         return !entry.pending && entry.first.kind == KeyKind::none ? entry.all : end_of_list;
     }
 
     // The rules, as filed; each list of candidates ends with end_of_list.
     const std::uint32_t* lists() const { return lists_.data(); }
+
+    // Room of held_bytes, aligned to them, for the owner's record of each relation, in the line
+    // of the cache of the relation's entry: the record of a relation lies line_bytes times its
+    // number past the first, zeroed until the owner writes it.
+    static constexpr std::size_t held_bytes = 32, line_bytes = 64;
+    unsigned char* held_room() { return lines_.empty() ? nullptr : lines_.front().held; }
 
     // Every rule once, those of a relation together, in the order in which the lists of the
     // program's own index (Program::index, which plan() ends with it) are best walked: first the
@@ -301,6 +307,13 @@ private:
         bool pending = false;   // to be indexed at its first call
     };
     static_assert(sizeof(Entry) == 32);
+    // A relation's entry shares its line of the cache with the owner's record of the relation
+    // (held_room), which a call reads first: an indexed call then finds both in one line.
+    struct alignas(64) Line {
+        Entry entry;
+        alignas(32) unsigned char held[held_bytes];
+    };
+    static_assert(sizeof(Line) == line_bytes);
 
     // A word's group, which is made when a call first brings the word, is settled here, where a
     // word is found: a call of a word no rule names pays nothing for it.
@@ -476,7 +489,7 @@ private:
 
     const Program& program_;
     const Heap& heap_;
-    std::vector<Entry> entries_;
+    std::vector<Line> lines_;
     std::vector<Key> seconds_;
     std::vector<Waiting> waiting_;
     std::vector<Slot, Zeroed<Slot>> slots_;
