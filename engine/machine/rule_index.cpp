@@ -518,8 +518,23 @@ void RuleIndex::file_rules(Key& key, const Needs& needs, std::shared_ptr<const N
         group(needs, rules, key.kind, key.argument, grouping);
         grouping.sorted.first_rule = first_rule;
         const std::uint32_t unkeyed = tail_key(needs, grouping.sorted.unkeyed, taken, first_rule, arity);
-        fill_lazily(key, grouping, unkeyed);
-        if (unkeyed != end_of_list) key.next = tail_next;
+        // The groups of a shape way are few and all made at once: each is sorted by the tail's
+        // shape as well where that pays, as a call of one shape may bring a list of any length.
+        std::vector<std::uint32_t> shaped;
+        bool by_tail_too = unkeyed != end_of_list;
+        if (by_shape(key.kind)) {
+            std::vector<std::uint32_t> of_shape;
+            for (std::uint32_t g = 1; g <= grouping.values.size(); ++g) {
+                of_shape.clear();
+                merge(grouping.sorted.unkeyed, grouping.sorted.own_of(g), [&](std::uint32_t rule) {
+                    of_shape.push_back(rule);
+                });
+                shaped.push_back(tail_key(needs, of_shape, taken, first_rule, arity));
+                by_tail_too = by_tail_too || shaped.back() != end_of_list;
+            }
+        }
+        fill_lazily(key, grouping, unkeyed, shaped);
+        if (by_tail_too) key.next = tail_next;
         return;
     }
     Grouping grouping;
@@ -564,7 +579,8 @@ std::uint32_t RuleIndex::tail_key(const Needs& needs, std::span<const std::uint3
 // The groups of a word key are made as calls first bring their words, but for that of the rules
 // that require nothing, which nearly every call of a word no rule names needs. A call's shape is
 // nearly always one of a few, so the groups of a shape key are all made at once.
-void RuleIndex::fill_lazily(Key& key, Grouping& grouping, std::uint32_t unkeyed) {
+void RuleIndex::fill_lazily(Key& key, Grouping& grouping, std::uint32_t unkeyed,
+                            std::span<const std::uint32_t> shaped) {
     const Sorted& sorted = grouping.sorted;
     const bool by_alternative = by_shape(key.kind);
     const auto head = static_cast<std::uint32_t>(kept_words_.size());
@@ -585,7 +601,10 @@ void RuleIndex::fill_lazily(Key& key, Grouping& grouping, std::uint32_t unkeyed)
     }
     fill(key, grouping, [&](std::uint32_t g, bool in_slots) {
         if (g == 0 && unkeyed != end_of_list) return unkeyed;
-        if (!in_slots) return add_group(sorted.first_rule, sorted.unkeyed, sorted.own_of(g));
+        if (!in_slots) {
+            if (g != 0 && g <= shaped.size() && shaped[g - 1] != end_of_list) return shaped[g - 1];
+            return add_group(sorted.first_rule, sorted.unkeyed, sorted.own_of(g));
+        }
         return unmade + pairs + 2 * (g - 1);
     });
 }

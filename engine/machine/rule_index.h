@@ -177,9 +177,10 @@ private:
     static constexpr KeyKind part_kind(std::uint32_t part, KeyKind first = KeyKind::part1_alternative) {
         return static_cast<KeyKind>(static_cast<std::uint32_t>(first) + part);
     }
-    // A way that no further way follows may have its group of the rules that require nothing
-    // sorted once more, by the shape of a list's tail: its Key has tail_next for next, and that
-    // group's position, from by_tail on, names the Key of the tail in seconds_.
+    // A way that no further way follows may have its group of the rules that require nothing,
+    // and a shape way each of its groups, sorted once more, by the shape of a list's tail: its
+    // Key has tail_next for next, and such a group's position, from by_tail on, names the Key of
+    // the tail in seconds_.
     static constexpr std::uint32_t tail_next = 0xFFFFFFFEu;
     static constexpr std::uint32_t by_tail = 0x40000000u;
     static constexpr bool by_shape(KeyKind kind) {
@@ -473,7 +474,10 @@ private:
     std::uint32_t add_group(std::uint32_t first_rule, std::span<const std::uint32_t> unkeyed,
                             std::span<const std::uint32_t> own);
     std::uint32_t make_group(Slot& slot);
-    void fill_lazily(Key& key, Grouping& grouping, std::uint32_t unkeyed = end_of_list);
+    // `shaped` holds, for a shape way, the tail's Key of each group other than 0 where it has
+    // one (end_of_list where not).
+    void fill_lazily(Key& key, Grouping& grouping, std::uint32_t unkeyed = end_of_list,
+                     std::span<const std::uint32_t> shaped = {});
     std::uint32_t filed(std::uint32_t rule) const { return filed_as_.empty() ? rule : filed_as_[rule]; }
     void file_rules(Key& key, const Needs& needs, std::shared_ptr<const Needs> shared,
                     std::span<const std::uint32_t> rules, std::vector<Way> taken, std::uint32_t first_rule,
