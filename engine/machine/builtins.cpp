@@ -91,17 +91,25 @@ std::optional<std::size_t> plain_join_length(std::string_view format, const std:
     return length;
 }
 
+// Room in working memory for a text of `length` bytes and its NUL, whose handle goes to `out`; none,
+// and the empty text in `out`, for an empty one.
+char* text_room(Machine& m, Value& out, std::size_t length) {
+    if (length == 0) {
+        out = empty_text_value;
+        return nullptr;
+    }
+    WorkingMemory& memory = m.memory();
+    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(length) + 1);
+    out = at;
+    return reinterpret_cast<char*>(memory.base() + at);
+}
+
 // The format's bytes with each placeholder ("%s" or a lone "%") replaced by its value, written
 // straight into working memory; the parts are a few bytes each, copied without a call.
 bool join_plainly(Machine& m, Value* args, std::string_view format, const std::string_view* texts,
                   std::size_t length) {
-    if (length == 0) {
-        args[0] = empty_text_value;
-        return true;
-    }
-    WorkingMemory& memory = m.memory();
-    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(length) + 1);
-    char* out = reinterpret_cast<char*>(memory.base() + at);
+    char* out = text_room(m, args[0], length);
+    if (out == nullptr) return true;
     const std::string_view* value = texts;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') {
@@ -112,7 +120,6 @@ bool join_plainly(Machine& m, Value* args, std::string_view format, const std::s
         for (const char c : *value++) *out++ = c;
     }
     *out = '\0';
-    args[0] = at;
     return true;
 }
 
@@ -129,16 +136,10 @@ bool format_with(Machine& m, Value* args, std::size_t count) {
     if (const std::optional<std::size_t> length = plain_join_length(format, texts, count))
         return join_plainly(m, args, format, texts, *length);
     const std::size_t length = text::format_length(format, values);
-    if (length == 0) {
-        args[0] = empty_text_value;
-        return true;
-    }
-    WorkingMemory& memory = m.memory();
-    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(length) + 1);
-    char* bytes = reinterpret_cast<char*>(memory.base() + at);
+    char* bytes = text_room(m, args[0], length);
+    if (bytes == nullptr) return true;
     text::format_into(bytes, format, values);
     bytes[length] = '\0';
-    args[0] = at;
     return true;
 }
 

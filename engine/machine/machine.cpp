@@ -1533,6 +1533,20 @@ void Machine::trim_frames() {
     frame_top_ = std::min(frame_top_, keep);
 }
 
+namespace {
+
+// The structure whose words are at `words` is of the alternative: its first `parts` parts go to
+// the slots named from `to` on.
+template <std::uint32_t parts>
+[[gnu::always_inline]] inline bool take_parts(const Value* words, std::uint32_t alternative,
+                                              const std::uint32_t* to, Value* f) {
+    if (words[0] != alternative) return false;
+    for (std::uint32_t i = 0; i < parts; ++i) f[to[i]] = words[1 + i];
+    return true;
+}
+
+}  // namespace
+
 // A text against a literal text of `words` words, a word at a time. The literal is padded with
 // zeros; the text is read no further than the word that holds its NUL.
 [[gnu::always_inline]] inline bool Machine::equals_literal(Value text, Value literal,
@@ -1605,22 +1619,15 @@ template <std::uint32_t op>
         pc += 5;
         return true;
     } else if constexpr (op == op_match_pair || op == op_match_single) {
-        const Value* w = heap_.words(f[code[pc + 3]]);
-        if (w[0] != code[pc + 1]) return false;
-        f[code[pc + 4]] = w[1];
-        if (op == op_match_pair) f[code[pc + 5]] = w[2];
-        pc += op == op_match_pair ? 6 : 5;
+        constexpr std::uint32_t parts = op == op_match_pair ? 2 : 1;
+        if (!take_parts<parts>(heap_.words(f[code[pc + 3]]), code[pc + 1], code + pc + 4, f)) return false;
+        pc += 4 + parts;
         return true;
     } else if constexpr (op == op_match_pair_single || op == op_match_pair_single_text) {
         const std::uint32_t* c = code + pc;
-        const Value* w = heap_.words(f[c[3]]);
-        if (w[0] != c[1]) return false;
-        f[c[4]] = w[1];
-        f[c[5]] = w[2];
+        if (!take_parts<2>(heap_.words(f[c[3]]), c[1], c + 4, f)) return false;
         // The second match's source is read from its slot once the first has written its parts.
-        const Value* v = heap_.words(f[c[9]]);
-        if (v[0] != c[7]) return false;
-        f[c[10]] = v[1];
+        if (!take_parts<1>(heap_.words(f[c[9]]), c[7], c + 10, f)) return false;
         if constexpr (op == op_match_pair_single_text) {
             if (!equals_literal(value(c[12]), value(c[13]), c[14])) return false;
             pc += 15;
@@ -1742,14 +1749,8 @@ template <std::uint32_t op>
         return true;
     } else if constexpr (op == op_match_cell_cell) {
         const std::uint32_t* c = code + pc;
-        const Value* w = heap_.words(f[c[2]]);
-        if (w[0] != c[1]) return false;
-        f[c[3]] = w[1];
-        f[c[4]] = w[2];
-        const Value* v = heap_.words(f[c[6]]);
-        if (v[0] != c[5]) return false;
-        f[c[7]] = v[1];
-        f[c[8]] = v[2];
+        if (!take_parts<2>(heap_.words(f[c[2]]), c[1], c + 3, f)) return false;
+        if (!take_parts<2>(heap_.words(f[c[6]]), c[5], c + 7, f)) return false;
         pc += 9;
         return true;
     } else if constexpr (op == op_moves) {

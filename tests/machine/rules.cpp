@@ -1096,23 +1096,22 @@ void keyed_rules() {
 // Relations with many rules that fail: the second of two equal calls may be answered from the
 // memory of failed calls, unless a fact that the first read has changed, or the first changed one.
 void failing_calls() {
-    {
-        Rules<picky> rules;
+    // Sixteen rules, each for a noun of one meaning, e1 to e16.
+    auto one_meaning_nouns = [](auto& rules) {
         auto [Word] = rules.arguments();
         TextVar E;
         for (int i = 1; i <= 16; ++i) {
             std::string english = "e" + std::to_string(i);
             rules.rule("a noun of one meaning") = {is_noun(Word, E), E == Term<Text>(english.c_str())};
         }
+    };
+    {
+        Rules<picky> rules;
+        one_meaning_nouns(rules);
     }
     {
         Rules<picky_too> rules;
-        auto [Word] = rules.arguments();
-        TextVar E;
-        for (int i = 1; i <= 16; ++i) {
-            std::string english = "e" + std::to_string(i);
-            rules.rule("a noun of one meaning") = {is_noun(Word, E), E == Term<Text>(english.c_str())};
-        }
+        one_meaning_nouns(rules);
     }
     {
         // Words of 0 to 45 bytes: a literal's key is written from the word itself at its first
