@@ -969,6 +969,13 @@ TEST_F(MachineTest, HeadsAreLaidOutInTheOrderTheListsOfTheirRelationWalkThem) {
     std::vector<std::uint32_t> sorted = order;
     std::sort(sorted.begin(), sorted.end());
     for (std::uint32_t n = 0; n < sorted.size(); ++n) ASSERT_EQ(sorted[n], n);
+    // Without the program's own index, the rules stay in their order.
+    Program unplanned = program;
+    unplanned.index = nullptr;
+    unplanned.index_words = 0;
+    const std::vector<std::uint32_t> plain = RuleIndex::walk_order(unplanned);
+    for (std::uint32_t n = 0; n < plain.size(); ++n) ASSERT_EQ(plain[n], n);
+    if (reference_build) GTEST_SKIP() << "the reference build files no words";
     // The rules that every list holds lead, in their order; the three filed under 在 follow one
     // another, where rule order has the others between them.
     const auto relation = static_cast<std::uint32_t>(machine.find("reading"));
@@ -982,12 +989,6 @@ TEST_F(MachineTest, HeadsAreLaidOutInTheOrderTheListsOfTheirRelationWalkThem) {
     const auto at = std::find(local.begin(), local.end(), 1u);
     ASSERT_LE(at + 3, local.end());
     EXPECT_EQ(std::vector<std::uint32_t>(at, at + 3), (std::vector<std::uint32_t>{1, 3, 7}));
-    // Without the program's own index, the rules stay in their order.
-    Program unplanned = program;
-    unplanned.index = nullptr;
-    unplanned.index_words = 0;
-    const std::vector<std::uint32_t> plain = RuleIndex::walk_order(unplanned);
-    for (std::uint32_t n = 0; n < plain.size(); ++n) ASSERT_EQ(plain[n], n);
 }
 
 TEST_F(MachineTest, OnlyARelationWithoutKeysHasItsCandidatesWithoutALookup) {
