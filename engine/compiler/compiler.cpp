@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/compiler/constants.h"
+#include "engine/machine/constant_memberships.h"
 
 namespace talmo::compiler {
 namespace {
@@ -92,6 +93,12 @@ private:
         auto found = replacements_.find(relation);
         return found == replacements_.end() ? relation : found->second;
     }
+    // in_list, and the program relation that a call of it with a constant list becomes: the same
+    // test with the list's front bits as two integers after it (see ConstantMemberships), so that
+    // the usual "not a member" answer reads nothing but the call and the word.
+    std::optional<std::uint32_t> in_list_;
+    std::optional<std::uint32_t> in_list_fronts_;
+    std::uint64_t list_fronts(std::uint32_t list) const;
     void find_replacements();
     bool is_text_membership(std::uint32_t relation) const;
     // A relation whose rules give each element of a list in turn (Item, Elements): a call of it
@@ -534,7 +541,12 @@ private:
                 after.emplace_back(t, operands[i]);
             }
         }
-        if (callee.native || native_version >= 0) {
+        if (p_.in_list_fronts_ && target == *p_.in_list_ && (operands[1] & literal_bit) != 0) {
+            const std::uint64_t bits = p_.list_fronts(d_.step_terms[node.first_arg + 1]);
+            out.insert(out.end(), {op_native, *p_.in_list_fronts_, given_mask | 0xCu});
+            operands.push_back(literal(static_cast<Value>(bits)));
+            operands.push_back(literal(static_cast<Value>(bits >> 32)));
+        } else if (callee.native || native_version >= 0) {
             out.insert(out.end(), {op_native, id, given_mask});
         } else {
             out.insert(out.end(), {op_call, id});
@@ -915,9 +927,28 @@ void ProgramCompiler::find_replacements() {
             in_list = r;
     }
     if (!in_list) return;
+    in_list_ = in_list;
     for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
         if (is_text_membership(r)) replacements_[r] = *in_list;
     }
+}
+
+std::uint64_t ProgramCompiler::list_fronts(std::uint32_t list) const {
+    std::uint64_t bits = 0;
+    for (const TermNode* node = &d_.terms[list];
+         node->kind == TermKind::compound && node->alternative == alt_cons;
+         node = &d_.terms[d_.term_args[node->first_arg + 1]]) {
+        const TermNode& element = d_.terms[d_.term_args[node->first_arg]];
+        if (element.kind != TermKind::text) return ~std::uint64_t{0};
+        const std::optional<std::string> big5 = to_big5(element.text);
+        // The empty text lets every word through to the walk (as the machine's own bits do), and
+        // so does a text that BIG5 cannot hold, which the literal refuses anyway.
+        if (!big5 || big5->empty()) return ~std::uint64_t{0};
+        const auto first = static_cast<unsigned char>((*big5)[0]);
+        const auto second = big5->size() > 1 ? static_cast<unsigned char>((*big5)[1]) : 0u;
+        bits |= ConstantMemberships::front_bit(static_cast<std::uint16_t>(first | second << 8));
+    }
+    return bits;
 }
 
 void ProgramCompiler::find_native_versions() {
@@ -2493,6 +2524,19 @@ CompiledProgram ProgramCompiler::run() {
         compiled.frame_slots = static_cast<std::uint32_t>(relation.types.size());
         compiled.native = true;
         compiled.native_symbol = "talmo::natives::" + relation.module + "::" + relation.name;
+        native_index(compiled.native_symbol);
+        program_.relations.push_back(std::move(compiled));
+    }
+    if (in_list_) {
+        in_list_fronts_ = static_cast<std::uint32_t>(program_.relations.size());
+        CompiledRelation compiled;
+        compiled.name = "in_list/fronts";
+        compiled.module = "global";
+        compiled.types = {t_text, t_strlist, t_integer, t_integer};
+        compiled.given_mask = 0xFu;
+        compiled.frame_slots = 4;
+        compiled.native = true;
+        compiled.native_symbol = "talmo::natives::global::in_list_fronts";
         native_index(compiled.native_symbol);
         program_.relations.push_back(std::move(compiled));
     }

@@ -2,7 +2,8 @@
 // program: some two in five of its calls, where a rule tests a word it names against a list it
 // names, or passes both on. Constants never change while the machine lives, so the answer found
 // once holds for good; it is kept by the two handles, a slot for each pair they fall on. For the
-// other calls, of a word of the sentence against a constant list, the list's first bytes are kept.
+// other calls, of a word of the sentence against a constant list, the list's first bytes are kept:
+// in the call itself where the rule names the list (the compiler works them out), else here.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,11 @@ public:
     static std::uint64_t front_bit(const char* text) {
         std::uint16_t front;
         std::memcpy(&front, text, 2);
+        return front_bit(front);
+    }
+    // The same from the two bytes as a little-endian number, for the compiler, which works the
+    // bits of a constant list out from its texts and hands them to the test with the list.
+    static constexpr std::uint64_t front_bit(std::uint16_t front) {
         return std::uint64_t{1} << ((front * 0x9E3779B1u) >> 26);
     }
 

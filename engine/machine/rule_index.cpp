@@ -50,9 +50,11 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled,
     kept_words_.reserve(4 * std::size_t{program.rule_count});
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
-        is_membership_[r] = relation.native >= 0 && relation.arity == 2 &&
-                            std::string_view(relation.name) == "in_list" &&
-                            std::string_view(relation.module) == "global";
+        // The plain test, and the one that carries the list's front bits after it.
+        const std::string_view name(relation.name);
+        is_membership_[r] =
+            relation.native >= 0 && std::string_view(relation.module) == "global" &&
+            ((relation.arity == 2 && name == "in_list") || (relation.arity == 4 && name == "in_list/fronts"));
         lines_[r].entry.all = static_cast<std::uint32_t>(lists_.size());
         for (std::uint32_t i = 0; i < relation.rule_count; ++i)
             lists_.push_back(filed(relation.first_rule + i));
@@ -230,9 +232,10 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
     }
     // The tests that the body begins with, that a word is one of a constant list of texts: they
     // change nothing, so a rule whose test fails might as well have failed in its head.
-    for (pc += 1; code[pc] == op_native && is_membership_[code[pc + 1]]; pc += 5) {
+    for (pc += 1; code[pc] == op_native && is_membership_[code[pc + 1]];
+         pc += 3 + program_.relations[code[pc + 1]].arity) {
         std::uint32_t word = code[pc + 3], list = code[pc + 4];
-        if (code[pc + 2] != 3u || (word & literal_bit) || !(list & literal_bit)) continue;
+        if ((code[pc + 2] & 3u) != 3u || (word & literal_bit) || !(list & literal_bit)) continue;
         std::optional<Origin> from = slot_origin(word);
         if (!from) continue;
         Value words = program_.literals[list & ~literal_bit];

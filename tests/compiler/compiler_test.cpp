@@ -216,9 +216,12 @@ int count_in_code(const talmo::compiler::CompiledProgram& compiled, const std::s
     return count;
 }
 
+// Outside the reference build, a test of a constant list carries the list's front bits with it.
 TEST_F(CompilerTest, AMembershipTestBecomesTheBuiltInLookupOutsideTheReferenceBuild) {
-    EXPECT_EQ(count_in_code(program, "is_colour", talmo::op_native, "in_list"), 1);
+    EXPECT_EQ(count_in_code(program, "is_colour", talmo::op_native, "in_list/fronts"), 1);
     EXPECT_EQ(count_in_code(program, "is_colour", talmo::op_call, "one_of"), 0);
+    EXPECT_EQ(count_in_code(program, "is_pen", talmo::op_native, "in_list/fronts"), 1);
+    EXPECT_EQ(count_in_code(program, "is_pen", talmo::op_native, "in_list"), 0);
     talmo::compiler::Options reference;
     reference.unwritten = {"unwritten_callee"};
     reference.reference = true;
@@ -227,6 +230,8 @@ TEST_F(CompilerTest, AMembershipTestBecomesTheBuiltInLookupOutsideTheReferenceBu
         talmo::compiler::compile(Description::current(), reference, ignored);
     EXPECT_EQ(count_in_code(plain, "is_colour", talmo::op_native, "in_list"), 0);
     EXPECT_EQ(count_in_code(plain, "is_colour", talmo::op_call, "one_of"), 1);
+    EXPECT_EQ(count_in_code(plain, "is_pen", talmo::op_native, "in_list"), 1);
+    EXPECT_EQ(count_in_code(plain, "is_pen", talmo::op_native, "in_list/fronts"), 0);
 }
 
 TEST_F(CompilerTest, ListingGivesEveryRuleInOrder) {
