@@ -522,18 +522,20 @@ bool in_list(Machine& m, Value* args, std::uint32_t) {
 
 // A word against a constant list that the rules name, with the list's front bits (as in
 // ConstantMemberships, the low half first) worked out by the compiler and handed over with it:
-// the usual answer, that the word is no element, needs neither a walk nor a table.
+// the usual answer for a word of the sentence, that it is no element, needs neither a walk nor a
+// table. A constant word, which is most often an element, is answered by its pair's answer as
+// before, without reading its text.
 bool in_list_fronts(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
-    const char* text = heap.text(args[0]);
-    const std::uint64_t bits = args[2] | std::uint64_t{args[3]} << 32;
-    if ((bits & ConstantMemberships::front_bit(text)) == 0) return false;
     if (is_constant_handle(args[0])) {
         using Answer = ConstantMemberships::Answer;
         const Answer known = m.constant_memberships().find(args[0], args[1]);
         if (known != Answer::unknown) return known == Answer::held;
         return constant_in_list(m, args[0], args[1]);
     }
+    const char* text = heap.text(args[0]);
+    const std::uint64_t bits = args[2] | std::uint64_t{args[3]} << 32;
+    if ((bits & ConstantMemberships::front_bit(text)) == 0) return false;
     return list_holds_text(heap, args[1], text);
 }
 
