@@ -596,16 +596,16 @@ void Machine::KeyWords::make_room(std::size_t n) {
     capacity_ = capacity;
 }
 
-// Writes the key of the call whose frame is current on top of pending_keys_, after its header;
-// gives its hash.
-std::uint64_t Machine::write_key(std::uint32_t relation_id) {
+// Writes the key of the call whose frame is current on top of `keys`, after its header; gives its
+// hash.
+std::uint64_t Machine::write_key(std::uint32_t relation_id, KeyWords& keys) {
     const std::uint32_t given_mask = call_info_[relation_id].given_mask;
     Lookups& lookups = lookups_[relation_id];
     const TypeId* types = lookups.types.data();
     const Value* args = &frames_[fp_ + frame_header];
-    const std::size_t start = pending_keys_.size();
+    const std::size_t start = keys.size();
     static_assert(key_header_words == key_hash_words + 2 + known_call_given + 1);
-    pending_keys_.grow(key_header_words + 1)[key_header_words] = relation_id;
+    keys.grow(key_header_words + 1)[key_header_words] = relation_id;
     // The handles of the first given arguments, and zeros for those that the call lacks, kept as
     // the parts are written and counted so: a popcount of the mask is a library call on the
     // plainest targets.
@@ -617,9 +617,9 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
         if (given_count < known_call_given) handles[given_count] = args[i];
         ++given_count;
-        hash = with_part(hash, append_key_part(types[i], args[i], end, lookups));
+        hash = with_part(hash, append_key_part(types[i], args[i], end, lookups, keys));
     }
-    std::uint32_t* header = pending_keys_.data() + start;
+    std::uint32_t* header = keys.data() + start;
     header[3] = std::min(given_count, known_call_given + 1);
     std::copy(handles, handles + known_call_given, header + 4);
     header[same_key_word] = 0;
@@ -876,7 +876,7 @@ std::int32_t Machine::give_known_elsewhere(const KnownCall& known, std::uint32_t
 // key again, makes the additions the call would make and gives the remembered call; otherwise -1.
 std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     const std::size_t start = pending_keys_.size();
-    const std::uint64_t hash = write_key(relation_id);
+    const std::uint64_t hash = write_key(relation_id, pending_keys_);
     std::uint32_t* header = pending_keys_.data() + start;
     const std::uint32_t end = header[2];
     std::span<const std::uint32_t> key(header + key_header_words,
@@ -970,14 +970,15 @@ void Machine::double_buckets(std::uint32_t call) {
     }
 }
 
-// Appends the stored form of one given argument to pending_keys_, from key_parts_ when it holds
+// Appends the stored form of one given argument to `keys`, from key_parts_ when it holds
 // the same term unchanged; gives the hash of the stored form. Raises end to the end of the
 // argument's highest part in working memory.
 [[gnu::always_inline]] inline std::uint64_t Machine::append_key_part(TypeId type, Value value,
-                                                                     std::uint32_t& end, Lookups& lookups) {
+                                                                     std::uint32_t& end, Lookups& lookups,
+                                                                     KeyWords& keys) {
     const talmo::Kind kind = type_kinds_[type];
     if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
-        *pending_keys_.grow(1) = value;
+        *keys.grow(1) = value;
         return value;
     }
     if (kind == talmo::Kind::text) {
@@ -985,9 +986,8 @@ void Machine::double_buckets(std::uint32_t call) {
         if (constant) {
             const ConstantText& kept = constant_texts_[constant_text_slot(value)];
             if (kept.handle == value) {
-                std::memcpy(pending_keys_.grow_within(kept.word_count, constant_text_words),
-                            kept.form,
-                            sizeof kept.form);
+                std::memcpy(
+                    keys.grow_within(kept.word_count, constant_text_words), kept.form, sizeof kept.form);
                 return kept.hash;
             }
         }
@@ -995,8 +995,8 @@ void Machine::double_buckets(std::uint32_t call) {
         // StoredTerm::append writes a text: read, copied and hashed in one pass up to the word
         // that holds its NUL, the length written last.
         const std::byte* text = heap_.address(value);
-        const std::size_t at = pending_keys_.size();
-        pending_keys_.grow(1);
+        const std::size_t at = keys.size();
+        keys.grow(1);
         std::uint64_t hash = 0xcbf29ce484222325u;
         std::uint32_t length = 0;
         for (;;) {
@@ -1005,19 +1005,19 @@ void Machine::double_buckets(std::uint32_t call) {
             if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) {
                 if (const std::uint32_t rest = text::bytes_before_nul(nuls); rest != 0) {
                     word &= (1u << (8 * rest)) - 1;
-                    *pending_keys_.grow(1) = word;
+                    *keys.grow(1) = word;
                     hash = (hash ^ word) * 0x100000001b3u;
                     length += rest;
                 }
                 break;
             }
-            *pending_keys_.grow(1) = word;
+            *keys.grow(1) = word;
             hash = (hash ^ word) * 0x100000001b3u;
             length += 4;
         }
-        pending_keys_.data()[at] = length;
+        keys.data()[at] = length;
         if (constant) {
-            keep_constant_text(value, at, with_part(hash, length));
+            keep_constant_text(value, keys, at, with_part(hash, length));
         } else {
             end = std::max(end, value + length + 1);
         }
@@ -1032,35 +1032,36 @@ void Machine::double_buckets(std::uint32_t call) {
             // either: from now on the current epoch alone tells whether it holds.
             part.epoch = key_epoch_;
             end = std::max(end, part.end);
-            std::memcpy(pending_keys_.grow(part.word_count),
+            std::memcpy(keys.grow(part.word_count),
                         key_part_words_.data() + part.words,
                         part.word_count * sizeof(std::uint32_t));
             return part.hash;
         }
     }
-    return append_new_key_part(type, value, end, lookups);
+    return append_new_key_part(type, value, end, lookups, keys);
 }
 
-// Keeps the stored form of the constant text just written to pending_keys_ from `at` on, and its
+// Keeps the stored form of the constant text just written to `keys` from `at` on, and its
 // hash, where the form fits in an entry.
-void Machine::keep_constant_text(Value text, std::size_t at, std::uint64_t hash) {
-    const std::size_t count = pending_keys_.size() - at;
+void Machine::keep_constant_text(Value text, const KeyWords& keys, std::size_t at, std::uint64_t hash) {
+    const std::size_t count = keys.size() - at;
     if (count > constant_text_words) return;
     ConstantText& kept = constant_texts_[constant_text_slot(text)];
     kept = {text, static_cast<std::uint32_t>(count), hash, {}};
-    std::copy_n(pending_keys_.data() + at, count, kept.form);
+    std::copy_n(keys.data() + at, count, kept.form);
 }
 
 // As append_key_part, for a real number or a term not kept in key_parts_: stores its form, and
 // keeps that of a term.
-std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32_t& end, Lookups& lookups) {
+std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32_t& end, Lookups& lookups,
+                                           KeyWords& keys) {
     // The form is written at the end of key_part_words_, where it is kept, and copied from there.
     const std::size_t from = key_part_words_.size();
     const std::uint32_t part_end = StoredTerm::append(heap_, type, value, key_part_words_);
     end = std::max(end, part_end);
     const auto count = static_cast<std::uint32_t>(key_part_words_.size() - from);
     lookups.stored_words += count;
-    std::uint32_t* out = pending_keys_.grow(count);
+    std::uint32_t* out = keys.grow(count);
     const std::uint64_t hash = copy_and_hash({key_part_words_.data() + from, count}, out);
     if (type_kinds_[type] != talmo::Kind::compound) {
         key_part_words_.resize(from);
@@ -1133,23 +1134,34 @@ bool Machine::may_remember(const ChoicePoint& cp) const {
 }
 
 void Machine::remember_call(const ChoicePoint& cp) {
-    // A key not written at the call: the given arguments are still in the frame, and the memory
-    // under them is kept while the call's memo point is there.
-    if (pending_keys_.size() == cp.aux) write_key(frames_[cp.frame + 3]);
-    const std::uint32_t* hash_at = pending_keys_.data() + cp.aux;
-    std::span<const std::uint32_t> key(hash_at + key_header_words,
-                                       pending_keys_.size() - cp.aux - key_header_words);
-    // A call remembered again after a change of what it read shares the key of its copy out of
-    // date: failed_keys_ only grows in a query.
-    const std::uint32_t same_key = hash_at[same_key_word];
+    const std::uint32_t* hash_at;
+    std::span<const std::uint32_t> key;
+    std::uint32_t key_at;
+    if (pending_keys_.size() == cp.aux) {
+        // A key not written at the call (the given arguments are still in the frame, and the
+        // memory under them is kept while the call's memo point is there) is written straight
+        // where remembered keys are kept, with its header, which nothing reads later, before it.
+        const auto at = static_cast<std::uint32_t>(failed_keys_.size());
+        write_key(frames_[cp.frame + 3], failed_keys_);
+        hash_at = failed_keys_.data() + at;
+        key_at = at + static_cast<std::uint32_t>(key_header_words);
+        key = {hash_at + key_header_words, failed_keys_.size() - key_at};
+    } else {
+        hash_at = pending_keys_.data() + cp.aux;
+        key = {hash_at + key_header_words, pending_keys_.size() - cp.aux - key_header_words};
+        // A call remembered again after a change of what it read shares the key of its copy out
+        // of date: failed_keys_ only grows in a query.
+        const std::uint32_t same_key = hash_at[same_key_word];
+        key_at = same_key != 0 ? same_key - 1 : static_cast<std::uint32_t>(failed_keys_.size());
+        if (same_key == 0) std::memcpy(failed_keys_.grow(key.size()), key.data(), key.size_bytes());
+    }
     const auto call = static_cast<std::uint32_t>(failed_.size());
     RememberedCall& failed = failed_.emplace_back();
-    failed.key = same_key != 0 ? same_key - 1 : static_cast<std::uint32_t>(failed_keys_.size());
+    failed.key = key_at;
     failed.key_words = static_cast<std::uint32_t>(key.size());
     failed.stamp = facts_.change_stamp();
     failed.additions = static_cast<std::uint32_t>(failed_additions_.size());
     failed.answers = static_cast<std::uint32_t>(remembered_answers_.size());
-    if (same_key == 0) std::memcpy(failed_keys_.grow(key.size()), key.data(), key.size_bytes());
     failed.reads = facts_.read_since(cp.pc);
     if (const FactStore::KindSet by_word = facts_.word_read_since(cp.pc) & ~failed.reads; by_word != 0) {
         keep_word_reads(failed, by_word, cp.pc);

@@ -245,10 +245,12 @@ private:
     [[gnu::noinline]] std::int32_t give_known_answer(const KnownCall& known, std::uint32_t relation,
                                                      std::uint32_t pc, Value* caller);
     std::int32_t remembered_call(std::uint32_t relation);
-    std::uint64_t write_key(std::uint32_t relation);
-    std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end, Lookups& lookups);
+    class KeyWords;
+    std::uint64_t write_key(std::uint32_t relation, KeyWords& keys);
+    std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end, Lookups& lookups,
+                                  KeyWords& keys);
     [[gnu::noinline]] std::uint64_t append_new_key_part(TypeId type, Value value, std::uint32_t& end,
-                                                        Lookups& lookups);
+                                                        Lookups& lookups, KeyWords& keys);
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
     void remember_call(const ChoicePoint& cp);
@@ -726,7 +728,8 @@ private:
     static_assert(sizeof(ConstantText) == 64);
     static constexpr std::uint32_t constant_text_bits = 8;
     std::unique_ptr<ConstantText[]> constant_texts_;
-    [[gnu::noinline]] void keep_constant_text(Value text, std::size_t at, std::uint64_t hash);
+    [[gnu::noinline]] void keep_constant_text(Value text, const KeyWords& keys, std::size_t at,
+                                              std::uint64_t hash);
     static std::uint32_t constant_text_slot(Value text) {
         return (text * 0x9E3779B1u) >> (32 - constant_text_bits);
     }
