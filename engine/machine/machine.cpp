@@ -596,9 +596,11 @@ void Machine::KeyWords::make_room(std::size_t n) {
     capacity_ = capacity;
 }
 
-// Writes the key of the call whose frame is current on top of `keys`, after its header; gives its
-// hash.
-std::uint64_t Machine::write_key(std::uint32_t relation_id, KeyWords& keys) {
+// Writes the key of the call whose frame is current on top of pending_keys_, or of failed_keys_
+// for a call being remembered, after its header; gives its hash.
+template <bool remembered>
+[[gnu::always_inline]] inline std::uint64_t Machine::write_key(std::uint32_t relation_id) {
+    KeyWords& keys = key_words<remembered>();
     const std::uint32_t given_mask = call_info_[relation_id].given_mask;
     Lookups& lookups = lookups_[relation_id];
     const TypeId* types = lookups.types.data();
@@ -617,7 +619,7 @@ std::uint64_t Machine::write_key(std::uint32_t relation_id, KeyWords& keys) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
         if (given_count < known_call_given) handles[given_count] = args[i];
         ++given_count;
-        hash = with_part(hash, append_key_part(types[i], args[i], end, lookups, keys));
+        hash = with_part(hash, append_key_part<remembered>(types[i], args[i], end, lookups));
     }
     std::uint32_t* header = keys.data() + start;
     header[3] = std::min(given_count, known_call_given + 1);
@@ -876,7 +878,7 @@ std::int32_t Machine::give_known_elsewhere(const KnownCall& known, std::uint32_t
 // key again, makes the additions the call would make and gives the remembered call; otherwise -1.
 std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     const std::size_t start = pending_keys_.size();
-    const std::uint64_t hash = write_key(relation_id, pending_keys_);
+    const std::uint64_t hash = write_key<false>(relation_id);
     std::uint32_t* header = pending_keys_.data() + start;
     const std::uint32_t end = header[2];
     std::span<const std::uint32_t> key(header + key_header_words,
@@ -970,12 +972,13 @@ void Machine::double_buckets(std::uint32_t call) {
     }
 }
 
-// Appends the stored form of one given argument to `keys`, from key_parts_ when it holds
-// the same term unchanged; gives the hash of the stored form. Raises end to the end of the
+// Appends the stored form of one given argument to the key being written, from key_parts_ when it
+// holds the same term unchanged; gives the hash of the stored form. Raises end to the end of the
 // argument's highest part in working memory.
+template <bool remembered>
 [[gnu::always_inline]] inline std::uint64_t Machine::append_key_part(TypeId type, Value value,
-                                                                     std::uint32_t& end, Lookups& lookups,
-                                                                     KeyWords& keys) {
+                                                                     std::uint32_t& end, Lookups& lookups) {
+    KeyWords& keys = key_words<remembered>();
     const talmo::Kind kind = type_kinds_[type];
     if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
         *keys.grow(1) = value;
@@ -1038,11 +1041,11 @@ void Machine::double_buckets(std::uint32_t call) {
             return part.hash;
         }
     }
-    return append_new_key_part(type, value, end, lookups, keys);
+    return append_new_key_part<remembered>(type, value, end, lookups);
 }
 
-// Keeps the stored form of the constant text just written to `keys` from `at` on, and its
-// hash, where the form fits in an entry.
+// Keeps the stored form of the constant text just written to `keys` from `at` on, and its hash,
+// where the form fits in an entry.
 void Machine::keep_constant_text(Value text, const KeyWords& keys, std::size_t at, std::uint64_t hash) {
     const std::size_t count = keys.size() - at;
     if (count > constant_text_words) return;
@@ -1053,8 +1056,9 @@ void Machine::keep_constant_text(Value text, const KeyWords& keys, std::size_t a
 
 // As append_key_part, for a real number or a term not kept in key_parts_: stores its form, and
 // keeps that of a term.
-std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32_t& end, Lookups& lookups,
-                                           KeyWords& keys) {
+template <bool remembered>
+std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32_t& end, Lookups& lookups) {
+    KeyWords& keys = key_words<remembered>();
     // The form is written at the end of key_part_words_, where it is kept, and copied from there.
     const std::size_t from = key_part_words_.size();
     const std::uint32_t part_end = StoredTerm::append(heap_, type, value, key_part_words_);
@@ -1142,7 +1146,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
         // memory under them is kept while the call's memo point is there) is written straight
         // where remembered keys are kept, with its header, which nothing reads later, before it.
         const auto at = static_cast<std::uint32_t>(failed_keys_.size());
-        write_key(frames_[cp.frame + 3], failed_keys_);
+        write_key<true>(frames_[cp.frame + 3]);
         hash_at = failed_keys_.data() + at;
         key_at = at + static_cast<std::uint32_t>(key_header_words);
         key = {hash_at + key_header_words, failed_keys_.size() - key_at};

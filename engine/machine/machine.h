@@ -246,11 +246,23 @@ private:
                                                      std::uint32_t pc, Value* caller);
     std::int32_t remembered_call(std::uint32_t relation);
     class KeyWords;
-    std::uint64_t write_key(std::uint32_t relation, KeyWords& keys);
-    std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end, Lookups& lookups,
-                                  KeyWords& keys);
+    // The words a key is written to: those of the calls still running, or, for a call being
+    // remembered whose key was not written at its start, those of the remembered calls.
+    template <bool remembered>
+    KeyWords& key_words() {
+        if constexpr (remembered) {
+            return failed_keys_;
+        } else {
+            return pending_keys_;
+        }
+    }
+    template <bool remembered>
+    std::uint64_t write_key(std::uint32_t relation);
+    template <bool remembered>
+    std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end, Lookups& lookups);
+    template <bool remembered>
     [[gnu::noinline]] std::uint64_t append_new_key_part(TypeId type, Value value, std::uint32_t& end,
-                                                        Lookups& lookups, KeyWords& keys);
+                                                        Lookups& lookups);
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
     void remember_call(const ChoicePoint& cp);
