@@ -1087,7 +1087,7 @@ std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32
 
 // Whether working memory below end has been kept since an earlier epoch: the top has been no
 // lower since, in that epoch and in every later one.
-bool Machine::memory_kept_from(std::uint32_t epoch, std::uint32_t end) const {
+[[gnu::always_inline]] inline bool Machine::memory_kept_from(std::uint32_t epoch, std::uint32_t end) const {
     // The last epoch that ended is always a step, so there is one at or after the given one. A
     // call is mostly asked about again in the epoch after the one it was last asked in, whose
     // step is the last.
@@ -1245,8 +1245,10 @@ void Machine::remember_call(const ChoicePoint& cp) {
 }
 
 // As answer_path, for a value that is no given argument itself.
-std::uint32_t Machine::answer_path_in_lists(std::uint32_t given_mask, const TypeId* types, const Value* args,
-                                            TypeId type, Value value) const {
+[[gnu::always_inline]] inline std::uint32_t Machine::answer_path_in_lists(std::uint32_t given_mask,
+                                                                          const TypeId* types,
+                                                                          const Value* args, TypeId type,
+                                                                          Value value) const {
     for (std::uint32_t given = given_mask; given != 0; given &= given - 1) {
         const auto j = static_cast<std::uint32_t>(std::countr_zero(given));
         const TypeInfo& list = type_info(types[j]);
@@ -1307,7 +1309,8 @@ std::uint32_t Machine::answer_path_in_lists(std::uint32_t given_mask, const Type
 // `height`: the produced arguments of its frame. Those to be stored by content are held as
 // handles, to be stored when the memory under them is about to be given back
 // (store_answers_above).
-void Machine::record_answer(std::uint32_t point, std::uint32_t callee, std::uint32_t height) {
+[[gnu::always_inline]] inline void Machine::record_answer(std::uint32_t point, std::uint32_t callee,
+                                                          std::uint32_t height) {
     ChoicePoint& cp = cps_[point];
     if (cp.pc == 0) return;
     // A call that gave answers is remembered only if no fact changed from its start until its
@@ -1365,7 +1368,7 @@ void Machine::store_answers_above(std::uint32_t at) {
 // The answers of the held exits that came while the choice point at `at` was there, in their
 // order. The exits lie in the order of their heights: while one is held, the choice points do not
 // go below its height without writing its answer or cutting its call away.
-void Machine::record_exits_above(std::uint32_t at) {
+[[gnu::always_inline]] inline void Machine::record_exits_above(std::uint32_t at) {
     const std::uint32_t* words = exits_.data();
     std::size_t first = exits_.size();
     while (first != 0 && words[first - 1] > at) first -= exit_words;
@@ -1375,7 +1378,7 @@ void Machine::record_exits_above(std::uint32_t at) {
 }
 
 // Stores by content the held answers of exits that came while the choice point at `at` was there.
-void Machine::store_held_above(std::uint32_t at) {
+[[gnu::always_inline]] inline void Machine::store_held_above(std::uint32_t at) {
     std::size_t kept = 0;
     std::uint32_t height = 0;
     for (std::size_t i = 0; i < held_answers_.size(); ++i) {

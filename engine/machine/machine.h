@@ -275,14 +275,14 @@ private:
     // By type, its kind: what writing a key asks of each given argument, from one line of the
     // machine's own rather than from the program's table of types.
     std::array<talmo::Kind, type_count> type_kinds_{};
-    [[gnu::noinline]] std::uint32_t answer_path_in_lists(std::uint32_t given_mask, const TypeId* types,
-                                                         const Value* args, TypeId type, Value value) const;
+    std::uint32_t answer_path_in_lists(std::uint32_t given_mask, const TypeId* types, const Value* args,
+                                       TypeId type, Value value) const;
     Value follow_path_from(Value node, std::uint32_t path) const;
     void hold_exit(std::uint32_t point, std::uint32_t callee);
     void record_answer(std::uint32_t point, std::uint32_t callee, std::uint32_t height);
     void store_answers_above(std::uint32_t at);
-    [[gnu::noinline]] void record_exits_above(std::uint32_t at);
-    [[gnu::noinline]] void store_held_above(std::uint32_t at);
+    void record_exits_above(std::uint32_t at);
+    void store_held_above(std::uint32_t at);
     void cut_answers(std::uint32_t height);
     void give_answer(std::uint32_t at);
     // The answers of the produced arguments left in `produced`, from answer_words_ at `position`
