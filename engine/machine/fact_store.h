@@ -197,6 +197,8 @@ public:
     std::uint32_t read_stamp() const { return next_stamp_; }
     // Counts as a read of kind now: what a skipped call would have read.
     void note_read(FactKind kind) { last_read_[kind] = read_stamp(); }
+    // The same with the stamp of now as read_stamp() gave it, while no tick or change has come.
+    void note_read_at(FactKind kind, std::uint32_t stamp) { last_read_[kind] = stamp; }
     // A set of kinds, bit k for kind k: what a remembered call read, kept in one word.
     using KindSet = std::uint64_t;
     static_assert(fact_kind_count <= 64);

@@ -51,11 +51,16 @@ inline bool known_limit_reached(const Machine::KnownBudget& known, const platfor
     return static_cast<std::int32_t>(elapsed) >= static_cast<std::int32_t>(known.limit);
 }
 
+// The clock as the budget test reads it.
+inline platform::TimeOfDay clock_now(const Machine& m) {
+    return m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
+}
+
 // The test by the kept start and limit: the same reads in the same order, without cursors.
 inline bool kept_limit_reached(Machine& m) {
     FactStore& facts = m.facts();
     facts.note_read(f_init_time);
-    const platform::TimeOfDay now = m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
+    const platform::TimeOfDay now = clock_now(m);
     facts.note_read(f_time_limit);
     return known_limit_reached(m.budget(), now);
 }

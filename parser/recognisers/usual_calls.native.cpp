@@ -50,6 +50,18 @@ bool budget_left(Machine& m) {
 }  // namespace
 
 bool UsualCall::failed_in_budget(Machine& m) {
+    // The usual call, outside the fallback analysis with the start and the limit kept: the flag,
+    // the start and the limit are read at the stamp of now, which asking the clock leaves as it
+    // is, and so are counted before it is asked.
+    FactStore& facts = m.facts();
+    if (global::budget_kept(m) && facts.count(f_ph_parsing_flag) == 0) [[likely]] {
+        const std::uint32_t stamp = facts.read_stamp();
+        facts.note_read_at(f_ph_parsing_flag, stamp);
+        facts.note_read_at(f_init_time, stamp);
+        facts.note_read_at(f_time_limit, stamp);
+        if (!global::known_limit_reached(m.budget(), global::clock_now(m))) m.quick_call_fails();
+        return false;
+    }
     if (budget_left(m)) m.quick_call_fails();
     return false;
 }
