@@ -1029,9 +1029,9 @@ FactStore::WordFact FactStore::look_up_first_of_word(FactKind kind, const char* 
     note_word_read(kind, text);
     const Impl& store = *impl_;
     const std::uint32_t chain = store.find_text(kind, text);
-    if (chain == none) return {no_fact, false};
+    if (chain == none) return {no_fact, false, false};
     const std::uint32_t found = store.chains[chain].head;
-    const WordFact answer{found, store.nodes[found].next != none};
+    const WordFact answer{found, store.nodes[found].next != none, store.nodes[found].word_next != none};
     const std::uint32_t* stored = store.nodes[found].blob.data();
     const std::uint32_t length = stored[0];
     // A word of a kind whose word reads are followed is not kept, so that known_first_of_word

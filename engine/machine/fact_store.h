@@ -56,12 +56,13 @@ public:
     bool first_answer_of_word(FactKind kind, Value word, std::span<Value> args, std::uint32_t wanted,
                               CursorId& cursor);
     // The same read in steps, for the machine, which mostly needs only the first: the word's first
-    // fact of the kind (no_fact when it has none) and whether the kind's chain goes on after it, so
-    // that a cursor may be needed. Counts as the read.
+    // fact of the kind (no_fact when it has none), whether the kind's chain goes on after it, so
+    // that a cursor may be needed, and whether the word's does (word_goes_on). Counts as the read.
     static constexpr std::uint32_t no_fact = 0xFFFFFFFFu;
     struct WordFact {
         std::uint32_t fact;
         bool more;
+        bool word_more;
     };
     // A word read again soon after, with no fact of its kind changed since, is told at once.
     WordFact first_of_word(FactKind kind, const char* text) {

@@ -2313,7 +2313,7 @@ std::uint32_t Machine::look_up_word(std::uint32_t pc, FactKind kind, std::uint32
     const std::uint32_t memory_top = heap_.memory().top();  // before the answer is copied
     if (kept != 0) facts_.copy_of_word(kind, found.fact, kept, &slot(0), code_.data() + pc + 3);
     if (found.more) {
-        if (!reference_build && !facts_.word_goes_on(found.fact)) {
+        if (!reference_build && !found.word_more) {
             // Mostly come back to only to fail: the cursor is opened then, if the kind has changed.
             word_tails_from_ = std::min(word_tails_from_, cp_top_);
             push({word_tail,

@@ -206,7 +206,8 @@ TEST(FactStoreTest, AWordReadAgainSeesEveryChangeOfItsKindAndOfItsBytes) {
     s.add(f_is_noun, {"書", "book"});
     const Value word = s.text("書");
     char* const place = reinterpret_cast<char*>(s.memory().base() + word);
-    // The English of the word's first fact and whether the kind goes on after it, or "" for none.
+    // The English of the word's first fact and whether the kind, and the word, go on after it, or
+    // "" for none.
     auto read = [&] {
         const std::uint32_t before = s.facts().tick();
         const FactStore::WordFact first = s.facts().first_of_word(f_is_noun, place);
@@ -214,7 +215,8 @@ TEST(FactStoreTest, AWordReadAgainSeesEveryChangeOfItsKindAndOfItsBytes) {
         if (first.fact == FactStore::no_fact) return std::string();
         std::array<Value, max_fact_arity> args{};
         s.facts().copy_of_word(f_is_noun, first.fact, 2u, args.data(), FactStore::in_place.data());
-        return std::string(s.heap().text_view(args[1])) + (first.more ? " and more" : "");
+        return std::string(s.heap().text_view(args[1])) + (first.more ? " and more" : "") +
+               (first.word_more ? " of its own" : "");
     };
     auto write = [&](std::string_view other) {
         const std::string_view bytes = s.heap().text_view(s.text(other));
@@ -226,13 +228,13 @@ TEST(FactStoreTest, AWordReadAgainSeesEveryChangeOfItsKindAndOfItsBytes) {
     s.add(f_is_noun, {"筆", "pen"});
     EXPECT_EQ(read(), "book and more");
     s.add_first(f_is_noun, {"書", "tome"});
-    EXPECT_EQ(read(), "tome and more");
+    EXPECT_EQ(read(), "tome and more of its own");
     write("筆");
     EXPECT_EQ(read(), "pen");
     write("人");
     EXPECT_EQ(read(), "");
     write("書");
-    EXPECT_EQ(read(), "tome and more");
+    EXPECT_EQ(read(), "tome and more of its own");
     EXPECT_TRUE(s.remove(f_is_noun, {"書", "tome"}));
     EXPECT_EQ(read(), "book and more");
     s.facts().reset_stamps();

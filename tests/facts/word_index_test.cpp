@@ -143,6 +143,7 @@ TEST_P(WordIndexTest, MatchesThePlainChain) {
                 found = first.fact != FactStore::no_fact;
                 cursor = FactStore::no_cursor;
                 if (found) {
+                    EXPECT_EQ(first.word_more, s.facts().word_goes_on(first.fact));
                     args[0] = given[0];
                     const std::uint32_t places[max_fact_arity] = {0, 1, 2, 3, 4, 5, 6, 7};
                     s.facts().copy_of_word(f_noun_property, first.fact, ~0u, args.data(), places);
