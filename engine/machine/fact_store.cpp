@@ -27,6 +27,14 @@ constexpr bool quick_empty_lists = false;
 constexpr bool quick_empty_lists = true;
 #endif
 
+// A text among the leading texts of a fact found by their lengths alone; the reference build steps
+// over every argument before it by its type.
+#ifdef TALMO_REFERENCE
+constexpr bool quick_stored_texts = false;
+#else
+constexpr bool quick_stored_texts = true;
+#endif
+
 // A removed fact's node goes back to the pool with its buffer; only unusually large buffers are
 // given back to the general heap.
 constexpr std::size_t kept_blob_words = 1024;
@@ -1014,7 +1022,16 @@ std::uint32_t FactStore::next_fact_of_word(std::uint32_t fact) const {
 }
 
 std::string_view FactStore::stored_text(std::uint32_t fact, std::uint32_t field) const {
-    const Node& node = impl_->nodes[fact];
+    const Impl& store = *impl_;
+    const Node& node = store.nodes[fact];
+    // A text among those that a kind's arguments begin with, as the texts read so mostly are, lies
+    // past the texts before it, each stepped over by its length alone.
+    if (quick_stored_texts && field < store.leading_texts[node.kind]) {
+        const std::uint32_t* words = node.blob.data();
+        std::size_t at = 0;
+        for (std::uint32_t i = 0; i < field; ++i) at += stored_text_words(words[at]);
+        return {reinterpret_cast<const char*>(words + at + 1), words[at]};
+    }
     const std::span<const std::uint32_t> blob(node.blob);
     const TypeId* types = fact_kind_info(node.kind).args.data();
     std::size_t at = 0;

@@ -681,6 +681,16 @@ TEST(FactStoreTest, AWordsFactsWalkedWhereTheyAreStored) {
     EXPECT_EQ(walk("書", 0), std::vector<std::string>(4, "書:書"));
     // A kind without facts has no word.
     EXPECT_EQ(s.facts().first_fact_of_word(f_vt_property0, s.heap().text(s.text("書"))), FactStore::no_fact);
+    // Each text of a fact of many arguments, past texts of several lengths before it.
+    const std::array<std::string_view, 7> fields = {"書", "book", "", "abcde", "n", "abcdefgh", "c5"};
+    std::vector<Value> values;
+    for (std::string_view field : fields) values.push_back(s.text(field));
+    values.push_back(nil_value);
+    s.facts().add_last(f_noun_property, values);
+    const std::uint32_t fact = s.facts().first_fact_of_word(f_noun_property, s.heap().text(s.text("書")));
+    ASSERT_NE(fact, FactStore::no_fact);
+    for (std::uint32_t field = 0; field < fields.size(); ++field)
+        EXPECT_EQ(s.facts().stored_text(fact, field), fields[field]) << field;
 }
 
 // A read copies only the produced arguments the rule keeps, whole, wherever they lie among the
