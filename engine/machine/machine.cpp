@@ -290,6 +290,11 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     for (const auto& [r, at] : tests) filed[r] = at - before_code;
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(filed));
     lists_ = index_->lists();
+    index_->on_lists_moved(
+        [](void* machine, const std::uint32_t* old_lists) {
+            static_cast<Machine*>(machine)->lists_moved(old_lists);
+        },
+        this);
     for (std::uint32_t r = 0; r < program.relation_count; ++r)
         ::new (index_->held_room() + r * RuleIndex::line_bytes) CallInfo(infos[r]);
     call_info_ = CallInfos(index_->held_room());
@@ -444,14 +449,27 @@ std::uint32_t Machine::frame_end(std::uint32_t frame) const {
 }
 
 // The retry point of a call, the most made: only what coming back to it reads is written.
-[[gnu::always_inline]] inline void Machine::push_retry(std::uint32_t next) {
+[[gnu::always_inline]] inline void Machine::push_retry(const std::uint32_t* next) {
     if (cp_top_ >= choice_point_capacity) raise_error(error::stack_full);
     ChoicePoint& cp = cps_[cp_top_++];
     cp.kind = retry;
     cp.frame = fp_;
     cp.memory_top = memory_.top();
     cp.frame_top = frame_top_;
-    cp.aux = next;
+    cp.set_next_candidate(next);
+}
+
+void Machine::lists_moved(const std::uint32_t* old_lists) {
+    // The old memory is gone: the places are moved by their distance from its start, as numbers.
+    const auto old_start = reinterpret_cast<std::uintptr_t>(old_lists);
+    const std::uint32_t* lists = index_->lists();
+    for (std::uint32_t i = 0; i < cp_top_; ++i) {
+        ChoicePoint& cp = cps_[i];
+        if ((cp.kind & ~keeps_answers) != retry) continue;
+        const auto at = reinterpret_cast<std::uintptr_t>(cp.next_candidate()) - old_start;
+        cp.set_next_candidate(lists + at / sizeof *lists);
+    }
+    lists_ = lists;
 }
 
 void Machine::release(const ChoicePoint& cp) {
@@ -2035,7 +2053,7 @@ bool Machine::place_native_call(std::uint32_t pc, bool negated) {
 // Enters the first matching rule among the candidates from `at` on, leaving a choice point when
 // candidates are left. Their heads are tried only when execution comes back to it: most calls
 // are cut before that.
-bool Machine::select_rule(std::uint32_t at) {
+bool Machine::select_rule(const std::uint32_t* candidate) {
     // By instruction as the heads hold it (head_op on): head_end and the pure ones, which are all
     // that a head holds. No head holds an instruction of a body.
     static const void* const table[] = {TALMO_EVERY_OP(&&at_op_candidates_end),
@@ -2063,13 +2081,12 @@ bool Machine::select_rule(std::uint32_t at) {
                                         &&at_op_match_cell_cell,
                                         &&at_op_candidates_end};
     static_assert(std::size(table) == head_op + op_count);
-    const std::uint32_t* candidates = lists_;
     const std::uint32_t* code = code_.data();
     Value* f = frames_.get() + fp_ + frame_header;
     CodePlace pc;
-    for (;; ++at) {
+    for (;; ++candidate) {
         // The head: pure tests on the inputs.
-        pc = static_cast<std::int32_t>(candidates[at]);
+        pc = static_cast<std::int32_t>(*candidate);
         goto* table[code[pc]];
         TALMO_PURE_OPS(at_, table, code, pc, goto next_candidate);
         TALMO_JOINED_OPS(at_, table, code, pc, goto next_candidate);
@@ -2084,8 +2101,7 @@ bool Machine::select_rule(std::uint32_t at) {
     at_op_head_end_mark:
     at_op_head_end : {
         std::uint32_t body = code[pc + 1];
-        std::uint32_t next = at + 1;
-        if (candidates[next] != RuleIndex::end_of_list) push_retry(next);
+        if (candidate[1] != RuleIndex::end_of_list) push_retry(candidate + 1);
         if constexpr (Trace::enabled) frames_[fp_ + 4] = code[pc + 2];
         if (code[pc] == head_op + op_head_end_mark || code[pc] == head_op + op_head_end_mark_testing)
             f[code[body - 1]] = cp_top_;
@@ -2521,7 +2537,7 @@ bool Machine::backtrack() {
                 return false;
             case retry: {
                 --cp_top_;
-                if (select_rule(cp.aux)) return true;
+                if (select_rule(cp.next_candidate())) return true;
                 break;
             }
             case resume:
@@ -2798,7 +2814,7 @@ bool Machine::execute() {
     auto enter_candidate = [&]() __attribute__((always_inline)) {
         if (candidate[1] != RuleIndex::end_of_list) {
             __builtin_prefetch(code + static_cast<std::int32_t>(candidate[1]));
-            held->aux = static_cast<std::uint32_t>(candidate + 1 - lists_);
+            held->set_next_candidate(candidate + 1);
         } else {
             --cp_top_;
         }
@@ -2823,7 +2839,7 @@ failure : {
     // while the candidates are tried: it is the one that entering one with others after it would
     // leave, as the state it saved is the state again.
     if (cp.kind == retry) {
-        candidate = lists_ + cp.aux;
+        candidate = cp.next_candidate();
         memory_.set_top(cp.memory_top);
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
@@ -3127,7 +3143,7 @@ at_op_call_sorted:
         f = frames_.get() + fp_ + frame_header;
         // The retry point is left before the heads are tried, so that entering a body only moves
         // it on or takes it off: the state it saves is the one every candidate starts from.
-        push_retry(at);
+        push_retry(candidate);
         held = &cps_[cp_top_ - 1];
         goto try_candidates;
     } while (false);
@@ -3416,7 +3432,8 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
             if (!solved) heap_.memory().set_top(saved_memory);
         } else {
             if constexpr (Trace::enabled) trace_->call(*this, heap_, f, 0);
-            solved = select_rule(first_candidate(static_cast<std::uint32_t>(relation_id))) || backtrack();
+            const std::uint32_t first = first_candidate(static_cast<std::uint32_t>(relation_id));
+            solved = select_rule(lists_ + first) || backtrack();
             if (solved) solved = execute();
         }
         restore();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -136,7 +137,7 @@ private:
         std::uint32_t pc;
         std::uint32_t memory_top;
         std::uint32_t frame_top;
-        // retry: next candidate rule; fact: cursor; gather: start of its collection; memo: start
+        // fact: cursor; gather: start of its collection; memo: start
         // of the call's key (pc holds the stamp at the call, 0 once it can no longer be
         // remembered); each: the rest of the list, from the next element on; replay: the end of
         // the call's answers in remembered_answers_ (pc holds the next one); word_tail: the fact
@@ -148,7 +149,26 @@ private:
         // memo: 1 + the call's latest answer in answers_, 0 for none yet; word_tail: the stamp
         // that the first change after the read took
         std::uint32_t answers;
+
+        // retry: the next candidate, a place in the rule index's lists, held where prev_resource
+        // and answers lie, which a retry point has no use for. Coming back to the point and
+        // moving it on read and write the place as it is, with no base to add or take away.
+        const std::uint32_t* next_candidate() const {
+            const std::uint32_t* next;
+            std::memcpy(&next, reinterpret_cast<const std::byte*>(this) + candidate_at, sizeof next);
+            return next;
+        }
+        void set_next_candidate(const std::uint32_t* next) {
+            std::memcpy(reinterpret_cast<std::byte*>(this) + candidate_at, &next, sizeof next);
+        }
+        static constexpr std::size_t candidate_at = 6 * sizeof(std::uint32_t);
     };
+    static_assert(sizeof(ChoicePoint) == 8 * sizeof(std::uint32_t) &&
+                  offsetof(ChoicePoint, prev_resource) == ChoicePoint::candidate_at &&
+                  offsetof(ChoicePoint, answers) == ChoicePoint::candidate_at + sizeof(std::uint32_t) &&
+                  ChoicePoint::candidate_at + sizeof(const std::uint32_t*) <= sizeof(ChoicePoint));
+    // The lists moved to new memory: the retry points take the same places in the new ones.
+    void lists_moved(const std::uint32_t* old_lists);
 
     bool execute();
     bool backtrack();  // false when it reached the stop of the running query
@@ -157,7 +177,7 @@ private:
     // more has no C++ version of its usual call asked either (none has).
     static constexpr std::uint32_t native_call_arguments = 8;
     bool run_wide_native(std::uint32_t pc);
-    bool select_rule(std::uint32_t candidate);
+    bool select_rule(const std::uint32_t* candidate);
     class HeadWords;
     bool copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads);
     // A place in the code as the interpreter loops hold it: full width, so that an operand at a
@@ -176,7 +196,7 @@ private:
     bool equals_literal(Value text, Value literal, std::uint32_t words) const;
     std::uint32_t depth_of(std::uint32_t frame) const;
     void push(ChoicePoint cp);
-    void push_retry(std::uint32_t next);
+    void push_retry(const std::uint32_t* next);
     void cut_to(std::uint32_t height);
     void release(const ChoicePoint& cp);
     std::uint32_t frame_end(std::uint32_t frame) const;
@@ -333,8 +353,8 @@ private:
     std::uint64_t stored_answers_ = 0;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<RuleIndex> index_;
-    // index_->lists(), which only finding a call's candidates moves: kept here, it is one load
-    // nearer at each retry of a call.
+    // index_->lists(), which only finding a call's candidates moves (then lists_moved() comes
+    // first): kept here, it is one load nearer where a call's candidates are found.
     const std::uint32_t* lists_ = nullptr;
     // A rule whose body begins with a fact read that names a word of a kind indexed by word
     // (is_noun("本人", _)), takes it from an argument or from what the head matched (is_noun(W, _)

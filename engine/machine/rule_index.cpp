@@ -66,8 +66,10 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled,
 std::uint32_t RuleIndex::add_group(std::uint32_t first_rule, std::span<const std::uint32_t> unkeyed,
                                    std::span<const std::uint32_t> own) {
     auto at = static_cast<std::uint32_t>(lists_.size());
+    const std::uint32_t* before = lists_.data();
     merge(unkeyed, own, [&](std::uint32_t rule) { lists_.push_back(filed(first_rule + rule)); });
     lists_.push_back(end_of_list);
+    if (lists_.data() != before && lists_moved_ != nullptr) lists_moved_(lists_owner_, before);
     return at;
 }
 

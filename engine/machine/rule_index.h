@@ -119,6 +119,13 @@ public:
 
     // The rules, as filed; each list of candidates ends with end_of_list.
     const std::uint32_t* lists() const { return lists_.data(); }
+    // Whoever keeps places in lists() is told, with their old start, when they have moved to new
+    // memory, before the call that moved them gives its position.
+    using ListsMoved = void (*)(void* owner, const std::uint32_t* old_lists);
+    void on_lists_moved(ListsMoved moved, void* owner) {
+        lists_moved_ = moved;
+        lists_owner_ = owner;
+    }
 
     // Room of held_bytes, aligned to them, for the owner's record of each relation, in the line
     // of the cache of the relation's entry: the record of a relation lies line_bytes times its
@@ -518,6 +525,8 @@ private:
     std::vector<std::uint32_t> ranges_, further_ranges_, filled_;
     std::vector<bool> is_membership_;  // by relation: the built-in test that a text is in a list
     std::vector<std::uint32_t, Uncleared<std::uint32_t>> lists_;
+    ListsMoved lists_moved_ = nullptr;
+    void* lists_owner_ = nullptr;
     std::vector<std::uint32_t> filed_as_;
 
     // The argument itself, its first element, the word of its first item, its tail, the first

@@ -991,6 +991,43 @@ TEST_F(MachineTest, HeadsAreLaidOutInTheOrderTheListsOfTheirRelationWalkThem) {
     EXPECT_EQ(std::vector<std::uint32_t>(at, at + 3), (std::vector<std::uint32_t>{1, 3, 7}));
 }
 
+// The lists of a few hundred words of a relation with many rules that take every word outgrow
+// the room the index keeps at first, and move: a retry point left before they moved goes on to
+// the next rules of its own call, and the index tells its owner of each move, with the old start.
+TEST_F(MachineTest, CandidatesAreFoundAgainAfterTheListsHaveMoved) {
+    std::vector<Value> args = {numbered_words(memory, 300), 0};
+    ASSERT_TRUE(run("many_lists_answers", args));
+    EXPECT_EQ(texts(args[1]), (std::vector<std::string>{"second", "third"}));
+
+    if (reference_build) GTEST_SKIP() << "the reference build files no words";
+    RuleIndex index(machine_test_program, heap, true);
+    std::vector<const std::uint32_t*> moved_from;
+    index.on_lists_moved(
+        [](void* owner, const std::uint32_t* old_lists) {
+            static_cast<std::vector<const std::uint32_t*>*>(owner)->push_back(old_lists);
+        },
+        &moved_from);
+    const auto relation = static_cast<std::uint32_t>(machine.find("widely_filed"));
+    std::size_t moves = 0;
+    for (int i = 0; i < 300; ++i) {
+        SCOPED_TRACE(numbered_word(i));
+        Value call[] = {memory.new_text(numbered_word(i).c_str()), 0};
+        const std::uint32_t* before = index.lists();
+        const std::uint32_t position = index.candidates(relation, call);
+        if (index.lists() != before) {
+            ++moves;
+            ASSERT_EQ(moved_from.size(), moves);
+            EXPECT_EQ(moved_from.back(), before);
+        }
+        // The 300 rules that take every word, then the word's own.
+        std::size_t count = 0;
+        for (const std::uint32_t* at = index.lists() + position; *at != RuleIndex::end_of_list; ++at) ++count;
+        EXPECT_EQ(count, 301u);
+    }
+    EXPECT_EQ(moved_from.size(), moves);
+    EXPECT_GT(moves, 0u);
+}
+
 TEST_F(MachineTest, OnlyARelationWithoutKeysHasItsCandidatesWithoutALookup) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
     auto keyed = static_cast<std::uint32_t>(machine.find("reading"));

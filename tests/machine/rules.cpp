@@ -1,5 +1,6 @@
 // Small relations that exercise every form of control the machine offers.
 #include <string>
+#include <vector>
 
 #include "engine/notation/builtins.h"
 #include "engine/notation/notation.h"
@@ -55,6 +56,16 @@ inline constexpr Relation<Out<Strlist>> commit_inside{"commit_inside"};
 inline constexpr Relation<In<Text>, Out<Text>> literal_kind{"literal_kind"};
 inline constexpr Relation<In<Strlist>, Out<Text>> third_literal_kind{"third_literal_kind"};
 inline constexpr Relation<In<Strlist>, Out<Text>> second_text_reading{"second_text_reading"};
+/// (Word, Meaning): "any" from each of many rules that take every word, and then the word itself
+/// for the numbered words, from the rule filed under it.
+inline constexpr Relation<In<Text>, Out<Text>> widely_filed{"widely_filed"};
+/// (Words): holds once widely_filed has given each of Words a meaning.
+inline constexpr Relation<In<Strlist>> all_widely_filed{"all_widely_filed"};
+/// (Words, Meaning): "second", then "third", from the rules after one that first brings each of
+/// Words to widely_filed and then fails.
+inline constexpr Relation<In<Strlist>, Out<Text>> after_many_lists{"after_many_lists"};
+/// (Words, All): every meaning of after_many_lists, in order.
+inline constexpr Relation<In<Strlist>, Out<Strlist>> many_lists_answers{"many_lists_answers"};
 inline constexpr Native<Out<Int>> cp_count{"cp_count"};
 /// (Top): the top of working memory.
 inline constexpr Native<Out<Int>> memory_top{"memory_top"};
@@ -1095,6 +1106,46 @@ void keyed_rules() {
 
 // Relations with many rules that fail: the second of two equal calls may be answered from the
 // memory of failed calls, unless a fact that the first read has changed, or the first changed one.
+// A word's list of candidates holds the many rules that take every word as well as its own: the
+// lists of a few hundred such words outgrow the room the index keeps for lists at first, while the
+// retry point of an earlier call waits to try the next of its own candidates.
+void growing_lists() {
+    {
+        Rules<widely_filed> rules;
+        auto [Word, Meaning] = rules.arguments();
+        for (int i = 0; i < 300; ++i) rules.rule("any word") = {Word == Word, Meaning == "any"};
+        static std::vector<std::string> words;
+        for (int i = 0; i < 300; ++i) words.push_back(numbered_word(i));
+        for (const std::string& word : words)
+            rules.rule(word.c_str()) = {Word == word.c_str(), Meaning == word.c_str()};
+    }
+    {
+        Rules<all_widely_filed> rules;
+        auto [Words] = rules.arguments();
+        TextVar Word;
+        StrlistVar Rest;
+        rules.rule("no words left") = {Words == nil};
+        rules.rule("a meaning for the first word, then the rest") = {
+            Words == cons(Word, Rest),
+            once({widely_filed(Word, _)}),
+            all_widely_filed(Rest),
+        };
+    }
+    {
+        Rules<after_many_lists> rules;
+        auto [Words, Meaning] = rules.arguments();
+        rules.rule("every word, then fail") = {all_widely_filed(Words), Meaning == "first", fail};
+        rules.rule("second") = {Words == Words, Meaning == "second"};
+        rules.rule("third") = {Words == Words, Meaning == "third"};
+    }
+    {
+        Rules<many_lists_answers> rules;
+        auto [Words, All] = rules.arguments();
+        TextVar Meaning;
+        rules.rule("all meanings") = {collect(Meaning, {after_many_lists(Words, Meaning)}, All)};
+    }
+}
+
 void failing_calls() {
     // Sixteen rules, each for a noun of one meaning, e1 to e16.
     auto one_meaning_nouns = [](auto& rules) {
@@ -1679,6 +1730,7 @@ void list_walks() {
 
 void talmo_define_rules() {
     failing_calls();
+    growing_lists();
     list_walks();
     keyed_rules();
     colours();
