@@ -448,8 +448,10 @@ std::uint32_t Machine::frame_end(std::uint32_t frame) const {
     cps_[cp_top_++] = cp;
 }
 
-// The retry point of a call, the most made: only what coming back to it reads is written.
-[[gnu::always_inline]] inline void Machine::push_retry(const std::uint32_t* next) {
+// The retry point of a call, the most made: only what coming back to it reads is written. The
+// point is given back, as its place would else be worked out again from the top, which writing
+// it may have changed for all g++ knows.
+[[gnu::always_inline]] inline Machine::ChoicePoint* Machine::push_retry(const std::uint32_t* next) {
     if (cp_top_ >= choice_point_capacity) raise_error(error::stack_full);
     ChoicePoint& cp = cps_[cp_top_++];
     cp.kind = retry;
@@ -457,6 +459,7 @@ std::uint32_t Machine::frame_end(std::uint32_t frame) const {
     cp.memory_top = memory_.top();
     cp.frame_top = frame_top_;
     cp.set_next_candidate(next);
+    return &cp;
 }
 
 void Machine::lists_moved(const std::uint32_t* old_lists) {
@@ -2050,9 +2053,9 @@ bool Machine::place_native_call(std::uint32_t pc, bool negated) {
     return true;
 }
 
-// Enters the first matching rule among the candidates from `at` on, leaving a choice point when
-// candidates are left. Their heads are tried only when execution comes back to it: most calls
-// are cut before that.
+// Enters the first matching rule among the candidates from `candidate` on, leaving a choice
+// point when candidates are left. Their heads are tried only when execution comes back to it:
+// most calls are cut before that.
 bool Machine::select_rule(const std::uint32_t* candidate) {
     // By instruction as the heads hold it (head_op on): head_end and the pure ones, which are all
     // that a head holds. No head holds an instruction of a body.
@@ -3143,8 +3146,7 @@ at_op_call_sorted:
         f = frames_.get() + fp_ + frame_header;
         // The retry point is left before the heads are tried, so that entering a body only moves
         // it on or takes it off: the state it saves is the one every candidate starts from.
-        push_retry(candidate);
-        held = &cps_[cp_top_ - 1];
+        held = push_retry(candidate);
         goto try_candidates;
     } while (false);
     goto carry_on;

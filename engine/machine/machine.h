@@ -196,7 +196,7 @@ private:
     bool equals_literal(Value text, Value literal, std::uint32_t words) const;
     std::uint32_t depth_of(std::uint32_t frame) const;
     void push(ChoicePoint cp);
-    void push_retry(const std::uint32_t* next);
+    ChoicePoint* push_retry(const std::uint32_t* next);
     void cut_to(std::uint32_t height);
     void release(const ChoicePoint& cp);
     std::uint32_t frame_end(std::uint32_t frame) const;
