@@ -90,6 +90,12 @@ public:
     // and never change while this memory lives. Gives the constant handle of the room, or 0 when
     // there is none (past 64 MB, or when the system cannot commit it).
     Value add_constants(std::uint32_t bytes);
+    // Gives back the room of added constants from the handle `from` on, which the last call of
+    // add_constants() handed out: a term built there that took less than the room it was given,
+    // or none at all. The next room begins there.
+    void give_back_constants(Value from) {
+        if constexpr (holds_constants) added_used_ = from - added_constants_at;
+    }
     // Tells this memory from every other one made in the process, for those that keep handles to
     // its added constants.
     std::uint64_t serial() const { return serial_; }

@@ -139,6 +139,79 @@ private:
     std::size_t capacity_;
 };
 
+// A term built straight into room of its own among a working memory's added constants, its
+// handles those of the constants: the words an image would hold there once moved, with no mask and
+// no copy. The room is made for the most words a stored entry of its size can take, and a build
+// that would need more gives up (Overflow), to be built as an image after all.
+class InPlace {
+public:
+    struct Overflow {};
+
+    InPlace(WorkingMemory& memory, Value at, std::size_t room)
+        : words_(memory.words(at)), at_(at), room_(room) {}
+
+    Value new_text(std::string_view bytes) {
+        const std::size_t count = (bytes.size() + 4) / 4;
+        const Value at = take(count);
+        std::uint32_t* to = word(at);
+        to[count - 1] = 0;  // the NUL and the bytes after it
+        std::memcpy(to, bytes.data(), bytes.size());
+        return at;
+    }
+    // As Image::new_stored_text: looked at for a NUL a word at a time as it is copied.
+    Value new_stored_text(std::string_view bytes) {
+        const std::size_t whole = bytes.size() / 4;
+        const Value at = take(whole + 1);
+        std::uint32_t* to = word(at);
+        std::uint32_t nuls = 0;
+        for (std::size_t i = 0; i < whole; ++i) {
+            std::uint32_t word;
+            std::memcpy(&word, bytes.data() + 4 * i, 4);
+            nuls |= text::nul_bits(word);
+            to[i] = word;
+        }
+        std::array<char, 4> last{};
+        for (std::size_t i = 4 * whole; i < bytes.size(); ++i) {
+            if (bytes[i] == '\0') damaged();
+            last[i - 4 * whole] = bytes[i];
+        }
+        if (nuls != 0) damaged();
+        std::memcpy(to + whole, last.data(), 4);
+        return at;
+    }
+    Value new_compound(Value alternative, int arity) {
+        const Value at = take(1 + static_cast<std::size_t>(arity));
+        *word(at) = alternative;
+        return at;
+    }
+    void set(Value block, int at, Value value) { word(block)[at] = value; }
+    void set_handle(Value block, int at, Value value) { set(block, at, value); }
+
+    std::size_t size() const { return size_; }
+
+private:
+    Value take(std::size_t count) {
+        if (size_ + count > room_) [[unlikely]]
+            throw Overflow{};
+        const auto at = static_cast<Value>(at_ + size_ * 4);
+        size_ += count;
+        return at;
+    }
+    std::uint32_t* word(Value handle) { return words_ + (handle - at_) / 4; }
+
+    std::uint32_t* words_;
+    Value at_;
+    std::size_t room_;
+    std::size_t size_ = 0;
+};
+
+// The most words the term of a stored entry can take: no stored item of a class, a meaning or an
+// idiom, whose numbers take eight bytes or more, makes more words than it has bytes (an empty
+// meaning makes eight of its eight), and the word's block and key come on top.
+std::size_t most_term_words(std::size_t stored_bytes, std::size_t key_bytes) {
+    return stored_bytes + key_bytes / 4 + 8;
+}
+
 // Builds a list front to back: each new cell is linked behind the previous one.
 template <class Memory>
 class ListBuilder {
@@ -267,6 +340,40 @@ Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
     std::string_view stored_key = key(ref);
     if (stored_key.find('\0') != std::string_view::npos) damaged();
     const std::span<const std::byte> stored = term_bytes(ref);
+    if (found == built_.end()) {
+        // Where the memory holds constants, the term is built straight among them, in room for
+        // the most it can take, and the room it leaves is given back: the same words at the same
+        // place as an image written there, without the image. The room a copy takes in working
+        // memory is taken once the term is built; a term too large for it, or damaged, gives all
+        // its room back and is kept nowhere. A term that might not fit in working memory at all
+        // is built as an image, which meets the limit on its way, before any damage further on.
+        const std::size_t most = most_term_words(stored.size(), stored_key.size());
+        if (built_words_ + most <= max_built_words && most <= WorkingMemory::region_size / 4) {
+            if (const Value at = memory.add_constants(static_cast<std::uint32_t>(most * 4)); at != 0) {
+                Value root = 0;
+                std::size_t count = 0;
+                try {
+                    Cursor cursor(stored);
+                    InPlace in_place(memory, at, most);
+                    root = build_word(stored_key, cursor, in_place);
+                    count = in_place.size();
+                    memory.give_back_constants(static_cast<Value>(at + count * 4));
+                    memory.allocate(static_cast<std::uint32_t>(count * 4));
+                } catch (const InPlace::Overflow&) {
+                    memory.give_back_constants(at);
+                    count = 0;
+                } catch (...) {
+                    memory.give_back_constants(at);
+                    throw;
+                }
+                if (count != 0) {
+                    built_words_ += count;
+                    built_.emplace(ref, BuiltTerm{nullptr, nullptr, count, root, memory.serial()});
+                    return root;
+                }
+            }
+        }
+    }
     Cursor cursor(stored);
     // A term takes some two words for every three bytes of its stored entry, four for five at most
     // in the dictionary's entries: room for that is made at once, so that the build seldom grows.

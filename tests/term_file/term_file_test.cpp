@@ -293,6 +293,54 @@ TEST_F(TermFileTest, TwoMemoriesReadingOneFileEachGetTheirOwnTerm) {
     }
 }
 
+// Where working memory holds constants, each term kept there takes just its own words, and a read
+// that finds damage takes none: terms read one after the other lie side by side, each word(...)
+// block, the last one built, as far from the one before as the room its read takes in working
+// memory.
+TEST_F(TermFileTest, TermsKeptAmongTheConstantsLieSideBySide) {
+    if constexpr (!WorkingMemory::holds_constants) GTEST_SKIP() << "no constants in working memory";
+    const std::vector<Entry> entries = {
+        {"a", {{3, {{"abcdefg", "g"}}}}, {}},
+        {"b", {{3, {{"abcdefg", "g"}}}}, {}},
+        {"c", {{4, {{"hij", ""}, {"", "klmno"}}}}, {{"c d", {{5, {{"e", "f"}}}}}}},
+        {"d", {}, {}},
+    };
+    std::vector<std::byte> bytes = term_file::write_term_file("words", entries);
+    // A NUL in the English of b's meaning (after the class count, the class, the meaning count and
+    // the English's length), behind a good checksum.
+    const std::size_t table = term_file::get_u32(bytes, term_file::header::key_table_offset);
+    for (std::size_t record = table; record < table + entries.size() * term_file::record::size;
+         record += term_file::record::size) {
+        if (bytes[term_file::get_u32(bytes, record + term_file::record::key_offset)] == std::byte{'b'})
+            bytes[term_file::get_u32(bytes, record + term_file::record::term_offset) + 16 + 1] = std::byte{0};
+    }
+    std::span<const std::byte> checked(bytes);
+    term_file::put_u32(bytes,
+                       term_file::header::checksum,
+                       term_file::crc32(checked.subspan(term_file::header::checksummed_from)));
+    const std::int32_t index = open_for_lookup(Selector::dba, write_file(folder_ / "sealed.ext", bytes));
+    TermReader reader(heap_);
+    // The term of the entry, and the room its read took.
+    auto read = [&](std::string_view key) {
+        const std::uint32_t mark = memory_.top();
+        const Value term =
+            files_.read_term(Selector::dba, *files_.key_search(Selector::dba, index, key), memory_, true);
+        return std::pair{term, memory_.top() - mark};
+    };
+    const auto [a, a_room] = read("a");
+    const std::uint32_t top = memory_.top();
+    EXPECT_EQ(error_of([&] { read("b"); }), error::damaged_file);
+    EXPECT_EQ(memory_.top(), top);
+    const auto [c, c_room] = read("c");
+    const auto [d, d_room] = read("d");
+    EXPECT_EQ(reader.entry(a), entries[0]);
+    EXPECT_EQ(reader.entry(c), entries[2]);
+    EXPECT_EQ(reader.entry(d), entries[3]);
+    EXPECT_EQ(c - a, c_room);
+    EXPECT_EQ(d - c, d_room);
+    EXPECT_EQ(read("c").first, c);
+}
+
 TEST_F(TermFileTest, EmptyListsAreTheConstantNil) {
     std::vector<Entry> entries = {{"k", {}, {}}};
     std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
