@@ -148,7 +148,7 @@ public:
     struct Overflow {};
 
     InPlace(WorkingMemory& memory, Value at, std::size_t room)
-        : words_(memory.words(at)), at_(at), room_(room) {}
+        : base_(memory.base()), at_(at), next_(at), end_(static_cast<Value>(at + 4 * room)) {}
 
     Value new_text(std::string_view bytes) {
         const std::size_t count = (bytes.size() + 4) / 4;
@@ -187,22 +187,23 @@ public:
     void set(Value block, int at, Value value) { word(block)[at] = value; }
     void set_handle(Value block, int at, Value value) { set(block, at, value); }
 
-    std::size_t size() const { return size_; }
+    std::size_t size() const { return (next_ - at_) / 4; }
 
 private:
     Value take(std::size_t count) {
-        if (size_ + count > room_) [[unlikely]]
+        const Value at = next_;
+        if (count > (end_ - at) / 4) [[unlikely]]
             throw Overflow{};
-        const auto at = static_cast<Value>(at_ + size_ * 4);
-        size_ += count;
+        next_ = static_cast<Value>(at + 4 * count);
         return at;
     }
-    std::uint32_t* word(Value handle) { return words_ + (handle - at_) / 4; }
+    // The room's handles are offsets from the memory's base, as every constant's is there.
+    std::uint32_t* word(Value handle) { return reinterpret_cast<std::uint32_t*>(base_ + handle); }
 
-    std::uint32_t* words_;
+    std::byte* base_;
     Value at_;
-    std::size_t room_;
-    std::size_t size_ = 0;
+    Value next_;
+    Value end_;
 };
 
 // The most words the term of a stored entry can take: no stored item of a class, a meaning or an
