@@ -16,6 +16,28 @@ namespace talmo::term_file {
 
 namespace {
 
+// Copies a text of an entry, not yet looked at for a NUL, to `to` a word at a time, looking at it
+// for a NUL as it goes: its last word holds the bytes left, the NUL and zeros after it. A NUL
+// inside the text is damage.
+[[gnu::always_inline]] inline void copy_stored_text(std::string_view bytes, std::uint32_t* to) {
+    const std::size_t whole = bytes.size() / 4;
+    // A word holds a NUL exactly where it has a flag.
+    std::uint32_t nuls = 0;
+    for (std::size_t i = 0; i < whole; ++i) {
+        std::uint32_t word;
+        std::memcpy(&word, bytes.data() + 4 * i, 4);
+        nuls |= text::nul_bits(word);
+        to[i] = word;
+    }
+    std::array<char, 4> last{};
+    for (std::size_t i = 4 * whole; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0') damaged();
+        last[i - 4 * whole] = bytes[i];
+    }
+    if (nuls != 0) damaged();
+    std::memcpy(to + whole, last.data(), 4);
+}
+
 // Where a term is built: working memory itself, or an image of it (below). Both hand out blocks
 // one after the other and fill them through set(), which says of each word whether it may hold
 // a handle.
@@ -68,26 +90,8 @@ public:
             return new_text(bytes);
         }
         const Value at = take(whole + 1);
-        std::uint32_t* to = words_.get() + at / 4;
-        std::uint32_t* mask = mask_.get() + at / 4;
-        // A word holds a NUL exactly where it has a flag.
-        std::uint32_t nuls = 0;
-        for (std::size_t i = 0; i < whole; ++i) {
-            std::uint32_t word;
-            std::memcpy(&word, bytes.data() + 4 * i, 4);
-            nuls |= text::nul_bits(word);
-            to[i] = word;
-            mask[i] = 0;
-        }
-        // The last word: the bytes left, the NUL, and zeros after it.
-        std::array<char, 4> last{};
-        for (std::size_t i = 4 * whole; i < bytes.size(); ++i) {
-            if (bytes[i] == '\0') damaged();
-            last[i - 4 * whole] = bytes[i];
-        }
-        if (nuls != 0) damaged();
-        std::memcpy(to + whole, last.data(), 4);
-        mask[whole] = 0;
+        copy_stored_text(bytes, words_.get() + at / 4);
+        std::fill_n(mask_.get() + at / 4, whole + 1, 0);
         return at;
     }
     Value new_compound(Value alternative, int arity) {
@@ -160,23 +164,8 @@ public:
     }
     // As Image::new_stored_text: looked at for a NUL a word at a time as it is copied.
     Value new_stored_text(std::string_view bytes) {
-        const std::size_t whole = bytes.size() / 4;
-        const Value at = take(whole + 1);
-        std::uint32_t* to = word(at);
-        std::uint32_t nuls = 0;
-        for (std::size_t i = 0; i < whole; ++i) {
-            std::uint32_t word;
-            std::memcpy(&word, bytes.data() + 4 * i, 4);
-            nuls |= text::nul_bits(word);
-            to[i] = word;
-        }
-        std::array<char, 4> last{};
-        for (std::size_t i = 4 * whole; i < bytes.size(); ++i) {
-            if (bytes[i] == '\0') damaged();
-            last[i - 4 * whole] = bytes[i];
-        }
-        if (nuls != 0) damaged();
-        std::memcpy(to + whole, last.data(), 4);
+        const Value at = take(bytes.size() / 4 + 1);
+        copy_stored_text(bytes, word(at));
         return at;
     }
     Value new_compound(Value alternative, int arity) {
