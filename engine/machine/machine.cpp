@@ -2936,6 +2936,7 @@ head_op_candidates_end:
     // A body that begins with a test in C++ runs it here, before a retry point is left or moved
     // on: a failed test passes on to the next candidate as a failed head does, with working
     // memory as it was, where coming back to the retry point would have given the same state.
+    // As heads take no memory, the top it was is the one the call's retry point keeps.
     // The head's end holds a copy of the call's first words once the call has been sorted out,
     // so that a test that fails reads nothing of the body. `self` is the head's end, `untested`
     // where it goes while the call is not yet sorted out or too long to be copied, and `enter`
@@ -2944,18 +2945,16 @@ head_op_candidates_end:
     self:                                                                                               \
     if (code[pc + testing_call] == op_native_test) {                                                    \
         if constexpr (Trace::enabled) f[-1] = code[pc + 2];                                             \
-        tested_top_ = memory_.top();                                                                    \
         if (!run_in_place(pc + testing_call)) {                                                         \
-            memory_.set_top(tested_top_);                                                               \
+            memory_.set_top(held->memory_top);                                                          \
             goto next_candidate;                                                                        \
         }                                                                                               \
         enter(code[pc + 1], code[pc + 1] + in_place_length(pc + testing_call));                         \
     }                                                                                                   \
     if (code[pc + testing_call] == op_native_one) {                                                     \
         if constexpr (Trace::enabled) f[-1] = code[pc + 2];                                             \
-        tested_top_ = memory_.top();                                                                    \
         if (!run_native(pc + testing_call, std::true_type{}, std::true_type{})) {                       \
-            memory_.set_top(tested_top_);                                                               \
+            memory_.set_top(held->memory_top);                                                          \
             goto next_candidate;                                                                        \
         }                                                                                               \
         enter(code[pc + 1],                                                                             \
@@ -3395,8 +3394,6 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
     // Everything the caller may see again afterwards.
     std::uint32_t saved_cp = cp_top_, saved_frame_top = frame_top_, saved_fp = fp_, saved_pc = pc_;
     std::uint32_t saved_stop = query_stop_, saved_memory = heap_.memory().top();
-    // A test in C++ before a body may run this query: the top it gives back to stays its own.
-    std::uint32_t saved_tested_top = tested_top_;
     std::span<Value> saved_args = query_args_;
     auto restore = [&] {
         cut_to(saved_cp);
@@ -3405,7 +3402,6 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
         pc_ = saved_pc;
         query_stop_ = saved_stop;
         query_args_ = saved_args;
-        tested_top_ = saved_tested_top;
     };
     try {
         if (saved_cp == 0) forget_calls();

@@ -724,7 +724,6 @@ private:
         std::uint32_t height;  // of the choice points at the exit
     };
     std::vector<HeldAnswer> held_answers_;
-    std::uint32_t tested_top_ = 0;   // working memory's top before a test that a body begins with
     std::uint32_t held_height_ = 0;  // no held answer or exit has a greater height
     std::uint32_t held_top_ = 0;     // no held answer has a greater height
 
