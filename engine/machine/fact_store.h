@@ -149,6 +149,13 @@ public:
         if constexpr (filters_words) return (word_filter_[slot >> 6] >> (slot & 63) & 1) != 0;
         return true;
     }
+    // The same with the filter's word that holds the place's bit given (filter_word), for a place
+    // kept with its word.
+    static constexpr std::uint32_t filter_word(std::uint32_t slot) { return slot >> 6; }
+    bool may_hold_slot_in(std::uint32_t word, std::uint32_t slot) const {
+        if constexpr (filters_words) return (word_filter_[word] >> (slot & 63) & 1) != 0;
+        return true;
+    }
     // The arguments of the kind's first fact, copied as next() copies them, without a cursor;
     // false when there is none. Counts as a read of the kind, as opening an enumeration does.
     bool first(FactKind kind, std::span<Value> args);

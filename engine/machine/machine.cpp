@@ -249,17 +249,18 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                 // A constant word is told lacking without the head, before it.
                 const char* text = heap_.text(program.literals[word & ~literal_bit]);
                 const std::uint32_t slot = FactStore::filter_slot(kind, text);
+                const std::uint32_t kind_and_word = kind | FactStore::filter_word(slot) << 16;
                 const std::uint32_t head = starts_[r].head;
                 const std::uint32_t body = starts_[r].body;
                 if (!bare) {
                     bare_heads.push_back(body);
                     tests.push_back({r, bare_at + static_cast<std::uint32_t>(bare_heads.size())});
-                    bare_heads.append({head_op + op_head_lacking, kind, slot, head});
+                    bare_heads.append({head_op + op_head_lacking, kind_and_word, slot, head});
                     continue;
                 }
                 // Just before the head, which it leads to, past the word before the head.
                 bare_heads.insert(bare_heads.begin() + (head - base),
-                                  {head_op + op_head_lacking, kind, slot, head + 5, body});
+                                  {head_op + op_head_lacking, kind_and_word, slot, head + 5, body});
                 tests.push_back({r, head});
                 starts_[r].head = head + 5;
             } else {
@@ -1891,14 +1892,15 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 }
 
 // Whether the store lacks facts of the kind for the constant word whose read a rule begins with,
-// by the kind's count and the word's place in the word filter (op_head_lacking's operands): then
+// by the kind's count and the word's place in the word filter (op_head_lacking's operands: the
+// kind, with the filter's word that holds the place's bit in the high half, and the place): then
 // the rule is passed over before its head is tried, and counts as the read it would have made. A
 // word that the filter lets through is left to the rule's own read. Noting a read that a failing
 // head would not have made only keeps the memory of calls from trusting what it could.
-[[gnu::always_inline]] inline bool Machine::lacks_word(const std::uint32_t* lacking) {
-    const auto kind = static_cast<FactKind>(lacking[1]);
+[[gnu::always_inline]] inline bool Machine::lacks_word(std::uint32_t kind_and_word, std::uint32_t slot) {
+    const auto kind = static_cast<FactKind>(kind_and_word & 0xFFFFu);
     // Both asked at once, for one jump on the answer rather than one on each.
-    if ((facts_.count(kind) != 0) & facts_.may_hold_slot(lacking[2])) return false;
+    if ((facts_.count(kind) != 0) & facts_.may_hold_slot_in(kind_and_word >> 16, slot)) return false;
     facts_.note_read(kind);
     return true;
 }
@@ -2096,7 +2098,7 @@ bool Machine::select_rule(const std::uint32_t* candidate) {
         TALMO_PURE_OP(at_, table, code, pc, op_moves, goto next_candidate);
         TALMO_PURE_OP(at_, table, code, pc, op_match_cell_cell, goto next_candidate);
     at_op_head_lacking:
-        if (lacks_word(code + pc)) continue;
+        if (lacks_word(code[pc + 1], code[pc + 2])) continue;
         pc = static_cast<std::int32_t>(code[pc + 3]);
         goto* table[code[pc]];
     at_op_head_end_reading:
@@ -2995,7 +2997,7 @@ head_op_candidates_end:
 head_op_head_lacking:
     // Nearly every such rule is passed over here, often for the next candidate's test of the same
     // kind: this jump of its own learns where they lead.
-    if (lacks_word(code + pc)) TALMO_NEXT_CANDIDATE;
+    if (lacks_word(code[pc + 1], code[pc + 2])) TALMO_NEXT_CANDIDATE;
     pc = static_cast<std::int32_t>(code[pc + 3]);
     goto* dispatch[code[pc]];
 head_op_head_end_reading:

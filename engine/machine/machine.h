@@ -389,7 +389,7 @@ private:
     static constexpr std::uint32_t testing_call = head_end_words;
     static constexpr std::uint32_t no_head_word = 0xFFFFFFFFu;
     bool lacks_words(std::uint32_t* head_end);
-    bool lacks_word(const std::uint32_t* lacking);
+    bool lacks_word(std::uint32_t kind_and_word, std::uint32_t slot);
     bool looks_up_head_word(FactKind kind, std::uint32_t head_word);
     [[gnu::noinline]] bool looks_up_listed_words(std::uint32_t* head_end);
     // Where the HEAD_ENDs of reading rules lie in the code copy, to clear their stamps.

@@ -108,7 +108,7 @@ enum Op : std::uint32_t {
     op_call_quick_one,  // as op_call_quick
     // In the machine's copy of the heads, in place of the head of a rule whose body begins with a
     // read of one constant word: a word without facts of the kind passes the rule over untried.
-    op_head_lacking,  // kind, place of the word in the word filter, the head
+    op_head_lacking,  // kind and the filter word of the place, place of the word in the word filter, the head
     // Over an op_native whose call has one given argument in a slot, the others literals, and
     // produces nothing that the rule keeps: a test, most often, laid out in place, needing no
     // table (Machine::place_native_call).
