@@ -2997,7 +2997,13 @@ head_op_candidates_end:
 head_op_head_lacking:
     // Nearly every such rule is passed over here, often for the next candidate's test of the same
     // kind: this jump of its own learns where they lead.
-    if (lacks_word(code[pc + 1], code[pc + 2])) TALMO_NEXT_CANDIDATE;
+    // The next candidate's body is not asked for: most often it is such a rule too, whose body is
+    // passed over with it.
+    if (lacks_word(code[pc + 1], code[pc + 2])) {
+        ++candidate;
+        pc = static_cast<std::int32_t>(*candidate);
+        goto* dispatch[code[pc]];
+    }
     pc = static_cast<std::int32_t>(code[pc + 3]);
     goto* dispatch[code[pc]];
 head_op_head_end_reading:
