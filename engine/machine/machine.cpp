@@ -161,15 +161,34 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // tests stay in the cache, where the heads did not. The room that the first run leaves is
     // never touched.
     static_assert(3 + testing_call_words <= 10);
-    const std::size_t tested_room =
-        std::size_t{program.code_words} + program.code_words / 2 + 11 * std::size_t{program.rule_count};
-    const std::size_t bare_room = 16 * std::size_t{program.rule_count} + 2;
+    // A rule whose body begins with a membership test of a word its head holds against a list it
+    // names has a second head, which enters the body past the test: the index files it so where
+    // the word it was asked for is an element of the list, which the test would find again.
+    auto membership_first = [&](std::uint32_t body) -> std::uint32_t {
+        if (reference_build || code[body] != op_native) return 0;
+        const RelationInfo& test = program.relations[code[body + 1]];
+        if (!RuleIndex::is_membership(test) || (code[body + 2] & 3u) != 3u ||
+            (code[body + 3] & literal_bit) != 0 || (code[body + 4] & literal_bit) == 0)
+            return 0;
+        return 3 + test.arity;
+    };
+    std::size_t passing_room = 0;
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) {
+        std::uint32_t pc = program.rules[r].head;
+        while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
+        if (membership_first(pc + 1) != 0) passing_room += (pc - program.rules[r].head) * 3 / 2 + 3 + 11;
+    }
+    const std::size_t tested_room = std::size_t{program.code_words} + program.code_words / 2 +
+                                    11 * std::size_t{program.rule_count} + passing_room;
+    const std::size_t bare_room = 16 * std::size_t{program.rule_count} + 2 + passing_room;
     code_ = CodeCopy(tested_room + bare_room, program.code_words);
     HeadWords heads(code_, 0, tested_room);
     HeadWords bare_heads(code_, tested_room, bare_room);
     const auto bare_at = static_cast<std::uint32_t>(tested_room);
     // Where each test of a constant word's facts lies, by rule.
     std::vector<std::array<std::uint32_t, 2>> tests;
+    // Where each rule's head that passes its first test over lies, by rule (0 for none).
+    std::vector<std::uint32_t> passing(program.rule_count, 0);
     // The heads of a relation go in the order its lists of candidates walk them: those of the
     // rules that every list holds first, then those filed under one word or shape together.
     const std::vector<std::uint32_t> order =
@@ -203,6 +222,33 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
         if (code[pc] == op_native) {
             out[head_end - 1] = head_op + op_head_end_testing;
             for (std::uint32_t i = 0; i < testing_call_words; ++i) out.push_back(0);
+            const std::uint32_t test_words = membership_first(pc);
+            if (test_words == 0) continue;
+            // The second head, just after the first: its end takes the body from past the test
+            // as the first's takes it from its start.
+            std::uint32_t after = pc + test_words;
+            out.push_back(after);
+            passing[r] = base + static_cast<std::uint32_t>(out.size());
+            std::uint32_t head_pc = program.rules[r].head;
+            copy_head(head_pc, spare, out);
+            const std::size_t end = out.size();
+            out.push_back(after);
+            if constexpr (Trace::enabled) out.push_back(r);
+            if (code[after] == op_exit) {
+                out[end - 1] = head_op + op_head_end_exit;
+                out[end] = program.code_words;
+                out[passing[r] - base - 1] = program.code_words;
+            } else if (code[after] == op_native) {
+                out[end - 1] = head_op + op_head_end_testing;
+                for (std::uint32_t i = 0; i < testing_call_words; ++i) out.push_back(0);
+            } else if (code[after] == op_mark) {
+                out[end - 1] = head_op + op_head_end_mark;
+                out[end] = after + 2;
+                if (code[after + 2] == op_native) {
+                    out[end - 1] = head_op + op_head_end_mark_testing;
+                    for (std::uint32_t i = 0; i < testing_call_words; ++i) out.push_back(0);
+                }
+            }
             continue;
         }
         if (code[pc] == op_mark) {
@@ -286,9 +332,11 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     for (std::uint32_t r = 0; r < program.rule_count; ++r) starts_[r].head -= before_code;
     for (std::int32_t& end : reading_ends_) end -= static_cast<std::int32_t>(before_code);
     // The candidates of a call are filed as where their heads begin, which is what trying them reads.
-    std::vector<std::uint32_t> filed(program.rule_count);
+    std::vector<std::uint32_t> filed(2 * std::size_t{program.rule_count});
     for (std::uint32_t r = 0; r < program.rule_count; ++r) filed[r] = starts_[r].head;
     for (const auto& [r, at] : tests) filed[r] = at - before_code;
+    for (std::uint32_t r = 0; r < program.rule_count; ++r)
+        filed[program.rule_count + r] = passing[r] != 0 ? passing[r] - before_code : filed[r];
     index_ = std::make_unique<RuleIndex>(program, heap_, !reference_build, std::move(filed));
     lists_ = index_->lists();
     index_->on_lists_moved(

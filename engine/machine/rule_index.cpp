@@ -50,17 +50,20 @@ RuleIndex::RuleIndex(const Program& program, const Heap& heap, bool enabled,
     kept_words_.reserve(4 * std::size_t{program.rule_count});
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
-        // The plain test, and the one that carries the list's front bits after it.
-        const std::string_view name(relation.name);
-        is_membership_[r] =
-            relation.native >= 0 && std::string_view(relation.module) == "global" &&
-            ((relation.arity == 2 && name == "in_list") || (relation.arity == 4 && name == "in_list/fronts"));
+        is_membership_[r] = is_membership(relation);
         lines_[r].entry.all = static_cast<std::uint32_t>(lists_.size());
         for (std::uint32_t i = 0; i < relation.rule_count; ++i)
             lists_.push_back(filed(relation.first_rule + i));
         lists_.push_back(end_of_list);
         lines_[r].entry.pending = enabled && relation.native < 0 && relation.rule_count >= min_rules;
     }
+}
+
+bool RuleIndex::is_membership(const RelationInfo& relation) {
+    // The plain test, and the one that carries the list's front bits after it.
+    const std::string_view name(relation.name);
+    return relation.native >= 0 && std::string_view(relation.module) == "global" &&
+           ((relation.arity == 2 && name == "in_list") || (relation.arity == 4 && name == "in_list/fronts"));
 }
 
 std::uint32_t RuleIndex::add_group(std::uint32_t first_rule, std::span<const std::uint32_t> unkeyed,
@@ -234,6 +237,7 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
     }
     // The tests that the body begins with, that a word is one of a constant list of texts: they
     // change nothing, so a rule whose test fails might as well have failed in its head.
+    const std::uint32_t body = pc + 1;
     for (pc += 1; code[pc] == op_native && is_membership_[code[pc + 1]];
          pc += 3 + program_.relations[code[pc + 1]].arity) {
         std::uint32_t word = code[pc + 3], list = code[pc + 4];
@@ -243,19 +247,20 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
         Value words = program_.literals[list & ~literal_bit];
         const TypeInfo& type = type_info(relation.types[from->argument]);
         if (from->holds == Holds::argument && type.kind == Kind::text)
-            found.push_back({from->argument, KeyKind::text, words, true});
+            found.push_back({from->argument, KeyKind::text, words, true, false, pc == body});
         if (from->holds == Holds::first && type.is_list && type.element == t_text)
-            found.push_back({from->argument, KeyKind::first_text, words, true});
+            found.push_back({from->argument, KeyKind::first_text, words, true, false, pc == body});
         if (from->holds == Holds::first_word)
-            found.push_back({from->argument, KeyKind::first_single_word, words, true});
+            found.push_back({from->argument, KeyKind::first_single_word, words, true, false, pc == body});
         if (from->holds == Holds::second_word)
-            found.push_back({from->argument, KeyKind::second_single_word, words, true});
+            found.push_back({from->argument, KeyKind::second_single_word, words, true, false, pc == body});
         if (from->holds == Holds::second && type.is_list && type.element == t_text)
-            found.push_back({from->argument, KeyKind::second_text, words, true});
+            found.push_back({from->argument, KeyKind::second_text, words, true, false, pc == body});
         if (from->holds == Holds::first_part && first_part_filed(*from))
-            found.push_back({from->argument, KeyKind::first_part_text, words, true});
+            found.push_back({from->argument, KeyKind::first_part_text, words, true, false, pc == body});
         if (from->holds == Holds::part && part_filed(*from, Kind::text))
-            found.push_back({from->argument, part_kind(from->part, KeyKind::part1_text), words, true});
+            found.push_back(
+                {from->argument, part_kind(from->part, KeyKind::part1_text), words, true, false, pc == body});
     }
 }
 
@@ -279,7 +284,8 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
     std::size_t named = 0;
     for (std::uint32_t i : rules) {
         const Requirement* need = nullptr;
-        for (std::uint32_t at = needs.start[i]; at < needs.start[i + 1]; ++at) {
+        const std::uint32_t number = i & ~passed_bit;
+        for (std::uint32_t at = needs.start[number]; at < needs.start[number + 1]; ++at) {
             const Requirement& r = needs.all[at];
             if (r.argument == argument && r.kind == kind) {
                 need = &r;
@@ -291,7 +297,8 @@ void RuleIndex::group(const Needs& needs, std::span<const std::uint32_t> rules, 
             sorted.unkeyed.push_back(i);
             continue;
         }
-        keyed_rules.push_back({i, need});
+        // Filed by the word of the test its body begins with, the rule may pass that test over.
+        keyed_rules.push_back({need->one_of && need->first_test ? i | passed_bit : i, need});
         if (!need->one_of) {
             ++named;
             continue;
@@ -426,7 +433,8 @@ RuleIndex::Choice RuleIndex::choose(const Needs& needs, std::span<const std::uin
     }
     std::vector<std::uint32_t>& seen = scratch_.seen;
     seen.assign(kinds * arity, RuleIndex::end_of_list);
-    for (std::uint32_t i : rules) {
+    for (std::uint32_t rule : rules) {
+        const std::uint32_t i = rule & ~passed_bit;
         for (std::uint32_t n = needs.start[i]; n < needs.start[i + 1]; ++n) {
             const Requirement& need = needs.all[n];
             // A list required to be empty is filed under 0 by a way chosen for the others, and
@@ -867,7 +875,7 @@ std::vector<std::uint32_t> RuleIndex::order_of(const Program& program, std::span
     for (std::uint32_t r = 0; r < program.relation_count; ++r) at += program.relations[r].rule_count + 1;
     const std::uint32_t* list = words + lists_at;
     for (bool fresh = true; at < lists; ++at) {
-        const std::uint32_t rule = list[at];
+        const std::uint32_t rule = list[at] == end_of_list ? end_of_list : list[at] & ~passed_bit;
         if (rule == end_of_list) {
             fresh = true;
             continue;
@@ -893,16 +901,21 @@ std::vector<std::uint32_t> RuleIndex::order_of(const Program& program, std::span
         ++relation_lists[program.rules[first].relation];
         if (groups_of[pair[0]]++ == 0) {
             for (std::uint32_t i = 0; i < head[1]; ++i) {
-                if (seen[first + head[2 + i]] == end_of_list) seen[first + head[2 + i]] = seen_count++;
+                const std::uint32_t rule = first + (head[2 + i] & ~passed_bit);
+                if (rule >= rule_count) return order;
+                if (seen[rule] == end_of_list) seen[rule] = seen_count++;
             }
         }
-        for (const std::uint32_t* rule = kept_words + pair[1]; rule != kept_words + pair[3]; ++rule)
-            take(first + *rule);
+        for (const std::uint32_t* rule = kept_words + pair[1]; rule != kept_words + pair[3]; ++rule) {
+            if (first + (*rule & ~passed_bit) >= rule_count) return order;
+            take(first + (*rule & ~passed_bit));
+        }
     }
     for (std::uint32_t h = 0; h < kept; ++h) {
         if (groups_of[h] == 0) continue;
         const std::uint32_t* head = kept_words + h;
-        for (std::uint32_t i = 0; i < head[1]; ++i) held[head[0] + head[2 + i]] += groups_of[h];
+        for (std::uint32_t i = 0; i < head[1]; ++i)
+            held[head[0] + (head[2 + i] & ~passed_bit)] += groups_of[h];
     }
     // Sorted within each relation: those that all its lists hold (or none, as for a relation
     // without an index) by number, then the others as first seen.
@@ -929,8 +942,14 @@ void RuleIndex::read_in(const std::uint32_t* range) {
         std::copy(from + range[0], from + range[1], to + range[0]);
     } else {
         const std::uint32_t* const filed_as = filed_as_.data();
-        for (std::uint32_t i = range[0]; i < range[1]; ++i)
-            to[i] = from[i] == end_of_list ? end_of_list : filed_as[from[i]];
+        // A rule that passes its first test is filed as its head that does, where there are those.
+        const std::uint32_t passed_at = filed_as_.size() > program_.rule_count ? program_.rule_count : 0;
+        for (std::uint32_t i = range[0]; i < range[1]; ++i) {
+            const std::uint32_t rule = from[i];
+            to[i] = rule == end_of_list        ? end_of_list
+                    : (rule & passed_bit) == 0 ? filed_as[rule]
+                                               : filed_as[(rule & ~passed_bit) + passed_at];
+        }
     }
     Slot* slots = slots_.data();
     for (const std::uint32_t *slot = program_filled_ + 4 * std::size_t{range[2]},

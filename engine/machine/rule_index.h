@@ -69,10 +69,18 @@ public:
     static constexpr std::uint32_t end_of_list = 0xFFFFFFFFu;
     // The words of a range in the program's index (see read_in).
     static constexpr std::uint32_t range_words = 4;
+    // Added to a rule's number or position among its relation's rules where its first test holds.
+    static constexpr std::uint32_t passed_bit = 0x40000000u;
+    // Whether the relation is the built-in membership test of a word in a list of texts.
+    static bool is_membership(const RelationInfo& relation);
 
     // With `enabled` false every call gets all rules of its relation: the reference behaviour.
     // The lists hold each rule as `filed_as` has it, by rule (where a machine finds its head), or
-    // without it as its number.
+    // without it as its number. Where a list holds a rule only because the word it was asked for
+    // is one of those that the membership test beginning the rule's body names, the test holds
+    // for every call that reaches the rule through it: such a rule is filed as `filed_as` has it
+    // at the rule's number plus the number of rules, where it has that many more, a head that
+    // may enter the body past the test; without `filed_as`, with passed_bit added to its number.
     // A program that holds its index (Program::index) has it read in at once; any other is
     // indexed relation by relation, at first calls.
     RuleIndex(const Program& program, const Heap& heap, bool enabled,
@@ -231,7 +239,8 @@ private:
         KeyKind kind;
         Value value;  // a literal text, an alternative number, or with one_of a list of texts
         bool one_of = false;
-        bool empty = false;  // a list without elements, as 0
+        bool empty = false;       // a list without elements, as 0
+        bool first_test = false;  // from the membership test that the body begins with
     };
     // What the rules of a relation require, by their position in it: rule i's requirements are
     // all[start[i]] up to all[start[i + 1]].
@@ -266,7 +275,7 @@ private:
         const std::uint32_t* const a_end = a + unkeyed.size();
         const std::uint32_t* b = own.data();
         const std::uint32_t* const b_end = b + own.size();
-        while (a != a_end && b != b_end) each(*a < *b ? *a++ : *b++);
+        while (a != a_end && b != b_end) each((*a & ~passed_bit) < (*b & ~passed_bit) ? *a++ : *b++);
         for (; b != b_end; ++b) each(*b);
         for (; a != a_end; ++a) each(*a);
     }
@@ -485,7 +494,13 @@ private:
     // one (end_of_list where not).
     void fill_lazily(Key& key, Grouping& grouping, std::uint32_t unkeyed = end_of_list,
                      std::span<const std::uint32_t> shaped = {});
-    std::uint32_t filed(std::uint32_t rule) const { return filed_as_.empty() ? rule : filed_as_[rule]; }
+    std::uint32_t filed(std::uint32_t rule) const {
+        if (filed_as_.empty()) return rule;
+        const std::uint32_t number = rule & ~passed_bit;
+        return filed_as_[(rule & passed_bit) != 0 && filed_as_.size() > program_.rule_count
+                             ? number + program_.rule_count
+                             : number];
+    }
     void file_rules(Key& key, const Needs& needs, std::shared_ptr<const Needs> shared,
                     std::span<const std::uint32_t> rules, std::vector<Way> taken, std::uint32_t first_rule,
                     std::uint32_t arity, double further_saving);

@@ -766,7 +766,8 @@ TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
     if (reference_build) GTEST_SKIP() << "the reference build tries every rule";
     // The rules by number, and filed as something else (a machine files them by their heads),
     // which every list made, at the first call or later, holds them as.
-    std::vector<std::uint32_t> filed(machine_test_program.rule_count);
+    // Filed as the rule count more where a rule may pass the test its body begins with.
+    std::vector<std::uint32_t> filed(2 * std::size_t{machine_test_program.rule_count});
     for (std::uint32_t r = 0; r < filed.size(); ++r) filed[r] = 1000 + 3 * r;
     // The index that the generator wrote into the program, and the one a machine makes at first
     // calls for a program without it, give the same lists.
@@ -786,15 +787,30 @@ TEST_F(MachineTest, AKeyedCallTriesOnlyTheRulesFiledUnderItsWord) {
 }
 
 void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::uint32_t step) {
+    // A rule's number as a list holds it, and whether it is held as one that passes its first test.
+    const std::uint32_t rule_count = machine_test_program.rule_count;
+    auto number = [&](std::uint32_t filed, bool* passes = nullptr) {
+        std::uint32_t n = ((filed & ~RuleIndex::passed_bit) - base) / step;
+        const bool passed = (filed & RuleIndex::passed_bit) != 0 || n >= rule_count;
+        if (n >= rule_count) n -= rule_count;
+        if (passes != nullptr) *passes = passed;
+        return n;
+    };
     auto relation = static_cast<std::uint32_t>(machine.find("reading"));
+    // The rules of the last call of candidates() held as passing their first test.
+    std::vector<std::uint32_t> passed;
     auto candidates = [&](Value words) {
         std::uint32_t first = machine_test_program.relations[relation].first_rule;
         std::vector<std::uint32_t> rules;
+        passed.clear();
         Value args[] = {words, 0};
         // Finding the candidates may move the lists: they are read after.
         const std::uint32_t position = index.candidates(relation, args);
-        for (const std::uint32_t* at = index.lists() + position; *at != RuleIndex::end_of_list; ++at)
-            rules.push_back((*at - base) / step - first);
+        for (const std::uint32_t* at = index.lists() + position; *at != RuleIndex::end_of_list; ++at) {
+            bool passes = false;
+            rules.push_back(number(*at, &passes) - first);
+            if (passes) passed.push_back(rules.back());
+        }
         return rules;
     };
     // 在: the rules that require no word, and the three filed under 在. The rule for an
@@ -808,10 +824,16 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
     // the list, once; the first of two such tests files it. A test after a call, or a negated
     // one, files nothing.
     relation = static_cast<std::uint32_t>(machine.find("listed_reading"));
+    // The rules filed by the word of their first test pass that test over; one filed by its head
+    // (從), or whose filing test comes after a call, does not, nor does the second of two tests.
     EXPECT_EQ(candidates(word_list(*this, {"在"})), (std::vector<std::uint32_t>{0, 1, 3, 4, 5, 6}));
+    EXPECT_EQ(passed, (std::vector<std::uint32_t>{1, 3, 6}));
     EXPECT_EQ(candidates(word_list(*this, {"從"})), (std::vector<std::uint32_t>{0, 1, 2, 4, 5}));
+    EXPECT_EQ(passed, (std::vector<std::uint32_t>{1}));
     EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 4, 5, 6}));
+    EXPECT_EQ(passed, (std::vector<std::uint32_t>{6}));
     EXPECT_EQ(candidates(word_list(*this, {"書"})), (std::vector<std::uint32_t>{0, 4, 5}));
+    EXPECT_TRUE(passed.empty());
 
     // Filed by the second text of a list (the one rule that requires a first text is too few for
     // a second way): a list too short for a second text gets the rules that require none.
@@ -856,7 +878,7 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
         Value args[] = {memory.new_text(c.role), word_list(*this, c.words), 0};
         const std::uint32_t position = index.candidates(relation, args);
         for (const std::uint32_t* at = index.lists() + position; *at != RuleIndex::end_of_list; ++at)
-            rules.push_back((*at - base) / step - role_first);
+            rules.push_back(number(*at) - role_first);
         EXPECT_EQ(rules, c.rules) << c.role << " " << c.words.size();
     }
 
@@ -871,7 +893,7 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
         Value args[] = {big5(role), word_list(*this, words), 0};
         const std::uint32_t position = index.candidates(relation, args);
         for (const std::uint32_t* at = index.lists() + position; *at != RuleIndex::end_of_list; ++at)
-            rules.push_back((*at - base) / step - first);
+            rules.push_back(number(*at) - first);
         return rules;
     };
     EXPECT_EQ(role_candidates("r0", {"在", "從"}), (std::vector<std::uint32_t>{0, 1, 9, 18, 25}));
