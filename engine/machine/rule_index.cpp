@@ -236,9 +236,13 @@ void RuleIndex::requirements(const RuleInfo& rule, const RelationInfo& relation,
         }
     }
     // The tests that the body begins with, that a word is one of a constant list of texts: they
-    // change nothing, so a rule whose test fails might as well have failed in its head.
-    const std::uint32_t body = pc + 1;
-    for (pc += 1; code[pc] == op_native && is_membership_[code[pc + 1]];
+    // change nothing, so a rule whose test fails might as well have failed in its head. So too
+    // after the marks that a body may begin with (a once, a mark taken): a mark only notes the
+    // height of the choice points in its slot, and a test that fails after it, with no choice
+    // point left since, fails the rule.
+    for (pc += 1; code[pc] == op_mark; pc += 2) overwrite(code[pc + 1]);
+    const std::uint32_t body = pc;
+    for (; code[pc] == op_native && is_membership_[code[pc + 1]];
          pc += 3 + program_.relations[code[pc + 1]].arity) {
         std::uint32_t word = code[pc + 3], list = code[pc + 4];
         if ((code[pc + 2] & 3u) != 3u || (word & literal_bit) || !(list & literal_bit)) continue;

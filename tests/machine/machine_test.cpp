@@ -366,8 +366,8 @@ TEST_F(MachineTest, RulesKeyedOnAWordOrAShapeGiveEveryAnswerInOrder) {
         {{"在"}, false, {"any", "at or from", "home or at", "at, tested twice"}},
         {{"從", "家"}, false, {"any", "at or from", "from", "not at"}},
         {{"去"}, false, {"any", "not at", "to"}},
-        {{"家"}, false, {"any", "home or at", "not at"}},
-        {{"書"}, false, {"any", "not at"}},
+        {{"家"}, false, {"any", "home or at", "not at", "book or home"}},
+        {{"書"}, false, {"any", "not at", "book or home"}},
         {{}, false, {"any"}},
         {{"在"}, true, {"any"}},
     };
@@ -832,8 +832,9 @@ void MachineTest::keyed_candidates(RuleIndex& index, std::uint32_t base, std::ui
     EXPECT_EQ(passed, (std::vector<std::uint32_t>{1}));
     EXPECT_EQ(candidates(word_list(*this, {"去"})), (std::vector<std::uint32_t>{0, 4, 5, 6}));
     EXPECT_EQ(passed, (std::vector<std::uint32_t>{6}));
-    EXPECT_EQ(candidates(word_list(*this, {"書"})), (std::vector<std::uint32_t>{0, 4, 5}));
-    EXPECT_TRUE(passed.empty());
+    // So too a test that begins a once at the start of the body.
+    EXPECT_EQ(candidates(word_list(*this, {"書"})), (std::vector<std::uint32_t>{0, 4, 5, 7}));
+    EXPECT_EQ(passed, (std::vector<std::uint32_t>{7}));
 
     // Filed by the second text of a list (the one rule that requires a first text is too few for
     // a second way): a list too short for a second text gets the rules that require none.

@@ -867,6 +867,8 @@ void keyed_rules() {
                                                    in_list(W, {"去", "在"}),
                                                    in_list(W, {"在", "從"}),
                                                    Reading == "at, tested twice"};
+        rules.rule("書 or 家, in a once") = {Words == cons(single(W), _),
+                                             once({in_list(W, {"書", "家"}), Reading == "book or home"})};
     }
     {
         // Eight rules for each of three ways (a role, the first word, the second word), enough
