@@ -176,7 +176,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     for (std::uint32_t r = 0; r < program.rule_count; ++r) {
         std::uint32_t pc = program.rules[r].head;
         while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
-        if (membership_first(pc + 1) != 0) passing_room += (pc - program.rules[r].head) * 3 / 2 + 3 + 11;
+        if (membership_first(pc + 1) != 0 || (code[pc + 1] == op_mark && membership_first(pc + 3) != 0))
+            passing_room += (pc - program.rules[r].head) * 3 / 2 + 3 + 11;
     }
     const std::size_t tested_room = std::size_t{program.code_words} + program.code_words / 2 +
                                     11 * std::size_t{program.rule_count} + passing_room;
@@ -262,6 +263,18 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             if (code[pc] == op_native) {
                 out[head_end - 1] = head_op + op_head_end_mark_testing;
                 for (std::uint32_t i = 0; i < testing_call_words; ++i) out.push_back(0);
+                const std::uint32_t test_words = membership_first(pc);
+                if (test_words == 0) continue;
+                // And a second head that makes the mark and takes the body from past the test.
+                const std::uint32_t after = pc + test_words;
+                out.push_back(after);
+                passing[r] = base + static_cast<std::uint32_t>(out.size());
+                std::uint32_t head_pc = program.rules[r].head;
+                copy_head(head_pc, spare, out);
+                out.back() = head_op + op_head_end_mark_past;
+                out.push_back(after);
+                if constexpr (Trace::enabled) out.push_back(r);
+                out.push_back(code[pc - 1]);
                 continue;
             }
         }
@@ -1928,7 +1941,7 @@ template <std::uint32_t op>
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label
+        label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -2132,7 +2145,8 @@ bool Machine::select_rule(const std::uint32_t* candidate) {
                                         &&at_op_candidates_end,
                                         &&at_op_moves,
                                         &&at_op_match_cell_cell,
-                                        &&at_op_candidates_end};
+                                        &&at_op_candidates_end,
+                                        &&at_op_head_end_mark_past};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* code = code_.data();
     Value* f = frames_.get() + fp_ + frame_header;
@@ -2158,6 +2172,15 @@ bool Machine::select_rule(const std::uint32_t* candidate) {
         if constexpr (Trace::enabled) frames_[fp_ + 4] = code[pc + 2];
         if (code[pc] == head_op + op_head_end_mark || code[pc] == head_op + op_head_end_mark_testing)
             f[code[body - 1]] = cp_top_;
+        pc_ = body;
+        return true;
+    }
+    at_op_head_end_mark_past : {
+        std::uint32_t body = code[pc + 1];
+        const std::uint32_t mark = code[pc + head_end_words];
+        if (candidate[1] != RuleIndex::end_of_list) push_retry(candidate + 1);
+        if constexpr (Trace::enabled) frames_[fp_ + 4] = code[pc + 2];
+        f[mark] = cp_top_;
         pc_ = body;
         return true;
     }
@@ -2746,6 +2769,7 @@ bool Machine::execute() {
                                         &&at_op_head_end,
                                         &&at_op_head_end,
                                         &&at_op_match_pair_single_text,
+                                        &&at_op_head_end,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -2771,7 +2795,8 @@ bool Machine::execute() {
                                         &&head_op_head_end,
                                         &&head_op_moves,
                                         &&head_op_match_cell_cell,
-                                        &&head_op_head_end};
+                                        &&head_op_head_end,
+                                        &&head_op_head_end_mark_past};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
     // The jumps go through a copy of the table's address that g++ cannot work out again, so that
     // it stays in a register: left as a constant, it is taken afresh, an instruction more, at the
@@ -3071,6 +3096,16 @@ head_op_head_end_exit:
     // Through the table, as every other step: a plain jump to the exit costs the loop its
     // registers. This jump has the one place to go, and is always foreseen.
     goto* dispatch[op_exit];
+head_op_head_end_mark_past:
+    // As below, for a body whose test after its mark holds: the body goes on past the test.
+    if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+    {
+        const std::uint32_t mark = code[pc + head_end_words];
+        pc = code[pc + 1];
+        enter_candidate();
+        f[mark] = cp_top_;
+    }
+    goto* dispatch[code[pc]];
 head_op_head_end_mark:
     // A once that begins the body is begun here, after the retry point has moved on or gone.
     if constexpr (Trace::enabled) f[-1] = code[pc + 2];

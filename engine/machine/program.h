@@ -135,6 +135,10 @@ enum Op : std::uint32_t {
     // In the bodies, over an op_match_pair_single that a test of a literal text follows (a list
     // that begins with a given word, [single("在") | Rest]): all three.
     op_match_pair_single_text,  // as op_match_pair_single, then the op_eq_text_literal
+    // In the machine's copy of the heads: a HEAD_END whose body begins with a mark and then a
+    // test that holds for every call that reaches it so. It makes the mark, whose slot is its
+    // word after the HEAD_END's own, and the body it names begins after the test.
+    op_head_end_mark_past,
     op_count
 };
 
