@@ -164,21 +164,21 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // A rule whose body begins with a membership test of a word its head holds against a list it
     // names has a second head, which enters the body past the test: the index files it so where
     // the word it was asked for is an element of the list, which the test would find again.
+    std::vector<bool> membership(program.relation_count);
+    for (std::uint32_t r = 0; r < program.relation_count && !reference_build; ++r)
+        membership[r] = RuleIndex::is_membership(program.relations[r]);
     auto membership_first = [&](std::uint32_t body) -> std::uint32_t {
-        if (reference_build || code[body] != op_native) return 0;
-        const RelationInfo& test = program.relations[code[body + 1]];
-        if (!RuleIndex::is_membership(test) || (code[body + 2] & 3u) != 3u ||
-            (code[body + 3] & literal_bit) != 0 || (code[body + 4] & literal_bit) == 0)
+        if (reference_build || code[body] != op_native || !membership[code[body + 1]]) return 0;
+        if ((code[body + 2] & 3u) != 3u || (code[body + 3] & literal_bit) != 0 ||
+            (code[body + 4] & literal_bit) == 0)
             return 0;
-        return 3 + test.arity;
+        return 3 + program.relations[code[body + 1]].arity;
     };
-    std::size_t passing_room = 0;
-    for (std::uint32_t r = 0; r < program.rule_count; ++r) {
-        std::uint32_t pc = program.rules[r].head;
-        while (code[pc] != op_head_end) pc += 1 + pure_operand_count(code, pc);
-        if (membership_first(pc + 1) != 0 || (code[pc + 1] == op_mark && membership_first(pc + 3) != 0))
-            passing_room += (pc - program.rules[r].head) * 3 / 2 + 3 + 11;
-    }
+    // Room for such a head of every rule, as for the first: what is not written is never touched.
+    const std::size_t passing_room =
+        reference_build
+            ? 0
+            : std::size_t{program.code_words} + program.code_words / 2 + 15 * std::size_t{program.rule_count};
     const std::size_t tested_room = std::size_t{program.code_words} + program.code_words / 2 +
                                     11 * std::size_t{program.rule_count} + passing_room;
     const std::size_t bare_room = 16 * std::size_t{program.rule_count} + 2 + passing_room;
