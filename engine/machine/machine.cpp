@@ -230,8 +230,9 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
             std::uint32_t after = pc + test_words;
             out.push_back(after);
             passing[r] = base + static_cast<std::uint32_t>(out.size());
-            std::uint32_t head_pc = program.rules[r].head;
-            copy_head(head_pc, spare, out);
+            // The first head's words again, up to its end.
+            out.append(out.data() + (starts_[r].head - base), out.data() + (head_end - 1));
+            out.push_back(head_op + op_head_end);
             const std::size_t end = out.size();
             out.push_back(after);
             if constexpr (Trace::enabled) out.push_back(r);
@@ -269,8 +270,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
                 const std::uint32_t after = pc + test_words;
                 out.push_back(after);
                 passing[r] = base + static_cast<std::uint32_t>(out.size());
-                std::uint32_t head_pc = program.rules[r].head;
-                copy_head(head_pc, spare, out);
+                out.append(out.data() + (starts_[r].head - base), out.data() + (head_end - 1));
+                out.push_back(head_op + op_head_end);
                 out.back() = head_op + op_head_end_mark_past;
                 out.push_back(after);
                 if constexpr (Trace::enabled) out.push_back(r);
