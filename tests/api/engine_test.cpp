@@ -108,7 +108,9 @@ TEST_F(EngineTest, EnglishCutToTheMaximumLength) {
             std::vector<Value> args{text(c.english), static_cast<Value>(c.max_length), 0};
             ASSERT_EQ(run("length_english" + version, args), c.cut != nullptr)
                 << version << " " << c.max_length;
-            if (c.cut != nullptr) EXPECT_EQ(utf8(args[2]), c.cut) << version << " " << c.max_length;
+            if (c.cut != nullptr) {
+                EXPECT_EQ(utf8(args[2]), c.cut) << version << " " << c.max_length;
+            }
         }
     }
 }

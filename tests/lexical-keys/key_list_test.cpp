@@ -351,7 +351,9 @@ TEST_F(KeyList, MeaningsOfTheFirstClassOfANumber) {
             std::vector<Value> args{c.number, 0, classes};
             ASSERT_EQ(run("member_class" + version, args), c.meanings != nullptr)
                 << version << " " << c.number;
-            if (c.meanings != nullptr) EXPECT_EQ(show(t_mean_l, args[1]), c.meanings) << version;
+            if (c.meanings != nullptr) {
+                EXPECT_EQ(show(t_mean_l, args[1]), c.meanings) << version;
+            }
         }
     }
 }

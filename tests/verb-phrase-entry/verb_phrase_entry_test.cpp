@@ -501,7 +501,9 @@ TEST_F(VerbPhraseEntry, LastAdverbOfTheItems) {
             std::vector<Value> args{build_list(memory, c.items), 0};
             SCOPED_TRACE("last_adverb" + version + " of " + show(t_synt_list, args[0]));
             ASSERT_EQ(run("last_adverb" + version, args), c.word != nullptr);
-            if (c.word != nullptr) EXPECT_EQ(show(t_text, args[1]), show(t_text, text(c.word)));
+            if (c.word != nullptr) {
+                EXPECT_EQ(show(t_text, args[1]), show(t_text, text(c.word)));
+            }
         }
     }
 }
@@ -529,7 +531,9 @@ TEST_F(VerbPhraseEntry, LastItemOfTheWords) {
             std::vector<Value> args{c.words, 0};
             SCOPED_TRACE("last" + version + " of " + show(t_senlist, c.words));
             ASSERT_EQ(run("last" + version, args), c.last != nullptr);
-            if (c.last != nullptr) EXPECT_EQ(show(t_sen, args[1]), c.last);
+            if (c.last != nullptr) {
+                EXPECT_EQ(show(t_sen, args[1]), c.last);
+            }
         }
     }
 }
