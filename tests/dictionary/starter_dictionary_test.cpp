@@ -195,6 +195,10 @@ TEST_F(StarterDictionary, GivenNamesComeOutInSyllables) {
         {"龐冠宇是老師", {"Pang", "Guan", "Yu"}},
         {"靳嘉穎很高興", {"Jin", "Jia", "Ying", "happy"}},
         {"李曉東很高", {"Li", "Xiao", "Dong", "tall"}},
+        // Ordinary words that are common in given names, and a rare character.
+        {"周成建是老師", {"Zhou", "Cheng", "Jian"}},
+        {"葉小文是學生", {"Ye", "Xiao", "Wen"}},
+        {"王塤是學生", {"Wang", "Xun"}},
     };
     for (const auto& [chinese, words] : cases) {
         std::string out = translate(chinese);
@@ -204,6 +208,34 @@ TEST_F(StarterDictionary, GivenNamesComeOutInSyllables) {
         for (const char* word : words)
             EXPECT_NE(out.find(word), std::string::npos) << chinese << " gave " << out;
     }
+}
+
+// Every character of code page 950 is a key with a class of its own, so that none comes out in
+// Chinese for want of a reading: the rare ones have theirs from rare-characters.dict and
+// void-syllables.dict.
+TEST_F(StarterDictionary, EveryBig5CharacterHasAReading) {
+    std::string unread;
+    int characters = 0;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail > 0x7E && trail < 0xA1) continue;
+            const std::string key{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string utf8 = codepage::big5_to_utf8(key);
+            // The ideographs: U+3400 to U+9FFF and the compatibility block U+F900 to U+FAFF.
+            const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+            if (utf8.size() != 3) continue;
+            const bool unified = (byte(0) == 0xE3 && byte(1) >= 0x90) || (byte(0) >= 0xE4 && byte(0) <= 0xE9);
+            const bool compatibility = byte(0) == 0xEF && byte(1) >= 0xA4 && byte(1) <= 0xAB;
+            // 十 and 卅 are also encoded among the symbols (A2CC, A2CE): such a second code is
+            // never what text converted to BIG5 holds, and the character is checked at its first.
+            if ((!unified && !compatibility) || big5(utf8) != key) continue;
+            ++characters;
+            std::optional<std::uint32_t> ref = image->find(key);
+            if (!ref || image->decode(*ref).classes.empty()) unread += utf8;
+        }
+    }
+    EXPECT_GT(characters, 13000);
+    EXPECT_EQ(unread, "");
 }
 
 // A word's first void meaning is its syllable: a second one, from another file, would never be used.
