@@ -128,8 +128,20 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
             EXPECT_NE(run.err.find(c.reported), std::string::npos) << c.input << run.err;
         }
     }
-    // The English that keeps a Chinese character gives it back in UTF-8.
-    EXPECT_NE(run_talmo("--mode 0", "這是龘。\n").out.find("龘"), std::string::npos);
+    // English that keeps a Chinese character gives it back in UTF-8. Every character has a
+    // reading in the starter dictionary, so a user dictionary supplies such English.
+    const fs::path folder = fs::path(::testing::TempDir()) / ("talmo_user_words_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext",
+                  folder / "cedict.ext",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(folder / "words.dict", std::ios::binary) << "龘\tnoun\t龘\n";
+    const std::string build = std::string("'") + TALMO_DICT_PATH + "' build '" +
+                              (folder / "words.dict").string() + "' -o '" +
+                              (folder / "cedict0.ext").string() + "' > /dev/null";
+    ASSERT_EQ(std::system(build.c_str()), 0);
+    EXPECT_NE(run_talmo("--dict '" + folder.string() + "' --mode 0", "這是龘。\n").out.find("龘"),
+              std::string::npos);
 
     // A line of nothing the engine can take still has its line of output, empty, and is named.
     const Outcome nothing = run_talmo("--mode 0", "😀😀\n你好。\n");
