@@ -9,7 +9,12 @@ using notation::StandIn;
 
 const std::vector<KnownStandIn>& engine_stand_ins() {
     static const std::vector<KnownStandIn> known = {
-        {"check_counter_0", "global", {}, "parser/driver/run_control.cpp", {"budget spent"}, StandIn::replaces},
+        {"check_counter_0",
+         "global",
+         {},
+         "parser/driver/run_control.cpp",
+         {"budget spent"},
+         StandIn::replaces},
         {"replaced_by_dic_0",
          "global",
          {t_text, t_text, t_char, t_strlist},
