@@ -970,7 +970,9 @@ std::string qualified(const RelationDecl& relation) {
     return relation.module == "global" ? relation.name : relation.module + "::" + relation.name;
 }
 
-const char* doing(StandIn kind) { return kind == StandIn::replaces ? "replaces" : "answers first"; }
+const char* doing(StandIn kind) {
+    return kind == StandIn::replaces ? "replaces its rules" : "answers calls before its rules";
+}
 
 std::string naming_of(StandIn kind) {
     return kind == StandIn::replaces ? "StandIn::replaces" : "StandIn::answers_first";
@@ -1025,8 +1027,7 @@ void ProgramCompiler::check_stand_ins() {
             errors_.push_back(relative(first.file) + ":" + std::to_string(first.line) + ": relation " +
                               qualified(relation) + ": its C++ version talmo::natives::" + relation.module +
                               "::" + own->name + (own->kind == StandIn::answers_first ? "_quick " : " ") +
-                              doing(own->kind) +
-                              " its rules, and their group does not name it: add rules.stand_in(" +
+                              doing(own->kind) + ", and their group does not name it: add rules.stand_in(" +
                               naming_of(own->kind) + ", \"the version's file\")");
             continue;
         }
@@ -1057,9 +1058,8 @@ void ProgramCompiler::check_stand_ins() {
         }
         if (own->kind != naming.kind) {
             refuse(naming,
-                   std::string("names a C++ version that ") + doing(naming.kind) +
-                       " its rules, but its version " + doing(own->kind) + " them: name it with " +
-                       naming_of(own->kind));
+                   std::string("names a C++ version that ") + doing(naming.kind) + ", but its version " +
+                       doing(own->kind) + ": name it with " + naming_of(own->kind));
             continue;
         }
         if (const std::string why = cpp_file_mismatch(naming, *own); !why.empty()) {
