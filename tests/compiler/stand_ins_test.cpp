@@ -34,23 +34,29 @@ inline constexpr Relation<In<Text>, Out<Text>> undefined_here{"undefined_here"};
 inline constexpr Relation<In<Text>, Out<Text>> rules_changed{"rules_changed"};
 inline constexpr Relation<In<Text>> never_written{"never_written"};
 
-int line_of_unnamed = 0, line_of_stray = 0, line_of_wrong_kind = 0, line_of_undefined = 0,
+int line_of_plain = 0, line_of_stray = 0, line_of_wrong_kind = 0, line_of_undefined = 0,
     line_of_rules_changed = 0, line_of_never_written = 0;
 
-// Each relation here has the rules "plain" and "trimmed"; what differs is what names what.
+// Most relations here have the rules "plain" and "trimmed"; what differs is what names what.
 template <auto& R>
 void plain_and_trimmed(Rules<R> rules) {
     auto [Word, Out] = rules.arguments();
+    line_of_plain = __LINE__ + 1;
     rules.rule("plain") = {Word == "書", commit, Out == Word};
     rules.rule("trimmed") = {Out == "筆"};
 }
 
+// A group of those rules that names a C++ version written in this file; gives the naming's line.
+template <auto& R>
+int named(StandIn kind, std::source_location where = std::source_location::current()) {
+    Rules<R> rules;
+    rules.stand_in(kind, this_file, where);
+    plain_and_trimmed(rules);
+    return static_cast<int>(where.line());
+}
+
 void define_rules() {
-    {
-        Rules<trimmed> rules;
-        rules.stand_in(StandIn::replaces, this_file);
-        plain_and_trimmed(rules);
-    }
+    named<trimmed>(StandIn::replaces);
     {
         Rules<is_blank_word> rules;
         rules.stand_in(StandIn::answers_first, this_file);
@@ -62,39 +68,13 @@ void define_rules() {
         auto [Word, Out] = rules.arguments();
         rules.rule("both") = {is_blank_word(Word), trimmed(Word, Out)};
     }
-    {
-        // Known, but its group does not say so: refused at its first rule.
-        Rules<unnamed> rules;
-        auto [Word, Out] = rules.arguments();
-        line_of_unnamed = __LINE__ + 1;
-        rules.rule("plain") = {Word == "書", commit, Out == Word};
-        rules.rule("trimmed") = {Out == "筆"};
-    }
-    {
-        Rules<stray> rules;
-        line_of_stray = __LINE__ + 1;
-        rules.stand_in(StandIn::replaces, this_file);
-        plain_and_trimmed(rules);
-    }
-    {
-        Rules<wrong_kind> rules;
-        line_of_wrong_kind = __LINE__ + 1;
-        rules.stand_in(StandIn::answers_first, this_file);
-        plain_and_trimmed(rules);
-    }
-    {
-        Rules<undefined_here> rules;
-        line_of_undefined = __LINE__ + 1;
-        rules.stand_in(StandIn::replaces, this_file);
-        plain_and_trimmed(rules);
-    }
-    {
-        // Its version was written when the relation had one rule more.
-        Rules<rules_changed> rules;
-        line_of_rules_changed = __LINE__ + 1;
-        rules.stand_in(StandIn::replaces, this_file);
-        plain_and_trimmed(rules);
-    }
+    // Known, but its group does not say so: refused at its first rule.
+    plain_and_trimmed(Rules<unnamed>{});
+    line_of_stray = named<stray>(StandIn::replaces);
+    line_of_wrong_kind = named<wrong_kind>(StandIn::answers_first);
+    line_of_undefined = named<undefined_here>(StandIn::replaces);
+    // Its version was written when the relation had one rule more.
+    line_of_rules_changed = named<rules_changed>(StandIn::replaces);
     line_of_never_written = __LINE__ + 1;
     stand_in<never_written>(StandIn::replaces, this_file);
 }
@@ -164,7 +144,7 @@ TEST_F(StandInTest, AVersionAndItsNamingThatDisagreeAreRefusedWithTheirPlace) {
         const char* why;
     };
     const Case cases[] = {
-        {line_of_unnamed, "unnamed", "their group does not name it"},
+        {line_of_plain, "unnamed", "their group does not name it"},
         {line_of_stray, "stray", "names a C++ version that is not there"},
         {line_of_wrong_kind, "wrong_kind", "but its version replaces its rules"},
         {line_of_undefined, "undefined_here", "does not define undefined_here"},
