@@ -1008,6 +1008,7 @@ std::string ProgramCompiler::cpp_file_mismatch(const StandInDecl& naming, const 
 
 void ProgramCompiler::check_stand_ins() {
     const std::vector<KnownStandIn>& known = options_.stand_ins ? *options_.stand_ins : engine_stand_ins();
+    std::set<const KnownStandIn*> matched;  // the versions whose rules are here
     for (const auto& [declaration, unused] : d_.unused_stand_ins) {
         for (const StandInDecl& naming : unused.second) {
             errors_.push_back(relative(naming.file) + ":" + std::to_string(naming.line) + ": relation " +
@@ -1021,6 +1022,7 @@ void ProgramCompiler::check_stand_ins() {
         for (const KnownStandIn& k : known) {
             if (written_for(relation, k)) own = &k;
         }
+        if (own != nullptr) matched.insert(own);
         if (relation.stand_ins.empty()) {
             if (own == nullptr) continue;
             const RuleDecl& first = relation.rules.front();
@@ -1067,6 +1069,14 @@ void ProgramCompiler::check_stand_ins() {
             continue;
         }
         named_stand_ins_[r] = own;
+    }
+    if (!options_.whole) return;
+    // A version whose rules the program no longer has would otherwise be left out in silence.
+    for (const KnownStandIn& k : known) {
+        if (matched.count(&k) != 0) continue;
+        errors_.push_back(std::string("engine/compiler/stand_ins.cpp: relation ") + k.module + "::" + k.name +
+                          ": its C++ version was written for rules that " + k.file +
+                          " does not hold: mend the version and that list with the rules");
     }
 }
 

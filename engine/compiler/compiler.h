@@ -51,6 +51,9 @@ struct Options {
     bool reference = false;           // leave out the speed-ups: the program that others are checked against
     // The C++ versions that rules may name as standing in for them; null: the engine's own.
     const std::vector<KnownStandIn>* stand_ins = nullptr;
+    // The engine's whole program: each of the engine's C++ versions must stand in for rules of it,
+    // so that one whose rules were changed or moved is not left behind unused.
+    bool whole = false;
 };
 
 // Checks and compiles; every refusal goes to errors as "file:line: relation R, rule "N": why", or
@@ -67,9 +70,10 @@ void emit_cpp(const CompiledProgram& program, const std::string& symbol, std::os
 void list_rules(const CompiledProgram& program, std::ostream& out);
 
 // The whole command line of a rule generator: `emit FILE [--symbol NAME] [--unwritten FILE]
-// [--root DIR] [--reference]` or `list`. define_rules adds every rule group in order. The list of unwritten
-// relations is read from default_unwritten unless --unwritten names another.
-// File names are written relative to root unless --root names another folder.
+// [--root DIR] [--reference] [--whole]` or `list`. define_rules adds every rule group in order. The
+// list of unwritten relations is read from default_unwritten unless --unwritten names another.
+// File names are written relative to root unless --root names another folder. --whole says that
+// the rules are the engine's whole program (Options::whole).
 int run_generator(int argc, char** argv, void (*define_rules)(), const char* default_unwritten,
                   const char* root);
 

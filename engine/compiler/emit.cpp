@@ -190,9 +190,9 @@ std::set<std::string> read_names(const std::string& path) {
 }
 
 int usage() {
-    std::cerr
-        << "usage: talmo-rules emit FILE [--symbol NAME] [--unwritten FILE] [--root DIR] [--reference]\n"
-           "       talmo-rules list [--unwritten FILE] [--root DIR]\n";
+    std::cerr << "usage: talmo-rules emit FILE [--symbol NAME] [--unwritten FILE] [--root DIR] [--reference] "
+                 "[--whole]\n"
+                 "       talmo-rules list [--unwritten FILE] [--root DIR] [--whole]\n";
     return 2;
 }
 
@@ -228,6 +228,10 @@ int run_generator(int argc, char** argv, void (*define_rules)(), const char* def
         std::string option = argv[i];
         if (option == "--reference") {
             options.reference = true;
+            continue;
+        }
+        if (option == "--whole") {
+            options.whole = true;
             continue;
         }
         if (i + 1 >= argc) return usage();

@@ -94,6 +94,8 @@ std::vector<talmo::compiler::KnownStandIn> known_versions() {
          this_file,
          {"plain", "trimmed", "otherwise"},
          StandIn::replaces},
+        // Written for rules that this file does not hold at all.
+        {"gone", "global", text_to_text, this_file, rules, StandIn::replaces},
     };
 }
 
@@ -114,6 +116,9 @@ protected:
         talmo::compiler::Options reference = options;
         reference.reference = true;
         reference_program = talmo::compiler::compile(Description::current(), reference, reference_errors);
+        talmo::compiler::Options whole = options;
+        whole.whole = true;
+        talmo::compiler::compile(Description::current(), whole, whole_errors);
     }
 
     static bool refused(int line, const std::string& relation, const std::string& why) {
@@ -133,7 +138,7 @@ protected:
 
     static inline std::vector<talmo::compiler::KnownStandIn> known;
     static inline talmo::compiler::Options options;
-    static inline std::vector<std::string> errors, reference_errors;
+    static inline std::vector<std::string> errors, reference_errors, whole_errors;
     static inline talmo::compiler::CompiledProgram program, reference_program;
 };
 
@@ -155,6 +160,23 @@ TEST_F(StandInTest, AVersionAndItsNamingThatDisagreeAreRefusedWithTheirPlace) {
     EXPECT_EQ(errors.size(), std::size(cases)) << ::testing::PrintToString(errors);
     // The reference build checks the same namings.
     EXPECT_EQ(reference_errors, errors);
+}
+
+// In the engine's whole program a known version must have its rules there: one whose rules are
+// gone or changed is refused, where a program of some of the rules passes it over.
+TEST_F(StandInTest, AVersionWithoutItsRulesIsRefusedInTheWholeProgram) {
+    std::vector<std::string> left_behind;
+    for (const std::string& error : whole_errors) {
+        if (std::find(errors.begin(), errors.end(), error) == errors.end()) left_behind.push_back(error);
+    }
+    ASSERT_EQ(left_behind.size(), 2u) << ::testing::PrintToString(whole_errors);
+    EXPECT_NE(left_behind[0].find("relation global::rules_changed: its C++ version was written for rules"),
+              std::string::npos)
+        << left_behind[0];
+    EXPECT_NE(left_behind[1].find("relation global::gone: its C++ version was written for rules that " +
+                                  std::string(this_file) + " does not hold"),
+              std::string::npos)
+        << left_behind[1];
 }
 
 // A named version stands in outside the reference build; the reference build runs the rules.

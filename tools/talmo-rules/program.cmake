@@ -10,7 +10,7 @@ else()
     list(FILTER found EXCLUDE REGEX "\\.native\\.cpp$")
     list(APPEND rule_sources ${found})
   endforeach()
-  talmo_program(talmo-rules ${CMAKE_BINARY_DIR}/program/program.cpp talmo::generated_program
+  talmo_program(talmo-rules ${CMAKE_BINARY_DIR}/program/program.cpp talmo::generated_program WHOLE
                 SOURCES ${rule_sources} ${PROJECT_SOURCE_DIR}/tools/talmo-rules/main.cpp)
   set_target_properties(talmo-rules PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   add_custom_target(talmo_program DEPENDS ${CMAKE_BINARY_DIR}/program/program.cpp)
