@@ -54,6 +54,8 @@ TEST_F(EngineTable, StatementsAndTheCopula) {
         // 都 是 after two subjects: "are all" and the plural.
         {"我和他都是學生.", "I and he are all students. "},
         {"一切都很好.", "Everything is all good. "},
+        // 土壤 is one word, not 土 "soil" and 壤 "soil" apart.
+        {"這個土壤很好.", "This soil is very good. "},
     });
 }
 
