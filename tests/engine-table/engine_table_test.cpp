@@ -77,6 +77,8 @@ TEST_F(EngineTable, Questions) {
         {"學校在哪裡?", "Where is school? "},
         {"你叫什麼名字?", "What is your name? "},
         {"他明天要去北京嗎?", "Will he go to Beijing tomorrow? "},
+        // An interjection before a comma keeps its English, so no comma is left to open the line.
+        {"噢,真的嗎?", "Oh, really? "},
     });
 }
 
