@@ -75,6 +75,8 @@ void add_first_list_rules(Rules<tran_adj_phs> rules) {
         N1 == 1,
         N2 == 0,
         once({is_noun(W, E)}),
+        // A title's dictionary English has no leading blank, so it keeps its small letter here:
+        // 部長 助理 "minister assistant", 司令 部 "commander department".
         change_to_upper(E, U),
         format_text(English, " %s %s%s", {U, HeadEnglish, Tail}),
         commit,

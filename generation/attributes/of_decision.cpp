@@ -18,10 +18,12 @@ void define_of() {
         fail,
     };
     rules.rule("等 head") = {member(HeadWord, {"等", "等等"}), commit, fail};
-    // 第五 "fifth", 第一 "first", 第二 "second", 第三 "third", 第22 "22nd".
+    // 第五 "fifth", 第22 "22nd": an English in "th" and a number's ordinal whatever its suffix
+    // ("21st", "22nd", "23rd" as "24th"). The words 第一 "first", 第二 "second" and 第三 "third"
+    // end in no "th" and no number, so they go on to the rules below.
     rules.rule("ordinal") = {
         text_join("第", _, AttrWord),
-        once({member1(Suffix, {"th", "st", "nd", "rd"}), text_join(_, Suffix, AttrEnglish)}),
+        once({member1(Suffix, {"th", "1st", "2nd", "3rd"}), text_join(_, Suffix, AttrEnglish)}),
         commit,
         fail,
     };

@@ -1,11 +1,13 @@
 // The final spacing of an English sentence: one blank between fragments, "^" written as ", ",
 // doubled commas made one, "~" dropped, and one blank after the final mark. A two-byte Chinese
 // character left in the text is copied whole, so that its second byte is never read as "^" or
-// "~" (the second byte of 英 is 0x5E, that of 外 0x7E).
+// "~" (the second byte of 英 is 0x5E, that of 外 0x7E). Last, the article "a" takes the sound of
+// the word that really follows it.
 #include <string>
 #include <string_view>
 
 #include "engine/machine/machine.h"
+#include "engine/text/english.h"
 #include "engine/text/text.h"
 
 namespace talmo::natives::global {
@@ -78,6 +80,21 @@ void normalise(std::string_view text, std::string& out) {
     }
 }
 
+// Many rules write "a" before English that another rule supplies (一 個 優秀 的 廚師: "a" from
+// 一個, then "excellent cook"), so the choice of "a" or "an" is made here, on the word that
+// follows: "an excellent cook", "an OK cook". A capital A is the article only where it opens the
+// sentence; elsewhere it may be the letter (vitamin A).
+void choose_articles(std::string& text) {
+    for (std::size_t at = 0; at + 2 < text.size(); ++at) {
+        const bool opening = at == 0 && text[0] == 'A';
+        const bool lower = text[at] == 'a' && (at == 0 || text[at - 1] == ' ');
+        if (!(opening || lower) || text[at + 1] != ' ') continue;
+        auto next = static_cast<unsigned char>(text[at + 2]);
+        if (!text::is_letter(next) && !text::is_digit(next)) continue;
+        if (text::indefinite_article(std::string_view(text).substr(at + 2)) == "an") text.insert(at + 1, "n");
+    }
+}
+
 }  // namespace
 
 bool write_E_string_0(Machine& m, Value* args, std::uint32_t) {
@@ -85,6 +102,7 @@ bool write_E_string_0(Machine& m, Value* args, std::uint32_t) {
     thread_local std::string out;
     out.clear();
     normalise(m.heap().text_view(args[0]), out);
+    choose_articles(out);
     args[1] = m.memory().new_text(out);
     return true;
 }

@@ -387,6 +387,14 @@ void add_auxiliaries() {
         change_form0_0(verb(Word), Context, S, E, English),
         commit,
     };
+    // 他 在 哪裡: "where he has been". The where-clause writes its auxiliary as the English
+    // "have", which no auxiliary fact records; it agrees with the subject as a recorded one does.
+    rules.rule("the where-clause's own have") = {
+        Word == "have",
+        get_subject_object(Related, S, _),
+        change_form0_0(verb(Word), Context, S, "have", English),
+        commit,
+    };
     rules.rule("will not after please") = {
         get_subject_object(Related, S, _),
         is_noun(S, "please"),

@@ -308,6 +308,7 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
             B1 == nil,
         }),
         ph_parsing0_0(After, More),
+        // Deliberately spelt "referring", with the r doubled.
         Result == list({advl(prep_item("referring to", NPs), "Verb"), comma(",")}, More),
     };
     // 來自 北京 的 消息: "news from Beijing".

@@ -147,6 +147,7 @@ void add_requests_and_pairs(Rules<ph_parsing0_c> rules) {
             phrase_end_0(R),
         }),
         ph_parsing0_0(R, More),
+        // Deliberately "alternately" (by turns), not "alternatively", which offers a choice.
         Result == cons(phrase_list({statement(Subject, vp2s({VP1, conjunction("and"), VP2}, "predicator")),
                                     eng("alternately")}),
                        More),

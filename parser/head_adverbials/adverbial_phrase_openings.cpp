@@ -55,6 +55,7 @@ void add_set_openings(Rules<get_adv> rules) {
         searchkeystr1_0(T, "看", Before, Rest),
         nps0_0(Objects, _, "Preposition Object", Before, nil),
         More == 0,
+        // Deliberately spelt "referring", with the r doubled.
         Item == adv(adv_p(preposition("referring to"), Objects, preposition("")), modify(Target)),
     };
     rules.rule("從 and a verb phrase of 看") = {

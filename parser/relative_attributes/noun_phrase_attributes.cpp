@@ -31,7 +31,7 @@ Term<Synt> closed_clause(const Term<Synt>& subject, const Term<Synt>& verb_part)
 
 void add_noun_phrase_attributes(Rules<null_or_adj_0> rules) {
     auto [Attributes, Role, Words, Rest] = rules.arguments();
-    TextVar Head, Post, N, A, X, P, V, W1, W2, W3, W4, D, E, K, Tail, Verb0, Noun0;
+    TextVar Head, Post, N, A, X, P, V, W1, W2, W3, W4, D, E, K, Verb0;
     SenlistVar Words1, Words2, Words3, Words4, Before, After, Before1, After1, Before2, After2, R1, R2, T, T2,
         T3, T5;
     SyntListVar A1, Advs, Mods;
@@ -231,8 +231,7 @@ void add_noun_phrase_attributes(Rules<null_or_adj_0> rules) {
     rules.rule("a 所-verb before a noun") = {
         Role == "Preposition Object",
         is_verb(V, _),
-        text_join("所", Tail, V),
-        Tail != "",
+        text_join("所", _, V),
         searchkeystr1_0(Words, V, Before, After),
         noun_or_adj_0(After),
         null_or_NPS_0(Subjects, _, "cls_subject", Before, nil),
@@ -269,8 +268,7 @@ void add_noun_phrase_attributes(Rules<null_or_adj_0> rules) {
     rules.rule("an agent and a 所-verb") = {
         Role != "vp_object",
         is_verb(Verb0, _),
-        text_join("所", Noun0, Verb0),
-        Noun0 != "",
+        text_join("所", _, Verb0),
         !member_0(Role,
                   {"Preposition Object", "cls_subject", "cls_object", "adv_object", "Noun of Preposition"}),
         np_0(Agent, "cls_subject", Head, Words, Words1),

@@ -25,8 +25,9 @@ void add_you_subject(Rules<ph_sentence_c>& rules, const char* name, const char* 
     };
 }
 
-// 這 是 第一次 …: the ordinal must be among the words after 是, where it is taken out; without it
-// the reading would invent "the first time".
+// 這 是 第一次 …: the ordinal must be among the words after 是, where it is taken out. Words
+// without it are refused on purpose: read unchanged, they would gain an invented "the first time"
+// (這 是 一 本 書 is no first time).
 void add_ordinal_time(Rules<ph_sentence_c>& rules, const char* name,
                       std::initializer_list<Term<Text>> ordinals, const char* english) {
     auto [Adverbial, Tree, Words, Rest] = rules.arguments();
@@ -188,6 +189,7 @@ void add_existentials_and_ordinals(Rules<ph_sentence_c> rules) {
         member1_2(S2, {"次", "回"}),
         text_join(_, S2, A),
         delete_(After, single(A), W1),
+        // Refused where A is not among the words, which would otherwise gain "the A time".
         W1 != After,
         ph_sentence_c(adverbial(nil), T1, W1, W2),
         phrase_end_0(W2),

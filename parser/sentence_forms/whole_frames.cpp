@@ -210,6 +210,7 @@ void add_clefts_and_fixed_frames(Rules<ph_sentence_c> rules) {
         get_comma_0(R1, nil),
         adv_VP_0(VP2, H, _, "predicator", After2, Rest),
         phrase_end_0(Rest),
+        // Deliberately "alternately" (by turns), not "alternatively", which offers a choice.
         Tree == phrase_list({sentence(Adverbial, NP, vp2s({VP1, conjunction("and"), VP2}, "predicator")),
                              eng("alternately")}),
     };

@@ -215,6 +215,7 @@ void sentence_requests_and_ability(Rules<ph_sentence> rules) {
         }),
         get_VP_rest_0(VP2, advs(nil), plain_verb_group(V2), V2, Head, "predicator", R4, Rest),
         phrase_end_0(Rest),
+        // Deliberately "alternately" (by turns), not "alternatively", which offers a choice.
         Tree == phrase_list({plain_statement(np2s({NP}, function("subject")),
                                              vp2s({VP1, conjunction("and"), VP2}, "predicator")),
                              eng("alternately")}),

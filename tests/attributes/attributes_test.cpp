@@ -293,10 +293,15 @@ TEST_F(Attributes, OfDecision) {
         {"新", " more than 3", "", ""},
         {"新", " 3 or 4", "", std::nullopt},
         {"新", " offers", "", std::nullopt},
-        // An ordinal with 第 never follows the head, whatever its ending.
+        // An ordinal with 第 in "th", or a number's ordinal with any suffix, never follows the
+        // head; "first", "second" and "third" are left to the later rules, here the adjective and
+        // noun of 第一 that are the same two words.
         {"第五", " the fifth", "", std::nullopt},
-        {"第一", " the first", "", std::nullopt},
-        {"第一", " the second", "", std::nullopt},
+        {"第一", " the first", "", " of"},
+        {"第一", " the second", "", " of"},
+        {"第一", " the 1st", "", std::nullopt},
+        {"第一", " the 21st", "", std::nullopt},
+        {"第一", " the 22nd", "", std::nullopt},
         {"第一", " the 23rd", "", std::nullopt},
         {"教授", " professor", "總編", std::nullopt},
     };

@@ -54,6 +54,8 @@ TEST_F(EngineTable, StatementsAndTheCopula) {
         // 都 是 after two subjects: "are all" and the plural.
         {"我和他都是學生.", "I and he are all students. "},
         {"一切都很好.", "Everything is all good. "},
+        // 土壤 is one word, not 土 "soil" and 壤 "soil" apart.
+        {"這個土壤很好.", "This soil is very good. "},
     });
 }
 
@@ -75,6 +77,8 @@ TEST_F(EngineTable, Questions) {
         {"學校在哪裡?", "Where is school? "},
         {"你叫什麼名字?", "What is your name? "},
         {"他明天要去北京嗎?", "Will he go to Beijing tomorrow? "},
+        // An interjection before a comma keeps its English, so no comma is left to open the line.
+        {"噢,真的嗎?", "Oh, really? "},
     });
 }
 
@@ -123,6 +127,10 @@ TEST_F(EngineTable, AttributesAndRelativeClauses) {
         {"我買的書很好.", "The book that I buy is very good. "},
         {"他買了一本新書.", "He has bought a new book. "},
         {"他的車(紅的)很新.", "His car ( is red ) is very new. "},
+        // The article of 一個 or 個 takes the sound of the English that really follows it, here
+        // another attribute's or a compound noun's.
+        {"她丈夫是個優秀的廚師.", "Her husband is an excellent cook. "},
+        {"他送她一個洋娃娃.", "He gives her an ocean doll. "},
     });
 }
 
@@ -134,6 +142,8 @@ TEST_F(EngineTable, NumbersAndMeasureWords) {
         {"他三點來.", "He comes at 3 o'clock. "},
         // Without an end mark the English gets none.
         {"五本書", "5 books "},
+        // 36 ． 5℃ is one decimal temperature, which keeps its signs.
+        {"今天氣溫36．5℃.", "Today temperature 36．5℃. "},
     });
 }
 
@@ -175,6 +185,8 @@ TEST_F(EngineTable, ClauseLinks) {
         // The comma stays where the clause ends, with the blank that comes before it.
         {"如果你來,我就很高興.", "If you come , I am then happy. "},
         {"我知道他是學生.", "I know that he is student. "},
+        // The where-clause's "have" agrees with its subject.
+        {"我不知道他在哪裡.", "I do not know where he has been. "},
     });
 }
 

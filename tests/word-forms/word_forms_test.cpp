@@ -663,6 +663,15 @@ TEST_F(WordForms, FinalSpacing) {
         // Chinese characters stay whole: the second byte of 英 is "^", that of 外 "~".
         {"英國", "英國 "},
         {"外交", "外交 "},
+        // The article takes the sound of the word after it, wherever that word came from; a
+        // capital A is the article only at the start.
+        {"He is a  excellent cook.", "He is an excellent cook. "},
+        {"A OK cook", "An OK cook "},
+        {"a hour and a university", "an hour and a university "},
+        {"a 8 and a 1", "an 8 and a 1 "},
+        {"vitamin A is good", "vitamin A is good "},
+        {"an apple, a", "an apple, a "},
+        {"a 英國 man", "a 英國 man "},
     };
     for (const Case& c : cases) EXPECT_EQ(text_of("write_E_string_0", {text(c.text)}), c.result) << c.text;
 }
