@@ -13,7 +13,7 @@ namespace talmo::lexical {
 namespace {
 
 // The entry that the main dictionary stores under exactly this key: the reserved "num_idiom" and
-// "eng_idiom".
+// "eng_idiom", and the name-only syllables "name:" followed by a character.
 Step reserved_entry(const Term<Text>& key, const Term<ClassL>& classes, const Term<IdiomL>& idioms) {
     IntVar Index, Entry;
     return all({
@@ -131,9 +131,10 @@ void add_quoted_keys() {
     {
         Rules<handle_each_part> rules;
         auto [N, Text, English] = rules.arguments();
-        TextVar Key, After, Left, Name, More, Blank;
-        ClassLVar Classes;
+        TextVar Key, After, Left, Name, More, Blank, SyllableKey, Context;
+        ClassLVar Classes, SyllableClasses;
         IdiomLVar Idioms;
+        MeanLVar Meanings;
 
         // A shorter split of an ASCII run is tried before the key goes in unchanged.
         rules.rule("a name reading") = {
@@ -142,6 +143,22 @@ void add_quoted_keys() {
             handle_name(N, After, Classes, Idioms, Name, Left),
             commit,
             handle_each_part(N + 1, Left, More),
+            format_text(English, "%s %s", {Name, More}),
+        };
+        // A character that the dictionary gives no syllable, so that it joins no name elsewhere,
+        // may still stand after a surname: the main dictionary keeps its syllable under a key that
+        // no text looks up, so the name gets that syllable and not the Chinese character.
+        rules.rule("a syllable kept for names") = {
+            once({frontkey(Text, Key, After)}),
+            format_text(SyllableKey, "name:%s", {Key}),
+            reserved_entry(SyllableKey, SyllableClasses, _),
+            once({
+                member1_class(class_(_, Meanings), SyllableClasses),
+                member1_mean(mean(Name, Context), Meanings),
+                context_has_mark(Context, 'Z'),
+            }),
+            commit,
+            handle_each_part(N + 1, After, More),
             format_text(English, "%s %s", {Name, More}),
         };
         rules.rule("the key itself") = {

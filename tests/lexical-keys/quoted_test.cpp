@@ -97,6 +97,26 @@ TEST_F(Quoted, ASurnameOfTwoKeysBeforeTheGivenName) {
     EXPECT_EQ(utf8(args[2]), "Yan 司馬");
 }
 
+// A character that is chiefly an ordinary word has no syllable of its own, so that it joins no
+// name elsewhere; after a surname the name reads the syllable kept for it under "name:" and the
+// character, a key that no text looks up. A key with no syllable anywhere still goes in as it is.
+TEST_F(Quoted, ACharacterWithASyllableOnlyForNames) {
+    dictionary(
+        "王\tvoid\tWang\tZN\n"
+        "米\tnoun\trice\tgi\n"
+        "name:米|\tvoid\tMi\tZ\n"
+        "書\tnoun\tbook\tg\n"
+        "eng_idiom\tnoun\t%0\tgn\n");
+    EXPECT_EQ(words("\\王米\\"), Strings{"王米"});
+    EXPECT_EQ(nouns("王米"), Strings{"Wang Mi"});
+    EXPECT_EQ(words("\\王米書\\"), Strings{"王米書"});
+    EXPECT_EQ(nouns("王米書"), Strings{"Wang Mi 書"});
+    // Read as a word, 米 keeps its one reading and gains no syllable that would join it to a name.
+    EXPECT_EQ(words("米米"), (Strings{"米", "米"}));
+    EXPECT_EQ(nouns("米"), Strings{"rice"});
+    EXPECT_TRUE(facts_of(f_is_void, "米").empty());
+}
+
 TEST_F(Quoted, ATransliteratedName) {
     dictionary(dictionary_lines);
     // 史 met before carries the name-character mark that makes \史密斯\ a transliteration.
