@@ -10,12 +10,13 @@
 //   talmo-hostile-lines run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM]
 //                           [--profile-seconds S] [--top N] [--times FILE] LINES
 //       Translates every line in mode b and in mode 0, each in a process of its own forked from
-//       one that opened the dictionary, and stops a line that runs past its mode's timeout: the
-//       library has no limit of its own, the harness has. Prints what each mode gave, the lines
-//       of up to 300 characters over 5 seconds in mode b or 1 second in mode 0, and the slowest
-//       lines with their times; with a profiler (this program from a trace build), also the
-//       relations inside which their calls were made. Fails only where a line crashed the
-//       process or showed more than one error box.
+//       one that opened the dictionary, and stops a line that has had the processor for its
+//       mode's timeout (or the wall clock twenty times as long): the library has no limit of its
+//       own, the harness has. Times are of the processor, as on one core of an idle machine. Prints what each
+//       mode gave, the lines of up to 300 characters over 5 seconds in mode b or 1 second in mode 0, and the
+//       slowest lines with their times; with a profiler (this program from a trace build), also the relations
+//       inside which their calls were made. Fails only where a line crashed the process or showed more than
+//       one error box.
 //   talmo-hostile-lines profile MODE LINE-FILE
 //       Translates the one line in the file, for the profiler's run under TALMO_PROFILE.
 #include <poll.h>
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -298,6 +300,8 @@ struct Options {
     std::string dictionary = TALMO_DICTIONARY_DIR;
 };
 
+constexpr double wall_factor = 20;
+
 std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std::string, std::string>>& lines,
                                 const Options& options) {
     std::vector<Outcome> outcomes;
@@ -318,16 +322,18 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
             int pipe_ends[2];
             if (pipe(pipe_ends) != 0) std::exit(2);
             const pid_t pid = fork();
+            const double timeout = o.mode == 'b' ? options.timeout_b : options.timeout_0;
             if (pid == 0) {
                 close(pipe_ends[0]);
+                // The system stops the child once it has had the processor for the timeout, in
+                // whole seconds, however loaded the machine is.
+                const auto seconds = static_cast<rlim_t>(std::ceil(timeout));
+                const rlimit cpu = {seconds, seconds + 2};
+                setrlimit(RLIMIT_CPU, &cpu);
                 translate_in_child(opened, lines[o.line].second, o.mode, pipe_ends[1]);
             }
             close(pipe_ends[1]);
-            running.push_back({pid,
-                               pipe_ends[0],
-                               std::chrono::steady_clock::now(),
-                               o.mode == 'b' ? options.timeout_b : options.timeout_0,
-                               next});
+            running.push_back({pid, pipe_ends[0], std::chrono::steady_clock::now(), timeout, next});
             ++next;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -338,7 +344,8 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
             int status = 0;
             rusage usage{};
             pid_t done = wait4(child.pid, &status, WNOHANG, &usage);
-            if (done == 0 && elapsed.count() > child.timeout) {
+            // A child that waits for the processor far longer than it may use it is stopped too.
+            if (done == 0 && elapsed.count() > wall_factor * child.timeout) {
                 kill(child.pid, SIGKILL);
                 done = wait4(child.pid, &status, 0, &usage);
                 o.timed_out = true;
@@ -349,6 +356,8 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
             }
             o.wall = elapsed.count();
             o.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+            if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL))
+                o.timed_out = true;
             o.crashed = !o.timed_out && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
             char buffer[256];
             for (ssize_t n; (n = read(child.out, buffer, sizeof buffer)) > 0;)
@@ -373,6 +382,9 @@ std::string profile_of(const Options& options, const std::string& line, char mod
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("TALMO_PROFILE", profile_file.c_str(), 1);
+        const auto seconds = static_cast<rlim_t>(std::ceil(options.profile_seconds));
+        const rlimit cpu = {seconds, seconds + 2};
+        setrlimit(RLIMIT_CPU, &cpu);
         const std::string mode_text(1, mode);
         execl(options.profiler.c_str(),
               options.profiler.c_str(),
@@ -389,14 +401,14 @@ std::string profile_of(const Options& options, const std::string& line, char mod
     bool stopped = false;
     while (waitpid(pid, &status, WNOHANG) == 0) {
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-        if (elapsed.count() > options.profile_seconds) {
+        if (elapsed.count() > wall_factor * options.profile_seconds) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
-            stopped = true;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (WIFSIGNALED(status)) stopped = true;
     std::ifstream in(profile_file);
     std::string header;
     if (!std::getline(in, header)) return "no profile";
@@ -447,7 +459,7 @@ int run(const Options& options, const std::string& lines_path) {
         t.precision(2);
         t << std::fixed;
         if (o.timed_out) {
-            t << "stopped at " << o.wall << " s (" << o.cpu << " s of processor)";
+            t << "stopped at " << o.cpu << " s (" << o.wall << " s of wall time)";
         } else {
             t << o.cpu << " s";
         }
@@ -470,7 +482,8 @@ int run(const Options& options, const std::string& lines_path) {
     for (const Outcome& o : outcomes) {
         const std::size_t length = characters(lines[o.line].second);
         const double limit = o.mode == 'b' ? 5.0 : 1.0;
-        const bool slow = o.timed_out || o.cpu > limit;
+        const double timeout = o.mode == 'b' ? options.timeout_b : options.timeout_0;
+        const bool slow = o.cpu > limit || (o.timed_out && timeout >= limit);
         timeouts += o.timed_out;
         if (o.boxes.find("1010") != std::string::npos) {
             ++stack_full;
@@ -496,7 +509,7 @@ int run(const Options& options, const std::string& lines_path) {
 
     std::vector<const Outcome*> slowest;
     for (const Outcome& o : outcomes) slowest.push_back(&o);
-    auto key = [](const Outcome* o) { return o->timed_out ? 1e9 + o->wall : o->cpu; };
+    auto key = [](const Outcome* o) { return o->timed_out ? 1e9 + o->cpu : o->cpu; };
     std::stable_sort(
         slowest.begin(), slowest.end(), [&](const Outcome* a, const Outcome* b) { return key(a) > key(b); });
     std::cout << "the " << options.top << " slowest:\n";
