@@ -62,8 +62,11 @@ compare: all
 
 # The libFuzzer targets under ASan and UBSan, FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=1200);
 # FUZZ_SECONDS=0 runs each over its kept seeds only. Their corpora grow in build/fuzz/corpus;
-# what crashes or takes over 10 seconds lands in build/fuzz/findings.
+# what crashes or takes over 10 seconds lands in build/fuzz/findings. The translation targets
+# try lengths up to FUZZ_SENTENCE_BYTES from the start, rather than growing them slowly from
+# the shortest, and the raw one takes the words that rule heads name as its dictionary.
 FUZZ_SECONDS ?= 60
+FUZZ_SENTENCE_BYTES ?= 256
 FUZZ_LENGTH = $(if $(filter 0,$(FUZZ_SECONDS)),-runs=0,-max_total_time=$(FUZZ_SECONDS))
 FUZZ_FLAGS := -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 fuzz: all
@@ -73,10 +76,16 @@ fuzz: all
 	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
 	cmake --build $(BUILD)/fuzz -j $(JOBS) --target dictionary \
 	  talmo-fuzz-term_file talmo-fuzz-dictionary_source talmo-fuzz-translation talmo-fuzz-words
+	$(BUILD)/tests/hostile/talmo-hostile-lines fuzz-dictionary > $(BUILD)/fuzz/grammar-words.dict
 	for target in term_file dictionary_source translation words; do \
+	  case $$target in \
+	    translation) settings="-len_control=0 -max_len=$(FUZZ_SENTENCE_BYTES) -dict=$(BUILD)/fuzz/grammar-words.dict";; \
+	    words) settings="-len_control=0 -max_len=$(FUZZ_SENTENCE_BYTES)";; \
+	    *) settings="-max_len=4096";; \
+	  esac; \
 	  mkdir -p $(BUILD)/fuzz/corpus/$$target $(BUILD)/fuzz/findings/$$target && \
 	  $(BUILD)/fuzz/tests/fuzz/talmo-fuzz-$$target $(BUILD)/fuzz/corpus/$$target tests/fuzz/seeds/$$target \
-	    $(FUZZ_LENGTH) -timeout=10 -rss_limit_mb=4096 -max_len=4096 \
+	    $(FUZZ_LENGTH) -timeout=10 -rss_limit_mb=4096 $$settings \
 	    -artifact_prefix=$(BUILD)/fuzz/findings/$$target/ -print_final_stats=1 || exit 1; \
 	done
 
@@ -93,12 +102,25 @@ sanitize: all
 
 # Input no user means, through the exports: the long cases under ASan and UBSan in the sanitizer
 # build (after make sanitize only the test registration changes), then 100,000 translations in one
-# process of the plain build, whose peak resident memory must not grow.
+# process of the plain build, whose peak resident memory must not grow. Then the hostile lines
+# made from the grammar, each in modes b and 0 in a process of its own, HOSTILE_JOBS at a time,
+# stopped once it has had the processor for HOSTILE_TIMEOUT_B or HOSTILE_TIMEOUT_0 seconds: the
+# lines over the time they should end in, and the slowest with the relations their calls were
+# made inside, as the trace build counts them. Their times fail nothing; a crash does.
+HOSTILE_JOBS ?= $(shell echo $$(( $(JOBS) / 2 + 1 )))
+HOSTILE_TIMEOUT_B ?= 6
+HOSTILE_TIMEOUT_0 ?= 2
 hostile: all
 	$(CONFIGURE_SANITIZED) -DTALMO_LONG_TESTS=ON
 	cmake --build $(BUILD)/asan -j $(JOBS) --target dictionary talmo-tests-hostile talmo-tests-hostile-input
 	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS) -L hostile
 	$(BUILD)/tests/hostile/talmo-hostile-memory 100000
+	$(CONFIGURE) -S . -B $(BUILD)/trace -DTALMO_TRACE=ON
+	cmake --build $(BUILD)/trace -j $(JOBS) --target talmo-hostile-lines
+	$(BUILD)/tests/hostile/talmo-hostile-lines generate > $(BUILD)/hostile-lines.txt
+	$(BUILD)/tests/hostile/talmo-hostile-lines run --jobs $(HOSTILE_JOBS) --timeout-b $(HOSTILE_TIMEOUT_B) \
+	  --timeout-0 $(HOSTILE_TIMEOUT_0) --profiler $(BUILD)/trace/tests/hostile/talmo-hostile-lines \
+	  --profile-seconds 10 --times $(BUILD)/hostile-times.tsv $(BUILD)/hostile-lines.txt
 
 clean:
 	rm -rf $(BUILD)

@@ -1374,6 +1374,9 @@ CompiledProgram ProgramCompiler::run() {
         }
     }
     program_.constants = constants_.words();
+    // A text is read a word at a time, up to three bytes past its NUL: a word of zeros after the
+    // last constant keeps that room for a text that ends the area, wherever the area is held.
+    program_.constants.push_back(0);
     program_.literals = constants_.literals();
     return std::move(program_);
 }

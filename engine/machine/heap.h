@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/machine/working_memory.h"
@@ -27,6 +28,24 @@ inline std::size_t stored_text_size(const char* text) {
     }
     return std::strlen(text);
 }
+
+// A text made outside working memory for the reads that go through a stored text a word at a
+// time: its bytes, its NUL and three bytes after it, as working memory and the constants lay a
+// text out. A std::string alone may end at its NUL, and a read of its last word pass its end.
+class SlackText {
+public:
+    static constexpr std::size_t slack = 3;
+
+    void clear() { bytes_.assign(slack, '\0'); }
+    void append(std::string_view more) { bytes_.insert(bytes_.size() - slack, more); }
+    bool empty() const { return bytes_.size() == slack; }
+    std::string_view view() const { return {bytes_.data(), bytes_.size() - slack}; }
+    // The text up to its NUL, with room past it.
+    const char* c_str() const { return bytes_.c_str(); }
+
+private:
+    std::string bytes_ = std::string(slack, '\0');  // the bytes and the zeros after them
+};
 
 class Heap {
 public:

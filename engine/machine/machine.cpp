@@ -2278,7 +2278,8 @@ template <bool one>
     ++calls_;
     fp_ = frame;
     frame_top_ = end;
-    if constexpr (Trace::enabled) trace_->call(*this, heap_, frames_.get() + frame, depth_of(frame));
+    if constexpr (Trace::enabled)
+        trace_->call(*this, heap_, frames_.get() + frame, trace_->writes() ? depth_of(frame) : 0);
 }
 
 [[gnu::always_inline]] inline void Machine::exit_relation() {
@@ -2293,7 +2294,8 @@ template <bool one>
         if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == callee)
             hold_exit(barrier - 1, callee);
     }
-    if constexpr (Trace::enabled) trace_->exit(heap_, frames_.get() + callee, depth_of(callee));
+    if constexpr (Trace::enabled)
+        trace_->exit(heap_, frames_.get() + callee, trace_->writes() ? depth_of(callee) : 0);
     const Value* results = &frames_[callee + frame_header];
     if (ret == 0) {
         const CallInfo& relation = call_info_[frames_[callee + 3]];

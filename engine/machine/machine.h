@@ -118,6 +118,9 @@ public:
     std::uint64_t stored_answers() const { return stored_answers_; }  // arguments stored by content
     std::uint32_t choice_points() const { return cp_top_; }
     std::uint32_t frame_top() const { return frame_top_; }
+    // The frames, for the trace's walk from a frame to the top: a frame's first word is its
+    // caller's place, and a return place of 0 marks the frame a query began with.
+    const Value* frames() const { return frames_.get(); }
 
 private:
     // memo: the start of a call that is remembered, with the answers it gave, once every way

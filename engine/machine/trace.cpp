@@ -1,8 +1,11 @@
 #include "engine/machine/trace.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 
+#include "engine/machine/machine.h"
 #include "engine/machine/terms.h"
 
 #ifdef TALMO_TRACE
@@ -23,6 +26,12 @@ std::string readable(const std::string& bytes) {
 }  // namespace
 
 Trace::Trace(const Program& program) : program_(program), reached_(program.rule_count, false) {
+    if (const char* path = std::getenv("TALMO_PROFILE"); path != nullptr && *path != '\0') {
+        profile_path_ = path;
+        calls_of_.assign(program.relation_count, 0);
+        samples_in_.assign(program.relation_count, 0);
+        sampled_at_.assign(program.relation_count, 0);
+    }
     if (const char* path = std::getenv("TALMO_TRACE")) {
         if (std::string(path) == "-") {
             out_ = stderr;
@@ -34,6 +43,7 @@ Trace::Trace(const Program& program) : program_(program), reached_(program.rule_
 }
 
 Trace::~Trace() {
+    if (profile_path_ != nullptr) write_profile();
     if (const char* path = std::getenv("TALMO_REACHED")) {
         if (std::FILE* file = std::fopen(path, "w")) {
             for (std::uint32_t r = 0; r < program_.rule_count; ++r) {
@@ -52,7 +62,8 @@ Trace::~Trace() {
     if (close_out_) std::fclose(out_);
 }
 
-void Trace::call(const Machine&, const Heap& heap, const Value* frame, std::uint32_t depth) {
+void Trace::call(const Machine& machine, const Heap& heap, const Value* frame, std::uint32_t depth) {
+    if (profile_path_ != nullptr) profile(machine, frame);
     if (out_ == nullptr) return;
     const RelationInfo& relation = program_.relations[frame[3]];
     std::string line(depth % 64, ' ');
@@ -97,6 +108,57 @@ void Trace::exit(const Heap& heap, const Value* frame, std::uint32_t depth) {
     }
     line += ")\n";
     std::fputs(line.c_str(), out_);
+}
+
+void Trace::profile(const Machine& machine, const Value* frame) {
+    ++calls_;
+    ++calls_of_[frame[3]];
+    if (calls_ % 256 == 0) {
+        ++samples_;
+        const Value* frames = machine.frames();
+        std::uint32_t depth = 0;
+        for (const Value* f = frame; f[1] != 0; f = frames + f[0], ++depth) {
+            if (sampled_at_[f[3]] != samples_) {
+                sampled_at_[f[3]] = samples_;
+                ++samples_in_[f[3]];
+            }
+        }
+        deepest_ = std::max(deepest_, depth);
+    }
+    if (calls_ % (std::uint64_t{1} << 20) == 0) write_profile();
+}
+
+// A line "calls N samples S deepest D", then one line a relation that was called: its name, its
+// calls and its share of the samples, the largest share first. Written beside the file and then
+// moved over it, so that the file always holds a whole profile.
+void Trace::write_profile() const {
+    const std::string path = profile_path_;
+    const std::string written = path + ".part";
+    std::FILE* file = std::fopen(written.c_str(), "w");
+    if (file == nullptr) return;
+    std::fprintf(file,
+                 "calls %llu samples %llu deepest %u\n",
+                 static_cast<unsigned long long>(calls_),
+                 static_cast<unsigned long long>(samples_),
+                 deepest_);
+    std::vector<std::uint32_t> order(calls_of_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return samples_in_[a] != samples_in_[b] ? samples_in_[a] > samples_in_[b]
+                                                : calls_of_[a] > calls_of_[b];
+    });
+    for (std::uint32_t r : order) {
+        if (calls_of_[r] == 0) continue;
+        const double share =
+            samples_ == 0 ? 0.0 : static_cast<double>(samples_in_[r]) / static_cast<double>(samples_);
+        std::fprintf(file,
+                     "%s\t%llu\t%.3f\n",
+                     program_.relations[r].name,
+                     static_cast<unsigned long long>(calls_of_[r]),
+                     share);
+    }
+    std::fclose(file);
+    std::rename(written.c_str(), path.c_str());
 }
 
 }  // namespace talmo

@@ -3,6 +3,10 @@
 //
 // TALMO_TRACE=FILE (or - for standard error) writes the trace; TALMO_REACHED=FILE writes, when the
 // engine closes, one line per rule that succeeded at least once: relation, rule name, file:line.
+// TALMO_PROFILE=FILE writes where the calls go: for each relation the calls of it, and the share
+// of calls made inside it, sampled at every 256th call by a walk over the frames above the call,
+// which credits each relation on the way once. A run stopped from outside leaves its profile
+// too: the file is written again every 2^20 calls, and when the engine closes.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +34,8 @@ public:
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
+    // Whether the trace is written: only then is a call's depth wanted, which takes a walk.
+    bool writes() const { return out_ != nullptr; }
     // frame points at a frame: caller, return pc, cut barrier, relation, rule, then the slots.
     void call(const Machine& machine, const Heap& heap, const Value* frame, std::uint32_t depth);
     void exit(const Heap& heap, const Value* frame, std::uint32_t depth);
@@ -37,10 +43,21 @@ public:
     const std::vector<bool>& reached() const { return reached_; }
 
 private:
+    void profile(const Machine& machine, const Value* frame);
+    void write_profile() const;
+
     const Program& program_;
     std::FILE* out_ = nullptr;
     bool close_out_ = false;
     std::vector<bool> reached_;
+
+    const char* profile_path_ = nullptr;
+    std::uint64_t calls_ = 0;
+    std::uint64_t samples_ = 0;
+    std::uint32_t deepest_ = 0;
+    std::vector<std::uint64_t> calls_of_;  // by relation
+    std::vector<std::uint64_t> samples_in_;
+    std::vector<std::uint64_t> sampled_at_;  // the last sample that credited the relation, plus one
 };
 
 }  // namespace talmo

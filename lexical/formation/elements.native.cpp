@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 
+#include "engine/machine/heap.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/terms.h"
 
@@ -29,18 +29,19 @@ bool form_word(Machine& m, Value* args, std::uint32_t) {
     }
     FactStore& facts = m.facts();
     WorkingMemory& memory = m.memory();
-    std::string joined;
+    // The store reads the joined words as it reads a word in working memory, a word at a time.
+    SlackText joined;
     for (std::uint32_t taken = count; taken > 0; --taken) {
         if (taken > 1) {
             joined.clear();
-            for (std::uint32_t i = 0; i < taken; ++i) joined += heap.text(words[i]);
+            for (std::uint32_t i = 0; i < taken; ++i) joined.append(heap.text_view(words[i]));
         }
         if (!facts.has_word(f_is_word, taken > 1 ? joined.c_str() : heap.text(words[0]))) {
             facts.note_read(f_is_word);
             continue;
         }
         Value word = words[0];
-        if (taken > 1) word = joined.empty() ? empty_text_value : memory.new_text(joined);
+        if (taken > 1) word = joined.empty() ? empty_text_value : memory.new_text(joined.view());
         std::array<Value, 2> fact{};
         FactStore::CursorId cursor = FactStore::no_cursor;
         const bool found = facts.first_answer_of_word(f_is_word, word, fact, 0b10u, cursor);

@@ -1,6 +1,8 @@
 // The general rule: the next recorded word of up to three words, longest first, and its item;
 // and the joining of words whose English is the word itself.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "tests/formation/formation_fixture.h"
 
@@ -54,6 +56,28 @@ TEST_F(GeneralRule, FirstRecordedKindDecides) {
     ASSERT_TRUE(formed.ok);
     EXPECT_EQ(formed.items, R"([multi([[single("研究")],[single("研"),single("究")]])])");
     EXPECT_EQ(formed.count, 1);
+}
+
+// A join is looked up a word at a time within its own bytes, whatever its length: one that ends
+// anywhere in a word, short or long, is found where it is recorded and passed over where not.
+TEST_F(GeneralRule, JoinsOfEveryLength) {
+    for (std::size_t letters = 1; letters <= 40; ++letters) {
+        SCOPED_TRACE(letters);
+        reset();
+        const std::string run(letters, 'a');
+        std::vector<std::string> items = {"我們", run, "。"};
+        if (letters % 3 == 0) {
+            fact(f_is_word, {"我們" + run + "。", "0"});
+            items = {"我們" + run + "。"};
+        } else if (letters % 3 == 1) {
+            fact(f_is_word, {"我們" + run, "0"});
+            items = {"我們" + run, "。"};
+        }
+        Formed formed = form({"我們", run, "。"});
+        ASSERT_TRUE(formed.ok);
+        EXPECT_EQ(formed.items, singles(items));
+        EXPECT_EQ(formed.count, static_cast<int>(items.size()));
+    }
 }
 
 // form_sentence_c on its own: which pieces and joins are recorded decides the alternatives.

@@ -8,6 +8,7 @@
 #include "engine/api/engine.h"
 #include "engine/machine/machine.h"
 #include "tests/fuzz/targets.h"
+#include "tests/hostile/grammar_words.h"
 #include "tools/common/codepage.h"
 
 namespace talmo::fuzz {
@@ -56,21 +57,9 @@ struct Translator {
 
     // The words that rule heads compare with, and the marks that shape a sentence.
     void collect_words() {
-        const Program& program = engine->machine().program();
-        const Heap& heap = engine->machine().heap();
-        std::vector<bool> seen_literal(1u << 20, false);
-        for (std::uint32_t r = 0; r < program.rule_count; ++r) {
-            const std::uint32_t* code = program.code;
-            for (std::uint32_t pc = program.rules[r].head; code[pc] != op_head_end;
-                 pc += 1 + pure_operand_count(code, pc)) {
-                if (code[pc] != op_eq_text_literal) continue;
-                std::uint32_t literal = code[pc + 2] & ~literal_bit;
-                if (literal < seen_literal.size() && seen_literal[literal]) continue;
-                if (literal < seen_literal.size()) seen_literal[literal] = true;
-                std::string word = heap.text(program.literals[literal]);
-                if (!word.empty() && static_cast<unsigned char>(word[0]) >= 0x81) words.push_back(word);
-            }
-        }
+        for (std::string& word : head_words(engine->machine()))
+            if (!word.empty() && static_cast<unsigned char>(word[0]) >= 0x81)
+                words.push_back(std::move(word));
         for (const char* mark :
              {",", ".", "?", "!", "^", ";", ":", "\"", "'", "(", ")", "[", "]", "<", ">", "-", " "})
             words.push_back(mark);

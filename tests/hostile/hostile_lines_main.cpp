@@ -1,0 +1,603 @@
+// Lines no user means, made from the grammar itself, and the time each takes.
+//
+//   talmo-hostile-lines generate > LINES
+//       One line a case, "name <tab> sentence", the sentence in BIG5: runs of each particle,
+//       function word and punctuation mark that rule heads name, of 12 to 300 characters; the
+//       same words alternating with a pronoun and with 的; sentences repeated with commas;
+//       brackets and quotes nested; and lines of 64 KB.
+//   talmo-hostile-lines fuzz-dictionary > FILE
+//       The words that rule heads name, as a dictionary for libFuzzer.
+//   talmo-hostile-lines run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM]
+//                           [--profile-seconds S] [--top N] [--times FILE] LINES
+//       Translates every line in mode b and in mode 0, each in a process of its own forked from
+//       one that opened the dictionary, and stops a line that has had the processor for its
+//       mode's timeout (or the wall clock twenty times as long): the library has no limit of its
+//       own, the harness has. Times are of the processor, as on one core of an idle machine. Prints what each
+//       mode gave, the lines of up to 300 characters over 5 seconds in mode b or 1 second in mode 0, and the
+//       slowest lines with their times; with a profiler (this program from a trace build), also the relations
+//       inside which their calls were made. Fails only where a line crashed the process or showed more than
+//       one error box.
+//   talmo-hostile-lines profile MODE LINE-FILE
+//       Translates the one line in the file, for the profiler's run under TALMO_PROFILE.
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/api/engine.h"
+#include "engine/machine/machine.h"
+#include "tests/hostile/grammar_words.h"
+#include "tools/common/codepage.h"
+
+namespace talmo::hostile {
+namespace {
+
+namespace fs = std::filesystem;
+
+class QuietHost final : public platform::Host {
+public:
+    QuietHost() : system_(platform::system_host()) {}
+    platform::TimeOfDay clock_time() override { return system_->clock_time(); }
+    int key_escape_state() override { return 0; }
+    void show_error_box(std::string_view, std::string_view text) override {
+        const std::size_t at = text.rfind("Error: ");
+        boxes.push_back(at == std::string_view::npos ? -1
+                                                     : std::atoi(std::string(text.substr(at + 7)).c_str()));
+    }
+    std::vector<int> boxes;
+
+private:
+    std::unique_ptr<platform::Host> system_;
+};
+
+struct Opened {
+    QuietHost* host = nullptr;
+    std::unique_ptr<Engine> engine;
+};
+
+Opened open_engine(const std::string& dictionary) {
+    Opened opened;
+    auto host = std::make_unique<QuietHost>();
+    opened.host = host.get();
+    opened.engine = std::make_unique<Engine>(std::move(host));
+    if (opened.engine->open_dictionaries(OpenVariant::main_only, dictionary.c_str()) != 1) {
+        std::cerr << "talmo-hostile-lines: the dictionary in " << dictionary << " does not open\n";
+        std::exit(2);
+    }
+    return opened;
+}
+
+std::string big5(std::string_view utf8) {
+    codepage::Big5Conversion converted = codepage::utf8_to_big5(utf8);
+    if (!converted.ok()) {
+        std::cerr << "talmo-hostile-lines: no BIG5 for " << utf8 << "\n";
+        std::exit(2);
+    }
+    return converted.bytes;
+}
+
+// Characters as BIG5 counts them: a lead byte takes the byte after it.
+std::size_t characters(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        i += b >= 0x81 && b <= 0xFE && i + 1 < text.size() ? 2 : 1;
+    }
+    return count;
+}
+
+// The piece repeated until the line holds at least the characters given.
+std::string run_of(std::string_view piece, std::size_t wanted) {
+    std::string line;
+    const std::size_t each = std::max<std::size_t>(1, characters(piece));
+    for (std::size_t n = 0; n < wanted; n += each) line += piece;
+    return line;
+}
+
+// The classes of each word of the dictionary's sources ("word <tab> class <tab> ...", UTF-8), and
+// the particles, which have a file of their own.
+struct Classes {
+    std::map<std::string, std::set<std::string>> of;
+    std::vector<std::string> particles;
+};
+
+Classes dictionary_classes() {
+    Classes classes;
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(TALMO_DICTIONARY_SOURCES))
+        if (entry.path().extension() == ".dict") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::size_t tab = line.find('\t');
+            if (tab == std::string::npos) continue;
+            const std::size_t next = line.find('\t', tab + 1);
+            codepage::Big5Conversion word = codepage::utf8_to_big5(line.substr(0, tab));
+            if (!word.ok()) continue;
+            if (file.filename() == "particles.dict") classes.particles.push_back(word.bytes);
+            classes.of[word.bytes].insert(line.substr(tab + 1, next - tab - 1));
+        }
+    }
+    return classes;
+}
+
+bool is_mark(std::string_view word) {
+    if (word.size() == 1) {
+        const auto b = static_cast<unsigned char>(word[0]);
+        return b > 0x20 && b < 0x7F && !std::isalnum(b);
+    }
+    // BIG5 puts its punctuation and symbols in the rows of lead byte A1 and A2.
+    return word.size() == 2 &&
+           (static_cast<unsigned char>(word[0]) == 0xA1 || static_cast<unsigned char>(word[0]) == 0xA2);
+}
+
+// A word that the dictionary knows only as a particle, a conjunction, a preposition, an auxiliary
+// or an adverb; or a single character that the grammar names and the dictionary does not hold.
+bool is_function_word(const std::string& word, const Classes& classes) {
+    if (word.empty() || static_cast<unsigned char>(word[0]) < 0x81) return false;
+    const auto found = classes.of.find(word);
+    if (found == classes.of.end()) return characters(word) == 1;
+    static const std::set<std::string> function_classes = {"void", "conj", "prep", "aux", "adv"};
+    return std::all_of(found->second.begin(), found->second.end(), [](const std::string& c) {
+        return function_classes.count(c) != 0;
+    });
+}
+
+void add(std::vector<std::pair<std::string, std::string>>& lines, std::string name, std::string line) {
+    lines.emplace_back(std::move(name), std::move(line));
+}
+
+std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine) {
+    const Classes classes = dictionary_classes();
+    std::vector<std::string> marks, function_words;
+    std::set<std::string> taken;
+    auto take = [&](std::vector<std::string>& into, const std::string& word) {
+        if (taken.insert(word).second) into.push_back(word);
+    };
+    for (const std::string& word : head_words(machine)) {
+        if (is_mark(word)) {
+            take(marks, word);
+        } else if (is_function_word(word, classes)) {
+            take(function_words, word);
+        }
+    }
+    for (const std::string& particle : classes.particles) take(function_words, particle);
+    // The marks that end and divide a sentence, which the rules mostly test in their bodies.
+    for (const char* mark : {",", ".", "?", "!", "^", ";", ":", "\"", "'", "(", ")", "[", "]", "<", ">", "-"})
+        take(marks, mark);
+    auto utf8 = [](std::string_view bytes) { return codepage::big5_to_utf8(bytes); };
+    std::vector<std::pair<std::string, std::string>> lines;
+    constexpr std::size_t lengths[] = {12, 50, 107, 108, 150, 300};
+    for (const std::vector<std::string>* words : {&function_words, &marks}) {
+        for (const std::string& word : *words) {
+            for (std::size_t length : lengths) {
+                add(lines, "run of " + utf8(word) + ", " + std::to_string(length), run_of(word, length));
+            }
+        }
+    }
+    const std::string wo = big5("我"), de = big5("的");
+    for (const std::string& word : function_words) {
+        for (std::size_t length : {108, 300}) {
+            const std::string l = std::to_string(length);
+            if (word != wo) add(lines, "我 and " + utf8(word) + ", " + l, run_of(wo + word, length));
+            if (word != de) add(lines, utf8(word) + " and 的, " + l, run_of(word + de, length));
+        }
+    }
+    for (const char* sentence :
+         {"我們今天去公園", "他昨天在圖書館看了三本書", "這個問題很重要", "如果明天下雨我們就不去了"}) {
+        for (std::size_t length : {50, 150, 300})
+            add(lines,
+                std::string(sentence) + " with commas, " + std::to_string(length),
+                run_of(big5(sentence) + ",", length));
+    }
+    const std::pair<const char*, const char*> pairs[] = {
+        {"(", ")"},
+        {"[", "]"},
+        {"<", ">"},
+        {"\"", "\""},
+        {"'", "'"},
+        {"「", "」"},
+        {"『", "』"},
+        {"（", "）"},
+        {"《", "》"},
+        {"〈", "〉"},
+    };
+    for (std::size_t depth : {5, 50, 145}) {
+        std::string mixed_open, mixed_close;
+        for (const auto& [open, close] : pairs) {
+            const std::string o = big5(open), c = big5(close);
+            std::string opens, closes;
+            for (std::size_t i = 0; i < depth; ++i) {
+                opens += o;
+                closes += c;
+            }
+            add(lines,
+                std::string("nested ") + open + close + ", " + std::to_string(depth),
+                opens + big5("書") + closes);
+        }
+        for (std::size_t i = 0; i < depth; ++i) {
+            const auto& [open, close] = pairs[i % std::size(pairs)];
+            mixed_open += big5(open);
+            mixed_close.insert(0, big5(close));
+        }
+        add(lines,
+            "nested, every kind, " + std::to_string(depth),
+            mixed_open + big5("我們去公園") + mixed_close);
+        add(lines,
+            "quoted words, " + std::to_string(depth),
+            run_of(big5("「我們」說『好』(") + big5("去") + ")", depth * 2));
+    }
+    constexpr std::size_t kilobytes_64 = 65'535;
+    add(lines, "a sentence with commas, 64 KB", run_of(big5("我們今天去公園,"), kilobytes_64 / 2));
+    add(lines, "run of 了, 64 KB", run_of(big5("了"), kilobytes_64 / 2));
+    add(lines, "one ASCII letter, 64 KB", std::string(kilobytes_64, 'a'));
+    return lines;
+}
+
+// ---- timing ------------------------------------------------------------------------------
+
+struct Outcome {
+    std::size_t line = 0;
+    char mode = 'b';
+    double cpu = 0;   // seconds of the child's processor time
+    double wall = 0;  // seconds from fork to exit or to the kill
+    bool timed_out = false;
+    bool crashed = false;
+    std::string boxes;  // the numbers of the error boxes shown, blank-separated
+};
+
+struct Child {
+    pid_t pid;
+    int out;  // the read end of the pipe the child writes its boxes to
+    std::chrono::steady_clock::time_point started;
+    double timeout;
+    std::size_t outcome;
+};
+
+[[noreturn]] void translate_in_child(Opened& opened, const std::string& line, char mode, int out) {
+    opened.host->boxes.clear();
+    const std::uint32_t mark = opened.engine->mark();
+    opened.engine->translate(line.c_str(), 100'000, 1, mode);
+    opened.engine->release(mark);
+    std::string boxes;
+    for (int number : opened.host->boxes) boxes += std::to_string(number) + " ";
+    if (!boxes.empty() && write(out, boxes.data(), boxes.size()) < 0) _exit(3);
+    _exit(0);
+}
+
+double seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+struct Options {
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
+    double timeout_b = 10;
+    double timeout_0 = 3;
+    std::string profiler;
+    double profile_seconds = 20;
+    std::size_t top = 10;
+    std::string times;
+    std::string dictionary = TALMO_DICTIONARY_DIR;
+};
+
+constexpr double wall_factor = 20;
+
+std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std::string, std::string>>& lines,
+                                const Options& options) {
+    std::vector<Outcome> outcomes;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (char mode : {'b', '0'}) {
+            Outcome o;
+            o.line = i;
+            o.mode = mode;
+            outcomes.push_back(o);
+        }
+    }
+    std::vector<Child> running;
+    std::size_t next = 0;
+    std::cout.flush();
+    while (next < outcomes.size() || !running.empty()) {
+        while (next < outcomes.size() && running.size() < options.jobs) {
+            Outcome& o = outcomes[next];
+            int pipe_ends[2];
+            if (pipe(pipe_ends) != 0) std::exit(2);
+            const pid_t pid = fork();
+            const double timeout = o.mode == 'b' ? options.timeout_b : options.timeout_0;
+            if (pid == 0) {
+                close(pipe_ends[0]);
+                // The system stops the child once it has had the processor for the timeout, in
+                // whole seconds, however loaded the machine is.
+                const auto seconds = static_cast<rlim_t>(std::ceil(timeout));
+                const rlimit cpu = {seconds, seconds + 2};
+                setrlimit(RLIMIT_CPU, &cpu);
+                translate_in_child(opened, lines[o.line].second, o.mode, pipe_ends[1]);
+            }
+            close(pipe_ends[1]);
+            running.push_back({pid, pipe_ends[0], std::chrono::steady_clock::now(), timeout, next});
+            ++next;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        for (std::size_t r = 0; r < running.size();) {
+            Child& child = running[r];
+            Outcome& o = outcomes[child.outcome];
+            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - child.started;
+            int status = 0;
+            rusage usage{};
+            pid_t done = wait4(child.pid, &status, WNOHANG, &usage);
+            // A child that waits for the processor far longer than it may use it is stopped too.
+            if (done == 0 && elapsed.count() > wall_factor * child.timeout) {
+                kill(child.pid, SIGKILL);
+                done = wait4(child.pid, &status, 0, &usage);
+                o.timed_out = true;
+            }
+            if (done == 0) {
+                ++r;
+                continue;
+            }
+            o.wall = elapsed.count();
+            o.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+            if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL))
+                o.timed_out = true;
+            o.crashed = !o.timed_out && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            char buffer[256];
+            for (ssize_t n; (n = read(child.out, buffer, sizeof buffer)) > 0;)
+                o.boxes.append(buffer, static_cast<std::size_t>(n));
+            close(child.out);
+            running.erase(running.begin() + static_cast<std::ptrdiff_t>(r));
+        }
+    }
+    return outcomes;
+}
+
+// The relations inside which the line's calls were made, from a run of the profiler on it that
+// is stopped after the seconds given: the relations that most calls were made inside, past those
+// that every call was made inside, and the relations called most.
+std::string profile_of(const Options& options, const std::string& line, char mode) {
+    const fs::path folder = fs::temp_directory_path() / ("talmo-hostile-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const std::string line_file = (folder / "line").string();
+    const std::string profile_file = (folder / "profile").string();
+    std::ofstream(line_file, std::ios::binary) << line;
+    fs::remove(profile_file);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("TALMO_PROFILE", profile_file.c_str(), 1);
+        const auto seconds = static_cast<rlim_t>(std::ceil(options.profile_seconds));
+        const rlimit cpu = {seconds, seconds + 2};
+        setrlimit(RLIMIT_CPU, &cpu);
+        const std::string mode_text(1, mode);
+        execl(options.profiler.c_str(),
+              options.profiler.c_str(),
+              "--dictionary",
+              options.dictionary.c_str(),
+              "profile",
+              mode_text.c_str(),
+              line_file.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    int status = 0;
+    bool stopped = false;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+        if (elapsed.count() > wall_factor * options.profile_seconds) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (WIFSIGNALED(status)) stopped = true;
+    std::ifstream in(profile_file);
+    std::string header;
+    if (!std::getline(in, header)) return "no profile";
+    struct Entry {
+        std::string name;
+        unsigned long long calls;
+        double share;
+    };
+    std::vector<Entry> entries;
+    for (std::string row; std::getline(in, row);) {
+        std::istringstream fields(row);
+        Entry e;
+        std::getline(fields, e.name, '\t');
+        fields >> e.calls >> e.share;
+        entries.push_back(e);
+    }
+    fs::remove_all(folder);
+    std::ostringstream shown;
+    shown << header << (stopped ? " (stopped)" : "") << "\n      inside:";
+    std::size_t listed = 0;
+    for (const Entry& e : entries) {
+        if (e.share >= 0.999 || e.share < 0.05) continue;
+        shown << " " << e.name << " " << static_cast<int>(e.share * 100 + 0.5) << "%";
+        if (++listed == 10) break;
+    }
+    std::sort(
+        entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.calls > b.calls; });
+    shown << "\n      called most:";
+    for (std::size_t i = 0; i < entries.size() && i < 4; ++i)
+        shown << " " << entries[i].name << " " << entries[i].calls;
+    return shown.str();
+}
+
+int run(const Options& options, const std::string& lines_path) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::ifstream in(lines_path, std::ios::binary);
+    for (std::string row; std::getline(in, row);) {
+        const std::size_t tab = row.find('\t');
+        if (tab != std::string::npos) lines.emplace_back(row.substr(0, tab), row.substr(tab + 1));
+    }
+    Opened opened = open_engine(options.dictionary);
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<Outcome> outcomes = time_lines(opened, lines, options);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+
+    auto time_of = [](const Outcome& o) {
+        std::ostringstream t;
+        t.precision(2);
+        t << std::fixed;
+        if (o.timed_out) {
+            t << "stopped at " << o.cpu << " s (" << o.wall << " s of wall time)";
+        } else {
+            t << o.cpu << " s";
+        }
+        return t.str();
+    };
+    auto name_of = [&](const Outcome& o) {
+        return lines[o.line].first + " (" + std::to_string(characters(lines[o.line].second)) + " characters)";
+    };
+    if (!options.times.empty()) {
+        std::ofstream times(options.times);
+        for (const Outcome& o : outcomes)
+            times << lines[o.line].first << '\t' << characters(lines[o.line].second) << '\t' << o.mode << '\t'
+                  << (o.timed_out ? "timeout"
+                      : o.crashed ? "crash"
+                                  : "ended")
+                  << '\t' << o.cpu << '\t' << o.wall << '\t' << o.boxes << '\n';
+    }
+    int failures = 0;
+    std::size_t over_target = 0, stack_full = 0, timeouts = 0;
+    for (const Outcome& o : outcomes) {
+        const std::size_t length = characters(lines[o.line].second);
+        const double limit = o.mode == 'b' ? 5.0 : 1.0;
+        const double timeout = o.mode == 'b' ? options.timeout_b : options.timeout_0;
+        const bool slow = o.cpu > limit || (o.timed_out && timeout >= limit);
+        timeouts += o.timed_out;
+        if (o.boxes.find("1010") != std::string::npos) {
+            ++stack_full;
+            if (length <= 300) std::cout << "error 1010, mode " << o.mode << ": " << name_of(o) << "\n";
+        }
+        if (length <= 300 && slow) {
+            ++over_target;
+            std::cout << "over " << limit << " s in mode " << o.mode << ": " << name_of(o) << ", "
+                      << time_of(o) << "\n";
+        }
+        if (o.crashed || o.boxes.find(' ') != o.boxes.rfind(' ')) {
+            ++failures;
+            std::cout << "FAILED, mode " << o.mode << ": " << name_of(o)
+                      << (o.crashed ? ": the process died" : ": more than one error box: " + o.boxes) << "\n";
+        }
+    }
+    std::cout.precision(1);
+    std::cout << std::fixed << lines.size() << " lines in modes b and 0 in " << took.count() << " s, "
+              << options.jobs << " at a time: " << over_target
+              << " of up to 300 characters over 5 s in mode b or 1 s in mode 0, " << timeouts
+              << " stopped at the timeout (" << options.timeout_b << " s in mode b, " << options.timeout_0
+              << " s in mode 0), " << stack_full << " with error 1010, " << failures << " failed\n";
+
+    std::vector<const Outcome*> slowest;
+    for (const Outcome& o : outcomes) slowest.push_back(&o);
+    auto key = [](const Outcome* o) { return o->timed_out ? 1e9 + o->cpu : o->cpu; };
+    std::stable_sort(
+        slowest.begin(), slowest.end(), [&](const Outcome* a, const Outcome* b) { return key(a) > key(b); });
+    std::cout << "the " << options.top << " slowest:\n";
+    for (std::size_t i = 0; i < slowest.size() && i < options.top; ++i) {
+        const Outcome& o = *slowest[i];
+        std::cout << "  " << time_of(o) << ", mode " << o.mode << ": " << name_of(o) << "\n";
+        if (!options.profiler.empty())
+            std::cout << "      " << profile_of(options, lines[o.line].second, o.mode) << "\n";
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+int profile(const Options& options, char mode, const std::string& line_path) {
+    std::ifstream in(line_path, std::ios::binary);
+    std::ostringstream line;
+    line << in.rdbuf();
+    Opened opened = open_engine(options.dictionary);
+    opened.engine->translate(line.str().c_str(), 100'000, 1, mode);
+    return 0;
+}
+
+int usage() {
+    std::cerr << "usage: talmo-hostile-lines [--dictionary DIR] generate | fuzz-dictionary | "
+                 "run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM] [--profile-seconds S] "
+                 "[--top N] [--times FILE] LINES | profile MODE LINE-FILE\n";
+    return 2;
+}
+
+}  // namespace
+}  // namespace talmo::hostile
+
+int main(int argc, char** argv) {
+    using namespace talmo::hostile;
+    Options options;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::size_t at = 0;
+    auto value = [&]() -> std::string {
+        if (at + 1 >= args.size()) std::exit(usage());
+        at += 2;
+        return args[at - 1];
+    };
+    if (at + 1 < args.size() && args[at] == "--dictionary") options.dictionary = value();
+    if (at >= args.size()) return usage();
+    const std::string command = args[at++];
+    if (command == "generate" || command == "fuzz-dictionary") {
+        Opened opened = open_engine(options.dictionary);
+        if (command == "generate") {
+            for (const auto& [name, line] : hostile_lines(opened.engine->machine()))
+                std::cout << name << '\t' << line << '\n';
+            return 0;
+        }
+        for (const std::string& word : talmo::head_words(opened.engine->machine())) {
+            if (word.empty()) continue;
+            std::cout << '"';
+            for (unsigned char b : word) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", b);
+                std::cout << escaped;
+            }
+            std::cout << "\"\n";
+        }
+        return 0;
+    }
+    if (command == "profile") {
+        if (at + 2 != args.size() || args[at].size() != 1) return usage();
+        return profile(options, args[at][0], args[at + 1]);
+    }
+    if (command != "run") return usage();
+    while (at + 1 < args.size()) {
+        const std::string option = args[at];
+        if (option == "--jobs") {
+            options.jobs = static_cast<unsigned>(std::stoul(value()));
+        } else if (option == "--timeout-b") {
+            options.timeout_b = std::stod(value());
+        } else if (option == "--timeout-0") {
+            options.timeout_0 = std::stod(value());
+        } else if (option == "--profiler") {
+            options.profiler = value();
+        } else if (option == "--profile-seconds") {
+            options.profile_seconds = std::stod(value());
+        } else if (option == "--top") {
+            options.top = std::stoul(value());
+        } else if (option == "--times") {
+            options.times = value();
+        } else {
+            return usage();
+        }
+    }
+    if (at + 1 != args.size()) return usage();
+    return run(options, args[at]);
+}
