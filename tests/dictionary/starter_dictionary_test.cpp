@@ -206,6 +206,47 @@ TEST_F(StarterDictionary, GivenNamesComeOutInSyllables) {
     }
 }
 
+// The words derived from CC-CEDICT are read too: a compound noun and a person's name.
+TEST_F(StarterDictionary, DerivedWordsComeOutThroughTheEngine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"他看了資產負債表", "balance sheet"},
+        {"薛定諤是科學家", "Schrodinger"},
+    };
+    for (auto [chinese, english] : cases) {
+        std::string out = translate(chinese);
+        EXPECT_NE(out.find(english), std::string::npos) << chinese << " gave " << out;
+    }
+}
+
+// The derived files are read after every hand-written one and hold no word that a hand-written
+// file has: such a word would get the derived class and meaning after its own, a reading that
+// nobody chose. A word written by hand later must leave the derived file.
+TEST(StarterSources, DerivedWordsAreNoneOfTheHandWrittenOnes) {
+    std::map<std::string, std::string> written;
+    std::vector<std::pair<std::string, std::string>> derived;
+    bool derived_seen = false;
+    for (const std::string& source : starter_sources()) {
+        const std::string name = std::filesystem::path(source).filename().string();
+        const bool is_derived = name.rfind("words-", 0) == 0;
+        EXPECT_TRUE(is_derived || !derived_seen) << name << " is read after a derived file";
+        derived_seen = derived_seen || is_derived;
+        std::ifstream in(source);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::string word = line.substr(0, line.find('\t'));
+            if (is_derived)
+                derived.emplace_back(word, name);
+            else
+                written.emplace(word, name);
+        }
+    }
+    ASSERT_FALSE(derived.empty());
+    for (const auto& [word, file] : derived) {
+        auto hand = written.find(word);
+        EXPECT_TRUE(hand == written.end()) << word << " in " << file << " and " << hand->second;
+    }
+}
+
 // A word's first void meaning is its syllable: a second one, from another file, would never be used.
 TEST(StarterSources, AWordHasOneVoidMeaningAtMost) {
     std::map<std::string, std::vector<std::string>> voids;
