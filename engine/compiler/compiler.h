@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/compiler/stand_ins.h"
 #include "engine/machine/program.h"
 #include "engine/notation/description.h"
 
@@ -48,9 +49,12 @@ struct Options {
     std::set<std::string> unwritten;  // relations declared and not yet written: calls fail
     std::string root;                 // file names are written relative to this folder
     bool reference = false;           // leave out the speed-ups: the program that others are checked against
+    // The C++ versions that rules may name as standing in for them; null: the engine's own.
+    const std::vector<KnownStandIn>* stand_ins = nullptr;
 };
 
-// Checks and compiles; every refusal goes to errors as "file:line: relation R, rule "N": why".
+// Checks and compiles; every refusal goes to errors as "file:line: relation R, rule "N": why", or
+// "file:line: relation R: why" for what a rule group says of its relation as a whole.
 CompiledProgram compile(const notation::Description& description, const Options& options,
                         std::vector<std::string>& errors);
 

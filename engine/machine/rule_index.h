@@ -93,9 +93,8 @@ public:
 
     // The position in lists() of the candidates for a call whose argument slots are args.
     // A relation is indexed at its first call, and the lists of a word, or of a group of a
-    // further way, are made when a call first needs them; any of these may move lists(). Kept in
-    // the machine's loop, where the compiler can keep what it reads in registers, it takes well
-    // under half the instructions.
+    // further way, are made when a call first needs them; any of these may move lists(). It is
+    // inlined into the machine's loop, so that the compiler keeps what it reads in registers.
     [[gnu::always_inline]] std::uint32_t candidates(std::uint32_t relation, const Value* args) {
         Entry& entry = lines_[relation].entry;
         if (entry.pending) [[unlikely]] {

@@ -45,10 +45,26 @@ std::uint32_t Description::relation_id(const void* declaration, const char* name
     relation.flows = std::move(flows);
     relation.native = native;
     relation.defined = native;
+    auto named = unused_stand_ins.find(declaration);
+    if (named != unused_stand_ins.end()) {
+        relation.stand_ins = std::move(named->second.second);
+        unused_stand_ins.erase(named);
+    }
     relations.push_back(std::move(relation));
     auto id = static_cast<std::uint32_t>(relations.size() - 1);
     relation_index_.emplace(declaration, id);
     return id;
+}
+
+void Description::name_stand_in(const void* declaration, const char* name, StandInDecl naming) {
+    auto found = relation_index_.find(declaration);
+    if (found != relation_index_.end()) {
+        relations[found->second].stand_ins.push_back(std::move(naming));
+        return;
+    }
+    auto& unused = unused_stand_ins[declaration];
+    unused.first = name;
+    unused.second.push_back(std::move(naming));
 }
 
 }  // namespace talmo::notation

@@ -89,6 +89,19 @@ struct RuleDecl {
     std::vector<std::uint32_t> steps;
 };
 
+// What a C++ version of a relation does in the normal build: run in place of its rules, or answer
+// the calls it can settle first and leave the others to the rules. The reference build runs the
+// rules alone.
+enum class StandIn : std::uint8_t { replaces, answers_first };
+
+// A rule group's naming of its relation's C++ version, and where the group says so.
+struct StandInDecl {
+    StandIn kind = StandIn::replaces;
+    std::string cpp_file;  // where the C++ version is written, from the source root
+    std::string file;
+    std::uint32_t line = 0;
+};
+
 struct RelationDecl {
     std::string name;
     std::string module;
@@ -96,7 +109,8 @@ struct RelationDecl {
     std::vector<Flow> flows;
     bool native = false;  // written in C++, bound as a relation with at most one answer
     std::vector<RuleDecl> rules;
-    bool defined = false;  // some group has added rules, or it is native
+    bool defined = false;                // some group has added rules, or it is native
+    std::vector<StandInDecl> stand_ins;  // as its groups name them: one at most, checked by the compiler
 };
 
 struct VariableDecl {
@@ -112,6 +126,9 @@ public:
     std::uint32_t new_variable(TypeId type);
     std::uint32_t relation_id(const void* declaration, const char* name, const Module& module,
                               std::vector<TypeId> types, std::vector<Flow> flows, bool native);
+    // A group's naming of a C++ version, kept with its relation. Naming a relation does not number
+    // it: relations are numbered as rules first use them, whatever the namings.
+    void name_stand_in(const void* declaration, const char* name, StandInDecl naming);
 
     std::vector<TermNode> terms;
     std::vector<std::uint32_t> term_args;
@@ -120,6 +137,9 @@ public:
     std::vector<std::uint32_t> step_children;
     std::vector<VariableDecl> variables;
     std::vector<RelationDecl> relations;
+
+    // Namings of relations that no rule uses yet, with the relation's name.
+    std::map<const void*, std::pair<std::string, std::vector<StandInDecl>>> unused_stand_ins;
 
 private:
     Description();

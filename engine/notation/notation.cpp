@@ -119,4 +119,14 @@ void add_rule(std::uint32_t relation, const char* name, std::source_location whe
     target.defined = true;
 }
 
+void name_stand_in(const void* relation, const char* name, StandIn kind, const char* cpp_file,
+                   std::source_location where) {
+    StandInDecl naming;
+    naming.kind = kind;
+    naming.cpp_file = cpp_file;
+    naming.file = where.file_name();
+    naming.line = where.line();
+    d().name_stand_in(relation, name, std::move(naming));
+}
+
 }  // namespace talmo::notation::detail

@@ -173,7 +173,9 @@ inline Step clear(Section section) {
 namespace detail {
 void add_rule(std::uint32_t relation, const char* name, std::source_location where,
               std::vector<std::uint32_t> arguments, std::initializer_list<Step> steps);
-}
+void name_stand_in(const void* relation, const char* name, StandIn kind, const char* cpp_file,
+                   std::source_location where);
+}  // namespace detail
 
 // The rules of one relation, added group by group in the order they are tried.
 template <auto& R>
@@ -204,6 +206,13 @@ public:
         return RuleBuilder(*this, name, where);
     }
 
+    // Says that the relation has a C++ version, written in cpp_file (from the source root), that
+    // the normal build runs in place of these rules or asks first (see stand_in below).
+    void stand_in(StandIn kind, const char* cpp_file,
+                  std::source_location where = std::source_location::current()) const {
+        detail::name_stand_in(&R, R.name(), kind, cpp_file, where);
+    }
+
 private:
     template <std::size_t... I>
     static typename RelationType::Variables make_arguments(std::index_sequence<I...>) {
@@ -216,5 +225,17 @@ private:
 
     typename RelationType::Variables arguments_;
 };
+
+// Says that relation R has a C++ version, written in cpp_file (from the source root), that the
+// normal build runs in place of its rules (StandIn::replaces) or asks first, leaving to the rules
+// the calls it does not settle (StandIn::answers_first). The reference build runs the rules. A
+// group says it with rules.stand_in(...); a group that a helper makes from the relation alone says
+// it beside the helper's call. The compiler refuses a naming of a version it does not know, and a
+// relation whose known version its group does not name.
+template <auto& R>
+void stand_in(StandIn kind, const char* cpp_file,
+              std::source_location where = std::source_location::current()) {
+    detail::name_stand_in(&R, R.name(), kind, cpp_file, where);
+}
 
 }  // namespace talmo::notation

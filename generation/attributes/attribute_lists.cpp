@@ -266,6 +266,7 @@ void define_placement() {
     }
     {
         Rules<form_flag> rules;
+        rules.stand_in(StandIn::replaces, "generation/attributes/support.native.cpp");
         auto [Which, RestN1, RestN2, N1, N2] = rules.arguments();
         rules.rule("before the noun") = {Which == 0, N1 == 1, N2 == RestN2};
         rules.rule("behind the noun") = {Which == 1, N1 == RestN1, N2 == 1};

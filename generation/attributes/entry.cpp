@@ -8,6 +8,7 @@ namespace {
 
 void define_attribute_entry() {
     Rules<tran_adjs_0> rules;
+    rules.stand_in(StandIn::answers_first, "generation/attributes/support.native.cpp");
     auto [Adjs, Kind, HeadWord, HeadEnglish, Tail, English, N1, N2] = rules.arguments();
     TextVar W1, W2, P, E1, E2, S, T, Verb;
     SyntVar X1, X2, Item, Modify, C, VerbPart;
@@ -77,6 +78,7 @@ void define_attribute_entry() {
 void define_entry_support() {
     {
         Rules<is_adj_phrase> rules;
+        rules.stand_in(StandIn::replaces, "generation/attributes/support.native.cpp");
         auto [Item] = rules.arguments();
         rules.rule("postposition attribute") = {Item == adj_ph(np2s(_, _), preposition(_)), commit};
         rules.rule("adjective phrase") = {Item == adj_phrase(_, _, _)};

@@ -68,6 +68,7 @@ void define_items() {
     }
     {
         Rules<append> rules;
+        rules.stand_in(StandIn::replaces, "generation/driver/lists.native.cpp");
         auto [Front, Back, Whole] = rules.arguments();
         SyntVar First;
         SyntListVar More, Joined;

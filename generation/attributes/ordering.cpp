@@ -84,6 +84,7 @@ void define_first_adjectives() {
 
 void define_first_tests() {
     Rules<is_first_adj> rules;
+    rules.stand_in(StandIn::replaces, "generation/attributes/support.native.cpp");
     auto [Item] = rules.arguments();
     TextVar W;
     rules.rule("adjective") = {Item == adjective(W), has_adjective_letter(W, 'f'), commit};

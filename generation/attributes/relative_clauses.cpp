@@ -9,6 +9,7 @@ Term<Synt> clause_attribute(Var<Synt> clause) { return adj_ph(clause, _); }
 
 void define_fetch() {
     Rules<fetch_clause_adj> rules;
+    rules.stand_in(StandIn::replaces, "generation/driver/lists.native.cpp");
     auto [Attrs, Rest, Clauses] = rules.arguments();
     SyntVar C1, C2, K, X, S1, S2;
     SyntListVar More, Rest2, Clauses2;

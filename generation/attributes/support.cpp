@@ -7,6 +7,7 @@ namespace {
 
 void define_title() {
     Rules<is_title_0> rules;
+    rules.stand_in(StandIn::replaces, "generation/attributes/support.native.cpp");
     auto [Word] = rules.arguments();
     rules.rule("listed title") = {
         member(Word,

@@ -31,6 +31,7 @@ void add_member() {
 void add_append() {
     {
         Rules<append> rules;
+        rules.stand_in(StandIn::replaces, "generation/driver/lists.native.cpp");
         auto [Front, Item, Rest, Whole] = rules.arguments();
         SyntVar First;
         SyntListVar After, More;

@@ -56,6 +56,7 @@ void add_assembly() {
     }
     {
         Rules<del_comma> rules;
+        rules.stand_in(StandIn::replaces, "generation/driver/sentence_assembly.native.cpp");
         auto [Text, Result] = rules.arguments();
         TextVar Front;
         rules.rule("a comma at the very end") = {cut_suffix_chars(Text, ",", Front), commit, Result == Front};
@@ -63,6 +64,7 @@ void add_assembly() {
     }
     {
         Rules<change_first_capital> rules;
+        rules.stand_in(StandIn::replaces, "generation/driver/sentence_assembly.native.cpp");
         auto [Text, Result] = rules.arguments();
         TextVar T, Rest;
         CharVar First, Upper;
@@ -77,6 +79,7 @@ void add_assembly() {
 
 void add_fronted_adverbial() {
     Rules<app_pre_adv_0> rules;
+    rules.stand_in(StandIn::replaces, "generation/driver/sentence_assembly.native.cpp");
     auto [Adverbial, Prefix, AdverbialEnglish, Result] = rules.arguments();
     SyntListVar Items;
     SyntVar Last;

@@ -5,6 +5,7 @@ namespace talmo::generation::bCET2 {
 namespace {
 
 void add_del_in_rules(Rules<del_in> rules) {
+    rules.stand_in(StandIn::replaces, "generation/noun_phrases/attribute_tests.native.cpp");
     auto [Verb, English, Result] = rules.arguments();
     // 在 家裡: "at home", not "in at home"; "inside" is a word of its own.
     rules.rule("in under 在") = {
@@ -55,6 +56,7 @@ void add_is_plural_rules(Rules<is_plural> rules) {
 }
 
 void add_is_quantifier_rules(Rules<is_quantifier> rules) {
+    rules.stand_in(StandIn::answers_first, "generation/noun_phrases/attribute_tests.native.cpp");
     auto [Word] = rules.arguments();
     rules.rule("quantity noun") = {
         once({is_adjective(Word, _)}),
@@ -109,6 +111,7 @@ void add_get_last_adj_rules(Rules<get_last_adj> rules) {
 }
 
 void add_get_first_adj_rules(Rules<get_first_adj> rules) {
+    rules.stand_in(StandIn::answers_first, "generation/word_forms/feature_tests.native.cpp");
     auto [Adjs, Word] = rules.arguments();
     SyntListVar Items;
     rules.rule("bare adjectives") = {
@@ -122,6 +125,7 @@ void add_get_first_adj_rules(Rules<get_first_adj> rules) {
 }
 
 void add_only_adj_rules(Rules<only_adj> rules) {
+    rules.stand_in(StandIn::replaces, "generation/driver/lists.native.cpp");
     auto [Items] = rules.arguments();
     SyntVar Item;
     rules.rule("an attribute of another kind") = {

@@ -194,6 +194,7 @@ void add_determiner_rules(Rules<add_determiner_0> rules) {
 }
 
 void add_a_constraint_rules(Rules<bCET2::a_constraint> rules) {
+    rules.stand_in(StandIn::replaces, "generation/noun_phrases/attribute_tests.native.cpp");
     auto [Attributes] = rules.arguments();
     TextVar W, Lead;
 

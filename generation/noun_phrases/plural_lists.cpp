@@ -108,6 +108,7 @@ void add_move_cons_rules(Rules<move_cons> rules) {
 }
 
 void add_only_adj_rules(Rules<only_adj> rules) {
+    rules.stand_in(StandIn::replaces, "generation/driver/lists.native.cpp");
     auto [Items] = rules.arguments();
     SyntVar Item;
     rules.rule("an attribute of another kind") = {

@@ -185,6 +185,7 @@ void add_regrouping_rules(Rules<tran_phrase_list_0> rules) {
 
 void define_list_advh_cons() {
     Rules<list_advh_cons> rules;
+    rules.stand_in(StandIn::replaces, "generation/driver/lists.native.cpp");
     auto [Adverbial] = rules.arguments();
 
     // 什麼 X 就是: translated as an item of its own, not as the next sentence's adverbial.

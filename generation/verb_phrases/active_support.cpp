@@ -12,6 +12,7 @@ using bCET0::member1_item;
 
 void add_construction() {
     Rules<get_vp0_attr> rules;
+    rules.stand_in(StandIn::replaces, "generation/verb_phrases/support.native.cpp");
     auto [Form, Construction] = rules.arguments();
     rules.rule("an adjective clause") = {Form == "adj_clause", commit, Construction == "vp1"};
     rules.rule("otherwise") = {Construction == "vp0"};
@@ -19,6 +20,7 @@ void add_construction() {
 
 void add_compare_flag() {
     Rules<get_compare_flag> rules;
+    rules.stand_in(StandIn::replaces, "generation/verb_phrases/support.native.cpp");
     auto [Advs, Comparison] = rules.arguments();
     SyntListVar Items;
     SyntVar X;

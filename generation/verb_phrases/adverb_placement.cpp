@@ -18,6 +18,7 @@ Term<Strlist> verb_group_adverbs_without_all_not() {
 void add_pre_advs() {
     {
         Rules<get_pre_advs> rules;
+        rules.stand_in(StandIn::answers_first, "generation/verb_phrases/support.native.cpp");
         auto [Advs, Before, After] = rules.arguments();
         SyntListVar L, L1, L2;
         rules.rule("no adverbs") = {Advs == advs(nil), commit, Before == advs(nil), After == advs(nil)};
@@ -85,6 +86,7 @@ void add_move_test() {
 
 void add_verbs_advs() {
     Rules<get_verbs_advs> rules;
+    rules.stand_in(StandIn::answers_first, "generation/verb_phrases/support.native.cpp");
     auto [Verbs, Verbs2, VerbAdvs] = rules.arguments();
     SyntVar A, V, B;
     SyntListVar L, Tail;

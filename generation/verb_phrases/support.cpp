@@ -12,6 +12,7 @@ using bCET0::member1_item;
 void add_object_mark() {
     {
         Rules<get_2parts_eng> rules;
+        rules.stand_in(StandIn::replaces, "generation/verb_phrases/support.native.cpp");
         auto [Text, Prefix, Front, Rest] = rules.arguments();
         TextVar After, AfterFront;
         // The prefix may hold a "~" of an earlier phrase: "need ~ it" then "want ~": only the
@@ -26,6 +27,7 @@ void add_object_mark() {
     }
     {
         Rules<cut_at_mark> rules;
+        rules.stand_in(StandIn::replaces, "generation/verb_phrases/support.native.cpp");
         auto [Text, Front, Rest] = rules.arguments();
         IntVar At, Length;
         TextVar Tail;
@@ -185,6 +187,7 @@ void add_list_editing() {
     }
     {
         Rules<member_equal> rules;
+        rules.stand_in(StandIn::replaces, "generation/driver/lists.native.cpp");
         auto [Item, List] = rules.arguments();
         rules.rule("an equal element") = {once({member1_item(Item, List)})};
     }
@@ -208,6 +211,7 @@ void add_commas() {
     }
     {
         Rules<omit_comma> rules;
+        rules.stand_in(StandIn::replaces, "generation/verb_phrases/support.native.cpp");
         auto [Items, Out] = rules.arguments();
         rules.rule("a leading comma") = {Items == cons(comma(","), Out), commit};
         rules.rule("none") = {Out == Items};
@@ -264,6 +268,7 @@ void add_noun_group_tests() {
     }
     {
         Rules<long_np> rules;
+        rules.stand_in(StandIn::replaces, "generation/verb_phrases/support.native.cpp");
         auto [Attributes] = rules.arguments();
         SyntVar X;
         rules.rule("an attribute on a participle phrase") = {

@@ -11,6 +11,7 @@ using bCET0::member;
 
 void add_feature_test() {
     Rules<replaced_by_dic_0> rules;
+    rules.stand_in(StandIn::replaces, "engine/machine/per_word_tests.cpp");
     auto [Class, Word, Code, Words] = rules.arguments();
     TextVar Letters, F1;
 
@@ -71,6 +72,7 @@ void add_feature_test() {
 
 void add_head_verb() {
     Rules<get_verb_0> rules;
+    rules.stand_in(StandIn::replaces, "generation/word_forms/feature_tests.native.cpp");
     auto [Tree, Verb] = rules.arguments();
     SyntVar First, Group, Verbs;
     TextVar Head;
@@ -193,6 +195,7 @@ void add_head_noun() {
 void add_structure_accessors() {
     {
         Rules<meetattr> rules;
+        rules.stand_in(StandIn::replaces, "generation/word_forms/feature_tests.native.cpp");
         auto [Letters, Features] = rules.arguments();
         CharVar Letter;
         TextVar Rest;
@@ -202,6 +205,7 @@ void add_structure_accessors() {
     }
     {
         Rules<last_or_n_phrase> rules;
+        rules.stand_in(StandIn::replaces, "generation/word_forms/feature_tests.native.cpp");
         auto [Items, Last] = rules.arguments();
         TextVar C;
         SyntListVar Rest;
@@ -219,6 +223,7 @@ void add_structure_accessors() {
 void add_text_utilities() {
     {
         Rules<get_subject_object> rules;
+        rules.stand_in(StandIn::replaces, "generation/word_forms/feature_tests.native.cpp");
         auto [Text, Subject, Object] = rules.arguments();
         IntVar At, Before;
         // By whole characters: the second byte of 英 or 回 is no "^".
@@ -239,6 +244,7 @@ void add_text_utilities() {
     }
     {
         Rules<rid_of_blank> rules;
+        rules.stand_in(StandIn::replaces, "generation/word_forms/feature_tests.native.cpp");
         auto [Text, Result] = rules.arguments();
         TextVar Rest;
         rules.rule("a leading blank") = {first_byte(Text, ' ', Rest), commit, rid_of_blank(Rest, Result)};

@@ -139,6 +139,7 @@ void add_irregular_verbs() {
 
 void add_change_form0() {
     Rules<change_form0_0> rules;
+    rules.stand_in(StandIn::answers_first, "generation/word_forms/feature_tests.native.cpp");
     auto [Word, Form, Subject, English, Result] = rules.arguments();
     TextVar W, N, T, After, B, X1, X2, E, F2, Features, F1, First, Rest, Mapped, X;
 

@@ -123,6 +123,7 @@ void add_past_time_test() {
     }
     {
         Rules<is_past_0> rules;
+        rules.stand_in(StandIn::replaces, "generation/word_forms/feature_tests.native.cpp");
         auto [Tree] = rules.arguments();
         SyntVar A, H, B, D, G, S;
         SyntListVar L;

@@ -215,6 +215,7 @@ void add_verb_group() {
 
 void add_last_adverb() {
     Rules<get_last_adverb_0> rules;
+    rules.stand_in(StandIn::replaces, "generation/word_forms/verb_group.native.cpp");
     auto [Items, Adverb] = rules.arguments();
     TextVar D;
     SyntListVar Tail;
@@ -270,6 +271,7 @@ void add_voice() {
     }
     {
         Rules<get_voice1> rules;
+        rules.stand_in(StandIn::replaces, "generation/word_forms/verb_group.native.cpp");
         auto [Aux, Form, Particle, Construction, AuxOut, FormOut] = rules.arguments();
         rules.rule("the perfect") = {
             Aux == "",
@@ -283,6 +285,7 @@ void add_voice() {
     }
     {
         Rules<arrange_advs_meaning> rules;
+        rules.stand_in(StandIn::replaces, "generation/word_forms/verb_group.native.cpp");
         auto [AdvsE, AuxE, VerbE, Out] = rules.arguments();
         TextVar W, R;
         // is also: the adverbs after a form of be.

@@ -8,6 +8,7 @@ namespace {
 
 void add_form_word() {
     Rules<form_word> rules;
+    rules.stand_in(StandIn::replaces, "lexical/formation/elements.native.cpp");
     auto [Word, Words, Rest, Kind, Parts] = rules.arguments();
     TextVar W1, W2, W3;
 
@@ -45,6 +46,7 @@ Term<Senlist> apart(const Term<Text>& first, const Term<Text>& second, const Ter
 
 void add_form_sentence_c() {
     Rules<form_sentence_c> rules;
+    rules.stand_in(StandIn::answers_first, "lexical/formation/elements.native.cpp");
     auto [Kind, Word, Parts, Item] = rules.arguments();
     TextVar P1, P2, P3, P12, P23;
 

@@ -30,6 +30,7 @@ Step holds_no_e(const Term<Text>& token) {
 void add_text_preparation() {
     {
         Rules<rid_of_tail> rules;
+        rules.stand_in(StandIn::replaces, "lexical/keys/key_list.native.cpp");
         auto [Text, Tail, Out] = rules.arguments();
         TextVar Front;
         // An empty Tail would be cut off for ever.
@@ -63,6 +64,7 @@ void add_text_preparation() {
 // a.b.c.d can be cut into keys in 2^n ways, so these tests come before trying them.
 void add_key_list() {
     Rules<form_key_list> rules;
+    rules.stand_in(StandIn::answers_first, "lexical/keys/key_list.native.cpp");
     auto [Text, Keys] = rules.arguments();
     TextVar K1, K2, K3, Number, Joined, Digit, Rest1, Rest2, Rest3;
     IntVar Value;
@@ -198,6 +200,7 @@ void add_key_list() {
 
 void add_front_key() {
     Rules<frontkey> rules;
+    rules.stand_in(StandIn::answers_first, "engine/machine/front_keys.cpp");
     auto [Text, Key, Rest] = rules.arguments();
     TextVar Token, After, Inner, Lead, Trail;
     IntVar Position;
@@ -243,6 +246,7 @@ void add_front_key() {
 void add_ascii_runs() {
     {
         Rules<rid_of_blank> rules;
+        rules.stand_in(StandIn::replaces, "engine/machine/front_keys.cpp");
         auto [Text, Out] = rules.arguments();
         TextVar After;
         rules.rule("a leading blank") = {first_byte(Text, ' ', After), commit, rid_of_blank(After, Out)};
@@ -324,6 +328,7 @@ void add_ascii_runs() {
     }
     {
         Rules<frontrest> rules;
+        rules.stand_in(StandIn::replaces, "lexical/keys/key_list.native.cpp");
         auto [Token, Rest, Key, KeyRest] = rules.arguments();
         TextVar After, Group, Tail, Groups;
         CharVar First, Next;

@@ -26,6 +26,7 @@ Step reserved_entry(const Term<Text>& key, const Term<ClassL>& classes, const Te
 void add_special_tokens() {
     {
         Rules<handle_special> rules;
+        rules.stand_in(StandIn::answers_first, "lexical/keys/quoted_keys.native.cpp");
         auto [Keys, Word, Classes, Idioms, Rest] = rules.arguments();
         TextVar English, Key;
         CharVar First;

@@ -13,6 +13,7 @@ namespace {
 // The name pass looks at single items only; a multi item never takes part in a name.
 void add_name_pass() {
     Rules<handle_surname> rules;
+    rules.stand_in(StandIn::answers_first, "lexical/names/names.native.cpp");
     auto [Items] = rules.arguments();
     TextVar A, B, C, D, E, F, VA, VB, VC, VD, VE, VF, Name, English, S, X, Y, Key, Short, W;
     SenlistVar After;
@@ -104,6 +105,7 @@ void add_surname_marks() {
     {
         // A noun meaning "ZN" makes the character a surname, one marked "Z" a name character.
         Rules<ass_surname> rules;
+        rules.stand_in(StandIn::answers_first, "lexical/names/names.native.cpp");
         auto [Word, Classes] = rules.arguments();
         MeanLVar Meanings;
         TextVar English, Context;

@@ -39,6 +39,7 @@ Step has_a_key(const Term<Text>& text) { return first_token(text, _, _); }
 
 void add_english() {
     Rules<change_num> rules;
+    rules.stand_in(StandIn::answers_first, "lexical/numbers/number_english.native.cpp");
     auto [Flag, Word, English] = rules.arguments();
     TextVar K1, K2, After1, After2, D1, D2, Numerator, Top, Suffix, Whole, Tail, Fraction;
     TextVar WholeDigits, FractionDigits, Digits, Commas, Shift, Scaled;
@@ -110,6 +111,7 @@ void add_english() {
 void add_digits() {
     {
         Rules<change_num1> rules;
+        rules.stand_in(StandIn::answers_first, "lexical/numbers/number_english.native.cpp");
         auto [Prev, Text, Acc, Out] = rules.arguments();
         TextVar K, U, After, After2, Zeros, More, Digit, Joined, Rest, Token;
         TextVar Middle, SectionAndTail, Tail, Inner, Section;

@@ -37,6 +37,7 @@ Step is_number_key(const Term<Text>& key) { return all({!in_list(key, {",", ".",
 void add_recognition() {
     {
         Rules<get_num> rules;
+        rules.stand_in(StandIn::answers_first, "lexical/numbers/number_recognition.native.cpp");
         auto [Keys, Word, Rest] = rules.arguments();
         TextVar A, B, C, Units, Numerator, DA, DB;
         IntVar VA, VB;
@@ -162,6 +163,7 @@ void add_recognition() {
 void add_tests() {
     {
         Rules<is_num> rules;
+        rules.stand_in(StandIn::replaces, "lexical/numbers/number_words.native.cpp");
         auto [Text] = rules.arguments();
         TextVar Token, After;
         rules.rule("nothing left") = {!first_token(Text, _, _), commit};
@@ -208,6 +210,7 @@ void add_number_idioms() {
     }
     {
         Rules<assert_idiom> rules;
+        rules.stand_in(StandIn::replaces, "lexical/numbers/number_words.native.cpp");
         auto [Idioms, New, Out] = rules.arguments();
         TextVar Form, OtherForm;
         IdiomVar Other;

@@ -25,6 +25,7 @@ Step slot_and_rest(const Term<Int>& n, const Term<Strlist>& after_slot, const Te
 
 void add_patterns() {
     Rules<eqq_word> rules;
+    rules.stand_in(StandIn::answers_first, "engine/machine/front_keys.cpp");
     auto [N, Keys, Pattern, Rest, Extension, Slots] = rules.arguments();
     TextVar Unblanked, Inside, Key, KeyRest, PatternKey, PatternRest, Bare, KeyBare, Value, Tail, Number;
     TextVar Covered, More, Phrase;

@@ -46,6 +46,7 @@ void add_lookup() {
     }
     {
         Rules<lookupuserdic> rules;
+        rules.stand_in(StandIn::answers_first, "lexical/segmentation/lookup.native.cpp");
         auto [Word, Classes, Idioms] = rules.arguments();
         IntVar Index;
         rules.rule("the user dictionary") = {
@@ -57,6 +58,7 @@ void add_lookup() {
 void add_idiom_merge() {
     {
         Rules<insert_idiom> rules;
+        rules.stand_in(StandIn::answers_first, "lexical/segmentation/segmentation.native.cpp");
         auto [UserIdioms, MainIdioms, Idioms] = rules.arguments();
         TextVar Form;
         ClassLVar Classes;

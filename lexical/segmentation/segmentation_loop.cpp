@@ -244,6 +244,7 @@ void add_general_rules(Rules<lexical> rules) {
 
 void add_repeat_rules() {
     Rules<rid_of_repeat> rules;
+    rules.stand_in(StandIn::replaces, "lexical/segmentation/segmentation.native.cpp");
     auto [Previous, Keys, Out] = rules.arguments();
     TextVar K2, K3;
     StrlistVar After;

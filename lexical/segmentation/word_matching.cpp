@@ -26,6 +26,7 @@ Step has_marked_meaning(const Term<ClassL>& classes, const Term<Char>& mark) {
 // before they commit or record anything.
 void add_word_at_key() {
     Rules<handle_word> rules;
+    rules.stand_in(StandIn::answers_first, "lexical/segmentation/word_matching.native.cpp");
     auto [Quote, Word, Keys, Classes, Idioms, Extension, Rest] = rules.arguments();
     TextVar Form, Matched;
     StrlistVar After;

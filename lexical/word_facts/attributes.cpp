@@ -10,6 +10,7 @@ namespace {
 
 void add_reader() {
     Rules<get_word> rules;
+    rules.stand_in(StandIn::answers_first, "lexical/word_facts/word_reader.native.cpp");
     auto [Word, Sentence, Rest] = rules.arguments();
     SenlistVar After, Alternative, AlternativeRest;
     MultilistVar Alternatives;
@@ -170,6 +171,7 @@ void add_recording() {
     {
         // A noun that is an adjective by its own entry is no attribute.
         Rules<add_adj_cons> rules;
+        rules.stand_in(StandIn::replaces, "lexical/word_facts/attributes.native.cpp");
         auto [Word] = rules.arguments();
         rules.rule("no adjective reading of its own") = {!all({is_adjective(Word, _), !change_adj(Word, _)})};
     }

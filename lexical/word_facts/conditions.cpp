@@ -19,6 +19,7 @@ void add_time_budget() {
 void add_following_words() {
     {
         Rules<phrase_end> rules;
+        rules.stand_in(StandIn::replaces, "lexical/word_facts/conditions.native.cpp");
         auto [Words] = rules.arguments();
         TextVar Next;
         rules.rule("no words left") = {Words == nil};

@@ -13,6 +13,7 @@ namespace {
 void add_word_rules() {
     {
         Rules<assert_word> rules;
+        rules.stand_in(StandIn::answers_first, "lexical/word_facts/entries.native.cpp");
         auto [Word, Classes, Slots] = rules.arguments();
         IntVar Number;
         MeanLVar Meanings;
@@ -58,6 +59,7 @@ void add_word_rules() {
     }
     {
         Rules<form_context> rules;
+        rules.stand_in(StandIn::replaces, "lexical/word_facts/contexts.native.cpp");
         auto [Context, Override, Out] = rules.arguments();
         rules.rule("the meaning's own context") = {Override == "", commit, Out == Context};
         rules.rule("the context that a placeholder gave") = {Out == Override};
@@ -229,6 +231,7 @@ void add_context_rules() {
     {
         // (a b)(c) x y, z: the words "a b" and "c", then the fields xy and z.
         Rules<get_context> rules;
+        rules.stand_in(StandIn::replaces, "lexical/word_facts/entries.native.cpp");
         auto [Context, Words, C1, C2, C3, C4, C5] = rules.arguments();
         TextVar Fields, After1, After2, After3, After4;
         rules.rule("word list, then five fields") = {
@@ -262,6 +265,7 @@ void add_context_rules() {
     {
         // Blanks and line ends inside a field go: "x y" is xy.
         Rules<get_property> rules;
+        rules.stand_in(StandIn::replaces, "lexical/word_facts/entries.native.cpp");
         auto [Text, Field, Rest] = rules.arguments();
         TextVar Token, After, More;
         rules.rule("no token left") = {!first_token(Text, _, _), commit, Field == "", Rest == ""};
@@ -340,6 +344,7 @@ void add_feature_rules() {
     {
         // The fields ab and bc, in this order, merge into acb.
         Rules<noduplicate> rules;
+        rules.stand_in(StandIn::replaces, "lexical/word_facts/entries.native.cpp");
         auto [Fields, Letters] = rules.arguments();
         TextVar Field, Later;
         StrlistVar Rest;
@@ -352,6 +357,7 @@ void add_feature_rules() {
     }
     {
         Rules<appends> rules;
+        rules.stand_in(StandIn::replaces, "lexical/word_facts/entries.native.cpp");
         auto [Text, Letters, Out] = rules.arguments();
         CharVar Byte;
         TextVar Rest, Longer;

@@ -200,6 +200,7 @@ void add_compound_parts() {
 
 void define_limits() {
     Rules<limit_word> rules;
+    rules.stand_in(StandIn::answers_first, "lexical/word_facts/limits.native.cpp");
     add_pairs(rules);
     add_compound_parts();
 }

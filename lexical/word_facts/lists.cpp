@@ -60,6 +60,7 @@ void add_entry_members() {
     {
         // Classes 2, 3, 3: the meanings of the first class 3 only.
         Rules<member_class> rules;
+        rules.stand_in(StandIn::replaces, "lexical/word_facts/lists.native.cpp");
         auto [Number, Meanings, Classes] = rules.arguments();
         ClassLVar Rest;
         rules.rule("this class") = {Classes == cons(class_(Number, Meanings), _), commit};
@@ -76,6 +77,7 @@ void add_entry_members() {
 
 void add_split() {
     Rules<append_split> rules;
+    rules.stand_in(StandIn::replaces, "lexical/word_facts/lists.native.cpp");
     auto [Front, Rest, Whole] = rules.arguments();
     TextVar First;
     StrlistVar FrontRest, WholeRest;

@@ -11,6 +11,7 @@ Term<Strlist> markers() { return {"復", "賓", "序", "月", "冠", "折", "屬
 
 void add_walk() {
     Rules<change_meaning> rules;
+    rules.stand_in(StandIn::answers_first, "lexical/word_facts/templates.native.cpp");
     auto [Number, English, NewEnglish, Override, Slots] = rules.arguments();
     CharVar Lead, Byte;
     TextVar Marker, AfterMarker, AfterPercent, SlotText, After, Value, Out, Context, Rest, Later, Character;

@@ -290,6 +290,7 @@ void add_conj_prep_search(Rules<conj_prep_search_0> rules) {
 }
 
 void add_get_de1(Rules<get_de1_0> rules) {
+    rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     auto [Words, Rest] = rules.arguments();
     rules.rule("地 dropped") = {begins(Words, {"地"}, Rest), commit};
     rules.rule("no 地") = {Rest == Words};

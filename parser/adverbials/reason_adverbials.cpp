@@ -161,6 +161,7 @@ void add_droppers() {
     }
     {
         Rules<null_or_adv2_0> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
         auto [Adverb, Words, Rest] = rules.arguments();
         rules.rule("也") = {begins(Words, {"也"}, Rest), commit, Adverb == adverb("也")};
         rules.rule("none") = {Adverb == adverb(""), Rest == Words};

@@ -8,6 +8,7 @@ namespace {
 
 void add_preposition0() {
     Rules<preposition0_0> rules;
+    rules.stand_in(StandIn::answers_first, "parser/adverbials/typed_prepositions.native.cpp");
     auto [Kind, Prep, Words, Rest] = rules.arguments();
     TextVar P;
     SenlistVar R;

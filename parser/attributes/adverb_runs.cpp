@@ -180,6 +180,7 @@ void define_before_adjectives() {
     }
     {
         Rules<bu_cheng> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
         auto [Words] = rules.arguments();
         rules.rule("不 成") = {Words == list<Senlist>({single("不"), single("成")}, _)};
         rules.rule("不了") = {Words == cons(single("不了"), _)};

@@ -7,6 +7,7 @@ namespace {
 
 // Both readings: the particle dropped, then kept.
 void add_optional_particle(Rules<get_de_0> rules) {
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/particles.native.cpp");
     auto [Words, Rest] = rules.arguments();
 
     rules.rule("的 or 之 dropped") = {drops_first(Words, {"的", "之"}, Rest)};
@@ -23,6 +24,7 @@ void add_adjective_before_head(Rules<check_adj_de_0> rules) {
 }
 
 void add_attribute_meeting_words(Rules<adj_meeting_cons_0> rules) {
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/auxiliaries.native.cpp");
     auto [Adj, Words] = rules.arguments();
     TextVar W;
     SenlistVar After;

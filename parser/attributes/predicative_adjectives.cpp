@@ -166,6 +166,7 @@ void add_adjective_pairs(Rules<get_pre_adj2> rules) {
 // 很 好: the adverb before the adjective, then the reading without it. Before 又 (好 又 便宜)
 // the first word is the adjective, so no adverb is read first.
 void add_adjective_adverbs(Rules<adj_adverbs> rules) {
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
     auto [Advs, Words, Rest] = rules.arguments();
     TextVar X;
     SenlistVar After;
@@ -200,6 +201,7 @@ void add_degree_after(Rules<handle_advs> rules) {
 }
 
 void add_no_leading_adverb(Rules<adj_adverbs_cons> rules) {
+    rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
     auto [Words] = rules.arguments();
 
     rules.rule("an adverb is read") = {adj_adverbs(cons<SyntList>(_, _), Words, _), refuse()};
@@ -207,6 +209,7 @@ void add_no_leading_adverb(Rules<adj_adverbs_cons> rules) {
 }
 
 void add_leading_you(Rules<rid_of_you> rules) {
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/particles.native.cpp");
     auto [Words, Rest] = rules.arguments();
 
     rules.rule("又 or 就 dropped") = {drops_first(Words, {"又", "就"}, Rest)};

@@ -17,6 +17,7 @@ void define_optional_items() {
     {
         // An absent comma leaves an empty adverb in its place.
         Rules<form_comma_0> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
         auto [Item, Words, Rest] = rules.arguments();
         rules.rule("a comma") = {Words == cons(single(","), Rest), commit, Item == comma(",")};
         rules.rule("no comma") = {Item == adv(adverb(""), modify("Verb")), Rest == Words};
@@ -52,6 +53,7 @@ void add_dropper(Rules<R> rules, std::initializer_list<const char*> words) {
 }
 
 void define_droppers() {
+    stand_in<rid_of_chulai_0>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     add_dropper(Rules<rid_of_chulai_0>(), {"出來", "出"});
     {
         Rules<rid_of_because_0> rules;
@@ -66,6 +68,7 @@ void define_droppers() {
         };
         rules.rule("nothing to drop") = {Rest == Words};
     }
+    stand_in<rid_of_zicong_0>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     add_dropper(Rules<rid_of_zicong_0>(), {"自從", "從"});
     add_dropper(Rules<rid_of_nian_0>(), {"年"});
     add_dropper(Rules<rid_of_yilai_0>(), {"以來", "來"});

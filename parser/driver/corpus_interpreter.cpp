@@ -330,6 +330,7 @@ void add_filling() {
 
 void define_corpus() {
     Rules<get_interpreter_0> rules;
+    rules.stand_in(StandIn::answers_first, "parser/driver/corpus_interpreter.native.cpp");
     add_words_and_keys(rules);
     add_phrases(rules);
     add_verb_phrases(rules);

@@ -68,6 +68,7 @@ void add_run_control() {
 void add_append() {
     {
         Rules<append> rules;
+        rules.stand_in(StandIn::replaces, "parser/driver/appends.native.cpp");
         auto [Front, Back, Whole] = rules.arguments();
         SyntVar First;
         SyntListVar More, Joined;
@@ -80,6 +81,7 @@ void add_append() {
     }
     {
         Rules<append_words> rules;
+        rules.stand_in(StandIn::replaces, "parser/driver/appends.native.cpp");
         auto [Front, Back, Whole] = rules.arguments();
         SenVar First;
         SenlistVar More, Joined;
@@ -95,6 +97,7 @@ void add_append() {
 void add_time_budget() {
     {
         Rules<check_counter_0> rules;
+        rules.stand_in(StandIn::replaces, "engine/machine/per_word_tests.cpp");
         IntVar Hour0, Minute0, Second0, Hour, Minute, Second, Limit;
         rules.rule("budget spent") = {
             init_time(Hour0, Minute0, Second0),

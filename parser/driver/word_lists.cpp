@@ -10,6 +10,7 @@ Term<Strlist> final_particles() { return {"吧", "嗎", "呢", "啊", "呵"}; }
 
 void add_phrase_end() {
     Rules<phrase_end_0> rules;
+    rules.stand_in(StandIn::replaces, "parser/driver/word_lists.native.cpp");
     auto [Words] = rules.arguments();
     TextVar W, Verb;
     SenlistVar Rest;

@@ -9,6 +9,7 @@ namespace {
 
 void add_real_adj() {
     Rules<real_adj_0> rules;
+    rules.stand_in(StandIn::replaces, "parser/embedded_clauses/adjective_tests.native.cpp");
     auto [Word] = rules.arguments();
     CharVar First;
 

@@ -191,6 +191,7 @@ void add_adj_prep_obj_cons() {
 
 void add_null_adj_cons() {
     Rules<null_adj_cons> rules;
+    rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
     auto [Adjective, After] = rules.arguments();
     TextVar W;
 

@@ -23,6 +23,7 @@ void add_comparison_english(const char* english, const char* after_adverb) {
 
 void add_search_adj_de() {
     Rules<search_adj_de> rules;
+    rules.stand_in(StandIn::replaces, "parser/embedded_clauses/attribute_words.native.cpp");
     auto [Words, Before, From] = rules.arguments();
     TextVar A;
     SenVar S;
@@ -69,6 +70,7 @@ void add_hao_end() {
 
 void add_first_adj_cons() {
     Rules<first_adj_cons> rules;
+    rules.stand_in(StandIn::replaces, "parser/embedded_clauses/attribute_words.native.cpp");
     auto [Words] = rules.arguments();
     TextVar W;
 
@@ -94,6 +96,7 @@ void add_rid_of_du() {
 
 void add_rid_of_cheng() {
     Rules<rid_of_cheng> rules;
+    rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     auto [Words, Rest] = rules.arguments();
 
     rules.rule("而 成") = {begins(Words, {"而", "成"}, Rest), commit};

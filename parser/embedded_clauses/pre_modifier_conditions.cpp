@@ -8,6 +8,7 @@ namespace {
 
 void add_liao_cls_cons() {
     Rules<liao_cls_cons> rules;
+    rules.stand_in(StandIn::replaces, "parser/embedded_clauses/attribute_words.native.cpp");
     auto [ClauseWords, After] = rules.arguments();
     TextVar V;
 
@@ -23,6 +24,7 @@ void add_liao_cls_cons() {
 
 void add_check_pre_adv() {
     Rules<check_pre_adv> rules;
+    rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
     auto [Adverbial] = rules.arguments();
     TextVar P;
 
@@ -107,6 +109,7 @@ void add_search_verbs() {
 
 void add_noun_or_aux() {
     Rules<noun_or_aux> rules;
+    rules.stand_in(StandIn::replaces, "parser/embedded_clauses/attribute_words.native.cpp");
     auto [Word] = rules.arguments();
 
     rules.rule("an auxiliary") = {is_auxiliary(Word, _), commit};
@@ -115,6 +118,7 @@ void add_noun_or_aux() {
 
 void add_yong_constraint() {
     Rules<yong_constraint> rules;
+    rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
     auto [Verb, After] = rules.arguments();
 
     rules.rule("用 not closed by 的") = {Verb == "用", !begins(After, {"的"}, _), refuse()};
@@ -123,6 +127,7 @@ void add_yong_constraint() {
 
 void add_adjective_de_cons() {
     Rules<adjective_de_cons> rules;
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
     auto [Word, After] = rules.arguments();
 
     rules.rule("an adjective of letter t before 的") = {

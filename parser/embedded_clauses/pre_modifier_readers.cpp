@@ -44,6 +44,7 @@ void add_de_or_zhe() {
 
 void add_get_rid_of_cong() {
     Rules<get_rid_of_cong> rules;
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/particles.native.cpp");
     auto [Words, Rest] = rules.arguments();
 
     rules.rule("從 before 一站式") = {

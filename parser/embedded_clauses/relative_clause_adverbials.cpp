@@ -232,6 +232,7 @@ void add_cls_advs1_c() {
 
 void add_cls_advs_cons() {
     Rules<cls_advs_cons> rules;
+    rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
     auto [Words] = rules.arguments();
 
     rules.rule("和") = {begins(Words, {"和"}, _), refuse()};

@@ -9,6 +9,7 @@ namespace {
 
 void add_get_conj_comma() {
     Rules<get_conj_comma> rules;
+    rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     auto [Words, Rest] = rules.arguments();
     TextVar K;
     SenlistVar T;
@@ -72,6 +73,7 @@ void add_check_cls_end() {
 
 void add_no_de_constraint() {
     Rules<no_de_constraint> rules;
+    rules.stand_in(StandIn::replaces, "parser/embedded_clauses/attribute_words.native.cpp");
     auto [Predicate] = rules.arguments();
     TextVar V;
 
@@ -203,6 +205,7 @@ void add_vp_oc_subject_cons() {
 
 void add_live_zai_cons() {
     Rules<live_zai_cons> rules;
+    rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
     auto [Verb, Words] = rules.arguments();
 
     rules.rule("居住 or 住 before 在") = {begins(Words, {"在"}, _), member_0(Verb, {"居住", "住"}), refuse()};

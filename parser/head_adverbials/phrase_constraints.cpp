@@ -229,6 +229,7 @@ void add_clause_tests() {
     }
     {
         Rules<month_day_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
         auto [NP] = rules.arguments();
         SyntVar Mods;
         TextVar N, S;
@@ -252,7 +253,9 @@ void add_dropper(const char* word) {
 }
 
 void add_droppers_and_closings() {
+    stand_in<rid_of_qie>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     add_dropper<rid_of_qie>("且");
+    stand_in<rid_of_xian>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     add_dropper<rid_of_xian>("先");
     add_dropper<rid_of_shuo>("說");
     add_dropper<rid_of_from>("由");

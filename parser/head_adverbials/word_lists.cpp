@@ -11,6 +11,7 @@ namespace {
 void add_appends() {
     {
         Rules<append_words> rules;
+        rules.stand_in(StandIn::replaces, "parser/driver/appends.native.cpp");
         auto [Front, Back, Whole] = rules.arguments();
         SenVar H;
         SenlistVar T, W;
@@ -19,6 +20,7 @@ void add_appends() {
     }
     {
         Rules<append_items> rules;
+        rules.stand_in(StandIn::replaces, "parser/driver/appends.native.cpp");
         auto [Front, Back, Whole] = rules.arguments();
         SyntVar H;
         SyntListVar T, W;

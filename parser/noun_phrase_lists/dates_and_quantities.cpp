@@ -6,6 +6,7 @@ namespace talmo::parser::bCEP7 {
 namespace {
 
 void add_date_nouns(Rules<is_date_noun_0> rules) {
+    rules.stand_in(StandIn::replaces, "parser/noun_phrase_lists/dates_and_quantities.native.cpp");
     auto [Word] = rules.arguments();
     IntVar Year;
 

@@ -188,6 +188,7 @@ void add_support() {
     }
     {
         Rules<rev_np_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/noun_phrase_lists/dates_and_quantities.native.cpp");
         auto [Noun] = rules.arguments();
         rules.rule("a noun that is an adjective") = {
             !in_list(Noun, {"見效", "水平"}),
@@ -201,6 +202,7 @@ void add_support() {
     }
     {
         Rules<noun_rev_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/noun_phrase_lists/dates_and_quantities.native.cpp");
         auto [Adj] = rules.arguments();
         rules.rule("an adjective that is a noun") = {
             is_noun(Adj, _),

@@ -11,6 +11,7 @@ void add_connectives() {
     {
         // Two "-" items are one dash: 北京 - - 上海 gives "--", never "-" and a second dash.
         Rules<insert_conj> rules;
+        rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
         auto [Conj, Words, Rest] = rules.arguments();
         rules.rule("two hyphens") = {
             Words == cons(single("-"), cons(single("-"), Rest)),
@@ -39,6 +40,7 @@ void add_connectives() {
     {
         // ( 見 附表 ) ...: the group with both brackets, and the words after it.
         Rules<symbol_process> rules;
+        rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
         auto [Words, Group, Rest] = rules.arguments();
         SenlistVar Inside, Closing;
         for (auto [opening, closing] : {std::pair{"(", ")"}, std::pair{"<", ">"}}) {

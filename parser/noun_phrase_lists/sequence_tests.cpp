@@ -88,6 +88,7 @@ void define_sequence_tests() {
     }
     {
         Rules<surname_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/noun_phrase_lists/dates_and_quantities.native.cpp");
         auto [Words] = rules.arguments();
         TextVar W;
         rules.rule("a surname first") = {

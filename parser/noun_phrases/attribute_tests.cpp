@@ -7,6 +7,7 @@ namespace {
 
 void add_null_adjs_cond() {
     Rules<null_adjs_cond> rules;
+    rules.stand_in(StandIn::replaces, "parser/noun_phrases/attribute_tests.native.cpp");
     auto [W1, W2] = rules.arguments();
 
     // 學生 學習: a noun and then a plain verb.
@@ -99,6 +100,7 @@ void add_real_adj_no_time() {
 
 void add_real_adj_cons() {
     Rules<real_adj_cons> rules;
+    rules.stand_in(StandIn::replaces, "parser/noun_phrases/attribute_tests.native.cpp");
     auto [Noun] = rules.arguments();
 
     rules.rule("a true adjective") = {real_adj_0(Noun), !member_0(Noun, {"混亂"}), refuse()};
@@ -107,6 +109,7 @@ void add_real_adj_cons() {
 
 void add_search_prep_de() {
     Rules<search_prep_de> rules;
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
     auto [Words, Before, After] = rules.arguments();
     TextVar A, S;
     SenlistVar T, B2;

@@ -291,6 +291,7 @@ void add_general_and_headless(Rules<np0_0> rules) {
 
 void add_subject_np_cons() {
     Rules<subject_np_cons> rules;
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
     auto [Head, Role, Words] = rules.arguments();
 
     // 現在 or 打算 heads no subject.

@@ -20,6 +20,7 @@ void add_enumerator() {
 
 void add_get_adj_de() {
     Rules<get_adj_de_0> rules;
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
     auto [Adj, Words, Rest] = rules.arguments();
     TextVar W;
     SenlistVar After;
@@ -42,6 +43,7 @@ void add_get_adj_de() {
 
 void add_comma_or_stop() {
     Rules<comma_or_stop_0> rules;
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
     auto [Mark, Words, Rest] = rules.arguments();
 
     rules.rule("comma") = {begins(Words, {","}, Rest), Mark == comma(",")};
@@ -149,6 +151,7 @@ void add_null_or_adverb() {
 
 void add_multi_cons() {
     Rules<multi_cons> rules;
+    rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
     auto [Adverb, Words] = rules.arguments();
 
     // 不 同: the adjective 不同, not the adverb 不.

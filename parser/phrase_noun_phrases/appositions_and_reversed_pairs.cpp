@@ -10,6 +10,7 @@ namespace {
 void add_appositions() {
     {
         Rules<handle_appositive_0> rules;
+        rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
         auto [Out, NP, Role, Words, Rest] = rules.arguments();
         TextVar W, Head, Head2;
         SenlistVar T, Inside, R;

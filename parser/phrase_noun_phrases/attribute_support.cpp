@@ -108,6 +108,7 @@ void add_word_tests() {
     }
     {
         Rules<adj_prior_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/phrase_noun_phrases/ends_and_constraints.native.cpp");
         auto [Words] = rules.arguments();
         TextVar N;
         rules.rule("所有 a noun 的") = {Words == plain_words({"所有", N, "的"}, _), is_noun(N, _), refuse()};
@@ -173,6 +174,7 @@ void add_word_tests() {
     }
     {
         Rules<f_or_h> rules;
+        rules.stand_in(StandIn::replaces, "parser/phrase_noun_phrases/ends_and_constraints.native.cpp");
         auto [Noun] = rules.arguments();
         rules.rule("the letter f") = {has_noun_letter(Noun, 'f'), commit};
         rules.rule("the letter h") = {has_noun_letter(Noun, 'h'), commit};

@@ -139,6 +139,7 @@ void add_check_end() {
 
 void add_adjs_noun_constraint() {
     Rules<adjs_noun_constraint_0> rules;
+    rules.stand_in(StandIn::answers_first, "parser/phrase_noun_phrases/ends_and_constraints.native.cpp");
     auto [Mods, Head] = rules.arguments();
     TextVar A, N, Front;
     StrlistVar Heads;

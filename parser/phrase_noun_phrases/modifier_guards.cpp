@@ -293,6 +293,7 @@ void add_small_readers() {
     }
     {
         Rules<rev_adj_ph_0> rules;
+        rules.stand_in(StandIn::replaces, "parser/phrase_noun_phrases/ends_and_constraints.native.cpp");
         auto [AdjPh, Words, Rest] = rules.arguments();
         TextVar D, A;
         rules.rule("a degree adverb and an adjective") = {

@@ -9,6 +9,7 @@ namespace {
 void add_droppers() {
     {
         Rules<pre_adj_begin_0> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
         auto [Words, Rest] = rules.arguments();
         rules.rule("為時 並") = {begins(Words, {"為時", "並"}, Rest), commit};
         rules.rule("是") = {begins(Words, {"是"}, Rest), commit};
@@ -89,6 +90,7 @@ void add_tests() {
 void add_vetoes() {
     {
         Rules<cls_comma_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
         auto [Word, Words] = rules.arguments();
         rules.rule("擔心 and a comma") = {Word == "擔心", begins(Words, {","}, _), refuse()};
         rules.rule("any other") = {};
@@ -107,6 +109,7 @@ void add_vetoes() {
     }
     {
         Rules<cls_verb_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/phrase_noun_phrases/ends_and_constraints.native.cpp");
         auto [Verb, Role] = rules.arguments();
         rules.rule("a verb with the letter p in a clause") = {
             Role == "cls_predicator",

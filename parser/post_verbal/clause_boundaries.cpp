@@ -220,6 +220,7 @@ void add_passive_condition_of_group() {
 void add_small_relations() {
     {
         Rules<rid_of_suan_0> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
         auto [Words, Rest] = rules.arguments();
         rules.rule("算") = {Words == cons(single("算"), Rest), commit};
         rules.rule("no 算") = {Rest == Words};

@@ -6,6 +6,7 @@ namespace talmo::parser {
 
 void define_end_tests() {
     Rules<end_0> rules;
+    rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
     auto [Words] = rules.arguments();
     SenlistVar After;
     TextVar W;

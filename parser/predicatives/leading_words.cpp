@@ -13,6 +13,7 @@ void add_aux_or_verb(Rules<aux_or_verb_0> rules) {
 }
 
 void add_adverbial_conjunction(Rules<get_adv_conj> rules) {
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/prepositions.native.cpp");
     auto [Conj, Words, Rest] = rules.arguments();
 
     // 在 他 來 之前 "before he came", 雖然 下 雨 "although it rains".
@@ -30,6 +31,7 @@ void add_drops(Rules<rid_of_jiu> jiu, Rules<rid_of_advh_conj_0> concessive, Rule
         jiu.rule("otherwise") = {Rest == Words};
     }
     {
+        concessive.stand_in(StandIn::answers_first, "parser/recognisers/prepositions.native.cpp");
         auto [Words, Rest] = concessive.arguments();
         TextVar C;
         // 無論 是 以 A 為 B 還是 ...: the alternatives follow.

@@ -8,6 +8,7 @@ namespace {
 
 void add_auxiliary() {
     Rules<auxiliary_0> rules;
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/auxiliaries.native.cpp");
     auto [Aux, Words, Rest] = rules.arguments();
     TextVar W, A;
     SenlistVar T;

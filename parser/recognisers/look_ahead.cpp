@@ -51,6 +51,7 @@ void add_vp_begin() {
 void add_word_tests() {
     {
         Rules<is_surname_0> rules;
+        rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
         auto [Word] = rules.arguments();
         TextVar Features;
         rules.rule("void letter N") = {

@@ -8,6 +8,7 @@ namespace {
 
 void add_noun_constraint() {
     Rules<noun_constraint> rules;
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
     auto [Noun, Rest] = rules.arguments();
     TextVar V, N, A, X;
     SenlistVar T;
@@ -187,12 +188,14 @@ void add_meanings() {
 void add_surname_tests() {
     {
         Rules<check_void> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
         auto [Surname, Last] = rules.arguments();
         rules.rule("surname that is no noun") = {is_surname0(Surname), commit};
         rules.rule("last character with a void reading") = {is_void(Last, _), commit};
     }
     {
         Rules<is_surname0> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
         auto [Word] = rules.arguments();
         rules.rule("no noun reading") = {!is_noun(Word, _), commit};
         rules.rule("張 or 王") = {member_0(Word, {"張", "王"})};

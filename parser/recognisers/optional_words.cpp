@@ -64,6 +64,7 @@ void add_get_adverbs() {
     {
         // 跑 得 很 快: the complement particle before the adverb; 來得 holds its own 得.
         Rules<check_de3> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
         auto [Target, Words, Rest] = rules.arguments();
         rules.rule("來得") = {Target == "來得", commit, Rest == Words};
         rules.rule("得 dropped") = {begins(Words, {"得"}, Rest), commit};
@@ -73,6 +74,7 @@ void add_get_adverbs() {
 
 void add_get_auxiliary() {
     Rules<get_auxiliary_0> rules;
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/auxiliaries.native.cpp");
     auto [Aux, Words, Rest] = rules.arguments();
     TextVar A;
     SenlistVar T, R;
@@ -145,6 +147,7 @@ void add_word_tests() {
     }
     {
         Rules<rid_of_shi_0> rules;
+        rules.stand_in(StandIn::answers_first, "parser/recognisers/prepositions.native.cpp");
         auto [Words, Rest] = rules.arguments();
         rules.rule("conjunction") = {conjunction_0(_, Words, _), commit, Rest == Words};
         rules.rule("是") = {begins(Words, {"是"}, Rest), commit};

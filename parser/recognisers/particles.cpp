@@ -43,6 +43,7 @@ void add_droppers() {
     add_dropper<rid_of_lai_yi_0>({{"來"}, {"以"}});
     add_dropper<rid_of_again_0>({{"再"}});
     add_dropper<rid_of_ji_0>({{"幾個"}, {"幾"}});
+    stand_in<rid_of_cong_0>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     add_dropper<rid_of_cong_0>({{"從", "由"}});
     {
         Rules<rid_of_wai> rules;
@@ -59,10 +60,12 @@ void add_droppers() {
     add_dropper<rid_of_huan>({{"還"}});
     add_dropper<rid_of_qu>({{"去", "來"}});
     add_dropper<rid_of_time>({{"時"}});
+    stand_in<null_or_prep>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     add_dropper<null_or_prep>({{"時"}});
     {
         // 所有 人 都 and 大家 都: "all".
         Rules<get_all> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
         auto [Words, Rest] = rules.arguments();
         rules.rule("所有 人 都") = {begins(Words, {"所有", "人", "都"}, Rest), commit};
         rules.rule("大家 都") = {begins(Words, {"大家", "都"}, Rest), commit};
@@ -71,9 +74,12 @@ void add_droppers() {
 
 // The droppers of the fallback patterns, which the whole grammar uses.
 void add_fallback_droppers() {
+    stand_in<rid_of_zai_0>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     add_dropper<rid_of_zai_0>({{"當", "在"}});
+    stand_in<rid_of_word_0>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     add_dropper<rid_of_word_0>({{"遠", "要"}});
     add_dropper<rid_of_suo_0>({{"所"}});
+    stand_in<rid_of_liao_0>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     add_dropper<rid_of_liao_0>({{"了"}});
     {
         Rules<rid_of_lai_0> rules;

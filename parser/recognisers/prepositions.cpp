@@ -8,6 +8,7 @@ namespace {
 
 void add_preposition() {
     Rules<preposition_0> rules;
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/prepositions.native.cpp");
     auto [Word, Words, Rest] = rules.arguments();
     TextVar Verb, Particle;
     SenlistVar T;
@@ -26,6 +27,7 @@ void add_preposition() {
 
 void add_conjunction() {
     Rules<conjunction_0> rules;
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/prepositions.native.cpp");
     auto [Word, Words, Rest] = rules.arguments();
 
     rules.rule("time budget") = {time_budget_spent()};

@@ -8,6 +8,7 @@ namespace {
 
 void add_next_word() {
     Rules<handle_word_0> rules;
+    rules.stand_in(StandIn::answers_first, "engine/machine/per_word_tests.cpp");
     auto [Word, Words, Rest] = rules.arguments();
     MultilistVar Alternatives;
     SenlistVar After, Alternative, Inside;
@@ -37,6 +38,7 @@ void add_dropper(const char* word, bool commits) {
 }
 
 void add_droppers() {
+    stand_in<get_comma_0>(StandIn::replaces, "parser/recognisers/word_lists.native.cpp");
     add_dropper<get_comma_0>(",", true);
     add_dropper<rid_of_zhe>("這", true);
     add_dropper<rid_of_hou>("後", true);
@@ -60,7 +62,9 @@ void define_word_lists() {
     add_next_word();
     add_droppers();
     add_member<member_0, Text>();
+    stand_in<member_1>(StandIn::replaces, "parser/recognisers/word_lists.native.cpp");
     add_member<member_1, Synt>();
+    stand_in<member_2>(StandIn::replaces, "parser/recognisers/word_lists.native.cpp");
     add_member<member_2, Strlist>();
 }
 

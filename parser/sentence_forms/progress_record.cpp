@@ -31,6 +31,7 @@ void add_ass_record() {
 
 void add_form_conj0() {
     Rules<form_conj0> rules;
+    rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     auto [Parsed, Joiner] = rules.arguments();
 
     rules.rule("first piece") = {Parsed == nil, Joiner == conjunction("")};
@@ -75,6 +76,7 @@ void add_list_joins() {
 void add_end_tests() {
     {
         Rules<null_advh_cons> rules;
+        rules.stand_in(StandIn::answers_first, "parser/recognisers/particles.native.cpp");
         auto [Words] = rules.arguments();
 
         rules.rule("nothing left and no colon") = {Words == nil, !withmark(":"), refuse()};

@@ -72,6 +72,7 @@ void add_get_clauses() {
 
 void add_change_adverbial() {
     Rules<change_adverbial> rules;
+    rules.stand_in(StandIn::answers_first, "parser/recognisers/particles.native.cpp");
     auto [Adverbial, NewAdverbial, Words, Rest] = rules.arguments();
     SyntListVar Items;
     TextVar W;

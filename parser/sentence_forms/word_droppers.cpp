@@ -23,12 +23,14 @@ void add_dropper(std::initializer_list<Term<Text>> words) {
 
 void add_droppers() {
     add_dropper<rid_of_fangmian>({"方面"});
+    stand_in<rid_of_huan>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     add_dropper<rid_of_huan>({"還"});
     add_dropper<get_ma>({"嗎"});
     add_dropper<rid_of_difang>({"地方", "事", "事情"});
     add_dropper<rid_of_exclama>({"啊", "呵", "呀"});
     add_dropper<rid_of_dian>({"點"});
     add_dropper<rid_of_dao>({"到", "去", "往", "離", "距"});
+    stand_in<rid_of_qu>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     add_dropper<rid_of_qu>({"去"});
     add_dropper<rid_of_you>({"有"});
     add_dropper<rid_of_have>({"有"});

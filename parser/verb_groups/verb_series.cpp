@@ -301,6 +301,7 @@ void add_last_adverb() {
 void add_small_tests() {
     {
         Rules<check_liao> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
         auto [Particle, Words, Rest] = rules.arguments();
         SenlistVar T;
         rules.rule("了") = {begins(Words, {"了"}, T), commit, Particle == "了", Rest == T};

@@ -44,6 +44,7 @@ void add_word_vetoes() {
     }
     {
         Rules<inf_obj_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
         auto [Verb, Words] = rules.arguments();
         rules.rule("幫助 組織") = {Verb == "幫助", begins(Words, {"組織"}, _), refuse()};
         rules.rule("anything else") = {};
@@ -75,6 +76,7 @@ void add_word_vetoes() {
     }
     {
         Rules<cls_object_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
         auto [Subject, Verb, Words] = rules.arguments();
         rules.rule("請 before a comma") = {begins(Words, {","}, _), member_0(Verb, {"請", "謹請"}), refuse()};
         rules.rule("anything else") = {};
@@ -141,6 +143,7 @@ void add_word_vetoes() {
     }
     {
         Rules<zhang_constraint> rules;
+        rules.stand_in(StandIn::replaces, "parser/verb_phrase_entry/word_tests.native.cpp");
         auto [Subject, Verb] = rules.arguments();
         rules.rule("長 after a subject that cannot grow") = {
             Verb == "長",

@@ -133,6 +133,7 @@ void define_entry_vetoes() {
     {
         // 王 小明: the surname and the next word are one name.
         Rules<is_name_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/verb_phrase_entry/word_tests.native.cpp");
         auto [Subject, Words] = rules.arguments();
         TextVar W, Name;
         rules.rule("a surname and its name") = {

@@ -79,6 +79,7 @@ void add_small_vetoes() {
     }
     {
         Rules<aux_cls_cons> rules;
+        rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
         auto [Words, Role] = rules.arguments();
         rules.rule("應能 in a clause") = {Role == "cls_predicator", auxiliary_0("應能", Words, _), refuse()};
         rules.rule("any other words") = {};
@@ -96,6 +97,7 @@ void add_small_vetoes() {
     }
     {
         Rules<no_cls_vp0_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/verb_phrase_entry/word_tests.native.cpp");
         auto [Verb, Role] = rules.arguments();
         rules.rule("發生 outside a clause") = {
             Role != "cls_predicator",
@@ -111,6 +113,7 @@ void add_small_vetoes() {
     }
     {
         Rules<cls_constraint> rules;
+        rules.stand_in(StandIn::replaces, "parser/verb_phrase_entry/word_tests.native.cpp");
         auto [Verb, Role] = rules.arguments();
         rules.rule("verb that cannot head a clause") = {
             Role == "cls_predicator",

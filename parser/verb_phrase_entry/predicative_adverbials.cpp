@@ -153,6 +153,7 @@ void add_small_readers() {
     }
     {
         Rules<null_or_prep> rules;
+        rules.stand_in(StandIn::answers_first, "parser/recognisers/prepositions.native.cpp");
         auto [Prep, Words, Rest] = rules.arguments();
         rules.rule("a comparison preposition") = {
             once({preposition_0(Prep, Words, Rest), member_0(Prep, {"比", "象", "像", "較"})}),

@@ -11,6 +11,7 @@ Term<Strllist> verbs_as_nouns() { return {{"集結", "concentration"}, {"執教"
 void add_last_items() {
     {
         Rules<last> rules;
+        rules.stand_in(StandIn::replaces, "parser/verb_phrase_entry/structure_operations.native.cpp");
         auto [Words, Item] = rules.arguments();
         SenlistVar T;
         rules.rule("a later item") = {Words == cons(_, T), T != nil, commit, last(T, Item)};
@@ -19,6 +20,7 @@ void add_last_items() {
     {
         // [adverb("很"), verb("好")] gives "", [verb("好"), adverb("了")] gives 了.
         Rules<last_adverb> rules;
+        rules.stand_in(StandIn::replaces, "parser/verb_phrase_entry/structure_operations.native.cpp");
         auto [Items, Word] = rules.arguments();
         SyntListVar T;
         rules.rule("a last adverb") = {Items == cons(adverb(Word), nil)};

@@ -16,13 +16,17 @@ void leading_word_dropper(Rules<Dropper> rules, std::initializer_list<Term<Text>
 
 void add_simple_droppers() {
     // 好 嗎: the particle ends the phrase.
+    stand_in<rid_of_void>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     leading_word_dropper(Rules<rid_of_void>{}, {"呢", "嗎", "吧", "啊", "呵", "了", "些"});
+    stand_in<rid_of_hao>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     leading_word_dropper(Rules<rid_of_hao>{}, {"好"});
+    stand_in<rid_of_er>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     leading_word_dropper(Rules<rid_of_er>{}, {"而"});
     leading_word_dropper(Rules<rid_of_lian>{}, {"連"});
     leading_word_dropper(Rules<rid_of_yi>{}, {"以"});
     leading_word_dropper(Rules<rid_of_weizhi>{}, {"為止"});
     leading_word_dropper(Rules<rid_of_zhuo>{}, {"著"});
+    stand_in<rid_of_huan>(StandIn::replaces, "parser/recognisers/particles.native.cpp");
     leading_word_dropper(Rules<rid_of_huan>{}, {"還"});
     leading_word_dropper(Rules<rid_of_qilai>{}, {"起來"});
     {
@@ -34,6 +38,7 @@ void add_simple_droppers() {
     }
     {
         Rules<rid_of_zhe> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
         auto [Words, Rest] = rules.arguments();
         rules.rule("這") = {begins(Words, {"這"}, Rest), commit};
         rules.rule("那") = {begins(Words, {"那"}, Rest), commit};
@@ -67,6 +72,7 @@ void add_conditional_droppers() {
     {
         // Both readings are offered: without 要, then with it.
         Rules<rid_of_yao> rules;
+        rules.stand_in(StandIn::answers_first, "parser/recognisers/leading_words.native.cpp");
         auto [Words, Rest] = rules.arguments();
         rules.rule("要") = {begins(Words, {"要"}, Rest)};
         rules.rule("the words unchanged") = {Rest == Words};

@@ -76,6 +76,7 @@ void add_rid_of_adverbs() {
 
 void add_get_cons_list() {
     Rules<get_cons_list_0> rules;
+    rules.stand_in(StandIn::answers_first, "parser/verb_phrase_entry/word_tests.native.cpp");
     auto [Word, Category, Letter, List] = rules.arguments();
     TextVar Second, Third;
 
@@ -116,6 +117,7 @@ void add_leading_word_droppers() {
     }
     {
         Rules<rid_of_qi_0> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
         auto [Words, Rest] = rules.arguments();
         // 其 在 stays: 其 is the subject of the 在 clause.
         rules.rule("其 before 在") = {begins(Words, {"其", "在"}, _), commit, Rest == Words};

@@ -164,6 +164,7 @@ void add_zai_family() {
     }
     {
         Rules<zai_advh_constraint> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
         auto [Words] = rules.arguments();
         rules.rule("在 那裡") = {begins(Words, {"在", "那裡"}, _), refuse()};
         rules.rule("any other") = {};

@@ -290,6 +290,7 @@ void add_commas_and_trims() {
     }
     {
         Rules<ph_verb_obj_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
         auto [Verb, Object] = rules.arguments();
         rules.rule("名列 機會 and 插手 證據") = {
             member_2({Verb, Object}, {{"名列", "機會"}, {"插手", "證據"}}), refuse()};

@@ -182,12 +182,14 @@ void add_small_tests() {
 void add_droppers_and_vetoes() {
     {
         Rules<rid_of_jiu> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
         auto [Words, Rest] = rules.arguments();
         rules.rule("就") = {begins(Words, {"就"}, Rest), commit};
         rules.rule("nothing to drop") = {Rest == Words};
     }
     {
         Rules<rid_of_zhe> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/particles.native.cpp");
         auto [Words, Rest] = rules.arguments();
         rules.rule("這 or 那") = {drops_first(Words, {"這", "那"}, Rest), commit};
         rules.rule("nothing to drop") = {Rest == Words};
@@ -241,6 +243,7 @@ void add_droppers_and_vetoes() {
     }
     {
         Rules<passive_adjcls_cons> rules;
+        rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
         auto [Subject, Role] = rules.arguments();
         rules.rule("a subject in a clause") = {Role == "cls_predicator", Subject != "", refuse()};
         rules.rule("any other") = {};

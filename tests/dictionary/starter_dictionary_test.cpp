@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -76,6 +77,14 @@ protected:
             if (c.number == class_number) return c.meanings;
         }
         return {};
+    }
+
+    // Each sentence's English holds the text expected of it.
+    void expect_english(std::initializer_list<std::pair<const char*, const char*>> cases) {
+        for (auto [chinese, english] : cases) {
+            std::string out = translate(chinese);
+            EXPECT_NE(out.find(english), std::string::npos) << chinese << " gave " << out;
+        }
     }
 
     std::optional<term_file::TermFileImage> image;
@@ -176,15 +185,11 @@ TEST_F(StarterDictionary, NumbersTakeTheirMeasuresDatesAndTimesFromTheReservedEn
 }
 
 TEST_F(StarterDictionary, NumberWordsAndDatesComeOutThroughTheEngine) {
-    const std::pair<const char*, const char*> cases[] = {
+    expect_english({
         {"三月五日", "March 5"},
         {"下午三點", "at 3 o'clock"},
         {"我們", "We"},
-    };
-    for (auto [chinese, english] : cases) {
-        std::string out = translate(chinese);
-        EXPECT_NE(out.find(english), std::string::npos) << chinese << " gave " << out;
-    }
+    });
 }
 
 // After a surname the following characters are the given name, each in its syllable; a character
@@ -195,6 +200,10 @@ TEST_F(StarterDictionary, GivenNamesComeOutInSyllables) {
         {"龐冠宇是老師", {"Pang", "Guan", "Yu"}},
         {"靳嘉穎很高興", {"Jin", "Jia", "Ying", "happy"}},
         {"李曉東很高", {"Li", "Xiao", "Dong", "tall"}},
+        // Ordinary words that are common in given names, and a rare character.
+        {"周成建是老師", {"Zhou", "Cheng", "Jian"}},
+        {"葉小文是學生", {"Ye", "Xiao", "Wen"}},
+        {"王塤是學生", {"Wang", "Xun"}},
     };
     for (const auto& [chinese, words] : cases) {
         std::string out = translate(chinese);
@@ -208,19 +217,15 @@ TEST_F(StarterDictionary, GivenNamesComeOutInSyllables) {
 
 // The words derived from CC-CEDICT are read too: a compound noun and a person's name.
 TEST_F(StarterDictionary, DerivedWordsComeOutThroughTheEngine) {
-    const std::pair<const char*, const char*> cases[] = {
+    expect_english({
         {"他看了資產負債表", "balance sheet"},
         {"薛定諤是科學家", "Schrodinger"},
-    };
-    for (auto [chinese, english] : cases) {
-        std::string out = translate(chinese);
-        EXPECT_NE(out.find(english), std::string::npos) << chinese << " gave " << out;
-    }
+    });
 }
 
-// The derived files are read after every hand-written one and hold no word that a hand-written
-// file has: such a word would get the derived class and meaning after its own, a reading that
-// nobody chose. A word written by hand later must leave the derived file.
+// The derived word files are read after every other file and hold no word that another file has:
+// such a word would get the derived class and meaning after its own, a reading that nobody chose.
+// A word written by hand later must leave the derived file.
 TEST(StarterSources, DerivedWordsAreNoneOfTheHandWrittenOnes) {
     std::map<std::string, std::string> written;
     std::vector<std::pair<std::string, std::string>> derived;
@@ -245,6 +250,34 @@ TEST(StarterSources, DerivedWordsAreNoneOfTheHandWrittenOnes) {
         auto hand = written.find(word);
         EXPECT_TRUE(hand == written.end()) << word << " in " << file << " and " << hand->second;
     }
+}
+
+// Every character of code page 950 is a key with a class of its own, so that none comes out in
+// Chinese for want of a reading: the rare ones have theirs from rare-characters.dict and
+// void-syllables.dict.
+TEST_F(StarterDictionary, EveryBig5CharacterHasAReading) {
+    std::string unread;
+    int characters = 0;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail > 0x7E && trail < 0xA1) continue;
+            const std::string key{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string utf8 = codepage::big5_to_utf8(key);
+            // The ideographs: U+3400 to U+9FFF and the compatibility block U+F900 to U+FAFF.
+            const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+            if (utf8.size() != 3) continue;
+            const bool unified = (byte(0) == 0xE3 && byte(1) >= 0x90) || (byte(0) >= 0xE4 && byte(0) <= 0xE9);
+            const bool compatibility = byte(0) == 0xEF && byte(1) >= 0xA4 && byte(1) <= 0xAB;
+            // 十 and 卅 are also encoded among the symbols (A2CC, A2CE): such a second code is
+            // never what text converted to BIG5 holds, and the character is checked at its first.
+            if ((!unified && !compatibility) || big5(utf8) != key) continue;
+            ++characters;
+            std::optional<std::uint32_t> ref = image->find(key);
+            if (!ref || image->decode(*ref).classes.empty()) unread += utf8;
+        }
+    }
+    EXPECT_GT(characters, 13000);
+    EXPECT_EQ(unread, "");
 }
 
 // A word's first void meaning is its syllable: a second one, from another file, would never be used.

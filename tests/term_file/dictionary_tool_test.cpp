@@ -75,6 +75,16 @@ TEST(SourceLines, BadLinesGiveTheirLineAndReason) {
         {" 書\tnoun\tbook", "blank at either end"},
         {"\tnoun\tbook", "word: empty"},
         {"書\tnoun\tbo\x01ok", "control character"},
+        {"書\tnoun\tbo\xC0\xAFok", "English: bytes 0xC0 0xAF are not UTF-8"},  // not "/"
+        {"書\tnoun\t£5", ""},                                                  // as code page 950's ￡
+        // An empty English is a hole in the sentence but where the engine reads it.
+        {"書\tnoun\t", "English: empty"},
+        {"書\tnoun\t \tg", "English: empty"},
+        {"看\tvt\t", "English: empty"},
+        {"個\tnoun\t\th", ""},
+        {"的\tvoid\t", ""},
+        {"正在\tadv\t\tdK", ""},
+        {"把\tprep\t", ""},
     };
     for (auto [line, reason] : cases) {
         ParsedSource parsed = parse(std::string("# a comment\n\n") + line + "\n");
@@ -216,6 +226,42 @@ TEST_F(BuildTest, ABadLineLeavesTheOldFileAlone) {
     std::ostringstream missing;
     EXPECT_EQ(build_dictionary({(folder_ / "absent.txt").string()}, output, missing), 1);
     EXPECT_EQ(read(output), before);
+}
+
+TEST_F(BuildTest, RepeatedMeaningsAreWarnedOf) {
+    std::string output = (folder_ / "cedict.ext").string();
+    std::string a = write("a.txt", "書\tnoun\tbook\tg\n書\tnoun\tbooks\tg\n");
+    std::string b = write("b.txt", "\n書\tnoun\tbook\tg\n書\tvt\tbook\tg\n");
+    std::ostringstream errors;
+    EXPECT_EQ(build_dictionary({a, b}, output, errors), 0);
+    EXPECT_EQ(errors.str(), b + ":2: warning: repeats " + a + ":1\n");
+}
+
+// Sources with no meaning in them are far more often a mistake than a wish for an empty
+// dictionary.
+TEST_F(BuildTest, NoMeaningsReplaceADictionaryOnlyWhenAllowed) {
+    std::string output = (folder_ / "cedict.ext").string();
+    std::ostringstream errors;
+    ASSERT_EQ(build_dictionary({write("a.txt", sample_source)}, output, errors), 0);
+    const std::string before = read(output);
+
+    for (std::string_view text : {"", "# nothing yet\n\n"}) {
+        std::ostringstream refused;
+        EXPECT_EQ(build_dictionary({write("empty.txt", text)}, output, refused), 1);
+        EXPECT_NE(refused.str().find("left as it is"), std::string::npos) << refused.str();
+        EXPECT_EQ(read(output), before);
+    }
+
+    std::ostringstream allowed;
+    EXPECT_EQ(build_dictionary({write("empty.txt", "")}, output, allowed, true), 0);
+    EXPECT_EQ(term_file::TermFileImage::load(output).entry_count(), 0u);
+
+    // A new file may be empty: there is nothing to lose.
+    std::ostringstream fresh;
+    const std::string new_output = (folder_ / "new.ext").string();
+    EXPECT_EQ(build_dictionary({write("empty.txt", "")}, new_output, fresh), 0);
+    EXPECT_NE(fresh.str().find("warning"), std::string::npos);
+    EXPECT_EQ(term_file::TermFileImage::load(new_output).entry_count(), 0u);
 }
 
 TEST_F(BuildTest, DumpRefusesWhatIsNoDictionary) {

@@ -18,6 +18,31 @@ TEST(Codepage, ConvertsToBig5) {
     EXPECT_EQ(utf8_to_big5("·").bytes, "\xA1\x50");
 }
 
+// Code page 950 gives some characters that BIG5 lacks the bytes of one that looks like them;
+// they come back as that character.
+TEST(Codepage, BestFitFormsOfCodePage950) {
+    const struct {
+        std::string utf8, big5, back;
+    } cases[] = {
+        {"£5",
+         "\xA2\x47"
+         "5",
+         "￡5"},                             // pound sign, as the fullwidth one
+        {"•甲", "\xA1\x45\xA5\xD2", "‧甲"},  // bullet, as the hyphenation point
+        {"¢¥", "\xA2\x46\xA2\x44", "￠￥"},
+        {"Café", "Cafe", "Cafe"},      // letters with marks, as the bare ASCII letter
+        {"\uF96F", "\xBB\xA1", "說"},  // a compatibility ideograph, as the unified one
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            const Big5Conversion big5 = utf8_to_big5("許" + c.utf8);
+            ASSERT_TRUE(big5.ok()) << c.utf8;
+            EXPECT_EQ(big5.bytes, "\xB3\\" + c.big5) << c.utf8;
+            EXPECT_EQ(big5_to_utf8(big5.bytes), "許" + c.back) << c.utf8;
+        }
+    }
+}
+
 TEST(Codepage, RoundTripKeepsEveryCharacter) {
     for (std::string text : {"我們在桌子周圍坐下。", "許先生說：「OK？」", "第11屆 3.5公斤 ·～＄", "外\\~"}) {
         Big5Conversion big5 = utf8_to_big5(text);
@@ -55,6 +80,11 @@ TEST(Codepage, RefusesWhatBig5CannotHold) {
     }
     EXPECT_EQ(describe_utf8_character("ab😀cd", 2), "😀 (U+1F600)");
     EXPECT_EQ(describe_utf8_character("a\xFF", 1), "byte 0xFF");
+    // A form too long is blamed on its bytes, not on the character it would spell.
+    EXPECT_EQ(why_unconverted("a\xC0\xAF", 1), "bytes 0xC0 0xAF are not UTF-8");
+    EXPECT_EQ(why_unconverted("\xED\xA0\x80z", 0), "bytes 0xED 0xA0 0x80 are not UTF-8");
+    EXPECT_EQ(why_unconverted("们", 0), "们 (U+4EEC) has no BIG5 form");
+    EXPECT_EQ(describe_utf8_character("\x1B[", 0), "U+001B");
 }
 
 TEST(Codepage, BrokenBig5PrintsAsReplacementCharacters) {

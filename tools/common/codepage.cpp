@@ -170,6 +170,24 @@ private:
 // (a lead byte is 0x81 or more).
 constexpr std::uint16_t refused = 0xFFFF;
 
+// What code page 950 converts and the system's tables lack: its best-fit forms (£ as ￡, • as ‧,
+// é as e, compatibility ideographs as the unified ones), in the form of the entries above.
+struct BestFit {
+    char32_t code;
+    std::uint16_t big5;
+};
+
+constexpr BestFit best_fit[] = {
+#include "tools/common/best_fit_950.inc"
+};
+
+static_assert(std::ranges::is_sorted(best_fit, {}, &BestFit::code));
+
+std::uint16_t best_fit_of(char32_t code) {
+    const auto found = std::ranges::lower_bound(best_fit, code, {}, &BestFit::code);
+    return found != std::end(best_fit) && found->code == code ? found->big5 : refused;
+}
+
 // By the BIG5 bytes, a pair at (lead - 0x80) * 256 + trail: 0 while not yet converted, `unclean`
 // where iconv does not give one character for them, else the UTF-8 bytes, the first lowest,
 // with their count in the top byte.
@@ -190,7 +208,7 @@ struct KeptConversions {
 
     std::uint16_t big5_of(char32_t code, std::string_view utf8) {
         std::uint16_t& entry = big5[code];
-        if (entry == 0) entry = converted_to_big5(utf8);
+        if (entry == 0) entry = converted_to_big5(code, utf8);
         return entry;
     }
 
@@ -205,14 +223,14 @@ struct KeptConversions {
     KeptCharacters<std::uint32_t, 0x7F> utf8;
 
 private:
-    static std::uint16_t converted_to_big5(std::string_view utf8) {
+    static std::uint16_t converted_to_big5(char32_t code, std::string_view utf8) {
         char bytes[4];
         const std::size_t length = to_big5().convert_one(utf8, bytes);
         const auto byte = [&](std::size_t i) {
             return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[i]));
         };
         if (length == 1) return static_cast<std::uint16_t>(0x0100 | byte(0));
-        if (length != 2 || byte(0) < 0x81 || byte(0) == 0xFF) return refused;
+        if (length != 2 || byte(0) < 0x81 || byte(0) == 0xFF) return best_fit_of(code);
         return static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
     }
 
@@ -264,6 +282,21 @@ Utf8Character utf8_character(std::string_view text, std::size_t at) {
     return {};
 }
 
+// Any well-formed character, as utf8_character gives those of two or three bytes.
+Utf8Character well_formed_character(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return {lead, 1};
+    if ((lead & 0xF8) != 0xF0) return utf8_character(text, at);
+    if (text.size() - at < 4) return {};
+    char32_t code = lead & 0x07u;
+    for (std::size_t i = 1; i < 4; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return {};
+        code = code << 6 | (byte(i) & 0x3Fu);
+    }
+    return code >= 0x10000 && code <= 0x10FFFF ? Utf8Character{code, 4} : Utf8Character{};
+}
+
 }  // namespace
 
 Big5Conversion utf8_to_big5(std::string_view utf8) {
@@ -281,14 +314,24 @@ Big5Conversion utf8_to_big5(std::string_view utf8) {
             continue;
         }
         const Utf8Character c = utf8_character(utf8, at);
-        const std::uint16_t big5 =
-            c.length == 0 ? refused : conversions.big5_of(c.code, utf8.substr(at, c.length));
+        if (c.length == 0) {
+            // Anything but a character of two or three bytes is iconv's to judge, alone.
+            const std::size_t length =
+                std::min(utf8_sequence_length(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+            const Big5Conversion one = utf8_to_big5_by_iconv(utf8.substr(at, length));
+            if (!one.ok() || one.bytes.size() > length) {
+                result.bytes.resize(static_cast<std::size_t>(out - start));
+                result.bad_offset = at;
+                return result;
+            }
+            out = std::copy(one.bytes.begin(), one.bytes.end(), out);
+            at += length;
+            continue;
+        }
+        const std::uint16_t big5 = conversions.big5_of(c.code, utf8.substr(at, c.length));
         if (big5 == refused) {
-            // iconv says where and why from here on; what came before converted cleanly.
             result.bytes.resize(static_cast<std::size_t>(out - start));
-            Big5Conversion rest = utf8_to_big5_by_iconv(utf8.substr(at));
-            result.bytes += rest.bytes;
-            if (rest.bad_offset) result.bad_offset = at + *rest.bad_offset;
+            result.bad_offset = at;
             return result;
         }
         if (big5 < 0x0200) {
@@ -333,24 +376,40 @@ std::string big5_to_utf8(std::string_view big5) {
     return out;
 }
 
+Utf8Piece utf8_piece(std::string_view utf8, std::size_t offset) {
+    if (offset >= utf8.size()) return {};
+    const Utf8Character c = well_formed_character(utf8, offset);
+    if (c.length != 0) return {c.length, c.code};
+    std::size_t length = 1;
+    while (offset + length < utf8.size() && well_formed_character(utf8, offset + length).length == 0)
+        ++length;
+    return {length, std::nullopt};
+}
+
 std::string describe_utf8_character(std::string_view utf8, std::size_t offset) {
     if (offset >= utf8.size()) return "end of text";
-    auto lead = static_cast<unsigned char>(utf8[offset]);
-    std::size_t length = utf8_sequence_length(lead);
-    bool valid = (length > 1 || lead < 0x80) && offset + length <= utf8.size();
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; valid && i < length; ++i) {
-        auto next = static_cast<unsigned char>(utf8[offset + i]);
-        valid = (next & 0xC0) == 0x80;
-        code = (code << 6) | (next & 0x3F);
+    const Utf8Piece piece = utf8_piece(utf8, offset);
+    char number[16];
+    if (!piece.code) {
+        std::string bytes = piece.length == 1 ? "byte" : "bytes";
+        for (std::size_t i = 0; i < piece.length; ++i) {
+            std::snprintf(number, sizeof number, " 0x%02X", static_cast<unsigned char>(utf8[offset + i]));
+            bytes += number;
+        }
+        return bytes;
     }
-    char number[32];
-    if (!valid) {
-        std::snprintf(number, sizeof number, "byte 0x%02X", lead);
-        return number;
-    }
-    std::snprintf(number, sizeof number, " (U+%04X)", static_cast<unsigned>(code));
-    return std::string(utf8.substr(offset, length)) + number;
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(*piece.code));
+    // A control character would act on the terminal that shows the message.
+    const bool control = *piece.code < 0x20 || (*piece.code >= 0x7F && *piece.code < 0xA0);
+    return control ? std::string(number)
+                   : std::string(utf8.substr(offset, piece.length)) + " (" + number + ")";
+}
+
+std::string why_unconverted(std::string_view utf8, std::size_t offset) {
+    const Utf8Piece piece = utf8_piece(utf8, offset);
+    const std::string what = describe_utf8_character(utf8, offset);
+    if (piece.code) return what + " has no BIG5 form";
+    return what + (piece.length == 1 ? " is not UTF-8" : " are not UTF-8");
 }
 
 }  // namespace talmo::codepage

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 #include "engine/machine/error.h"
 #include "engine/term_file/image.h"
@@ -34,6 +35,20 @@ bool read_file(const std::string& path, std::string& contents) {
     buffer << in.rdbuf();
     contents = buffer.str();
     return !in.bad();
+}
+
+// "file:line: warning: ..." for each meaning that repeats an earlier one in every field.
+void warn_of_repeats(const std::vector<SourceMeaning>& meanings, std::ostream& errors) {
+    std::map<std::tuple<std::string_view, std::string_view, std::int32_t, std::string_view, std::string_view>,
+             const SourceMeaning*>
+        first;
+    for (const SourceMeaning& m : meanings) {
+        const auto [found, added] =
+            first.try_emplace({m.key, m.form, m.class_number, m.meaning.english, m.meaning.context}, &m);
+        if (added) continue;
+        errors << m.file << ':' << m.line << ": warning: repeats " << found->second->file << ':'
+               << found->second->line << '\n';
+    }
 }
 
 bool is_reserved_key(std::string_view key) { return key == "num_idiom" || key == "eng_idiom"; }
@@ -77,8 +92,8 @@ std::vector<Entry> group_entries(const std::vector<SourceMeaning>& meanings) {
     return result;
 }
 
-int build_dictionary(const std::vector<std::string>& sources, const std::string& output,
-                     std::ostream& errors) {
+int build_dictionary(const std::vector<std::string>& sources, const std::string& output, std::ostream& errors,
+                     bool allow_empty) {
     ParsedSource parsed;
     bool failed = false;
     for (const std::string& source : sources) {
@@ -93,6 +108,17 @@ int build_dictionary(const std::vector<std::string>& sources, const std::string&
     for (const BadLine& bad : parsed.bad_lines)
         errors << bad.file << ':' << bad.line << ": " << bad.reason << '\n';
     if (failed || !parsed.bad_lines.empty()) return 1;
+    warn_of_repeats(parsed.meanings, errors);
+    if (parsed.meanings.empty()) {
+        std::error_code unknown;
+        if (std::filesystem::exists(output, unknown) && !allow_empty) {
+            errors << output
+                   << ": left as it is: the sources hold no meaning (--allow-empty writes an "
+                      "empty dictionary over it)\n";
+            return 1;
+        }
+        errors << output << ": warning: the sources hold no meaning; the dictionary is empty\n";
+    }
 
     std::vector<std::byte> bytes;
     try {

@@ -22,9 +22,11 @@ std::vector<term_file::Entry> group_entries(const std::vector<SourceMeaning>& me
 
 // Reads every source, and writes the file only when no line is bad: to a temporary file beside
 // it, then renamed over it, so that a failed build leaves an existing file as it was. Reports
-// "file:line: reason" on errors. Gives the exit status: 0, or 1 on any failure.
-int build_dictionary(const std::vector<std::string>& sources, const std::string& output,
-                     std::ostream& errors);
+// "file:line: reason" on errors, and warns of a line that repeats an earlier meaning exactly
+// (stored again all the same). Sources that hold no meaning at all write an empty dictionary
+// over an existing file only with allow_empty. Gives the exit status: 0, or 1 on any failure.
+int build_dictionary(const std::vector<std::string>& sources, const std::string& output, std::ostream& errors,
+                     bool allow_empty = false);
 
 // Every entry in key order as source lines in UTF-8, an empty line between entries. Gives the
 // exit status.

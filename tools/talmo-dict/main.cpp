@@ -1,6 +1,6 @@
 // talmo-dict: builds the engine's dictionary files from sources, and prints them back.
 //
-//   talmo-dict build SOURCE... -o FILE
+//   talmo-dict build [--allow-empty] SOURCE... -o FILE
 //   talmo-dict dump FILE
 #include <iostream>
 #include <string>
@@ -11,9 +11,16 @@
 
 namespace {
 
+constexpr const char* usage_text =
+    "usage: talmo-dict build [--allow-empty] SOURCE... -o FILE\n"
+    "       talmo-dict dump FILE\n"
+    "build: compiles dictionary sources (UTF-8, one meaning a line) into FILE, which is left as\n"
+    "       it is when a line is bad; sources that hold no meaning replace an existing FILE\n"
+    "       only with --allow-empty\n"
+    "dump:  prints FILE back as source lines\n";
+
 int usage() {
-    std::cerr << "usage: talmo-dict build SOURCE... -o FILE\n"
-                 "       talmo-dict dump FILE\n";
+    std::cerr << usage_text;
     return 2;
 }
 
@@ -21,14 +28,21 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << usage_text;
+        return 0;
+    }
     if (args.size() == 2 && args[0] == "dump")
         return talmo::dict::dump_dictionary(args[1], std::cout, std::cerr);
     if (args.empty() || args[0] != "build") return usage();
 
     std::vector<std::string> sources;
     std::string output;
+    bool allow_empty = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "-o") {
+        if (args[i] == "--allow-empty") {
+            allow_empty = true;
+        } else if (args[i] == "-o") {
             if (i + 1 >= args.size() || !output.empty()) return usage();
             output = args[++i];
         } else {
@@ -36,5 +50,5 @@ int main(int argc, char** argv) {
         }
     }
     if (sources.empty() || output.empty()) return usage();
-    return talmo::dict::build_dictionary(sources, output, std::cerr);
+    return talmo::dict::build_dictionary(sources, output, std::cerr, allow_empty);
 }

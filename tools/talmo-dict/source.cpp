@@ -32,10 +32,8 @@ bool is_blank_byte(char c) { return c == ' ' || c == '\t'; }
 
 std::string big5(std::string_view utf8, std::string_view field) {
     codepage::Big5Conversion converted = codepage::utf8_to_big5(utf8);
-    if (!converted.ok()) {
-        throw LineError{std::string(field) + ": " +
-                        codepage::describe_utf8_character(utf8, *converted.bad_offset) + " has no BIG5 form"};
-    }
+    if (!converted.ok())
+        throw LineError{std::string(field) + ": " + codepage::why_unconverted(utf8, *converted.bad_offset)};
     return converted.bytes;
 }
 
@@ -92,6 +90,19 @@ void check_letters(std::string_view context, std::int32_t number) {
     }
 }
 
+// An empty English means something only where the engine reads it: a void word or an adverb
+// that is dropped, a preposition that only marks its object (把), a measure word read as a noun.
+// Anywhere else it leaves a hole in the sentence ("I have a.").
+void check_empty_english(std::string_view english, std::int32_t number, std::string_view context) {
+    if (english.find_first_not_of(' ') != std::string_view::npos) return;
+    const std::string name = class_name(number);
+    if (name == "void" || name == "adv" || name == "prep") return;
+    if (name == "noun" && feature_letters(context).find('h') != std::string::npos) return;
+    throw LineError{
+        "English: empty, which only a void word, an adverb, a preposition or a measure "
+        "word (noun with h) may be"};
+}
+
 SourceMeaning parse_line(std::string_view line) {
     std::vector<std::string_view> fields = split(line, '\t');
     if (fields.size() < 3 || fields.size() > 4) {
@@ -141,6 +152,7 @@ SourceMeaning parse_line(std::string_view line) {
 
     std::string_view context = fields.size() == 4 ? fields[3] : std::string_view();
     check_letters(context, result.class_number);
+    check_empty_english(fields[2], result.class_number, context);
     result.meaning.english = big5(fields[2], "English");
     result.meaning.context = big5(context, "context");
     return result;
@@ -175,6 +187,8 @@ void parse_source(std::string_view file_name, std::string_view contents, ParsedS
         if (text == std::string_view::npos || line[text] == '#') continue;
         try {
             parsed.meanings.push_back(parse_line(line));
+            parsed.meanings.back().file = file_name;
+            parsed.meanings.back().line = static_cast<int>(i + 1);
         } catch (const LineError& e) {
             parsed.bad_lines.push_back({std::string(file_name), static_cast<int>(i + 1), e.reason});
         }

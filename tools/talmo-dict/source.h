@@ -18,6 +18,8 @@ struct SourceMeaning {
     std::string form;  // the idiom after the key; empty for a meaning of the key itself
     std::int32_t class_number = 0;
     term_file::Meaning meaning;
+    std::string file;  // where it stands, for messages
+    int line = 0;
 };
 
 struct BadLine {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "tools/common/codepage.h"
+
 namespace talmo::host {
 namespace {
 
@@ -40,13 +42,13 @@ std::size_t sequence_length(unsigned char lead) {
     return {code, length, true};
 }
 
-// Tabs and line ends become blanks, so that they cannot join two ASCII words into one.
-constexpr std::array<std::pair<char32_t, std::string_view>, 31> replacements{{
-    {U'，', ","}, {U'。', "."},  {U'？', "?"},  {U'！', "!"}, {U'；', ";"}, {U'：', ":"},  {U'（', "("},
-    {U'）', ")"}, {U'「', "\""}, {U'」', "\""}, {U'“', "\""}, {U'”', "\""}, {U'『', "'"},  {U'』', "'"},
-    {U'‘', "'"},  {U'’', "'"},   {U'《', "<"},  {U'》', ">"}, {U'—', "-"},  {U'…', "..."}, {U'％', "%"},
-    {U'、', "^"}, {U'○', "零"},  {U'〇', "零"}, {U'‧', "·"},  {U'・', "·"}, {U'･', "·"},   {U'\u3000', " "},
-    {U'\t', " "}, {U'\n', " "},  {U'\r', " "},
+// Tabs, line ends and page breaks become blanks, so that they cannot join two ASCII words into one.
+constexpr std::array<std::pair<char32_t, std::string_view>, 34> replacements{{
+    {U'，', ","},     {U'。', "."},  {U'？', "?"},  {U'！', "!"}, {U'；', ";"}, {U'：', ":"},  {U'（', "("},
+    {U'）', ")"},     {U'「', "\""}, {U'」', "\""}, {U'“', "\""}, {U'”', "\""}, {U'『', "'"},  {U'』', "'"},
+    {U'‘', "'"},      {U'’', "'"},   {U'《', "<"},  {U'》', ">"}, {U'—', "-"},  {U'…', "..."}, {U'％', "%"},
+    {U'、', "^"},     {U'○', "零"},  {U'〇', "零"}, {U'‧', "·"},  {U'・', "·"}, {U'･', "·"},   {U'•', "·"},
+    {U'\u3000', " "}, {U'\t', " "},  {U'\n', " "},  {U'\r', " "}, {U'\v', " "}, {U'\f', " "},
 }};
 
 // No replacement lies between the last of the CJK marks and the fullwidth forms.
@@ -83,6 +85,29 @@ bool is_full_stop(std::string_view text, std::size_t at) {
     if (at + 1 >= text.size()) return true;
     const Character next = decode(text, at + 1);
     return next.code != U'.' && !is_ascii_alnum(next.code);
+}
+
+// The length of the control character at `at`, C0 (but NUL's), DEL or C1; 0 for anything else.
+std::size_t control_length(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x20 || lead == 0x7F) return 1;
+    if (lead == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0xA0 &&
+        static_cast<unsigned char>(text[at + 1]) >= 0x80)
+        return 2;
+    return 0;
+}
+
+// Converts text that holds no control character, a blank in the place of what cannot be.
+void convert_leaving_out(std::string_view text, EngineText& result) {
+    while (!text.empty()) {
+        const codepage::Big5Conversion converted = codepage::utf8_to_big5(text);
+        result.big5 += converted.bytes;
+        if (converted.ok()) return;
+        const std::size_t bad = *converted.bad_offset;
+        result.left_out.push_back(codepage::why_unconverted(text, bad));
+        result.big5 += ' ';
+        text.remove_prefix(bad + codepage::utf8_piece(text, bad).length);
+    }
 }
 
 }  // namespace
@@ -142,6 +167,23 @@ std::vector<std::string_view> split_sentences(std::string_view utf8) {
     }
     if (start < utf8.size()) sentences.push_back(utf8.substr(start));
     return sentences;
+}
+
+EngineText to_engine_text(std::string_view forms) {
+    EngineText result;
+    result.big5.reserve(forms.size());
+    std::size_t at = 0;
+    while (at < forms.size()) {
+        std::size_t end = at;
+        std::size_t control = 0;
+        while (end < forms.size() && (control = control_length(forms, end)) == 0) ++end;
+        convert_leaving_out(forms.substr(at, end - at), result);
+        if (end == forms.size()) break;
+        result.left_out.push_back(codepage::describe_utf8_character(forms, end) + " is a control character");
+        result.big5 += ' ';
+        at = end + control;
+    }
+    return result;
 }
 
 }  // namespace talmo::host

@@ -9,7 +9,8 @@
 namespace talmo::host {
 
 // The forms the rules are written for: "你好，世界！" gives "你好,世界!", "１２３" gives "123",
-// "甲、乙" gives "甲^乙" (the rules' enumeration comma). Characters the rules use as they are
+// "甲、乙" gives "甲^乙" (the rules' enumeration comma), "約翰•史密斯" "約翰·史密斯" (the dot
+// between the halves of a name, in any of its forms). Characters the rules use as they are
 // stay; the user's own ^ ~ ` \ go, since the engine reads them as marks.
 std::string to_rule_forms(std::string_view utf8);
 
@@ -17,5 +18,17 @@ std::string to_rule_forms(std::string_view utf8);
 // "你好。「走吧！」他說" gives "你好。", "「走吧！」" and "他說". An ASCII "." ends a sentence
 // only where it is no decimal point, part of "Mr.Smith" or of an ellipsis.
 std::vector<std::string_view> split_sentences(std::string_view utf8);
+
+// A sentence in BIG5 for the engine, and what had to be left out of it.
+struct EngineText {
+    std::string big5;
+    std::vector<std::string> left_out;  // why, one for each piece: "😀 (U+1F600) has no BIG5 form"
+};
+
+// Text in the rule forms, in BIG5: code page 950's, best-fit forms included. A character that
+// it lacks, bytes that are not UTF-8 and a control character (which the engine would copy into
+// its English, or end the sentence at, for NUL) are left out, each with a blank in its place,
+// so that the words on either side stay apart as they were.
+EngineText to_engine_text(std::string_view forms);
 
 }  // namespace talmo::host

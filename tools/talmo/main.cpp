@@ -27,8 +27,10 @@ constexpr std::string_view usage =
     "               it is there); by default the directory of this program\n"
     "  --mode M     the time for the full analysis of a sentence: a 40 seconds, b 3 seconds\n"
     "               (the default), 0 none\n"
-    "Reads and writes UTF-8, one line of English for each line read. Lines that cannot be\n"
-    "translated whole are reported on standard error, and the exit status is then 1.\n";
+    "Reads and writes UTF-8, one line of English for each line read, taking characters as code\n"
+    "page 950 does. A character it lacks, a control character or bytes that are not UTF-8 are\n"
+    "reported on standard error with their line, which is translated without them; the exit\n"
+    "status is then 1, as it is when a sentence gets no English.\n";
 
 constexpr std::int32_t max_english = 1 << 20;
 
@@ -117,25 +119,23 @@ std::string translate(const std::string& big5, char mode) {
 
 bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-// Translates one line sentence by sentence; false when some sentence gave no English.
+// Translates one line sentence by sentence; false when something was left out of it or some
+// sentence gave no English.
 bool translate_line(std::string_view line, long number, char mode, std::string& english) {
     bool whole = true;
     for (std::string_view sentence : talmo::host::split_sentences(line)) {
-        std::string forms = talmo::host::to_rule_forms(sentence);
-        const auto first = forms.find_first_not_of(' ');
+        talmo::host::EngineText text = talmo::host::to_engine_text(talmo::host::to_rule_forms(sentence));
+        for (const std::string& why : text.left_out)
+            std::cerr << "talmo: line " << number << ": " << why << "; translated without it\n";
+        whole = whole && text.left_out.empty();
+        // A blank is never a trail byte of BIG5.
+        std::string& big5 = text.big5;
+        const auto first = big5.find_first_not_of(' ');
         if (first == std::string::npos) continue;
-        forms.erase(forms.find_last_not_of(' ') + 1);
-        forms.erase(0, first);
+        big5.erase(big5.find_last_not_of(' ') + 1);
+        big5.erase(0, first);
 
-        const talmo::codepage::Big5Conversion big5 = talmo::codepage::utf8_to_big5(forms);
-        if (!big5.ok()) {
-            std::cerr << "talmo: line " << number << ": BIG5 has no "
-                      << talmo::codepage::describe_utf8_character(forms, *big5.bad_offset) << ": " << sentence
-                      << "\n";
-            whole = false;
-            continue;
-        }
-        const std::string result = translate(big5.bytes, mode);
+        const std::string result = translate(big5, mode);
         if (is_blank(result)) {
             std::cerr << "talmo: line " << number << ": no English for: " << sentence << "\n";
             whole = false;
@@ -180,6 +180,8 @@ int translate_lines(int argc, char** argv) {
     long number = 0;
     const auto one_line = [&](std::string_view line) {
         ++number;
+        // A byte order mark opens the text; it is no character of it.
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::string english;
         all_whole = translate_line(line, number, options->mode, english) && all_whole;

@@ -29,6 +29,7 @@ void define_driver() {
     }
     {
         Rules<length_english> rules;
+        rules.stand_in(StandIn::replaces, "engine/api/term_files.native.cpp");
         auto [English, MaxLen, Cut] = rules.arguments();
         IntVar Length;
         rules.rule("short enough") = {text_length(English, Length), Length <= MaxLen, Cut == English, commit};
