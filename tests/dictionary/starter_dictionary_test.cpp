@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -76,6 +77,14 @@ protected:
             if (c.number == class_number) return c.meanings;
         }
         return {};
+    }
+
+    // Each sentence's English holds the text expected of it.
+    void expect_english(std::initializer_list<std::pair<const char*, const char*>> cases) {
+        for (auto [chinese, english] : cases) {
+            std::string out = translate(chinese);
+            EXPECT_NE(out.find(english), std::string::npos) << chinese << " gave " << out;
+        }
     }
 
     std::optional<term_file::TermFileImage> image;
@@ -176,15 +185,11 @@ TEST_F(StarterDictionary, NumbersTakeTheirMeasuresDatesAndTimesFromTheReservedEn
 }
 
 TEST_F(StarterDictionary, NumberWordsAndDatesComeOutThroughTheEngine) {
-    const std::pair<const char*, const char*> cases[] = {
+    expect_english({
         {"三月五日", "March 5"},
         {"下午三點", "at 3 o'clock"},
         {"我們", "We"},
-    };
-    for (auto [chinese, english] : cases) {
-        std::string out = translate(chinese);
-        EXPECT_NE(out.find(english), std::string::npos) << chinese << " gave " << out;
-    }
+    });
 }
 
 // After a surname the following characters are the given name, each in its syllable; a character
@@ -207,6 +212,43 @@ TEST_F(StarterDictionary, GivenNamesComeOutInSyllables) {
             << chinese << " gave " << out;
         for (const char* word : words)
             EXPECT_NE(out.find(word), std::string::npos) << chinese << " gave " << out;
+    }
+}
+
+// The words derived from CC-CEDICT are read too: a compound noun and a person's name.
+TEST_F(StarterDictionary, DerivedWordsComeOutThroughTheEngine) {
+    expect_english({
+        {"他看了資產負債表", "balance sheet"},
+        {"薛定諤是科學家", "Schrodinger"},
+    });
+}
+
+// The derived word files are read after every other file and hold no word that another file has:
+// such a word would get the derived class and meaning after its own, a reading that nobody chose.
+// A word written by hand later must leave the derived file.
+TEST(StarterSources, DerivedWordsAreNoneOfTheHandWrittenOnes) {
+    std::map<std::string, std::string> written;
+    std::vector<std::pair<std::string, std::string>> derived;
+    bool derived_seen = false;
+    for (const std::string& source : starter_sources()) {
+        const std::string name = std::filesystem::path(source).filename().string();
+        const bool is_derived = name.rfind("words-", 0) == 0;
+        EXPECT_TRUE(is_derived || !derived_seen) << name << " is read after a derived file";
+        derived_seen = derived_seen || is_derived;
+        std::ifstream in(source);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::string word = line.substr(0, line.find('\t'));
+            if (is_derived)
+                derived.emplace_back(word, name);
+            else
+                written.emplace(word, name);
+        }
+    }
+    ASSERT_FALSE(derived.empty());
+    for (const auto& [word, file] : derived) {
+        auto hand = written.find(word);
+        EXPECT_TRUE(hand == written.end()) << word << " in " << file << " and " << hand->second;
     }
 }
 
