@@ -591,7 +591,7 @@ private:
     void step_fact(const StepNode& node, Out& out) {
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(node.target));
         if (node.kind == StepKind::fact_add_last || node.kind == StepKind::fact_add_first ||
-            node.kind == StepKind::fact_add_last_new) {
+            node.kind == StepKind::fact_add_last_new || node.kind == StepKind::fact_add_first_new) {
             std::vector<std::uint32_t> operands;
             for (std::uint32_t i = 0; i < node.arity; ++i) {
                 std::uint32_t t = d_.step_terms[node.first_arg + i];
@@ -603,9 +603,10 @@ private:
                     operands.push_back(value(t, out));
                 }
             }
-            const AddedAt at = node.kind == StepKind::fact_add_first      ? added_first
-                               : node.kind == StepKind::fact_add_last_new ? added_last_if_new
-                                                                          : added_last;
+            const AddedAt at = node.kind == StepKind::fact_add_first       ? added_first
+                               : node.kind == StepKind::fact_add_last_new  ? added_last_if_new
+                               : node.kind == StepKind::fact_add_first_new ? added_first_if_new
+                                                                           : added_last;
             out.insert(out.end(), {op_fact_add, node.target, at});
             out.insert(out.end(), operands.begin(), operands.end());
             return;
@@ -766,6 +767,7 @@ private:
             case StepKind::fact_add_last:
             case StepKind::fact_add_first:
             case StepKind::fact_add_last_new:
+            case StepKind::fact_add_first_new:
             case StepKind::fact_remove:
                 step_fact(node, out);
                 break;

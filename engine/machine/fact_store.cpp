@@ -834,7 +834,7 @@ void FactStore::add_first(FactKind kind, std::span<const Value> args) {
     if (keep_additions_) record_addition(kind, true, id);
 }
 
-bool FactStore::add_last_new(FactKind kind, std::span<const Value> args) {
+bool FactStore::holds(FactKind kind, std::span<const Value> args) {
     Impl& store = *impl_;
     const Impl::Shape shape = store.shapes[kind];
     Walk walk{kind, shape.by_word, shape.arguments, store.kinds[kind].head, none, 0};
@@ -848,9 +848,7 @@ bool FactStore::add_last_new(FactKind kind, std::span<const Value> args) {
     } else {
         note_read(kind);
     }
-    if (store.next_match(walk, args.data()) != none) return false;
-    add_last(kind, args);
-    return true;
+    return store.next_match(walk, args.data()) != none;
 }
 
 void FactStore::add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words) {

@@ -3457,6 +3457,8 @@ at_op_fact_add : {
         facts_.add_first(kind, fact);
     } else if (code[pc + 2] == added_last_if_new) {
         facts_.add_last_new(kind, fact);
+    } else if (code[pc + 2] == added_first_if_new) {
+        facts_.add_first_new(kind, fact);
     } else {
         facts_.add_last(kind, fact);
     }

@@ -142,9 +142,14 @@ enum Op : std::uint32_t {
     op_count
 };
 
-// Where op_fact_add puts its fact: at the end, at the front, or at the end unless a fact equal to it
-// in every argument is there already, which then adds nothing.
-enum AddedAt : std::uint32_t { added_last = 0, added_first = 1, added_last_if_new = 2 };
+// Where op_fact_add puts its fact: at the end or at the front, and the same unless a fact equal to
+// it in every argument is there already, which then adds nothing.
+enum AddedAt : std::uint32_t {
+    added_last = 0,
+    added_first = 1,
+    added_last_if_new = 2,
+    added_first_if_new = 3
+};
 
 // match to eq_text_words: the pure instructions, which a rule head is made of.
 inline constexpr bool is_pure_op(std::uint32_t op) { return op >= op_match && op <= op_eq_text_words; }

@@ -1116,14 +1116,15 @@ TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
     EXPECT_EQ(facts.count(f_is_verb), 35u);
 }
 
-TEST_F(MachineTest, AFactAddedWhereNewGoesInOnceAtTheEndAndLeavesTheFactsAsTheyWereWhenThere) {
+TEST_F(MachineTest, AFactAddedWhereNewGoesInOnceAtItsEndAndLeavesTheFactsAsTheyWereWhenThere) {
     add_noun("書", "book");
     add_noun("筆", "pen");
-    // 書 has "book" already; 筆's "pen" is another word's, which 書 gets once, at the end.
+    // 書 has "book" already; 筆's "pen" is another word's, which 書 gets once, at the end, and
+    // "tome" goes in front.
     std::vector<Value> args = {big5("書"), 0};
     ASSERT_TRUE(run("nouns_added_where_new", args));
-    EXPECT_EQ(texts(args[1]), (std::vector<std::string>{"book", "pen"}));
-    EXPECT_EQ(facts.count(f_is_noun), 3u);
+    EXPECT_EQ(texts(args[1]), (std::vector<std::string>{"tome", "book", "pen"}));
+    EXPECT_EQ(facts.count(f_is_noun), 4u);
     // The first call adds the verb and the length; the second finds them there, changes no
     // fact, and so is a known failure: the third is not run.
     const std::uint64_t skipped = machine.skipped_calls();

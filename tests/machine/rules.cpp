@@ -207,7 +207,8 @@ inline constexpr Relation<In<Text>> noisy{"noisy"};
 inline constexpr Relation<In<Text>> noisy_twice{"noisy_twice"};
 inline constexpr Relation<In<Text>> adds_once{"adds_once"};
 inline constexpr Relation<In<Text>> adds_once_twice{"adds_once_twice"};
-/// (Word, Readings): adds "pen" and "book" as nouns of Word only where new, then reads them all.
+/// (Word, Readings): adds "pen" and "book" at the end and "tome" and "book" at the front as nouns
+/// of Word, each only where new, then reads them all.
 inline constexpr Relation<In<Text>, Out<Strlist>> nouns_added_where_new{"nouns_added_where_new"};
 inline constexpr Relation<In<Text>> adds_where_new{"adds_where_new"};
 inline constexpr Relation<In<Text>> adds_where_new_three_times{"adds_where_new_three_times"};
@@ -1394,6 +1395,8 @@ void failing_calls() {
             add_last_new(is_noun(Word, "pen")),
             add_last_new(is_noun(Word, "book")),
             add_last_new(is_noun(Word, "pen")),
+            add_first_new(is_noun(Word, "tome")),
+            add_first_new(is_noun(Word, "book")),
             collect(E, {is_noun(Word, E)}, Readings),
         };
     }
