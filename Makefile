@@ -12,7 +12,7 @@ CONFIGURE_SANITIZED = cmake -G "Unix Makefiles" -S . -B $(BUILD)/asan -DCMAKE_BU
 SOURCES = $(shell find engine include lexical parser generation tools tests bench \
             -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null)
 
-.PHONY: all test run windows linux32 bench compare fuzz format format-check sanitize hostile clean
+.PHONY: all test run windows win32-guest linux32 bench compare fuzz format format-check sanitize hostile clean
 
 all:
 	$(CONFIGURE) -S . -B $(BUILD)
@@ -32,6 +32,11 @@ windows: all
 	    -DTALMO_TESTS=OFF $(REUSE_PROGRAM) && \
 	  cmake --build $(BUILD)/$${arch%%:*} -j $(JOBS) --target talmo32 || exit 1; \
 	done
+
+# The 32-bit DLL under 32-bit Wine in an emulated Debian i386 guest, built on the first run and
+# kept while its packages are unchanged (tests/windows/guest/README.md).
+win32-guest: windows
+	bash tests/windows/guest/run $(BUILD)
 
 # The host and library for 32-bit x86 Linux, linked statically.
 linux32: all

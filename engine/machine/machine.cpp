@@ -103,6 +103,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
     // the room that the index keeps for them.
     std::vector<CallInfo> infos(program.relation_count);
     lookups_.resize(program.relation_count);
+    relation_answer_words_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
         if (relation.arity <= remembered_max_arity)
@@ -1399,14 +1400,15 @@ void Machine::remember_call(const ChoicePoint& cp) {
     if (cp.pc == 0) return;
     // A call that gave answers is remembered only if no fact changed from its start until its
     // last way failed (may_remember): once one has, its answers are not written down at all.
-    if (answer_words_.size() > max_answer_words || facts_.last_change_any() >= cp.pc) {
+    const std::uint32_t relation_id = frames_[callee + 3];
+    if (!answer_room(relation_id) || facts_.last_change_any() >= cp.pc) {
         cp.pc = 0;
         return;
     }
-    const std::uint32_t relation_id = frames_[callee + 3];
     const TypeId* types = lookups_[relation_id].types.data();
     const Value* results = &frames_[callee + frame_header];
     answers_.push_back({cp.answers, static_cast<std::uint32_t>(answer_words_.size())});
+    const std::size_t before = answer_words_.size();
     bool held = false;
     const CallInfo& info = call_info_[relation_id];
     for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
@@ -1431,6 +1433,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
             held = true;
         }
     }
+    count_answer_words(relation_id, answer_words_.size() - before);
     cp.answers = static_cast<std::uint32_t>(answers_.size());
     // Every choice point below the height was there at the exit: coming back to any of them gives
     // back memory that the answer's terms may lie in. The top one was marked at the exit; a memo
@@ -1439,6 +1442,12 @@ void Machine::remember_call(const ChoicePoint& cp) {
         held_top_ = std::max(held_top_, height);
         held_height_ = std::max(held_height_, height);
     }
+}
+
+[[gnu::always_inline]] inline void Machine::count_answer_words(std::uint32_t relation, std::size_t words) {
+    std::uint32_t& count = relation_answer_words_[relation];
+    if (count == 0 && words != 0) relations_with_answers_.push_back(relation);
+    count += static_cast<std::uint32_t>(words);
 }
 
 // Stores by content the held answers of exits that came while the choice point at `at` was there,
@@ -1476,13 +1485,16 @@ void Machine::store_answers_above(std::uint32_t at) {
         ChoicePoint& memo_point = cps_[held.memo];
         // A call that can no longer be remembered never gives its answers again.
         if (memo_point.pc == 0) continue;
-        if (answer_words_.size() > max_answer_words) {
+        const std::uint32_t relation_id = frames_[memo_point.frame + 3];
+        if (!answer_room(relation_id)) {
             memo_point.pc = 0;
             continue;
         }
         const Value value = answer_words_[held.at + 1];
         answer_words_[held.at + 1] = static_cast<std::uint32_t>(answer_words_.size());
+        const std::size_t before = answer_words_.size();
         StoredTerm::append_form(heap_, held.type, value, answer_words_);
+        count_answer_words(relation_id, answer_words_.size() - before);
         ++stored_answers_;
     }
     held_answers_.resize(kept);
@@ -1596,6 +1608,8 @@ void Machine::forget_calls() {
     failed_addition_words_.clear();
     answers_.clear();
     answer_words_.clear();
+    for (const std::uint32_t relation : relations_with_answers_) relation_answer_words_[relation] = 0;
+    relations_with_answers_.clear();
     remembered_answers_.clear();
     remembered_word_reads_.clear();
     word_read_records_.clear();

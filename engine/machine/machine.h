@@ -54,8 +54,13 @@ public:
     static constexpr std::uint32_t out_of_date_to_follow = 512;
     // The facts that remembered calls added are kept up to 16 MB a query.
     static constexpr std::size_t max_remembered_addition_words = 4u << 20;
-    // The answers of remembered calls are kept up to 4 MB a query.
-    static constexpr std::size_t max_answer_words = 1u << 20;
+    // The answers of remembered calls are kept up to 32 MB a query, and those of any one relation
+    // up to 4 MB. A full store stops the remembering of calls with answers, and what the memory
+    // kept polynomial then grows with the rules' breadth: the relations whose answers are small,
+    // such as the recognisers (a word and the rest of the list), go on being remembered after one
+    // that builds large phrases has filled its share.
+    static constexpr std::size_t max_answer_words = 8u << 20;
+    static constexpr std::size_t max_relation_answer_words = 1u << 20;
 
     Machine(const Program& program, Heap& heap, FactStore& facts);
     ~Machine();
@@ -703,6 +708,15 @@ private:
     [[gnu::noinline]] void double_buckets(std::uint32_t call);
     std::vector<Answer> answers_;
     std::vector<std::uint32_t> answer_words_;
+    // By relation, the words of answer_words_ that its calls' answers take in the query; and the
+    // relations with any, to clear.
+    std::vector<std::uint32_t> relation_answer_words_;
+    std::vector<std::uint32_t> relations_with_answers_;
+    bool answer_room(std::uint32_t relation) const {
+        return answer_words_.size() <= max_answer_words &&
+               relation_answer_words_[relation] <= max_relation_answer_words;
+    }
+    void count_answer_words(std::uint32_t relation, std::size_t words);
     std::vector<std::uint32_t> remembered_answers_;  // positions in answers_
     // The words of remembered calls' kinds read by word (FactStore::WordRead::kind_and_slot).
     std::vector<std::uint32_t> remembered_word_reads_;

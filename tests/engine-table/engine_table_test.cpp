@@ -130,7 +130,7 @@ TEST_F(EngineTable, AttributesAndRelativeClauses) {
         // The article of 一個 or 個 takes the sound of the English that really follows it, here
         // another attribute's or a compound noun's.
         {"她丈夫是個優秀的廚師.", "Her husband is an excellent cook. "},
-        {"他送她一個洋娃娃.", "He gives her an ocean doll. "},
+        {"他送她一個洋娃娃.", "He gives her a doll. "},
     });
 }
 

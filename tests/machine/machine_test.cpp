@@ -1307,6 +1307,18 @@ TEST_F(MachineTest, ANegatedReadOfAKindWithoutFactsCountsAsARead) {
     EXPECT_TRUE(run("a_verb_after_a_new_fact", args));
 }
 
+TEST_F(MachineTest, ARelationWhoseAnswersFillTheirShareLeavesOthersRemembered) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // The lists of 1 to 2,000 words, one call each, take more room than one relation's answers
+    // may; the stairs of 30 steps, climbed after them in the same query, take some 90 calls while
+    // their calls are remembered, and millions once they are not.
+    const std::uint64_t before = machine.calls();
+    std::vector<Value> args = {2000, 30, 0};
+    ASSERT_TRUE(run("climbs_after_fresh_words", args));
+    EXPECT_STREQ(heap.text(args[2]), "w");
+    EXPECT_LT(machine.calls() - before, 2000u + 200u);
+}
+
 TEST_F(MachineTest, ACallThatRanToItsEndGivesItsAnswersAgainInTheirOrder) {
     using Texts = std::vector<std::string>;
     for (const char* english : {"e2", "e12", "e7"}) add_noun("燈", english);

@@ -42,6 +42,13 @@ inline constexpr Relation<In<Text>, Out<Text>> remove_noun{"remove_noun"};
 inline constexpr Relation<In<Text>, Out<Text>> negated_step{"negated_step"};
 inline constexpr Relation<In<Text>, Out<Strlist>> negated_step_readings{"negated_step_readings"};
 inline constexpr Relation<In<Int>, Out<Int>> runaway{"runaway"};
+/// (Count, Words): Count words "w" in a list built afresh, so that its answers are stored whole.
+inline constexpr Relation<In<Int>, Out<Strlist>> fresh_words{"fresh_words"};
+/// (Steps, Way): "w" where stairs of Steps steps can be climbed one or two at a time, found by
+/// every way of climbing them in turn: twice the calls of Steps - 1 without the memory of calls.
+inline constexpr Relation<In<Int>, Out<Text>> climbs{"climbs"};
+/// (Count, Steps, Way): every answer of fresh_words for Count, then climbs for Steps.
+inline constexpr Relation<In<Int>, In<Int>, Out<Text>> climbs_after_fresh_words{"climbs_after_fresh_words"};
 inline constexpr Relation<In<SyntList>> hoard{"hoard"};
 inline constexpr Relation<In<Int>> hedged{"hedged"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> first_word{"first_word"};
@@ -815,6 +822,43 @@ void limits() {
         auto [N, M] = rules.arguments();
         IntVar Next;
         rules.rule("deeper and deeper") = {Next == N + 1, runaway(Next, M), M > 0};
+    }
+    {
+        // Rules for counts below zero, never taken, make relations with enough rules to remember.
+        Rules<fresh_words> rules;
+        auto [Count, Words] = rules.arguments();
+        IntVar Less;
+        StrlistVar More;
+        for (int never = -1; never >= -6; --never)
+            rules.rule("a count below zero") = {Count == never, Words == nil};
+        rules.rule("none") = {Count == 0, Words == nil};
+        rules.rule("one more") = {
+            Count > 0, Less == Count - 1, fresh_words(Less, More), Words == cons(Term<Text>("w"), More)};
+    }
+    {
+        Rules<climbs> rules;
+        auto [Steps, Way] = rules.arguments();
+        IntVar One, Two;
+        TextVar W1, W2;
+        for (int never = -1; never >= -6; --never)
+            rules.rule("a count below zero") = {Steps == never, Way == ""};
+        rules.rule("no step") = {Steps == 0, Way == "w"};
+        rules.rule("one step") = {Steps == 1, Way == "w"};
+        rules.rule("one step or two first") = {
+            Steps > 1,
+            One == Steps - 1,
+            Two == Steps - 2,
+            collect(W1, {climbs(One, W1)}, _),
+            collect(W2, {climbs(Two, W2)}, _),
+            Way == "w",
+        };
+    }
+    {
+        Rules<climbs_after_fresh_words> rules;
+        auto [Count, Steps, Way] = rules.arguments();
+        StrlistVar Words;
+        rules.rule("every list, then the stairs") = {collect(Words, {fresh_words(Count, Words)}, _),
+                                                     climbs(Steps, Way)};
     }
     {
         // Each level leaves the second rule to come back to: the choice points fill before the
