@@ -590,7 +590,8 @@ private:
 
     void step_fact(const StepNode& node, Out& out) {
         const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(node.target));
-        if (node.kind == StepKind::fact_add_last || node.kind == StepKind::fact_add_first) {
+        if (node.kind == StepKind::fact_add_last || node.kind == StepKind::fact_add_first ||
+            node.kind == StepKind::fact_add_last_new || node.kind == StepKind::fact_add_first_new) {
             std::vector<std::uint32_t> operands;
             for (std::uint32_t i = 0; i < node.arity; ++i) {
                 std::uint32_t t = d_.step_terms[node.first_arg + i];
@@ -602,8 +603,11 @@ private:
                     operands.push_back(value(t, out));
                 }
             }
-            out.insert(out.end(),
-                       {op_fact_add, node.target, node.kind == StepKind::fact_add_first ? 1u : 0u});
+            const AddedAt at = node.kind == StepKind::fact_add_first       ? added_first
+                               : node.kind == StepKind::fact_add_last_new  ? added_last_if_new
+                               : node.kind == StepKind::fact_add_first_new ? added_first_if_new
+                                                                           : added_last;
+            out.insert(out.end(), {op_fact_add, node.target, at});
             out.insert(out.end(), operands.begin(), operands.end());
             return;
         }
@@ -762,6 +766,8 @@ private:
             case StepKind::fact_read:
             case StepKind::fact_add_last:
             case StepKind::fact_add_first:
+            case StepKind::fact_add_last_new:
+            case StepKind::fact_add_first_new:
             case StepKind::fact_remove:
                 step_fact(node, out);
                 break;

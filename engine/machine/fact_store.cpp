@@ -834,6 +834,23 @@ void FactStore::add_first(FactKind kind, std::span<const Value> args) {
     if (keep_additions_) record_addition(kind, true, id);
 }
 
+bool FactStore::holds(FactKind kind, std::span<const Value> args) {
+    Impl& store = *impl_;
+    const Impl::Shape shape = store.shapes[kind];
+    Walk walk{kind, shape.by_word, shape.arguments, store.kinds[kind].head, none, 0};
+    if (shape.by_word) {
+        // The word's chain holds exactly the facts whose first argument is the word.
+        const char* word = store.heap.text(args[0]);
+        note_word_read(kind, word);
+        walk.given_mask &= ~1u;
+        walk.word_next = may_hold_word(kind, word) ? first_fact_of_word(kind, word) : none;
+        if (walk.word_next == no_fact) walk.word_next = none;
+    } else {
+        note_read(kind);
+    }
+    return store.next_match(walk, args.data()) != none;
+}
+
 void FactStore::add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words) {
     note_change(kind);
     std::uint32_t id = impl_->add_node(

@@ -34,6 +34,22 @@ public:
     // args holds one value per argument of the kind, in the heap; the fact keeps a copy.
     void add_last(FactKind kind, std::span<const Value> args);
     void add_first(FactKind kind, std::span<const Value> args);
+    // As add_last and add_first, unless a fact of the kind equal to args in every argument (by
+    // content) is there already: then nothing changes. Either way it is a read, of the word's
+    // facts for a kind chained by its word and else of the kind, since what it does depends on
+    // them. True when it added the fact.
+    bool add_last_new(FactKind kind, std::span<const Value> args) {
+        if (holds(kind, args)) return false;
+        add_last(kind, args);
+        return true;
+    }
+    bool add_first_new(FactKind kind, std::span<const Value> args) {
+        if (holds(kind, args)) return false;
+        add_first(kind, args);
+        return true;
+    }
+    // Whether a fact of the kind equal to args in every argument is there; a read, as above.
+    bool holds(FactKind kind, std::span<const Value> args);
 
     // Opens an enumeration over the facts of kind whose arguments equal the given ones: bit i of
     // given_mask says that argument i is given, its value in given[i]. The given values must stay

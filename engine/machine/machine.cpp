@@ -3466,10 +3466,15 @@ at_op_fact_add : {
     std::uint32_t arity = fact_kind_info(kind).arity;
     Value args[max_fact_arity];
     for (std::uint32_t i = 0; i < arity; ++i) args[i] = operand(code[pc + 3 + i]);
-    if (code[pc + 2]) {
-        facts_.add_first(kind, std::span<const Value>(args, arity));
+    const std::span<const Value> fact(args, arity);
+    if (code[pc + 2] == added_first) {
+        facts_.add_first(kind, fact);
+    } else if (code[pc + 2] == added_last_if_new) {
+        facts_.add_last_new(kind, fact);
+    } else if (code[pc + 2] == added_first_if_new) {
+        facts_.add_first_new(kind, fact);
     } else {
-        facts_.add_last(kind, std::span<const Value>(args, arity));
+        facts_.add_last(kind, fact);
     }
     pc += 3 + arity;
     goto* dispatch[code[pc]];

@@ -73,7 +73,7 @@ enum Op : std::uint32_t {
     op_collect_end,       // type, dst(S)
     op_fact_read,         // kind, given mask, arg x arity: V for given arguments, S for produced ones
     op_fact_remove,       // kind, given mask, arg x arity
-    op_fact_add,          // kind, at front (0/1), arg(V) x arity
+    op_fact_add,          // kind, place (AddedAt), arg(V) x arity
     op_fact_remove_kind,  // kind
     op_fact_clear,        // section
     op_each,              // dst(S), list(V): each element of the list in turn
@@ -140,6 +140,15 @@ enum Op : std::uint32_t {
     // word after the HEAD_END's own, and the body it names begins after the test.
     op_head_end_mark_past,
     op_count
+};
+
+// Where op_fact_add puts its fact: at the end or at the front, and the same unless a fact equal to
+// it in every argument is there already, which then adds nothing.
+enum AddedAt : std::uint32_t {
+    added_last = 0,
+    added_first = 1,
+    added_last_if_new = 2,
+    added_first_if_new = 3
 };
 
 // match to eq_text_words: the pure instructions, which a rule head is made of.

@@ -57,6 +57,8 @@ enum class StepKind : std::uint8_t {
     fact_read,
     fact_add_last,
     fact_add_first,
+    fact_add_last_new,   // at the end, unless an equal fact is there
+    fact_add_first_new,  // at the front, unless an equal fact is there
     fact_remove,
     fact_remove_kind,
     fact_clear_section

@@ -101,7 +101,7 @@ Step make_step(StepKind kind, std::uint32_t target, const std::uint32_t* terms, 
 Step retarget(Step step, StepKind kind) {
     StepNode node = d().steps.at(step.handle());
     if (node.kind != StepKind::fact_read)
-        throw std::logic_error("add_last, add_first and remove take a fact");
+        throw std::logic_error("add_last, add_first, add_last_new, add_first_new and remove take a fact");
     node.kind = kind;
     return Step(d().add_step(node));
 }

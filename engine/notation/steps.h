@@ -143,7 +143,8 @@ using Relation = RelationBase<false, Args...>;
 template <class... Args>
 using Native = RelationBase<true, Args...>;
 
-// A kind of fact, read by calling it; add_last, add_first and remove take a call of it.
+// A kind of fact, read by calling it; add_last, add_first, add_last_new, add_first_new and remove
+// take a call of it.
 template <class... Args>
 class Fact {
 public:
@@ -160,6 +161,12 @@ private:
 
 inline Step add_last(Step fact) { return detail::retarget(fact, StepKind::fact_add_last); }
 inline Step add_first(Step fact) { return detail::retarget(fact, StepKind::fact_add_first); }
+// Adds the fact at the end unless one equal to it in every argument is there already; holds
+// either way. Finding it there changes no fact, so a call that only finds its facts there still
+// counts as one that changed none.
+inline Step add_last_new(Step fact) { return detail::retarget(fact, StepKind::fact_add_last_new); }
+// The same at the front.
+inline Step add_first_new(Step fact) { return detail::retarget(fact, StepKind::fact_add_first_new); }
 // Removes the first matching fact; backtracked into, it removes the next match.
 inline Step remove(Step fact) { return detail::retarget(fact, StepKind::fact_remove); }
 template <class... Args>

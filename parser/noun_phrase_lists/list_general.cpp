@@ -110,15 +110,16 @@ void add_list_general(Rules<nps0_0> rules) {
             R,
             Rest),
     };
-    // 王 說 ...: the surname's English stands for the person.
+    // 王 說 ...: the surname's English stands for the person. The parser comes back to this rule
+    // for the same word many times a sentence: its facts go in once, not a copy at every try.
     rules.rule("a lone surname") = {
         Role == "subject",
         Words == cons(single(W), Rest),
         has_letter("void", W, 'N'),
         is_void(W, S),
         Head == S,
-        add_last(is_noun(S, S)),
-        add_last(noun_property0(S, "lunN")),
+        add_last_new(is_noun(S, S)),
+        add_last_new(noun_property0(S, "lunN")),
         NPs == sequence_of(bare_noun_phrase(S, "subject"), "subject"),
     };
 }

@@ -178,16 +178,18 @@ void add_noun_attributes(Rules<adjs_c_0> rules) {
     SyntListVar Mods2;
 
     // 部長 的 ...: the English of a title, itself marked as a title.
+    // Tried again and again over the same words, it marks the title once, not at every try.
     rules.rule("a title before a function word") = {
         Words == plain_words({W1, W2}, _),
         is_void(W2, _),
         replaced_by_dic_0("noun", W1, 'o', {"代表"}),
         is_noun(W1, E),
-        add_last(noun_property0(E, "o")),
+        add_last_new(noun_property0(E, "o")),
         Mods == Term<SyntList>({adj_item(E)}),
         Words == cons(_, Rest),
     };
     // 王 先生: "Mr. Wang"; the person stays as the head.
+    // Tried again and again over the same words, it marks the title once, not at every try.
     rules.rule("a person before a title") = {
         noun_0(N, Words, R),
         R == cons(single(X), T2),
@@ -195,7 +197,7 @@ void add_noun_attributes(Rules<adjs_c_0> rules) {
         has_noun_letter(N, 'u'),
         is_noun(X, E),
         text_join(" ", E, E2),
-        add_last(noun_property0(E2, "o")),
+        add_last_new(noun_property0(E2, "o")),
         Mods == Term<SyntList>({adj_item(E2, {adverb("")})}),
         Rest == cons(single(N), T2),
     };

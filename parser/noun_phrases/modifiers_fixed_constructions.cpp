@@ -267,17 +267,19 @@ void add_english_attributes(Rules<adjs_0> rules) {
         Mods == Term<SyntList>({adj_item(E)}),
         Words == cons(_, Rest),
     };
+    // Tried again and again over the same words, it marks the title once, not at every try.
     rules.rule("a title before a function word") = {
         Role == "subject",
         Words == plain_words({W1, W2}, _),
         is_void(W2, _),
         replaced_by_dic_0("noun", W1, 'o', {"代表"}),
         is_noun(W1, E),
-        add_last(noun_property0(E, "o")),
+        add_last_new(noun_property0(E, "o")),
         Mods == Term<SyntList>({adj_item(E)}),
         Words == cons(_, Rest),
     };
     // 公司 總裁: the title moves in front of the noun, marked as a title.
+    // Tried again and again over the same words, it marks the title once, not at every try.
     rules.rule("a noun and the title after it") = {
         noun_0(N, Words, R),
         R == cons(single(X), T2),
@@ -286,7 +288,7 @@ void add_english_attributes(Rules<adjs_0> rules) {
         !has_noun_letter(N, 'm'),
         is_noun(X, E),
         text_join(" ", E, E2),
-        add_last(noun_property0(E2, "o")),
+        add_last_new(noun_property0(E2, "o")),
         Mods == Term<SyntList>({adj_item(E2, {adverb("")})}),
         Rest == cons(single(N), T2),
     };

@@ -147,7 +147,8 @@ void add_names_and_quotations(Rules<adjs_0> rules) {
         Mods == nil,
         Rest == cons(single(Key), T2),
     };
-    // 王 小明 教授: the title anywhere after the name in the stretch.
+    // 王 小明 教授: the title anywhere after the name in the stretch. Tried again and again over the
+    // same words, it adds the joined name once, not at every try.
     rules.rule("a full name and a later title") = {
         Words == cons(single(W1), T1),
         once({
@@ -162,8 +163,8 @@ void add_names_and_quotations(Rules<adjs_0> rules) {
         capitalised(KE, C),
         format_text(Key, "%s %s", {K, N}),
         format_text(Eng, "%s %s", {C, NE}),
-        add_first(is_noun(Key, Eng)),
-        add_first(noun_property0(Key, "lunN")),
+        add_first_new(is_noun(Key, Eng)),
+        add_first_new(noun_property0(Key, "lunN")),
         Mods == nil,
         Rest == cons(single(Key), After),
     };

@@ -317,12 +317,13 @@ void add_words_and_stops(Rules<adjs_0> rules) {
                          phrase(phrase_list({NP, noun("-"), noun(W)}), function("Preposition Object")))),
                      Mods2),
     };
-    // 沒有 人: "no one"; "no" is marked as a determiner.
+    // 沒有 人: "no one"; "no" is marked as a determiner, once, however often the parser comes back
+    // to the same words.
     rules.rule("沒有 before no verb as no") = {
         Role == "subject",
         begins(Words, {"沒有"}, T1),
         !verb_0(_, T1, _),
-        add_last(adj_property0("no", "f")),
+        add_last_new(adj_property0("no", "f")),
         adjs_0(Mods2, "subject", T1, Rest),
         Mods == cons(adj_item("no"), Mods2),
     };

@@ -151,6 +151,7 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         Attributes == nil,
         Rest == cons(single(T), After),
     };
+    // Tried again and again over the same words, it adds the joined name once, not at every try.
     rules.rule("a name and a title") = {
         Words == cons(single(W1), After),
         once({
@@ -165,8 +166,8 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         capitalised(ET, C),
         format_text(TN, "%s %s", {T, N}),
         format_text(E, "%s %s", {C, EN}),
-        add_first(is_noun(TN, E)),
-        add_first(noun_property0(TN, "lunN")),
+        add_first_new(is_noun(TN, E)),
+        add_first_new(noun_property0(TN, "lunN")),
         Attributes == nil,
         Rest == cons(single(TN), A2),
     };

@@ -63,13 +63,14 @@ void add_quotations_and_ranges(Rules<null_or_adj_0> rules) {
                             preposition("的")),
                  Attributes1),
     };
-    // "綠色" 食品: the quoted adjective is one word whose English is quoted too.
+    // "綠色" 食品: the quoted adjective is one word whose English is quoted too. The parser comes
+    // back to the same quotation many times a sentence: the word goes in once, not at every try.
     rules.rule("a quoted adjective") = {
         Words == cons(single(QM), cons(single(W2), cons(single(QM), After))),
         is_adjective(W2, E),
         format_text(QW, "%s%s%s", {QM, W2, QM}),
         format_text(QE, "%s%s%s", {QM, E, QM}),
-        add_last(is_adjective(QW, QE)),
+        add_last_new(is_adjective(QW, QE)),
         adjs_c_0(Attributes1, After, Rest),
         Attributes == cons(plain_adjective(QW), Attributes1),
     };

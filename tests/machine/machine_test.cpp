@@ -1116,6 +1116,32 @@ TEST_F(MachineTest, AFailedCallIsNotRunAgainUntilWhatItReadChanges) {
     EXPECT_EQ(facts.count(f_is_verb), 35u);
 }
 
+TEST_F(MachineTest, AFactAddedWhereNewGoesInOnceAtItsEndAndLeavesTheFactsAsTheyWereWhenThere) {
+    add_noun("書", "book");
+    add_noun("筆", "pen");
+    // 書 has "book" already; 筆's "pen" is another word's, which 書 gets once, at the end, and
+    // "tome" goes in front.
+    std::vector<Value> args = {big5("書"), 0};
+    ASSERT_TRUE(run("nouns_added_where_new", args));
+    EXPECT_EQ(texts(args[1]), (std::vector<std::string>{"tome", "book", "pen"}));
+    EXPECT_EQ(facts.count(f_is_noun), 4u);
+    // The first call adds the verb and the length; the second finds them there, changes no
+    // fact, and so is a known failure: the third is not run.
+    const std::uint64_t skipped = machine.skipped_calls();
+    args = {big5("紙")};
+    ASSERT_TRUE(run("adds_where_new_three_times", args));
+    EXPECT_EQ(facts.count(f_is_verb), 1u);
+    EXPECT_EQ(facts.count(f_words_length), 1u);
+    if (!reference_build) {
+        EXPECT_EQ(machine.skipped_calls(), skipped + 1);
+    }
+    // A word without the verb gets its own.
+    args = {big5("墨")};
+    ASSERT_TRUE(run("adds_where_new_three_times", args));
+    EXPECT_EQ(facts.count(f_is_verb), 2u);
+    EXPECT_EQ(facts.count(f_words_length), 1u);
+}
+
 TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // More than fit the first buckets.

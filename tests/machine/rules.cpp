@@ -214,6 +214,11 @@ inline constexpr Relation<In<Text>> noisy{"noisy"};
 inline constexpr Relation<In<Text>> noisy_twice{"noisy_twice"};
 inline constexpr Relation<In<Text>> adds_once{"adds_once"};
 inline constexpr Relation<In<Text>> adds_once_twice{"adds_once_twice"};
+/// (Word, Readings): adds "pen" and "book" at the end and "tome" and "book" at the front as nouns
+/// of Word, each only where new, then reads them all.
+inline constexpr Relation<In<Text>, Out<Strlist>> nouns_added_where_new{"nouns_added_where_new"};
+inline constexpr Relation<In<Text>> adds_where_new{"adds_where_new"};
+inline constexpr Relation<In<Text>> adds_where_new_three_times{"adds_where_new_three_times"};
 inline constexpr Relation<In<Text>> adds_then_holds{"adds_then_holds"};
 inline constexpr Relation<In<Text>> adds_then_holds_twice{"adds_then_holds_twice"};
 inline constexpr Relation<In<Text>, Out<Text>> meaning{"meaning"};
@@ -1425,6 +1430,34 @@ void failing_calls() {
         Rules<adds_once_twice> rules;
         auto [Word] = rules.arguments();
         rules.rule("fails twice") = {!adds_once(Word), !adds_once(Word)};
+    }
+    {
+        Rules<nouns_added_where_new> rules;
+        auto [Word, Readings] = rules.arguments();
+        TextVar E;
+        rules.rule("adds what is new, then reads") = {
+            add_last_new(is_noun(Word, "pen")),
+            add_last_new(is_noun(Word, "book")),
+            add_last_new(is_noun(Word, "pen")),
+            add_first_new(is_noun(Word, "tome")),
+            add_first_new(is_noun(Word, "book")),
+            collect(E, {is_noun(Word, E)}, Readings),
+        };
+    }
+    {
+        // Every rule adds the same verb of the word, and the same length, which no word has, and
+        // fails: only the first rule of the first call finds them missing.
+        Rules<adds_where_new> rules;
+        auto [Word] = rules.arguments();
+        for (int i = 1; i <= 16; ++i)
+            rules.rule("adds a verb and a length where new, and fails") = {
+                add_last_new(is_verb(Word, "v")), add_last_new(words_length(7)), fail};
+    }
+    {
+        Rules<adds_where_new_three_times> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails three times") = {
+            !adds_where_new(Word), !adds_where_new(Word), !adds_where_new(Word)};
     }
     {
         // Adds a verb and holds, once; its other ways fail.
