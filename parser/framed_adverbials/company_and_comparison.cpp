@@ -136,7 +136,9 @@ void framed_regard_place_and_comparison(Rules<get_adv_phs1> rules) {
         Advs == advs({adverb(W1), conjunction("comparing with"), prep_phrase("在", pobj(NP), P)}),
     };
     // 錢 給 小偷 偷 了: "the money was stolen by the thief". The English of 被 is recorded once: the
-    // noun phrase may still be reading a 被 of its own.
+    // noun phrase may still be reading a 被 of its own. The phrase stands for a 被 that the sentence
+    // lacks, so its reading as an auxiliary is recorded too: a verb group that gains the 被 of its
+    // agent comes out "is stolen", not with 被 in the English.
     rules.rule("給 person, transitive verb 了") = {
         begins(Words, {"給"}, T1),
         np_0(NP, "Preposition Object", H, T1, Rest),
@@ -146,6 +148,7 @@ void framed_regard_place_and_comparison(Rules<get_adv_phs1> rules) {
         get_adverb_0(_, R1, R2),
         phrase_end_0(R2),
         record_once(is_preposition("被", "by")),
+        record_once(is_auxiliary("被", "be")),
         Advs == advs({prep_phrase("被", pobj(NP), "")}),
     };
     rules.rule("經過 ... 後") = {

@@ -215,6 +215,22 @@ TEST_F(StarterDictionary, GivenNamesComeOutInSyllables) {
     }
 }
 
+// The grammar reads some words in a class beyond their first: 如 and 因 as prepositions, 雖然 after
+// the subject as an adverb, 成 after a verb as its complement, and a 給 agent stands for 被. Each
+// such reading needs English of its own, or the word comes out in Chinese.
+TEST_F(StarterDictionary, WordsReadInAFurtherClassLeaveNoChineseInTheEnglish) {
+    for (const char* chinese :
+         {"他看起來健康如昔", "他給小偷打了", "這是他刻成的", "書中的故事雖然是虛構的，但是很感人"}) {
+        std::string out = translate(chinese);
+        // A character of the common CJK block begins with a byte from E4 to E9 in UTF-8.
+        bool chinese_left = std::any_of(out.begin(), out.end(), [](char c) {
+            auto b = static_cast<unsigned char>(c);
+            return b >= 0xE4 && b <= 0xE9;
+        });
+        EXPECT_FALSE(chinese_left) << chinese << " gave " << out;
+    }
+}
+
 // The words derived from CC-CEDICT are read too: a compound noun and a person's name.
 TEST_F(StarterDictionary, DerivedWordsComeOutThroughTheEngine) {
     expect_english({

@@ -68,7 +68,9 @@ TEST_F(FramedAdverbials, WhatTheSubjectDoes) {
 }
 
 // 給 小偷 偷 了: 給 is read as 被 "by", and the English "by" is recorded once although the
-// transitive reading of 偷, given twice, lets the pattern succeed twice.
+// transitive reading of 偷, given twice, lets the pattern succeed twice. The sentence has no 被 of
+// its own, so the passive auxiliary that the agent brings into the verb group needs its English
+// "be" recorded too, or it would come out as the Chinese word.
 TEST_F(FramedAdverbials, AgentOfGeiRecordsByOnce) {
     const std::string by_thief = answer(advs({framed_adverbial("被", pobj_noun("小偷"), "")}), "偷 了");
     const Case c{"給 person, transitive verb 了",
@@ -77,6 +79,7 @@ TEST_F(FramedAdverbials, AgentOfGeiRecordsByOnce) {
                  {}};
     EXPECT_EQ(answers(c), (std::vector<std::string>{by_thief, by_thief}));
     EXPECT_EQ(facts_of(f_is_preposition), std::vector<std::string>{R"(is_preposition("被","by"))"});
+    EXPECT_EQ(facts_of(f_is_auxiliary), std::vector<std::string>{R"(is_auxiliary("被","be"))"});
 }
 
 TEST_F(FramedAdverbials, GeneralPrepositionalPhrase) {
