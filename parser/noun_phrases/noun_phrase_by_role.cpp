@@ -1,6 +1,7 @@
 // One noun phrase of the full analysis in the role its caller asks for: a few fixed
 // constructions keyed on the role and on particular words, then modifiers and a head noun.
 #include "parser/noun_phrases/modifier_items.h"
+#include "parser/recognisers/recognisers.h"
 
 namespace talmo::parser::bCEP4 {
 namespace {
@@ -67,7 +68,9 @@ void add_np() {
         H != "所需",
         Head == H,
     };
-    // 他 來 的 那天: "the day when he came".
+    // 他 來 的 那天: "the day when he came". The head 天 is taken out of the word 那天, so the
+    // sentence may hold no 天 of its own to give its English: the rule records it, or the
+    // character itself would stand in the English.
     rules.rule("verb phrase before 那天") = {
         !ph_parsing_flag(),
         member1_2(D, {"那", "這"}),
@@ -76,6 +79,8 @@ void add_np() {
         searchkeystr1_0(Words, K, B, Rest),
         verb_0(_, B, _),
         once({vp_0(VP, "", _, "cls_predicator", B, nil)}),
+        table_value(U, {{"天", "day"}, {"月", "month"}, {"年", "year"}}, E),
+        record_once(is_noun(U, E)),
         NP == phrase(noun_phrase(adjs({adj_ph(np2s({participle_np(VP, function("Preposition Object"))},
                                                    function("Preposition Object")),
                                               preposition("的"))},

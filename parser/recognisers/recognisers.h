@@ -104,6 +104,6 @@ namespace talmo::parser {
 // A recogniser that makes a new word records its facts for generation. The grammar reads the same
 // words again and again, and each copy of a fact would give every later reading of that word one
 // answer more, so that the readings multiply: the fact goes in once.
-inline Step record_once(Step fact) { return !all({!fact, add_last(fact), fail}); }
+inline Step record_once(Step fact) { return add_last_new(fact); }
 
 }  // namespace talmo::parser

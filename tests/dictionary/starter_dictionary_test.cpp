@@ -219,8 +219,13 @@ TEST_F(StarterDictionary, GivenNamesComeOutInSyllables) {
 // the subject as an adverb, 成 after a verb as its complement, and a 給 agent stands for 被. Each
 // such reading needs English of its own, or the word comes out in Chinese.
 TEST_F(StarterDictionary, WordsReadInAFurtherClassLeaveNoChineseInTheEnglish) {
-    for (const char* chinese :
-         {"他看起來健康如昔", "他給小偷打了", "這是他刻成的", "書中的故事雖然是虛構的，但是很感人"}) {
+    for (const char* chinese : {"他看起來健康如昔",
+                                "他給小偷打了",
+                                "這是他刻成的",
+                                "書中的故事雖然是虛構的，但是很感人",
+                                // 天 taken out of 這天 as the head of a verb phrase before it
+                                "這是選擇生日這天的原因",
+                                "他們和選擇開學這天的學生見面"}) {
         std::string out = translate(chinese);
         // A character of the common CJK block begins with a byte from E4 to E9 in UTF-8.
         bool chinese_left = std::any_of(out.begin(), out.end(), [](char c) {
