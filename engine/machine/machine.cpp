@@ -768,11 +768,62 @@ std::int32_t Machine::unfiled_lookup(Lookups& lookups, std::uint32_t relation_id
         // hand the recognisers lists of a thousand words, and the memory is what ends them.
         const bool costly_keys = lookups.found * found_often < lookups.made &&
                                  lookups.stored_words > lookups.found * stored_words_per_find;
-        if (lookups.made >= lookups_judged && (seldom_found || costly_keys))
-            call_info_[relation_id].remembers = false;
+        if (lookups.made >= lookups_judged && judged_worth_dropping(relation_id, seldom_found || costly_keys))
+            return none_remembered;
     }
     ++lookups.made;
     return none_remembered;
+}
+
+// At the first lookup of a query, for a relation of enough lookups judged: whether it is dropped.
+// One found too seldom is judged again at its next query, the lookups so far weighed as one
+// judgement, and dropped once it has been found too seldom at judgements_to_drop judgements in a
+// row, so that an odd query or two cannot drop it. A relation dropped stops
+// being remembered until its retrial, and the wait after its next drop is longer.
+bool Machine::judged_worth_dropping(std::uint32_t relation_id, bool seldom_found) {
+    if (trials_.empty()) trials_.assign(lookups_.size(), Trial{});
+    Trial& trial = trials_[relation_id];
+    if (!seldom_found) {
+        trial.strikes = 0;
+        return false;
+    }
+    if (++trial.strikes < judgements_to_drop) {
+        weigh_as_one_judgement(relation_id);
+        return false;
+    }
+    trial.strikes = 0;
+    call_info_[relation_id].remembers = false;
+    const std::uint32_t retried_at = queries_ + trial.wait;
+    trial.wait = std::min(trial.wait * 2, retrial_after_most);
+    dropped_.push_back({relation_id, retried_at});
+    next_retrial_ = std::min(next_retrial_, retried_at);
+    return true;
+}
+
+// Scales the relation's lookups so far down to as many as a judgement needs, so that the next
+// judgement weighs the lookups made until then as much as all the ones before.
+void Machine::weigh_as_one_judgement(std::uint32_t relation_id) {
+    Lookups& lookups = lookups_[relation_id];
+    lookups.found = lookups.found * lookups_judged / lookups.made;
+    lookups.stored_words = lookups.stored_words * lookups_judged / lookups.made;
+    lookups.made = lookups_judged;
+}
+
+// At the start of a query: remembers again the relations whose retrial has come, weighing their
+// lookups so far as one judgement, and a retrial that finds few calls again ends after one query.
+void Machine::retry_dropped() {
+    next_retrial_ = UINT32_MAX;
+    std::erase_if(dropped_, [&](const Dropped& dropped) {
+        if (dropped.retried_at > queries_) {
+            next_retrial_ = std::min(next_retrial_, dropped.retried_at);
+            return false;
+        }
+        call_info_[dropped.relation].remembers = true;
+        weigh_as_one_judgement(dropped.relation);
+        trials_[dropped.relation].strikes = judgements_to_drop - 1;
+        lookups_[dropped.relation].query = queries_;  // judged at the next query, not this one
+        return true;
+    });
 }
 
 // As known_call, for a call of several given arguments: apart, so that the probe of a call of one
@@ -1594,6 +1645,7 @@ void Machine::give_answer(std::uint32_t at) {
 
 void Machine::forget_calls() {
     ++queries_;
+    if (queries_ >= next_retrial_) retry_dropped();
     pending_keys_.clear();
     failed_keys_.clear();
     // Every bucket in use holds a call of failed_: when they are few beside the buckets, which

@@ -835,7 +835,8 @@ private:
     // writing their keys stored afresh. A relation whose calls are seldom found, or whose keys
     // cost much to write for each call found, costs more to look up and remember than running its
     // calls again does, and is remembered no longer: run again, a call gives what it would have
-    // given.
+    // given. Not on one odd input, and not for good: it is judged so at three queries in a row,
+    // and tried again some queries later (judged_worth_dropping, retry_dropped).
     //
     // With them, the types of the relation's arguments, which writing a key and an answer read:
     // a copy here, in the line that the call's probe has just read, rather than in the program's
@@ -860,6 +861,27 @@ private:
     static constexpr std::uint32_t found_often = 4;
     static constexpr std::uint32_t stored_words_per_find = 16;
     std::vector<Lookups> lookups_;
+    // A relation dropped is remembered again from the query retrial_after queries on, and twice
+    // as many after each drop that follows, up to retrial_after_most: a relation that stays seldom
+    // found is tried again now and then, at the cost of one query's lookups and keys; one that odd
+    // inputs dropped comes back soon.
+    static constexpr std::uint32_t retrial_after = 4;
+    static constexpr std::uint32_t retrial_after_most = 1024;
+    struct Dropped {
+        std::uint32_t relation;
+        std::uint32_t retried_at;  // the query that remembers it again
+    };
+    std::vector<Dropped> dropped_;
+    static constexpr std::uint32_t judgements_to_drop = 3;
+    struct Trial {
+        std::uint32_t wait = retrial_after;  // after its next drop
+        std::uint32_t strikes = 0;           // judgements in a row that found it too seldom
+    };
+    std::vector<Trial> trials_;  // by relation, once one is judged
+    std::uint32_t next_retrial_ = UINT32_MAX;
+    bool judged_worth_dropping(std::uint32_t relation, bool seldom_found);
+    void weigh_as_one_judgement(std::uint32_t relation);
+    void retry_dropped();
     std::uint32_t queries_ = 0;  // begun with forget_calls
     bool remembering_ = true;
     bool quick_call_fails_ = false;

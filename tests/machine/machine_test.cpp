@@ -1154,8 +1154,9 @@ TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {
 
 TEST(MachineMemoryTest, ARelationWhoseCallsAreSeldomFoundAgainIsNoLongerRemembered) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
-    // One query calls picky on 200 words, once each or twice each; the next calls it twice on
-    // one word. Found once in two calls, it is still remembered there; never found, not.
+    // Three queries call picky on 200 words, once each or twice each; the next calls it twice on
+    // one word. Found once in two calls, it is still remembered there; never found, in three
+    // queries in a row, not.
     for (auto [relation, remembered] :
          {std::pair{"picky_list_twice", true}, std::pair{"picky_list", false}}) {
         WorkingMemory memory;
@@ -1164,7 +1165,8 @@ TEST(MachineMemoryTest, ARelationWhoseCallsAreSeldomFoundAgainIsNoLongerRemember
         Machine machine(machine_test_program, heap, facts);
         const Value words = numbered_words(memory, 200);
         std::vector<Value> args = {words};
-        ASSERT_TRUE(machine.run(machine.find(relation), args)) << relation;
+        for (int query = 0; query < 3; ++query)
+            ASSERT_TRUE(machine.run(machine.find(relation), args)) << relation;
         const std::uint64_t skipped = machine.skipped_calls();
         args = {memory.new_text("w1000")};
         ASSERT_TRUE(machine.run(machine.find("picky_twice"), args)) << relation;
@@ -1172,9 +1174,38 @@ TEST(MachineMemoryTest, ARelationWhoseCallsAreSeldomFoundAgainIsNoLongerRemember
     }
 }
 
+TEST(MachineMemoryTest, ARelationDroppedForCallsSeldomFoundIsTriedAgainAndKeptWhenItsCallsAreFound) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // One query that never finds a call of picky again does not drop it: the query after it,
+    // calling picky twice on one word, still finds the second call. Three in a row do. Later
+    // queries that call it twice on each of 200 words find their second calls again before long,
+    // and go on finding them: those finds keep it remembered.
+    WorkingMemory memory;
+    Heap heap(memory, nullptr);
+    FactStore facts(heap);
+    Machine machine(machine_test_program, heap, facts);
+    const Value words = numbered_words(memory, 200);
+    auto skips = [&](const char* relation, Value arg) {
+        std::vector<Value> args = {arg};
+        const std::uint64_t skipped = machine.skipped_calls();
+        EXPECT_TRUE(machine.run(machine.find(relation), args)) << relation;
+        return machine.skipped_calls() - skipped;
+    };
+    auto skips_on_one_word = [&](const char* word) { return skips("picky_twice", memory.new_text(word)); };
+    std::vector<Value> args = {words};
+    ASSERT_TRUE(machine.run(machine.find("picky_list"), args));
+    EXPECT_EQ(skips_on_one_word("w1000"), 1u);
+    for (int query = 0; query < 3; ++query) ASSERT_TRUE(machine.run(machine.find("picky_list"), args));
+    EXPECT_EQ(skips_on_one_word("w1001"), 0u);
+    int queries_until_tried = 0;
+    while (queries_until_tried < 100 && skips("picky_list_twice", words) == 0) ++queries_until_tried;
+    EXPECT_LT(queries_until_tried, 100);
+    for (int query = 0; query < 200; ++query) ASSERT_EQ(skips("picky_list_twice", words), 200u) << query;
+}
+
 TEST(MachineMemoryTest, ARelationWhoseKeysAreStoredAfreshAtLengthForEachCallFoundIsNoLongerRemembered) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
-    // One query calls picky_first five times for each of 200 words, one call in five found
+    // Three queries call picky_first five times for each of 200 words, one call in five found
     // again: twice on a list built anew, the word in front of a tail, and three times on the
     // tail, whose stored form is kept. The next query calls it twice on one list more. Each
     // list built anew stores some words for a short tail, more than a call found is worth for a
@@ -1186,7 +1217,8 @@ TEST(MachineMemoryTest, ARelationWhoseKeysAreStoredAfreshAtLengthForEachCallFoun
         Machine machine(machine_test_program, heap, facts);
         const Value tail = numbered_words(memory, tail_words);
         std::vector<Value> args = {numbered_words(memory, 200), tail};
-        ASSERT_TRUE(machine.run(machine.find("picky_first_each"), args)) << tail_words;
+        for (int query = 0; query < 3; ++query)
+            ASSERT_TRUE(machine.run(machine.find("picky_first_each"), args)) << tail_words;
         const std::uint64_t skipped = machine.skipped_calls();
         args = {memory.new_text("w1000"), tail};
         ASSERT_TRUE(machine.run(machine.find("picky_first_twice"), args)) << tail_words;
