@@ -24,10 +24,12 @@ void add_set_phrases_and_titles(Rules<ph_adjs> rules) {
     SyntListVar More, M, M2, List, Items;
     SenlistVar After, Before, R, R1, R2, AfterUse;
 
+    // The reading "so far the" goes in once: the phrases before an object try this rule again and
+    // again, and each copy would give every later reading of 迄今為止 one answer more.
     rules.rule("迄今為止 so far") = {
         in_list(Role, {"object", "pd_object"}),
         Words == cons(single("迄今為止"), After),
-        add_first(is_adjective("迄今為止", "so far the")),
+        add_first_new(is_adjective("迄今為止", "so far the")),
         get_comma_0(After, R1),
         ph_adjs(More, Role, R1, Rest),
         Attributes == cons(plain_adjective("迄今為止"), More),
