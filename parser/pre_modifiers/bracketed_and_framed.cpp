@@ -122,11 +122,13 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         Attributes == nil,
         Rest == Words,
     };
+    // As in the phrase pass, the reading "so far the" goes in once: this rule is tried again for
+    // every reading of the words before it, and each copy would give 迄今為止 one answer more.
     rules.rule("迄今為止 so far") = {
         Words == cons(single("迄今為止"), After),
         once({
             in_list(Role, {"object", "pd_object"}),
-            add_first(is_adjective("迄今為止", "so far the")),
+            add_first_new(is_adjective("迄今為止", "so far the")),
         }),
         get_comma_0(After, R1),
         null_or_adj_0(Tail, Role, R1, Rest),
