@@ -835,18 +835,24 @@ void FactStore::add_first(FactKind kind, std::span<const Value> args) {
 }
 
 bool FactStore::holds(FactKind kind, std::span<const Value> args) {
+    if (impl_->shapes[kind].by_word) {
+        note_word_read(kind, impl_->heap.text(args[0]));
+    } else {
+        note_read(kind);
+    }
+    return holds_unread(kind, args);
+}
+
+bool FactStore::holds_unread(FactKind kind, std::span<const Value> args) {
     Impl& store = *impl_;
     const Impl::Shape shape = store.shapes[kind];
     Walk walk{kind, shape.by_word, shape.arguments, store.kinds[kind].head, none, 0};
     if (shape.by_word) {
         // The word's chain holds exactly the facts whose first argument is the word.
         const char* word = store.heap.text(args[0]);
-        note_word_read(kind, word);
         walk.given_mask &= ~1u;
         walk.word_next = may_hold_word(kind, word) ? first_fact_of_word(kind, word) : none;
         if (walk.word_next == no_fact) walk.word_next = none;
-    } else {
-        note_read(kind);
     }
     return store.next_match(walk, args.data()) != none;
 }

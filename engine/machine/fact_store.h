@@ -50,6 +50,9 @@ public:
     }
     // Whether a fact of the kind equal to args in every argument is there; a read, as above.
     bool holds(FactKind kind, std::span<const Value> args);
+    // The same answer without counting as a read: for the trace, which must not change what the
+    // memory of calls learns.
+    bool holds_unread(FactKind kind, std::span<const Value> args);
 
     // Opens an enumeration over the facts of kind whose arguments equal the given ones: bit i of
     // given_mask says that argument i is given, its value in given[i]. The given values must stay

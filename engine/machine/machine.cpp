@@ -3519,6 +3519,11 @@ at_op_fact_add : {
     Value args[max_fact_arity];
     for (std::uint32_t i = 0; i < arity; ++i) args[i] = operand(code[pc + 3 + i]);
     const std::span<const Value> fact(args, arity);
+    if constexpr (Trace::enabled) {
+        const bool plain = code[pc + 2] != added_last_if_new && code[pc + 2] != added_first_if_new;
+        if (plain && trace_->counts_additions())
+            trace_->fact_added(frames_[fp_ + 4], facts_.holds_unread(kind, fact));
+    }
     if (code[pc + 2] == added_first) {
         facts_.add_first(kind, fact);
     } else if (code[pc + 2] == added_last_if_new) {

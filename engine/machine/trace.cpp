@@ -32,6 +32,11 @@ Trace::Trace(const Program& program) : program_(program), reached_(program.rule_
         samples_in_.assign(program.relation_count, 0);
         sampled_at_.assign(program.relation_count, 0);
     }
+    if (const char* path = std::getenv("TALMO_REPEATED_FACTS"); path != nullptr && *path != '\0') {
+        repeats_path_ = path;
+        added_by_.assign(program.rule_count, 0);
+        repeated_by_.assign(program.rule_count, 0);
+    }
     if (const char* path = std::getenv("TALMO_TRACE")) {
         if (std::string(path) == "-") {
             out_ = stderr;
@@ -44,6 +49,7 @@ Trace::Trace(const Program& program) : program_(program), reached_(program.rule_
 
 Trace::~Trace() {
     if (profile_path_ != nullptr) write_profile();
+    if (repeats_path_ != nullptr) write_repeats();
     if (const char* path = std::getenv("TALMO_REACHED")) {
         if (std::FILE* file = std::fopen(path, "w")) {
             for (std::uint32_t r = 0; r < program_.rule_count; ++r) {
@@ -156,6 +162,41 @@ void Trace::write_profile() const {
                      program_.relations[r].name,
                      static_cast<unsigned long long>(calls_of_[r]),
                      share);
+    }
+    std::fclose(file);
+    std::rename(written.c_str(), path.c_str());
+}
+
+void Trace::fact_added(std::uint32_t rule, bool repeated) {
+    if (rule >= added_by_.size()) return;
+    ++added_by_[rule];
+    if (repeated) ++repeated_by_[rule];
+    if (++additions_ % (std::uint64_t{1} << 12) == 0) write_repeats();
+}
+
+// One line a rule that added a fact already there: the repeated additions, all its additions,
+// the relation, the rule's name and its file:line; the most repeats first. Written beside the
+// file and moved over it, as the profile is.
+void Trace::write_repeats() const {
+    const std::string path = repeats_path_;
+    const std::string written = path + ".part";
+    std::FILE* file = std::fopen(written.c_str(), "w");
+    if (file == nullptr) return;
+    std::vector<std::uint32_t> order;
+    for (std::uint32_t r = 0; r < repeated_by_.size(); ++r)
+        if (repeated_by_[r] != 0) order.push_back(r);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return repeated_by_[a] > repeated_by_[b];
+    });
+    for (std::uint32_t r : order) {
+        std::fprintf(file,
+                     "%llu\t%llu\t%s\t%s\t%s:%u\n",
+                     static_cast<unsigned long long>(repeated_by_[r]),
+                     static_cast<unsigned long long>(added_by_[r]),
+                     program_.relations[program_.rules[r].relation].name,
+                     program_.rule_name(r),
+                     program_.rule_file(r),
+                     program_.rules[r].line);
     }
     std::fclose(file);
     std::rename(written.c_str(), path.c_str());

@@ -7,6 +7,9 @@
 // of calls made inside it, sampled at every 256th call by a walk over the frames above the call,
 // which credits each relation on the way once. A run stopped from outside leaves its profile
 // too: the file is written again every 2^20 calls, and when the engine closes.
+// TALMO_REPEATED_FACTS=FILE writes, for each rule that added a fact equal to one already there,
+// how often it did and how many facts it added: the rules that pile up copies of a fact, which
+// keep the calls around them from being remembered. Rewritten as the profile is.
 #pragma once
 
 #include <cstdint>
@@ -42,9 +45,15 @@ public:
 
     const std::vector<bool>& reached() const { return reached_; }
 
+    // Whether fact additions are counted: then the machine tells each one, and whether an equal
+    // fact was there already, before it adds it.
+    bool counts_additions() const { return repeats_path_ != nullptr; }
+    void fact_added(std::uint32_t rule, bool repeated);
+
 private:
     void profile(const Machine& machine, const Value* frame);
     void write_profile() const;
+    void write_repeats() const;
 
     const Program& program_;
     std::FILE* out_ = nullptr;
@@ -58,6 +67,11 @@ private:
     std::vector<std::uint64_t> calls_of_;  // by relation
     std::vector<std::uint64_t> samples_in_;
     std::vector<std::uint64_t> sampled_at_;  // the last sample that credited the relation, plus one
+
+    const char* repeats_path_ = nullptr;
+    std::uint64_t additions_ = 0;
+    std::vector<std::uint64_t> added_by_;  // by rule
+    std::vector<std::uint64_t> repeated_by_;
 };
 
 }  // namespace talmo
