@@ -58,4 +58,14 @@ inline Step begins_with_character(const Term<Text>& text) {
     return all({first_token(text, Lead, _), first_byte(Lead, First, _), First >= '\x80'});
 }
 
+// The text's first key is part of an ASCII run, whose keys are never a Chinese character, and
+// reading it adds no fact: its first token is ASCII and no quote, which could open a stretch that
+// is segmented as it is read. A run can be cut into keys in 2^n ways, so a rule that wants a
+// character next tests this before it asks for the key.
+inline Step begins_with_plain_ascii(const Term<Text>& text) {
+    TextVar Lead;
+    CharVar First;
+    return all({first_token(text, Lead, _), first_byte(Lead, First, _), First < '\x80', Lead != "'"});
+}
+
 }  // namespace talmo::lexical

@@ -23,6 +23,17 @@ Step is_unit(const Term<Text>& token) {
     return all({lower_text(token, Lower), in_list(Lower, {"m", "cm", "mm", "kg", "g", "v"})});
 }
 
+// The text's first key is part of an ASCII run whose first token does not begin with a byte from
+// Low to High: no key of the run does, since each one begins with that token.
+Step begins_with_run_outside(const Term<Text>& text, char low, char high) {
+    TextVar Lead;
+    CharVar First;
+    return all({begins_with_plain_ascii(text),
+                first_token(text, Lead, _),
+                first_byte(Lead, First, _),
+                !all({First >= low, First <= high})});
+}
+
 Step holds_no_e(const Term<Text>& token) {
     return all({!find_byte(token, 'e', _), !find_byte(token, 'E', _)});
 }
@@ -61,7 +72,8 @@ void add_text_preparation() {
 }
 
 // The rewrites look first for Chinese characters, "&" or a run ending in Ltd. An ASCII run such as
-// a.b.c.d can be cut into keys in 2^n ways, so these tests come before trying them.
+// a.b.c.d can be cut into keys in 2^n ways, so these tests come before trying them, and before
+// each later key that must be a character.
 void add_key_list() {
     Rules<form_key_list> rules;
     rules.stand_in(StandIn::answers_first, "lexical/keys/key_list.native.cpp");
@@ -94,10 +106,12 @@ void add_key_list() {
         begins_with_character(Text),
         frontkey(Text, K1, Rest1),
         in_list(K1, {"於", "在"}),
+        !begins_with_run_outside(Rest1, '0', '9'),
         frontkey(Rest1, K2, Rest2),
         text_int(K2, Value),
         Value >= 10,
         Value <= 99,
+        !begins_with_plain_ascii(Rest2),
         frontkey(Rest2, "年", Rest3),
         commit,
         format_text(Joined, "19%s", {K2}),
@@ -139,6 +153,7 @@ void add_key_list() {
     rules.rule("a separable verb around 了") = {
         begins_with_character(Text),
         frontkey(Text, K1, Rest1),
+        !begins_with_plain_ascii(Rest1),
         frontkey(Rest1, "了", Rest2),
         frontkey(Rest2, K2, Rest3),
         table_value(K1, {{"照", "相"}, {"打", "賭"}, {"放", "回"}}, K3),
@@ -150,7 +165,9 @@ void add_key_list() {
     rules.rule("上不去") = {
         begins_with_character(Text),
         frontkey(Text, "上", Rest1),
+        !begins_with_plain_ascii(Rest1),
         frontkey(Rest1, "不", Rest2),
+        !begins_with_plain_ascii(Rest2),
         frontkey(Rest2, "去", Rest3),
         commit,
         form_key_list(Rest3, More),
@@ -179,11 +196,13 @@ void add_key_list() {
     rules.rule("minutes after 點 with a leading zero") = {
         begins_with_character(Text),
         frontkey(Text, "點", Rest1),
+        !begins_with_run_outside(Rest1, '0', '0'),
         frontkey(Rest1, K2, Rest2),
         text_join("0", Digit, K2),
         text_int(Digit, Value),
         Value >= 1,
         Value <= 9,
+        !begins_with_plain_ascii(Rest2),
         frontkey(Rest2, "分", _),
         commit,
         form_key_list(Rest2, More),
@@ -280,7 +299,10 @@ void add_ascii_runs() {
             commit,
             fail,
         };
-        // Mr. Smith gives Mr.Smith, 5 apples 5apples.
+        // Mr. Smith gives Mr.Smith, 5 apples 5apples. Each join is tried only towards a run that
+        // reaches a stop: every join between tokens of two classes can be made with a blank or
+        // without, so a run that reaches none (a.b.c.d 公司, a unit at its end) would otherwise be
+        // tried in 2^n ways before it fails, whichever way its joins were made.
         rules.rule("join without a blank") = {
             Last < '\x80',
             !is_separator(Last),
@@ -291,6 +313,7 @@ void add_ascii_runs() {
             !same_code(Last, NextByte),
             first_token(Unblanked, Next, After),
             !is_unit(Next),
+            run_reaches_stop(NextByte, After),
             format_text(Joined, "%s%s", {SoFar, Next}),
             front_rest0(NextByte, Joined, After, Key, KeyRest),
         };
@@ -304,6 +327,7 @@ void add_ascii_runs() {
             !is_separator(NextByte),
             first_token(Unblanked, Next, After),
             !is_unit(Next),
+            run_reaches_stop(NextByte, After),
             format_text(Joined, "%s %s", {SoFar, Next}),
             front_rest0(NextByte, Joined, After, Key, KeyRest),
         };
@@ -325,6 +349,40 @@ void add_ascii_runs() {
         };
         rules.rule("after a separator") = {is_separator(Last), Key == SoFar, KeyRest == Rest, commit};
         rules.rule("after a byte of a Chinese character") = {Last >= '\x80', Key == SoFar, KeyRest == Rest};
+    }
+    {
+        // front_rest0's rules without the key: a join that leads to a stop, or a stop.
+        Rules<run_reaches_stop> rules;
+        auto [Last, Rest] = rules.arguments();
+        TextVar Unblanked, Next, After;
+        CharVar NextByte;
+        rules.rule("a digit before thousands groups") = {
+            Last >= '0',
+            Last <= '9',
+            rid_of_blank(Rest, Unblanked),
+            first_byte(Unblanked, ',', After),
+            first_token(After, Next, _),
+            is_num(Next),
+            commit,
+            fail,
+        };
+        rules.rule("a join towards a stop") = {
+            Last < '\x80',
+            !is_separator(Last),
+            rid_of_blank(Rest, Unblanked),
+            first_byte(Unblanked, NextByte, _),
+            NextByte < '\x80',
+            !is_separator(NextByte),
+            first_token(Unblanked, Next, After),
+            !is_unit(Next),
+            run_reaches_stop(NextByte, After),
+            commit,
+        };
+        rules.rule("the end of the text") = {Rest == "", commit};
+        rules.rule("a Chinese character next") = {first_byte(Rest, NextByte, _), NextByte >= '\x80', commit};
+        rules.rule("a separator next") = {first_byte(Rest, NextByte, _), is_separator(NextByte), commit};
+        rules.rule("after a separator") = {is_separator(Last), commit};
+        rules.rule("after a byte of a Chinese character") = {Last >= '\x80'};
     }
     {
         Rules<frontrest> rules;

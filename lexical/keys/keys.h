@@ -38,6 +38,9 @@ inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> frontrest0{"
 /// the first byte of the token joined last.
 inline constexpr Relation<In<Char>, In<Text>, In<Text>, Out<Text>, Out<Text>> front_rest0{"front_rest0",
                                                                                           bvek};
+/// (Last, Rest): whether front_rest0 with Last and Rest, SoFar whatever it is, has an answer: the
+/// run reaches a stop. Its joins come and go with SoFar's blanks, the stop does not.
+inline constexpr Relation<In<Char>, In<Text>> run_reaches_stop{"run_reaches_stop", bvek};
 /// (Token, Rest, Key, KeyRest): the token with a percent sign or its thousands groups: 50%, 1,000.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> frontrest{"frontrest", bvek};
 

@@ -64,6 +64,43 @@ TEST_F(KeyList, RewritesForWhatTheDictionaryCannotHold) {
     for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
 }
 
+// A run of tokens of two classes can be joined with a blank or without at each change, so it has
+// 2^n keys; a run that reaches no stop, and a rewrite that wants a character or a number next,
+// must not try them all: each line here would take some billions of calls that way.
+TEST_F(KeyList, LongAsciiRunsAreCutWithoutTryingEveryWayOfJoiningThem) {
+    dictionary("書\tnoun\tbook\n");
+    std::string dotted = "ab";
+    Strings alone = {"ab"};
+    for (int i = 0; i < 29; ++i) {
+        dotted += ".ab";
+        alone.insert(alone.end(), {".", "ab"});
+    }
+    auto with = [](Strings keys, const Strings& before, const Strings& after) {
+        keys.insert(keys.begin(), before.begin(), before.end());
+        keys.insert(keys.end(), after.begin(), after.end());
+        return keys;
+    };
+    struct Case {
+        std::string text;
+        Strings keys;
+    };
+    const Case cases[] = {
+        // The blank before the character stops every join, so each token is a key.
+        {dotted + " 書", with(alone, {}, {"書"})},
+        {dotted + " kg", with(alone, {}, {"kg"})},
+        // A character right after the run stops it: the run is one key.
+        {"在" + dotted + "年", {"在", dotted, "年"}},
+        {"三點" + dotted + "分", {"三", "點", dotted, "分"}},
+        {"照" + dotted + "了相", {"照", dotted, "了", "相"}},
+        {"上" + dotted + "不去", {"上", dotted, "不", "去"}},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t calls = machine().calls();
+        EXPECT_EQ(keys(c.text), c.keys) << c.text;
+        EXPECT_LT(machine().calls() - calls, 100'000u) << c.text;
+    }
+}
+
 TEST_F(KeyList, QuotedStretches) {
     dictionary(
         "中\tnoun\tmiddle\tg\n"
