@@ -111,7 +111,9 @@ sanitize: all
 # made from the grammar, each in modes b and 0 in a process of its own, HOSTILE_JOBS at a time,
 # stopped once it has had the processor for HOSTILE_TIMEOUT_B or HOSTILE_TIMEOUT_0 seconds: the
 # lines over the time they should end in, and the slowest with the relations their calls were
-# made inside, as the trace build counts them. Their times fail nothing; a crash does.
+# made inside, as the trace build counts them; and how the machine's calls grow over the runs of
+# equal words, in mode 0 and in mode b with the clock stopped (every pair of lengths in
+# $(BUILD)/hostile-growth.tsv). Their times fail nothing; a crash does.
 HOSTILE_JOBS ?= $(shell echo $$(( $(JOBS) / 2 + 1 )))
 HOSTILE_TIMEOUT_B ?= 6
 HOSTILE_TIMEOUT_0 ?= 2
@@ -125,7 +127,8 @@ hostile: all
 	$(BUILD)/tests/hostile/talmo-hostile-lines generate > $(BUILD)/hostile-lines.txt
 	$(BUILD)/tests/hostile/talmo-hostile-lines run --jobs $(HOSTILE_JOBS) --timeout-b $(HOSTILE_TIMEOUT_B) \
 	  --timeout-0 $(HOSTILE_TIMEOUT_0) --profiler $(BUILD)/trace/tests/hostile/talmo-hostile-lines \
-	  --profile-seconds 10 --times $(BUILD)/hostile-times.tsv $(BUILD)/hostile-lines.txt
+	  --profile-seconds 10 --times $(BUILD)/hostile-times.tsv --growth $(BUILD)/hostile-growth.tsv \
+	  $(BUILD)/hostile-lines.txt
 
 clean:
 	rm -rf $(BUILD)

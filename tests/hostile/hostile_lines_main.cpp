@@ -8,17 +8,20 @@
 //   talmo-hostile-lines fuzz-dictionary > FILE
 //       The words that rule heads name, as a dictionary for libFuzzer.
 //   talmo-hostile-lines run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM]
-//                           [--profile-seconds S] [--top N] [--times FILE] LINES
+//                           [--profile-seconds S] [--top N] [--times FILE] [--growth FILE] LINES
 //       Translates every line in mode b and in mode 0, each in a process of its own forked from
 //       one that opened the dictionary, and stops a line that has had the processor for its
 //       mode's timeout (or the wall clock twenty times as long): the library has no limit of its
 //       own, the harness has. Times are of the processor, as on one core of an idle machine. Prints what each
 //       mode gave, the lines of up to 300 characters over 5 seconds in mode b or 1 second in mode 0, and the
 //       slowest lines with their times; with a profiler (this program from a trace build), also the relations
-//       inside which their calls were made. Fails only where a line crashed the process or showed more than
-//       one error box.
+//       inside which their calls were made. Then how the machine's calls grow with the length of the runs
+//       of equal words, which are also translated in mode b with the clock stopped: the runs that grow
+//       faster than N^2, and every pair of lengths in the growth file. Fails only where a line crashed the
+//       process or showed more than one error box.
 //   talmo-hostile-lines profile MODE LINE-FILE
-//       Translates the one line in the file, for the profiler's run under TALMO_PROFILE.
+//       Translates the one line in the file, for the profiler's run under TALMO_PROFILE; MODE B is
+//       mode b with the clock stopped.
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -27,6 +30,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +40,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -55,7 +60,9 @@ namespace fs = std::filesystem;
 class QuietHost final : public platform::Host {
 public:
     QuietHost() : system_(platform::system_host()) {}
-    platform::TimeOfDay clock_time() override { return system_->clock_time(); }
+    platform::TimeOfDay clock_time() override {
+        return stopped_clock ? platform::TimeOfDay{12, 0, 0, 0} : system_->clock_time();
+    }
     int key_escape_state() override { return 0; }
     void show_error_box(std::string_view, std::string_view text) override {
         const std::size_t at = text.rfind("Error: ");
@@ -63,6 +70,7 @@ public:
                                                      : std::atoi(std::string(text.substr(at + 7)).c_str()));
     }
     std::vector<int> boxes;
+    bool stopped_clock = false;  // so that the full analysis runs to its end
 
 private:
     std::unique_ptr<platform::Host> system_;
@@ -259,8 +267,10 @@ std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine)
 struct Outcome {
     std::size_t line = 0;
     char mode = 'b';
-    double cpu = 0;   // seconds of the child's processor time
-    double wall = 0;  // seconds from fork to exit or to the kill
+    bool stopped_clock = false;  // a run of growth in mode b, with no budget to cut it
+    std::uint64_t calls = 0;     // the machine's calls, up to the timeout if it came; 0 if not known
+    double cpu = 0;              // seconds of the child's processor time
+    double wall = 0;             // seconds from fork to exit or to the kill
     bool timed_out = false;
     bool crashed = false;
     std::string boxes;  // the numbers of the error boxes shown, blank-separated
@@ -274,14 +284,33 @@ struct Child {
     std::size_t outcome;
 };
 
-[[noreturn]] void translate_in_child(Opened& opened, const std::string& line, char mode, int out) {
+// The child writes the machine's calls and then the numbers of its error boxes to the pipe, each
+// followed by a blank; at the timeout, the calls so far, and it exits with this status.
+constexpr int timed_out_status = 124;
+const Machine* child_machine = nullptr;
+int child_out = -1;
+
+void write_calls_and_exit(int) {
+    char text[24];
+    char* end = std::to_chars(text, text + sizeof text - 1, child_machine->calls()).ptr;
+    *end++ = ' ';
+    if (write(child_out, text, static_cast<std::size_t>(end - text)) < 0) _exit(3);
+    _exit(timed_out_status);
+}
+
+[[noreturn]] void translate_in_child(Opened& opened, const Outcome& o, const std::string& line, int out) {
     opened.host->boxes.clear();
+    opened.host->stopped_clock = o.stopped_clock;
+    child_machine = &opened.engine->machine();
+    child_out = out;
+    signal(SIGXCPU, write_calls_and_exit);
     const std::uint32_t mark = opened.engine->mark();
-    opened.engine->translate(line.c_str(), 100'000, 1, mode);
+    opened.engine->translate(line.c_str(), 100'000, 1, o.mode);
     opened.engine->release(mark);
-    std::string boxes;
-    for (int number : opened.host->boxes) boxes += std::to_string(number) + " ";
-    if (!boxes.empty() && write(out, boxes.data(), boxes.size()) < 0) _exit(3);
+    signal(SIGXCPU, SIG_DFL);
+    std::string written = std::to_string(child_machine->calls()) + " ";
+    for (int number : opened.host->boxes) written += std::to_string(number) + " ";
+    if (write(out, written.data(), written.size()) < 0) _exit(3);
     _exit(0);
 }
 
@@ -297,19 +326,23 @@ struct Options {
     double profile_seconds = 20;
     std::size_t top = 10;
     std::string times;
+    std::string growth;
     std::string dictionary = TALMO_DICTIONARY_DIR;
 };
 
 constexpr double wall_factor = 20;
 
+// Each line in modes b and 0, and the runs of equal words in mode b with the clock stopped too.
 std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std::string, std::string>>& lines,
-                                const Options& options) {
+                                const std::vector<bool>& runs, const Options& options) {
     std::vector<Outcome> outcomes;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        for (char mode : {'b', '0'}) {
+        for (char mode : {'b', '0', 'B'}) {
+            if (mode == 'B' && !runs[i]) continue;
             Outcome o;
             o.line = i;
-            o.mode = mode;
+            o.mode = mode == '0' ? '0' : 'b';
+            o.stopped_clock = mode == 'B';
             outcomes.push_back(o);
         }
     }
@@ -330,7 +363,7 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
                 const auto seconds = static_cast<rlim_t>(std::ceil(timeout));
                 const rlimit cpu = {seconds, seconds + 2};
                 setrlimit(RLIMIT_CPU, &cpu);
-                translate_in_child(opened, lines[o.line].second, o.mode, pipe_ends[1]);
+                translate_in_child(opened, o, lines[o.line].second, pipe_ends[1]);
             }
             close(pipe_ends[1]);
             running.push_back({pid, pipe_ends[0], std::chrono::steady_clock::now(), timeout, next});
@@ -356,13 +389,20 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
             }
             o.wall = elapsed.count();
             o.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-            if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL))
+            if ((WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL)) ||
+                (WIFEXITED(status) && WEXITSTATUS(status) == timed_out_status))
                 o.timed_out = true;
             o.crashed = !o.timed_out && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            std::string written;
             char buffer[256];
             for (ssize_t n; (n = read(child.out, buffer, sizeof buffer)) > 0;)
-                o.boxes.append(buffer, static_cast<std::size_t>(n));
+                written.append(buffer, static_cast<std::size_t>(n));
             close(child.out);
+            const std::size_t blank = written.find(' ');
+            if (blank != std::string::npos) {
+                o.calls = std::stoull(written.substr(0, blank));
+                o.boxes = written.substr(blank + 1);
+            }
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(r));
         }
     }
@@ -442,6 +482,89 @@ std::string profile_of(const Options& options, const std::string& line, char mod
     return shown.str();
 }
 
+// A run of equal words of up to 300 characters ("run of 了, 150"): its name without the length
+// and the number of words.
+struct Run {
+    std::string name;
+    std::size_t words = 0;
+};
+
+std::optional<Run> run_of_words(const std::string& name, const std::string& line) {
+    const std::size_t comma = name.rfind(", ");
+    if (!name.starts_with("run of ") || comma == std::string::npos || characters(line) > 300 ||
+        name.find_first_not_of("0123456789", comma + 2) != std::string::npos)
+        return std::nullopt;
+    const codepage::Big5Conversion word = codepage::utf8_to_big5(name.substr(7, comma - 7));
+    if (!word.ok() || word.bytes.empty()) return std::nullopt;
+    return Run{name.substr(0, comma), characters(line) / characters(word.bytes)};
+}
+
+// Pairs whose longer run made fewer calls than this, some 50 ms of work, are not measured: at such
+// lengths what every line costs, whatever its words, hides how the calls grow.
+constexpr std::uint64_t min_growth_calls = 1'000'000;
+
+// How the machine's calls grow over the runs of equal words: for each run and mode, the exponent e
+// in N^e between each length and the longest shorter one of at most 4/5 its words. Calls are the
+// same in every run of a line, where a processor time of a few milliseconds is mostly noise; mode b
+// has the clock stopped, so that the budget does not cut its full analysis. A longer run stopped
+// at the timeout gives a lower bound, from its calls by then. Prints the runs that grow faster than
+// N^2, and writes every pair to the growth file.
+void report_growth(const std::vector<std::optional<Run>>& runs, const std::vector<Outcome>& outcomes,
+                   const Options& options) {
+    // Each run's outcomes by mode, by number of words.
+    std::map<std::pair<std::string, char>, std::map<std::size_t, const Outcome*>> grouped;
+    for (const Outcome& o : outcomes)
+        if (runs[o.line] && (o.stopped_clock || o.mode == '0'))
+            grouped[{runs[o.line]->name, o.mode}].emplace(runs[o.line]->words, &o);
+    std::ofstream table;
+    if (!options.growth.empty()) table.open(options.growth);
+    std::size_t pairs = 0, faster = 0;
+    double largest = 0;
+    std::string largest_of, listed;
+    auto fixed = [](double value, int decimals) {
+        std::ostringstream t;
+        t.precision(decimals);
+        t << std::fixed << value;
+        return t.str();
+    };
+    for (const auto& [key, by_words] : grouped) {
+        const auto& [name, mode] = key;
+        std::string over;
+        for (auto longer = by_words.begin(); longer != by_words.end(); ++longer) {
+            auto shorter = by_words.upper_bound(longer->first * 4 / 5);
+            if (shorter == by_words.begin()) continue;
+            --shorter;
+            const Outcome &from = *shorter->second, &to = *longer->second;
+            if (from.timed_out || from.calls == 0 || to.calls < min_growth_calls) continue;
+            const double exponent =
+                std::log(static_cast<double>(to.calls) / static_cast<double>(from.calls)) /
+                std::log(static_cast<double>(longer->first) / shorter->first);
+            ++pairs;
+            if (table.is_open())
+                table << name << '\t' << mode << '\t' << shorter->first << '\t' << longer->first << '\t'
+                      << from.calls << '\t' << to.calls << '\t' << from.cpu << '\t' << to.cpu << '\t'
+                      << (to.timed_out ? "at least " : "") << fixed(exponent, 2) << '\n';
+            if (exponent > largest) {
+                largest = exponent;
+                largest_of = name + ", mode " + mode;
+            }
+            if (exponent <= 2) continue;
+            ++faster;
+            over += std::string(over.empty() ? "" : ",") + " " + (to.timed_out ? "at least " : "") +
+                    fixed(exponent, 2) + " from " + std::to_string(shorter->first) + " to " +
+                    std::to_string(longer->first) + " words (" + fixed(from.cpu, 2) + " to " +
+                    (to.timed_out ? "stopped at " : "") + fixed(to.cpu, 2) + " s)";
+        }
+        if (!over.empty()) listed += "  " + name + ", mode " + mode + ":" + over + "\n";
+    }
+    std::set<std::string> names;
+    for (const auto& group : grouped) names.insert(group.first.first);
+    std::cout << "growth in the machine's calls of " << names.size()
+              << " runs of equal words (mode b with the clock stopped, mode 0): " << pairs
+              << " pairs of lengths, the largest exponent " << fixed(largest, 2) << " (" << largest_of
+              << "), " << faster << " over 2" << (listed.empty() ? "\n" : ":\n") << listed;
+}
+
 int run(const Options& options, const std::string& lines_path) {
     std::vector<std::pair<std::string, std::string>> lines;
     std::ifstream in(lines_path, std::ios::binary);
@@ -449,9 +572,15 @@ int run(const Options& options, const std::string& lines_path) {
         const std::size_t tab = row.find('\t');
         if (tab != std::string::npos) lines.emplace_back(row.substr(0, tab), row.substr(tab + 1));
     }
+    std::vector<std::optional<Run>> runs;
+    std::vector<bool> is_run;
+    for (const auto& [name, line] : lines) {
+        runs.push_back(run_of_words(name, line));
+        is_run.push_back(runs.back().has_value());
+    }
     Opened opened = open_engine(options.dictionary);
     const auto started = std::chrono::steady_clock::now();
-    std::vector<Outcome> outcomes = time_lines(opened, lines, options);
+    std::vector<Outcome> outcomes = time_lines(opened, lines, is_run, options);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
     auto time_of = [](const Outcome& o) {
@@ -471,15 +600,24 @@ int run(const Options& options, const std::string& lines_path) {
     if (!options.times.empty()) {
         std::ofstream times(options.times);
         for (const Outcome& o : outcomes)
-            times << lines[o.line].first << '\t' << characters(lines[o.line].second) << '\t' << o.mode << '\t'
-                  << (o.timed_out ? "timeout"
-                      : o.crashed ? "crash"
-                                  : "ended")
-                  << '\t' << o.cpu << '\t' << o.wall << '\t' << o.boxes << '\n';
+            if (!o.stopped_clock)
+                times << lines[o.line].first << '\t' << characters(lines[o.line].second) << '\t' << o.mode
+                      << '\t'
+                      << (o.timed_out ? "timeout"
+                          : o.crashed ? "crash"
+                                      : "ended")
+                      << '\t' << o.cpu << '\t' << o.wall << '\t' << o.boxes << '\n';
     }
     int failures = 0;
     std::size_t over_target = 0, stack_full = 0, timeouts = 0;
     for (const Outcome& o : outcomes) {
+        if (o.crashed || o.boxes.find(' ') != o.boxes.rfind(' ')) {
+            ++failures;
+            std::cout << "FAILED, mode " << o.mode << (o.stopped_clock ? " with the clock stopped" : "")
+                      << ": " << name_of(o)
+                      << (o.crashed ? ": the process died" : ": more than one error box: " + o.boxes) << "\n";
+        }
+        if (o.stopped_clock) continue;
         const std::size_t length = characters(lines[o.line].second);
         const double limit = o.mode == 'b' ? 5.0 : 1.0;
         const double timeout = o.mode == 'b' ? options.timeout_b : options.timeout_0;
@@ -494,11 +632,6 @@ int run(const Options& options, const std::string& lines_path) {
             std::cout << "over " << limit << " s in mode " << o.mode << ": " << name_of(o) << ", "
                       << time_of(o) << "\n";
         }
-        if (o.crashed || o.boxes.find(' ') != o.boxes.rfind(' ')) {
-            ++failures;
-            std::cout << "FAILED, mode " << o.mode << ": " << name_of(o)
-                      << (o.crashed ? ": the process died" : ": more than one error box: " + o.boxes) << "\n";
-        }
     }
     std::cout.precision(1);
     std::cout << std::fixed << lines.size() << " lines in modes b and 0 in " << took.count() << " s, "
@@ -508,7 +641,8 @@ int run(const Options& options, const std::string& lines_path) {
               << " s in mode 0), " << stack_full << " with error 1010, " << failures << " failed\n";
 
     std::vector<const Outcome*> slowest;
-    for (const Outcome& o : outcomes) slowest.push_back(&o);
+    for (const Outcome& o : outcomes)
+        if (!o.stopped_clock) slowest.push_back(&o);
     auto key = [](const Outcome* o) { return o->timed_out ? 1e9 + o->cpu : o->cpu; };
     std::stable_sort(
         slowest.begin(), slowest.end(), [&](const Outcome* a, const Outcome* b) { return key(a) > key(b); });
@@ -519,6 +653,7 @@ int run(const Options& options, const std::string& lines_path) {
         if (!options.profiler.empty())
             std::cout << "      " << profile_of(options, lines[o.line].second, o.mode) << "\n";
     }
+    report_growth(runs, outcomes, options);
     return failures == 0 ? 0 : 1;
 }
 
@@ -527,14 +662,15 @@ int profile(const Options& options, char mode, const std::string& line_path) {
     std::ostringstream line;
     line << in.rdbuf();
     Opened opened = open_engine(options.dictionary);
-    opened.engine->translate(line.str().c_str(), 100'000, 1, mode);
+    opened.host->stopped_clock = mode == 'B';
+    opened.engine->translate(line.str().c_str(), 100'000, 1, mode == 'B' ? 'b' : mode);
     return 0;
 }
 
 int usage() {
     std::cerr << "usage: talmo-hostile-lines [--dictionary DIR] generate | fuzz-dictionary | "
                  "run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM] [--profile-seconds S] "
-                 "[--top N] [--times FILE] LINES | profile MODE LINE-FILE\n";
+                 "[--top N] [--times FILE] [--growth FILE] LINES | profile MODE LINE-FILE\n";
     return 2;
 }
 
@@ -594,6 +730,8 @@ int main(int argc, char** argv) {
             options.top = std::stoul(value());
         } else if (option == "--times") {
             options.times = value();
+        } else if (option == "--growth") {
+            options.growth = value();
         } else {
             return usage();
         }
