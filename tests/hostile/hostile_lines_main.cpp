@@ -4,7 +4,7 @@
 //       One line a case, "name <tab> sentence", the sentence in BIG5: runs of each particle,
 //       function word and punctuation mark that rule heads name, of 12 to 300 characters; the
 //       same words alternating with a pronoun and with 的; sentences repeated with commas;
-//       brackets and quotes nested; and lines of 64 KB.
+//       brackets and quotes nested, also as a user types them around words; and lines of 64 KB.
 //   talmo-hostile-lines fuzz-dictionary > FILE
 //       The words that rule heads name, as a dictionary for libFuzzer.
 //   talmo-hostile-lines run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM]
@@ -51,6 +51,7 @@
 #include "engine/machine/machine.h"
 #include "tests/hostile/grammar_words.h"
 #include "tools/common/codepage.h"
+#include "tools/talmo/host_text.h"
 
 namespace talmo::hostile {
 namespace {
@@ -101,6 +102,9 @@ std::string big5(std::string_view utf8) {
     }
     return converted.bytes;
 }
+
+// A line of UTF-8 in the forms and code page that the host hands the library.
+std::string as_typed(std::string_view utf8) { return big5(host::to_rule_forms(utf8)); }
 
 // Characters as BIG5 counts them: a lead byte takes the byte after it.
 std::size_t characters(std::string_view text) {
@@ -254,6 +258,28 @@ std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine)
         add(lines,
             "quoted words, " + std::to_string(depth),
             run_of(big5("「我們」說『好』(") + big5("去") + ")", depth * 2));
+    }
+    // Quotes and brackets as a user types them, a word or a short phrase opening each level, as
+    // deep as a line of about 100 and of 300 characters holds: closed at the end, or left open.
+    // The host hands 「」 over as ", 『』 as ' and （）《》 as ASCII brackets; “” and () reach the
+    // library as 「」 and （） do.
+    const std::pair<const char*, const char*> typed[] = {
+        {"「", "」"}, {"『", "』"}, {"（", "）"}, {"《", "》"}, {"〈", "〉"}, {"【", "】"}};
+    for (const auto& [open, close] : typed) {
+        for (const char* inner : {"我", "中國", "他說"}) {
+            const std::string level = as_typed(std::string(open) + inner), shut = as_typed(close);
+            const std::string name = std::string(open) + inner + close;
+            for (std::size_t length : {100, 300}) {
+                const std::size_t depth = length / (characters(level) + characters(shut));
+                std::string opens, closes;
+                for (std::size_t i = 0; i < depth; ++i) {
+                    opens += level;
+                    closes += shut;
+                }
+                add(lines, name + " nested, " + std::to_string(length), opens + closes);
+                add(lines, name + " left open, " + std::to_string(length), run_of(level, length));
+            }
+        }
     }
     constexpr std::size_t kilobytes_64 = 65'535;
     add(lines, "a sentence with commas, 64 KB", run_of(big5("我們今天去公園,"), kilobytes_64 / 2));
