@@ -34,6 +34,17 @@ Step begins_with_run_outside(const Term<Text>& text, char low, char high) {
                 !all({First >= low, First <= high})});
 }
 
+// 1,000: a digit before a comma and a number, whose thousands groups frontrest reads.
+Step before_thousands_groups(const Term<Char>& last, const Term<Text>& rest) {
+    TextVar Unblanked, After, Next;
+    return all({last >= '0',
+                last <= '9',
+                rid_of_blank(rest, Unblanked),
+                first_byte(Unblanked, ',', After),
+                first_token(After, Next, _),
+                is_num(Next)});
+}
+
 Step holds_no_e(const Term<Text>& token) {
     return all({!find_byte(token, 'e', _), !find_byte(token, 'E', _)});
 }
@@ -78,7 +89,7 @@ void add_key_list() {
     Rules<form_key_list> rules;
     rules.stand_in(StandIn::answers_first, "lexical/keys/key_list.native.cpp");
     auto [Text, Keys] = rules.arguments();
-    TextVar K1, K2, K3, Number, Joined, Digit, Rest1, Rest2, Rest3;
+    TextVar K1, K2, K3, Number, Joined, Digit, Rest1, Rest2, Rest3, AfterMark;
     IntVar Value;
     CharVar Byte;
     StrlistVar More;
@@ -137,10 +148,11 @@ void add_key_list() {
         form_key_list(Rest3, More),
         Keys == cons(Joined, More),
     };
-    // & Co is the one key &Co.
+    // & Co is the one key &Co. The key & alone comes only after every join of the run it begins,
+    // so it is read without them.
     rules.rule("& before a word") = {
-        first_token(Text, "&", _),
-        frontkey(Text, "&", Rest1),
+        first_token(Text, "&", AfterMark),
+        unjoined_key("&", AfterMark, Rest1),
         frontkey(Rest1, K2, Rest2),
         first_byte(K2, Byte, _),
         is_eng_char(Byte),
@@ -289,16 +301,7 @@ void add_ascii_runs() {
         CharVar NextByte;
 
         // 1,000: the thousands groups are read by frontrest.
-        rules.rule("a digit before thousands groups") = {
-            Last >= '0',
-            Last <= '9',
-            rid_of_blank(Rest, Unblanked),
-            first_byte(Unblanked, ',', After),
-            first_token(After, Next, _),
-            is_num(Next),
-            commit,
-            fail,
-        };
+        rules.rule("a digit before thousands groups") = {before_thousands_groups(Last, Rest), commit, fail};
         // Mr. Smith gives Mr.Smith, 5 apples 5apples. Each join is tried only towards a run that
         // reaches a stop: every join between tokens of two classes can be made with a blank or
         // without, so a run that reaches none (a.b.c.d 公司, a unit at its end) would otherwise be
@@ -331,6 +334,12 @@ void add_ascii_runs() {
             format_text(Joined, "%s %s", {SoFar, Next}),
             front_rest0(NextByte, Joined, After, Key, KeyRest),
         };
+        rules.rule("a stop") = {run_stop(Last, SoFar, Rest, Key, KeyRest)};
+    }
+    {
+        Rules<run_stop> rules;
+        auto [Last, SoFar, Rest, Key, KeyRest] = rules.arguments();
+        CharVar NextByte;
         rules.rule("the end of the text") = {Rest == "", Key == SoFar, KeyRest == ""};
         // ABC公司: ABC ends before 公.
         rules.rule("a Chinese character next") = {
@@ -356,16 +365,7 @@ void add_ascii_runs() {
         auto [Last, Rest] = rules.arguments();
         TextVar Unblanked, Next, After;
         CharVar NextByte;
-        rules.rule("a digit before thousands groups") = {
-            Last >= '0',
-            Last <= '9',
-            rid_of_blank(Rest, Unblanked),
-            first_byte(Unblanked, ',', After),
-            first_token(After, Next, _),
-            is_num(Next),
-            commit,
-            fail,
-        };
+        rules.rule("a digit before thousands groups") = {before_thousands_groups(Last, Rest), commit, fail};
         rules.rule("a join towards a stop") = {
             Last < '\x80',
             !is_separator(Last),
@@ -378,11 +378,20 @@ void add_ascii_runs() {
             run_reaches_stop(NextByte, After),
             commit,
         };
-        rules.rule("the end of the text") = {Rest == "", commit};
-        rules.rule("a Chinese character next") = {first_byte(Rest, NextByte, _), NextByte >= '\x80', commit};
-        rules.rule("a separator next") = {first_byte(Rest, NextByte, _), is_separator(NextByte), commit};
-        rules.rule("after a separator") = {is_separator(Last), commit};
-        rules.rule("after a byte of a Chinese character") = {Last >= '\x80'};
+        rules.rule("a stop") = {run_stop(Last, "", Rest, _, _), commit};
+    }
+    {
+        // frontrest0's answers whose key is the token itself, in their order: its joins, which
+        // come first, are all longer.
+        Rules<unjoined_key> rules;
+        auto [Token, Rest, KeyRest] = rules.arguments();
+        CharVar First;
+        rules.rule("a stop right after the token") = {
+            first_byte(Token, First, _),
+            !before_thousands_groups(First, Rest),
+            run_stop(First, Token, Rest, Token, KeyRest),
+        };
+        rules.rule("the token alone, or as a number") = {frontrest(Token, Rest, Token, KeyRest)};
     }
     {
         Rules<frontrest> rules;

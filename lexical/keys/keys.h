@@ -41,6 +41,11 @@ inline constexpr Relation<In<Char>, In<Text>, In<Text>, Out<Text>, Out<Text>> fr
 /// (Last, Rest): whether front_rest0 with Last and Rest, SoFar whatever it is, has an answer: the
 /// run reaches a stop. Its joins come and go with SoFar's blanks, the stop does not.
 inline constexpr Relation<In<Char>, In<Text>> run_reaches_stop{"run_reaches_stop", bvek};
+/// (Last, SoFar, Rest, Key, KeyRest): front_rest0's ends: SoFar is the key when Rest ends the run.
+inline constexpr Relation<In<Char>, In<Text>, In<Text>, Out<Text>, Out<Text>> run_stop{"run_stop", bvek};
+/// (Token, Rest, KeyRest): the answers of frontrest0 whose key is the token itself, without
+/// trying the joins, which never give it.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> unjoined_key{"unjoined_key", bvek};
 /// (Token, Rest, Key, KeyRest): the token with a percent sign or its thousands groups: 50%, 1,000.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> frontrest{"frontrest", bvek};
 

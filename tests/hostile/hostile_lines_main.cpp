@@ -281,6 +281,29 @@ std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine)
             }
         }
     }
+    // ASCII text inside a sentence, which is cut into keys before anything else: a run of tokens
+    // of two classes that a blank and a character, a unit or "Ltd" end; a web address after the
+    // words that the key rewrites look at; an English paragraph pasted whole.
+    for (std::size_t tokens : {12, 40, 150}) {
+        std::string dotted = "ab";
+        for (std::size_t i = 1; i < tokens; ++i) dotted += ".ab";
+        const std::string n = std::to_string(tokens);
+        add(lines, "a dotted run of " + n + " before a blank and 的", dotted + big5(" 的"));
+        add(lines, "a dotted run of " + n + " before a unit", dotted + " kg");
+        add(lines, "a dotted run of " + n + " before Ltd", dotted + " Ltd");
+        add(lines, "& and a dotted run of " + n, "&" + dotted);
+        for (const char* before : {"在", "看", "三點", "上"})
+            add(lines, std::string(before) + " and a dotted run of " + n, big5(before) + dotted + big5("年"));
+    }
+    const std::string address = "http://www.example.com/path/to/some/page/index.html?a=1&b=2&c=3";
+    add(lines, "a web address after 請看", big5("請看") + address + big5("的網頁"));
+    add(lines, "a web address after 在", big5("資料在") + address + big5(" 的網頁"));
+    const std::string english = "Why do you care?Tom is here.We go home.I saw it.He ran.She sat.They left.";
+    for (std::size_t length : {100, 300}) {
+        const std::string text = run_of(english, length).substr(0, length - 2);
+        add(lines, "English, " + std::to_string(length) + ", before 的", text + big5(" 的"));
+        add(lines, "English, " + std::to_string(length) + ", before a unit", text + " m");
+    }
     constexpr std::size_t kilobytes_64 = 65'535;
     add(lines, "a sentence with commas, 64 KB", run_of(big5("我們今天去公園,"), kilobytes_64 / 2));
     add(lines, "run of 了, 64 KB", run_of(big5("了"), kilobytes_64 / 2));

@@ -93,6 +93,8 @@ TEST_F(KeyList, LongAsciiRunsAreCutWithoutTryingEveryWayOfJoiningThem) {
         {"三點" + dotted + "分", {"三", "點", dotted, "分"}},
         {"照" + dotted + "了相", {"照", dotted, "了", "相"}},
         {"上" + dotted + "不去", {"上", dotted, "不", "去"}},
+        // & is a key of its own only after every join of the run it begins.
+        {"&" + dotted, {"&" + dotted}},
     };
     for (const Case& c : cases) {
         const std::uint64_t calls = machine().calls();
