@@ -8,6 +8,7 @@
 
 #include "engine/machine/error.h"
 #include "engine/machine/terms.h"
+#include "engine/machine/time_budget.h"
 #include "engine/machine/trace.h"
 #include "engine/model/fact_kinds.h"
 #include "engine/notation/description.h"
@@ -1681,7 +1682,20 @@ void Machine::forget_calls() {
         for (const std::int32_t end : reading_ends_) code_.data()[std::ptrdiff_t{end} + reading_stamp] = 0;
     }
     letters_.forget();
+    stamps_left_ = true;
     remembering_ = true;
+    budget_watch_ = budget_watch_calls;
+}
+
+// The time budget counts only outside the fallback analysis (ph_parsing_flag), as the recognisers'
+// first rule has it. The clock is read by the start and limit that the last test of the budget
+// kept; before any test there is no budget to spend. Nothing read here is noted as a read, for no
+// answer comes of it: it only decides whether the memory is asked.
+void Machine::watch_budget() {
+    budget_watch_ = budget_watch_calls;
+    const bool spent = facts_.count(f_ph_parsing_flag) == 0 && natives::global::budget_kept(*this) &&
+                       natives::global::known_limit_reached(budget_, natives::global::clock_now(*this));
+    remembering_ = stamps_left_ && !spent;
 }
 
 void Machine::cut_to(std::uint32_t height) {
@@ -3260,6 +3274,8 @@ at_op_call_sorted:
             __builtin_prefetch(code + static_cast<std::int32_t>(lists_[info.unindexed]));
         // A call known to fail fails before its frame is made.
         std::int32_t known = not_remembered;
+        if (info.remembers && --budget_watch_ == 0) [[unlikely]]
+            watch_budget();
         if (info.remembers && remembering_) {
             known = known_call(relation_id, info, pc, f);
             if (known == known_failure) goto failure;
@@ -3286,7 +3302,8 @@ at_op_call_sorted:
                 break;
             }
             std::uint32_t stamp = facts_.tick();
-            remembering_ = stamp < 0xF0000000u;  // stamps run out: stop remembering
+            stamps_left_ = stamp < 0xF0000000u;  // stamps run out: stop remembering
+            remembering_ = stamps_left_;
             push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_, 0});
             last_resource_ = cp_top_;
             frames_[fp_ + 2] = cp_top_;

@@ -883,7 +883,18 @@ private:
     void weigh_as_one_judgement(std::uint32_t relation);
     void retry_dropped();
     std::uint32_t queries_ = 0;  // begun with forget_calls
+    // Whether calls are looked for in the memory and remembered: not once its stamps run out, nor
+    // while the time budget is found spent.
     bool remembering_ = true;
+    bool stamps_left_ = true;
+    // The recognisers test the time budget in their first rule, and a call given again from the
+    // memory runs no rule: so the clock is read every budget_watch_calls lookups, and once the
+    // budget of the full analysis is found spent the memory stands aside, so that the next
+    // recogniser called tests the budget, as it would have without the memory, and abandons the
+    // analysis. Without this, a search whose calls are all found again never ends.
+    static constexpr std::uint32_t budget_watch_calls = 256;
+    std::uint32_t budget_watch_ = budget_watch_calls;
+    [[gnu::noinline]] void watch_budget();
     bool quick_call_fails_ = false;
 };
 

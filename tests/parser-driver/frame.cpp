@@ -27,6 +27,11 @@ inline constexpr Relation<> spent_when_kept{"spent_when_kept", bCEP0};
 inline constexpr Relation<In<Int>, In<Int>, In<Int>> spent_until_restarted{"spent_until_restarted", bCEP0};
 /// (Limit): the same with the limit changed to the one given.
 inline constexpr Relation<In<Int>> spent_until_extended{"spent_until_extended", bCEP0};
+/// (Reading, Words): a recogniser of eight rules, enough for the memory of calls to keep its
+/// calls: the time guard, then none of six words, then "?" for any other.
+inline constexpr Relation<Out<Text>, In<Senlist>> guarded_reading{"guarded_reading", bCEP0};
+/// (Number, Top): each of Top, Top - 1, ... 1 in turn.
+inline constexpr Relation<Out<Int>, In<Int>> counted_down{"counted_down", bCEP0};
 
 void define_word_readers() {
     define_segmented_handle_word<append_words>();
@@ -95,6 +100,14 @@ void define_grammar() {
         auto [Tree, Words, Rest] = rules.arguments();
         TextVar Noun, Verb;
         SenlistVar R1;
+        // 找 alone: a search that asks the guarded recogniser 400 times the same and finds no
+        // reading other than "?", and then a sentence that no recogniser is asked for.
+        rules.rule("a search of one reading") = {
+            Words == Term<Senlist>{single("找")},
+            !all({counted_down(_, 400), guarded_reading(Noun, Words), Noun != "?"}),
+            Tree == noun("找"),
+            Rest == nil,
+        };
         rules.rule("noun and verb") = {
             noun_0(Noun, Words, R1),
             verb_0(Verb, R1, Rest),
@@ -189,6 +202,21 @@ void define_grammar() {
             add_last(time_limit(Limit)),
             !check_counter_0(),
         };
+    }
+    {
+        Rules<guarded_reading> rules;
+        auto [Reading, Words] = rules.arguments();
+        rules.rule("time guard") = {time_budget_spent(), fail};
+        for (const char* word : {"甲", "乙", "丙", "丁", "戊", "己"}) {
+            rules.rule(word) = {Words == Term<Senlist>{single(word)}, Reading == word};
+        }
+        rules.rule("any other") = {Reading == "?"};
+    }
+    {
+        Rules<counted_down> rules;
+        auto [Number, Top] = rules.arguments();
+        rules.rule("the top") = {Top > 0, Number == Top};
+        rules.rule("below it") = {Top > 1, counted_down(Number, Top - 1)};
     }
     {
         Rules<nth> rules;

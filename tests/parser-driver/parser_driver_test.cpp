@@ -464,6 +464,27 @@ TEST_F(ParserDriver, SpentBudgetKeepsTheRecordedPieces) {
                   ",comma(\",\"),conjunction(\"\")," + sentence_of("你", "來") + "])");
 }
 
+// A search whose recogniser calls are all given again from the memory of calls runs no rule of
+// the recogniser, and so not its time guard: the clock, past the budget once the first call is
+// given again, still ends the full analysis before the search is done, and the phrase-by-phrase
+// rules take the word.
+TEST_F(ParserDriver, SpentBudgetEndsASearchOfRememberedCalls) {
+    if (reference_build) GTEST_SKIP() << "the reference build has no memory of calls";
+    const std::uint64_t replayed = machine.replayed_calls();
+    clock.later = [this, replayed] { return machine.replayed_calls() > replayed; };
+    given({limit(3)});
+    std::vector<Value> args{words("找"), 0};
+    ASSERT_TRUE(run("cep_0", args));
+    EXPECT_EQ(show(t_synt, args[1]), "phrase_list([noun(\"找\")])");
+    EXPECT_EQ(facts_of(Section::cepwork), 0u);
+
+    // Within the budget the search ends, and the full analysis reads the sentence.
+    clock.later = nullptr;
+    std::vector<Value> again{words("找"), 0};
+    ASSERT_TRUE(run("cep_0", again));
+    EXPECT_EQ(show(t_synt, again[1]), "phrase_list([conjunction(\"\"),noun(\"找\")])");
+}
+
 TEST_F(ParserDriver, CountersStartAtZeroAndRiseByOneInOneFact) {
     auto stored = [this](FactKind kind) {
         std::vector<int> values;
