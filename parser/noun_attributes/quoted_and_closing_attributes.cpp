@@ -62,7 +62,9 @@ void add_quoted_and_closing_attributes(Rules<ph_adjs> rules) {
         ph_adjs_c_0(T, Role, A2, Rest),
         Attributes == cons(adj_phrase(preposition(P), L, preposition("的")), T),
     };
-    // 王 經理 的 書: the person's English with "'s", recorded as an adjective.
+    // 王 經理 的 書: the person's English with "'s", recorded as an adjective, once: the phrases
+    // before the person come back to these words again and again, and each copy would give the
+    // adjective one answer more.
     rules.rule("a named person and 的 as a possessive") = {
         Words == cons(single(X), cons(single("的"), After)),
         once({
@@ -70,8 +72,8 @@ void add_quoted_and_closing_attributes(Rules<ph_adjs> rules) {
             has_noun_letter(X, 'n'),
             once({is_noun(X, E)}),
             text_join(E, "'s", E2),
-            add_last(is_adjective(X, E2)),
-            add_last(adj_property0(X, "b")),
+            add_last_new(is_adjective(X, E2)),
+            add_last_new(adj_property0(X, "b")),
         }),
         ph_adjs_c_0(T, Role, After, Rest),
         Attributes == cons(plain_adjective(X), T),
