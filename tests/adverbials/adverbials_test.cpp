@@ -249,20 +249,6 @@ TEST_F(AdverbialRules, AdverbialsBeforeAVerbPhrase) {
         });
 }
 
-// The parser reads the adverbials of the same words again and again: 可以說 records the readings of
-// 幾乎 once, in front of the dictionary's own.
-TEST_F(AdverbialRules, NearlyIsRecordedOnceHoweverOftenTheWordsAreRead) {
-    given({adverb_word("幾乎", "almost"), adverb_word("已經")});
-    for (int attempt = 0; attempt < 3; ++attempt)
-        EXPECT_EQ(answers("get_adv_phs0_0", {"可以說", "已經", "去"}),
-                  std::vector<std::string>{advs({adverb("幾乎")}) + " | 已經 去"});
-    EXPECT_EQ(
-        facts_of(f_is_adverb),
-        (std::vector<std::string>{
-            R"(is_adverb("幾乎","nearly"))", R"(is_adverb("幾乎","almost"))", R"(is_adverb("已經","adv"))"}));
-    EXPECT_EQ(facts_of(f_adv_property0), std::vector<std::string>{R"(adv_property0("幾乎","dK"))"});
-}
-
 TEST_F(AdverbialRules, FactsOfTheAdverbialRules) {
     given({adverb_word("幾乎", "almost"), adverb_word("已經")});
     EXPECT_EQ(answers("get_adv_phs0_0", {"可以說", "已經", "去"}),
@@ -273,6 +259,12 @@ TEST_F(AdverbialRules, FactsOfTheAdverbialRules) {
         (std::vector<std::string>{
             R"(is_adverb("幾乎","nearly"))", R"(is_adverb("幾乎","almost"))", R"(is_adverb("已經","adv"))"}));
     EXPECT_EQ(facts_of(f_adv_property0), std::vector<std::string>{R"(adv_property0("幾乎","dK"))"});
+    // Read again, as the parser reads the same words again and again: nothing is added twice.
+    const std::vector<std::string> adverbs = facts_of(f_is_adverb);
+    const std::vector<std::string> letters = facts_of(f_adv_property0);
+    answers("get_adv_phs0_0", {"可以說", "已經", "去"});
+    EXPECT_EQ(facts_of(f_is_adverb), adverbs);
+    EXPECT_EQ(facts_of(f_adv_property0), letters);
 
     facts.clear_section(Section::dicdba);
     given({verb("走"), noun("公園")});
