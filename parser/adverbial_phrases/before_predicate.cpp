@@ -88,11 +88,12 @@ void add_first_frames(Rules<phrase_advs_0> rules) {
         verb_0(_, Rest, _),
         Advs == Term<SyntList>({adverb("也"), adverb(A)}),
     };
-    // 可以說 沒有: "nearly no".
+    // 可以說 沒有: "nearly no". The readings of 幾乎 go in once, however often the phrase pass
+    // tries these words.
     rules.rule("可以說") = {
         begins(Words, {"可以說"}, T),
-        add_first(is_adverb("幾乎", "nearly")),
-        add_first(adv_property0("幾乎", "dK")),
+        add_first_new(is_adverb("幾乎", "nearly")),
+        add_first_new(adv_property0("幾乎", "dK")),
         bCEP0::phrase_advs_c(More, T, Rest),
         Advs == cons(adverb("幾乎"), More),
     };

@@ -49,12 +49,13 @@ void add_nearly_and_means(Rules<get_adv_phs0_0> rules) {
     SyntListVar L;
 
     // 可以說 完全 正確: "nearly entirely right". The readings go in front so that 幾乎 is
-    // "nearly" for the rest of the sentence.
+    // "nearly" for the rest of the sentence; once, since the parser comes back to these words
+    // again and again.
     rules.rule("可以說 as 幾乎") = {
         begins(Words, {"可以說"}, T),
         commit,
-        add_first(is_adverb("幾乎", "nearly")),
-        add_first(adv_property0("幾乎", "dK")),
+        add_first_new(is_adverb("幾乎", "nearly")),
+        add_first_new(adv_property0("幾乎", "dK")),
         get_adv_phs01(Advs, advs({adverb("幾乎")}), T, Rest),
     };
     rules.rule("點") = {begins(Words, {"點"}, _), commit, Advs == no_adverbials(), Rest == Words};

@@ -63,7 +63,8 @@ void add_quoted_and_closing_attributes(Rules<ph_adjs> rules) {
         Attributes == cons(adj_phrase(preposition(P), L, preposition("的")), T),
     };
     // 王 經理 的 書: the person's English with "'s", recorded as an adjective, once: the phrases
-    // around it try this rule again for every reading of the words before it.
+    // before the person come back to these words again and again, and each copy would give the
+    // adjective one answer more.
     rules.rule("a named person and 的 as a possessive") = {
         Words == cons(single(X), cons(single("的"), After)),
         once({

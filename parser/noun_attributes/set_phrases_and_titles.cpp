@@ -178,6 +178,7 @@ void add_set_phrases_and_titles(Rules<ph_adjs> rules) {
         Attributes == nil,
         Rest == cons(single(K), After),
     };
+    // The joined name goes in once: the phrases before it come back to these words again and again.
     rules.rule("a name before a title") = {
         Words == cons(single(X), After),
         once({
@@ -192,8 +193,8 @@ void add_set_phrases_and_titles(Rules<ph_adjs> rules) {
         capitalised(TE, C),
         format_text(K, "%s %s", {T, N}),
         format_text(E, "%s %s", {C, NE}),
-        add_first(is_noun(K, E)),
-        add_first(noun_property0(K, "lunN")),
+        add_first_new(is_noun(K, E)),
+        add_first_new(noun_property0(K, "lunN")),
         Attributes == nil,
         Rest == cons(single(K), R1),
     };

@@ -211,7 +211,8 @@ void add_list_subjects(Rules<nps0_0> rules) {
         phrase_end_0(T),
         NPs == sequence_of(bare_noun_phrase(N, "subject"), "subject"),
     };
-    // 學生 都 來 了: read as 所有 學生 "all the students", an object reading kept as it is.
+    // 學生 都 來 了: read as 所有 學生 "all the students", an object reading kept as it is. The
+    // reading of 所有 goes in once, however often the parser comes back to the same words.
     rules.rule("a subject before 都 receives all") = {
         Role == "subject",
         once({
@@ -222,8 +223,8 @@ void add_list_subjects(Rules<nps0_0> rules) {
             all_verb_cons_0(Rest),
             aux_or_verb_0(Rest),
             !searchkeystr_0(B, "所有", _, _),
-            add_first(is_adjective("所有", "all")),
-            add_first(adj_property0("所有", "cfe")),
+            add_first_new(is_adjective("所有", "all")),
+            add_first_new(adj_property0("所有", "cfe")),
         }),
         once({nps0_0(NPs, Head, "object", cons(single("所有"), B), nil)}),
         !replaced_by_dic_0("noun", Head, 'n', {"每個人", "全球"}),

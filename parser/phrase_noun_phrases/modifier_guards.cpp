@@ -110,7 +110,8 @@ void add_names_and_drops(Rules<ph_adjs_c_0> rules) {
         Mods == nil,
         Rest == cons(single(New), T2),
     };
-    // 王 小明 經理: "Manager Wang Xiaoming".
+    // 王 小明 經理: "Manager Wang Xiaoming". Tried again and again over the same words, it adds
+    // the joined name once, not at every try.
     rules.rule("a name and a later title") = {
         Words == cons(single(W1), T1),
         once({
@@ -125,8 +126,8 @@ void add_names_and_drops(Rules<ph_adjs_c_0> rules) {
         is_noun(Name, EN),
         format_text(New, "%s %s", {X, Name}),
         format_text(English, "%s %s", {CE, EN}),
-        add_first(is_noun(New, English)),
-        add_first(noun_property0(New, "lunN")),
+        add_first_new(is_noun(New, English)),
+        add_first_new(noun_property0(New, "lunN")),
         Mods == nil,
         Rest == cons(single(New), After),
     };

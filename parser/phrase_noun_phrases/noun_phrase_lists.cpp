@@ -171,7 +171,9 @@ void add_special_subjects(Rules<phrase_nps_0> rules) {
         Rest == T,
     };
     // 學生 都 來 了: "all the students came".
-    // One pass only: a second adverb reading of 都 must not add the facts again.
+    // One pass only: a second adverb reading of 都 must not add the facts again. The phrase pass
+    // tries this rule again for every stretch that ends before 都, so the reading of 所有 goes in
+    // once: a copy at each try would give 所有 one answer more.
     rules.rule("an implicit 所有 before 都") = {
         Role == "subject",
         once({
@@ -182,8 +184,8 @@ void add_special_subjects(Rules<phrase_nps_0> rules) {
             all_verb_cons_0(Rest),
             aux_or_verb_0(Rest),
             !searchkeystr_0(Before, "所有", _, _),
-            add_first(is_adjective("所有", "all")),
-            add_first(adj_property0("所有", "cfe")),
+            add_first_new(is_adjective("所有", "all")),
+            add_first_new(adj_property0("所有", "cfe")),
         }),
         once({
             ph_adjs(Mods, "subject", Before, R),

@@ -12,12 +12,13 @@ void add_entry(Rules<get_adjs_0> rules) {
     SyntListVar Tail;
     SenlistVar After, Before, FromSecond, R1, R2;
 
-    // 沒有 人 知道 "no one knows"; before a verb 沒有 is the negation.
+    // 沒有 人 知道 "no one knows"; before a verb 沒有 is the negation. "no" is marked as a
+    // determiner once, however often the parser comes back to the same words.
     rules.rule("沒有 as no") = {
         Role == "subject",
         Words == cons(single("沒有"), After),
         !verb_0(_, After, _),
-        add_last(adj_property0("no", "f")),
+        add_last_new(adj_property0("no", "f")),
         get_adjs_0(Tail, "subject", After, Rest),
         Attributes == cons(plain_adjective("no"), Tail),
     };

@@ -197,7 +197,8 @@ void add_potential_verb_groups(Rules<get_verbs0_0> rules) {
         Head == V,
         Rest == After,
     };
-    // 經過 討論: "has been discussed".
+    // 經過 討論: "has been discussed". The reading "have" of 已 goes in once, however often the
+    // verb groups of these words are read.
     rules.rule("經過 and a transitive verb") = {
         begins(Words, {"經過"}, T),
         once({
@@ -206,7 +207,7 @@ void add_potential_verb_groups(Rules<get_verbs0_0> rules) {
             verb_0(V, R2, R3),
             vt(V),
         }),
-        add_last(is_auxiliary("已", "have")),
+        add_last_new(is_auxiliary("已", "have")),
         Verbs == verbs({auxiliary("已"), auxiliary("是"), advs(Adverbs), verb(V), adverb("")}, V),
         Head == V,
         Rest == R3,

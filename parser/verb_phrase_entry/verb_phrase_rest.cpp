@@ -157,7 +157,8 @@ void add_get_vp_rest() {
         cls_constraint0_0(Verb, Role, Rest),
         VP == phrase(vp0(Advs, Verbs, Adverbial), function(Role)),
     };
-    // 讓 王 去: the surname is the object, and in English also the complement's subject.
+    // 讓 王 去: the surname is the object, and in English also the complement's subject. Its
+    // English becomes a noun once, not at every try of the same words.
     rules.rule("causative with a surname") = {
         Words == cons(single(W), After),
         subject_constraint_0(Subject, Verb),
@@ -165,8 +166,8 @@ void add_get_vp_rest() {
         is_void(W, E),
         has_letter("void", W, 'N'),
         member_0(Verb, {"讓", "使", "令", "要", "要求"}),
-        add_last(is_noun(E, E)),
-        add_last(noun_property0(E, "lun")),
+        add_last_new(is_noun(E, E)),
+        add_last_new(noun_property0(E, "lun")),
         vp_0(Complement, E, _, "predicator", After, Rest),
         VP == phrase(vp_oc(Advs, Verbs, word_np(E, "object"), complex_object(Complement)),
                      function("cls_predicator")),

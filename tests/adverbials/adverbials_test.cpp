@@ -259,6 +259,12 @@ TEST_F(AdverbialRules, FactsOfTheAdverbialRules) {
         (std::vector<std::string>{
             R"(is_adverb("幾乎","nearly"))", R"(is_adverb("幾乎","almost"))", R"(is_adverb("已經","adv"))"}));
     EXPECT_EQ(facts_of(f_adv_property0), std::vector<std::string>{R"(adv_property0("幾乎","dK"))"});
+    // Read again, as the parser reads the same words again and again: nothing is added twice.
+    const std::vector<std::string> adverbs = facts_of(f_is_adverb);
+    const std::vector<std::string> letters = facts_of(f_adv_property0);
+    answers("get_adv_phs0_0", {"可以說", "已經", "去"});
+    EXPECT_EQ(facts_of(f_is_adverb), adverbs);
+    EXPECT_EQ(facts_of(f_adv_property0), letters);
 
     facts.clear_section(Section::dicdba);
     given({verb("走"), noun("公園")});

@@ -1,7 +1,9 @@
 // The attributes before a head noun in the phrase-by-phrase analysis: set phrases, determiners,
 // names with titles and bracketed ordinals, and the reading without attributes.
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/noun-phrase-lists/grammar_fixture.h"
 
@@ -69,6 +71,20 @@ TEST_F(NounAttributes, ASurnameAndATitleBecomeOnePersonNoun) {
     EXPECT_EQ(answer(t_synt_list, list({}), {"教授 王", "說"}), attributes("subject", {"王", "教授", "說"}));
     EXPECT_TRUE(has_fact(f_is_noun, {"教授 王", "Professor Wang"}));
     EXPECT_TRUE(has_fact(f_noun_property0, {"教授 王", "lunN"}));
+}
+
+// The phrases before a person come back to 瑪莉 的 again and again; its possessive is recorded once.
+TEST_F(NounAttributes, APersonsPossessiveIsRecordedOnceHoweverOftenTheWordsAreRead) {
+    fact(f_noun_property0, {"瑪莉", "un"});
+    fact(f_is_noun, {"瑪莉", "Mary"});
+    fact(f_is_noun, {"派對", "party"});
+    for (int attempt = 0; attempt < 3; ++attempt) attributes("object", {"瑪莉", "的", "派對"});
+    const std::string possessive = show(t_text, text("瑪莉")) + ";" + show(t_text, text("Mary's")) + ";";
+    const std::string letter = show(t_text, text("瑪莉")) + ";" + show(t_text, text("b")) + ";";
+    const std::vector<std::string> adjectives = facts_of(f_is_adjective);
+    const std::vector<std::string> letters = facts_of(f_adj_property0);
+    EXPECT_EQ(std::count(adjectives.begin(), adjectives.end(), possessive), 1);
+    EXPECT_EQ(std::count(letters.begin(), letters.end(), letter), 1);
 }
 
 TEST_F(NounAttributes, ABracketedOrdinalTakesItsOwnEnglishSuffix) {

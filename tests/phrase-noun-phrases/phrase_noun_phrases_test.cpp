@@ -123,5 +123,20 @@ TEST_F(PhraseNounPhraseLists, ImplicitAllIsRecordedOnce) {
     EXPECT_EQ(std::count(letters.begin(), letters.end(), R"(adj_property0("所有","cfe"))"), 1);
 }
 
+// The phrase pass reads the same subject again for each stretch it tries: 所有 keeps one reading.
+TEST_F(PhraseNounPhraseLists, ImplicitAllIsRecordedOnceHoweverOftenTheWordsAreRead) {
+    std::vector<Value> split{text("學生都來"), 0, static_cast<Value>('b')};
+    ASSERT_TRUE(run("vek_0", split));
+    machine().facts().add_last(f_ph_parsing_flag, {});
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::vector<Value> args{0, 0, text("subject"), split[1], 0};
+        ASSERT_TRUE(run("phrase_nps_0", args));
+    }
+    std::vector<std::string> adjectives = facts(f_is_adjective);
+    std::vector<std::string> letters = facts(f_adj_property0);
+    EXPECT_EQ(std::count(adjectives.begin(), adjectives.end(), R"(is_adjective("所有","all"))"), 1);
+    EXPECT_EQ(std::count(letters.begin(), letters.end(), R"(adj_property0("所有","cfe"))"), 1);
+}
+
 }  // namespace
 }  // namespace talmo::testing
