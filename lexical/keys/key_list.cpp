@@ -45,6 +45,22 @@ Step before_thousands_groups(const Term<Char>& last, const Term<Text>& rest) {
                 is_num(Next)});
 }
 
+// The run of the token whose first byte is Last may go on with the next token, Next, whose first
+// byte is NextByte, After following it: neither is a separator or a Chinese byte, and Next is no
+// unit. The blanks between them may stay or go.
+Step joins_next(const Term<Char>& last, const Term<Text>& rest, const Term<Char>& next_byte,
+                const Term<Text>& next, const Term<Text>& after) {
+    TextVar Unblanked;
+    return all({last < '\x80',
+                !is_separator(last),
+                rid_of_blank(rest, Unblanked),
+                first_byte(Unblanked, next_byte, _),
+                next_byte < '\x80',
+                !is_separator(next_byte),
+                first_token(Unblanked, next, after),
+                !is_unit(next)});
+}
+
 Step holds_no_e(const Term<Text>& token) {
     return all({!find_byte(token, 'e', _), !find_byte(token, 'E', _)});
 }
@@ -297,7 +313,7 @@ void add_ascii_runs() {
     {
         Rules<front_rest0> rules;
         auto [Last, SoFar, Rest, Key, KeyRest] = rules.arguments();
-        TextVar Unblanked, Next, After, Joined;
+        TextVar Next, After, Joined;
         CharVar NextByte;
 
         // 1,000: the thousands groups are read by frontrest.
@@ -307,29 +323,15 @@ void add_ascii_runs() {
         // without, so a run that reaches none (a.b.c.d 公司, a unit at its end) would otherwise be
         // tried in 2^n ways before it fails, whichever way its joins were made.
         rules.rule("join without a blank") = {
-            Last < '\x80',
-            !is_separator(Last),
-            rid_of_blank(Rest, Unblanked),
-            first_byte(Unblanked, NextByte, _),
-            NextByte < '\x80',
-            !is_separator(NextByte),
+            joins_next(Last, Rest, NextByte, Next, After),
             !same_code(Last, NextByte),
-            first_token(Unblanked, Next, After),
-            !is_unit(Next),
             run_reaches_stop(NextByte, After),
             format_text(Joined, "%s%s", {SoFar, Next}),
             front_rest0(NextByte, Joined, After, Key, KeyRest),
         };
         // New York stays one key.
         rules.rule("join with one blank") = {
-            Last < '\x80',
-            !is_separator(Last),
-            rid_of_blank(Rest, Unblanked),
-            first_byte(Unblanked, NextByte, _),
-            NextByte < '\x80',
-            !is_separator(NextByte),
-            first_token(Unblanked, Next, After),
-            !is_unit(Next),
+            joins_next(Last, Rest, NextByte, Next, After),
             run_reaches_stop(NextByte, After),
             format_text(Joined, "%s %s", {SoFar, Next}),
             front_rest0(NextByte, Joined, After, Key, KeyRest),
@@ -363,18 +365,11 @@ void add_ascii_runs() {
         // front_rest0's rules without the key: a join that leads to a stop, or a stop.
         Rules<run_reaches_stop> rules;
         auto [Last, Rest] = rules.arguments();
-        TextVar Unblanked, Next, After;
+        TextVar Next, After;
         CharVar NextByte;
         rules.rule("a digit before thousands groups") = {before_thousands_groups(Last, Rest), commit, fail};
         rules.rule("a join towards a stop") = {
-            Last < '\x80',
-            !is_separator(Last),
-            rid_of_blank(Rest, Unblanked),
-            first_byte(Unblanked, NextByte, _),
-            NextByte < '\x80',
-            !is_separator(NextByte),
-            first_token(Unblanked, Next, After),
-            !is_unit(Next),
+            joins_next(Last, Rest, NextByte, Next, After),
             run_reaches_stop(NextByte, After),
             commit,
         };
