@@ -55,10 +55,10 @@ public:
     // The facts that remembered calls added are kept up to 16 MB a query.
     static constexpr std::size_t max_remembered_addition_words = 4u << 20;
     // The answers of remembered calls are kept up to 32 MB a query, and those of any one relation
-    // up to 4 MB. A full store stops the remembering of calls with answers, and what the memory
-    // kept polynomial then grows with the rules' breadth: the relations whose answers are small,
-    // such as the recognisers (a word and the rest of the list), go on being remembered after one
-    // that builds large phrases has filled its share.
+    // up to 4 MB. A full store stops the remembering of calls with answers, tests excepted, and
+    // what the memory kept polynomial then grows with the rules' breadth: the relations whose
+    // answers are small, such as the recognisers (a word and the rest of the list), go on being
+    // remembered after one that builds large phrases has filled its share.
     static constexpr std::size_t max_answer_words = 8u << 20;
     static constexpr std::size_t max_relation_answer_words = 1u << 20;
 
@@ -712,9 +712,13 @@ private:
     // relations with any, to clear.
     std::vector<std::uint32_t> relation_answer_words_;
     std::vector<std::uint32_t> relations_with_answers_;
+    // A test's answers take no words, only their places in answers_, as a failed call takes its
+    // place in failed_: a full store leaves tests remembered, so that a test that explores the
+    // rest of the sentence (is a place noun followed by 產品?) stays polynomial in any query.
     bool answer_room(std::uint32_t relation) const {
-        return answer_words_.size() <= max_answer_words &&
-               relation_answer_words_[relation] <= max_relation_answer_words;
+        return call_info_[relation].produced_mask == 0 ||
+               (answer_words_.size() <= max_answer_words &&
+                relation_answer_words_[relation] <= max_relation_answer_words);
     }
     void count_answer_words(std::uint32_t relation, std::size_t words);
     std::vector<std::uint32_t> remembered_answers_;  // positions in answers_

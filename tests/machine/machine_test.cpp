@@ -1351,6 +1351,17 @@ TEST_F(MachineTest, ARelationWhoseAnswersFillTheirShareLeavesOthersRemembered) {
     EXPECT_LT(machine.calls() - before, 2000u + 200u);
 }
 
+TEST_F(MachineTest, ATestStaysRememberedOnceTheStoreOfAnswersIsFull) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // Nine relations' lists of 1 to 2,000 words fill the whole store; the stairs of 30 steps as a
+    // test, after them in the same query, take a few dozen calls while its calls are remembered, and
+    // millions once they are not.
+    const std::uint64_t before = machine.calls();
+    std::vector<Value> args = {2000, 30};
+    ASSERT_TRUE(run("climbable_after_full_store", args));
+    EXPECT_LT(machine.calls() - before, 9 * 2000u + 200u);
+}
+
 TEST_F(MachineTest, ACallThatRanToItsEndGivesItsAnswersAgainInTheirOrder) {
     using Texts = std::vector<std::string>;
     for (const char* english : {"e2", "e12", "e7"}) add_noun("燈", english);

@@ -1,5 +1,7 @@
 // Small relations that exercise every form of control the machine offers.
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/notation/builtins.h"
@@ -49,6 +51,23 @@ inline constexpr Relation<In<Int>, Out<Strlist>> fresh_words{"fresh_words"};
 inline constexpr Relation<In<Int>, Out<Text>> climbs{"climbs"};
 /// (Count, Steps, Way): every answer of fresh_words for Count, then climbs for Steps.
 inline constexpr Relation<In<Int>, In<Int>, Out<Text>> climbs_after_fresh_words{"climbs_after_fresh_words"};
+/// (Count, Words): as fresh_words, one relation of nine, so that together their answers fill the
+/// whole store of the memory of calls.
+constexpr const char* filler_names[] = {"filler_0",
+                                        "filler_1",
+                                        "filler_2",
+                                        "filler_3",
+                                        "filler_4",
+                                        "filler_5",
+                                        "filler_6",
+                                        "filler_7",
+                                        "filler_8"};
+template <int N>
+inline constexpr Relation<In<Int>, Out<Strlist>> filler{filler_names[N]};
+/// (Steps): the stairs of climbs as a test, which produces nothing.
+inline constexpr Relation<In<Int>> climbable{"climbable"};
+/// (Count, Steps): every answer of each filler for Count, then climbable for Steps.
+inline constexpr Relation<In<Int>, In<Int>> climbable_after_full_store{"climbable_after_full_store"};
 inline constexpr Relation<In<SyntList>> hoard{"hoard"};
 inline constexpr Relation<In<Int>> hedged{"hedged"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> first_word{"first_word"};
@@ -815,6 +834,28 @@ void facts() {
     }
 }
 
+// Rules for counts below zero, never taken, make relations with enough rules to remember.
+template <const Relation<In<Int>, Out<Strlist>>& words>
+void add_fresh_words() {
+    Rules<words> rules;
+    auto [Count, Words] = rules.arguments();
+    IntVar Less;
+    StrlistVar More;
+    for (int never = -1; never >= -6; --never)
+        rules.rule("a count below zero") = {Count == never, Words == nil};
+    rules.rule("none") = {Count == 0, Words == nil};
+    rules.rule("one more") = {
+        Count > 0, Less == Count - 1, words(Less, More), Words == cons(Term<Text>("w"), More)};
+}
+template <int... N>
+void add_fillers(std::integer_sequence<int, N...>) {
+    (add_fresh_words<filler<N>>(), ...);
+}
+template <int N>
+Step all_answers_of(const Term<Int>& count, const Term<Strlist>& words) {
+    return collect(words, {filler<N>(count, words)}, _);
+}
+
 void limits() {
     {
         // No choice point and no end: every level waits for the next.
@@ -823,18 +864,7 @@ void limits() {
         IntVar Next;
         rules.rule("deeper and deeper") = {Next == N + 1, runaway(Next, M), M > 0};
     }
-    {
-        // Rules for counts below zero, never taken, make relations with enough rules to remember.
-        Rules<fresh_words> rules;
-        auto [Count, Words] = rules.arguments();
-        IntVar Less;
-        StrlistVar More;
-        for (int never = -1; never >= -6; --never)
-            rules.rule("a count below zero") = {Count == never, Words == nil};
-        rules.rule("none") = {Count == 0, Words == nil};
-        rules.rule("one more") = {
-            Count > 0, Less == Count - 1, fresh_words(Less, More), Words == cons(Term<Text>("w"), More)};
-    }
+    add_fresh_words<fresh_words>();
     {
         Rules<climbs> rules;
         auto [Steps, Way] = rules.arguments();
@@ -859,6 +889,39 @@ void limits() {
         StrlistVar Words;
         rules.rule("every list, then the stairs") = {collect(Words, {fresh_words(Count, Words)}, _),
                                                      climbs(Steps, Way)};
+    }
+    add_fillers(std::make_integer_sequence<int, std::size(filler_names)>{});
+    {
+        Rules<climbable> rules;
+        auto [Steps] = rules.arguments();
+        IntVar One, Two, Way1, Way2;
+        for (int never = -1; never >= -6; --never) rules.rule("a count below zero") = {Steps == never, fail};
+        rules.rule("no step") = {Steps == 0};
+        rules.rule("one step") = {Steps == 1};
+        rules.rule("one step or two first") = {
+            Steps > 1,
+            One == Steps - 1,
+            Two == Steps - 2,
+            collect(Way1, {climbable(One), Way1 == 1}, _),
+            collect(Way2, {climbable(Two), Way2 == 2}, _),
+        };
+    }
+    {
+        Rules<climbable_after_full_store> rules;
+        auto [Count, Steps] = rules.arguments();
+        StrlistVar Lists[std::size(filler_names)];
+        rules.rule("every filler, then the stairs") = {
+            all_answers_of<0>(Count, Lists[0]),
+            all_answers_of<1>(Count, Lists[1]),
+            all_answers_of<2>(Count, Lists[2]),
+            all_answers_of<3>(Count, Lists[3]),
+            all_answers_of<4>(Count, Lists[4]),
+            all_answers_of<5>(Count, Lists[5]),
+            all_answers_of<6>(Count, Lists[6]),
+            all_answers_of<7>(Count, Lists[7]),
+            all_answers_of<8>(Count, Lists[8]),
+            climbable(Steps),
+        };
     }
     {
         // Each level leaves the second rule to come back to: the choice points fill before the
