@@ -168,7 +168,7 @@ void add_key_list() {
     // so it is read without them.
     rules.rule("& before a word") = {
         first_token(Text, "&", AfterMark),
-        unjoined_key("&", AfterMark, Rest1),
+        unjoined_keys("&", AfterMark, "&", Rest1),
         frontkey(Rest1, K2, Rest2),
         first_byte(K2, Byte, _),
         is_eng_char(Byte),
@@ -204,11 +204,7 @@ void add_key_list() {
     // Alpha Co Ltd is the one key AlphaCoLtd.
     rules.rule("a company name with Ltd") = {
         find_text(Text, "Ltd", _),
-        frontkey(Text, K1, Rest1),
-        first_byte(K1, Byte, _),
-        is_eng_char(Byte),
-        frontkey(Rest1, K2, Rest2),
-        frontkey(Rest2, "Ltd", Rest3),
+        company_name_keys(Text, K1, K2, Rest3),
         commit,
         format_text(Joined, "%s%sLtd", {K1, K2}),
         form_key_list(Rest3, More),
@@ -376,17 +372,109 @@ void add_ascii_runs() {
         rules.rule("a stop") = {run_stop(Last, "", Rest, _, _), commit};
     }
     {
-        // frontrest0's answers whose key is the token itself, in their order: its joins, which
-        // come first, are all longer.
-        Rules<unjoined_key> rules;
-        auto [Token, Rest, KeyRest] = rules.arguments();
+        // frontrest0's answers without its joins, in their order: the stops right after the
+        // token, then the token alone or as a number. The joins come first and are all longer.
+        Rules<unjoined_keys> rules;
+        auto [Token, Rest, Key, KeyRest] = rules.arguments();
         CharVar First;
         rules.rule("a stop right after the token") = {
             first_byte(Token, First, _),
             !before_thousands_groups(First, Rest),
-            run_stop(First, Token, Rest, Token, KeyRest),
+            run_stop(First, Token, Rest, Key, KeyRest),
         };
-        rules.rule("the token alone, or as a number") = {frontrest(Token, Rest, Token, KeyRest)};
+        rules.rule("the token alone, or as a number") = {frontrest(Token, Rest, Key, KeyRest)};
+    }
+    {
+        // front_rest0 with one join at each token, without a blank where front_rest0 tries that
+        // first: each end of the run that front_rest0 reaches, farthest first, with the key it
+        // first gives for it.
+        Rules<first_joins> rules;
+        auto [Last, SoFar, Rest, Key, KeyRest] = rules.arguments();
+        TextVar Next, After, Joined;
+        CharVar NextByte;
+        rules.rule("a digit before thousands groups") = {before_thousands_groups(Last, Rest), commit, fail};
+        rules.rule("join without a blank") = {
+            joins_next(Last, Rest, NextByte, Next, After),
+            !same_code(Last, NextByte),
+            run_reaches_stop(NextByte, After),
+            format_text(Joined, "%s%s", {SoFar, Next}),
+            first_joins(NextByte, Joined, After, Key, KeyRest),
+        };
+        rules.rule("join with one blank") = {
+            joins_next(Last, Rest, NextByte, Next, After),
+            same_code(Last, NextByte),
+            run_reaches_stop(NextByte, After),
+            format_text(Joined, "%s %s", {SoFar, Next}),
+            first_joins(NextByte, Joined, After, Key, KeyRest),
+        };
+        rules.rule("a stop") = {run_stop(Last, SoFar, Rest, Key, KeyRest)};
+    }
+    {
+        // Alpha Co Ltd: the first reading, key by key, of a key beginning with a letter, any key,
+        // and the key Ltd. Where no single quote opens a stretch, reading a key adds no fact, and
+        // whether the keys after a first key go on as wanted depends only on where that key ends:
+        // so the first key is read only at each place where its run can end, farthest first, as
+        // its first joins give it, and the second only as a token alone or a stop, since a
+        // joined one never ends before Ltd. The run of a.b.c.d Ltd has 2^n keys.
+        Rules<company_name_keys> rules;
+        auto [Text, K1, K2, Rest] = rules.arguments();
+        TextVar Rest1, Rest2, LtdRest;
+        CharVar Byte;
+        rules.rule("no single quote") = {
+            !find_text(Text, "'", _),
+            commit,
+            once_per_end(Text, K1, Rest1),
+            first_byte(K1, Byte, _),
+            is_eng_char(Byte),
+            unjoined_frontkey(Rest1, K2, Rest2),
+            first_token(Rest2, "Ltd", LtdRest),
+            unjoined_keys("Ltd", LtdRest, "Ltd", Rest),
+        };
+        rules.rule("key by key") = {
+            frontkey(Text, K1, Rest1),
+            first_byte(K1, Byte, _),
+            is_eng_char(Byte),
+            frontkey(Rest1, K2, Rest2),
+            frontkey(Rest2, "Ltd", Rest),
+        };
+    }
+    {
+        // frontkey's keys of a text without single quotes, one for each place where a key ends.
+        Rules<once_per_end> rules;
+        auto [Text, Key, Rest] = rules.arguments();
+        TextVar Token, After;
+        rules.rule("an ASCII run") = {
+            begins_with_plain_ascii(Text),
+            !first_token(Text, "\\", _),
+            commit,
+            first_token(Text, Token, After),
+            once_per_end_of_run(Token, After, Key, Rest),
+        };
+        rules.rule("a character or a stretch") = {frontkey(Text, Key, Rest)};
+    }
+    {
+        Rules<once_per_end_of_run> rules;
+        auto [Token, After, Key, Rest] = rules.arguments();
+        CharVar First;
+        rules.rule("the token joined with what follows") = {
+            first_byte(Token, First, _),
+            first_joins(First, Token, After, Key, Rest),
+        };
+        rules.rule("the token alone, or as a number") = {frontrest(Token, After, Key, Rest)};
+    }
+    {
+        // frontkey's keys that are no join of tokens.
+        Rules<unjoined_frontkey> rules;
+        auto [Text, Key, Rest] = rules.arguments();
+        TextVar Token, After;
+        rules.rule("an ASCII run") = {
+            begins_with_plain_ascii(Text),
+            !first_token(Text, "\\", _),
+            commit,
+            first_token(Text, Token, After),
+            unjoined_keys(Token, After, Key, Rest),
+        };
+        rules.rule("a character or a stretch") = {frontkey(Text, Key, Rest)};
     }
     {
         Rules<frontrest> rules;

@@ -43,9 +43,21 @@ inline constexpr Relation<In<Char>, In<Text>, In<Text>, Out<Text>, Out<Text>> fr
 inline constexpr Relation<In<Char>, In<Text>> run_reaches_stop{"run_reaches_stop", bvek};
 /// (Last, SoFar, Rest, Key, KeyRest): front_rest0's ends: SoFar is the key when Rest ends the run.
 inline constexpr Relation<In<Char>, In<Text>, In<Text>, Out<Text>, Out<Text>> run_stop{"run_stop", bvek};
-/// (Token, Rest, KeyRest): the answers of frontrest0 whose key is the token itself, without
-/// trying the joins, which never give it.
-inline constexpr Relation<In<Text>, In<Text>, Out<Text>> unjoined_key{"unjoined_key", bvek};
+/// (Token, Rest, Key, KeyRest): frontrest0's answers that join no token to Token, in their order.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> unjoined_keys{"unjoined_keys", bvek};
+/// (Last, SoFar, Rest, Key, KeyRest): front_rest0's answers that first reach each end of the run.
+inline constexpr Relation<In<Char>, In<Text>, In<Text>, Out<Text>, Out<Text>> first_joins{"first_joins",
+                                                                                          bvek};
+/// (Text, K1, K2, Rest): the first key, a second and the key Ltd after them, as key by key.
+inline constexpr Relation<In<Text>, Out<Text>, Out<Text>, Out<Text>> company_name_keys{"company_name_keys",
+                                                                                       bvek};
+/// (Text, Key, Rest): frontkey's first key for each place where a key of Text can end.
+inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> once_per_end{"once_per_end", bvek};
+/// (Token, After, Key, Rest): frontrest0's first key for each place where the run can end.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> once_per_end_of_run{"once_per_end_of_run",
+                                                                                        bvek};
+/// (Text, Key, Rest): frontkey's keys that join no two tokens.
+inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> unjoined_frontkey{"unjoined_frontkey", bvek};
 /// (Token, Rest, Key, KeyRest): the token with a percent sign or its thousands groups: 50%, 1,000.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> frontrest{"frontrest", bvek};
 

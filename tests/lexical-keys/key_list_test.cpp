@@ -59,6 +59,8 @@ TEST_F(KeyList, RewritesForWhatTheDictionaryCannotHold) {
         {"三點05分", {"三", "點", "5", "分"}},
         {"三點05", {"三", "點", "05"}},
         {"Alpha Co Ltd", {"AlphaCoLtd"}},
+        {"Alpha中Ltd", {"Alpha中Ltd"}},
+        {"Alpha Co Ltd 書", {"AlphaCoLtd", "書"}},
         {"& Co", {"&Co"}},
     };
     for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
@@ -95,6 +97,9 @@ TEST_F(KeyList, LongAsciiRunsAreCutWithoutTryingEveryWayOfJoiningThem) {
         {"上" + dotted + "不去", {"上", dotted, "不", "去"}},
         // & is a key of its own only after every join of the run it begins.
         {"&" + dotted, {"&" + dotted}},
+        // No cut of the run ends before Ltd, so it stays one key.
+        {dotted + " Ltd", {dotted + " Ltd"}},
+        {"ab.ab Co Ltd", {"ab.ab Co Ltd"}},
     };
     for (const Case& c : cases) {
         const std::uint64_t calls = machine().calls();
