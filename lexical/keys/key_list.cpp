@@ -286,6 +286,75 @@ void add_front_key() {
     };
 }
 
+enum class JoinsWithBlank { always, within_a_class };
+
+// The joins of an ASCII run's tokens into one key, R calling itself on the tokens after each,
+// then its stops. A token of one class after one of another joins without a blank first, and
+// with one too where every join is wanted. Each join is tried only towards a run that reaches
+// a stop: every join between tokens of two classes can be made with a blank or without, so a
+// run that reaches none (a.b.c.d 公司, a unit at its end) would otherwise be tried in 2^n ways
+// before it fails, whichever way its joins were made.
+template <auto& R>
+void add_joins(JoinsWithBlank with_blank) {
+    Rules<R> rules;
+    auto [Last, SoFar, Rest, Key, KeyRest] = rules.arguments();
+    TextVar Next, After, Joined;
+    CharVar NextByte;
+    auto joined = [&](const char* format) {
+        return all({run_reaches_stop(NextByte, After),
+                    format_text(Joined, format, {SoFar, Next}),
+                    R(NextByte, Joined, After, Key, KeyRest)});
+    };
+    // 1,000: the thousands groups are read by frontrest.
+    rules.rule("a digit before thousands groups") = {before_thousands_groups(Last, Rest), commit, fail};
+    rules.rule("join without a blank") = {
+        joins_next(Last, Rest, NextByte, Next, After),
+        !same_code(Last, NextByte),
+        joined("%s%s"),
+    };
+    if (with_blank == JoinsWithBlank::always) {
+        rules.rule("join with one blank") = {joins_next(Last, Rest, NextByte, Next, After), joined("%s %s")};
+    } else {
+        rules.rule("join with one blank") = {
+            joins_next(Last, Rest, NextByte, Next, After),
+            same_code(Last, NextByte),
+            joined("%s %s"),
+        };
+    }
+    rules.rule("a stop") = {run_stop(Last, SoFar, Rest, Key, KeyRest)};
+}
+
+// The keys that an ASCII token begins: its joins with what follows, as Joins makes them, each
+// offered before the token alone.
+template <auto& R, auto& Joins>
+void add_token_keys() {
+    Rules<R> rules;
+    auto [Token, Rest, Key, KeyRest] = rules.arguments();
+    CharVar First;
+    rules.rule("the token joined with what follows") = {
+        first_byte(Token, First, _),
+        Joins(First, Token, Rest, Key, KeyRest),
+    };
+    rules.rule("the token alone, or as a number") = {frontrest(Token, Rest, Key, KeyRest)};
+}
+
+// frontkey's keys, as Run reads an ASCII run's first token and the text after it; a character or
+// a stretch as frontkey reads it.
+template <auto& R, auto& Run>
+void add_keys_read_by() {
+    Rules<R> rules;
+    auto [Text, Key, Rest] = rules.arguments();
+    TextVar Token, After;
+    rules.rule("an ASCII run") = {
+        begins_with_plain_ascii(Text),
+        !first_token(Text, "\\", _),
+        commit,
+        first_token(Text, Token, After),
+        Run(Token, After, Key, Rest),
+    };
+    rules.rule("a character or a stretch") = {frontkey(Text, Key, Rest)};
+}
+
 void add_ascii_runs() {
     {
         Rules<rid_of_blank> rules;
@@ -295,45 +364,9 @@ void add_ascii_runs() {
         rules.rule("a leading blank") = {first_byte(Text, ' ', After), commit, rid_of_blank(After, Out)};
         rules.rule("none left") = {Out == Text};
     }
-    {
-        Rules<frontrest0> rules;
-        auto [Token, Rest, Key, KeyRest] = rules.arguments();
-        CharVar First;
-        // Every join is offered before the token alone.
-        rules.rule("the token joined with what follows") = {
-            first_byte(Token, First, _),
-            front_rest0(First, Token, Rest, Key, KeyRest),
-        };
-        rules.rule("the token alone, or as a number") = {frontrest(Token, Rest, Key, KeyRest)};
-    }
-    {
-        Rules<front_rest0> rules;
-        auto [Last, SoFar, Rest, Key, KeyRest] = rules.arguments();
-        TextVar Next, After, Joined;
-        CharVar NextByte;
-
-        // 1,000: the thousands groups are read by frontrest.
-        rules.rule("a digit before thousands groups") = {before_thousands_groups(Last, Rest), commit, fail};
-        // Mr. Smith gives Mr.Smith, 5 apples 5apples. Each join is tried only towards a run that
-        // reaches a stop: every join between tokens of two classes can be made with a blank or
-        // without, so a run that reaches none (a.b.c.d 公司, a unit at its end) would otherwise be
-        // tried in 2^n ways before it fails, whichever way its joins were made.
-        rules.rule("join without a blank") = {
-            joins_next(Last, Rest, NextByte, Next, After),
-            !same_code(Last, NextByte),
-            run_reaches_stop(NextByte, After),
-            format_text(Joined, "%s%s", {SoFar, Next}),
-            front_rest0(NextByte, Joined, After, Key, KeyRest),
-        };
-        // New York stays one key.
-        rules.rule("join with one blank") = {
-            joins_next(Last, Rest, NextByte, Next, After),
-            run_reaches_stop(NextByte, After),
-            format_text(Joined, "%s %s", {SoFar, Next}),
-            front_rest0(NextByte, Joined, After, Key, KeyRest),
-        };
-        rules.rule("a stop") = {run_stop(Last, SoFar, Rest, Key, KeyRest)};
-    }
+    add_token_keys<frontrest0, front_rest0>();
+    // Mr. Smith gives Mr.Smith, 5 apples 5apples, New York stays one key.
+    add_joins<front_rest0>(JoinsWithBlank::always);
     {
         Rules<run_stop> rules;
         auto [Last, SoFar, Rest, Key, KeyRest] = rules.arguments();
@@ -384,31 +417,10 @@ void add_ascii_runs() {
         };
         rules.rule("the token alone, or as a number") = {frontrest(Token, Rest, Key, KeyRest)};
     }
-    {
-        // front_rest0 with one join at each token, without a blank where front_rest0 tries that
-        // first: each end of the run that front_rest0 reaches, farthest first, with the key it
-        // first gives for it.
-        Rules<first_joins> rules;
-        auto [Last, SoFar, Rest, Key, KeyRest] = rules.arguments();
-        TextVar Next, After, Joined;
-        CharVar NextByte;
-        rules.rule("a digit before thousands groups") = {before_thousands_groups(Last, Rest), commit, fail};
-        rules.rule("join without a blank") = {
-            joins_next(Last, Rest, NextByte, Next, After),
-            !same_code(Last, NextByte),
-            run_reaches_stop(NextByte, After),
-            format_text(Joined, "%s%s", {SoFar, Next}),
-            first_joins(NextByte, Joined, After, Key, KeyRest),
-        };
-        rules.rule("join with one blank") = {
-            joins_next(Last, Rest, NextByte, Next, After),
-            same_code(Last, NextByte),
-            run_reaches_stop(NextByte, After),
-            format_text(Joined, "%s %s", {SoFar, Next}),
-            first_joins(NextByte, Joined, After, Key, KeyRest),
-        };
-        rules.rule("a stop") = {run_stop(Last, SoFar, Rest, Key, KeyRest)};
-    }
+    // front_rest0 with one join at each token, without a blank where front_rest0 tries that first:
+    // each end of the run that front_rest0 reaches, farthest first, with the key it first gives
+    // for it.
+    add_joins<first_joins>(JoinsWithBlank::within_a_class);
     {
         // Alpha Co Ltd: the first reading, key by key, of a key beginning with a letter, any key,
         // and the key Ltd. Where no single quote opens a stretch, reading a key adds no fact, and
@@ -438,44 +450,11 @@ void add_ascii_runs() {
             frontkey(Rest2, "Ltd", Rest),
         };
     }
-    {
-        // frontkey's keys of a text without single quotes, one for each place where a key ends.
-        Rules<once_per_end> rules;
-        auto [Text, Key, Rest] = rules.arguments();
-        TextVar Token, After;
-        rules.rule("an ASCII run") = {
-            begins_with_plain_ascii(Text),
-            !first_token(Text, "\\", _),
-            commit,
-            first_token(Text, Token, After),
-            once_per_end_of_run(Token, After, Key, Rest),
-        };
-        rules.rule("a character or a stretch") = {frontkey(Text, Key, Rest)};
-    }
-    {
-        Rules<once_per_end_of_run> rules;
-        auto [Token, After, Key, Rest] = rules.arguments();
-        CharVar First;
-        rules.rule("the token joined with what follows") = {
-            first_byte(Token, First, _),
-            first_joins(First, Token, After, Key, Rest),
-        };
-        rules.rule("the token alone, or as a number") = {frontrest(Token, After, Key, Rest)};
-    }
-    {
-        // frontkey's keys that are no join of tokens.
-        Rules<unjoined_frontkey> rules;
-        auto [Text, Key, Rest] = rules.arguments();
-        TextVar Token, After;
-        rules.rule("an ASCII run") = {
-            begins_with_plain_ascii(Text),
-            !first_token(Text, "\\", _),
-            commit,
-            first_token(Text, Token, After),
-            unjoined_keys(Token, After, Key, Rest),
-        };
-        rules.rule("a character or a stretch") = {frontkey(Text, Key, Rest)};
-    }
+    // frontkey's keys of a text without single quotes, one for each place where a key ends.
+    add_keys_read_by<once_per_end, once_per_end_of_run>();
+    add_token_keys<once_per_end_of_run, first_joins>();
+    // frontkey's keys that are no join of tokens.
+    add_keys_read_by<unjoined_frontkey, unjoined_keys>();
     {
         Rules<frontrest> rules;
         rules.stand_in(StandIn::replaces, "lexical/keys/key_list.native.cpp");
