@@ -278,6 +278,8 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
                                preposition("")),
                     modify(V)),
     };
+    // 通過 經驗 方面 瞭解: "as learned from experience" (瞭解 is acquainting oneself with, and
+    // "acquaintancing" is no English word).
     rules.rule("通過 … 方面 瞭解: as learned from") = {
         Words == cons(single("通過"), T),
         More == 1,
