@@ -21,7 +21,8 @@ void add_comparisons(Rules<get_adv_phs0_0> rules) {
     SyntListVar M;
     SyntVar NP1, NPS2;
 
-    // 比 那 個 新的 貴: "more expensive than that new one"; 新的 becomes a noun "new one".
+    // 比 那 輛 新的 跑 得 快: "than that new one", 新的 becoming the noun "new one". A verb must
+    // follow, so 比 那 個 新的 貴, where 貴 is an adjective, is left to other rules.
     rules.rule("比 ... adjective 的") = {
         Words == cons(single(W1), T),
         member_0(W1, {"比", "較", "要比"}),
