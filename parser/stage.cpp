@@ -55,7 +55,6 @@ void define_rules() {
     bCEP3::define_head_adverbial();
     bCEP3::define_adverbial_chain();
     bCEP3::define_adverbial_phrase();
-    bCEP3::define_before_or_when();
     bCEP3::define_no_adverbial_conditions();
     bCEP3::define_head_adverbial_word_lists();
     bCEP3::define_adverbial_phrase_constraints();

@@ -142,3 +142,28 @@ inline Term<Synt> modified_noun_phrase(const Term<SyntList>& modifiers, const Te
 }
 
 }  // namespace talmo::parser
+
+namespace talmo::parser {
+
+// An adverb that negates what follows: a reading that drops the adverb it reads must not apply
+// to one, or 他 不 是 … would come out affirmed.
+inline Step negating_adverb(const Term<Text>& word) {
+    return in_list(word,
+                   {"不",
+                    "沒",
+                    "沒有",
+                    "未",
+                    "別",
+                    "不要",
+                    "並不",
+                    "從不",
+                    "決不",
+                    "絕不",
+                    "從未",
+                    "未曾",
+                    "不曾",
+                    "毫不",
+                    "無"});
+}
+
+}  // namespace talmo::parser

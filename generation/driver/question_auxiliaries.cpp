@@ -44,6 +44,8 @@ void add_question_auxiliary() {
         format_text(Expanded, " %s not%s", {Full, Tail}),
         get_question_auxiliary(CanMark, Subject, Expanded, Auxiliary, Rest),
     };
+    // is and am too, not are alone: a verb phrase that begins with either would otherwise get do
+    // in front, "does he is ...".
     rules.rule("a form of be, agreed with the subject") = {
         first_token(VerbEnglish, Token, After),
         member(Token, {"are", "is", "am"}),
@@ -58,6 +60,7 @@ void add_question_auxiliary() {
         change_form0_0(verb(""), "", Subject, Token, Agreed),
         get_not(Agreed, After, Auxiliary, Rest),
     };
+    // did as well: "did he not go", where did not go would otherwise become "does he did not go".
     rules.rule("a modal or a past auxiliary") = {
         first_token(VerbEnglish, Token, After),
         member(Token,
@@ -119,6 +122,7 @@ void add_negation() {
             {"can", "can't"},
             {"may", "may not"},
             {"might", "might not"},
+            // English has no "amn't": 為什麼 我 不 是 學生, "why, aren't I student?".
             {"am", "aren't"},
         };
         for (const WordPair& pair : irregular) {

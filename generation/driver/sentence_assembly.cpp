@@ -59,6 +59,8 @@ void add_assembly() {
         rules.stand_in(StandIn::replaces, "generation/driver/sentence_assembly.native.cpp");
         auto [Text, Result] = rules.arguments();
         TextVar Front;
+        // By whole characters, as every test of a text's end here; no character of BIG5 ends in
+        // the byte of a comma, so a byte test would cut the same.
         rules.rule("a comma at the very end") = {cut_suffix_chars(Text, ",", Front), commit, Result == Front};
         rules.rule("no comma at the end") = {Result == Text};
     }

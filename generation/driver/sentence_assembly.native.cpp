@@ -18,7 +18,8 @@ bool rid_of_blank(Machine& m, Value* args, std::uint32_t given);
 
 namespace bCET0 {
 
-// Text, Result: the text without a comma that ends it, a character of its own.
+// Text, Result: the text without a comma that ends it, a character of its own (no BIG5
+// character ends in the comma's byte, so a byte test would cut the same).
 bool del_comma(Machine& m, Value* args, std::uint32_t) {
     const std::string_view whole = m.heap().text_view(args[0]);
     if (!text::ends_with_chars(whole, ",")) {

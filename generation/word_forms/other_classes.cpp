@@ -321,7 +321,8 @@ void add_conjunctions() {
     };
     rules.rule("after") = {member(Context, {"之後", "後", "以後", "完了後"}), commit, English == "after"};
     rules.rule("the closing word alone") = {Word == "", is_preposition(Context, E), commit, English == E};
-    rules.rule("before") = {member(Context, {"之前", "前"}), commit, English == "before"};
+    // 以前 too: a clause closed by it is no "when" clause (和 他 見面 以前: "before meeting him").
+    rules.rule("before") = {member(Context, {"之前", "前", "以前"}), commit, English == "before"};
     rules.rule("如") = {Word == "如", commit, English == "if"};
     rules.rule("how in an object clause") = {
         member(Word, {"如何", "怎樣"}),

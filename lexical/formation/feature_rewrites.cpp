@@ -11,13 +11,20 @@ void add_fr_adjectives(Rules<form_sentence> rules) {
     StrlistVar Rest;
     SenlistVar Tail;
 
-    // The features "fr" become "r", and the word loses its first adjective meaning record. A word
-    // without such a record is not taken, so that it keeps its features; each removal is made
-    // once, since a retried one would reach the "r" just added, without end.
+    // A word marked "fr" without an adjective meaning record loses all its adjective features,
+    // one removal after the other, and is not taken.
+    rules.rule("adjective marked fr, without a meaning") = {
+        Words == cons(W, _),
+        once({adj_property0(W, "fr")}),
+        !adj_property(W, _, _, _, _, _),
+        remove(adj_property0(W, _)),
+        fail,
+    };
+    // The features "fr" become "r", and the word loses its first adjective meaning record. Each
+    // removal is made once, since a retried one would reach the "r" just added, without end.
     rules.rule("adjective marked fr") = {
         Words == cons(W, Rest),
         once({adj_property0(W, "fr")}),
-        once({adj_property(W, _, _, _, _, _)}),
         once({remove(adj_property0(W, _))}),
         once({remove(adj_property(W, _, _, _, _, _))}),
         add_last(adj_property0(W, "r")),

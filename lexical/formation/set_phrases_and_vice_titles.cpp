@@ -57,8 +57,9 @@ void add_vice_titles_and_percentages(Rules<form_sentence> rules) {
     StrlistVar Rest;
     SenlistVar Tail;
 
-    // 北京大學副校長: "Vice President of Peking University". The noun and 副校長 lose their noun
-    // readings to the joined word.
+    // 北京大學 副 局長: "Vice director of Peking University". The noun and 副局長 lose their noun
+    // readings to the joined word. (副校長 is a word of the dictionary, so 北京大學副校長 never
+    // has 副 on its own.)
     rules.rule("noun, 副 and a title") = {
         Words == list({W1, "副", W3}, Rest),
         is_noun(W1, E1),

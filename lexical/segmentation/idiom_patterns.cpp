@@ -43,7 +43,8 @@ void add_patterns() {
         Extension == Pattern,
         Slots == nil,
     };
-    // 中[華]民國 before 民國: the optional part is passed over.
+    // 中[華]民國 before 民國: the optional part is passed over. Its "]" is looked for by whole
+    // characters: 也 is A4 5D, so that in 甲[也]乙 a byte search would end the part inside 也.
     rules.rule("an optional part that is absent") = {
         rid_of_blank(Pattern, Unblanked),
         first_byte(Unblanked, '[', Inside),
@@ -173,6 +174,8 @@ void add_slot_words() {
         auto [Letter, Context] = rules.arguments();
         TextVar Letters;
         rules.rule("no letter asked for") = {Letter == ' ', commit};
+        // By whole characters: a letter is never the second byte of a Chinese word among the
+        // letters (乙 is A4 41, an "A").
         rules.rule("a letter of the meaning") = {frontattr(Context, Letters),
                                                  find_byte_chars(Letters, Letter, _)};
     }

@@ -89,7 +89,9 @@ void add_word_conditions() {
 
 void add_utilities() {
     {
-        // take gives taking, see gives seeing, look after gives looking after.
+        // take gives taking, see gives seeing, run gives running, look after gives looking after:
+        // the English spelling rules, where dropping a final e and adding ing alone would give
+        // "seing" and "runing" and put the ing at the end of a phrase.
         Rules<verb_to_noun> rules;
         auto [English, Gerund] = rules.arguments();
         rules.rule("spelled") = {english_ing_form(English, Gerund)};

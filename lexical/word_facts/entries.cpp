@@ -111,6 +111,8 @@ void add_reading_rules() {
             text_int(Token, Count),
             Count > 1,
             !is_adjective(Word, _),
+            // The unit is the word's last character: 臺 is BB 4F, the bytes that a character
+            // ending in BB and a letter O after it hold too.
             once({member1(Unit, {"臺", "輛", "噸", "架", "枚"}), cut_suffix_chars(Word, Unit, _)}),
             commit,
             add_last(is_adjective(Word, English)),
@@ -223,7 +225,9 @@ void add_record_rules() {
 
 void add_context_rules() {
     {
-        // A meaning that is a character's reading in names only gets no record.
+        // A meaning that is a character's reading in names only gets no record. The mark Z is
+        // looked for by whole characters: it is the second byte of 凡 (A4 5A), should a Chinese
+        // word stand among the letters.
         Rules<assert_context_cons> rules;
         auto [Letters] = rules.arguments();
         rules.rule("no name mark") = {!find_byte_chars(Letters, 'Z', _)};

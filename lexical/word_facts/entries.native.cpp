@@ -234,6 +234,7 @@ private:
         const Value c1 = parts[2], c2 = parts[3], c3 = parts[4], c4 = parts[5], c5 = parts[6];
         auto record = [&](FactKind kind, std::initializer_list<Value> fact) {
             if (holds(kind, std::span<const Value>(fact.begin(), fact.size()))) return;
+            // By whole characters, as the rule does: Z is the second byte of 凡 (A4 5A).
             if (text::find_byte_chars(heap_.text_view(c1), 'Z')) return;
             add(kind, fact);
         };

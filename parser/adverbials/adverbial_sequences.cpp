@@ -251,6 +251,21 @@ void add_droppers() {
             Rest == Words,
         };
     }
+    {
+        Rules<negations_only> rules;
+        auto [Words, Negations] = rules.arguments();
+        TextVar W;
+        SenlistVar T, Kept;
+        rules.rule("no words") = {Words == nil, commit, Negations == nil};
+        rules.rule("a negation") = {
+            Words == cons(single(W), T),
+            negating_adverb(W),
+            commit,
+            negations_only(T, Kept),
+            Negations == cons(single(W), Kept),
+        };
+        rules.rule("another word") = {Words == cons(_, T), negations_only(T, Negations)};
+    }
 }
 
 void add_list_operations() {

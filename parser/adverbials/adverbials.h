@@ -32,6 +32,8 @@ inline constexpr Relation<In<Senlist>, Out<Senlist>> rid_of_er{"rid_of_er", bCEP
 /// (Words, Rest): the words after a leading 在; else Words, when a verb is followed in its stretch
 /// by the first 所 verb of the sentence; fails otherwise.
 inline constexpr Relation<In<Senlist>, Out<Senlist>> rid_zai_prep{"rid_zai_prep", bCEP6};
+/// (Words, Negations): the words of Words that negate (不, 沒, 未 ...), in their order.
+inline constexpr Relation<In<Senlist>, Out<Senlist>> negations_only{"negations_only", bCEP6};
 
 // The module's list operations, one relation for each flow.
 

@@ -21,7 +21,8 @@ void add_comparisons(Rules<get_adv_phs0_0> rules) {
     SyntListVar M;
     SyntVar NP1, NPS2;
 
-    // 比 那 個 新的 貴: "more expensive than that new one"; 新的 becomes a noun "new one".
+    // 比 那 輛 新的 跑 得 快: "than that new one", 新的 becoming the noun "new one". A verb must
+    // follow, so 比 那 個 新的 貴, where 貴 is an adjective, is left to other rules.
     rules.rule("比 ... adjective 的") = {
         Words == cons(single(W1), T),
         member_0(W1, {"比", "較", "要比"}),
@@ -263,7 +264,7 @@ void add_adverb_pairs(Rules<get_adv_phs0_0> rules) {
 void add_frames_and_phrases(Rules<get_adv_phs0_0> rules) {
     auto [Advs, Words, Rest] = rules.arguments();
     TextVar H, V, H1, H2, M, P, A, E;
-    SenlistVar T, R1, R2, R3, R4, Before, After;
+    SenlistVar T, R1, R2, R3, R4, Before, After, Negations;
     SyntVar NP, NP1, NPS, NPS1, NPS2, VP, A1;
 
     rules.rule("通過 ... 向") = {
@@ -308,9 +309,10 @@ void add_frames_and_phrases(Rules<get_adv_phs0_0> rules) {
         get_auxiliary_0(_, R3, R4),
         get_adverbs0_0(_, R4, nil),
         Advs == advs({prep_item("對", preposition_object(NP)), purpose(VP)}),
-        // 對 ... 沒 有作用: the auxiliary and adverbs stay before the verb, or "no effect" would
-        // read as "an effect".
-        join_lists<Sen>(R3, After, Rest),
+        // The auxiliary and the adverbs before 有作用 are dropped, all but a negation, which stays
+        // before the verb: 對 ... 不 有作用 would read as "an effect".
+        negations_only(R3, Negations),
+        join_lists<Sen>(Negations, After, Rest),
     };
     // 在 此時 ...: an adverb whose English begins with "at", the 在 dropped.
     rules.rule("在 before an at adverb") = {

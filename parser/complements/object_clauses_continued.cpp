@@ -58,8 +58,9 @@ void object_clauses_frames(Rules<ph_clause_0> rules) {
                                     function("subject")),
                                VP),
     };
-    // 我 知道 應該 如何 做: the auxiliary between the verb and 如何 goes into the verb group and
-    // is not put back before the inner clause too, where it would be said twice.
+    // 我 知道 應該 如何 做: the adverb and the auxiliary between the verb and 如何 go into the
+    // verb group and are put back before the inner clause too; the reading of 應該 如何 做 drops
+    // the auxiliary again, so that it is said once.
     rules.rule("subject verb 如何 clause") = {
         Role == "object",
         once({
@@ -72,7 +73,8 @@ void object_clauses_frames(Rules<ph_clause_0> rules) {
             has_letter("verb", V, 'k'),
             get_adverb_0(Adv, R3, R4),
             get_auxiliary_0(Aux, R4, nil),
-            append_single_0(Adv, A0, A2),
+            append_single_0(Aux, A0, A1),
+            append_single_0(Adv, A1, A2),
         }),
         once({
             ph_clause_0(Inner, "object", V, A2, Rest),

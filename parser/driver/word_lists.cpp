@@ -134,7 +134,8 @@ void add_verb_first() {
         TextVar Verb, Already, Key;
         SenlistVar Before, After, Joined;
 
-        // 來函 已 收悉 becomes 已 收悉 來函: "(we) have received your letter".
+        // 來函 已 收悉 becomes 已 收悉 來函: "(we) have received your letter". 收悉 is tried once:
+        // the search records nothing, so a second try after 敬悉 would fail as the first did.
         rules.rule("receipt verb closing the first stretch") = {
             member1_2(Verb, {"收悉", "敬悉", "知悉"}),
             is_verb(Verb, _),

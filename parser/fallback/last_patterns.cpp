@@ -10,7 +10,7 @@ namespace {
 
 void add_sentence_patterns(Rules<ph_parsing0_0> rules) {
     auto [Words, Result] = rules.arguments();
-    TextVar W, D, Adj, K, H, HO, Closing, Link;
+    TextVar W, D, Adj, K, H, HO, LastAdverb, Link;
     SenlistVar T, Before, After, Left, Middle, A2, R;
     SyntVar S, C, O, Q, Item;
     SyntListVar More;
@@ -53,14 +53,12 @@ void add_sentence_patterns(Rules<ph_parsing0_0> rules) {
             searchkeystr1_0(T, K, Before, After),
             simple_nps_0(S, H, "subject", Before, Left),
             ph_vp_0(C, _, H, "adv_predicator", Left, Middle),
-            get_adverb_0(Closing, Middle, nil),
+            get_adverb_0(_, Middle, nil),
         }),
         once({simple_np_0(O, HO, "object", After, A2), phrase_end_0(A2)}),
         either(HO == "時間", has_noun_letter(HO, 'a')),
-        get_adverb_0(_, A2, R),
-        // The link word follows the opening word and the adverb before 有: 離 考試 還 有 三天 is
-        // time still to go, "to that".
-        form_time_conj(Link, W, Closing),
+        get_adverb_0(LastAdverb, A2, R),
+        form_time_conj(Link, K, LastAdverb),
         ph_parsing0_0(R, More),
         Result == cons(phrase(vp1(advs(nil),
                                   copula_verbs(),

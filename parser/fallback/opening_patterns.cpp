@@ -46,7 +46,8 @@ void add_splits_and_greetings(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == list({eng("hello"), comma(",")}, More),
     };
-    // 第三條 ...: an article number opens the sentence, "Article 3, ...".
+    // 第三條 ...: an article number opens the sentence as a noun of its own (the dictionary's
+    // "3rd"), and a comma follows it.
     rules.rule("article number") = {
         Words == cons(single(W), R),
         once({

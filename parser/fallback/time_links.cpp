@@ -1,5 +1,5 @@
-// The link word of a span of time: 離 考試 還 有 三天, "three days to that"; 離 開學 已有 三天,
-// "three days from that".
+// The link word of a span of time: after 還 or 尚, or after 到, time still to go, "three days to
+// that"; otherwise time gone by, 離 開學 已有 三天, "three days from that".
 #include "parser/fallback/fallback.h"
 
 namespace talmo::parser::bCEP2 {

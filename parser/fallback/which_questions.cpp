@@ -57,8 +57,8 @@ void add_question_and_frame_patterns(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == list({advl(prep_item(P, NPs), "Verb"), comma(",")}, More),
     };
-    // 作為 老師, 不管 是 什麼 事 都 與 他 有關係: "as a teacher, he must take the responsibility
-    // for any matter". The subject is the person the sentence names at its end.
+    // 作為 老師, 不管 是 什麼 事 都 與 他 有關係: "as a teacher, I must take the responsibility
+    // for any matter". The subject is 我, "I", whoever the sentence names at its end.
     rules.rule("作為 ... 不管 ... 有關係") = {
         once({
             is_preposition("作為", _),
@@ -90,7 +90,7 @@ void add_question_and_frame_patterns(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == list({adverb(D),
                         sentence(opening_adverbial("作為", in_role(NP, "Preposition Object")),
-                                 nps_of(Z, nil, "subject"),
+                                 nps_of("我", nil, "subject"),
                                  pred(phrase(vp1(advs(nil),
                                                  verbs({auxiliary("必須"), advs(nil), verb("負責")}, "負責"),
                                                  nps_of(Y, {adj_of(nil, "任何")}, "object"),

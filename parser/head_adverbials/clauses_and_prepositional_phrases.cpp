@@ -163,7 +163,8 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
         remove_all(save_zai),
         Item == adv(adv_clause(conjunction(C), Inner, Subject, VP, preposition(Close)), modify(Target)),
     };
-    // 和 他 見面 以前: "before meeting him"; the other closing words give "when".
+    // 和 他 見面 時: "when meeting him"; the English of the closing word (以前: "before") takes the
+    // place of "when" in the English.
     rules.rule("與 … 時") = {
         Words == cons(single(K), T),
         member_0(K, {"與", "和"}),
@@ -173,8 +174,7 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
         role_may_open(Role),
         searchkeystr1_0(T, E, Before, Rest),
         vp_0(VP, "", _, "predicator", cons(single(K), Before), nil),
-        before_or_when(E, Conj),
-        Item == adv(adv_clause(conjunction(Conj), adverbial(nil), no_subject, VP, preposition(E)),
+        Item == adv(adv_clause(conjunction(" when"), adverbial(nil), no_subject, VP, preposition(E)),
                     modify(Target)),
     };
     rules.rule("a clause closed by 時, 後 or 前") = {
@@ -210,7 +210,7 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
                     modify(Target)),
     };
     // 產品 出售 前: the noun before the verb is the subject of a passive, "before the goods are
-    // sold"; 以前 and 之前 give "before", the other closing words "when".
+    // sold".
     rules.rule("a noun, a transitive verb and 時: passive") = {
         More == 1,
         !conjunction_0(_, Words, _),
@@ -225,10 +225,9 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
         preposition_0(E, R3, Rest),
         vt(V),
         V != "存在",
-        before_or_when(E, Conj),
         Item ==
             adv(adv_clause(
-                    conjunction(Conj),
+                    conjunction(" when"),
                     adverbial(nil),
                     np2s({phrase(noun_phrase(adjs(Mods, modify(K)), noun(K)), function("subject"))},
                          function("subject")),
@@ -279,6 +278,8 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
                                preposition("")),
                     modify(V)),
     };
+    // 通過 經驗 方面 瞭解: "as learned from experience" (瞭解 is acquainting oneself with, and
+    // "acquaintancing" is no English word).
     rules.rule("通過 … 方面 瞭解: as learned from") = {
         Words == cons(single("通過"), T),
         More == 1,
@@ -339,13 +340,6 @@ void add_clauses_and_prepositional_phrases(Rules<get_adv> rules) {
         de_adj_cons(Post, Rest),
         Item == adv(Phrase, modify(Target)),
     };
-}
-
-void define_before_or_when() {
-    Rules<before_or_when> rules;
-    auto [Closing, Conj] = rules.arguments();
-    rules.rule("before") = {in_list(Closing, {"前", "以前", "之前"}), commit, Conj == " before"};
-    rules.rule("when") = {Conj == " when"};
 }
 
 void define_adverbial_phrase() {

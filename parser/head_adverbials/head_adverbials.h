@@ -141,8 +141,6 @@ inline constexpr Relation<In<Text>, Out<Text>, In<Senlist>, Out<Senlist>> get_ta
                                                                                         bCEP3};
 /// (First, Second, Result): the first text that is not "".
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> form_p{"form_p", bCEP3};
-/// (Closing, Conj): " before" for a clause closed by 前, 以前 or 之前, else " when".
-inline constexpr Relation<In<Text>, Out<Text>> before_or_when{"before_or_when", bCEP3};
 /// (Post, English): the English conjunction of a time clause: " since", " after", " before", " when".
 inline constexpr Relation<In<Text>, Out<Text>> prep_conj{"prep_conj", bCEP3};
 
@@ -166,7 +164,6 @@ void add_time_and_condition_phrases(Rules<get_adv> rules);
 void add_verb_and_conjunction_phrases(Rules<get_adv> rules);
 void add_clauses_and_prepositional_phrases(Rules<get_adv> rules);
 void define_adverbial_phrase();
-void define_before_or_when();
 
 // The groups of the relations above, registered by the parser stage.
 void define_adverbial_chain();

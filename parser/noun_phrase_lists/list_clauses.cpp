@@ -220,7 +220,8 @@ void add_list_clauses(Rules<nps0_0> rules) {
         NPs == sequence_of(what_structure(S, VP, "subject"), "subject"),
         Rest == cons(single("將"), After),
     };
-    // 參加 比賽 的 都 是 學生 "those who take part are students".
+    // 參加 比賽 的 是 學生: "those that take part in match are students" (參加 比賽 的 都 是 學生
+    // is read by another rule).
     rules.rule("those who, before a verb") = {
         Role == "subject",
         is_void("的", _),

@@ -3,6 +3,16 @@
 #include "parser/pre_modifiers/modifier_groups.h"
 
 namespace talmo::parser::bCEP1 {
+namespace {
+
+// 赴 美 ...: "to the US" before the attributes that follow.
+Term<SyntList> to_place(const Term<Text>& place, const Term<SyntList>& attributes) {
+    return cons(
+        adj_phrase(preposition("to"), preposition_objects({object_phrase(nil, place)}), preposition("的")),
+        attributes);
+}
+
+}  // namespace
 
 void add_brackets_participles_and_frames(Rules<null_or_adj_0> rules) {
     auto [Attributes, Role, Words, Rest] = rules.arguments();
@@ -23,17 +33,24 @@ void add_brackets_participles_and_frames(Rules<null_or_adj_0> rules) {
         noun_0(_, Rest, _),
         Attributes == item_list({phrase_list(cons(comma("("), Items))}),
     };
-    // 赴 美 學生: the person noun stays for the head.
-    rules.rule("赴 a place before a person") = {
+    // 赴 北京 學生 的 人數: with the 的 after it the person noun goes too, and the words after
+    // the 的 give the head.
+    rules.rule("赴 a place before a person and 的") = {
         Words == cons(single("赴"), cons(single(W2), cons(single(W3), After))),
-        get_de_0(After, R1),
+        drops_first(After, {"的", "之"}, R1),
         has_noun_letter(W3, 'u'),
         is_noun(W2, _),
-        adjs_c_0(Attributes1, cons(single(W3), R1), Rest),
-        Attributes ==
-            cons(adj_phrase(
-                     preposition("to"), preposition_objects({object_phrase(nil, W2)}), preposition("的")),
-                 Attributes1),
+        adjs_c_0(Attributes1, R1, Rest),
+        Attributes == to_place(W2, Attributes1),
+    };
+    // 赴 美 學生: "students going to the US". With the 的 kept, or none there, the person noun is
+    // given back to the words that follow, or the noun phrase would lose its head.
+    rules.rule("赴 a place before a person") = {
+        Words == cons(single("赴"), cons(single(W2), cons(single(W3), After))),
+        has_noun_letter(W3, 'u'),
+        is_noun(W2, _),
+        adjs_c_0(Attributes1, cons(single(W3), After), Rest),
+        Attributes == to_place(W2, Attributes1),
     };
     rules.rule("離 a noun phrase 的") = {
         Words == cons(single("離"), After),

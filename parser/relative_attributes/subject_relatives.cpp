@@ -117,7 +117,8 @@ void add_subject_relatives(Rules<null_or_adj_0> rules) {
         adj_cls_end(V, Words2),
         adj_cls_c(Attributes, Subjects, VP, Head, V, Role, Words2, Rest),
     };
-    // 合同 第三條 第二款: "the second paragraph of the third article of the contract".
+    // 合同 第三條 第二款: the name and the article both stand after the head as "of" phrases,
+    // 第二款 of 第三條 of 合同.
     rules.rule("a name before 第 … 條") = {
         once({
             is_noun(N, _),

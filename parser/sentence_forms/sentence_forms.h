@@ -7,6 +7,7 @@
 #include "parser/global_relations.h"
 #include "parser/modules.h"
 #include "parser/sentences/sentences.h"
+#include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP0 {
 
@@ -231,27 +232,6 @@ void define_question_support();
 }  // namespace talmo::parser::bCEP7
 
 namespace talmo::parser::bCEP0 {
-
-// An adverb that negates what follows: a reading that drops the adverb it reads must not apply
-// to one, or 他 不 是 … would come out affirmed.
-inline Step negating_adverb(const Term<Text>& word) {
-    return in_list(word,
-                   {"不",
-                    "沒",
-                    "沒有",
-                    "未",
-                    "別",
-                    "不要",
-                    "並不",
-                    "從不",
-                    "決不",
-                    "絕不",
-                    "從未",
-                    "未曾",
-                    "不曾",
-                    "毫不",
-                    "無"});
-}
 
 // The groups of sentence_c2, in the order they are tried.
 void add_closing_words_and_clauses(Rules<sentence_c2> rules);

@@ -59,7 +59,8 @@ void sentence_headings_and_markers(Rules<ph_sentence> rules) {
     SenlistVar T;
     SyntVar S, NP;
 
-    // 第三條, 會員 應 遵守 規則: "Article 3, members must keep the rules".
+    // 第三條, 會員 應 遵守 規則: the heading as a noun of its own (the dictionary's "3rd"), a
+    // comma, and the sentence.
     rules.rule("heading 第 ... 條") = {
         Words == cons(single(W), T),
         is_noun(W, _),

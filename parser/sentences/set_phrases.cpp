@@ -115,7 +115,7 @@ void sentence_set_phrases(Rules<ph_sentence> rules) {
                                               {predicative(adjs({plain_adjective(A)}, modify("Subject")))},
                                               adverbial(nil)))),
     };
-    // 一 說 他 已 走 了: "it is said that he has gone".
+    // 一 說 and a verb phrase without a subject: "It is said that" before the verb phrase.
     rules.rule("一 說") = {
         begins(Words, {"一", "說"}, T),
         adv_VP_0(VP, "", _, "predicator", T, Rest),

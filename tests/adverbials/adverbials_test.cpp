@@ -78,6 +78,16 @@ TEST_F(AdverbialRules, OptionalAdverbial) {
 }
 
 TEST_F(AdverbialRules, AdverbialsBeforeAVerbPhrase) {
+    // 對 孩子 學習 ...: "for the children to learn".
+    const std::string for_learning =
+        advs({item("對", pobj(bare("孩子", PO))),
+              call("adv",
+                   {call("infinitive",
+                         {R"(conjunction(""))",
+                          call("vp2s",
+                               {list({vp0("advs([])", verbs({verb_item("學習")}, "學習"), "predicator")}),
+                                q("adverbial")})}),
+                    R"(modify("predicator"))"})});
     const std::string walking = vp_of("走", "predicator");
     check_all(
         "get_adv_phs0_0",
@@ -230,18 +240,16 @@ TEST_F(AdverbialRules, AdverbialsBeforeAVerbPhrase) {
             {"對 a clause before 有作用 keeps the auxiliary",
              {noun("孩子"), verb("學習"), verb("有作用"), auxiliary_word("沒")},
              {"對", "孩子", "學習", "沒", "有作用"},
-             {advs(
-                  {item("對", pobj(bare("孩子", PO))),
-                   call(
-                       "adv",
-                       {call("infinitive",
-                             {R"(conjunction(""))",
-                              call("vp2s",
-                                   {list({vp0("advs([])", verbs({verb_item("學習")}, "學習"), "predicator")}),
-                                    q("adverbial")})}),
-                        R"(modify("predicator"))"})}) +
-                  " | 沒 有作用",
-              none + " | 對 孩子 學習 沒 有作用"}},
+             {for_learning + " | 沒 有作用", none + " | 對 孩子 學習 沒 有作用"}},
+            // 對 孩子 學習 很 有作用: other adverbs before 有作用 go, a negation among them stays.
+            {"對 a clause before 有作用 drops other adverbs",
+             {noun("孩子"), verb("學習"), verb("有作用"), adverb_word("很")},
+             {"對", "孩子", "學習", "很", "有作用"},
+             {for_learning + " | 有作用", none + " | 對 孩子 學習 很 有作用"}},
+            {"對 a clause before 有作用 keeps a negation among adverbs",
+             {noun("孩子"), verb("學習"), verb("有作用"), adverb_word("很"), adverb_word("不")},
+             {"對", "孩子", "學習", "很", "不", "有作用"},
+             {for_learning + " | 不 有作用", none + " | 對 孩子 學習 很 不 有作用"}},
             {"a prepositional phrase and the sequence after it",
              {preposition_word("在"), noun("家"), verb("吃")},
              {"在", "家", "吃"},

@@ -185,7 +185,8 @@ TEST_F(Complements, ObjectClauses) {
                    "",
                    "",
                    "object"},
-                  // The auxiliary goes into the verb group once, not again before the inner clause.
+                  // The auxiliary goes into the verb group, and put back before the inner clause
+                  // it is dropped again by the reading of the clause: it is said once.
                   {"verb, auxiliary, 如何 and a clause",
                    {noun("我"),
                     verb("知道"),

@@ -16,7 +16,21 @@ const char* const kDictionary =
     "人\tnoun\tperson\tlu\n"
     "學生\tnoun\tstudent\tlu\n"
     "首次\tadj\tfirst\t\n"
-    "嗎\tadv\t\t\n";
+    "嗎\tadv\t\t\n"
+    "他\tnoun\the\tu\n"
+    "到\tprep\tto\n"
+    "離\tprep\tfrom\n"
+    "考試\tvi\ttake an exam\n"
+    "還\tadv\tstill\n"
+    "時間\tnoun\ttime\ta\n"
+    "作為\tprep\tas\n"
+    "不管\tconj\tno matter\n"
+    "關係\tnoun\trelation\n"
+    "老師\tnoun\tteacher\tu\n"
+    "什麼\tadj\twhat\n"
+    "事\tnoun\tmatter\tg\n"
+    "都\tadv\tall\n"
+    "與\tprep\twith\n";
 
 class FallbackPatterns : public EngineFixture {
 protected:
@@ -58,6 +72,26 @@ TEST_F(FallbackPatterns, FirstTimeOnlyWhereTheOrdinalStands) {
     const std::string first_time = R"(eng("it is the first time that"))";
     EXPECT_EQ(items(words("這是首次學生")).rfind("[" + first_time, 0), 0u);
     EXPECT_EQ(items(words_after_comma("首次,這是學生")).find(first_time), std::string::npos);
+}
+
+// 到 / 離 ... 有 and a time: the link word goes by the key 有 and an adverb after the time, so
+// neither the opening 到 nor the 還 of the clause before 有 makes the time one still to go.
+TEST_F(FallbackPatterns, TimeSpanLinkWordGoesByTheKey) {
+    for (const char* sentence : {"到他考試有時間", "離他考試還有時間"}) {
+        const std::string read = items(words(sentence));
+        EXPECT_NE(read.find(R"(conjunction("from that"))"), std::string::npos) << sentence << ": " << read;
+        EXPECT_EQ(read.find(R"(conjunction("to that"))"), std::string::npos) << sentence << ": " << read;
+    }
+}
+
+// 作為 老師 , 不管 是 什麼 事 都 與 他 有關係: "as a teacher, I must take the responsibility for
+// any matter": the subject is 我 whoever the sentence names at its end.
+TEST_F(FallbackPatterns, ResponsibilityFrameSpeaksOfI) {
+    const std::string read = items(words("作為老師,不管是什麼事都與他有關係"));
+    const std::string subject_i =
+        R"(np2s([phrase(noun_phrase(adjs([],modify("我")),noun("我")),function("subject"))])";
+    EXPECT_NE(read.find(subject_i), std::string::npos) << read;
+    EXPECT_EQ(read.find(R"(noun("他"))"), std::string::npos) << read;
 }
 
 }  // namespace

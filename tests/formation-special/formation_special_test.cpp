@@ -870,12 +870,14 @@ TEST_F(SecondSequences, RewrittenFeatures) {
          {"紅", "紅"},
          2,
          {R"(adj_property0("紅","r"))", R"(adj_property("紅","crimson","fr","","",[]))"}},
-        {"fr without meaning records keeps its features",
+        // Each removal is followed by the missing record, so every feature record of the word
+        // goes, the "b" after the "fr" too, before the word passes unchanged.
+        {"fr without meaning records loses its adjective features",
          {adjective_letters("紅", "fr"), adjective_letters("紅", "b")},
          {"紅"},
          {"紅"},
          1,
-         {R"(adj_property0("紅","fr"))", R"(adj_property0("紅","b"))"}},
+         {}},
         {"fr before words that fail: one rewrite",
          {adjective_letters("紅", "fr"), red, crimson},
          {"紅", "#"},

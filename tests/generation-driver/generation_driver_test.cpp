@@ -189,6 +189,10 @@ TEST_F(GenerationDriver, QuestionAuxiliaryTakenOffTheVerbPhrase) {
         {"", "他", " don't go", " doesn't", " go"},
         {"", "你們", " do not go", " don't", " go"},
         {"", "他", " does go", " does", " go"},
+        // am and did are taken off like the others, never left behind a supplied do.
+        {"", "我", " am not a student", " aren't", " a student"},
+        {"", "我", " am a student", " am", " a student"},
+        {"", "他", " did not go", " didn't", " go"},
     };
     for (const Case& c : cases) {
         std::vector<Value> args{text(c.can_mark), text(c.subject), text(c.verb_english), 0, 0};

@@ -50,6 +50,25 @@ TEST_F(PreModifiers, AnAdverbBefore在ChangesPlacesOnlyWithAnotherWord) {
     EXPECT_EQ(answer(t_synt_list, list({}), {"在", "在", "做"}), modifiers("object", {"在", "在", "做"}));
 }
 
+// 赴 美 學生: "students going to the US", the person noun left for the head. With a 的 after it
+// the person noun goes with the 的, and the head is the word after them: 赴 北京 學生 的 人數
+// leaves 人數 alone, never 學生 人數.
+TEST_F(PreModifiers, GoingToAPlaceLeavesTheHeadTheSentenceHolds) {
+    for (const char* place : {"美", "北京"}) fact(f_is_noun, {place, "place"});
+    fact(f_is_noun, {"學生", "student"});
+    fact(f_noun_property0, {"學生", "u"});
+    fact(f_is_noun, {"人數", "number"});
+    auto to = [&](std::string_view place) {
+        return node(synt::adj_phrase,
+                    {leaf(synt::preposition, "to"),
+                     np2s({bare(place, "Preposition Object")}, "Preposition Object"),
+                     leaf(synt::preposition, "的")});
+    };
+    EXPECT_EQ(answer(t_synt_list, list({to("美")}), {"學生"}), modifiers("subject", {"赴", "美", "學生"}));
+    EXPECT_EQ(answer(t_synt_list, list({to("北京")}), {"人數"}),
+              modifiers("subject", {"赴", "北京", "學生", "的", "人數"}));
+}
+
 TEST_F(PreModifiers, HoldingIsNoAttribute) {
     fact(f_is_noun, {"鮮花", "flowers"});
     EXPECT_FALSE(holds("hold_cons", {sentence({"手持", "鮮花"})}));

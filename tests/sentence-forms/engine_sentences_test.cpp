@@ -29,7 +29,12 @@ const char* const kDictionary =
     "通過\tprep\tthrough\n"
     "方面\tnoun\taspect\n"
     "瞭解\tvt\tunderstand\n"
-    "經驗\tnoun\texperience\n";
+    "經驗\tnoun\texperience\n"
+    "前\tprep\tbefore\n"
+    "之前\tprep\tbefore\n"
+    "時\tprep\twhen\n"
+    "正在\taux\tbe\n"
+    "書\tnoun\tbook\tg\n";
 
 class EngineSentences : public EngineFixture {
 protected:
@@ -55,6 +60,21 @@ TEST_F(EngineSentences, SentenceReadingsGiveTheirEnglishFrames) {
     for (const Case& c : cases) {
         const std::string out = translate(c.chinese);
         EXPECT_NE(out.find(c.english), std::string::npos) << c.chinese << " gave " << out;
+    }
+}
+
+// A clause 與 ... 時 is a time clause whatever its closing word: the sentence after it is told in
+// the past ("was"), and the closing word gives the clause its conjunction.
+TEST_F(EngineSentences, ClosingWordsOfTimeClausesKeepThePast) {
+    struct Case {
+        const char* closing;
+        const char* conjunction;
+    } const cases[] = {{"時", "When"}, {"前", "Before"}, {"之前", "Before"}, {"以前", "Before"}};
+    for (const Case& c : cases) {
+        const std::string chinese = std::string("與他見面") + c.closing + ",我正在看書.";
+        const std::string out = translate(chinese);
+        EXPECT_EQ(out.rfind(c.conjunction, 0), 0u) << chinese << " gave " << out;
+        EXPECT_NE(out.find("I was looking"), std::string::npos) << chinese << " gave " << out;
     }
 }
 
