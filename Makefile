@@ -69,7 +69,9 @@ compare: all
 # FUZZ_SECONDS=0 runs each over its kept seeds only. Their corpora grow in build/fuzz/corpus;
 # what crashes or takes over 10 seconds lands in build/fuzz/findings. The translation targets
 # try lengths up to FUZZ_SENTENCE_BYTES from the start, rather than growing them slowly from
-# the shortest, and the raw one takes the words that rule heads name as its dictionary.
+# the shortest, and the raw one takes the words that rule heads name as its dictionary. The
+# term-file targets, one reading the bytes as they are and one that first mends their size and
+# checksum, start from small term files that the fuzz build makes as well as from the kept seeds.
 FUZZ_SECONDS ?= 60
 FUZZ_SENTENCE_BYTES ?= 256
 FUZZ_LENGTH = $(if $(filter 0,$(FUZZ_SECONDS)),-runs=0,-max_total_time=$(FUZZ_SECONDS))
@@ -80,16 +82,19 @@ fuzz: all
 	  -DCMAKE_C_FLAGS="$(FUZZ_FLAGS)" -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
 	cmake --build $(BUILD)/fuzz -j $(JOBS) --target dictionary \
-	  talmo-fuzz-term_file talmo-fuzz-dictionary_source talmo-fuzz-translation talmo-fuzz-words
+	  talmo-fuzz-term_file talmo-fuzz-term_file_mended talmo-fuzz-term-file-seeds \
+	  talmo-fuzz-dictionary_source talmo-fuzz-translation talmo-fuzz-words
 	$(BUILD)/tests/hostile/talmo-hostile-lines fuzz-dictionary > $(BUILD)/fuzz/grammar-words.dict
-	for target in term_file dictionary_source translation words; do \
+	for target in term_file term_file_mended dictionary_source translation words; do \
+	  seeds=tests/fuzz/seeds/$$target; \
 	  case $$target in \
 	    translation) settings="-len_control=0 -max_len=$(FUZZ_SENTENCE_BYTES) -dict=$(BUILD)/fuzz/grammar-words.dict";; \
 	    words) settings="-len_control=0 -max_len=$(FUZZ_SENTENCE_BYTES)";; \
+	    term_file*) settings="-max_len=4096"; seeds="$$seeds $(BUILD)/fuzz/tests/fuzz/seeds/term_file";; \
 	    *) settings="-max_len=4096";; \
 	  esac; \
 	  mkdir -p $(BUILD)/fuzz/corpus/$$target $(BUILD)/fuzz/findings/$$target && \
-	  $(BUILD)/fuzz/tests/fuzz/talmo-fuzz-$$target $(BUILD)/fuzz/corpus/$$target tests/fuzz/seeds/$$target \
+	  $(BUILD)/fuzz/tests/fuzz/talmo-fuzz-$$target $(BUILD)/fuzz/corpus/$$target $$seeds \
 	    $(FUZZ_LENGTH) -timeout=10 -rss_limit_mb=4096 $$settings \
 	    -artifact_prefix=$(BUILD)/fuzz/findings/$$target/ -print_final_stats=1 || exit 1; \
 	done

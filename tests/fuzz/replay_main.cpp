@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     }
     const std::map<std::string, void (*)(const std::uint8_t*, std::size_t)> targets = {
         {"term_file", talmo::fuzz::term_file},
+        {"term_file_mended", talmo::fuzz::term_file_mended},
         {"dictionary_source", talmo::fuzz::dictionary_source},
         {"translation", talmo::fuzz::translation},
         {"words", talmo::fuzz::words},

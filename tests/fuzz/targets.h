@@ -7,7 +7,9 @@
 
 namespace talmo::fuzz {
 
+// The bytes as a term file, as they are and with the size and checksum that they would need.
 void term_file(const std::uint8_t* data, std::size_t size);
+void term_file_mended(const std::uint8_t* data, std::size_t size);
 void dictionary_source(const std::uint8_t* data, std::size_t size);
 // The bytes as one sentence for the exported translation.
 void translation(const std::uint8_t* data, std::size_t size);
