@@ -598,6 +598,32 @@ TEST_F(WordForms, MeaningChoiceFixedWordsAndFallbacks) {
     for (const Case& c : cases) EXPECT_EQ(meaning(c.word), c.expected) << show(t_synt, c.word);
 }
 
+// A Chinese word with no English of the class asked for: the English of a reading of another
+// class, else that of its characters (the frame's dictionary reads 開, and 姚 as a syllable only);
+// a word with a character that nothing reads stays, as does a word that is no Chinese.
+TEST_F(WordForms, WordWithoutAReadingOfItsClassGivesAnotherReading) {
+    fact(f_is_verb, {"點", "order"});
+    fact(f_is_void, {"呢", ""});
+    fact(f_is_conj, {"呢", "then"});
+    fact(f_is_noun, {"兩日", "兩日"});
+    struct Case {
+        Value word;
+        const char* expected;
+    } cases[] = {
+        {leaf(synt::noun, "點"), " order"},
+        {leaf(synt::adverb, "點"), " order"},
+        {leaf(synt::preposition, "點"), " order"},
+        {leaf(synt::adjective, "呢"), " then"},
+        {leaf(synt::noun, "開姚"), " open Yao"},
+        {leaf(synt::verb, "3開"), " 3 open"},
+        {leaf(synt::conjunction, "兩日"), " 兩日"},
+        {leaf(synt::noun, "開某"), " 開某"},
+        {leaf(synt::auxiliary, "will"), " will"},
+        {leaf(synt::noun, "，"), " ，"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(meaning(c.word), c.expected) << show(t_synt, c.word);
+}
+
 TEST_F(WordForms, WereAgreesWithTheSubject) {
     fact(f_noun_property0, {"人們", "j"});
     Value were = leaf(synt::verb, "were");
