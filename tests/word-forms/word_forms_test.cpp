@@ -484,6 +484,10 @@ TEST_F(WordForms, AdjectivesCompareBySuffixOnlyWithTheirLetter) {
         {"美", "更", "beautiful", "more beautiful"},
         {"美", "最", "beautiful", "most beautiful"},
         {"美", "很", "beautiful", "beautiful"},
+        // An English that compares already stays as it is: 更多 "more", 更少 "less".
+        {"更多", "更", "more", "more"},
+        {"更少", "最", "less", "less"},
+        {"更美", "更", "more beautiful", "more beautiful"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(inflect(leaf(synt::adjective, c.word), c.form, c.word, c.english), c.result)
