@@ -40,6 +40,7 @@ void define_rules() {
     bCET3::define_irregular_tables();
     bCET3::define_inflection();
     bCET3::define_meaning_choice();
+    bCET3::define_readings();
     bCET3::define_nouns_and_verbs();
     bCET3::define_other_classes();
     bCET0::define_past();

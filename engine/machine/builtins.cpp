@@ -620,6 +620,11 @@ bool english_adverb(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+bool english_join_unrepeated(Machine& m, Value* args, std::uint32_t) {
+    args[2] = new_text(m, text::join_unrepeated(view(m, args[0]), view(m, args[1])));
+    return true;
+}
+
 bool english_irregular_past(Machine& m, Value* args, std::uint32_t) {
     std::string_view past = text::irregular_past(view(m, args[0]));
     if (past.empty()) return false;

@@ -78,6 +78,9 @@ inline constexpr Native<In<Text>, Out<Text>> english_comparative{"english_compar
 inline constexpr Native<In<Text>, Out<Text>> english_superlative{"english_superlative"};
 // simple: simply, happy: happily.
 inline constexpr Native<In<Text>, Out<Text>> english_adverb{"english_adverb"};
+// Front + Back without repeating the word that Front ends with: "come into contact with" and
+// " with" give "come into contact with".
+inline constexpr Native<In<Text>, In<Text>, Out<Text>> english_join_unrepeated{"english_join_unrepeated"};
 // The past of a word that does not take -ed (write: wrote, is: was); fails for any other word.
 inline constexpr Native<In<Text>, Out<Text>> english_irregular_past{"english_irregular_past"};
 

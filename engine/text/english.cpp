@@ -1,5 +1,6 @@
 #include "engine/text/english.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -661,5 +662,25 @@ std::string superlative(std::string_view adjective) {
 }
 
 std::string adverb(std::string_view adjective) { return inflect_last(adjective, "ly", adverb_of_word); }
+
+std::string join_unrepeated(std::string_view front, std::string_view back) {
+    auto is_letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const std::size_t last_end = front.find_last_not_of(' ');
+    const std::size_t first_start = back.find_first_not_of(' ');
+    if (last_end != std::string_view::npos && first_start != std::string_view::npos) {
+        std::size_t last_start = last_end;
+        while (last_start > 0 && is_letter(front[last_start - 1])) --last_start;
+        std::size_t first_end = first_start;
+        while (first_end < back.size() && is_letter(back[first_end])) ++first_end;
+        const std::string_view last = front.substr(last_start, last_end + 1 - last_start);
+        const bool whole_last = last_start == 0 || front[last_start - 1] == ' ';
+        const bool whole_first = first_end == back.size() || back[first_end] == ' ';
+        if (whole_last && whole_first && std::all_of(last.begin(), last.end(), is_letter) &&
+            last == back.substr(first_start, first_end - first_start)) {
+            return std::string(front) + std::string(back.substr(first_end));
+        }
+    }
+    return std::string(front) + std::string(back);
+}
 
 }  // namespace talmo::text

@@ -45,4 +45,9 @@ std::string adverb(std::string_view adjective);
 // The past of a verb that does not take -ed (write: wrote; is: was); empty for every other word.
 std::string_view irregular_past(std::string_view verb);
 
+// Front and then Back, without the word Back begins with where Front ends with that same word:
+// "come into contact with" and " with" give "come into contact with"; "look forward to" and
+// " to" give "look forward to". Only words of Latin letters count.
+std::string join_unrepeated(std::string_view front, std::string_view back);
+
 }  // namespace talmo::text

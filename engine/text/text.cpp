@@ -133,6 +133,16 @@ std::vector<std::string_view> split_chars(std::string_view text) {
     return chars;
 }
 
+bool holds_chinese_character(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = char_length_at(text, at);
+        const unsigned char lead = byte_at(text, at);
+        if (length == 2 && (lead < 0xA1 || lead > 0xA3)) return true;
+        at += length;
+    }
+    return false;
+}
+
 std::optional<std::int32_t> find_byte_chars(std::string_view text, unsigned char byte) {
     if (byte == 0) return std::nullopt;
     for (std::size_t at = 0; at < text.size();) {

@@ -131,6 +131,10 @@ bool is_char_boundary(std::string_view text, std::size_t offset);
 // 許外 gives {許, 外}, each a view into the text.
 std::vector<std::string_view> split_chars(std::string_view text);
 
+// A Chinese character: a BIG5 character whose lead byte lies outside A1 to A3, the rows of the
+// full-width marks, symbols, Greek letters and phonetic signs. 下面 holds two; "，" and "Ω" none.
+bool holds_chinese_character(std::string_view text);
+
 // Searches and tests that match whole characters only: "\" is not found in 許 (B3 5C), and
 // 外 (A5 7E) does not end with "~".
 std::optional<std::int32_t> find_byte_chars(std::string_view text, unsigned char byte);

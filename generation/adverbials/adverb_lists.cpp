@@ -51,13 +51,14 @@ void add_word_rules(Rules<tran_advs_0> rules) {
         tran_phrases_0(VP, "", "", "root", T0, T),
         rest_after(T),
     };
-    // 很 快: the first adverb's meaning is chosen for the adverb after it.
+    // 很 快: the first adverb's meaning is chosen for the adverb after it. 愈來愈 多: "more and
+    // more", not "more and more more".
     rules.rule("adverb") = {
         Advs == advs(cons(adverb(W), Rest)),
         commit,
         get_adverb_attr(Rest, Mode, Context),
         get_eng_meaning_0(adverb(W), Context, Word, "", E),
-        text_join(Acc, E, T),
+        english_join_unrepeated(Acc, E, T),
         rest_after(T),
     };
 }

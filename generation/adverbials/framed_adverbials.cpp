@@ -127,6 +127,8 @@ void add_meaning_frames(Rules<tran_adv_phrase_0> rules) {
         format_text(English, "%s%s %s", {Acc, E, NE}),
         commit,
     };
+    // 和 這個 人 打交道: "come into contact with this person"; the verb's English holds the
+    // preposition already.
     rules.rule("the preposition's meaning") = {
         Item == adv_p(preposition(P), O, preposition(Q)),
         O == np2s(_, _),
@@ -134,7 +136,7 @@ void add_meaning_frames(Rules<tran_adv_phrase_0> rules) {
         get_noun_0("object", O, N),
         text_join("adverbial-", Verb, F),
         get_eng_meaning_0(preposition(P), Q, N, F, E),
-        text_join(Acc, E, T),
+        english_join_unrepeated(Acc, E, T),
         tran_phrases_0(O, "", P, "", T, English),
         commit,
     };

@@ -21,7 +21,7 @@ Term<Synt> framed_clause(Term<Text> conj, Term<Synt> clause_adverbial, Term<Synt
 void add_first_items(Rules<tran_adverbial_0>& rules) {
     auto [Adverbial, Verb, Acc, English] = rules.arguments();
     SyntListVar Rest, L;
-    TextVar A, P, E, C, W, T1, T2, T3, R1, R2;
+    TextVar A, P, E, C, W, T1, T2, T3, R1, R2, E0, E2, F0, F2;
     rules.rule("is it and an adjective after a comma") = {
         Adverbial == adverbial({phrase_list({eng("is"), eng("it"), adjective(A)})}),
         text_join(Acc, ",", P),
@@ -65,6 +65,18 @@ void add_first_items(Rules<tran_adverbial_0>& rules) {
                       P,
                       E),
         tran_adverbial_0(adverbial(Rest), Verb, E, English),
+    };
+    // 睡 得很 好: "sleep very well", not "very very". An adverb read first as a degree adverb
+    // (好 "very", as in 好冷) has nothing to modify at the end of the adverbial: it takes its
+    // meaning after a verb.
+    rules.rule("a degree adverb last, by its meaning after a verb") = {
+        Adverbial == adverbial(cons(adv(adverb(W), _), nil)),
+        once({is_adverb(W, E0)}),
+        once({adv_property(W, E0, F0, _, _, _)}),
+        find_byte(F0, 'c', _),
+        once({adv_property(W, E2, F2, _, _, _), find_byte(F2, 'a', _)}),
+        commit,
+        format_text(English, "%s %s", {Acc, E2}),
     };
     rules.rule("an adverb") = {
         Adverbial == adverbial(cons(adv(adverb(W), _), Rest)),
@@ -137,12 +149,13 @@ void add_purpose_clauses(Rules<tran_adverbial_0>& rules) {
         tran_phrases_0(Clause, "", "", "root", P, E),
         tran_adverbial_0(adverbial(Rest), Verb, E, English),
     };
+    // 正要 上床: "be about to go to bed"; the verb's English ends with the marker already.
     rules.rule("another purpose") = {
         Adverbial == adverbial(cons(adv(infinitive(conjunction(C), Clause), _), Rest)),
         commit,
         get_eng_meaning_0(conjunction(C), "adverbial", "", "", E1),
         add_to(E1, E2),
-        text_join(Acc, E2, P),
+        english_join_unrepeated(Acc, E2, P),
         tran_phrases_0(Clause, "", "", "root", P, E),
         tran_adverbial_0(adverbial(Rest), Verb, E, English),
     };

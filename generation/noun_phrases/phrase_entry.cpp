@@ -72,9 +72,10 @@ void add_participles_and_infinitives(Rules<tran_phrase_0> rules) {
         commit,
         tran_phrases_0(VerbPhrases, Subject, "", "root", Lead, English),
     };
+    // 期盼 見到 你: "look forward to see you"; the verb's English ends with the "to" already.
     rules.rule("infinitive") = {
         Phrase == infinitive(VerbPhrases, _),
-        text_join(Prefix, " to", Lead),
+        english_join_unrepeated(Prefix, " to", Lead),
         commit,
         tran_phrases_0(VerbPhrases, Subject, "", "root", Lead, English),
     };

@@ -148,13 +148,14 @@ void add_word_rules(Rules<tran_phrase_list_0> rules) {
         {"auxiliary", auxiliary},
         {"function word", void_},
     };
+    // 我 很抱歉: "I am sorry"; the English of 很抱歉 holds its subject.
     for (const auto& word_class : classes) {
         rules.rule(word_class.name) = {
             Items == cons(Item, Rest),
             Item == word_class.leaf(_),
             get_eng_meaning_0(Item, "", "", "", E),
             commit,
-            text_join(Acc, E, T),
+            english_join_unrepeated(Acc, E, T),
             tran_phrase_list_0(Rest, T, English),
         };
     }

@@ -282,7 +282,7 @@ void add_verb_suffixes(Rules<change_form> rules) {
 
 void add_adjective_suffixes(Rules<change_form> rules) {
     auto [Word, Form, Subject, English, Result] = rules.arguments();
-    TextVar A, P;
+    TextVar A, P, First;
     struct Degree {
         const char* form;
         const char* stored;
@@ -308,6 +308,15 @@ void add_adjective_suffixes(Rules<change_form> rules) {
             replaced_by_dic_0("adjective", Subject, 'g', nil),
             commit,
             d.spelled(English, Result),
+        };
+        // 更多: "more", not "more more"; the English compares already.
+        rules.rule("compared already") = {
+            Word == adjective(_),
+            Form == d.form,
+            first_token(English, First, _),
+            member(First, {"more", "most", "less", "least"}),
+            commit,
+            Result == English,
         };
         rules.rule("more or most") = {
             Word == adjective(_),

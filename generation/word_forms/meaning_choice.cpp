@@ -1,5 +1,8 @@
 // The English of one word leaf: fixed renderings of particular words in particular surroundings,
 // then the renderer of the word's class, with verbs and adjectives inflected for the form asked.
+// A word that the renderer has no English for gives itself where it is English already ("were",
+// "those"); a Chinese word gives the English of another reading or of its characters, so that the
+// reader never gets the Chinese back (word_in_english).
 #include "generation/vocabulary.h"
 #include "generation/word_forms/word_forms.h"
 
@@ -163,7 +166,7 @@ void add_nouns(Rules<get_eng_meaning1_0> rules) {
         commit,
         format_text(English, "%s of which", {Number}),
     };
-    rules.rule("the noun itself") = {Word == noun(W), commit, English == W};
+    rules.rule("the noun itself") = {Word == noun(W), commit, word_in_english(W, English)};
 }
 
 void add_verbs(Rules<get_eng_meaning1_0> rules) {
@@ -212,7 +215,7 @@ void add_verbs(Rules<get_eng_meaning1_0> rules) {
         change_form0_0(Word, Form, S, E0, English),
         commit,
     };
-    rules.rule("the verb itself") = {Word == verb(V), commit, English == V};
+    rules.rule("the verb itself") = {Word == verb(V), commit, word_in_english(V, English)};
 }
 
 void add_adverbs_and_adjectives(Rules<get_eng_meaning1_0> rules) {
@@ -222,7 +225,7 @@ void add_adverbs_and_adjectives(Rules<get_eng_meaning1_0> rules) {
     rules.rule("了") = {Word == adverb("了"), commit, English == ""};
     rules.rule("the adverb renderer") = {
         Word == adverb(A), get_eng_adverb(A, Context, Related, Form, E), commit, English == E};
-    rules.rule("the adverb itself") = {Word == adverb(A), commit, English == A};
+    rules.rule("the adverb itself") = {Word == adverb(A), commit, word_in_english(A, English)};
 
     rules.rule("一只 手") = {Word == adjective("一只"), Related == "手", commit, English == "one"};
     // 國家 before a proper name of a country needs no English of its own.
@@ -255,7 +258,7 @@ void add_adverbs_and_adjectives(Rules<get_eng_meaning1_0> rules) {
         change_form0_0(Word, Form, A, E0, English),
         commit,
     };
-    rules.rule("the adjective itself") = {Word == adjective(A), commit, English == A};
+    rules.rule("the adjective itself") = {Word == adjective(A), commit, word_in_english(A, English)};
 }
 
 void add_function_words(Rules<get_eng_meaning1_0> rules) {
@@ -284,7 +287,7 @@ void add_function_words(Rules<get_eng_meaning1_0> rules) {
         commit,
         English == E,
     };
-    rules.rule("the preposition itself") = {Word == preposition(P), commit, English == P};
+    rules.rule("the preposition itself") = {Word == preposition(P), commit, word_in_english(P, English)};
 
     rules.rule("能") = {Word == conjunction("能"), commit, English == "can"};
     rules.rule("能不能 in an object clause") = {
@@ -300,7 +303,7 @@ void add_function_words(Rules<get_eng_meaning1_0> rules) {
         commit,
         English == E,
     };
-    rules.rule("the conjunction itself") = {Word == conjunction(C), commit, English == C};
+    rules.rule("the conjunction itself") = {Word == conjunction(C), commit, word_in_english(C, English)};
 
     rules.rule("the auxiliary renderer") = {
         Word == auxiliary(A),
@@ -308,10 +311,10 @@ void add_function_words(Rules<get_eng_meaning1_0> rules) {
         commit,
         English == E,
     };
-    rules.rule("the auxiliary itself") = {Word == auxiliary(A), commit, English == A};
+    rules.rule("the auxiliary itself") = {Word == auxiliary(A), commit, word_in_english(A, English)};
 
     rules.rule("a void word's meaning") = {Word == void_(V), is_void(V, E), commit, English == E};
-    rules.rule("the void word itself") = {Word == void_(V), commit, English == V};
+    rules.rule("the void word itself") = {Word == void_(V), commit, word_in_english(V, English)};
 }
 
 }  // namespace

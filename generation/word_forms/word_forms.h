@@ -71,8 +71,32 @@ inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Text>, Out<Text>> get
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Text>, Out<Text>> get_eng_aux{"get_eng_aux",
                                                                                          bCET3};
 
+// Words that have no English of the class asked for.
+
+/// (Word, English): Word itself where it holds no Chinese character; else the English of one of
+/// its readings in another class, else that of its characters one after the other; else, when a
+/// character has no reading, Word.
+inline constexpr Relation<In<Text>, Out<Text>> word_in_english{"word_in_english", bCET3};
+/// (Word, English): the first reading of Word, class by class, whose English is no Chinese.
+inline constexpr Relation<In<Text>, Out<Text>> reading_of_any_class{"reading_of_any_class", bCET3};
+/// (Text, English): the English of the characters of Text, blank-separated; a run of single bytes
+/// and a character that no dictionary reads stay as they are.
+inline constexpr Relation<In<Text>, Out<Text>> english_of_characters{"english_of_characters", bCET3};
+/// (Character, English): the English of the first meaning that the dictionaries give the character,
+/// a name syllable (void) last.
+inline constexpr Relation<In<Text>, Out<Text>> character_reading{"character_reading", bCET3};
+/// (Classes, Void, English): the first meaning's English of the first class whose English is no
+/// Chinese, among the void classes (Void 1) or the others (Void 0).
+inline constexpr Relation<In<ClassL>, In<Int>, Out<Text>> first_class_english{"first_class_english", bCET3};
+/// (Text): Text holds a Chinese character: a BIG5 character outside the rows of marks and symbols.
+inline constexpr Native<In<Text>> holds_chinese{"holds_chinese", bCET3};
+/// (Text, Piece, Rest): the first BIG5 character of Text, or the run of single bytes it begins
+/// with, and the rest.
+inline constexpr Native<In<Text>, Out<Text>, Out<Text>> first_piece{"first_piece", bCET3};
+
 void define_feature_tests();
 void define_meaning_choice();
+void define_readings();
 void define_irregular_tables();
 void define_inflection();
 void define_nouns_and_verbs();

@@ -6,17 +6,38 @@
 #include "generation/driver/lists.h"
 #include "generation/vocabulary.h"
 #include "generation/word_forms/word_forms.h"
+#include "lexical/segmentation/segmentation.h"
 #include "parser/verb_phrases/lists.h"
 
 namespace talmo::generation::stand_in {
 
-// The list relations, the word forms, the past and the verb group, in this order.
+// lookupdic: the dictionary entries of three characters; every other word has none. 開 is a verb
+// and a name syllable, 姚 only a syllable; the English of 某 is a placeholder, which no word reads.
+inline void define_dictionary_entries() {
+    Rules<lexical::lookupdic> rules;
+    auto [Word, Classes, Idioms] = rules.arguments();
+    rules.rule("開") = {
+        Word == "開",
+        Classes ==
+            cons(class_(2, cons(mean("open", ""), nil)), cons(class_(8, cons(mean("Kai", "Z"), nil)), nil)),
+        Idioms == nil,
+    };
+    rules.rule("姚") = {
+        Word == "姚", Classes == cons(class_(8, cons(mean("Yao", "ZN"), nil)), nil), Idioms == nil};
+    rules.rule("某") = {
+        Word == "某", Classes == cons(class_(3, cons(mean("%1", ""), nil)), nil), Idioms == nil};
+}
+
+// The list relations, the word forms, the past and the verb group, in this order; the dictionary
+// entries that the word forms look characters up in.
 inline void define_word_forms() {
     bCET0::define_lists();
     bCET3::define_feature_tests();
     bCET3::define_irregular_tables();
     bCET3::define_inflection();
     bCET3::define_meaning_choice();
+    bCET3::define_readings();
+    define_dictionary_entries();
     bCET3::define_nouns_and_verbs();
     bCET3::define_other_classes();
     bCET0::define_past();

@@ -196,5 +196,25 @@ TEST(Speller, IrregularPastOnlyForIrregularVerbs) {
     EXPECT_EQ(irregular_past("walk"), "");
 }
 
+// A word that both texts hold where they meet is written once; only whole words of letters count.
+TEST(Joins, TheWordWhereTwoTextsMeetIsWrittenOnce) {
+    struct Case {
+        const char* front;
+        const char* back;
+        const char* joined;
+    } cases[] = {
+        {" come into contact with", " with", " come into contact with"},
+        {" look forward to ", " to see", " look forward to  see"},
+        {" is devoted to", " to promote", " is devoted to promote"},
+        {" went", " to school", " went to school"},
+        {" into", " to", " into to"},
+        {" go to", " tomorrow", " go to tomorrow"},
+        {"", " to", " to"},
+        {" 3", " 3", " 3 3"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(join_unrepeated(c.front, c.back), c.joined) << c.front << "|" << c.back;
+}
+
 }  // namespace
 }  // namespace talmo::text

@@ -484,6 +484,10 @@ TEST_F(WordForms, AdjectivesCompareBySuffixOnlyWithTheirLetter) {
         {"美", "更", "beautiful", "more beautiful"},
         {"美", "最", "beautiful", "most beautiful"},
         {"美", "很", "beautiful", "beautiful"},
+        // An English that compares already stays as it is: 更多 "more", 更少 "less".
+        {"更多", "更", "more", "more"},
+        {"更少", "最", "less", "less"},
+        {"更美", "更", "more beautiful", "more beautiful"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(inflect(leaf(synt::adjective, c.word), c.form, c.word, c.english), c.result)
@@ -594,6 +598,32 @@ TEST_F(WordForms, MeaningChoiceFixedWordsAndFallbacks) {
         {leaf(synt::adverb, "了"), " "},
         {leaf(synt::conjunction, "其"), " whose"},
         {leaf(synt::void_, "之"), " 之"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(meaning(c.word), c.expected) << show(t_synt, c.word);
+}
+
+// A Chinese word with no English of the class asked for: the English of a reading of another
+// class, else that of its characters (the frame's dictionary reads 開, and 姚 as a syllable only);
+// a word with a character that nothing reads stays, as does a word that is no Chinese.
+TEST_F(WordForms, WordWithoutAReadingOfItsClassGivesAnotherReading) {
+    fact(f_is_verb, {"點", "order"});
+    fact(f_is_void, {"呢", ""});
+    fact(f_is_conj, {"呢", "then"});
+    fact(f_is_noun, {"兩日", "兩日"});
+    struct Case {
+        Value word;
+        const char* expected;
+    } cases[] = {
+        {leaf(synt::noun, "點"), " order"},
+        {leaf(synt::adverb, "點"), " order"},
+        {leaf(synt::preposition, "點"), " order"},
+        {leaf(synt::adjective, "呢"), " then"},
+        {leaf(synt::noun, "開姚"), " open Yao"},
+        {leaf(synt::verb, "3開"), " 3 open"},
+        {leaf(synt::conjunction, "兩日"), " 兩日"},
+        {leaf(synt::noun, "開某"), " 開某"},
+        {leaf(synt::auxiliary, "will"), " will"},
+        {leaf(synt::noun, "，"), " ，"},
     };
     for (const Case& c : cases) EXPECT_EQ(meaning(c.word), c.expected) << show(t_synt, c.word);
 }

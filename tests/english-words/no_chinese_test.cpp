@@ -1,0 +1,194 @@
+// No English leaves the engine with Chinese in it. Where a rule puts a word in a class that it
+// has no reading in, the word's other readings or its characters give the English; so every
+// word that the rules name, and every character that the starter dictionary reads, comes out in
+// English alone, as subject, as object, before and after a verb and after a number: through the
+// full analysis, with the clock stopped so that it runs to its end, and through the quick one of
+// mode 0, where a sentence that defeats the grammar ends up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/api/engine.h"
+#include "engine/text/text.h"
+#include "tests/hostile/grammar_words.h"
+#include "tools/common/codepage.h"
+
+namespace talmo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoppedHost final : public platform::Host {
+public:
+    platform::TimeOfDay clock_time() override { return {12, 0, 0, 0}; }
+    int key_escape_state() override { return 0; }
+    void show_error_box(std::string_view, std::string_view) override { ++boxes; }
+    int boxes = 0;
+};
+
+std::string big5(std::string_view utf8) {
+    codepage::Big5Conversion converted = codepage::utf8_to_big5(utf8);
+    return converted.ok() ? converted.bytes : std::string();
+}
+
+// The source lines of the starter dictionary: "word <tab> class <tab> English [<tab> context]".
+struct DictionarySources {
+    std::vector<std::string> characters;          // one-character words, BIG5, each once
+    std::vector<std::string> chinese_in_english;  // the Englishes that hold Chinese, BIG5
+};
+
+DictionarySources read_sources() {
+    DictionarySources sources;
+    std::set<std::string> seen;
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(TALMO_DICTIONARY_SOURCES))
+        if (entry.path().extension() == ".dict") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::size_t tab = line.find('\t');
+            const std::size_t next = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+            if (next == std::string::npos) continue;
+            const std::string word = big5(line.substr(0, tab));
+            const std::size_t end = line.find('\t', next + 1);
+            const std::string english =
+                big5(line.substr(next + 1, end == std::string::npos ? end : end - next - 1));
+            if (text::holds_chinese_character(english)) sources.chinese_in_english.push_back(english);
+            if (word.size() == 2 && text::holds_chinese_character(word) && seen.insert(word).second)
+                sources.characters.push_back(word);
+        }
+    }
+    return sources;
+}
+
+// The runs of Chinese characters in a BIG5 text.
+std::vector<std::string> chinese_runs(std::string_view english) {
+    std::vector<std::string> runs;
+    std::string run;
+    for (std::string_view c : text::split_chars(english)) {
+        if (c.size() == 2 && text::holds_chinese_character(c)) {
+            run += c;
+        } else if (!run.empty()) {
+            runs.push_back(run);
+            run.clear();
+        }
+    }
+    if (!run.empty()) runs.push_back(run);
+    return runs;
+}
+
+struct Frame {
+    const char* name;
+    const char* before;  // UTF-8
+    const char* after;
+};
+
+const Frame frames[] = {
+    {"alone", "", ""},
+    {"subject", "", "很好"},
+    {"object", "我看", ""},
+    {"before_a_verb", "他", "走了"},
+    {"after_a_verb", "他走", "了"},
+    {"after_a_number", "三", ""},
+};
+
+enum class Words { of_the_rules, characters };
+
+struct Case {
+    Words words;
+    const Frame* frame;
+    char mode;  // 'b' with the clock stopped: the full analysis; '0': the quick one alone
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << (c.words == Words::of_the_rules ? "the rules' words" : "the characters") << " " << c.frame->name
+         << ", mode " << c.mode;
+}
+
+class NoChineseLeft : public testing::TestWithParam<Case> {
+protected:
+    static void SetUpTestSuite() {
+        auto host = std::make_unique<StoppedHost>();
+        host_ = host.get();
+        engine_ = new Engine(std::move(host));
+        ASSERT_EQ(engine_->open_dictionaries(OpenVariant::main_only, TALMO_DICTIONARY_DIR), 1);
+        sources_ = new DictionarySources(read_sources());
+        rule_words_ = new std::vector<std::string>();
+        for (const std::string& word : head_words(engine_->machine()))
+            if (text::holds_chinese_character(word)) rule_words_->push_back(word);
+    }
+    static void TearDownTestSuite() {
+        delete rule_words_;
+        delete sources_;
+        delete engine_;
+    }
+
+    // The English of the sentence where it keeps Chinese that no dictionary English holds, else "".
+    static std::string chinese_left(const std::string& sentence, char mode) {
+        const std::uint32_t mark = engine_->mark();
+        const std::string english = engine_->translate(sentence.c_str(), 100'000, 1, mode);
+        engine_->release(mark);
+        for (const std::string& run : chinese_runs(english)) {
+            const bool in_dictionary =
+                std::any_of(sources_->chinese_in_english.begin(),
+                            sources_->chinese_in_english.end(),
+                            [&](const std::string& e) { return e.find(run) != std::string::npos; });
+            if (!in_dictionary) return english;
+        }
+        return "";
+    }
+
+    static Engine* engine_;
+    static StoppedHost* host_;
+    static DictionarySources* sources_;
+    static std::vector<std::string>* rule_words_;
+};
+
+Engine* NoChineseLeft::engine_ = nullptr;
+StoppedHost* NoChineseLeft::host_ = nullptr;
+DictionarySources* NoChineseLeft::sources_ = nullptr;
+std::vector<std::string>* NoChineseLeft::rule_words_ = nullptr;
+
+TEST_P(NoChineseLeft, InTheFrame) {
+    const Case c = GetParam();
+    const std::vector<std::string>& words =
+        c.words == Words::of_the_rules ? *rule_words_ : sources_->characters;
+    ASSERT_GT(words.size(), c.words == Words::of_the_rules ? 500u : 10'000u);
+    const std::string before = big5(c.frame->before), after = big5(c.frame->after);
+    std::vector<std::string> failures;
+    for (const std::string& word : words) {
+        const std::string sentence = before + word + after;
+        const std::string english = chinese_left(sentence, c.mode);
+        if (!english.empty())
+            failures.push_back(codepage::big5_to_utf8(sentence) + ": " + codepage::big5_to_utf8(english));
+    }
+    EXPECT_EQ(host_->boxes, 0);
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " sentences keep Chinese, among them:\n" << shown;
+}
+
+std::vector<Case> all_cases() {
+    std::vector<Case> cases;
+    for (Words words : {Words::of_the_rules, Words::characters})
+        for (char mode : {'b', '0'})
+            for (const Frame& frame : frames) cases.push_back({words, &frame, mode});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, NoChineseLeft, testing::ValuesIn(all_cases()), [](const auto& info) {
+    return std::string(info.param.words == Words::of_the_rules ? "rule_words_" : "characters_") +
+           (info.param.mode == '0' ? "quick_" : "full_") + info.param.frame->name;
+});
+
+}  // namespace
+}  // namespace talmo
