@@ -100,6 +100,21 @@ TEST(Command, EveryToolHelpsAndReportsAnOutputThatFails) {
                 << tool << " " << output << ": " << failed.err;
         }
     }
+    // The scripts too, where there is a Python to run them.
+    if (std::system("python3 -c '' 2> /dev/null") == 0) {
+        for (const char* script : {"tools/cedict/words",
+                                   "tools/cedict/characters",
+                                   "tools/reached/unreached.py",
+                                   "tools/common/best_fit_950.py"}) {
+            const std::string command =
+                "python3 " + quoted(std::string(TALMO_SOURCE_DIR) + "/" + script) + " --help";
+            EXPECT_EQ(run_command(command).status, 0) << script;
+            const Outcome closed = run_command(command, "", ">&-");
+            EXPECT_NE(closed.status, 0) << script;
+            EXPECT_NE(closed.err.find("standard output is closed"), std::string::npos)
+                << script << closed.err;
+        }
+    }
     for (const char* option : {"--mode", "--dict"}) {
         const Outcome alone = run_command(quoted(TALMO_SENTENCES_PATH) + " file " + option);
         EXPECT_EQ(alone.status, 2);
