@@ -14,15 +14,18 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/api/engine.h"
 #include "engine/machine/machine.h"
 #include "tools/common/codepage.h"
+#include "tools/common/errors.h"
+#include "tools/common/files.h"
 #include "tools/talmo/host_text.h"
 
 namespace {
@@ -40,10 +43,17 @@ public:
         return stopped_ ? talmo::platform::TimeOfDay{12, 0, 0, 0} : system_->clock_time();
     }
     int key_escape_state() override { return 0; }
-    void show_error_box(std::string_view caption, std::string_view text) override {
+    // The engine's box gives its number as the last thing of its text.
+    void show_error_box(std::string_view, std::string_view text) override {
         ++boxes;
-        std::cerr << "error box: " << caption << ": " << text << "\n";
+        const int number = std::atoi(std::string(text.substr(text.find_last_of(' ') + 1)).c_str());
+        if (number == talmo::errors::memory_full) {
+            memory_full = true;
+        } else {
+            std::cerr << "talmo-sentences: " << talmo::errors::describe(number) << "\n";
+        }
     }
+    bool memory_full = false;
     int boxes = 0;
 
 private:
@@ -59,8 +69,11 @@ struct Options {
     std::string file;
 };
 
+constexpr std::string_view usage_text =
+    "usage: talmo-sentences [--mode a|b|0] [--english] [--stopped-clock] [--dict DIR] FILE\n";
+
 int usage() {
-    std::cerr << "usage: talmo-sentences [--mode a|b|0] [--english] [--stopped-clock] [--dict DIR] FILE\n";
+    std::cerr << usage_text;
     return 2;
 }
 
@@ -73,8 +86,9 @@ std::string program_folder(const char* argv0) {
     return path.parent_path().string();
 }
 
-// The English of one line, sentence by sentence, as the talmo host gives it.
-std::string translate_line(talmo::Engine& engine, const std::string& line, char mode) {
+// The English of one line, sentence by sentence, as the talmo host gives it: a sentence too long
+// for working memory in pieces.
+std::string translate_line(talmo::Engine& engine, BenchHost& host, const std::string& line, char mode) {
     std::string english;
     for (std::string_view sentence : talmo::host::split_sentences(line)) {
         std::string forms = talmo::host::to_rule_forms(sentence);
@@ -84,11 +98,20 @@ std::string translate_line(talmo::Engine& engine, const std::string& line, char 
         forms.erase(0, first);
         const talmo::codepage::Big5Conversion big5 = talmo::codepage::utf8_to_big5(forms);
         if (!big5.ok()) continue;
-        std::uint32_t mark = engine.mark();
-        const char* result = engine.translate(big5.bytes.c_str(), max_english, 1, mode);
+        const talmo::host::Pieces pieces =
+            talmo::host::translate_in_pieces(big5.bytes, [&](const std::string& piece) {
+                host.memory_full = false;
+                std::uint32_t mark = engine.mark();
+                const char* result = engine.translate(piece.c_str(), max_english, 1, mode);
+                talmo::host::Attempt attempt{result != nullptr ? result : "", host.memory_full};
+                engine.release(mark);
+                return attempt;
+            });
+        if (pieces.count > 1)
+            std::cerr << "talmo-sentences: " << talmo::host::opening(line)
+                      << ": too long for working memory, translated in " << pieces.count << " pieces\n";
         if (!english.empty()) english += ' ';
-        english += result != nullptr ? result : "";
-        engine.release(mark);
+        english += pieces.english;
     }
     return english;
 }
@@ -114,14 +137,23 @@ std::size_t characters(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    talmo::files::secure_standard_streams();
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--english") {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << usage_text;
+            return talmo::files::finish_standard_output("talmo-sentences", 0);
+        } else if (arg == "--english") {
             options.english = true;
         } else if (arg == "--stopped-clock") {
             options.stopped_clock = true;
-        } else if ((arg == "--mode" || arg == "--dict") && i + 1 < argc) {
+        } else if (arg == "--mode" || arg == "--dict") {
+            if (i + 1 >= argc) {
+                std::cerr << "talmo-sentences: " << arg
+                          << (arg == "--dict" ? " needs a directory\n" : " needs a, b or 0\n");
+                return usage();
+            }
             std::string value = argv[++i];
             if (arg == "--dict") {
                 options.dictionary = value;
@@ -133,15 +165,18 @@ int main(int argc, char** argv) {
         } else if (options.file.empty() && !arg.starts_with("--")) {
             options.file = arg;
         } else {
+            std::cerr << "talmo-sentences: unknown option or second FILE " << arg << "\n";
             return usage();
         }
     }
     if (options.file.empty()) return usage();
-    std::ifstream in(options.file);
-    if (!in) {
-        std::cerr << "talmo-sentences: cannot read " << options.file << "\n";
+    std::string why;
+    const std::optional<std::string> text = talmo::files::read_regular(options.file, why);
+    if (!text) {
+        std::cerr << "talmo-sentences: cannot read " << options.file << ": " << why << "\n";
         return 1;
     }
+    std::istringstream in(*text);
     std::vector<std::string> lines;
     bool tsv = options.file.ends_with(".tsv");
     for (std::string line; std::getline(in, line);) {
@@ -155,16 +190,23 @@ int main(int argc, char** argv) {
     talmo::Engine engine(std::move(owned));
     const double engine_made = since_start();
     std::string folder = options.dictionary.empty() ? program_folder(argv[0]) : options.dictionary;
+    const std::string main_file = folder + "/cedict.ext";
+    if (std::optional<std::string> unreadable = talmo::files::unreadable(main_file)) {
+        std::cerr << "talmo-sentences: cannot open the dictionary " << main_file << ": " << *unreadable
+                  << "\n";
+        return 1;
+    }
     if (engine.open_dictionaries(talmo::OpenVariant::main_only, folder.c_str()) != 1) {
-        std::cerr << "talmo-sentences: cannot open the dictionary in " << folder << "\n";
+        std::cerr << "talmo-sentences: cannot open the dictionary " << main_file << "\n";
         return 1;
     }
     const double dictionary_open = since_start();
 
     if (options.english) {
         for (const std::string& line : lines)
-            std::cout << talmo::codepage::big5_to_utf8(translate_line(engine, line, options.mode)) << "\n";
-        return host->boxes == 0 ? 0 : 1;
+            std::cout << talmo::codepage::big5_to_utf8(translate_line(engine, *host, line, options.mode))
+                      << "\n";
+        return talmo::files::finish_standard_output("talmo-sentences", host->boxes == 0 ? 0 : 1);
     }
 
     std::vector<Band> bands = {{10, {}}, {20, {}}, {40, {}}, {80, {}}, {SIZE_MAX, {}}};
@@ -173,7 +215,7 @@ int main(int argc, char** argv) {
     std::size_t worst_line = 0, over_budget = 0, empty = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto start = Clock::now();
-        std::string english = translate_line(engine, lines[i], options.mode);
+        std::string english = translate_line(engine, *host, lines[i], options.mode);
         auto end = Clock::now();
         double seconds = std::chrono::duration<double>(end - start).count();
         if (i == 0) first_translation = std::chrono::duration<double>(end - process_start).count();
@@ -231,5 +273,5 @@ int main(int argc, char** argv) {
         }
         from = band.up_to + 1;
     }
-    return 0;
+    return talmo::files::finish_standard_output("talmo-sentences", 0);
 }

@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/compiler/compiler.h"
 #include "engine/machine/rule_index.h"
+#include "tools/common/files.h"
 
 namespace talmo::compiler {
 namespace {
@@ -189,10 +191,13 @@ std::set<std::string> read_names(const std::string& path) {
     return names;
 }
 
+constexpr std::string_view usage_text =
+    "usage: talmo-rules emit FILE [--symbol NAME] [--unwritten FILE] [--root DIR] [--reference] "
+    "[--whole]\n"
+    "       talmo-rules list [--unwritten FILE] [--root DIR] [--whole]\n";
+
 int usage() {
-    std::cerr << "usage: talmo-rules emit FILE [--symbol NAME] [--unwritten FILE] [--root DIR] [--reference] "
-                 "[--whole]\n"
-                 "       talmo-rules list [--unwritten FILE] [--root DIR] [--whole]\n";
+    std::cerr << usage_text;
     return 2;
 }
 
@@ -200,8 +205,13 @@ int usage() {
 
 int run_generator(int argc, char** argv, void (*define_rules)(), const char* default_unwritten,
                   const char* root) {
+    files::secure_standard_streams();
     if (argc < 2) return usage();
     std::string verb = argv[1];
+    if (verb == "--help" || verb == "-h") {
+        std::cout << usage_text;
+        return files::finish_standard_output("talmo-rules", 0);
+    }
     std::string output;
     std::string symbol = "talmo::generated_program";
     Options options;
@@ -234,7 +244,10 @@ int run_generator(int argc, char** argv, void (*define_rules)(), const char* def
             options.whole = true;
             continue;
         }
-        if (i + 1 >= argc) return usage();
+        if (i + 1 >= argc) {
+            std::cerr << "talmo-rules: " << option << " needs a value\n";
+            return usage();
+        }
         std::string value = argv[++i];
         if (option == "--symbol") {
             symbol = value;
@@ -256,29 +269,20 @@ int run_generator(int argc, char** argv, void (*define_rules)(), const char* def
     }
     if (verb == "list") {
         list_rules(program, std::cout);
-        return 0;
+        return files::finish_standard_output("talmo-rules", 0, 1);
     }
     // The reference build makes no index, and needs none written.
     if (!options.reference) program.index = plan_index(program);
     std::ostringstream text;
     emit_cpp(program, symbol, text);
-    std::string temporary = output + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary);
-        out << text.str();
-        if (!out) {
-            std::cerr << "talmo-rules: cannot write " << temporary << '\n';
-            return 1;
-        }
-    }
     // Leave the old file untouched when nothing changed, so that the library is not rebuilt.
-    std::ifstream old(output, std::ios::binary);
-    std::string previous((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
-    if (previous == text.str()) {
-        std::remove(temporary.c_str());
-        return 0;
+    std::string why;
+    if (files::read_regular(output, why) == text.str()) return 0;
+    if (std::optional<std::string> failure = files::replace_file(output, text.str())) {
+        std::cerr << "talmo-rules: " << output << ": " << *failure << '\n';
+        return 1;
     }
-    return std::rename(temporary.c_str(), output.c_str()) == 0 ? 0 : 1;
+    return 0;
 }
 
 }  // namespace talmo::compiler

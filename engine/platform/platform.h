@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -30,6 +32,11 @@ public:
 // The host of the machine the library runs on: on POSIX the box goes to standard error and
 // Escape is never down.
 std::unique_ptr<Host> system_host();
+
+// A file opened to read in binary only when it is a regular file: a FIFO is not waited on, a
+// device or a directory is not read. nullptr otherwise, with system_error the system's error
+// number, or 0 for a file that is there but no regular file.
+std::FILE* open_regular_file(const std::string& path, unsigned long& system_error);
 
 // Address space for working memory: reserved once, committed in steps.
 // reserve gives nullptr when the space cannot be had. commit returns 0 on success, otherwise

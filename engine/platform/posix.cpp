@@ -1,5 +1,7 @@
 // POSIX: working memory from mmap, the error box on standard error, no keyboard.
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,6 +74,25 @@ std::uintptr_t page_size() {
 }  // namespace
 
 std::unique_ptr<Host> system_host() { return std::make_unique<PosixHost>(); }
+
+std::FILE* open_regular_file(const std::string& path, unsigned long& system_error) {
+    // Without O_NONBLOCK the open of a FIFO would wait for a writer.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        system_error = static_cast<unsigned long>(errno);
+        return nullptr;
+    }
+    struct stat info {};
+    system_error = fstat(fd, &info) != 0 ? static_cast<unsigned long>(errno) : 0;
+    std::FILE* file = nullptr;
+    if (system_error == 0 && S_ISREG(info.st_mode)) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        file = fdopen(fd, "rb");
+        if (file == nullptr) system_error = static_cast<unsigned long>(errno);
+    }
+    if (file == nullptr) close(fd);
+    return file;
+}
 
 void* reserve_region(std::size_t bytes) {
     void* start = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);

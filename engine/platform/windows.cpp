@@ -1,5 +1,8 @@
 // Windows: working memory from VirtualAlloc, the real message box, Escape and the local clock.
+#include <sys/stat.h>
 #include <windows.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <new>
@@ -32,6 +35,20 @@ public:
 }  // namespace
 
 std::unique_ptr<Host> system_host() { return std::make_unique<WindowsHost>(); }
+
+// The C library's own error numbers, as the file functions give them here too.
+std::FILE* open_regular_file(const std::string& path, unsigned long& system_error) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        system_error = static_cast<unsigned long>(errno);
+        return nullptr;
+    }
+    struct _stat64 info {};
+    system_error = _fstat64(_fileno(file), &info) != 0 ? static_cast<unsigned long>(errno) : 0;
+    if (system_error == 0 && (info.st_mode & _S_IFMT) == _S_IFREG) return file;
+    std::fclose(file);
+    return nullptr;
+}
 
 void* reserve_region(std::size_t bytes) { return VirtualAlloc(nullptr, bytes, MEM_RESERVE, PAGE_NOACCESS); }
 

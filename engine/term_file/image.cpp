@@ -61,9 +61,9 @@ struct FileBytes {
 FileBytes read_whole_file(const std::string& path) {
     std::error_code ignored;
     if (path.empty() || std::filesystem::is_directory(path, ignored)) raise_error(error::bad_file_name);
-    errno = 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) raise_error(os_error_number(static_cast<unsigned long>(errno)));
+    unsigned long system_error = 0;
+    std::unique_ptr<std::FILE, FileCloser> file(platform::open_regular_file(path, system_error));
+    if (!file) raise_error(system_error == 0 ? error::bad_file_name : os_error_number(system_error));
 
     constexpr std::size_t chunk = 1 << 16;
     std::error_code unknown;

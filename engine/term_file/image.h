@@ -23,7 +23,8 @@ namespace talmo::term_file {
 
 class TermFileImage {
 public:
-    // Reads and checks a file. Errors: 1303 for an empty name or a directory, operating-system
+    // Reads and checks a file. Errors: 1303 for an empty name or a file that is no regular file (a
+    // directory, a device, a FIFO, which is not waited on), operating-system
     // failures as 7000 + errno (a missing file is 7002), 1315 for a file that is no term file
     // (empty, foreign, or of another format version), 1319 for a damaged or truncated one, 1002
     // when the buffer cannot be had.

@@ -39,7 +39,8 @@ public:
     TermFiles(const TermFiles&) = delete;
     TermFiles& operator=(const TermFiles&) = delete;
 
-    // 1302 selector in use; 1303 empty name or a directory; 1315 not a term file; 1319 damaged;
+    // 1302 selector in use; 1303 empty name or no regular file (a directory, a device, a FIFO);
+    // 1315 not a term file; 1319 damaged;
     // 7000 + errno when the system cannot read it (7002: no such file).
     void open(Selector selector, std::string_view full_name);
     // 1304 not open; 1317 a transaction is already running on it.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,21 +28,36 @@ std::string read_file(const fs::path& path) {
     return text.str();
 }
 
-// Runs the host with arguments and standard input, as a shell would.
-Outcome run_talmo(const std::string& arguments, const std::string& input = "") {
+fs::path scratch() {
     // Tests run in parallel, each in a process of its own.
     const fs::path dir = fs::path(::testing::TempDir()) / ("talmo_command_test_" + std::to_string(getpid()));
     fs::create_directories(dir);
+    return dir;
+}
+
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
+
+// Runs a command line with standard input, as a shell would; the line sends standard output
+// where it likes with its own redirection.
+Outcome run_command(const std::string& command, const std::string& input = "",
+                    const std::string& output = "") {
+    const fs::path dir = scratch();
     std::ofstream(dir / "in", std::ios::binary) << input;
-    const std::string command = std::string("'") + TALMO_HOST_PATH + "' " + arguments + " < '" +
-                                (dir / "in").string() + "' > '" + (dir / "out").string() + "' 2> '" +
-                                (dir / "err").string() + "'";
-    const int raw = std::system(command.c_str());
+    const std::string line = command + " < " + quoted((dir / "in").string()) +
+                             (output.empty() ? " > " + quoted((dir / "out").string()) : " " + output) +
+                             " 2> " + quoted((dir / "err").string());
+    fs::remove(dir / "out");
+    const int raw = std::system(line.c_str());
     Outcome run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = read_file(dir / "out");
     run.err = read_file(dir / "err");
     return run;
+}
+
+// Runs the host with arguments and standard input.
+Outcome run_talmo(const std::string& arguments, const std::string& input = "") {
+    return run_command(quoted(TALMO_HOST_PATH) + " " + arguments, input);
 }
 
 bool dictionary_built() { return fs::exists(fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext"); }
@@ -56,13 +73,145 @@ TEST(Command, HelpAndUsageErrors) {
         EXPECT_TRUE(run.out.empty()) << wrong;
         EXPECT_FALSE(run.err.empty()) << wrong;
     }
+    // An option at the end of the line still wants its value.
+    for (const char* alone : {"--mode", "--dict"}) {
+        const Outcome run = run_talmo(alone);
+        EXPECT_EQ(run.status, 2) << alone;
+        EXPECT_EQ(run.err.rfind(std::string("talmo: ") + alone + " needs ", 0), 0u) << run.err;
+    }
+}
+
+std::vector<std::string> tools() {
+    std::vector<std::string> all{TALMO_HOST_PATH, TALMO_DICT_PATH, TALMO_SENTENCES_PATH};
+    if (!std::string(TALMO_RULES_PATH).empty()) all.emplace_back(TALMO_RULES_PATH);
+    return all;
+}
+
+TEST(Command, EveryToolHelpsAndReportsAnOutputThatFails) {
+    for (const std::string& tool : tools()) {
+        const Outcome help = run_command(quoted(tool) + " --help");
+        EXPECT_EQ(help.status, 0) << tool << help.err;
+        EXPECT_EQ(help.out.rfind("usage: ", 0), 0u) << tool;
+        for (const char* output : {"> /dev/full", ">&-"}) {
+            if (std::string(output) == "> /dev/full" && !fs::exists("/dev/full")) continue;
+            const Outcome failed = run_command(quoted(tool) + " --help", "", output);
+            EXPECT_NE(failed.status, 0) << tool << " " << output;
+            EXPECT_NE(failed.err.find("cannot write to standard output"), std::string::npos)
+                << tool << " " << output << ": " << failed.err;
+        }
+    }
+    // The scripts too, where there is a Python to run them.
+    if (std::system("python3 -c '' 2> /dev/null") == 0) {
+        for (const char* script : {"tools/cedict/words",
+                                   "tools/cedict/characters",
+                                   "tools/reached/unreached.py",
+                                   "tools/common/best_fit_950.py"}) {
+            const std::string command =
+                "python3 " + quoted(std::string(TALMO_SOURCE_DIR) + "/" + script) + " --help";
+            EXPECT_EQ(run_command(command).status, 0) << script;
+            const Outcome closed = run_command(command, "", ">&-");
+            EXPECT_NE(closed.status, 0) << script;
+            EXPECT_NE(closed.err.find("standard output is closed"), std::string::npos)
+                << script << closed.err;
+        }
+    }
+    for (const char* option : {"--mode", "--dict"}) {
+        const Outcome alone = run_command(quoted(TALMO_SENTENCES_PATH) + " file " + option);
+        EXPECT_EQ(alone.status, 2);
+        EXPECT_NE(alone.err.find(std::string(option) + " needs "), std::string::npos) << alone.err;
+    }
+    const Outcome no_value = run_command(quoted(TALMO_DICT_PATH) + " build a.dict -o");
+    EXPECT_EQ(no_value.status, 2);
+    EXPECT_NE(no_value.err.find("-o needs "), std::string::npos) << no_value.err;
 }
 
 TEST(Command, MissingDictionaryIsReported) {
     const Outcome run = run_talmo("--dict /nonexistent/talmo 你好");
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.empty());
-    EXPECT_NE(run.err.find("cannot open the dictionary in /nonexistent/talmo"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err,
+              "talmo: cannot open the dictionary /nonexistent/talmo/cedict.ext: No such file or directory\n");
+}
+
+// What the host writes and reads must be what it means to: English that cannot be written, a
+// directory as input and a dictionary that is no regular file each end the run with a message.
+// A FIFO is refused at once: nothing waits for a writer (the timeout is only there so that a
+// host that did wait fails rather than hangs).
+TEST(Command, OutputsAndInputsThatAreNoTextEndTheRun) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const fs::path folder = scratch() / "dictionaries";
+    fs::create_directories(folder);
+    const fs::path built = fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext";
+    fs::remove(folder / "cedict.ext");
+    fs::remove(folder / "cedict0.ext");
+    fs::copy_file(built, folder / "cedict.ext");
+    ASSERT_EQ(mkfifo((folder / "cedict0.ext").c_str(), 0600), 0);
+    const std::string host = "timeout 60 " + quoted(TALMO_HOST_PATH);
+    const struct {
+        std::string command, output, message;
+    } cases[] = {
+        {host + " 你好", "> /dev/full", "talmo: cannot write to standard output: No space left on device"},
+        {host + " 你好", ">&-", "talmo: cannot write to standard output: it is closed"},
+        {host + " < /", "", "talmo: standard input is a directory"},
+        {host + " --dict " + quoted(folder.string()) + " 你好",
+         "",
+         "talmo: cannot open the dictionary " + (folder / "cedict0.ext").string() +
+             ": a FIFO, not a regular file"},
+        {"timeout 60 " + quoted(TALMO_SENTENCES_PATH) + " --english " + quoted(folder.string()),
+         "",
+         "a directory, not a regular file"},
+        {"timeout 60 " + quoted(TALMO_SENTENCES_PATH) + " --english --dict " + quoted(folder.string()) + " " +
+             quoted((folder / "cedict0.ext").string()),
+         "",
+         "a FIFO, not a regular file"},
+        {quoted(TALMO_DICT_PATH) + " dump " + quoted(built.string()),
+         "> /dev/full",
+         "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        if (c.output == "> /dev/full" && !fs::exists("/dev/full")) continue;
+        // "< /" stands in for the usual standard input.
+        const bool own_input = c.command.ends_with("< /");
+        const Outcome run =
+            own_input ? run_command(c.command.substr(0, c.command.size() - 4), "", "< / > /dev/null")
+                      : run_command(c.command, "", c.output);
+        EXPECT_NE(run.status, 0) << c.command << " " << c.output;
+        EXPECT_NE(run.status, 124) << c.command << ": timed out";
+        EXPECT_NE(run.err.find(c.message), std::string::npos)
+            << c.command << " " << c.output << ": " << run.err;
+    }
+}
+
+// A line that working memory cannot hold (error 1001) is translated in pieces cut at its
+// commas, or between characters where it has none; each clause keeps its English, and the
+// message names the line by its first characters rather than repeating it.
+TEST(Command, ALineTooLongForWorkingMemoryIsTranslatedInPieces) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    std::string with_commas, without;
+    for (int i = 0; i < 100; ++i) with_commas += "我們今天去公園，";
+    // 200 times: the middle of the line falls between two of them.
+    for (int i = 0; i < 200; ++i) without += "我們今天去公園";
+    const struct {
+        std::string line, mode;
+        int clauses;
+        const char* cut;
+    } cases[] = {
+        {with_commas, "b", 100, "cut at its commas"},
+        {without, "0", 200, "cut between characters"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = run_talmo("--mode " + c.mode, c.line + "\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
+        std::size_t parks = 0;
+        for (std::size_t at = 0; (at = run.out.find("park", at)) != std::string::npos; ++at) ++parks;
+        EXPECT_EQ(parks, static_cast<std::size_t>(c.clauses)) << run.out;
+        EXPECT_EQ(run.err.rfind("talmo: line 1 (我們今天去公園", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("too long for working memory (error 1001)"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.cut), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Error: "), std::string::npos) << run.err;
+        EXPECT_LT(run.err.size(), 300u) << run.err;
+    }
 }
 
 // A character that BIG5 lacks is left out of its sentence only; every line still gets its line

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,55 @@ TEST(Sentences, EndAfterTheirMarksAndClosingQuotes) {
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(split_sentences(c.line), c.sentences) << c.line;
+}
+
+// A stand-in for the library that holds at most `room` bytes of a sentence: its English is the
+// piece in brackets, and what it cannot hold is full working memory.
+struct SmallMemory {
+    std::size_t room;
+    std::vector<std::string> seen;
+    Attempt operator()(const std::string& piece) {
+        seen.push_back(piece);
+        if (piece.size() > room) return {"", true};
+        return {"<" + piece + "> ", false};
+    }
+};
+
+TEST(Pieces, ASentenceThatDoesNotFitIsCutUntilEveryPieceDoes) {
+    const struct {
+        std::string_view big5;
+        std::size_t room;
+        std::string_view english;
+        int count;
+        bool at_marks, between_characters;
+    } cases[] = {
+        {"ab,cd", 10, "<ab,cd> ", 1, false, false},
+        // The mark nearest the middle first; the English keeps each cut's mark.
+        {"aa,bb;cc", 5, "<aa,bb>; <cc> ", 2, true, false},
+        {"aa,bb;cc", 3, "<aa>, <bb>; <cc> ", 3, true, false},
+        {"aa , bb:cc", 3, "<aa>, <bb>: <cc> ", 3, true, false},
+        // No mark: between the characters nearest the middle, never inside a BIG5 character.
+        {"abcdefgh", 4, "<abcd> <efgh> ", 2, false, true},
+        {"\xA7\xDA\xA7\xDA\xA7\xDA", 2, "<\xA7\xDA> <\xA7\xDA> <\xA7\xDA> ", 3, false, true},
+        {"abcd,\xA7\xDA\xA7\xDA", 3, "<ab> <cd>, <\xA7\xDA> <\xA7\xDA> ", 4, true, true},
+        // A mark at either end cuts nothing off.
+        {",abcd", 2, "<,a> <b> <cd> ", 3, false, true},
+    };
+    for (const auto& c : cases) {
+        SmallMemory memory{c.room, {}};
+        const Pieces pieces = translate_in_pieces(c.big5, std::ref(memory));
+        EXPECT_EQ(pieces.english, c.english) << c.big5;
+        EXPECT_EQ(pieces.count, c.count) << c.big5;
+        EXPECT_EQ(pieces.at_marks, c.at_marks) << c.big5;
+        EXPECT_EQ(pieces.between_characters, c.between_characters) << c.big5;
+        EXPECT_FALSE(pieces.lost) << c.big5;
+    }
+    // A character that does not fit alone cannot be cut: its piece has no English.
+    SmallMemory memory{1, {}};
+    const Pieces pieces = translate_in_pieces("a\xA7\xDA", std::ref(memory));
+    EXPECT_TRUE(pieces.lost);
+    EXPECT_EQ(pieces.english, "<a>");
+    EXPECT_EQ(memory.seen, (std::vector<std::string>{"a\xA7\xDA", "a", "\xA7\xDA"}));
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // talmo-dict: keys of source words, bad lines, the grouping of meanings into entries, and
 // builds that either replace the output whole or leave it alone.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <sstream>
 
 #include "engine/term_file/image.h"
@@ -179,6 +185,16 @@ protected:
     std::filesystem::path folder_;
 };
 
+// The names in the folder that no test made: the temporary files a build leaves behind.
+std::vector<std::string> leftovers(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".partial") != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    }
+    return found;
+}
+
 const char* const sample_source =
     "# the starter words\n"
     "中國\tnoun\tChina\tlmM\n"
@@ -221,7 +237,7 @@ TEST_F(BuildTest, ABadLineLeavesTheOldFileAlone) {
     EXPECT_EQ(build_dictionary({good, bad}, output, errors), 1);
     EXPECT_EQ(errors.str(), bad + ":3: class: unknown \"non\" (vi vt noun adj adv conj prep void aux)\n");
     EXPECT_EQ(read(output), before);
-    EXPECT_FALSE(std::filesystem::exists(output + ".partial"));
+    EXPECT_EQ(leftovers(folder_), std::vector<std::string>{});
 
     std::ostringstream missing;
     EXPECT_EQ(build_dictionary({(folder_ / "absent.txt").string()}, output, missing), 1);
@@ -268,7 +284,133 @@ TEST_F(BuildTest, DumpRefusesWhatIsNoDictionary) {
     std::ostringstream out, errors;
     std::string path = write("notes.txt", "just some text that is long enough to have a header\n");
     EXPECT_EQ(dump_dictionary(path, out, errors), 1);
-    EXPECT_EQ(errors.str(), path + ": cannot be read as a dictionary (error 1315)\n");
+    EXPECT_EQ(errors.str(),
+              path +
+                  ": cannot be read as a dictionary: the file is no dictionary, or one of another format "
+                  "version (error 1315)\n");
+    std::ostringstream folder;
+    EXPECT_EQ(dump_dictionary(folder_.string(), out, folder), 1);
+    EXPECT_EQ(folder.str(), folder_.string() + ": cannot be read: a directory, not a regular file\n");
+}
+
+// A build replaces its output only where there is nothing or a regular file that is none of its
+// sources, however that file is named; whatever else stands there stays as it was. A symbolic
+// link is refused too, so that neither the link nor the file it points to changes behind the
+// user's back.
+TEST_F(BuildTest, OnlyAnAbsentOrRegularOutputThatIsNoSourceIsReplaced) {
+    namespace fs = std::filesystem;
+    const std::string source = write("a.txt", sample_source);
+    std::ostringstream ignored;
+    const std::string first = (folder_ / "first.ext").string();
+    ASSERT_EQ(build_dictionary({source}, first, ignored), 0);
+    const std::string built = read(first);
+    fs::create_directories(folder_ / "sub");
+    write("target.ext", "the file a link points to");
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;  // none: nothing stands at the output
+        bool replaced;
+    } cases[] = {
+        {"absent", nullptr, true},
+        {"a regular file", [&](const fs::path& p) { std::ofstream(p) << "old"; }, true},
+        {"the source under another name", [&](const fs::path& p) { fs::create_hard_link(source, p); }, false},
+        {"a symbolic link to a file", [&](const fs::path& p) { fs::create_symlink("target.ext", p); }, false},
+        {"a dangling symbolic link", [&](const fs::path& p) { fs::create_symlink("nowhere.ext", p); }, false},
+        {"a directory", [&](const fs::path& p) { fs::create_directory(p); }, false},
+        {"a FIFO", [&](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
+        {"a device",
+         [&](const fs::path& p) { ASSERT_EQ(mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
+         false},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string_view(c.what) == "a device" && geteuid() != 0) {
+            std::cout << "skipped: only root can make a device like /dev/null\n";
+            continue;
+        }
+        const fs::path output = folder_ / ("out" + std::to_string(++number) + ".ext");
+        if (c.make) c.make(output);
+        const fs::file_type before = fs::symlink_status(output).type();
+        const std::string contents = before == fs::file_type::regular ? read(output.string()) : "";
+        std::ostringstream errors;
+        EXPECT_EQ(build_dictionary({source}, output.string(), errors), c.replaced ? 0 : 1);
+        if (c.replaced) {
+            EXPECT_EQ(read(output.string()), built);
+            continue;
+        }
+        EXPECT_EQ(errors.str().rfind(output.string() + ": ", 0), 0u) << errors.str();
+        EXPECT_NE(errors.str().find("not replaced"), std::string::npos) << errors.str();
+        EXPECT_EQ(fs::symlink_status(output).type(), before);
+        if (before == fs::file_type::regular) {
+            EXPECT_EQ(read(output.string()), contents);
+        }
+    }
+    // The source reached by a path of its own is the same file too.
+    std::ostringstream errors;
+    EXPECT_EQ(build_dictionary({source}, (folder_ / "sub" / ".." / "a.txt").string(), errors), 1);
+    EXPECT_NE(errors.str().find("the same file as one of the sources"), std::string::npos) << errors.str();
+    EXPECT_EQ(read(source), sample_source);
+    EXPECT_EQ(read((folder_ / "target.ext").string()), "the file a link points to");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder_ / "nowhere.ext")));
+    EXPECT_EQ(leftovers(folder_), std::vector<std::string>{});
+}
+
+TEST_F(BuildTest, OnlyRegularSourcesAreRead) {
+    namespace fs = std::filesystem;
+    const std::string pipe = (folder_ / "pipe.txt").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink("a.txt", folder_ / "link.txt");
+    write("a.txt", sample_source);
+    const std::pair<std::string, const char*> cases[] = {
+        {folder_.string(), "a directory, not a regular file"},
+        {pipe, "a FIFO, not a regular file"},
+        {"/dev/null", "a character device, not a regular file"},
+        {(folder_ / "absent.txt").string(), "No such file or directory"},
+        {(folder_ / "link.txt").string(), nullptr},  // a link to a regular file is read
+    };
+    for (const auto& [name, why] : cases) {
+        const std::string output = (folder_ / "out.ext").string();
+        std::ostringstream errors;
+        EXPECT_EQ(build_dictionary({name}, output, errors), why == nullptr ? 0 : 1) << name;
+        if (why == nullptr) continue;
+        EXPECT_EQ(errors.str(), name + ": cannot be read: " + why + "\n");
+        EXPECT_FALSE(fs::exists(output));
+    }
+}
+
+// Runs that build one output at once each write a file of their own: the output is always one
+// whole dictionary, one of those the runs built.
+TEST_F(BuildTest, RunsAtOnceLeaveAWholeDictionary) {
+    const std::string output = (folder_ / "cedict.ext").string();
+    const std::string sources[] = {write("a.txt", sample_source), write("b.txt", "書\tnoun\tbook\tg\n")};
+    std::string built[2];
+    for (int i = 0; i < 2; ++i) {
+        std::ostringstream errors;
+        const std::string one = (folder_ / ("one" + std::to_string(i) + ".ext")).string();
+        ASSERT_EQ(build_dictionary({sources[i]}, one, errors), 0);
+        built[i] = read(one);
+    }
+    for (int round = 0; round < 20; ++round) {
+        std::vector<pid_t> runs;
+        for (int run = 0; run < 8; ++run) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                std::ostringstream errors;
+                _exit(build_dictionary({sources[run % 2]}, output, errors));
+            }
+            runs.push_back(child);
+        }
+        for (pid_t child : runs) {
+            int status = -1;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        const std::string now = read(output);
+        EXPECT_TRUE(now == built[0] || now == built[1]) << "round " << round;
+    }
+    EXPECT_EQ(leftovers(folder_), std::vector<std::string>{});
 }
 
 }  // namespace

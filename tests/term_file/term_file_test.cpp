@@ -8,7 +8,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -569,26 +568,25 @@ TEST_F(TermFileTest, AFileIsReadWholeWhateverItsSizeOrSource) {
         const std::vector<std::byte> bytes = term_file::write_term_file("words", entries);
         SCOPED_TRACE(bytes.size());
         expect_every_entry(TermFileImage::load(write_file(folder_ / "sized.ext", bytes)), entries);
-
-        const std::string pipe = (folder_ / "pipe.ext").string();
-        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-        std::thread writer([&] { write_file(pipe, bytes); });
-        std::optional<TermFileImage> image;
-        int error = error_of([&] { image.emplace(TermFileImage::load(pipe)); });
-        if (!image) std::ifstream{pipe};  // lets a writer still waiting for its reader finish
-        writer.join();
-        ASSERT_EQ(error, 0);
-        expect_every_entry(*image, entries);
-        std::filesystem::remove(pipe);
     }
 }
 
+// Only a regular file is a dictionary: a FIFO that no one writes is refused at once rather than
+// waited on, and a device is not read.
 TEST_F(TermFileTest, OpeningFailuresGiveTheirNumbers) {
-    EXPECT_EQ(error_of([&] { files_.open(Selector::dba, (folder_ / "absent.ext").string()); }),
-              error::os_base + 2);
-    EXPECT_EQ(error_of([&] { files_.open(Selector::dba, folder_.string()); }), error::bad_file_name);
-    EXPECT_EQ(error_of([&] { files_.open(Selector::dba, ""); }), error::bad_file_name);
-    EXPECT_FALSE(files_.is_open(Selector::dba));
+    const std::string pipe = (folder_ / "pipe.ext").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<std::string, int> cases[] = {
+        {(folder_ / "absent.ext").string(), error::os_base + 2},
+        {folder_.string(), error::bad_file_name},
+        {"", error::bad_file_name},
+        {pipe, error::bad_file_name},
+        {"/dev/null", error::bad_file_name},
+    };
+    for (const auto& [name, number] : cases) {
+        EXPECT_EQ(error_of([&] { files_.open(Selector::dba, name); }), number) << name;
+        EXPECT_FALSE(files_.is_open(Selector::dba)) << name;
+    }
 }
 
 TEST_F(TermFileTest, OperationsOutOfTurnGiveTheirNumbers) {

@@ -70,6 +70,12 @@ def shown(code):
 
 
 def main():
+    # Python drops what is printed to a standard output that is closed.
+    if sys.stdout is None:
+        sys.exit("%s: standard output is closed" % sys.argv[0])
+    if any(arg in ("--help", "-h") for arg in sys.argv[1:]):
+        print(__doc__)
+        return
     iconv = Iconv()
     table = code_page_950()
     added = {code: big5 for code, big5 in table.items()

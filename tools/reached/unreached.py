@@ -41,6 +41,12 @@ def read_program(path):
 
 
 def main():
+    # Python drops what is printed to a standard output that is closed.
+    if sys.stdout is None:
+        sys.exit("%s: standard output is closed" % sys.argv[0])
+    if any(arg in ("--help", "-h") for arg in sys.argv[1:]):
+        print(__doc__)
+        return
     if len(sys.argv) < 3:
         sys.exit(__doc__)
     relations, rules = read_program(sys.argv[1])

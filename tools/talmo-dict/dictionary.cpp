@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -11,6 +10,8 @@
 #include "engine/term_file/image.h"
 #include "engine/term_file/writer.h"
 #include "tools/common/codepage.h"
+#include "tools/common/errors.h"
+#include "tools/common/files.h"
 #include "tools/talmo-dict/keys.h"
 
 namespace talmo::dict {
@@ -26,15 +27,6 @@ void add_meaning(std::vector<WordClass>& classes, const SourceMeaning& source) {
         classes.begin(), classes.end(), [&](const WordClass& c) { return c.number == source.class_number; });
     if (found == classes.end()) found = classes.insert(classes.end(), WordClass{source.class_number, {}});
     found->meanings.push_back(source.meaning);
-}
-
-bool read_file(const std::string& path, std::string& contents) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    contents = buffer.str();
-    return !in.bad();
 }
 
 // "file:line: warning: ..." for each meaning that repeats an earlier one in every field.
@@ -95,15 +87,19 @@ std::vector<Entry> group_entries(const std::vector<SourceMeaning>& meanings) {
 int build_dictionary(const std::vector<std::string>& sources, const std::string& output, std::ostream& errors,
                      bool allow_empty) {
     ParsedSource parsed;
+    std::vector<files::FileId> read;
     bool failed = false;
     for (const std::string& source : sources) {
-        std::string contents;
-        if (!read_file(source, contents)) {
-            errors << source << ": cannot be read\n";
+        std::string why;
+        files::FileId id;
+        std::optional<std::string> contents = files::read_regular(source, why, &id);
+        if (!contents) {
+            errors << source << ": cannot be read: " << why << '\n';
             failed = true;
             continue;
         }
-        parse_source(source, contents, parsed);
+        read.push_back(id);
+        parse_source(source, *contents, parsed);
     }
     for (const BadLine& bad : parsed.bad_lines)
         errors << bad.file << ':' << bad.line << ": " << bad.reason << '\n';
@@ -111,7 +107,7 @@ int build_dictionary(const std::vector<std::string>& sources, const std::string&
     warn_of_repeats(parsed.meanings, errors);
     if (parsed.meanings.empty()) {
         std::error_code unknown;
-        if (std::filesystem::exists(output, unknown) && !allow_empty) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(output, unknown)) && !allow_empty) {
             errors << output
                    << ": left as it is: the sources hold no meaning (--allow-empty writes an "
                       "empty dictionary over it)\n";
@@ -127,25 +123,9 @@ int build_dictionary(const std::vector<std::string>& sources, const std::string&
         errors << output << ": " << e.what() << '\n';
         return 1;
     }
-
-    std::string temporary = output + ".partial";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            errors << temporary << ": cannot be written\n";
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return 1;
-        }
-    }
-    std::error_code renamed;
-    std::filesystem::rename(temporary, output, renamed);
-    if (renamed) {
-        errors << output << ": cannot be replaced (" << renamed.message() << ")\n";
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+    const std::string_view written(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (std::optional<std::string> why = files::replace_file(output, written, read)) {
+        errors << output << ": " << *why << '\n';
         return 1;
     }
     return 0;
@@ -159,6 +139,11 @@ std::string source_word(const std::string& key, const std::string& form) {
 }
 
 int dump_dictionary(const std::string& file, std::ostream& out, std::ostream& errors) {
+    // The engine refuses what is no regular file too; here the system's reason is known.
+    if (std::optional<std::string> why = files::unreadable(file)) {
+        errors << file << ": cannot be read: " << *why << '\n';
+        return 1;
+    }
     try {
         term_file::TermFileImage image = term_file::TermFileImage::load(file);
         for (std::uint32_t ref = 0; ref < image.entry_count(); ++ref) {
@@ -169,7 +154,7 @@ int dump_dictionary(const std::string& file, std::ostream& out, std::ostream& er
                 print_classes(out, source_word(entry.key, idiom.form), idiom.classes);
         }
     } catch (const EngineError& e) {
-        errors << file << ": cannot be read as a dictionary (error " << e.number << ")\n";
+        errors << file << ": cannot be read as a dictionary: " << talmo::errors::describe(e.number) << '\n';
         return 1;
     }
     return out ? 0 : 1;

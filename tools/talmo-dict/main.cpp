@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/common/files.h"
 #include "tools/talmo-dict/dictionary.h"
 
 namespace {
@@ -16,7 +17,8 @@ constexpr const char* usage_text =
     "       talmo-dict dump FILE\n"
     "build: compiles dictionary sources (UTF-8, one meaning a line) into FILE, which is left as\n"
     "       it is when a line is bad; sources that hold no meaning replace an existing FILE\n"
-    "       only with --allow-empty\n"
+    "       only with --allow-empty. FILE is written only where there is no file or a regular\n"
+    "       file that is none of the sources; a symbolic link, a directory or a device is refused\n"
     "dump:  prints FILE back as source lines\n";
 
 int usage() {
@@ -24,16 +26,15 @@ int usage() {
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int run(const std::vector<std::string>& args) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << usage_text;
-        return 0;
+        return talmo::files::finish_standard_output("talmo-dict", 0);
     }
-    if (args.size() == 2 && args[0] == "dump")
-        return talmo::dict::dump_dictionary(args[1], std::cout, std::cerr);
+    if (args.size() == 2 && args[0] == "dump") {
+        const int status = talmo::dict::dump_dictionary(args[1], std::cout, std::cerr);
+        return talmo::files::finish_standard_output("talmo-dict", status, 1);
+    }
     if (args.empty() || args[0] != "build") return usage();
 
     std::vector<std::string> sources;
@@ -43,7 +44,14 @@ int main(int argc, char** argv) {
         if (args[i] == "--allow-empty") {
             allow_empty = true;
         } else if (args[i] == "-o") {
-            if (i + 1 >= args.size() || !output.empty()) return usage();
+            if (i + 1 >= args.size()) {
+                std::cerr << "talmo-dict: -o needs the name of the file to write\n";
+                return usage();
+            }
+            if (!output.empty()) {
+                std::cerr << "talmo-dict: -o is given twice\n";
+                return usage();
+            }
             output = args[++i];
         } else {
             sources.push_back(args[i]);
@@ -51,4 +59,11 @@ int main(int argc, char** argv) {
     }
     if (sources.empty() || output.empty()) return usage();
     return talmo::dict::build_dictionary(sources, output, std::cerr, allow_empty);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    talmo::files::secure_standard_streams();
+    return run(std::vector<std::string>(argv + 1, argv + argc));
 }

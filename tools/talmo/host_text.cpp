@@ -110,7 +110,96 @@ void convert_leaving_out(std::string_view text, EngineText& result) {
     }
 }
 
+// The marks a long sentence is cut at. None is a trail byte of BIG5, which begin at 0x40.
+constexpr std::string_view cut_marks = ",;:";
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
+// Where a piece is cut: after a mark, or between characters; npos where it cannot be.
+struct Cut {
+    std::size_t at = std::string_view::npos;  // the mark's offset, or the offset of the second half
+    bool at_mark = false;
+};
+
+std::size_t distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
+
+Cut cut_of(std::string_view big5) {
+    const std::size_t middle = big5.size() / 2;
+    Cut best;
+    for (std::size_t at = 0; at < big5.size(); ++at) {
+        // A mark with text on both sides of it.
+        if (cut_marks.find(big5[at]) == std::string_view::npos) continue;
+        if (trimmed(big5.substr(0, at)).empty() || trimmed(big5.substr(at + 1)).empty()) continue;
+        if (best.at == std::string_view::npos || distance(at, middle) < distance(best.at, middle))
+            best = {at, true};
+    }
+    if (best.at != std::string_view::npos) return best;
+    // A lead byte of BIG5 is 0x81 or more and always has its trail byte.
+    for (std::size_t at = 0; at < big5.size();) {
+        const std::size_t next = at + (static_cast<unsigned char>(big5[at]) >= 0x81 ? 2 : 1);
+        if (next >= big5.size()) break;
+        if (best.at == std::string_view::npos || distance(next, middle) < distance(best.at, middle))
+            best = {next, false};
+        at = next;
+    }
+    return best;
+}
+
+// The English of two pieces: the first's trailing blanks go, and the mark of the cut follows it
+// unless it already ends in a mark.
+std::string joined(std::string first, std::string_view second, std::string_view mark) {
+    first.erase(first.find_last_not_of(' ') + 1);
+    const std::size_t start = second.find_first_not_of(' ');
+    if (start == std::string_view::npos) return first;
+    second.remove_prefix(start);
+    if (first.empty()) return std::string(second);
+    if (std::string_view(",;:.!?").find(first.back()) == std::string_view::npos) first += mark;
+    return first + ' ' + std::string(second);
+}
+
+void translate_piece(std::string_view big5, const std::function<Attempt(const std::string&)>& translate,
+                     Pieces& pieces, std::string& english) {
+    Attempt attempt = translate(std::string(big5));
+    if (!attempt.memory_full) {
+        english = std::move(attempt.english);
+        return;
+    }
+    const Cut cut = cut_of(big5);
+    if (cut.at == std::string_view::npos) {
+        pieces.lost = true;
+        english.clear();
+        return;
+    }
+    ++pieces.count;
+    (cut.at_mark ? pieces.at_marks : pieces.between_characters) = true;
+    std::string first;
+    std::string second;
+    translate_piece(trimmed(big5.substr(0, cut.at)), translate, pieces, first);
+    translate_piece(trimmed(big5.substr(cut.at + (cut.at_mark ? 1 : 0))), translate, pieces, second);
+    english = joined(std::move(first), second, cut.at_mark ? big5.substr(cut.at, 1) : std::string_view());
+}
+
 }  // namespace
+
+Pieces translate_in_pieces(std::string_view big5,
+                           const std::function<Attempt(const std::string&)>& translate) {
+    Pieces pieces;
+    translate_piece(big5, translate, pieces, pieces.english);
+    return pieces;
+}
+
+std::string opening(std::string_view utf8, std::size_t characters) {
+    std::size_t at = 0;
+    for (std::size_t count = 0; at < utf8.size() && count < characters; ++count)
+        at += decode(utf8, at).length;
+    std::string text(utf8.substr(0, at));
+    if (at < utf8.size()) text += "\xE2\x80\xA6";  // …
+    return text;
+}
 
 std::string to_rule_forms(std::string_view utf8) {
     std::string out;

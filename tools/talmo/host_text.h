@@ -2,6 +2,7 @@
 // sentence at a time, with ASCII punctuation, and maps nothing itself.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +31,29 @@ struct EngineText {
 // its English, or end the sentence at, for NUL) are left out, each with a blank in its place,
 // so that the words on either side stay apart as they were.
 EngineText to_engine_text(std::string_view forms);
+
+// What one translation by the library gave: its English, and whether the library said that
+// working memory could not hold the sentence.
+struct Attempt {
+    std::string english;
+    bool memory_full = false;
+};
+
+// The English of a BIG5 sentence as translate gives it. A sentence that working memory cannot
+// hold is cut in two at the comma, semicolon or colon nearest its middle, or, where it has none,
+// between the two characters there; each piece is translated in turn and cut again where it still
+// does not fit. The pieces' English is joined in order, the mark of each cut between them.
+struct Pieces {
+    std::string english;
+    int count = 1;                    // more than one where the sentence was cut
+    bool at_marks = false;            // some cut was at a mark
+    bool between_characters = false;  // some piece had no mark to cut at
+    bool lost = false;                // a single character still did not fit: its piece has no English
+};
+Pieces translate_in_pieces(std::string_view big5,
+                           const std::function<Attempt(const std::string&)>& translate);
+
+// A line as messages name it: its first characters, and "…" where there are more.
+std::string opening(std::string_view utf8, std::size_t characters = 12);
 
 }  // namespace talmo::host

@@ -4,7 +4,14 @@
 //
 // Each TEXT, or else each line of standard input, gives one line of English.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -14,6 +21,9 @@
 
 #include "include/talmo.h"
 #include "tools/common/codepage.h"
+#include "tools/common/errors.h"
+#include "tools/common/files.h"
+#include "tools/talmo/boxes.h"
 #include "tools/talmo/host_text.h"
 
 namespace {
@@ -30,7 +40,9 @@ constexpr std::string_view usage =
     "Reads and writes UTF-8, one line of English for each line read, taking characters as code\n"
     "page 950 does. A character it lacks, a control character or bytes that are not UTF-8 are\n"
     "reported on standard error with their line, which is translated without them; the exit\n"
-    "status is then 1, as it is when a sentence gets no English.\n";
+    "status is then 1, as it is when a sentence gets no English. A sentence too long for the\n"
+    "engine's working memory is translated in pieces, cut at its commas, semicolons and colons,\n"
+    "and that is said on standard error. A failed write of the English ends with status 2.\n";
 
 constexpr std::int32_t max_english = 1 << 20;
 
@@ -62,7 +74,13 @@ std::optional<Options> parse_options(int argc, char** argv, bool& help) {
             help = true;
             return options;
         }
-        if ((arg == "--dict" || arg == "--mode") && at + 1 < argc) {
+        if (arg == "--dict" || arg == "--mode") {
+            if (at + 1 >= argc) {
+                std::cerr << "talmo: " << arg << (arg == "--dict" ? " needs a directory" : " needs a, b or 0")
+                          << "\n"
+                          << usage;
+                return std::nullopt;
+            }
             const std::string_view value = argv[++at];
             if (arg == "--dict") {
                 options.dictionary = value;
@@ -84,14 +102,31 @@ std::optional<Options> parse_options(int argc, char** argv, bool& help) {
     return options;
 }
 
-// The dictionaries, open while this lives: the user dictionary too when it is there.
+// The dictionaries, open while this lives: the user dictionary too when it is there. What
+// keeps them from opening is reported, the file named where the host can tell which it is.
 class Dictionaries {
 public:
     explicit Dictionaries(const fs::path& directory) {
-        const std::string dir = directory.string();
         std::error_code unknown;
-        with_user_ = fs::exists(directory / "cedict0.ext", unknown);
-        open_ = (with_user_ ? ce_dicopenu(dir.c_str()) : ce_dicopenno(dir.c_str())) == 1;
+        with_user_ = fs::exists(fs::symlink_status(directory / "cedict0.ext", unknown));
+        std::vector<fs::path> names{directory / "cedict.ext"};
+        if (with_user_) names.push_back(directory / "cedict0.ext");
+        // The library opens only regular files too; here the file and the system's reason are known.
+        for (const fs::path& name : names) {
+            if (std::optional<std::string> why = talmo::files::unreadable(name.string())) {
+                std::cerr << "talmo: cannot open the dictionary " << name.string() << ": " << *why << "\n";
+                return;
+            }
+        }
+        const std::string dir = directory.string();
+        const std::vector<int> boxes = talmo::host::watch_boxes(
+            [&] { open_ = (with_user_ ? ce_dicopenu(dir.c_str()) : ce_dicopenno(dir.c_str())) == 1; });
+        if (open_) return;
+        std::cerr << "talmo: cannot open the dictionar"
+                  << (with_user_ ? "ies cedict.ext and cedict0.ext" : "y cedict.ext") << " in " << dir << ": "
+                  << (boxes.empty() ? std::string("the library refused it")
+                                    : talmo::errors::describe(boxes.front()))
+                  << "\n";
     }
     ~Dictionaries() {
         if (open_) with_user_ ? ce_diclose1() : ce_diclose0();
@@ -106,15 +141,27 @@ private:
     bool open_ = false;
 };
 
-// The English of one BIG5 sentence, copied out before its working memory is given back.
-std::string translate(const std::string& big5, char mode) {
-    std::int32_t mark = 0;
-    const char* english = nullptr;
-    dll_mark_gstack(&mark);
-    talmoelp(big5.c_str(), &english, max_english, 1, mode);
-    std::string copy = english != nullptr ? english : "";
-    dll_release_gstack(mark);
-    return copy;
+// The English of one BIG5 sentence, copied out before its working memory is given back, with
+// the errors the library showed other than full working memory.
+talmo::host::Attempt translate(const std::string& big5, char mode, std::vector<int>& errors) {
+    std::string copy;
+    const std::vector<int> boxes = talmo::host::watch_boxes([&] {
+        std::int32_t mark = 0;
+        const char* english = nullptr;
+        dll_mark_gstack(&mark);
+        talmoelp(big5.c_str(), &english, max_english, 1, mode);
+        copy = english != nullptr ? english : "";
+        dll_release_gstack(mark);
+    });
+    talmo::host::Attempt attempt{std::move(copy), false};
+    for (int number : boxes) {
+        if (number == talmo::errors::memory_full) {
+            attempt.memory_full = true;
+        } else if (std::find(errors.begin(), errors.end(), number) == errors.end()) {
+            errors.push_back(number);
+        }
+    }
+    return attempt;
 }
 
 bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
@@ -135,14 +182,32 @@ bool translate_line(std::string_view line, long number, char mode, std::string& 
         big5.erase(big5.find_last_not_of(' ') + 1);
         big5.erase(0, first);
 
-        const std::string result = translate(big5, mode);
-        if (is_blank(result)) {
-            std::cerr << "talmo: line " << number << ": no English for: " << sentence << "\n";
+        std::vector<int> errors;
+        const talmo::host::Pieces pieces = talmo::host::translate_in_pieces(
+            big5, [&](const std::string& piece) { return translate(piece, mode, errors); });
+        const std::string where =
+            "talmo: line " + std::to_string(number) + " (" + talmo::host::opening(line) + "): ";
+        if (pieces.count > 1) {
+            std::cerr << where << "too long for working memory (error " << talmo::errors::memory_full
+                      << "): translated in " << pieces.count << " pieces, cut "
+                      << (pieces.at_marks ? "at its commas, semicolons and colons" : "")
+                      << (pieces.at_marks && pieces.between_characters ? ", and " : "")
+                      << (pieces.between_characters ? "between characters where it had none of those" : "")
+                      << "\n";
+        }
+        if (pieces.lost) {
+            std::cerr << where
+                      << "a character did not fit in working memory alone; its piece has no English\n";
+            whole = false;
+        }
+        for (int error : errors) std::cerr << where << talmo::errors::describe(error) << "\n";
+        if (is_blank(pieces.english)) {
+            std::cerr << where << "no English for the sentence " << talmo::host::opening(sentence) << "\n";
             whole = false;
             continue;
         }
         if (!english.empty()) english += ' ';
-        english += talmo::codepage::big5_to_utf8(result);
+        english += talmo::codepage::big5_to_utf8(pieces.english);
     }
     return whole;
 }
@@ -162,19 +227,24 @@ int main(int argc, char** argv) {
 }
 
 int translate_lines(int argc, char** argv) {
+    talmo::files::secure_standard_streams();
     bool help = false;
     const std::optional<Options> options = parse_options(argc, argv, help);
     if (help) {
         std::cout << usage;
-        return 0;
+        return talmo::files::finish_standard_output("talmo", 0);
     }
     if (!options) return 2;
-
-    Dictionaries dictionaries(options->dictionary);
-    if (!dictionaries.is_open()) {
-        std::cerr << "talmo: cannot open the dictionary in " << options->dictionary.string() << "\n";
+    // Nothing is translated for an output that cannot take it.
+    if (!talmo::files::standard_output_ok("talmo")) return 2;
+    struct stat input {};
+    if (options->texts.empty() && fstat(STDIN_FILENO, &input) == 0 && S_ISDIR(input.st_mode)) {
+        std::cerr << "talmo: standard input is a directory, not text\n";
         return 2;
     }
+
+    Dictionaries dictionaries(options->dictionary);
+    if (!dictionaries.is_open()) return 2;
 
     bool all_whole = true;
     long number = 0;
@@ -185,12 +255,23 @@ int translate_lines(int argc, char** argv) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::string english;
         all_whole = translate_line(line, number, options->mode, english) && all_whole;
-        std::cout << english << '\n' << std::flush;
+        std::cout << english << '\n';
+        return talmo::files::standard_output_ok("talmo");
     };
     if (!options->texts.empty()) {
-        for (const std::string& text : options->texts) one_line(text);
+        for (const std::string& text : options->texts) {
+            if (!one_line(text)) return 2;
+        }
     } else {
-        for (std::string line; std::getline(std::cin, line);) one_line(line);
+        errno = 0;
+        for (std::string line; std::getline(std::cin, line);) {
+            if (!one_line(line)) return 2;
+        }
+        if (std::ferror(stdin) || std::cin.bad()) {
+            std::cerr << "talmo: cannot read standard input: " << std::strerror(errno != 0 ? errno : EIO)
+                      << "\n";
+            return 2;
+        }
     }
-    return all_whole ? 0 : 1;
+    return talmo::files::finish_standard_output("talmo", all_whole ? 0 : 1);
 }
