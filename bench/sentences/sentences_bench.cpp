@@ -1,4 +1,4 @@
-// talmo-sentences [--mode a|b|0] [--english] [--stopped-clock] [--dict DIR] FILE
+// talmo-sentences [--mode a|b|0] [--english | --work] [--stopped-clock] [--dict DIR] FILE
 //
 // Translates every line of FILE (UTF-8; of a .tsv file the first field) through the engine, one
 // sentence at a time as the talmo host splits them, and reports throughput, the median, the 99th
@@ -7,10 +7,13 @@
 //
 // --english prints the English of each line instead of timing it. With --stopped-clock the
 // engine's clock never moves, so that the full analysis always runs to its end: two builds must
-// then give the same English, line for line, on any machine.
+// then give the same English, line for line, on any machine. --work prints for each line the most
+// calls that each pass of the parser made in one of its sentences (the full analysis, the pieces,
+// phrase by phrase, word by word) and the most memory a sentence held, in bytes, tab-separated.
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -64,13 +67,14 @@ private:
 struct Options {
     char mode = 'b';
     bool english = false;
+    bool work = false;
     bool stopped_clock = false;
     std::string dictionary;
     std::string file;
 };
 
 constexpr std::string_view usage_text =
-    "usage: talmo-sentences [--mode a|b|0] [--english] [--stopped-clock] [--dict DIR] FILE\n";
+    "usage: talmo-sentences [--mode a|b|0] [--english | --work] [--stopped-clock] [--dict DIR] FILE\n";
 
 int usage() {
     std::cerr << usage_text;
@@ -86,9 +90,20 @@ std::string program_folder(const char* argv0) {
     return path.parent_path().string();
 }
 
+// The most work of any sentence of a line: calls by pass, then memory.
+struct Work {
+    std::array<std::uint64_t, talmo::Machine::pass_count> calls{};
+    std::size_t memory = 0;
+    void add(const talmo::Machine& machine) {
+        for (std::size_t i = 0; i < calls.size(); ++i) calls[i] = std::max(calls[i], machine.pass_calls()[i]);
+        memory = std::max({memory, machine.peak_memory(), machine.memory_in_use()});
+    }
+};
+
 // The English of one line, sentence by sentence, as the talmo host gives it: a sentence too long
 // for working memory in pieces.
-std::string translate_line(talmo::Engine& engine, BenchHost& host, const std::string& line, char mode) {
+std::string translate_line(talmo::Engine& engine, BenchHost& host, const std::string& line, char mode,
+                           Work* work = nullptr) {
     std::string english;
     for (std::string_view sentence : talmo::host::split_sentences(line)) {
         std::string forms = talmo::host::to_rule_forms(sentence);
@@ -103,6 +118,7 @@ std::string translate_line(talmo::Engine& engine, BenchHost& host, const std::st
                 host.memory_full = false;
                 std::uint32_t mark = engine.mark();
                 const char* result = engine.translate(piece.c_str(), max_english, 1, mode);
+                if (work != nullptr) work->add(engine.machine());
                 talmo::host::Attempt attempt{result != nullptr ? result : "", host.memory_full};
                 engine.release(mark);
                 return attempt;
@@ -146,6 +162,8 @@ int main(int argc, char** argv) {
             return talmo::files::finish_standard_output("talmo-sentences", 0);
         } else if (arg == "--english") {
             options.english = true;
+        } else if (arg == "--work") {
+            options.work = true;
         } else if (arg == "--stopped-clock") {
             options.stopped_clock = true;
         } else if (arg == "--mode" || arg == "--dict") {
@@ -207,6 +225,16 @@ int main(int argc, char** argv) {
             std::cout << talmo::codepage::big5_to_utf8(translate_line(engine, *host, line, options.mode))
                       << "\n";
         return talmo::files::finish_standard_output("talmo-sentences", host->boxes == 0 ? 0 : 1);
+    }
+
+    if (options.work) {
+        for (const std::string& line : lines) {
+            Work work;
+            translate_line(engine, *host, line, options.mode, &work);
+            for (std::size_t i = 1; i < work.calls.size(); ++i) std::cout << work.calls[i] << '\t';
+            std::cout << work.memory << '\n';
+        }
+        return talmo::files::finish_standard_output("talmo-sentences", 0);
     }
 
     std::vector<Band> bands = {{10, {}}, {20, {}}, {40, {}}, {80, {}}, {SIZE_MAX, {}}};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,22 +38,21 @@ std::int32_t relation(const Machine& machine, std::string_view name, std::uint32
 }  // namespace
 
 struct Engine::Impl {
-    explicit Impl(std::unique_ptr<platform::Host> h)
-        : host(std::move(h)), heap(memory, nullptr), facts(heap), machine(generated_program, heap, facts) {
-        machine.owner = &context;
-        machine.host = host.get();
-        talmo1 = relation(machine, "talmo1", 4);
-        open_main = relation(machine, "ce_dicopen1", 2);
-        open_all = relation(machine, "ce_dicopen1", 3);
-        open_two = relation(machine, "ce_dicopen2", 3);
-        close_one = relation(machine, "ce_dicclose1", 0);
-        close_two = relation(machine, "ce_dicclose2", 0);
-        close_three = relation(machine, "ce_dicclose3", 0);
+    Impl(std::unique_ptr<platform::Host> h, Limits l)
+        : host(std::move(h)), heap(memory, nullptr), facts(heap), limits(l) {
+        make_machine();
+        talmo1 = relation(*machine, "talmo1", 4);
+        open_main = relation(*machine, "ce_dicopen1", 2);
+        open_all = relation(*machine, "ce_dicopen1", 3);
+        open_two = relation(*machine, "ce_dicopen2", 3);
+        close_one = relation(*machine, "ce_dicclose1", 0);
+        close_two = relation(*machine, "ce_dicclose2", 0);
+        close_three = relation(*machine, "ce_dicclose3", 0);
     }
 
     // Shows the box for the error being handled: "Error : <where>", then "Error: <number>".
     void error_handler(std::string_view where, int number) {
-        machine.last_error = number;
+        machine->last_error = number;
         text::FormatValue values[] = {where, static_cast<std::int32_t>(number)};
         host->show_error_box("Error", text::format_text("Error : %\nError: %", values));
     }
@@ -63,6 +63,22 @@ struct Engine::Impl {
         }
     }
 
+    void make_machine() {
+        machine.emplace(generated_program, heap, facts, limits);
+        machine->owner = &context;
+        machine->host = host.get();
+    }
+
+    // After a query that ran out of memory, the next runs as in a fresh process: the sentence's
+    // facts go with their room, and the machine, with its stacks and its memory of calls, is made
+    // anew. The dictionaries stay open.
+    void start_afresh() {
+        clear_sentence_sections();
+        facts.give_back_room();
+        machine.reset();
+        make_machine();
+    }
+
     std::size_t count(FactKind kind) { return facts.count(kind); }
 
     // Runs a dictionary relation in the frame of the dictionary functions: working memory as it
@@ -71,7 +87,7 @@ struct Engine::Impl {
         std::uint32_t mark = memory.top();
         int result = 0;
         try {
-            result = machine.run(id, args) ? 1 : 0;
+            result = machine->run(id, args) ? 1 : 0;
         } catch (const EngineError& e) {
             error_handler("Talmo", e.number);
         } catch (const std::bad_alloc&) {
@@ -86,17 +102,19 @@ struct Engine::Impl {
     Heap heap;
     FactStore facts;
     EngineContext context;
-    Machine machine;
+    Limits limits;
+    std::optional<Machine> machine;
     std::int32_t talmo1, open_main, open_all, open_two, close_one, close_two, close_three;
 };
 
-Engine::Engine(std::unique_ptr<platform::Host> host) : impl_(std::make_unique<Impl>(std::move(host))) {}
+Engine::Engine(std::unique_ptr<platform::Host> host, Limits limits)
+    : impl_(std::make_unique<Impl>(std::move(host), limits)) {}
 
 Engine::~Engine() = default;
 
 platform::Host& Engine::host() { return *impl_->host; }
 
-Machine& Engine::machine() { return impl_->machine; }
+Machine& Engine::machine() { return *impl_->machine; }
 
 Engine& Engine::process_engine() {
     static Engine engine(platform::system_host());
@@ -115,7 +133,7 @@ int Engine::open_dictionaries(OpenVariant variant, const char* directory) {
         switch (variant) {
             case OpenVariant::main_only: {
                 std::vector<Value> args{0, dir};
-                result = e.machine.run(e.open_main, args) ? 1 : 0;
+                result = e.machine->run(e.open_main, args) ? 1 : 0;
                 break;
             }
             case OpenVariant::with_user:
@@ -123,13 +141,13 @@ int Engine::open_dictionaries(OpenVariant variant, const char* directory) {
                 Value second =
                     e.memory.new_text(variant == OpenVariant::with_user ? "cedict0.ext" : "cedict1.ext");
                 std::vector<Value> args{1, dir, second};
-                result = e.machine.run(e.open_two, args) ? 1 : 0;
+                result = e.machine->run(e.open_two, args) ? 1 : 0;
                 break;
             }
             case OpenVariant::with_user_and_third: {
                 Value third = e.memory.new_text("cedict1.ext");
                 std::vector<Value> args{2, dir, third};
-                result = e.machine.run(e.open_all, args) ? 1 : 0;
+                result = e.machine->run(e.open_all, args) ? 1 : 0;
                 break;
             }
         }
@@ -165,11 +183,13 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
     try {
         std::array<Value, 4> args{
             e.memory.new_text(source), 0, static_cast<Value>(max_length), static_cast<unsigned char>(mode)};
-        if (e.machine.run(e.talmo1, args)) return e.heap.text(args[1]);
+        if (e.machine->run(e.talmo1, args)) return e.heap.text(args[1]);
     } catch (const EngineError& error) {
         e.error_handler("Talmo", error.number);
+        if (error.number == error::memory_full || error.number == error::storage_full) e.start_afresh();
     } catch (const std::bad_alloc&) {
         e.error_handler("Talmo", error::storage_full);
+        e.start_afresh();
     }
     e.clear_sentence_sections();
     e.memory.set_top(mark);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/machine/limits.h"
 #include "engine/platform/platform.h"
 
 namespace talmo {
@@ -14,7 +15,8 @@ enum class CloseVariant { one, two, three };
 
 class Engine {
 public:
-    explicit Engine(std::unique_ptr<platform::Host> host);
+    // Tests give limits of their own; the exported functions' engine has the usual ones.
+    explicit Engine(std::unique_ptr<platform::Host> host, Limits limits = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

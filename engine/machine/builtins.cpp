@@ -585,6 +585,18 @@ bool last_error(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+bool limit_work(Machine& m, Value* args, std::uint32_t) {
+    m.limit_work(args[0], args[1]);
+    return true;
+}
+
+bool end_work_limit(Machine& m, Value*, std::uint32_t) {
+    m.end_work_limit();
+    return true;
+}
+
+bool work_limit_reached(Machine& m, Value*, std::uint32_t) { return m.work_limit_reached(); }
+
 bool english_plural(Machine& m, Value* args, std::uint32_t) {
     args[1] = new_text(m, text::plural(view(m, args[0])));
     return true;

@@ -275,6 +275,7 @@ struct FactStore::Impl {
     std::array<Shape, fact_kind_count> shapes{};
     std::vector<Node> nodes;
     std::uint32_t free_nodes = none;
+    std::size_t blob_words = 0;  // the room of every node's arguments
     std::array<KindChain, fact_kind_count> kinds{};
     std::vector<WordChain> chains;
     std::uint32_t free_chains = none;
@@ -320,8 +321,10 @@ struct FactStore::Impl {
 
     void release_node(std::uint32_t id) {
         Node& node = nodes[id];
+        blob_words -= node.blob.capacity();
         node.blob.clear();
         if (node.blob.capacity() > kept_blob_words) node.blob.shrink_to_fit();
+        blob_words += node.blob.capacity();
         node.prev = node.word_prev = node.word_next = node.chain = none;
         node.next = free_nodes;
         free_nodes = id;
@@ -472,7 +475,9 @@ struct FactStore::Impl {
             try {
                 Node& node = nodes[id];
                 node.kind = kind;
+                blob_words -= node.blob.capacity();
                 fill(node.blob);
+                blob_words += node.blob.capacity();
                 if (shapes[kind].by_word) link_word(id, at_front);
             } catch (...) {
                 release_node(id);
@@ -1350,6 +1355,35 @@ void FactStore::clear_section(Section section) {
         const auto kind = static_cast<FactKind>(std::countr_zero(todo));
         note_removal(kind);
         impl_->remove_kind(kind);
+    }
+}
+
+std::size_t FactStore::bytes_in_use() const {
+    const Impl& i = *impl_;
+    return i.nodes.capacity() * sizeof(Node) + i.blob_words * sizeof(std::uint32_t) +
+           i.chains.capacity() * sizeof(WordChain) + i.table.capacity() * sizeof(std::uint32_t) +
+           i.cursors.capacity() * sizeof(Cursor) + additions_.capacity() * sizeof(Addition) +
+           word_reads_.capacity() * sizeof(WordRead);
+}
+
+// The free nodes at the end go, and the free list is made again in the order of the places, as
+// the nodes of a store that never had them would be taken.
+void FactStore::give_back_room() {
+    Impl& i = *impl_;
+    std::vector<bool> free(i.nodes.size());
+    for (std::uint32_t id = i.free_nodes; id != none; id = i.nodes[id].next) free[id] = true;
+    std::size_t kept = i.nodes.size();
+    while (kept > 0 && free[kept - 1]) {
+        i.blob_words -= i.nodes[kept - 1].blob.capacity();
+        --kept;
+    }
+    i.nodes.resize(kept);
+    i.nodes.shrink_to_fit();
+    i.free_nodes = none;
+    for (std::size_t id = kept; id-- > 0;) {
+        if (!free[id]) continue;
+        i.nodes[id].next = i.free_nodes;
+        i.free_nodes = static_cast<std::uint32_t>(id);
     }
 }
 

@@ -181,6 +181,11 @@ public:
 
     void remove_kind(FactKind kind);
     void clear_section(Section section);
+    // The bytes the store holds: its facts, chains, index and records.
+    std::size_t bytes_in_use() const;
+    // Gives back the room of the facts removed last, where no fact lies after them: once the
+    // sentence's facts are cleared, the store holds little more than the facts that stay.
+    void give_back_room();
     // Asked before nearly every read, and so kept here rather than with the chains.
     std::size_t count(FactKind kind) const { return counts_[kind]; }
 

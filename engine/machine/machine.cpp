@@ -93,13 +93,14 @@ bool Machine::worth_remembering(const Program& program, const RelationInfo& rela
     return false;
 }
 
-Machine::Machine(const Program& program, Heap& heap, FactStore& facts)
+Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits limits)
     : program_(program),
       heap_(with_constants(heap, program)),
       memory_(heap.memory()),
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]) {
+    limits_ = limits;
     // Kept here while the heads are laid out, which the index then files, and then written into
     // the room that the index keeps for them.
     std::vector<CallInfo> infos(program.relation_count);
@@ -1698,6 +1699,73 @@ void Machine::watch_budget() {
     remembering_ = stamps_left_ && !spent;
 }
 
+void Machine::limit_work(std::uint32_t mark, std::uint32_t pass) {
+    end_work_limit();
+    work_mark_ = mark;
+    work_pass_ = std::min(pass, pass_count - 1);
+    work_start_ = calls_;
+    work_end_ = calls_ + limits_.pass_calls(work_pass_);
+    next_check_ = std::min(next_check_, work_end_);
+}
+
+// A pass that failed without ending its bound has its calls counted when the next one begins.
+void Machine::end_work_limit() {
+    if (work_end_ != no_work_end) pass_calls_[work_pass_] = calls_ - work_start_;
+    work_end_ = no_work_end;
+}
+
+void Machine::begin_query_limits() {
+    work_end_ = no_work_end;
+    work_limit_reached_ = false;
+    pass_calls_.fill(0);
+    peak_memory_ = 0;
+    next_check_ = calls_ + memory_check_calls;
+}
+
+namespace {
+
+template <class Container>
+std::size_t bytes_of(const Container& c) {
+    return c.capacity() * sizeof(typename Container::value_type);
+}
+
+}  // namespace
+
+std::size_t Machine::memory_in_use() const {
+    const std::size_t stacks =
+        std::size_t{frame_top_} * sizeof(Value) + std::size_t{cp_top_} * sizeof(ChoicePoint);
+    const std::size_t keys =
+        (pending_keys_.capacity() + failed_keys_.capacity() + exits_.capacity()) * sizeof(std::uint32_t);
+    const std::size_t calls = bytes_of(failed_) + bytes_of(failed_additions_) +
+                              bytes_of(failed_addition_words_) + bytes_of(remembered_buckets_) +
+                              bytes_of(answers_) + bytes_of(answer_words_) + bytes_of(remembered_answers_) +
+                              bytes_of(remembered_word_reads_) + bytes_of(word_read_records_) +
+                              bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) +
+                              bytes_of(lookups_) + bytes_of(collection_) + keys;
+    return std::size_t{heap_.memory().top()} + stacks + facts_.bytes_in_use() + calls;
+}
+
+// Looked at every memory_check_calls calls, and at the end of a bounded pass.
+bool Machine::check_limits() {
+    const std::size_t in_use = memory_in_use();
+    peak_memory_ = std::max(peak_memory_, in_use);
+    if (in_use > limits_.memory) raise_error(error::memory_full);
+    next_check_ = std::min(calls_ + memory_check_calls, work_end_);
+    if (calls_ < work_end_) return false;
+    work_limit_reached_ = true;
+    pass_calls_[work_pass_] = calls_ - work_start_;
+    // Inside a query that C++ runs for a pass, that query fails, and the pass goes on to the
+    // next call, where its bound is reached again.
+    if (work_mark_ < query_stop_) {
+        cut_to(query_stop_);
+        return true;
+    }
+    work_end_ = no_work_end;
+    next_check_ = calls_ + memory_check_calls;
+    cut_to(work_mark_);
+    return true;
+}
+
 void Machine::cut_to(std::uint32_t height) {
     if (height >= cp_top_) return;
     if (height < held_height_) cut_answers(height);
@@ -3264,6 +3332,8 @@ at_op_call_quick : {
     if (quick == Quick::failed) goto failure;
 }
 at_op_call_sorted:
+    if (calls_ >= next_check_) [[unlikely]]
+        if (check_limits()) goto failure;
     do {
         const CallWord* call = relation_calls_.data() + code[pc + 1];
         std::uint32_t relation_id = call[0];
@@ -3591,7 +3661,10 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
         query_args_ = saved_args;
     };
     try {
-        if (saved_cp == 0) forget_calls();
+        if (saved_cp == 0) {
+            forget_calls();
+            begin_query_limits();
+        }
         push({stop, fp_, 0, saved_memory, frame_top_, 0, 0, 0});
         query_stop_ = cp_top_;
         query_args_ = args;

@@ -22,6 +22,7 @@
 #include "engine/machine/fact_store.h"
 #include "engine/machine/heap.h"
 #include "engine/machine/letter_cache.h"
+#include "engine/machine/limits.h"
 #include "engine/machine/program.h"
 #include "engine/machine/rule_index.h"
 #include "engine/platform/platform.h"
@@ -62,7 +63,10 @@ public:
     static constexpr std::size_t max_answer_words = 8u << 20;
     static constexpr std::size_t max_relation_answer_words = 1u << 20;
 
-    Machine(const Program& program, Heap& heap, FactStore& facts);
+    // Passes are numbered from 1 by the rules that bound them; 0 is none.
+    static constexpr std::uint32_t pass_count = 5;
+
+    Machine(const Program& program, Heap& heap, FactStore& facts, Limits limits = {});
     ~Machine();
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
@@ -110,6 +114,22 @@ public:
     bool quick_call_failed() const { return quick_call_fails_; }
     // As the machine does before it asks one; for tests that ask a C++ version themselves.
     void forget_quick_call() { quick_call_fails_ = false; }
+
+    // The bound on the work of a pass (the builtins limit_work, end_work_limit and
+    // work_limit_reached): from now the calls are counted for pass `pass`, whose choice point is
+    // `mark`; once they reach the bound, the machine cuts back to the mark and fails.
+    void limit_work(std::uint32_t mark, std::uint32_t pass);
+    void end_work_limit();
+    bool work_limit_reached() const { return work_limit_reached_; }
+    // The calls of each pass in the last query, by pass number; the bound for one that reached it.
+    const std::array<std::uint64_t, pass_count>& pass_calls() const { return pass_calls_; }
+    // The bytes that the library holds for queries now, as the memory limit counts them, and the
+    // most it held in the last query, as the machine last looked.
+    std::size_t memory_in_use() const;
+    std::size_t peak_memory() const { return peak_memory_; }
+    const Limits& limits() const { return limits_; }
+    // For tests; the next query keeps them.
+    void set_limits(const Limits& limits) { limits_ = limits; }
 
     // What native relations may need from the engine that owns the machine.
     void* owner = nullptr;
@@ -356,6 +376,23 @@ private:
     Value collected_ = 0;
     std::vector<std::uint32_t> collection_;
     std::uint64_t calls_ = 0;
+    // The limits: at the call count next_check_ the machine looks at the memory in use, and at
+    // the work of the bounded pass, which ends at work_end_ calls.
+    static constexpr std::uint64_t memory_check_calls = 1024;
+    static constexpr std::uint64_t no_work_end = ~std::uint64_t{0};
+    Limits limits_;
+    std::uint64_t next_check_ = memory_check_calls;
+    std::uint64_t work_end_ = no_work_end;
+    std::uint64_t work_start_ = 0;
+    std::uint32_t work_mark_ = 0;
+    std::uint32_t work_pass_ = 0;
+    bool work_limit_reached_ = false;
+    std::array<std::uint64_t, pass_count> pass_calls_{};
+    std::size_t peak_memory_ = 0;
+    void begin_query_limits();
+    // Error 1001 past the memory limit; true when the bounded pass has made its calls, and has
+    // been cut back to its mark, to fail.
+    [[gnu::noinline]] bool check_limits();
     std::uint64_t skipped_calls_ = 0;
     std::uint64_t replayed_calls_ = 0;
     std::uint64_t stored_answers_ = 0;
@@ -681,6 +718,7 @@ private:
         // Drops the words from n on.
         void resize(std::size_t n) { size_ = std::min(size_, n); }
         void clear() { size_ = 0; }
+        std::size_t capacity() const { return capacity_; }
 
     private:
         void make_room(std::size_t n);

@@ -64,6 +64,16 @@ inline constexpr Native<Out<Int>> key_escape_state{"key_escape_state"};
 // The number of the error being handled.
 inline constexpr Native<Out<Int>> last_error{"last_error"};
 
+// The bound on the work of a pass of the parser. limit_work(Mark, Pass): from here the machine
+// counts the calls of the pass that the choice point Mark tries (Pass numbers it, for the counts
+// of each pass); once they reach the bound (the full analysis's for pass 1, the simpler passes'
+// for the others), the machine cuts back to Mark and fails, as a spent time budget ends the full
+// analysis. end_work_limit: the pass ended by itself, nothing more is
+// counted. work_limit_reached: a pass of this query was ended at the bound.
+inline constexpr Native<In<Int>, In<Int>> limit_work{"limit_work"};
+inline constexpr Native<> end_work_limit{"end_work_limit"};
+inline constexpr Native<> work_limit_reached{"work_limit_reached"};
+
 // The English speller: a noun or adjective inflects its last word, a verb its first ("look
 // after": "looked after"); the empty text stays empty. day: days, man: men, month: months.
 inline constexpr Native<In<Text>, Out<Text>> english_plural{"english_plural"};

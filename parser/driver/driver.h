@@ -11,8 +11,14 @@ namespace talmo::parser::bCEP0 {
 using namespace notation;
 
 /// (Words, Tree): the full analysis, or else the recorded pieces and the phrase-by-phrase
-/// analysis of the rest, or of everything; Tree is a phrase_list.
+/// analysis of the rest, or of everything; where a pass reaches its bound on work, word by word.
+/// Tree is a phrase_list.
 inline constexpr Relation<In<Senlist>, Out<Synt>> go_c{"go_c", bCEP0};
+/// (Words, Mark, Tree): the recorded pieces and the phrase-by-phrase analysis of the rest, or of
+/// everything; a pass that reaches its bound on work cuts back to Mark.
+inline constexpr Relation<In<Senlist>, In<Int>, Out<Synt>> go_c_fallback{"go_c_fallback", bCEP0};
+/// (Words, Items): an item for each word in turn, with no search.
+inline constexpr Relation<In<Senlist>, Out<SyntList>> word_by_word{"word_by_word", bCEP0};
 /// (Front, Back, Whole): Front's items followed by Back (Back shared).
 inline constexpr Relation<In<SyntList>, In<SyntList>, Out<SyntList>> append{"append", bCEP0};
 /// (Front, Back, Whole): the same on word lists.

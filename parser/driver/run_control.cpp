@@ -28,41 +28,89 @@ void add_entry() {
     };
 }
 
-void add_run_control() {
-    Rules<go_c> rules;
-    auto [Words, Tree] = rules.arguments();
-    IntVar Mark;
-    SyntListVar Items, Parsed, Fallback, Joined;
-    SenlistVar Rest;
+// The passes, numbered for the machine's counts of their calls.
+constexpr int full_pass = 1, pieces_pass = 2, phrase_pass = 3, word_pass = 4;
 
-    // The mark is this call's own choice point: a spent budget cuts back to it and fails into
-    // the next rule, whatever the analysis left open.
-    rules.rule("full analysis") = {
-        take_mark(Mark),
-        add_last(saveb0(Mark)),
-        add_last(record(nil, Words, Words)),
-        ph_parsing_0(Words, Items),
-        Tree == phrase_list(Items),
-        commit,
-    };
-    // A spent budget may have cut a reading short while it held the question mark back.
-    rules.rule("recorded pieces, then phrase by phrase") = {
-        give_back_question_mark(),
-        record(Parsed, Words, Rest),
-        Parsed != nil,
-        commit,
-        add_last(ph_parsing_flag()),
-        once({ph_parsing0_0(Rest, Fallback)}),
-        append(Parsed, cons(comma(","), Fallback), Joined),
-        Tree == phrase_list(Joined),
-    };
-    rules.rule("phrase by phrase") = {
-        give_back_question_mark(),
-        add_last(ph_parsing_flag()),
-        once({ph_parsing0_0(Words, Items)}),
-        Tree == phrase_list(Items),
-        commit,
-    };
+void add_run_control() {
+    {
+        Rules<go_c> rules;
+        auto [Words, Tree] = rules.arguments();
+        IntVar Mark;
+        SyntListVar Items;
+
+        // The mark is this call's own choice point: a spent budget, or a pass that reaches its
+        // bound on work, cuts back to it and fails into the next rule, whatever the analysis left
+        // open.
+        rules.rule("full analysis") = {
+            take_mark(Mark),
+            add_last(saveb0(Mark)),
+            limit_work(Mark, full_pass),
+            add_last(record(nil, Words, Words)),
+            ph_parsing_0(Words, Items),
+            end_work_limit(),
+            Tree == phrase_list(Items),
+            commit,
+        };
+        rules.rule("the simpler analyses") = {
+            take_mark(Mark),
+            go_c_fallback(Words, Mark, Tree),
+            commit,
+        };
+        // Only after a pass has reached its bound: each word in turn, whose work grows with the
+        // words alone; past its own bound there is no English.
+        rules.rule("word by word") = {
+            work_limit_reached(),
+            take_mark(Mark),
+            limit_work(Mark, word_pass),
+            word_by_word(Words, Items),
+            end_work_limit(),
+            Tree == phrase_list(Items),
+            commit,
+        };
+    }
+    {
+        Rules<go_c_fallback> rules;
+        auto [Words, Mark, Tree] = rules.arguments();
+        SyntListVar Items, Parsed, Fallback, Joined;
+        SenlistVar Rest;
+
+        // A spent budget may have cut a reading short while it held the question mark back.
+        rules.rule("recorded pieces, then phrase by phrase") = {
+            give_back_question_mark(),
+            record(Parsed, Words, Rest),
+            Parsed != nil,
+            commit,
+            limit_work(Mark, pieces_pass),
+            add_last(ph_parsing_flag()),
+            once({ph_parsing0_0(Rest, Fallback)}),
+            end_work_limit(),
+            append(Parsed, cons(comma(","), Fallback), Joined),
+            Tree == phrase_list(Joined),
+        };
+        rules.rule("phrase by phrase") = {
+            give_back_question_mark(),
+            limit_work(Mark, phrase_pass),
+            add_last(ph_parsing_flag()),
+            once({ph_parsing0_0(Words, Items)}),
+            end_work_limit(),
+            Tree == phrase_list(Items),
+            commit,
+        };
+    }
+    {
+        Rules<word_by_word> rules;
+        auto [Words, Items] = rules.arguments();
+        SyntVar Item;
+        SyntListVar More;
+        SenlistVar Rest;
+        rules.rule("no more words") = {Words == nil, commit, Items == nil};
+        rules.rule("a word") = {
+            get_word(Item, Words, Rest),
+            commit,
+            word_by_word(Rest, More),
+            Items == cons(Item, More),
+        };
+    }
 }
 
 void add_append() {

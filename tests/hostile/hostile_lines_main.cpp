@@ -13,7 +13,8 @@
 //       one that opened the dictionary, and stops a line that has had the processor for its
 //       mode's timeout (or the wall clock twenty times as long): the library has no limit of its
 //       own, the harness has. Times are of the processor, as on one core of an idle machine. Prints what each
-//       mode gave, the lines of up to 300 characters over 5 seconds in mode b or 1 second in mode 0, and the
+//       mode gave, the lines whose passes reached the machine's bound on work, the lines of up to 300
+//       characters over 256 MB resident, over 5 seconds in mode b or 1 second in mode 0, and the
 //       slowest lines with their times; with a profiler (this program from a trace build), also the relations
 //       inside which their calls were made. Then how the machine's calls grow with the length of the runs
 //       of equal words, which are also translated in mode b with the clock stopped: the runs that grow
@@ -322,7 +323,9 @@ struct Outcome {
     double wall = 0;             // seconds from fork to exit or to the kill
     bool timed_out = false;
     bool crashed = false;
-    std::string boxes;  // the numbers of the error boxes shown, blank-separated
+    std::string boxes;         // the numbers of the error boxes shown, blank-separated
+    std::string bound_passes;  // the passes that reached the bound on work, by number; "-" for none
+    double resident_mb = 0;    // the child's peak resident memory
 };
 
 struct Child {
@@ -357,7 +360,12 @@ void write_calls_and_exit(int) {
     opened.engine->translate(line.c_str(), 100'000, 1, o.mode);
     opened.engine->release(mark);
     signal(SIGXCPU, SIG_DFL);
-    std::string written = std::to_string(child_machine->calls()) + " ";
+    std::string bound;
+    for (std::size_t pass = 1; pass < Machine::pass_count; ++pass)
+        if (child_machine->pass_calls()[pass] >=
+            child_machine->limits().pass_calls(static_cast<std::uint32_t>(pass)))
+            bound += std::to_string(pass);
+    std::string written = std::to_string(child_machine->calls()) + " " + (bound.empty() ? "-" : bound) + " ";
     for (int number : opened.host->boxes) written += std::to_string(number) + " ";
     if (write(out, written.data(), written.size()) < 0) _exit(3);
     _exit(0);
@@ -438,6 +446,7 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
             }
             o.wall = elapsed.count();
             o.cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+            o.resident_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
             if ((WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL)) ||
                 (WIFEXITED(status) && WEXITSTATUS(status) == timed_out_status))
                 o.timed_out = true;
@@ -451,6 +460,12 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
             if (blank != std::string::npos) {
                 o.calls = std::stoull(written.substr(0, blank));
                 o.boxes = written.substr(blank + 1);
+                // After a whole translation, the passes that reached the bound come first.
+                const std::size_t after = o.boxes.find(' ');
+                if (!o.timed_out && after != std::string::npos) {
+                    o.bound_passes = o.boxes.substr(0, after);
+                    o.boxes.erase(0, after + 1);
+                }
             }
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(r));
         }
@@ -658,7 +673,7 @@ int run(const Options& options, const std::string& lines_path) {
                       << '\t' << o.cpu << '\t' << o.wall << '\t' << o.boxes << '\n';
     }
     int failures = 0;
-    std::size_t over_target = 0, stack_full = 0, timeouts = 0;
+    std::size_t over_target = 0, stack_full = 0, timeouts = 0, bounded = 0, over_memory = 0;
     for (const Outcome& o : outcomes) {
         if (o.crashed || o.boxes.find(' ') != o.boxes.rfind(' ')) {
             ++failures;
@@ -676,6 +691,16 @@ int run(const Options& options, const std::string& lines_path) {
             ++stack_full;
             if (length <= 300) std::cout << "error 1010, mode " << o.mode << ": " << name_of(o) << "\n";
         }
+        if (!o.bound_passes.empty() && o.bound_passes != "-") {
+            ++bounded;
+            std::cout << "bound on work reached in pass " << o.bound_passes << ", mode " << o.mode
+                      << (o.stopped_clock ? " with the clock stopped" : "") << ": " << name_of(o) << "\n";
+        }
+        if (length <= 300 && o.resident_mb >= 256) {
+            ++over_memory;
+            std::cout << "over 256 MB resident in mode " << o.mode << ": " << name_of(o) << ", "
+                      << o.resident_mb << " MB\n";
+        }
         if (length <= 300 && slow) {
             ++over_target;
             std::cout << "over " << limit << " s in mode " << o.mode << ": " << name_of(o) << ", "
@@ -687,7 +712,9 @@ int run(const Options& options, const std::string& lines_path) {
               << options.jobs << " at a time: " << over_target
               << " of up to 300 characters over 5 s in mode b or 1 s in mode 0, " << timeouts
               << " stopped at the timeout (" << options.timeout_b << " s in mode b, " << options.timeout_0
-              << " s in mode 0), " << stack_full << " with error 1010, " << failures << " failed\n";
+              << " s in mode 0), " << stack_full << " with error 1010, " << bounded
+              << " reaching the bound on work, " << over_memory << " of up to 300 characters over 256 MB, "
+              << failures << " failed\n";
 
     std::vector<const Outcome*> slowest;
     for (const Outcome& o : outcomes)

@@ -437,6 +437,38 @@ TEST_F(ParserDriver, RunControlFallsBackOnTheRecordOrTheWholeList) {
     }
 }
 
+// A pass that reaches the bound on work ends as a spent budget ends the full analysis: the full
+// analysis gives way to the phrase-by-phrase rules. The last pass is bounded too: with a bound
+// no pass can keep to there is no analysis. The bound lies between the calls that the two passes
+// make unbounded.
+TEST_F(ParserDriver, APassThatReachesTheBoundOnWorkGivesWayToTheNextSimplerOne) {
+    auto parse = [this](int seconds, std::uint64_t bound) {
+        facts.clear_section(Section::dicdba);
+        given({noun("他"), verb("去"), limit(seconds)});
+        machine.set_limits({bound, bound, Limits::default_memory});
+        std::vector<Value> args{words("他 去"), 0};
+        const bool parsed = run("cep_0", args);
+        EXPECT_EQ(facts_of(Section::cepwork), 0u);
+        return parsed ? show(t_synt, args[1]) : std::string("(none)");
+    };
+    const std::string phrase_by_phrase = "phrase_list([noun(\"他\"),noun(\"去\")])";
+    EXPECT_EQ(parse(40, Limits::default_full_pass_calls),
+              "phrase_list([conjunction(\"\")," + sentence_of("他", "去") + "])");
+    EXPECT_FALSE(machine.work_limit_reached());
+    const std::uint64_t full = machine.pass_calls()[1];
+    // With no budget the full analysis stops at its first recogniser.
+    EXPECT_EQ(parse(0, Limits::default_full_pass_calls), phrase_by_phrase);
+    const std::uint64_t phrases = machine.pass_calls()[3];
+    ASSERT_LT(phrases + 1, full);
+
+    EXPECT_EQ(parse(40, (phrases + full) / 2), phrase_by_phrase);
+    EXPECT_TRUE(machine.work_limit_reached());
+    EXPECT_GE(machine.pass_calls()[1], (phrases + full) / 2);
+    EXPECT_EQ(parse(40, 1), "(none)");
+    EXPECT_EQ(parse(40, Limits::default_full_pass_calls),
+              "phrase_list([conjunction(\"\")," + sentence_of("他", "去") + "])");
+}
+
 // The clock jumps ahead as soon as the progress record holds a piece: the next recogniser finds
 // the budget spent, and the recorded clause is kept.
 TEST_F(ParserDriver, SpentBudgetKeepsTheRecordedPieces) {

@@ -1,0 +1,101 @@
+// The limits of a query through the whole engine and the starter dictionary: the memory a query
+// may grow the library to, and the bound on the work of each pass of the parser.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/api/engine.h"
+#include "engine/machine/machine.h"
+#include "tests/support/test_host.h"
+#include "tools/common/codepage.h"
+
+namespace talmo::testing {
+namespace {
+
+struct Opened {
+    TestHost* host;
+    std::unique_ptr<Engine> engine;
+};
+
+Opened open_engine(Limits limits = {}) {
+    auto owned = std::make_unique<TestHost>();
+    TestHost* host = owned.get();
+    auto engine = std::make_unique<Engine>(std::move(owned), limits);
+    EXPECT_EQ(engine->open_dictionaries(OpenVariant::main_only, TALMO_DICTIONARY_DIR), 1);
+    return {host, std::move(engine)};
+}
+
+// The English as a host gets it: mark, translate, copy, release. The test clock stands still,
+// so that no budget is ever spent.
+std::string english(Engine& engine, std::string_view utf8, char mode = 'a') {
+    const codepage::Big5Conversion big5 = codepage::utf8_to_big5(utf8);
+    EXPECT_TRUE(big5.ok()) << utf8;
+    const std::uint32_t mark = engine.mark();
+    std::string result = codepage::big5_to_utf8(engine.translate(big5.bytes.c_str(), 4096, 1, mode));
+    engine.release(mark);
+    return result;
+}
+
+std::string repeated(std::string_view piece, int times) {
+    std::string line;
+    for (int i = 0; i < times; ++i) line += piece;
+    return line;
+}
+
+constexpr std::string_view everyday[] = {"我們今天去公園.", "這本書很有意思.", "你喜歡喝茶嗎?"};
+
+// A line that needs more memory than the limit leaves it ends with error 1001 and the empty text;
+// the next queries give what a fresh engine gives, and the library holds no more than then.
+TEST(Limits, AQueryPastTheMemoryLimitEndsWithError1001AndTheNextRunsAfresh) {
+    const std::string long_line = repeated("我們今天去公園,他們明天來學校,", 12) + "好.";
+    Opened fresh = open_engine();
+    const std::string first = english(*fresh.engine, everyday[0]);
+    const std::size_t held = fresh.engine->machine().memory_in_use();
+    const std::size_t limit = held + (std::size_t{1} << 20);
+    EXPECT_FALSE(english(*fresh.engine, long_line).empty());
+    ASSERT_GT(fresh.engine->machine().peak_memory(), limit);
+
+    Opened small = open_engine({Limits::default_full_pass_calls, Limits::default_later_pass_calls, limit});
+    EXPECT_EQ(english(*small.engine, everyday[0]), first);
+    EXPECT_EQ(english(*small.engine, long_line), "");
+    ASSERT_EQ(small.host->boxes.size(), 1u);
+    EXPECT_EQ(small.host->boxes[0], "Error|Error : Talmo\nError: 1001");
+    EXPECT_LE(small.engine->machine().memory_in_use(), held);
+    for (std::string_view sentence : everyday) {
+        EXPECT_EQ(english(*small.engine, sentence), english(*fresh.engine, sentence)) << sentence;
+    }
+    EXPECT_EQ(small.host->boxes.size(), 1u);
+}
+
+// With a bound that the full analysis and the phrase-by-phrase analysis reach, and the reading
+// of each word in turn does not, that reading gives the English, in every mode; nothing reaches
+// the usual bound.
+TEST(Limits, WhereEveryOtherPassReachesTheBoundTheWordsAreReadOneByOne) {
+    Opened usual = open_engine();
+    const std::string_view sentence = "我們今天去公園.";
+    EXPECT_FALSE(english(*usual.engine, sentence).empty());
+    EXPECT_FALSE(usual.engine->machine().work_limit_reached());
+    const std::uint64_t full = usual.engine->machine().pass_calls()[1];
+    english(*usual.engine, sentence, '0');
+    const std::uint64_t phrases = usual.engine->machine().pass_calls()[3];
+    ASSERT_GT(phrases, 0u);
+
+    const std::uint64_t bound = std::min(full, phrases) / 8;
+    Opened bounded = open_engine({bound, bound, Limits::default_memory});
+    const std::string words = english(*bounded.engine, sentence);
+    const Machine& machine = bounded.engine->machine();
+    EXPECT_TRUE(machine.work_limit_reached());
+    EXPECT_GE(machine.pass_calls()[1], bound);
+    EXPECT_GE(machine.pass_calls()[3], bound);
+    EXPECT_GT(machine.pass_calls()[4], 0u);
+    EXPECT_LT(machine.pass_calls()[4], bound);
+    EXPECT_FALSE(words.empty());
+    EXPECT_EQ(english(*bounded.engine, sentence, '0'), words);
+    EXPECT_EQ(english(*bounded.engine, sentence, 'b'), words);
+    EXPECT_TRUE(bounded.host->boxes.empty());
+}
+
+}  // namespace
+}  // namespace talmo::testing
