@@ -86,7 +86,8 @@ int32_t TALMO_CALL ce_diclose2(void);
      source      the sentence, NUL-terminated BIG5; ASCII punctuation, one end mark at most
      result      receives the English, NUL-terminated BIG5, at most max_length bytes (a longer
                  text is cut, possibly inside a two-byte character); on failure, when
-                 abandoned by Escape, or after an error, a constant empty text that stays valid
+                 abandoned by Escape, or after an error, a constant empty text that stays valid.
+                 With no dictionary open it is an error (1304): one box and the empty text
      max_length  the cut in bytes; a negative one gives the empty text
      check       must be 1, or nothing is translated
      mode        the parser's time budget: 'a' 40 seconds, 'b' 3 seconds, any other byte none
