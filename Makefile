@@ -12,7 +12,7 @@ CONFIGURE_SANITIZED = cmake -G "Unix Makefiles" -S . -B $(BUILD)/asan -DCMAKE_BU
 SOURCES = $(shell find engine include lexical parser generation tools tests bench \
             -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null)
 
-.PHONY: all test run windows win32-guest linux32 bench compare fuzz format format-check sanitize hostile clean
+.PHONY: all test run windows win32-guest linux32 bench compare fuzz format format-check sanitize tsan hostile clean
 
 all:
 	$(CONFIGURE) -S . -B $(BUILD)
@@ -109,6 +109,16 @@ sanitize: all
 	$(CONFIGURE_SANITIZED) -DTALMO_LONG_TESTS=OFF
 	cmake --build $(BUILD)/asan -j $(JOBS)
 	ctest --test-dir $(BUILD)/asan --output-on-failure -j $(JOBS)
+
+# Threads calling the exports at once, under ThreadSanitizer (the sanitizer build runs the same
+# test under ASan and UBSan).
+TSAN := -fsanitize=thread -fno-omit-frame-pointer
+tsan: all
+	cmake -G "Unix Makefiles" -S . -B $(BUILD)/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo $(REUSE_PROGRAM) \
+	  -DCMAKE_C_FLAGS="$(TSAN)" -DCMAKE_CXX_FLAGS="$(TSAN)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(TSAN)" -DCMAKE_SHARED_LINKER_FLAGS="$(TSAN)"
+	cmake --build $(BUILD)/tsan -j $(JOBS) --target dictionary talmo-tests-threads
+	ctest --test-dir $(BUILD)/tsan --output-on-failure -L threads
 
 # Input no user means, through the exports: the long cases under ASan and UBSan in the sanitizer
 # build (after make sanitize only the test registration changes), then 100,000 translations in one

@@ -16,7 +16,21 @@
  * Everything a translation builds, its English included, stays in the engine's working memory
  * until the host releases it to a mark taken before the call. Errors inside a function show one
  * message box (on Windows a real one; elsewhere two lines on standard error) and end in the
- * function's failure result. Calls come from one thread, one at a time.
+ * function's failure result.
+ *
+ * Threads. Any thread may call any function. The library lets one call in at a time and the
+ * others wait until it returns (through an error box too, until that is dismissed), so calls
+ * made at once act as if they had been made one after another, in some order. A call that a
+ * thread makes from inside its own call (a window procedure run while an error box waits) is not
+ * held back; avoid it. What the library does not order is the host's own steps: working memory
+ * is one stack for the whole process, and dll_release_gstack gives back all that was built since
+ * its mark, by any thread. So an English text stays valid only until some thread releases to a
+ * mark taken before it was made, and another thread's release may free it before it is copied;
+ * and a release that falls between another thread's mark and its translation leaves that
+ * translation below the mark, where its own release does not reach. A host whose threads
+ * translate should hold a lock of its own from dll_mark_gstack to dll_release_gstack, around the
+ * whole of step 2; as the library runs one call at a time anyway, that costs hardly anything.
+ * Dictionaries opened or closed by one thread are open or closed for all.
  *
  * Valid C and C++. On Windows the functions use the stdcall convention and are exported under
  * these undecorated names.
@@ -72,7 +86,8 @@ int32_t TALMO_CALL ce_diclose2(void);
      source      the sentence, NUL-terminated BIG5; ASCII punctuation, one end mark at most
      result      receives the English, NUL-terminated BIG5, at most max_length bytes (a longer
                  text is cut, possibly inside a two-byte character); on failure, when
-                 abandoned by Escape, or after an error, a constant empty text that stays valid
+                 abandoned by Escape, or after an error, a constant empty text that stays valid.
+                 With no dictionary open it is an error (1304): one box and the empty text
      max_length  the cut in bytes; a negative one gives the empty text
      check       must be 1, or nothing is translated
      mode        the parser's time budget: 'a' 40 seconds, 'b' 3 seconds, any other byte none

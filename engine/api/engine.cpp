@@ -81,6 +81,10 @@ struct Engine::Impl {
 
     std::size_t count(FactKind kind) { return facts.count(kind); }
 
+    // Lookups read the main and the user dictionary through their index facts; the third file is
+    // never read.
+    bool reads_a_dictionary() { return count(f_bt) > 0 || count(f_bt1) > 0; }
+
     // Runs a dictionary relation in the frame of the dictionary functions: working memory as it
     // was afterwards, one box on an error, 1 or 0.
     int dictionary_call(std::int32_t id, std::vector<Value> args) {
@@ -181,6 +185,8 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
     if (source == nullptr || check != 1) return empty_result;
     std::uint32_t mark = e.memory.top();
     try {
+        // Without a dictionary no word is known, and the English would be the sentence itself.
+        if (!e.reads_a_dictionary()) raise_error(error::not_open);
         std::array<Value, 4> args{
             e.memory.new_text(source), 0, static_cast<Value>(max_length), static_cast<unsigned char>(mode)};
         if (e.machine->run(e.talmo1, args)) return e.heap.text(args[1]);

@@ -1,5 +1,7 @@
 // The library's C interface. Each export hands its call to the process's engine; nothing thrown
-// inside may reach the host, which need not be C++ at all.
+// inside may reach the host, which need not be C++ at all. The engine is one for the process, so
+// each export holds the lock of the exports while it uses it: calls from several threads wait for
+// each other.
 #include "include/talmo.h"
 
 #include <cstdint>
@@ -9,10 +11,12 @@
 
 #include "engine/api/engine.h"
 #include "engine/machine/error.h"
+#include "engine/platform/platform.h"
 
 namespace {
 
 using talmo::Engine;
+using talmo::platform::ExportsHeld;
 
 // The failure result of talmoelp when the engine cannot give its own.
 constexpr char empty_text[] = "";
@@ -33,6 +37,7 @@ void show_storage_full(const char* place) {
 // call found it and the call gives failure.
 template <typename Result, typename Call>
 Result guarded(const char* place, Result failure, Call call) {
+    const ExportsHeld held;
     std::optional<std::uint32_t> top;
     try {
         Engine& engine = Engine::process_engine();
@@ -66,6 +71,7 @@ extern "C" {
 
 void TALMO_CALL dll_mark_gstack(std::int32_t* mark) {
     if (mark == nullptr) return;
+    const ExportsHeld held;
     try {
         *mark = static_cast<std::int32_t>(Engine::process_engine().mark());
     } catch (...) {
@@ -73,6 +79,7 @@ void TALMO_CALL dll_mark_gstack(std::int32_t* mark) {
 }
 
 void TALMO_CALL dll_release_gstack(std::int32_t mark) {
+    const ExportsHeld held;
     try {
         Engine::process_engine().release(static_cast<std::uint32_t>(mark));
     } catch (...) {

@@ -38,6 +38,23 @@ std::unique_ptr<Host> system_host();
 // number, or 0 for a file that is there but no regular file.
 std::FILE* open_regular_file(const std::string& path, unsigned long& system_error);
 
+// The lock of the library's exported functions: one thread at a time holds it, and the others
+// wait in enter_exports() until it is let go. The thread that holds it may take it again, as a
+// host's window procedure may call in while an error box waits on that thread, and lets it go as
+// often as it took it. It is made on first use and never unmade, so that a call late in the
+// process's end still finds it.
+void enter_exports();
+void leave_exports();
+
+// The lock of the exports held for one scope.
+class ExportsHeld {
+public:
+    ExportsHeld() { enter_exports(); }
+    ~ExportsHeld() { leave_exports(); }
+    ExportsHeld(const ExportsHeld&) = delete;
+    ExportsHeld& operator=(const ExportsHeld&) = delete;
+};
+
 // Address space for working memory: reserved once, committed in steps.
 // reserve gives nullptr when the space cannot be had. commit returns 0 on success, otherwise
 // the system's error number; out_of_memory tells whether that number means exhausted memory.

@@ -1,5 +1,6 @@
 // POSIX: working memory from mmap, the error box on standard error, no keyboard.
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,6 +67,23 @@ private:
     TimeOfDay local_{};
 };
 
+// A recursive mutex; trivially destroyed, so nothing unmakes it at the process's end.
+struct ExportsMutex {
+    pthread_mutex_t mutex;
+    ExportsMutex() {
+        pthread_mutexattr_t recursive;
+        pthread_mutexattr_init(&recursive);
+        pthread_mutexattr_settype(&recursive, PTHREAD_MUTEX_RECURSIVE);
+        pthread_mutex_init(&mutex, &recursive);
+        pthread_mutexattr_destroy(&recursive);
+    }
+};
+
+pthread_mutex_t& exports_mutex() {
+    static ExportsMutex made;
+    return made.mutex;
+}
+
 std::uintptr_t page_size() {
     static const auto size = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     return size;
@@ -93,6 +111,10 @@ std::FILE* open_regular_file(const std::string& path, unsigned long& system_erro
     if (file == nullptr) close(fd);
     return file;
 }
+
+void enter_exports() { pthread_mutex_lock(&exports_mutex()); }
+
+void leave_exports() { pthread_mutex_unlock(&exports_mutex()); }
 
 void* reserve_region(std::size_t bytes) {
     void* start = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);

@@ -32,6 +32,18 @@ public:
     }
 };
 
+// A critical section, which its owner may enter again; trivially destroyed, so nothing unmakes it
+// at the process's end.
+struct ExportsSection {
+    CRITICAL_SECTION section;
+    ExportsSection() { InitializeCriticalSection(&section); }
+};
+
+CRITICAL_SECTION& exports_section() {
+    static ExportsSection made;
+    return made.section;
+}
+
 }  // namespace
 
 std::unique_ptr<Host> system_host() { return std::make_unique<WindowsHost>(); }
@@ -49,6 +61,10 @@ std::FILE* open_regular_file(const std::string& path, unsigned long& system_erro
     std::fclose(file);
     return nullptr;
 }
+
+void enter_exports() { EnterCriticalSection(&exports_section()); }
+
+void leave_exports() { LeaveCriticalSection(&exports_section()); }
 
 void* reserve_region(std::size_t bytes) { return VirtualAlloc(nullptr, bytes, MEM_RESERVE, PAGE_NOACCESS); }
 

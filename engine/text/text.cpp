@@ -1,5 +1,7 @@
 #include "engine/text/text.h"
 
+#include <cstring>
+
 #include "engine/text/numbers.h"
 
 namespace talmo::text {
@@ -77,8 +79,12 @@ std::optional<Token> first_token(std::string_view text) {
     return Token{start, length};
 }
 
+// The scanners stop at the first byte that no number, hexadecimal or octal, real or exponent, can
+// hold, and at the end of the text alike: so the text is read to that byte, not measured. A digit
+// cut from a long sentence is then read in time of its own length.
 std::size_t number_token_length(const char* from_start) {
-    return number_token_length(std::string_view(from_start));
+    return number_token_length(
+        std::string_view(from_start, std::strspn(from_start, "0123456789abcdefABCDEFxXoO.+-")));
 }
 
 std::optional<std::int32_t> find_byte(std::string_view text, unsigned char byte) {

@@ -90,10 +90,12 @@ struct Token {
 // underscores that begins with a letter or underscore, or any other single byte ("-" of "-5",
 // the lead byte of a BIG5 character). None when only blanks and line bytes remain.
 std::optional<Token> first_token(std::string_view text);
-// The same token of a NUL-terminated text, which is read no further than the token's end unless
-// the token is a number: the rest of a long sentence is not measured for each token cut from it.
+// The same token of a NUL-terminated text, which is read no further than the token's end, or for
+// a number the end of the bytes that a number could hold: the rest of a long sentence is not
+// measured for each token cut from it.
 inline std::optional<Token> first_token(const char* text);
-// The length of the number token at the front of a NUL-terminated text that begins with a digit.
+// The length of the number token at the front of a NUL-terminated text that begins with a digit,
+// read as far as a number could reach.
 std::size_t number_token_length(const char* from_start);
 
 // Whether two NUL-terminated texts hold the same bytes. Texts compared in the relations are a few

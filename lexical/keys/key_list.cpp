@@ -105,7 +105,7 @@ void add_key_list() {
     Rules<form_key_list> rules;
     rules.stand_in(StandIn::answers_first, "lexical/keys/key_list.native.cpp");
     auto [Text, Keys] = rules.arguments();
-    TextVar K1, K2, K3, Number, Joined, Digit, Rest1, Rest2, Rest3, AfterMark;
+    TextVar K1, K2, K3, Number, Joined, Digit, Lead, Rest1, Rest2, Rest3, AfterMark;
     IntVar Value;
     CharVar Byte;
     StrlistVar More;
@@ -201,8 +201,14 @@ void add_key_list() {
         form_key_list(Rest3, More),
         Keys == list({"不", "上", "去"}, More),
     };
-    // Alpha Co Ltd is the one key AlphaCoLtd.
+    // Alpha Co Ltd is the one key AlphaCoLtd. Its first key begins with a letter only where the
+    // text's first token does; a first token that is a quote is read as a key all the same, as
+    // it may open a stretch whose words are recorded. So a long text is searched for Ltd only
+    // where a name may begin, not at each of its keys.
     rules.rule("a company name with Ltd") = {
+        first_token(Text, Lead, _),
+        first_byte(Lead, Byte, _),
+        !all({!is_eng_char(Byte), Lead != "'"}),
         find_text(Text, "Ltd", _),
         company_name_keys(Text, K1, K2, Rest3),
         commit,

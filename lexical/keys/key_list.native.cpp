@@ -51,15 +51,32 @@ bool may_be_rewritten(const char* text, std::string_view key, std::size_t next) 
     return after == bu && key == shang;
 }
 
+// Where the last walk over a text stopped short of its end, at a key that is no character or that
+// a rewrite may take: the rules then cut the keys before it one at a time, each cut calling again
+// with the rest, which stops at the same key. Those calls are left to the rules at once, in place
+// of a walk to that key again for each, which made a long run of characters before a letter take
+// time in proportion to the square of its length. A text that has come to hold other bytes since
+// only leaves to the rules a call that a walk could have settled; one that begins where the walk
+// began, as the next sentence mostly does, is walked again.
+struct Unsettled {
+    Value from = 0;  // the text walked: its tails that begin after it and before the stop
+    Value stop = 0;
+};
+thread_local Unsettled unsettled;
+
 }  // namespace
 
 // Text, Keys: the keys of a text in which every key is a BIG5 character and no rewrite holds.
 // Any other text is left to the rules, which cut its first key and call again for the rest.
 bool form_key_list_quick(Machine& m, Value* args, std::uint32_t) {
+    if (args[0] > unsettled.from && args[0] < unsettled.stop) return false;
     const char* text = m.heap().text(args[0]);
     for (std::size_t at = skip_blanks(text, 0); text[at] != '\0'; at = skip_blanks(text, at + 2)) {
-        if (!character_at(text, at)) return false;
-        if (may_be_rewritten(text, std::string_view(text + at, 2), skip_blanks(text, at + 2))) return false;
+        if (!character_at(text, at) ||
+            may_be_rewritten(text, std::string_view(text + at, 2), skip_blanks(text, at + 2))) {
+            unsettled = {args[0], args[0] + static_cast<Value>(at)};
+            return false;
+        }
     }
     WorkingMemory& memory = m.memory();
     // Each cell is written before the key text after it, so the list is made front to back, its

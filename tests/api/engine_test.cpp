@@ -14,6 +14,17 @@ constexpr const char* one_word = "書\tnoun\tbook\n";
 
 using EngineTest = EngineFixture;
 
+// What a translation leaves after it ends without English: no fact of the sentence.
+void expect_sentence_sections_empty(Machine& machine) {
+    for (Section section : {Section::dicdba, Section::vekwork, Section::cepwork, Section::cetwork}) {
+        for (int kind = 0; kind < fact_kind_count; ++kind) {
+            if (fact_kind_info(static_cast<FactKind>(kind)).section == section) {
+                EXPECT_EQ(machine.facts().count(static_cast<FactKind>(kind)), 0u);
+            }
+        }
+    }
+}
+
 TEST_F(EngineTest, OpeningTwiceShowsOneBoxAndKeepsTheFirst) {
     dictionary(one_word);
     EXPECT_EQ(engine.open_dictionaries(OpenVariant::main_only, folder.string().c_str()), 0);
@@ -68,14 +79,25 @@ TEST_F(EngineTest, TranslationFailuresGiveTheEmptyTextAndLeaveMemoryAsItWas) {
     EXPECT_STREQ(engine.translate(nullptr, 100, 1, 'b'), "");
     EXPECT_EQ(engine.translate("x", 100, 2, 'b'), first);
     EXPECT_EQ(engine.mark(), top);
-    for (Section section : {Section::dicdba, Section::vekwork, Section::cepwork, Section::cetwork}) {
-        for (int kind = 0; kind < fact_kind_count; ++kind) {
-            if (fact_kind_info(static_cast<FactKind>(kind)).section == section) {
-                EXPECT_EQ(machine().facts().count(static_cast<FactKind>(kind)), 0u);
-            }
-        }
-    }
+    expect_sentence_sections_empty(machine());
     EXPECT_TRUE(host->boxes.empty());
+}
+
+// With no dictionary open no word is known: the translation is an error, not the sentence handed
+// back as its English. A dictionary opened later is read at once.
+TEST_F(EngineTest, TranslatingWithNoDictionaryOpenIsError1304) {
+    const std::uint32_t top = engine.mark();
+    EXPECT_EQ(translate("書"), "");
+    ASSERT_EQ(host->boxes.size(), 1u);
+    EXPECT_EQ(host->boxes[0], "Error|Error : Talmo\nError: 1304");
+    EXPECT_EQ(engine.mark(), top);
+    expect_sentence_sections_empty(machine());
+
+    dictionary(one_word);
+    EXPECT_TRUE(translate("書").starts_with("Book"));
+    ASSERT_EQ(engine.close_dictionaries(CloseVariant::one), 1);
+    EXPECT_EQ(translate("書"), "");
+    EXPECT_EQ(host->boxes.size(), 2u);
 }
 
 TEST_F(EngineTest, ReleaseIgnoresMarksOutsideWorkingMemory) {

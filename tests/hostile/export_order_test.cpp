@@ -20,6 +20,7 @@ constexpr int name_too_long = 1135;
 constexpr int already_open = 1302;
 constexpr int file_not_found = 7002;
 constexpr int memory_full = 1001;
+constexpr int no_dictionary = 1304;
 
 // Closes whatever is open: a close that asks for fewer files than are open closes them all.
 void close_everything() {
@@ -59,10 +60,12 @@ TEST(ExportsBeforeAnyOpen, TranslateAndCloseWithNothingOpen) {
         EXPECT_EQ(watching_boxes([&] { result = close(); }), Boxes{});
         EXPECT_EQ(result, 0);
     }
-    // No dictionary says what any word is; the engine still answers, without a box.
+    // No dictionary says what any word is: one box, and no English.
     Translation t = translate(big5("我們今天去公園."), 'b');
     EXPECT_TRUE(t.result_set);
-    EXPECT_EQ(t.boxes, Boxes{});
+    EXPECT_EQ(t.english, "");
+    EXPECT_EQ(t.boxes, Boxes{no_dictionary});
+    EXPECT_EQ(t.top_after_call, before);
     EXPECT_EQ(t.top_after_release, before);
     EXPECT_EQ(top(), before);
 }
@@ -239,11 +242,12 @@ TEST(ExportsInRandomOrder, EveryResultAsTheModelSays) {
             const char* result = nullptr;
             Boxes boxes = watching_boxes([&] { talmoelp(sentence.c_str(), &result, cut, check, 'a'); });
             ASSERT_NE(result, nullptr);
-            EXPECT_EQ(boxes, Boxes{});
-            if (check != 1) {
+            const bool no_dictionary_open = check == 1 && model.files == 0;
+            EXPECT_EQ(boxes, no_dictionary_open ? Boxes{no_dictionary} : Boxes{});
+            if (check != 1 || no_dictionary_open) {
                 EXPECT_STREQ(result, "");
                 EXPECT_EQ(top(), before);
-            } else if (model.files > 0 && model.main_only) {
+            } else if (model.main_only) {
                 EXPECT_EQ(std::string(result), english.substr(0, cut));
                 ++compared;
             }

@@ -61,6 +61,8 @@ TEST_F(KeyList, RewritesForWhatTheDictionaryCannotHold) {
         {"Alpha Co Ltd", {"AlphaCoLtd"}},
         {"Alpha中Ltd", {"Alpha中Ltd"}},
         {"Alpha Co Ltd 書", {"AlphaCoLtd", "書"}},
+        // A name after a character, its blank before it.
+        {"書 Alpha Co Ltd", {"書", "AlphaCoLtd"}},
         {"& Co", {"&Co"}},
     };
     for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;

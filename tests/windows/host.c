@@ -6,9 +6,9 @@
  *
  * SENTENCES holds one BIG5 sentence a line. For each, the host prints "english: " and the
  * English, in mode a so that a slow machine gives the same English; without a dictionary it
- * translates nothing. Every check that fails
- * prints "FAIL: ..." on standard error; the exit status is the number of failures. At the end
- * it asks for one error box, which someone has to dismiss.
+ * translates nothing. On Windows two threads then translate the first two sentences at once.
+ * Every check that fails prints "FAIL: ..." on standard error; the exit status is the number of
+ * failures. At the end it asks for one error box, which someone has to dismiss.
  */
 #include <stdio.h>
 #include <stdlib.h>
@@ -36,6 +36,9 @@ struct library {
 };
 
 static int failures = 0;
+
+/* The sentences that as many threads translate at once, on Windows. */
+enum { threads = 2 };
 
 static void check(int passed, const char* what) {
     if (!passed) {
@@ -93,7 +96,9 @@ static void check_careless_calls(const struct library* lib) {
     check(lib->close_one() == 0, "ce_diclose0 with nothing open gives 0");
 }
 
-static void translate_one(const struct library* lib, const char* sentence) {
+/* The English that the sentence gets alone, in a copy for the caller to free; NULL when it
+   gets none. */
+static char* translate_one(const struct library* lib, const char* sentence) {
     const char* english = NULL;
     char* copy;
     size_t length;
@@ -106,7 +111,7 @@ static void translate_one(const struct library* lib, const char* sentence) {
     lib->translate(sentence, &english, 0x100000, 1, 'a');
     if (english == NULL) {
         check(0, "talmoelp sets its result");
-        return;
+        return NULL;
     }
     length = strlen(english);
     copy = malloc(length + 1);
@@ -124,11 +129,67 @@ static void translate_one(const struct library* lib, const char* sentence) {
     lib->translate(sentence, &english, -1, 1, 'b');
     check(english != NULL && english[0] == '\0' && top(lib) == before,
           "a negative maximum gives the empty text");
-    free(copy);
+    return copy;
 }
+
+#if defined(_WIN32)
+/* Threads that translate at once, each its own sentence over and over, with no lock of the
+   host's: the library lets one call in at a time. Nothing is released while they run, so each
+   English stays valid until it is compared; the main thread releases it all afterwards. */
+enum { rounds = 400 };
+
+struct worker {
+    const struct library* lib;
+    HANDLE start; /* set once every thread is there, so that they run side by side */
+    const char* sentence;
+    const char* english;
+    int differences;
+};
+
+static DWORD WINAPI translate_rounds(LPVOID argument) {
+    struct worker* w = argument;
+    int round;
+    WaitForSingleObject(w->start, INFINITE);
+    for (round = 0; round < rounds; ++round) {
+        const char* english = NULL;
+        w->lib->translate(w->sentence, &english, 0x100000, 1, 'a');
+        if (english == NULL || strcmp(english, w->english) != 0) ++w->differences;
+    }
+    return 0;
+}
+
+static void translate_at_once(const struct library* lib, struct worker workers[threads]) {
+    HANDLE handles[threads];
+    HANDLE start = CreateEventA(NULL, TRUE, FALSE, NULL);
+    int32_t before = top(lib);
+    int t;
+    for (t = 0; t < threads; ++t) {
+        workers[t].lib = lib;
+        workers[t].start = start;
+        workers[t].differences = 0;
+        handles[t] = CreateThread(NULL, 0, translate_rounds, &workers[t], 0, NULL);
+        check(handles[t] != NULL, "a thread starts");
+    }
+    SetEvent(start);
+    for (t = 0; t < threads; ++t) {
+        if (handles[t] == NULL) continue;
+        WaitForSingleObject(handles[t], INFINITE);
+        CloseHandle(handles[t]);
+        check(workers[t].differences == 0,
+              "threads translating at once each get the English of their sentence alone");
+    }
+    CloseHandle(start);
+    lib->release(before);
+    check(top(lib) == before, "release after the threads goes back to the mark");
+}
+#endif
 
 static void translate_all(const struct library* lib, const char* dictionary, const char* path) {
     char line[4096];
+    char* sentence_of[threads];
+    char* english_of[threads];
+    int kept = 0;
+    int t;
     FILE* sentences;
     int with_user = file_exists(dictionary, "cedict0.ext");
     if ((with_user ? lib->open_user(dictionary) : lib->open_main(dictionary)) != 1) {
@@ -140,10 +201,32 @@ static void translate_all(const struct library* lib, const char* dictionary, con
         check(0, "the sentences can be read");
     } else {
         while (fgets(line, sizeof line, sentences) != NULL) {
+            char* english;
             line[strcspn(line, "\r\n")] = '\0';
-            translate_one(lib, line);
+            english = translate_one(lib, line);
+            if (english != NULL && kept < threads) {
+                sentence_of[kept] = malloc(strlen(line) + 1);
+                strcpy(sentence_of[kept], line);
+                english_of[kept++] = english;
+            } else {
+                free(english);
+            }
         }
         fclose(sentences);
+    }
+#if defined(_WIN32)
+    if (kept == threads) {
+        struct worker workers[threads];
+        for (t = 0; t < threads; ++t) {
+            workers[t].sentence = sentence_of[t];
+            workers[t].english = english_of[t];
+        }
+        translate_at_once(lib, workers);
+    }
+#endif
+    for (t = 0; t < kept; ++t) {
+        free(sentence_of[t]);
+        free(english_of[t]);
     }
     check((with_user ? lib->close_two() : lib->close_one()) == 1, "the matching close gives 1");
     check(lib->close_one() == 0, "a second close gives 0");
