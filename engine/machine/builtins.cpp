@@ -35,7 +35,7 @@ Value new_real(Machine& m, double value) { return m.heap().new_real(value); }
 Value new_joined_text(Machine& m, std::string_view front, std::string_view back) {
     if (front.empty() && back.empty()) return empty_text_value;
     WorkingMemory& memory = m.memory();
-    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(front.size() + back.size()) + 1);
+    const std::uint32_t at = memory.allocate(std::uint64_t{front.size()} + back.size() + 1);
     char* bytes = reinterpret_cast<char*>(memory.base() + at);
     std::memcpy(bytes, front.data(), front.size());
     std::memcpy(bytes + front.size(), back.data(), back.size());
@@ -57,7 +57,7 @@ bool is_bytes(const char* text, const char* bytes, std::size_t length) {
 Value new_short_text(Machine& m, const char* bytes, std::size_t length) {
     if (length == 0) return empty_text_value;
     WorkingMemory& memory = m.memory();
-    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(length) + 1);
+    const std::uint32_t at = memory.allocate(std::uint64_t{length} + 1);
     char* text = reinterpret_cast<char*>(memory.base() + at);
     for (std::size_t i = 0; i < length; ++i) text[i] = bytes[i];
     text[length] = '\0';
@@ -99,7 +99,7 @@ char* text_room(Machine& m, Value& out, std::size_t length) {
         return nullptr;
     }
     WorkingMemory& memory = m.memory();
-    const std::uint32_t at = memory.allocate(static_cast<std::uint32_t>(length) + 1);
+    const std::uint32_t at = memory.allocate(std::uint64_t{length} + 1);
     out = at;
     return reinterpret_cast<char*>(memory.base() + at);
 }

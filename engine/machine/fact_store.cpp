@@ -161,7 +161,7 @@ bool is_stored_word(const char* text, const std::uint32_t* stored) {
 // its own after a length of whole words, which the rounded-up block has room for.
 [[gnu::always_inline]] inline Value rebuild_text(WorkingMemory& memory, const std::uint32_t* stored) {
     const std::uint32_t length = stored[0];
-    const Value text = memory.allocate(length + 1);
+    const Value text = memory.allocate(std::uint64_t{length} + 1);
     Value* out = memory.words(text);
     const std::uint32_t* in = stored + 1;
     const std::uint32_t whole = length / 4;

@@ -61,7 +61,7 @@ private:
         if (any) {
             WorkingMemory& memory = m.memory();
             const std::uint32_t mark = memory.top();
-            memory.allocate(static_cast<std::uint32_t>(longest) + 1);
+            memory.allocate(std::uint64_t{longest} + 1);
             memory.set_top(mark);
         }
         return letters;

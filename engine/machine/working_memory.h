@@ -39,8 +39,9 @@ public:
     WorkingMemory& operator=(const WorkingMemory&) = delete;
 
     // A new block at the old top; the top moves up by bytes rounded up to 4. Error 1001 when the
-    // new top would reach the limit or the system cannot commit the memory.
-    std::uint32_t allocate(std::uint32_t bytes) {
+    // new top would reach the limit or the system cannot commit the memory. The size is taken
+    // whole, so that a text of 4 GB or more is refused rather than wrapped to a small block.
+    std::uint32_t allocate(std::uint64_t bytes) {
         std::uint32_t old_top = top_;
         std::uint64_t new_top = (std::uint64_t{old_top} + bytes + 3) & ~std::uint64_t{3};
         if (new_top + read_slack > committed_) grow(new_top);
@@ -67,7 +68,7 @@ public:
 
     // Convenience builders.
     Value new_text(std::string_view bytes) {
-        std::uint32_t at = allocate(static_cast<std::uint32_t>(bytes.size()) + 1);
+        std::uint32_t at = allocate(std::uint64_t{bytes.size()} + 1);
         std::memcpy(base_ + at, bytes.data(), bytes.size());
         base_[at + bytes.size()] = std::byte{0};
         return at;

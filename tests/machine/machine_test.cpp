@@ -2322,6 +2322,21 @@ TEST(WorkingMemoryTest, TheTopNeverReachesTheLimit) {
     EXPECT_EQ(memory.top(), WorkingMemory::region_size - 4);
 }
 
+// A text of 4 GB less one byte would wrap to an empty block if its size were taken in 32 bits;
+// it is refused before any byte of it is read.
+TEST(WorkingMemoryTest, AHugeTextIsRefusedNotWrapped) {
+    WorkingMemory memory;
+    static const char one_byte = 'x';
+    const std::string_view huge(&one_byte, std::size_t{0xFFFF'FFFFu});
+    try {
+        memory.new_text(huge);
+        FAIL() << "no error";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.number, error::memory_full);
+    }
+    EXPECT_EQ(memory.top(), 0u);
+}
+
 // Constant handles reach the area given, to its last word, working memory handles what was
 // built there; an area given later takes the place of the first.
 TEST(HeapTest, HandlesReachConstantsAndWorkingMemory) {
