@@ -2327,7 +2327,8 @@ TEST(WorkingMemoryTest, TheTopNeverReachesTheLimit) {
 TEST(WorkingMemoryTest, AHugeTextIsRefusedNotWrapped) {
     WorkingMemory memory;
     static const char one_byte = 'x';
-    const std::string_view huge(&one_byte, std::size_t{0xFFFF'FFFFu});
+    volatile std::size_t size = 0xFFFF'FFFFu;  // unknown to the compiler, which would warn of the copy
+    const std::string_view huge(&one_byte, size);
     try {
         memory.new_text(huge);
         FAIL() << "no error";
