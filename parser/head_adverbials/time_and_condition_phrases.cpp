@@ -68,14 +68,16 @@ void add_time_and_condition_phrases(Rules<get_adv> rules) {
                         function("Preposition Object")))),
                 modify(Target)),
     };
-    // The reading of N is taken once: the fact added below would feed it again.
+    // The reading of N is taken once: the fact added below would feed it again. The reading of
+    // 時候 goes in once, however often the parser comes back to these words: a copy at each try
+    // would keep every call that read a noun around it from being remembered.
     rules.rule("N 時") = {
         Words == cons(single(N), cons(single("時"), Rest)),
         once({is_noun(N, _)}),
         !is_verb(N, _),
         More == 0,
         Item == adv(prep_item("在", object_of(time_of(N))), modify(Target)),
-        add_last(is_noun("時候", "time")),
+        add_last_new(is_noun("時候", "time")),
     };
     rules.rule("N 的 時候") = {
         Words == cons(single(N), cons(single("的"), cons(single("時候"), Rest))),

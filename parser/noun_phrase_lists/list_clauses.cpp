@@ -221,7 +221,7 @@ void add_list_clauses(Rules<nps0_0> rules) {
         Rest == cons(single("將"), After),
     };
     // 參加 比賽 的 是 學生: "those that take part in match are students" (參加 比賽 的 都 是 學生
-    // is read by another rule).
+    // is read by another rule). The letters of "those" go in once, not at every try.
     rules.rule("those who, before a verb") = {
         Role == "subject",
         is_void("的", _),
@@ -231,7 +231,7 @@ void add_list_clauses(Rules<nps0_0> rules) {
         !is_noun(V, _),
         get_verbs0_0(F, MV, Before, R1),
         get_VP_rest_0(VP, advs(nil), F, MV, "", "predicator", R1, nil),
-        add_last(noun_property0("those", "nj")),
+        add_last_new(noun_property0("those", "nj")),
         NPs == sequence_of(phrase(noun_phrase(adjs({adj_ph(sub_clause(conjunction(""),
                                                                       modify("Noun"),
                                                                       np2s(nil, function("cls_subject")),

@@ -90,11 +90,11 @@ void add_verb_group_openings(Rules<get_verbs0_0> rules) {
         Head == V,
         Rest == T,
     };
-    // 看 著 at the end: "is looking".
+    // 看 著 at the end: "is looking". The reading of 正在 goes in once, not at every try.
     rules.rule("V 著 at the end") = {
         exactly(Words, {V, "著"}),
         is_verb(V, _),
-        add_last(is_auxiliary("正在", "be")),
+        add_last_new(is_auxiliary("正在", "be")),
         commit,
         Verbs == verbs({auxiliary("正在"), advs(nil), verb(V), adverb("")}, V),
         Head == V,

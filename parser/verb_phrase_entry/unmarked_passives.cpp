@@ -176,7 +176,7 @@ void add_unmarked_passives(Rules<adv_VP_0> rules) {
         append_words(cons(single("由"), Before), plain_words({V}, nil), Joined),
         adv_VP_0(VP, Subject, Verb, Role, Joined, nil),
     };
-    // 他 一直 等 著 你: "he has been waiting for you".
+    // 他 一直 等 著 你: "he has been waiting for you". The reading of 正在 goes in once.
     rules.rule("verb 著 with a time adverbial") = {
         once({is_void("著", _)}),
         has_noun_letter(Subject, 'l'),
@@ -184,7 +184,7 @@ void add_unmarked_passives(Rules<adv_VP_0> rules) {
         get_adv_phs0_0(Advs, Before, R1),
         verb_0(Verb, R1, nil),
         present_cond(Advs),
-        add_last(is_auxiliary("正在", "be")),
+        add_last_new(is_auxiliary("正在", "be")),
         adv_vp1(Advs,
                 verbs({auxiliary("正在"), advs(nil), verb(Verb), adverb("")}, Verb),
                 Verb,

@@ -58,9 +58,12 @@ void add_continuations() {
     }
 }
 
-// The facts that let an inserted 是 read as "be".
+// The facts that let an inserted 是 read as "be", each added once however often the rules come
+// back to the same words.
 Step copula_facts() {
-    return all({add_last(is_verb("是", "be")), add_last(vi("是")), add_last(vi_property0("是", "ehdlp"))});
+    return all({add_last_new(is_verb("是", "be")),
+                add_last_new(vi("是")),
+                add_last_new(vi_property0("是", "ehdlp"))});
 }
 
 void add_zai_family() {
