@@ -1720,6 +1720,7 @@ void Machine::begin_query_limits() {
     pass_calls_.fill(0);
     peak_memory_ = 0;
     next_check_ = calls_ + memory_check_calls;
+    next_addition_check_ = additions_ + memory_check_additions;
 }
 
 namespace {
@@ -1743,6 +1744,13 @@ std::size_t Machine::memory_in_use() const {
                               bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) +
                               bytes_of(lookups_) + bytes_of(collection_) + keys;
     return std::size_t{heap_.memory().top()} + stacks + facts_.bytes_in_use() + calls;
+}
+
+void Machine::check_memory_of_additions() {
+    next_addition_check_ = additions_ + memory_check_additions;
+    const std::size_t in_use = memory_in_use();
+    peak_memory_ = std::max(peak_memory_, in_use);
+    if (in_use > limits_.memory) raise_error(error::memory_full);
 }
 
 // Looked at every memory_check_calls calls, and at the end of a bounded pass.
@@ -3606,6 +3614,8 @@ at_op_fact_add : {
     Value args[max_fact_arity];
     for (std::uint32_t i = 0; i < arity; ++i) args[i] = operand(code[pc + 3 + i]);
     const std::span<const Value> fact(args, arity);
+    if (++additions_ >= next_addition_check_) [[unlikely]]
+        check_memory_of_additions();
     if constexpr (Trace::enabled) {
         const bool plain = code[pc + 2] != added_last_if_new && code[pc + 2] != added_first_if_new;
         if (plain && trace_->counts_additions())

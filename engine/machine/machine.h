@@ -389,6 +389,12 @@ private:
     bool work_limit_reached_ = false;
     std::array<std::uint64_t, pass_count> pass_calls_{};
     std::size_t peak_memory_ = 0;
+    // A rule that adds a fact of a kind while it reads that kind can go on adding without a call,
+    // so additions are counted too: at next_addition_check_ the memory in use is looked at.
+    static constexpr std::uint64_t memory_check_additions = 1024;
+    std::uint64_t additions_ = 0;
+    std::uint64_t next_addition_check_ = memory_check_additions;
+    [[gnu::noinline]] void check_memory_of_additions();
     void begin_query_limits();
     // Error 1001 past the memory limit; true when the bounded pass has made its calls, and has
     // been cut back to its mark, to fail.

@@ -2296,6 +2296,19 @@ TEST_F(MachineTest, FullChoicePointsAreAnErrorAndTheMachineGoesOn) {
     EXPECT_EQ(text_output("first_colour"), "red");
 }
 
+// A read that reaches the facts it adds goes on without a call; the memory limit still ends it.
+TEST_F(MachineTest, AddingWithoutACallStopsAtTheMemoryLimit) {
+    add_noun("書", "book");  // two, so that the cursor stands before a fact when the first is added
+    add_noun("書", "letter");
+    Limits limits;
+    limits.memory = machine.memory_in_use() + (std::size_t{4} << 20);
+    machine.set_limits(limits);
+    std::vector<Value> none;
+    EXPECT_EQ(error_of("endless_additions", none), error::memory_full);
+    machine.set_limits(Limits{});
+    EXPECT_EQ(text_output("first_colour"), "red");
+}
+
 TEST_F(MachineTest, FullWorkingMemoryIsAnError) {
     std::vector<Value> args{nil_value};
     EXPECT_EQ(error_of("hoard", args), error::memory_full);

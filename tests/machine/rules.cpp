@@ -35,6 +35,7 @@ inline constexpr Relation<In<Int>, In<Int>, In<Int>, Out<Int>, Out<Int>, Out<Int
 inline constexpr Relation<In<Int>, In<Int>, In<Int>, In<Int>, Out<Int>, Out<Int>> turned_to{"turned_to"};
 inline constexpr Relation<Out<Strlist>> nouns_of_book{"nouns_of_book"};
 inline constexpr Relation<Out<Strlist>> nouns_while_adding{"nouns_while_adding"};
+inline constexpr Relation<> endless_additions{"endless_additions"};
 /// (Word, Gone, Readings): every noun reading of Word, where the first takes Gone's first reading
 /// out and adds the reading "more" of Word at the end, while the read of Word stands after it.
 inline constexpr Relation<In<Text>, In<Text>, Out<Strlist>> readings_while_changing{
@@ -787,6 +788,13 @@ void facts() {
         rules.rule("add while reading") = {
             collect(E, {is_noun("書", E), E == "book", add_last(is_noun("書", "added"))}, List),
         };
+    }
+    {
+        // Every reading read adds one more after it, and the read reaches it: no call is made,
+        // and only the memory limit ends it.
+        Rules<endless_additions> rules;
+        TextVar E;
+        rules.rule("add a reading for each reading") = {is_noun("書", E), add_last(is_noun("書", E)), fail};
     }
     {
         Rules<readings_while_changing> rules;
