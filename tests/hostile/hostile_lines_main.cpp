@@ -4,7 +4,9 @@
 //       One line a case, "name <tab> sentence", the sentence in BIG5: runs of each particle,
 //       function word and punctuation mark that rule heads name, of 12 to 300 characters; the
 //       same words alternating with a pronoun and with 的; sentences repeated with commas;
-//       brackets and quotes nested, also as a user types them around words; and lines of 64 KB.
+//       brackets and quotes nested, also as a user types them around words; runs of every
+//       other word that rule heads name, alone, and of every word between other words, in a
+//       request, before 的, between commas or in an everyday sentence; and lines of 64 KB.
 //   talmo-hostile-lines fuzz-dictionary > FILE
 //       The words that rule heads name, as a dictionary for libFuzzer.
 //   talmo-hostile-lines run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM]
@@ -180,6 +182,70 @@ void add(std::vector<std::pair<std::string, std::string>>& lines, std::string na
     lines.emplace_back(std::move(name), std::move(line));
 }
 
+// A place for a run of words: the text typed before the run and after it, and what follows each
+// word of the run. A framed run is named "run of WORD in BEFORE…AFTER, LENGTH".
+struct Frame {
+    const char* before;
+    const char* after;
+    const char* between;
+};
+
+// The frames that every word the rules name is run in, as a user types them: a request around the
+// run, the run before 的, each word followed by a comma, and an everyday sentence around the run.
+constexpr Frame frames[] = {
+    {"請", "讓我這個吧。", ""},
+    {"我", "的", ""},
+    {"", "", "，"},
+    {"昨天我們在公司討論了", "的問題。", ""},
+};
+
+// The lengths of the runs of each word that rule heads name: alone at 12 and 48 characters, where
+// a full analysis that grows exponentially shows before the timeout stops it, and at 300, where a
+// run that grows faster than N^2 does; in a frame at 120 and 300. Each word is run in one frame,
+// the next word in the next, so that every frame meets words of every kind. Most of the time of
+// these lines goes to the runs whose full analysis explodes, each stopped at the timeout in mode
+// b with the clock stopped: more lengths past the one where that happens would only repeat it.
+constexpr std::size_t alone_lengths[] = {12, 48, 300};
+constexpr std::size_t framed_lengths[] = {120, 300};
+
+// As many words in the frame as a line of the length holds, and at least one.
+std::string framed_run(const std::string& word, const Frame& frame, std::size_t length) {
+    const std::string before = as_typed(frame.before), after = as_typed(frame.after);
+    const std::string piece = word + as_typed(frame.between);
+    const std::size_t fixed = characters(before) + characters(after);
+    const std::size_t words =
+        std::max<std::size_t>(1, (length > fixed ? length - fixed : 0) / characters(piece));
+    std::string line = before;
+    for (std::size_t n = 0; n < words; ++n) line += piece;
+    return line + after;
+}
+
+// Every word the rules name, each once: alone, unless it is among the words already run alone,
+// and in a frame, the frames taken in turn.
+void add_word_runs(std::vector<std::pair<std::string, std::string>>& lines,
+                   const std::vector<std::string>& words, const std::set<std::string>& run_already) {
+    auto utf8 = [](std::string_view bytes) { return codepage::big5_to_utf8(bytes); };
+    std::set<std::string> seen;
+    std::size_t turn = 0;
+    for (const std::string& word : words) {
+        if (word.empty() || word.find_first_not_of(' ') == std::string::npos || !seen.insert(word).second)
+            continue;
+        if (run_already.count(word) == 0) {
+            for (std::size_t length : alone_lengths)
+                add(lines,
+                    "run of " + utf8(word) + ", " + std::to_string(length),
+                    framed_run(word, {"", "", ""}, length));
+        }
+        const Frame& frame = frames[turn++ % std::size(frames)];
+        const std::string piece = word + as_typed(frame.between);
+        const std::string shape = utf8(as_typed(frame.before)) + "…" + utf8(as_typed(frame.after));
+        for (std::size_t length : framed_lengths)
+            add(lines,
+                "run of " + utf8(piece) + " in " + shape + ", " + std::to_string(length),
+                framed_run(word, frame, length));
+    }
+}
+
 std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine) {
     const Classes classes = dictionary_classes();
     std::vector<std::string> marks, function_words;
@@ -305,6 +371,8 @@ std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine)
         add(lines, "English, " + std::to_string(length) + ", before 的", text + big5(" 的"));
         add(lines, "English, " + std::to_string(length) + ", before a unit", text + " m");
     }
+    const std::vector<std::string> named = head_words(machine);
+    add_word_runs(lines, named, taken);
     constexpr std::size_t kilobytes_64 = 65'535;
     add(lines, "a sentence with commas, 64 KB", run_of(big5("我們今天去公園,"), kilobytes_64 / 2));
     add(lines, "run of 了, 64 KB", run_of(big5("了"), kilobytes_64 / 2));
@@ -546,8 +614,8 @@ std::string profile_of(const Options& options, const std::string& line, char mod
     return shown.str();
 }
 
-// A run of equal words of up to 300 characters ("run of 了, 150"): its name without the length
-// and the number of words.
+// A run of equal words of up to 300 characters ("run of 了, 150", or in a frame, "run of 了 in
+// 請…吧。, 120"): its name without the length and the number of words.
 struct Run {
     std::string name;
     std::size_t words = 0;
@@ -558,9 +626,17 @@ std::optional<Run> run_of_words(const std::string& name, const std::string& line
     if (!name.starts_with("run of ") || comma == std::string::npos || characters(line) > 300 ||
         name.find_first_not_of("0123456789", comma + 2) != std::string::npos)
         return std::nullopt;
-    const codepage::Big5Conversion word = codepage::utf8_to_big5(name.substr(7, comma - 7));
-    if (!word.ok() || word.bytes.empty()) return std::nullopt;
-    return Run{name.substr(0, comma), characters(line) / characters(word.bytes)};
+    std::string piece = name.substr(7, comma - 7), frame;
+    const std::size_t in = piece.rfind(" in ");
+    if (in != std::string::npos && piece.find("…", in) != std::string::npos) {
+        frame = piece.substr(in + 4);
+        frame.erase(frame.find("…"), std::string_view("…").size());
+        piece.resize(in);
+    }
+    const codepage::Big5Conversion word = codepage::utf8_to_big5(piece),
+                                   around = codepage::utf8_to_big5(frame);
+    if (!word.ok() || word.bytes.empty() || !around.ok()) return std::nullopt;
+    return Run{name.substr(0, comma), (characters(line) - characters(around.bytes)) / characters(word.bytes)};
 }
 
 // Pairs whose longer run made fewer calls than this, some 50 ms of work, are not measured: at such
