@@ -18,7 +18,7 @@ struct Limits {
     static constexpr std::uint64_t default_later_pass_calls = ~std::uint64_t{0} / 2;
 #else
     static constexpr std::uint64_t default_full_pass_calls = 5'000'000;
-    static constexpr std::uint64_t default_later_pass_calls = 1'000'000;
+    static constexpr std::uint64_t default_later_pass_calls = 750'000;
 #endif
     // The memory the library may hold for a query: working memory, the stacks, the fact store and
     // the memory of calls together, as far as they are in use. A query that reaches it ends with
