@@ -135,8 +135,14 @@ static char* translate_one(const struct library* lib, const char* sentence) {
 #if defined(_WIN32)
 /* Threads that translate at once, each its own sentence over and over, with no lock of the
    host's: the library lets one call in at a time. Nothing is released while they run, so each
-   English stays valid until it is compared; the main thread releases it all afterwards. */
-enum { rounds = 400 };
+   English stays valid until it is compared; the main thread releases it all afterwards. Each
+   thread makes 400 rounds, enough for two threads without a lock to meet under Wine, or as many
+   as TALMO_HOST_ROUNDS says, for an emulated machine where each round is slow. */
+static int rounds(void) {
+    const char* given = getenv("TALMO_HOST_ROUNDS");
+    int count = given != NULL ? atoi(given) : 0;
+    return count > 0 ? count : 400;
+}
 
 struct worker {
     const struct library* lib;
@@ -149,8 +155,9 @@ struct worker {
 static DWORD WINAPI translate_rounds(LPVOID argument) {
     struct worker* w = argument;
     int round;
+    const int count = rounds();
     WaitForSingleObject(w->start, INFINITE);
-    for (round = 0; round < rounds; ++round) {
+    for (round = 0; round < count; ++round) {
         const char* english = NULL;
         w->lib->translate(w->sentence, &english, 0x100000, 1, 'a');
         if (english == NULL || strcmp(english, w->english) != 0) ++w->differences;
