@@ -248,14 +248,18 @@ void add_more_refusals(Rules<noun_0> rules) {
 void add_names_and_quotes(Rules<noun_0> rules) {
     auto [Noun, Words, Rest] = rules.arguments();
     TextVar Last, Title, Surname, Given, First, EnglishTitle, EnglishSurname, EnglishGiven, Features, Front,
-        English, Inner, InnerEnglish, Adjective, EnglishAdjective, EnglishNoun, Quoted;
+        English, Inner, InnerEnglish, Adjective, EnglishAdjective, EnglishNoun, Quoted, Name;
+    StrlistVar Names;
     SenlistVar T, After;
 
-    // 瓦 西 里 · 伊 萬: the known foreign name that ends with the last syllable.
+    // 瓦 西 里 · 伊 萬: the known foreign name that ends with the last syllable. The names are the
+    // nouns there when the rule starts, taken in their order before the first is given: a reading
+    // that the callers add meanwhile waits for the next try, or a quoted name around the dot, as
+    // ' ' ' · 甲 ' ' ', would be read again at each try with one more pair of quotes, endlessly.
     rules.rule("foreign name with a middle dot") = {
         Words == plain_words({_, _, _, "·", _, Last}, T),
-        is_noun(Noun, _),
-        text_join(_, Last, Noun),
+        collect(Name, {is_noun(Name, _), text_join(_, Last, Name)}, Names),
+        member1_2(Noun, Names),
         Rest == T,
     };
     // 總統 李 登輝: President Li Denghui.

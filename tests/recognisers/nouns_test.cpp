@@ -89,6 +89,20 @@ TEST_F(RecogniserTest, NamesOfPeople) {
     EXPECT_EQ(answers("nouns", "瓦 西 里 · 伊 萬 去"), (Strings{"伊萬 | 去", "萬 | 去"}));
 }
 
+// A quoted noun records its reading, which ends with the quote; so does a name around the dot
+// that ends with a quote, and the quotes around it record a longer one. The name is read from the
+// nouns there when it starts, or it would reach each longer reading in turn and never end.
+TEST_F(RecogniserTest, AQuotedNameAroundTheDotEnds) {
+    lexicon(R"(
+        書 n book
+        甲 n armour
+    )");
+    EXPECT_EQ(answers("nouns", "' 書 '"), (Strings{"'書'"}));
+    fact(f_is_noun, {"乙", "second"});  // a later noun, so that the read of nouns goes on past it
+    EXPECT_EQ(answers("nouns", "' ' ' ' ' · 甲 ' ' '"), (Strings{"'''書'''"}));
+    EXPECT_EQ(facts_of(f_is_noun).back(), R"(is_noun("'''書'''","'''book'''"))");
+}
+
 // The grammar reads the same words many times over. A name or quotation that records its English
 // must record it once, or every later reading of that noun answers once per copy.
 TEST_F(RecogniserTest, NounsThatRecordTheirEnglishDoSoOnce) {
