@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -22,8 +20,6 @@
 
 namespace talmo {
 namespace {
-
-namespace fs = std::filesystem;
 
 class StoppedHost final : public platform::Host {
 public:
@@ -47,25 +43,13 @@ struct DictionarySources {
 DictionarySources read_sources() {
     DictionarySources sources;
     std::set<std::string> seen;
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(TALMO_DICTIONARY_SOURCES))
-        if (entry.path().extension() == ".dict") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        std::ifstream in(file);
-        for (std::string line; std::getline(in, line);) {
-            if (line.empty() || line[0] == '#') continue;
-            const std::size_t tab = line.find('\t');
-            const std::size_t next = tab == std::string::npos ? tab : line.find('\t', tab + 1);
-            if (next == std::string::npos) continue;
-            const std::string word = big5(line.substr(0, tab));
-            const std::size_t end = line.find('\t', next + 1);
-            const std::string english =
-                big5(line.substr(next + 1, end == std::string::npos ? end : end - next - 1));
-            if (text::holds_chinese_character(english)) sources.chinese_in_english.push_back(english);
-            if (word.size() == 2 && text::holds_chinese_character(word) && seen.insert(word).second)
-                sources.characters.push_back(word);
-        }
+    for (const SourceLine& line : dictionary_source_lines(TALMO_DICTIONARY_SOURCES)) {
+        if (line.fields.size() < 3) continue;
+        const std::string word = big5(line.fields[0]);
+        const std::string english = big5(line.fields[2]);
+        if (text::holds_chinese_character(english)) sources.chinese_in_english.push_back(english);
+        if (word.size() == 2 && text::holds_chinese_character(word) && seen.insert(word).second)
+            sources.characters.push_back(word);
     }
     return sources;
 }

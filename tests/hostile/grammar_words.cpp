@@ -1,5 +1,8 @@
 #include "tests/hostile/grammar_words.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <unordered_set>
 
 #include "engine/machine/machine.h"
@@ -21,6 +24,30 @@ std::vector<std::string> head_words(Machine& machine) {
         }
     }
     return words;
+}
+
+std::vector<SourceLine> dictionary_source_lines(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".dict") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<SourceLine> lines;
+    for (const fs::path& file : files) {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            SourceLine& source = lines.emplace_back();
+            source.file = file.filename().string();
+            for (std::size_t start = 0;;) {
+                const std::size_t tab = line.find('\t', start);
+                source.fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
+                if (tab == std::string::npos) break;
+                start = tab + 1;
+            }
+        }
+    }
+    return lines;
 }
 
 }  // namespace talmo

@@ -136,22 +136,12 @@ struct Classes {
 
 Classes dictionary_classes() {
     Classes classes;
-    std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(TALMO_DICTIONARY_SOURCES))
-        if (entry.path().extension() == ".dict") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        std::ifstream in(file);
-        for (std::string line; std::getline(in, line);) {
-            if (line.empty() || line[0] == '#') continue;
-            const std::size_t tab = line.find('\t');
-            if (tab == std::string::npos) continue;
-            const std::size_t next = line.find('\t', tab + 1);
-            codepage::Big5Conversion word = codepage::utf8_to_big5(line.substr(0, tab));
-            if (!word.ok()) continue;
-            if (file.filename() == "particles.dict") classes.particles.push_back(word.bytes);
-            classes.of[word.bytes].insert(line.substr(tab + 1, next - tab - 1));
-        }
+    for (const SourceLine& line : dictionary_source_lines(TALMO_DICTIONARY_SOURCES)) {
+        if (line.fields.size() < 2) continue;
+        codepage::Big5Conversion word = codepage::utf8_to_big5(line.fields[0]);
+        if (!word.ok()) continue;
+        if (line.file == "particles.dict") classes.particles.push_back(word.bytes);
+        classes.of[word.bytes].insert(line.fields[1]);
     }
     return classes;
 }
