@@ -1,5 +1,6 @@
-// The whole analysis grammar for the tests of the noun-phrase lists, the attributes and the
-// pre-modifiers: the lexical stage, the parser, and the word-form tests of generation it calls.
+// The whole analysis grammar for the tests of the noun-phrase lists, the attributes, the
+// pre-modifiers and the adjectives: the lexical stage, the parser, the word-form tests of
+// generation it calls, and a relation that gathers every reading of the adjective recogniser.
 #include "generation/driver/lists.h"
 #include "generation/word_forms/word_forms.h"
 #include "lexical/stage.h"
