@@ -309,10 +309,13 @@ void add_quoted_and_recorded(Rules<adjective_0> rules) {
     auto [Adj, Words, Rest] = rules.arguments();
     TextVar X, Y, Z, E, E1, E3, N, English;
 
+    // "綠色" 食品: the word needs an adjective reading and gives one answer, however many meanings
+    // it holds (sentence formation adds one at each quoted noun before a noun); an answer for each
+    // meaning would multiply the readings of every modifier list around nested quotation marks.
     for (const char* mark : {"\"", "'"}) {
         rules.rule("a quoted adjective") = {
             Words == list<Senlist>({w(mark), w(X), w(mark)}, Rest),
-            is_adjective(X, _),
+            once({is_adjective(X, _)}),
             Adj == X,
         };
     }

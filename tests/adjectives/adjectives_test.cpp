@@ -123,6 +123,32 @@ TEST_F(Recognition, MadeAdjectivesAreRecorded) {
     EXPECT_EQ(facts_of(f_adj_property0).size(), 2u);
 }
 
+// Sentence formation gives a quoted noun before a noun one more adjective meaning at each
+// occurrence, so a word may hold the same meaning several times. Between quotation marks the
+// word only has to have an adjective reading: one reading of it, however many meanings, where
+// each copy used to multiply the readings of every modifier list around it. Unquoted, the
+// dictionary rule goes through the meanings and gives one equal reading for each.
+TEST_F(Recognition, AQuotedAdjectiveIsReadOnceWhateverItsMeanings) {
+    fact(f_is_adjective, {"新", "new"});
+    fact(f_is_adjective, {"新", "\"new\""});
+    fact(f_is_noun, {"書", "book"});
+    const Value quoted_reading = words({"新", "書"});
+    struct {
+        std::initializer_list<std::string_view> words;
+        std::vector<Value> readings;
+    } cases[] = {
+        {{"\"", "新", "\"", "書"}, {quoted_reading}},
+        {{"'", "新", "'", "書"}, {quoted_reading}},
+        {{"新", "書"}, {quoted_reading, quoted_reading}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Value> args{words(c.words), 0};
+        ASSERT_TRUE(run("adjective_readings", args));
+        EXPECT_EQ(show(t_multilist, args[1]), show(t_multilist, build_list(memory, c.readings)))
+            << show(t_senlist, words(c.words));
+    }
+}
+
 TEST_F(Recognition, AdverbRunsStopBeforeNegationAndPotentialVerbs) {
     fact(f_is_adverb, {"也", "also"});
     fact(f_is_adverb, {"不", "not"});
