@@ -49,6 +49,10 @@ inline constexpr Native<In<Senlist>, In<Text>, Out<Senlist>, Out<Senlist>> searc
 inline constexpr Native<In<Senlist>, In<Text>, Out<Senlist>, Out<Senlist>> searchkey1_0{"searchkey1_0"};
 /// (Words, Key, Before, After): the first Key of the whole list; After begins with it.
 inline constexpr Native<In<Senlist>, In<Text>, Out<Senlist>, Out<Senlist>> searchkey_0{"searchkey_0"};
+/// (Words, Word): Word stands somewhere in the words, whole or inside a longer word, in any
+/// segmentation of an ambiguous stretch. A rule that wants Word after a long search tests this
+/// first: where it fails, no reading of the words can hold Word.
+inline constexpr Native<In<Senlist>, In<Text>> mentions_0{"mentions_0"};
 /// (Words, Before, After): split after the first 的 that a phrase end follows.
 inline constexpr Relation<In<Senlist>, Out<Senlist>, Out<Senlist>> search_end_de_0{"search_end_de_0"};
 /// (Words): a phrase ends before Words: the end of the list, a comma, a coordinating word, a

@@ -45,7 +45,9 @@ void add_word_at_key() {
         Idioms == cons(_, More),
         handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
     };
-    // An unknown ASCII token is a noun spelt as itself.
+    // An unknown ASCII token is a noun spelt as itself. Its noun facts go in once, however often
+    // the token stands in the sentence: a copy for each of 200 hyphens had each reader of a
+    // hyphen's noun facts read them 200 times.
     rules.rule("an unknown ASCII word") = {
         Classes == nil,
         Idioms == nil,
@@ -54,9 +56,9 @@ void add_word_at_key() {
         Extension == "",
         Rest == Keys,
         commit,
-        add_last(is_noun(Word, Word)),
-        add_last(noun_property0(Word, "bg")),
-        add_last(noun_property(Word, Word, "bg", "", "", "", "", nil)),
+        add_last_new(is_noun(Word, Word)),
+        add_last_new(noun_property0(Word, "bg")),
+        add_last_new(noun_property(Word, Word, "bg", "", "", "", "", nil)),
         add_last(is_word(Word, 0)),
     };
     rules.rule("the key alone") = {

@@ -106,6 +106,10 @@ void add(Machine& m, FactKind kind, std::initializer_list<Value> fact) {
     m.facts().add_last(kind, std::span<const Value>(fact.begin(), fact.size()));
 }
 
+void add_new(Machine& m, FactKind kind, std::initializer_list<Value> fact) {
+    m.facts().add_last_new(kind, std::span<const Value>(fact.begin(), fact.size()));
+}
+
 // Records the word's entry, unless that is left to the rules; then nothing is recorded.
 bool record_entry(Machine& m, Value word, Value classes) {
     // The slots, which only a template with a placeholder reads, and that is left to the rules.
@@ -141,22 +145,22 @@ bool handle_word_quick(Machine& m, Value* args, std::uint32_t) {
         case Match::none:
             break;
     }
-    // The key alone; an unknown ASCII token is a noun spelt as itself.
+    // The key alone; an unknown ASCII token is a noun spelt as itself, its noun facts added once.
     const auto first = static_cast<unsigned char>(heap.text(word)[0]);
     if (heap.alternative(classes) == alt_nil && first != 0 && first < 0x80) {
         const Value letters = m.memory().new_text("bg");
-        add(m, f_is_noun, {word, word});
-        add(m, f_noun_property0, {word, letters});
-        add(m,
-            f_noun_property,
-            {word,
-             word,
-             letters,
-             empty_text_value,
-             empty_text_value,
-             empty_text_value,
-             empty_text_value,
-             nil_value});
+        add_new(m, f_is_noun, {word, word});
+        add_new(m, f_noun_property0, {word, letters});
+        add_new(m,
+                f_noun_property,
+                {word,
+                 word,
+                 letters,
+                 empty_text_value,
+                 empty_text_value,
+                 empty_text_value,
+                 empty_text_value,
+                 nil_value});
         add(m, f_is_word, {word, 0});
     } else if (!record_entry(m, word, classes)) {
         return false;

@@ -470,6 +470,29 @@ bool searchkey1_0(Machine& m, Value* args, std::uint32_t) {
     return give(w, args, anywhere_key_dropped(w, args[0], w.text(args[1])));
 }
 
+bool mentions_0(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const std::string_view word = heap.text_view(args[1]);
+    if (word.empty()) return true;
+    // The lists still to walk: the words, and the segmentations of each ambiguous item met.
+    std::vector<Value> lists{args[0]};
+    while (!lists.empty()) {
+        Value list = lists.back();
+        lists.pop_back();
+        for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
+            const Value item = heap.argument(list, 0);
+            if (heap.alternative(item) == alt_single) {
+                if (heap.text_view(heap.argument(item, 0)).find(word) != std::string_view::npos) return true;
+                continue;
+            }
+            for (Value alts = heap.argument(item, 0); heap.alternative(alts) == alt_cons;
+                 alts = heap.argument(alts, 1))
+                lists.push_back(heap.argument(alts, 0));
+        }
+    }
+    return false;
+}
+
 bool searchkey_0(Machine& m, Value* args, std::uint32_t) {
     WordList w(m);
     return give(w, args, anywhere_key_kept(w, args[0], w.text(args[1])));

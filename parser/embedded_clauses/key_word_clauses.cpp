@@ -307,8 +307,13 @@ void add_key_word_clauses(Rules<get_clause_0> rules) {
         }),
         get_clause_0(Clause, "object", Verb, Before, nil),
     };
+    // Only the adverbial's first reading counts, and cutting away the others keeps the machine
+    // from remembering that reading and all the calls made for it: so the adverbial is not read
+    // at all where neither 將 nor 把 stands anywhere in the words. 儘管 說 儘管 說 … read every
+    // clause of the chain again at each level.
     rules.rule("an adverbial and 將 or 把") = {
         Role == "object",
+        either(mentions_0(Words, "將"), mentions_0(Words, "把")),
         once({
             once({adverbialh_0(Adverbial, "adverbial", "predicator", Words, W1)}),
             get_auxiliary_0(_, W1, R1),

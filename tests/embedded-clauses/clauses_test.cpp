@@ -179,5 +179,32 @@ TEST_F(Clause, RelativeClauseBeforeItsNoun) {
               });
 }
 
+// The clause after an adverbial and 將 or 把 is tried only where the word stands somewhere in the
+// words; a word missed here would lose that clause.
+TEST_F(Clause, WordMentionedAnywhere) {
+    struct MentionCase {
+        const char* words;
+        const char* word;
+        bool found;
+    };
+    const MentionCase cases[] = {
+        {"他 將 書 看 完", "將", true},
+        {"他 把 書 看 完", "將", false},
+        // Inside a longer word, which a reading may cut apart.
+        {"他 即將 出發", "將", true},
+        // In any segmentation of an ambiguous stretch, and past a comma.
+        {"他 {將來 會|將 來會} 去", "將", true},
+        {"儘管 說 , {在 家|在家} 把 門 關 上", "把", true},
+        {"儘管 說 儘管 說 儘管 說", "將", false},
+        {"{在 家|在家} 吃", "將", false},
+        {"", "將", false},
+    };
+    for (const MentionCase& c : cases) {
+        SCOPED_TRACE(std::string(c.words) + " / " + c.word);
+        std::vector<Value> args{words(c.words), text(c.word)};
+        EXPECT_EQ(run("mentions_0", args), c.found);
+    }
+}
+
 }  // namespace
 }  // namespace talmo::testing

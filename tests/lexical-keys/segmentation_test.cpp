@@ -162,6 +162,18 @@ TEST_F(Segmentation, EnglishWords) {
     EXPECT_EQ(facts_of(f_noun_property0, "XYZ"), Strings{"noun_property0(\"XYZ\",\"bg\")"});
 }
 
+// A token met again is the same noun: its facts are there once, for every reader of them reads
+// each copy.
+TEST_F(Segmentation, EnglishWordsMetAgainKeepOneNoun) {
+    dictionary("書\tnoun\tbook\tg\n");
+    words("XYZ書XYZ書XYZ");
+    EXPECT_EQ(facts_of(f_is_noun, "XYZ"), Strings{"is_noun(\"XYZ\",\"XYZ\")"});
+    EXPECT_EQ(facts_of(f_noun_property0, "XYZ"), Strings{"noun_property0(\"XYZ\",\"bg\")"});
+    EXPECT_EQ(facts_of(f_noun_property, "XYZ").size(), 1u);
+    words("- - - -");
+    EXPECT_EQ(facts_of(f_is_noun, "-"), Strings{"is_noun(\"-\",\"-\")"});
+}
+
 TEST_F(Segmentation, EnglishWordsWithTheReservedEntry) {
     dictionary("ABC\tnoun\tAlpha Bravo\tg\neng_idiom\tnoun\t%0\tgn\n");
     EXPECT_EQ(words("ABC"), Strings{"ABC"});
