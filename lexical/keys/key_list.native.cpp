@@ -92,6 +92,93 @@ bool form_key_list_quick(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+namespace {
+
+// An ASCII run never reaches across one of these.
+bool is_separator(unsigned char byte) {
+    switch (byte) {
+        case '^':
+        case ',':
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '"':
+        case '\'':
+        case '<':
+        case '>':
+            return true;
+        default:
+            return false;
+    }
+}
+
+const char* past_spaces(const char* text) {
+    while (*text == ' ') ++text;
+    return text;
+}
+
+// A token that is a comma, a point, a percent sign or a number without an exponent letter.
+bool is_number_token(std::string_view token) {
+    const std::string whole(token);
+    for (const char* text = whole.c_str();;) {
+        const std::optional<text::Token> part_at = text::first_token(text);
+        if (!part_at) return true;
+        const std::string_view part(text + part_at->start, part_at->length);
+        text += part_at->end();
+        if (part == "," || part == "." || part == "%") continue;
+        if (part.find_first_of("eE") != std::string_view::npos || !text::parse_real(part)) return false;
+    }
+}
+
+// 1,000: a digit before a comma and a number, whose thousands groups frontrest reads.
+bool before_thousands_groups(unsigned char last, const char* rest) {
+    if (last < '0' || last > '9') return false;
+    const char* unblanked = past_spaces(rest);
+    if (*unblanked != ',') return false;
+    const std::optional<text::Token> next = text::first_token(unblanked + 1);
+    return next && is_number_token(std::string_view(unblanked + 1 + next->start, next->length));
+}
+
+// Never joined to the run before it: 3kg is 3 and kg.
+bool is_unit(std::string_view token) {
+    if (token.size() > 2) return false;
+    const std::string lower = text::lower_text(token);
+    return lower == "m" || lower == "cm" || lower == "mm" || lower == "kg" || lower == "g" || lower == "v";
+}
+
+// The run ends at Rest, after a token whose first byte is Last: at the end of the text, before a
+// Chinese byte or a separator, or after either.
+bool run_stops(unsigned char last, const char* rest) {
+    const auto next = static_cast<unsigned char>(rest[0]);
+    return next == 0 || next >= 0x80 || is_separator(next) || is_separator(last) || last >= 0x80;
+}
+
+}  // namespace
+
+// Last, Rest: whether the run that the token beginning with Last has reached goes on, token by
+// token, to a stop, in one walk. The rules try the join to the next token first and the stop
+// after it, each join calling again from the next token, and the run's keys call them again from
+// each token: a long run took calls in proportion to the square of its tokens. Neither reads nor
+// adds a fact, so the stops are looked at as the walk meets them.
+bool run_reaches_stop(Machine& m, Value* args, std::uint32_t) {
+    auto last = static_cast<unsigned char>(args[0]);
+    const char* rest = m.heap().text(args[1]);
+    for (;;) {
+        if (before_thousands_groups(last, rest)) return false;
+        if (run_stops(last, rest)) return true;
+        const char* unblanked = past_spaces(rest);
+        const auto next_byte = static_cast<unsigned char>(unblanked[0]);
+        if (next_byte == 0 || next_byte >= 0x80 || is_separator(next_byte)) return false;
+        const std::optional<text::Token> next = text::first_token(unblanked);
+        if (!next || is_unit(std::string_view(unblanked + next->start, next->length))) return false;
+        last = next_byte;
+        rest = unblanked + next->end();
+    }
+}
+
 // Token, Rest, Key, KeyRest: a token that a percent sign follows, or groups of three after commas
 // (1,000,000), is one key with them; the token alone otherwise. A token that begins with e or E
 // takes neither.
