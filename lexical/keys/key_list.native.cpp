@@ -7,11 +7,14 @@
 // the reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/machine/machine.h"
 #include "engine/text/numbers.h"
@@ -158,22 +161,83 @@ bool run_stops(unsigned char last, const char* rest) {
 
 }  // namespace
 
+namespace {
+
+// Past the last byte that text::first_token reads of a text: a number is read as far as its
+// bytes could go, a word to the byte after it.
+const char* token_reach(const char* text) {
+    const char* at = text;
+    while (text::is_blank(static_cast<unsigned char>(*at)) || text::is_line(static_cast<unsigned char>(*at)))
+        ++at;
+    const auto first = static_cast<unsigned char>(*at);
+    if (text::is_digit(first)) return at + std::strspn(at, "0123456789abcdefABCDEFxXoO.+-") + 1;
+    if (text::is_letter(first) || text::is_underscore(first)) {
+        ++at;
+        while (text::is_word_byte(static_cast<unsigned char>(*at))) ++at;
+    }
+    return at + 1;
+}
+
+// Past the last byte that a step of the walk below may read, from Rest on.
+const char* step_reach(const char* rest) {
+    const char* unblanked = past_spaces(rest);
+    const char* reach = std::max(unblanked + 1, token_reach(unblanked));
+    if (*unblanked == ',') reach = std::max(reach, token_reach(unblanked + 1));
+    return reach;
+}
+
+// The last walk: the rest after each token it passed, rising, with the first byte of that token,
+// and where it ended up. A walk from any of those places meets the same tokens and ends the same
+// way, as long as the bytes it read are still there.
+struct RunWalk {
+    Machine::KeptMemory read;
+    std::vector<Value> rests;
+    std::vector<unsigned char> lasts;
+    bool reaches = false;
+};
+thread_local RunWalk last_walk;
+
+bool walked_from(const Machine& m, unsigned char last, Value rest) {
+    const RunWalk& walk = last_walk;
+    if (walk.rests.empty() || rest < walk.rests.front() || rest > walk.rests.back()) return false;
+    const auto at = std::lower_bound(walk.rests.begin(), walk.rests.end(), rest);
+    return *at == rest && walk.lasts[static_cast<std::size_t>(at - walk.rests.begin())] == last &&
+           m.still_kept(walk.read);
+}
+
+}  // namespace
+
 // Last, Rest: whether the run that the token beginning with Last has reached goes on, token by
 // token, to a stop, in one walk. The rules try the join to the next token first and the stop
 // after it, each join calling again from the next token, and the run's keys call them again from
 // each token: a long run took calls in proportion to the square of its tokens. Neither reads nor
-// adds a fact, so the stops are looked at as the walk meets them.
+// adds a fact, so the stops are looked at as the walk meets them; and the calls from the tokens
+// that the last walk passed are answered from it.
 bool run_reaches_stop(Machine& m, Value* args, std::uint32_t) {
     auto last = static_cast<unsigned char>(args[0]);
-    const char* rest = m.heap().text(args[1]);
+    if (walked_from(m, last, args[1])) return last_walk.reaches;
+    const char* const text = m.heap().text(args[1]);
+    RunWalk& walk = last_walk;
+    walk.rests.clear();
+    walk.lasts.clear();
+    const char* rest = text;
+    const char* reach = text;
+    auto ends = [&](bool reaches) {
+        walk.reaches = reaches;
+        walk.read = m.keep_memory(args[1] + static_cast<Value>(reach - text));
+        return reaches;
+    };
     for (;;) {
-        if (before_thousands_groups(last, rest)) return false;
-        if (run_stops(last, rest)) return true;
+        walk.rests.push_back(args[1] + static_cast<Value>(rest - text));
+        walk.lasts.push_back(last);
+        reach = std::max(reach, step_reach(rest));
+        if (before_thousands_groups(last, rest)) return ends(false);
+        if (run_stops(last, rest)) return ends(true);
         const char* unblanked = past_spaces(rest);
         const auto next_byte = static_cast<unsigned char>(unblanked[0]);
-        if (next_byte == 0 || next_byte >= 0x80 || is_separator(next_byte)) return false;
+        if (next_byte == 0 || next_byte >= 0x80 || is_separator(next_byte)) return ends(false);
         const std::optional<text::Token> next = text::first_token(unblanked);
-        if (!next || is_unit(std::string_view(unblanked + next->start, next->length))) return false;
+        if (!next || is_unit(std::string_view(unblanked + next->start, next->length))) return ends(false);
         last = next_byte;
         rest = unblanked + next->end();
     }

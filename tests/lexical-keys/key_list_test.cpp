@@ -176,6 +176,23 @@ TEST_F(KeyList, AnAsciiRunReachesAStopOrNot) {
     }
 }
 
+// A text made where an earlier one was given back holds other bytes: a run in it is walked anew.
+TEST_F(KeyList, ARunIsWalkedAgainInATextMadeWhereAnotherWas) {
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        const std::uint32_t mark = engine.mark();
+        std::vector<Value> first{'a', text(" b c d")};
+        EXPECT_TRUE(run("run_reaches_stop" + version, first)) << version;
+        engine.release(mark);
+        const Value other = text(" b c 書");
+        ASSERT_EQ(other, first[1]);
+        // From c on: the blank before 書 is no stop.
+        std::vector<Value> from_c{'b', other + 2};
+        EXPECT_FALSE(run("run_reaches_stop" + version, from_c)) << version;
+        engine.release(mark);
+    }
+}
+
 TEST_F(KeyList, QuotedStretches) {
     dictionary(
         "中\tnoun\tmiddle\tg\n"
