@@ -1,6 +1,6 @@
 // The key list of a long run before a letter, or before a character: runs of characters, of
 // digits, of letters and mixed ones, each over a sweep of lengths, with the machine's calls per
-// key list and the fit of its time to the length.
+// key list, the most memory it held and the fit of its time to the length.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -74,9 +74,10 @@ LINEAR(letters_then_A, "a", "A")
 LINEAR(character_and_digit_then_A, "\xA7\xDA\x31", "A")   // 我1...A
 LINEAR(character_and_letter_then_A, "\xA7\xDA\x61", "A")  // 我a...A
 
-// ASCII runs of many tokens, over 125 to 1,000 units: each join of a token to the run before it
-// is a new key text, and each is tried only towards a run that reaches a stop, which is looked for
-// to the run's end, so their calls and bytes grow with the square of the run.
+// ASCII runs of many tokens, over 125 to 2,000 units: each join of a token to the run before it
+// is tried only towards a run that reaches a stop, which one walk finds for every token it passes,
+// so their calls and time grow with the run; but each join is a new key text, so their bytes grow
+// with the square of the run, and 4,000 words run out of working memory.
 #define JOINED(name, unit, end) \
     BENCHMARK_CAPTURE(key_list, name, unit, end)->RangeMultiplier(2)->Range(125, 2000)->Complexity();
 
