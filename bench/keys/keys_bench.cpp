@@ -1,8 +1,9 @@
 // The key list of a long run before a letter, or before a character: runs of characters, of
 // digits, of letters and mixed ones, each over a sweep of lengths, with the machine's calls per
-// key list and the fit of its time to the length.
+// key list, the most memory it held and the fit of its time to the length.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,7 @@ void key_list(benchmark::State& state, std::string_view unit, std::string_view e
     talmo::Machine& m = e.machine();
     static const std::int32_t relation = form_key_list();
     std::uint64_t calls = 0;
+    std::size_t bytes = 0;
     for (auto _ : state) {
         const std::uint32_t mark = e.mark();
         std::vector<Value> args{m.memory().new_text(text), 0};
@@ -49,10 +51,13 @@ void key_list(benchmark::State& state, std::string_view unit, std::string_view e
             state.SkipWithError(("error " + std::to_string(error.number)).c_str());
         }
         calls += m.calls() - before;
+        bytes = std::max(bytes, m.peak_memory());
         e.release(mark);
     }
     state.counters["calls"] =
         benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
+    // The most the machine held, as it last looked (every 1024 calls).
+    state.counters["bytes"] = static_cast<double>(bytes);
     state.SetComplexityN(state.range(0));
 }
 
@@ -69,15 +74,17 @@ LINEAR(letters_then_A, "a", "A")
 LINEAR(character_and_digit_then_A, "\xA7\xDA\x31", "A")   // 我1...A
 LINEAR(character_and_letter_then_A, "\xA7\xDA\x61", "A")  // 我a...A
 
-// ASCII runs of many tokens, over 125 to 1,000 units: each join of a token to the run before it
-// is a new key text, and each is tried only towards a run that reaches a stop, which is looked for
-// to the run's end, so their calls and bytes grow with the square of the run.
+// ASCII runs of many tokens, over 125 to 2,000 units: each join of a token to the run before it
+// is tried only towards a run that reaches a stop, which one walk finds for every token it passes,
+// so their calls and time grow with the run; but each join is a new key text, so their bytes grow
+// with the square of the run, and 4,000 words run out of working memory.
 #define JOINED(name, unit, end) \
-    BENCHMARK_CAPTURE(key_list, name, unit, end)->RangeMultiplier(2)->Range(125, 1000)->Complexity();
+    BENCHMARK_CAPTURE(key_list, name, unit, end)->RangeMultiplier(2)->Range(125, 2000)->Complexity();
 
 JOINED(digits_and_blanks_then_A, "1 ", "A")
 JOINED(letters_and_blanks_then_A, "a ", "A")
 JOINED(letters_and_dots_then_A, "a.", "A")
 JOINED(digit_and_letter_then_character, "1a ", "\xA7\xDA")
+JOINED(words_and_blanks_then_A, "ab cd ", "A")
 
 }  // namespace

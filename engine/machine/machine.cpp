@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -1248,6 +1249,22 @@ void Machine::begin_key_epoch() {
     epoch_lows_.push_back({key_epoch_, low});
     ++key_epoch_;
     heap_.memory().reset_low();
+}
+
+std::uint64_t Machine::made_serial() {
+    static std::atomic<std::uint64_t> made{0};
+    return ++made;
+}
+
+// From now on, memory below end holds what it holds now only where the top goes no lower than
+// end, as for a key part stored now.
+Machine::KeptMemory Machine::keep_memory(std::uint32_t end) {
+    if (heap_.memory().low() < end) begin_key_epoch();
+    return {serial_, key_generation_, key_epoch_, end};
+}
+
+bool Machine::still_kept(const KeptMemory& kept) const {
+    return kept.machine == serial_ && kept.generation == key_generation_ && memory_kept(kept.epoch, kept.end);
 }
 
 void Machine::forget_key_parts() {

@@ -115,6 +115,18 @@ public:
     // As the machine does before it asks one; for tests that ask a C++ version themselves.
     void forget_quick_call() { quick_call_fails_ = false; }
 
+    // For C++ versions that keep what they found in a text from one call to the next: working
+    // memory below `end` as it stands now, and later whether it has been kept since, so that a
+    // handle below it still names the same bytes.
+    struct KeptMemory {
+        std::uint64_t machine = 0;
+        std::uint32_t generation = 0;
+        std::uint32_t epoch = 0;
+        std::uint32_t end = 0;
+    };
+    KeptMemory keep_memory(std::uint32_t end);
+    bool still_kept(const KeptMemory& kept) const;
+
     // The bound on the work of a pass (the builtins limit_work, end_work_limit and
     // work_limit_reached): from now the calls are counted for pass `pass`, whose choice point is
     // `mark`; once they reach the bound, the machine cuts back to the mark and fails.
@@ -831,6 +843,9 @@ private:
     }
     std::vector<std::uint32_t> key_part_words_;
     std::uint32_t key_generation_ = 1;
+    // Tells this machine from every other one made in the process, for keep_memory().
+    static std::uint64_t made_serial();
+    std::uint64_t serial_ = made_serial();
     // For the epochs that have ended, as steps that rise in both: from `epoch` back to the step
     // before, the lowest the top has been from that epoch up to now, apart from the current one.
     struct EpochLow {

@@ -654,6 +654,7 @@ void RuleIndex::fill(Key& key, const Grouping& grouping, Place place) {
         const std::uint32_t at = key.at + s;
         const char* text = heap_.text(grouping.values[k]);
         slots_[at] = {hash, place(static_cast<std::uint32_t>(k + 1), true), text};
+        longest_filed_words_ = std::max(longest_filed_words_, hashed_words(text));
         std::uint32_t first;
         std::memcpy(&first, text, 4);
         key.size |= first_word_bit(first);
@@ -959,8 +960,10 @@ void RuleIndex::read_in(const std::uint32_t* range) {
     for (const std::uint32_t *slot = program_filled_ + 4 * std::size_t{range[2]},
                              *const end = program_filled_ + 4 * std::size_t{range[3]};
          slot != end;
-         slot += 4)
+         slot += 4) {
         slots[slot[0]] = {slot[1], slot[2], heap_.text(slot[3])};
+        longest_filed_words_ = std::max(longest_filed_words_, hashed_words(slots[slot[0]].text));
+    }
 }
 
 }  // namespace talmo

@@ -421,7 +421,10 @@ private:
         std::uint32_t first;
         std::memcpy(&first, text, 4);
         if ((key.size & first_word_bit(first)) == 0) return key.unkeyed;
-        const std::uint32_t hash = text_hash(text);
+        // A text longer than every word filed is none of them. The rest of a sentence, cut a key
+        // at a time, is mostly such a text: hashed whole, each cut would read it to its end.
+        std::uint32_t hash;
+        if (!text_hash_within(text, longest_filed_words_, hash)) return key.unkeyed;
         const Slot* slots = slots_.data() + key.at;
         const std::uint32_t mask = 0xFFFFFFFFu >> key.shift;
         for (std::uint32_t i = slot_of(hash, key.shift);; i = (i + 1) & mask) {
@@ -448,6 +451,25 @@ private:
             }
             hash = (hash ^ word) * 16777619u;
         }
+    }
+    // text_hash() of a text that ends within `words` words, read no further; false for a longer
+    // one.
+    static bool text_hash_within(const char* text, std::uint32_t words, std::uint32_t& hash) {
+        hash = 2166136261u;
+        for (std::uint32_t read = 0; read < words; ++read, text += 4) {
+            std::uint32_t word;
+            std::memcpy(&word, text, 4);
+            if (const std::uint32_t nuls = text::nul_bits(word); nuls != 0) {
+                hash = (hash ^ text::before_nul(word, nuls)) * 16777619u;
+                return true;
+            }
+            hash = (hash ^ word) * 16777619u;
+        }
+        return false;
+    }
+    // The words that text_hash() reads of a text, its NUL's word included.
+    static std::uint32_t hashed_words(const char* text) {
+        return static_cast<std::uint32_t>(std::strlen(text) / 4 + 1);
     }
     // One of 32 bits for a text's first word, its bytes from a NUL on left out.
     static std::uint32_t first_word_bit(std::uint32_t word) {
@@ -518,6 +540,9 @@ private:
     std::vector<Key> seconds_;
     std::vector<Waiting> waiting_;
     std::vector<Slot, Zeroed<Slot>> slots_;
+    // The most words that text_hash() reads of any text in slots_ so far: a text is filed in a
+    // slot before any call can be looked up by it.
+    std::uint32_t longest_filed_words_ = 0;
     std::vector<std::uint32_t> alternatives_;
     // What the groups of a word key are made from, kept in kept_words_ for those yet to be made:
     // at `head` the relation's first rule, how many rules require nothing, and those rules; then

@@ -399,6 +399,7 @@ void add_ascii_runs() {
     {
         // front_rest0's rules without the key: a join that leads to a stop, or a stop.
         Rules<run_reaches_stop> rules;
+        rules.stand_in(StandIn::replaces, "lexical/keys/key_list.native.cpp");
         auto [Last, Rest] = rules.arguments();
         TextVar Next, After;
         CharVar NextByte;

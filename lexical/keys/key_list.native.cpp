@@ -7,11 +7,14 @@
 // the reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/machine/machine.h"
 #include "engine/text/numbers.h"
@@ -90,6 +93,154 @@ bool form_key_list_quick(Machine& m, Value* args, std::uint32_t) {
     }
     *tail = nil_value;
     return true;
+}
+
+namespace {
+
+// An ASCII run never reaches across one of these.
+bool is_separator(unsigned char byte) {
+    switch (byte) {
+        case '^':
+        case ',':
+        case '(':
+        case ')':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '"':
+        case '\'':
+        case '<':
+        case '>':
+            return true;
+        default:
+            return false;
+    }
+}
+
+const char* past_spaces(const char* text) {
+    while (*text == ' ') ++text;
+    return text;
+}
+
+// A token that is a comma, a point, a percent sign or a number without an exponent letter.
+bool is_number_token(std::string_view token) {
+    const std::string whole(token);
+    for (const char* text = whole.c_str();;) {
+        const std::optional<text::Token> part_at = text::first_token(text);
+        if (!part_at) return true;
+        const std::string_view part(text + part_at->start, part_at->length);
+        text += part_at->end();
+        if (part == "," || part == "." || part == "%") continue;
+        if (part.find_first_of("eE") != std::string_view::npos || !text::parse_real(part)) return false;
+    }
+}
+
+// 1,000: a digit before a comma and a number, whose thousands groups frontrest reads.
+bool before_thousands_groups(unsigned char last, const char* rest) {
+    if (last < '0' || last > '9') return false;
+    const char* unblanked = past_spaces(rest);
+    if (*unblanked != ',') return false;
+    const std::optional<text::Token> next = text::first_token(unblanked + 1);
+    return next && is_number_token(std::string_view(unblanked + 1 + next->start, next->length));
+}
+
+// Never joined to the run before it: 3kg is 3 and kg.
+bool is_unit(std::string_view token) {
+    if (token.size() > 2) return false;
+    const std::string lower = text::lower_text(token);
+    return lower == "m" || lower == "cm" || lower == "mm" || lower == "kg" || lower == "g" || lower == "v";
+}
+
+// The run ends at Rest, after a token whose first byte is Last: at the end of the text, before a
+// Chinese byte or a separator, or after either.
+bool run_stops(unsigned char last, const char* rest) {
+    const auto next = static_cast<unsigned char>(rest[0]);
+    return next == 0 || next >= 0x80 || is_separator(next) || is_separator(last) || last >= 0x80;
+}
+
+}  // namespace
+
+namespace {
+
+// Past the last byte that text::first_token reads of a text: a number is read as far as its
+// bytes could go, a word to the byte after it.
+const char* token_reach(const char* text) {
+    const char* at = text;
+    while (text::is_blank(static_cast<unsigned char>(*at)) || text::is_line(static_cast<unsigned char>(*at)))
+        ++at;
+    const auto first = static_cast<unsigned char>(*at);
+    if (text::is_digit(first)) return at + std::strspn(at, "0123456789abcdefABCDEFxXoO.+-") + 1;
+    if (text::is_letter(first) || text::is_underscore(first)) {
+        ++at;
+        while (text::is_word_byte(static_cast<unsigned char>(*at))) ++at;
+    }
+    return at + 1;
+}
+
+// Past the last byte that a step of the walk below may read, from Rest on.
+const char* step_reach(const char* rest) {
+    const char* unblanked = past_spaces(rest);
+    const char* reach = std::max(unblanked + 1, token_reach(unblanked));
+    if (*unblanked == ',') reach = std::max(reach, token_reach(unblanked + 1));
+    return reach;
+}
+
+// The last walk: the rest after each token it passed, rising, with the first byte of that token,
+// and where it ended up. A walk from any of those places meets the same tokens and ends the same
+// way, as long as the bytes it read are still there.
+struct RunWalk {
+    Machine::KeptMemory read;
+    std::vector<Value> rests;
+    std::vector<unsigned char> lasts;
+    bool reaches = false;
+};
+thread_local RunWalk last_walk;
+
+bool walked_from(const Machine& m, unsigned char last, Value rest) {
+    const RunWalk& walk = last_walk;
+    if (walk.rests.empty() || rest < walk.rests.front() || rest > walk.rests.back()) return false;
+    const auto at = std::lower_bound(walk.rests.begin(), walk.rests.end(), rest);
+    return *at == rest && walk.lasts[static_cast<std::size_t>(at - walk.rests.begin())] == last &&
+           m.still_kept(walk.read);
+}
+
+}  // namespace
+
+// Last, Rest: whether the run that the token beginning with Last has reached goes on, token by
+// token, to a stop, in one walk. The rules try the join to the next token first and the stop
+// after it, each join calling again from the next token, and the run's keys call them again from
+// each token: a long run took calls in proportion to the square of its tokens. Neither reads nor
+// adds a fact, so the stops are looked at as the walk meets them; and the calls from the tokens
+// that the last walk passed are answered from it.
+bool run_reaches_stop(Machine& m, Value* args, std::uint32_t) {
+    auto last = static_cast<unsigned char>(args[0]);
+    if (walked_from(m, last, args[1])) return last_walk.reaches;
+    const char* const text = m.heap().text(args[1]);
+    RunWalk& walk = last_walk;
+    walk.rests.clear();
+    walk.lasts.clear();
+    const char* rest = text;
+    const char* reach = text;
+    auto ends = [&](bool reaches) {
+        walk.reaches = reaches;
+        walk.read = m.keep_memory(args[1] + static_cast<Value>(reach - text));
+        return reaches;
+    };
+    for (;;) {
+        walk.rests.push_back(args[1] + static_cast<Value>(rest - text));
+        walk.lasts.push_back(last);
+        reach = std::max(reach, step_reach(rest));
+        if (before_thousands_groups(last, rest)) return ends(false);
+        if (run_stops(last, rest)) return ends(true);
+        const char* unblanked = past_spaces(rest);
+        const auto next_byte = static_cast<unsigned char>(unblanked[0]);
+        if (next_byte == 0 || next_byte >= 0x80 || is_separator(next_byte)) return ends(false);
+        const std::optional<text::Token> next = text::first_token(unblanked);
+        if (!next || is_unit(std::string_view(unblanked + next->start, next->length))) return ends(false);
+        last = next_byte;
+        rest = unblanked + next->end();
+    }
 }
 
 // Token, Rest, Key, KeyRest: a token that a percent sign follows, or groups of three after commas

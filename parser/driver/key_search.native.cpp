@@ -306,6 +306,9 @@ std::optional<Split> stretch_key_dropped(WordList& w, Value start, Value from, s
     // bracket and a comma; an ambiguous item against the first words of its alternatives alone.
     const char key_first = key.empty() ? '\0' : key[0];
     const char key_second = key.size() < 2 ? '\0' : key[1];
+    // Once a bracket has no closing one after it, neither has any later bracket: the search for
+    // it reads to the end of the list, which it did for each bracket of a long run of them.
+    bool closed_later = true;
     WordList::Step step{};
     for (Value list = from; !w.at_end(list); list = step.rest) {
         step = w.step(list);
@@ -340,8 +343,10 @@ std::optional<Split> stretch_key_dropped(WordList& w, Value start, Value from, s
             continue;
         }
         if (joins_next(w, front, step.rest, key)) return split_at(w, start, list, w.tail(step.rest));
-        if (is_byte(step.word, '(')) {
-            if (std::optional<Split> group = stretch_key_kept(w, step.rest, close_bracket)) {
+        if (closed_later && is_byte(step.word, '(')) {
+            std::optional<Split> group = stretch_key_kept(w, step.rest, close_bracket);
+            closed_later = group.has_value();
+            if (group) {
                 std::optional<Split> rest = stretch_key_dropped(w, group->after, key);
                 if (!rest) return std::nullopt;
                 Split split = split_at(w, start, list, rest->after);

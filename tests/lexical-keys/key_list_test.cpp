@@ -110,6 +110,89 @@ TEST_F(KeyList, LongAsciiRunsAreCutWithoutTryingEveryWayOfJoiningThem) {
     }
 }
 
+// Runs of thousands of units: a letter after each character, and ASCII words joined with their
+// blanks. The keys come from the rules; the calls grow with the run, where each join of a long
+// run once looked for its stop again to the run's end.
+TEST_F(KeyList, LongRunsTakeCallsInProportionToTheirLength) {
+    dictionary("書\tnoun\tbook\n");
+    std::string between = "A";
+    Strings between_keys = {"書", "aA"};
+    std::string words;
+    for (int i = 0; i < 1000; ++i) {
+        between = "書a" + between;
+        if (i > 0) between_keys.insert(between_keys.begin(), {"書", "a"});
+        words += i % 2 == 0 ? "ab " : "cd ";
+    }
+    words += "A";
+    struct Case {
+        std::string text;
+        Strings keys;
+    };
+    const Case cases[] = {
+        // A letter ends its run at the character after it; the last joins the final A.
+        {between, between_keys},
+        // Words of letters join with the blank between them: the whole run is one key.
+        {words, {words}},
+        // The blank before a character stops every join, so each word is a key.
+        {"ab cd ab 書", {"ab", "cd", "ab", "書"}},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t calls = machine().calls();
+        EXPECT_EQ(keys(c.text), c.keys) << c.text.substr(0, 20);
+        EXPECT_LT(machine().calls() - calls, 200'000u) << c.text.substr(0, 20);
+    }
+}
+
+// Whether an ASCII run goes on to a stop, by the rules and, in the optimized build, in C++.
+TEST_F(KeyList, AnAsciiRunReachesAStopOrNot) {
+    std::string long_run;
+    for (int i = 0; i < 2000; ++i) long_run += " ab";
+    struct Case {
+        char last;
+        std::string rest;
+        bool reaches;
+    } cases[] = {
+        {'a', "", true},
+        {'a', " b c", true},
+        {'a', "書", true},       // a character right after the token
+        {'a', " b(c", true},     // a separator
+        {'(', " a b 書", true},  // after a separator
+        // A blank before a character is neither a stop nor a join.
+        {'a', " b 書", false},
+        {'3', " kg", false},   // a unit is never joined
+        {'1', ",000", false},  // thousands groups, which frontrest reads
+        {'1', " 2,000", false},
+        {'a', "\t書", true},  // a tab joins what follows it, here 書
+        {'a', long_run, true},
+        {'a', long_run + " 書", false},
+    };
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        for (const Case& c : cases) {
+            std::vector<Value> args{static_cast<unsigned char>(c.last), text(c.rest)};
+            EXPECT_EQ(run("run_reaches_stop" + version, args), c.reaches)
+                << version << " " << c.last << c.rest.substr(0, 20);
+        }
+    }
+}
+
+// A text made where an earlier one was given back holds other bytes: a run in it is walked anew.
+TEST_F(KeyList, ARunIsWalkedAgainInATextMadeWhereAnotherWas) {
+    for (const std::string version : {"", "/native"}) {
+        if (reference_build && !version.empty()) continue;
+        const std::uint32_t mark = engine.mark();
+        std::vector<Value> first{'a', text(" b c d")};
+        EXPECT_TRUE(run("run_reaches_stop" + version, first)) << version;
+        engine.release(mark);
+        const Value other = text(" b c 書");
+        ASSERT_EQ(other, first[1]);
+        // From c on: the blank before 書 is no stop.
+        std::vector<Value> from_c{'b', other + 2};
+        EXPECT_FALSE(run("run_reaches_stop" + version, from_c)) << version;
+        engine.release(mark);
+    }
+}
+
 TEST_F(KeyList, QuotedStretches) {
     dictionary(
         "中\tnoun\tmiddle\tg\n"

@@ -101,6 +101,8 @@ TEST_F(ParserDriver, KeySearchesSplitOnceWhereTheirStretchAllows) {
         {"searchkeystr1_0", "( A C ) C D", "C", {}, true, "( A C )", "D"},
         {"searchkeystr1_0", "( A C D", "C", {}, true, "( A", "D"},
         {"searchkeystr1_0", "( A ) B", ")", {}, true, "( A", "B"},
+        {"searchkeystr1_0", "( A ( B C D", "C", {}, true, "( A ( B", "D"},
+        {"searchkeystr1_0", "( ( ( C D", "C", {}, true, "( ( (", "D"},
         // Plain words passed over before the key, a comma, a bracket or a join is met.
         {"searchkeystr1_0", "他 去 , 我 人", "人", {}, false, "", ""},
         {"searchkeystr1_0", "A , B 等 C", "等", {}, true, "A , B", "C"},
