@@ -820,11 +820,11 @@ private:
     // The stamp taken by the last step whose effect lasts beyond failure and is no fact (a bound
     // on work begun or ended).
     std::uint32_t last_effect_ = 0;
-    // Rises when answers left out may shorten the records of the calls running below: by choice
-    // point, its value when a memo point was left, so that the call knows at its end whether
-    // its record is shortened; for a replay point, the size of answers_ when it was left.
+    // Rises when answers left out may shorten the records of the calls running below.
     std::uint32_t passes_ = 0;
     std::uint32_t last_pass_answers_ = 0;  // the size of answers_ when passes_ last rose
+    // By choice point: for a memo point, passes_ when it was left, so that its call knows at its
+    // end whether its record is shortened; for a replay point, the size of answers_ then.
     std::unique_ptr<std::uint32_t[]> point_counts_;
     bool enclosing_answered_since(std::uint32_t frame, std::uint32_t answers) const;
     // The words of remembered calls' kinds read by word (FactStore::WordRead::kind_and_slot).
