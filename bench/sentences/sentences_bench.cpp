@@ -10,6 +10,7 @@
 // then give the same English, line for line, on any machine. --work prints for each line the most
 // calls that each pass of the parser made in one of its sentences (the full analysis, the pieces,
 // phrase by phrase, word by word) and the most memory a sentence held, in bytes, tab-separated.
+// Each names on standard error the translations begun again with every answer given, if any.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -220,10 +221,16 @@ int main(int argc, char** argv) {
     }
     const double dictionary_open = since_start();
 
+    // Translations that a call given again without its repeated answers sent back to their start.
+    auto report_runs_again = [&engine] {
+        if (const std::uint64_t again = engine.runs_with_every_answer(); again != 0)
+            std::cerr << "talmo-sentences: " << again << " translations begun again with every answer\n";
+    };
     if (options.english) {
         for (const std::string& line : lines)
             std::cout << talmo::codepage::big5_to_utf8(translate_line(engine, *host, line, options.mode))
                       << "\n";
+        report_runs_again();
         return talmo::files::finish_standard_output("talmo-sentences", host->boxes == 0 ? 0 : 1);
     }
 
@@ -234,6 +241,7 @@ int main(int argc, char** argv) {
             for (std::size_t i = 1; i < work.calls.size(); ++i) std::cout << work.calls[i] << '\t';
             std::cout << work.memory << '\n';
         }
+        report_runs_again();
         return talmo::files::finish_standard_output("talmo-sentences", 0);
     }
 
@@ -284,6 +292,8 @@ int main(int argc, char** argv) {
         1000 * first_translation,
         1000 * engine_made,
         1000 * dictionary_open);
+    std::printf("  begun again with every answer: %llu\n",
+                static_cast<unsigned long long>(engine.runs_with_every_answer()));
     std::printf("  peak working memory %.1f MB; peak resident %.1f MB\n",
                 engine.machine().memory().committed() / 1048576.0,
                 static_cast<double>(usage.ru_maxrss) / 1024.0);

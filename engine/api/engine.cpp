@@ -1,6 +1,7 @@
 #include "engine/api/engine.h"
 
 #include <array>
+#include <cstdlib>
 #include <new>
 #include <optional>
 #include <string>
@@ -108,6 +109,10 @@ struct Engine::Impl {
     EngineContext context;
     Limits limits;
     std::optional<Machine> machine;
+    // Whether translations pass over the repeated answers of calls given again: set
+    // TALMO_EVERY_ANSWER to have every answer given, as the rules find them.
+    bool pass_over_equal = std::getenv("TALMO_EVERY_ANSWER") == nullptr;
+    std::uint64_t runs_with_every_answer = 0;
     std::int32_t talmo1, open_main, open_all, open_two, close_one, close_two, close_three;
 };
 
@@ -119,6 +124,8 @@ Engine::~Engine() = default;
 platform::Host& Engine::host() { return *impl_->host; }
 
 Machine& Engine::machine() { return *impl_->machine; }
+
+std::uint64_t Engine::runs_with_every_answer() const { return impl_->runs_with_every_answer; }
 
 Engine& Engine::process_engine() {
     static Engine engine(platform::system_host());
@@ -184,12 +191,32 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
     Impl& e = *impl_;
     if (source == nullptr || check != 1) return empty_result;
     std::uint32_t mark = e.memory.top();
+    // Only translations pass over repeated answers; the dictionary functions give every answer.
+    struct Passing {
+        Impl& e;
+        ~Passing() { e.machine->pass_over_equal_answers(false); }
+    } passing{e};
+    e.machine->pass_over_equal_answers(e.pass_over_equal);
     try {
         // Without a dictionary no word is known, and the English would be the sentence itself.
         if (!e.reads_a_dictionary()) raise_error(error::not_open);
-        std::array<Value, 4> args{
-            e.memory.new_text(source), 0, static_cast<Value>(max_length), static_cast<unsigned char>(mode)};
-        if (e.machine->run(e.talmo1, args)) return e.heap.text(args[1]);
+        for (;;) {
+            std::array<Value, 4> args{e.memory.new_text(source),
+                                      0,
+                                      static_cast<Value>(max_length),
+                                      static_cast<unsigned char>(mode)};
+            try {
+                if (e.machine->run(e.talmo1, args)) return e.heap.text(args[1]);
+                break;
+            } catch (const EveryAnswerNeeded&) {
+                // A call given again without its repeats was followed by something lasting: the
+                // sentence is translated again from its start, with every answer given.
+                ++e.runs_with_every_answer;
+                e.clear_sentence_sections();
+                e.memory.set_top(mark);
+                e.machine->pass_over_equal_answers(false);
+            }
+        }
     } catch (const EngineError& error) {
         e.error_handler("Talmo", error.number);
         if (error.number == error::memory_full || error.number == error::storage_full) e.start_afresh();

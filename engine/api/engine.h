@@ -37,6 +37,8 @@ public:
     platform::Host& host();
     // For tests that run relations of the program directly.
     class Machine& machine();
+    // The translations begun again with every answer given (Machine::pass_over_equal_answers).
+    std::uint64_t runs_with_every_answer() const;
 
     // The engine that the exported functions own, made on first use.
     static Engine& process_engine();

@@ -38,4 +38,9 @@ inline int os_error_number(unsigned long system_error) {
 
 [[noreturn]] inline void raise_error(int number) { throw EngineError{number}; }
 
+// Thrown by the machine when a call given again with its repeated answers left out is followed by
+// something lasting, so that the query's result may differ from the rules' own: the engine runs
+// the sentence again from its start with every answer given (Machine::pass_over_equal_answers).
+struct EveryAnswerNeeded {};
+
 }  // namespace talmo

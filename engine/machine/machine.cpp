@@ -100,7 +100,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
       memory_(heap.memory()),
       facts_(facts),
       frames_(new Value[frame_capacity]),
-      cps_(new ChoicePoint[choice_point_capacity]) {
+      cps_(new ChoicePoint[choice_point_capacity]),
+      point_counts_(new std::uint32_t[choice_point_capacity]) {
     limits_ = limits;
     // Kept here while the heads are laid out, which the index then files, and then written into
     // the room that the index keeps for them.
@@ -1001,7 +1002,8 @@ std::int32_t Machine::give_known_elsewhere(const KnownCall& known, std::uint32_t
                                            std::uint32_t pc, Value* caller) {
     give_remembered(known.call);
     const RememberedCall& call = failed_[known.call];
-    if (Trace::enabled || call.answer_count > 1) return static_cast<std::int32_t>(known.call);
+    if (Trace::enabled || call.answer_count > 1 || call.shortened)
+        return static_cast<std::int32_t>(known.call);
     ++calls_;
     if (call.answer_count == 0) return known_failure;
     give_answer_in_place(answers_[remembered_answers_[call.answers]].words,
@@ -1349,6 +1351,8 @@ void Machine::remember_call(const ChoicePoint& cp) {
         ++failed.answer_count;
     }
     std::reverse(remembered_answers_.begin() + failed.answers, remembered_answers_.end());
+    answer_marks_.resize(remembered_answers_.size(), 0);
+    if (pass_over_equal_) mark_repeated_answers(failed, point_counts_[&cp - cps_.get()] != passes_);
     failed.hash = hash_at[0] | std::uint64_t{hash_at[1]} << 32;
     file_remembered(call);
     lookups_[key[0]].filed = queries_;
@@ -1382,10 +1386,10 @@ void Machine::remember_call(const ChoicePoint& cp) {
         remembered.answer_count != 0 ? answers_[remembered_answers_[remembered.answers]].words : 0;
     known.reads = whole_reads(remembered);
     known.bucket = bucket_of(remembered.hash);
-    known.settles =
-        remembered.addition_count == 0 && remembered.answer_count <= 1 && remembered.word_record == 0
-            ? remembered.answer_count
-            : settled_elsewhere;
+    known.settles = remembered.addition_count == 0 && remembered.answer_count <= 1 &&
+                            remembered.word_record == 0 && !remembered.shortened
+                        ? remembered.answer_count
+                        : settled_elsewhere;
 }
 
 // The path word of a part of the given arguments that is the produced value of this type, or 0.
@@ -1633,6 +1637,148 @@ template <class Given>
     }
 }
 
+// The next answer of a call given again, at its replay point: false once it has none left.
+// Answers and answers passed over count as calls, towards the bound on work, as a call found
+// known does: the ways on from them are the caller's work.
+bool Machine::replay_next(ChoicePoint& cp) {
+    std::uint32_t at = cp.pc;
+    if (cp.answers != 0) {
+        // Whether a shortened record lacks repeats that would have come after the answer given
+        // last, and so after the ways on from it.
+        const bool lacking = (answer_marks_[at - 1] & repeats_may_follow) != 0;
+        if (lasting_since(cp.answers, cp.prev_resource)) {
+            // What the missing repeats would have done now is unknown.
+            if (lacking) throw EveryAnswerNeeded{};
+            cp.answers = 0;
+        } else {
+            const std::uint32_t first = at;
+            while (at < cp.aux && (answer_marks_[at] & repeats_earlier) != 0) ++at;
+            passed_answers_ += at - first;
+            calls_ += at - first;
+            // The answers left out, passed over now or missing from a shortened record, would
+            // each have given again what the ways on from an equal one gave: a remembered call
+            // running below that has written down answers since lacks their repeats.
+            if ((at != first || lacking) &&
+                enclosing_answered_since(cp.frame, point_counts_[&cp - cps_.get()])) {
+                ++passes_;
+                last_pass_answers_ = static_cast<std::uint32_t>(answers_.size());
+            }
+        }
+    }
+    if (at >= cp.aux) {
+        --cp_top_;
+        return false;
+    }
+    ++calls_;
+    // The point goes once the last has been given; one whose repeats are passed over stays while
+    // an answer is left, which may be given yet, and a shortened one while repeats may follow.
+    if (at + 1 < cp.aux || (cp.answers != 0 && (answer_marks_[at] & repeats_may_follow) != 0)) {
+        cp.pc = at + 1;
+    } else {
+        --cp_top_;
+    }
+    give_answer(at);
+    return true;
+}
+
+// Whether a call that runs below the call of `frame` (its caller's, or one further out), whose
+// answers are written down, has written down one since the number of answers was `answers`. The
+// nearest whose answers are still written down tells: one further out exits only after it, and
+// so has written down none where it has not.
+bool Machine::enclosing_answered_since(std::uint32_t frame, std::uint32_t answers) const {
+    for (std::uint32_t f = frames_[frame];; f = frames_[f]) {
+        const std::uint32_t ret = frames_[f + 1];
+        if (ret == 0) return false;
+        if ((ret & remembered_frame) == 0) continue;
+        const std::uint32_t barrier = frames_[f + 2];
+        if (barrier == 0) continue;
+        const ChoicePoint& memo_point = cps_[barrier - 1];
+        if (memo_point.kind != memo || memo_point.frame != f || memo_point.pc == 0) continue;
+        return memo_point.answers > answers;
+    }
+}
+
+// Walks the words of an answer of a call of the relation, the stored forms of its terms in place
+// of where they lie: two answers of the same words are the same values.
+template <class Word>
+void Machine::answer_words_of(std::uint32_t relation_id, std::uint32_t answer, Word word) const {
+    const TypeId* types = lookups_[relation_id].types.data();
+    const CallInfo& info = call_info_[relation_id];
+    std::span<const std::uint32_t> words(answer_words_);
+    std::size_t position = answers_[answer].words;
+    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
+        const std::uint32_t form = words[position++];
+        word(form);
+        if ((info.scalar_mask >> i & 1u) != 0) continue;
+        if (form == stored_answer) {
+            std::size_t begin = words[position++];
+            std::size_t end = begin;
+            StoredTerm::skip(types[i], words, end);
+            for (std::size_t w = begin; w < end; ++w) word(words[w]);
+        } else if (form == constant_answer) {
+            word(words[position++]);
+        }
+    }
+}
+
+std::uint64_t Machine::answer_hash(std::uint32_t relation_id, std::uint32_t answer) const {
+    std::uint64_t hash = relation_hash(relation_id);
+    answer_words_of(relation_id, answer, [&hash](std::uint32_t w) { hash = with_part(hash, w); });
+    return hash;
+}
+
+bool Machine::same_answer(std::uint32_t relation_id, std::uint32_t a, std::uint32_t b) const {
+    answer_scratch_.clear();
+    answer_words_of(relation_id, a, [this](std::uint32_t w) { answer_scratch_.push_back(w); });
+    std::size_t at = 0;
+    bool same = true;
+    answer_words_of(relation_id, b, [&](std::uint32_t w) {
+        same = same && at < answer_scratch_.size() && answer_scratch_[at] == w;
+        ++at;
+    });
+    return same && at == answer_scratch_.size();
+}
+
+// Marks the answers of a call just remembered that are equal to an earlier one of it, and, when
+// answers were left out below it, those that repeats it lacks may follow.
+void Machine::mark_repeated_answers(RememberedCall& call, bool shortened) {
+    std::uint8_t* marks = answer_marks_.data() + call.answers;
+    if (shortened) {
+        // A repeat left out came after the answers the call had written down by then, which
+        // were written down before the last answers were left out.
+        std::uint32_t followed = 0;
+        while (followed < call.answer_count &&
+               remembered_answers_[call.answers + followed] < last_pass_answers_)
+            ++followed;
+        std::fill(marks, marks + followed, repeats_may_follow);
+        call.shortened = followed != 0;
+    }
+    // A test's answers, which hold no words, are all equal.
+    if (call.answer_count < 2) return;
+    const std::uint32_t relation_id = failed_keys_.data()[call.key];
+    std::size_t size = 16;
+    while (size < 2 * std::size_t{call.answer_count}) size *= 2;
+    answer_table_.assign(size, 0);
+    for (std::uint32_t n = 0; n < call.answer_count; ++n) {
+        const std::uint32_t answer = remembered_answers_[call.answers + n];
+        for (std::size_t slot = answer_hash(relation_id, answer) & (size - 1);;
+             slot = (slot + 1) & (size - 1)) {
+            const std::uint32_t earlier = answer_table_[slot];
+            if (earlier == 0) {
+                answer_table_[slot] = n + 1;
+                break;
+            }
+            if (same_answer(relation_id, remembered_answers_[call.answers + earlier - 1], answer)) {
+                marks[n] |= repeats_earlier;
+                break;
+            }
+        }
+    }
+    // Kept for the next call of many answers, but not past the query's share of answers.
+    if (answer_table_.capacity() > max_kept_answer_table) std::vector<std::uint32_t>().swap(answer_table_);
+}
+
 // Gives the remembered answer at `at` in remembered_answers_ as the answer of the call whose frame
 // is current, and exits the call.
 void Machine::give_answer(std::uint32_t at) {
@@ -1682,6 +1828,8 @@ void Machine::forget_calls() {
     for (const std::uint32_t relation : relations_with_answers_) relation_answer_words_[relation] = 0;
     relations_with_answers_.clear();
     remembered_answers_.clear();
+    answer_marks_.clear();
+    last_effect_ = 0;
     remembered_word_reads_.clear();
     word_read_records_.clear();
     if (any_out_of_date_) {
@@ -1718,6 +1866,7 @@ void Machine::watch_budget() {
 
 void Machine::limit_work(std::uint32_t mark, std::uint32_t pass) {
     end_work_limit();
+    last_effect_ = facts_.change_stamp();
     work_mark_ = mark;
     work_pass_ = std::min(pass, pass_count - 1);
     work_start_ = calls_;
@@ -1727,6 +1876,7 @@ void Machine::limit_work(std::uint32_t mark, std::uint32_t pass) {
 
 // A pass that failed without ending its bound has its calls counted when the next one begins.
 void Machine::end_work_limit() {
+    last_effect_ = facts_.change_stamp();
     if (work_end_ != no_work_end) pass_calls_[work_pass_] = calls_ - work_start_;
     work_end_ = no_work_end;
 }
@@ -1754,12 +1904,13 @@ std::size_t Machine::memory_in_use() const {
         std::size_t{frame_top_} * sizeof(Value) + std::size_t{cp_top_} * sizeof(ChoicePoint);
     const std::size_t keys =
         (pending_keys_.capacity() + failed_keys_.capacity() + exits_.capacity()) * sizeof(std::uint32_t);
-    const std::size_t calls = bytes_of(failed_) + bytes_of(failed_additions_) +
-                              bytes_of(failed_addition_words_) + bytes_of(remembered_buckets_) +
-                              bytes_of(answers_) + bytes_of(answer_words_) + bytes_of(remembered_answers_) +
-                              bytes_of(remembered_word_reads_) + bytes_of(word_read_records_) +
-                              bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) +
-                              bytes_of(lookups_) + bytes_of(collection_) + keys;
+    const std::size_t calls =
+        bytes_of(failed_) + bytes_of(failed_additions_) + bytes_of(failed_addition_words_) +
+        bytes_of(remembered_buckets_) + bytes_of(answers_) + bytes_of(answer_words_) +
+        bytes_of(remembered_answers_) + bytes_of(remembered_word_reads_) + bytes_of(word_read_records_) +
+        bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) + bytes_of(lookups_) +
+        bytes_of(collection_) + bytes_of(answer_marks_) + bytes_of(answer_table_) +
+        bytes_of(answer_scratch_) + std::size_t{cp_top_} * sizeof(std::uint32_t) + keys;
     return std::size_t{heap_.memory().top()} + stacks + facts_.bytes_in_use() + calls;
 }
 
@@ -1778,6 +1929,7 @@ bool Machine::check_limits() {
     next_check_ = std::min(calls_ + memory_check_calls, work_end_);
     if (calls_ < work_end_) return false;
     work_limit_reached_ = true;
+    last_effect_ = facts_.change_stamp();
     pass_calls_[work_pass_] = calls_ - work_start_;
     // Inside a query that C++ runs for a pass, that query fails, and the pass goes on to the
     // next call, where its bound is reached again.
@@ -2806,17 +2958,9 @@ bool Machine::backtrack() {
                 if (may_remember(cp)) remember_call(cp);
                 pending_keys_.resize(cp.aux);
                 break;
-            case replay: {
-                // The next remembered answer; the point goes once the last has been given.
-                std::uint32_t at = cp.pc;
-                if (at + 1 < cp.aux) {
-                    cp.pc = at + 1;
-                } else {
-                    --cp_top_;
-                }
-                give_answer(at);
-                return true;
-            }
+            case replay:
+                if (replay_next(cp)) return true;
+                break;
             case each: {
                 // The next element; the point goes once the last has been given.
                 Value rest = cp.aux;
@@ -3383,15 +3527,17 @@ at_op_call_sorted:
             if (known >= 0) {
                 const RememberedCall& call = failed_[static_cast<std::uint32_t>(known)];
                 if (call.answer_count == 0) goto failure;
-                if (call.answer_count > 1) {
+                // A shortened record keeps its point to its end, to watch for what lasts.
+                if (call.answer_count > 1 || call.shortened) {
                     push({replay,
                           fp_,
                           call.answers + 1,
                           heap_.memory().top(),
                           frame_top_,
                           call.answers + call.answer_count,
-                          0,
-                          0});
+                          static_cast<std::uint32_t>(collection_.size()),
+                          pass_over_equal_ ? facts_.read_stamp() : 0});
+                    point_counts_[cp_top_ - 1] = static_cast<std::uint32_t>(answers_.size());
                 }
                 give_answer(call.answers);
                 break;
@@ -3400,6 +3546,7 @@ at_op_call_sorted:
             stamps_left_ = stamp < 0xF0000000u;  // stamps run out: stop remembering
             remembering_ = stamps_left_;
             push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_, 0});
+            point_counts_[cp_top_ - 1] = passes_;
             last_resource_ = cp_top_;
             frames_[fp_ + 2] = cp_top_;
             frames_[fp_ + 1] |= remembered_frame;

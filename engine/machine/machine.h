@@ -143,6 +143,13 @@ public:
     // For tests; the next query keeps them.
     void set_limits(const Limits& limits) { limits_ = limits; }
 
+    // Whether a remembered call given again passes over the answers equal to one it gave before,
+    // while nothing lasting has happened since it was given again (see answer_marks_). Off, every
+    // answer is given as often as the rules find it. A query that finds the shortened answers
+    // of a call may no longer stand throws EveryAnswerNeeded, to be run again with this off.
+    void pass_over_equal_answers(bool on) { pass_over_equal_ = on; }
+    bool passes_over_equal_answers() const { return pass_over_equal_; }
+
     // What native relations may need from the engine that owns the machine.
     void* owner = nullptr;
     platform::Host* host = nullptr;
@@ -153,6 +160,7 @@ public:
     std::uint64_t skipped_calls() const { return skipped_calls_; }    // known failures not run again
     std::uint64_t replayed_calls() const { return replayed_calls_; }  // known answers given again
     std::uint64_t stored_answers() const { return stored_answers_; }  // arguments stored by content
+    std::uint64_t passed_answers() const { return passed_answers_; }  // equal answers not given again
     std::uint32_t choice_points() const { return cp_top_; }
     std::uint32_t frame_top() const { return frame_top_; }
     // The frames, for the trace's walk from a frame to the top: a frame's first word is its
@@ -184,10 +192,12 @@ private:
         // the read gave
         std::uint32_t aux;
         // the next older choice point that holds a cursor or a collection; word_tail, which holds
-        // neither: the word read
+        // neither: the word read; replay, which holds neither: the size of the collection when
+        // the call was given again
         std::uint32_t prev_resource;
         // memo: 1 + the call's latest answer in answers_, 0 for none yet; word_tail: the stamp
-        // that the first change after the read took
+        // that the first change after the read took; replay: the read stamp when the call was
+        // given again, while repeated answers are passed over, 0 once they are not
         std::uint32_t answers;
 
         // retry: the next candidate, a place in the rule index's lists, held where prev_resource
@@ -414,6 +424,7 @@ private:
     std::uint64_t skipped_calls_ = 0;
     std::uint64_t replayed_calls_ = 0;
     std::uint64_t stored_answers_ = 0;
+    std::uint64_t passed_answers_ = 0;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<RuleIndex> index_;
     // index_->lists(), which only finding a call's candidates moves (then lists_moved() comes
@@ -640,6 +651,7 @@ private:
         std::uint64_t hash = 0;               // of its key
         std::uint32_t earlier_in_bucket = 0;  // 1 + the call before it in its bucket, 0 for none
         bool out_of_date = false;             // found so, and taken out of its bucket
+        bool shortened = false;               // lacks repeats of its answers (answer_marks_)
     };
     // The produced arguments of one answer, stored by content in answer_words_.
     struct Answer {
@@ -778,6 +790,55 @@ private:
     }
     void count_answer_words(std::uint32_t relation, std::size_t words);
     std::vector<std::uint32_t> remembered_answers_;  // positions in answers_
+    // Equal answers of one remembered call. When a call given again comes back for its next
+    // answer and that answer is equal, word for word, to one it has given already, the caller's
+    // way on from the earlier one ran from the same frames, the same facts and the same open
+    // collections, and failed back; if it changed none of them (no fact added or removed, no item
+    // collected below the call, no bound on work begun), it did nothing that lasts, and running
+    // it again from the equal answer would do the same and fail the same way. So such an answer
+    // is passed over, as long as nothing lasting has happened since the call was given again;
+    // once something has, every answer left is given, as the rules would.
+    //
+    // A call that wrote down answers while, below it, answers were left out (passed over, or
+    // missing from a shortened record given again) lacks the repeats of them that running the
+    // left-out ones would have given: its record is shortened. Each repeat it lacks would have
+    // come after the answers it had written down by then. Giving it again stays exact while
+    // nothing lasting happens until the ways on from the last answer that a repeat may follow
+    // have failed, since each repeat would have been passed over; the machine watches for that,
+    // and should something lasting happen before, the query cannot know what the missing
+    // repeats would have done, and throws EveryAnswerNeeded.
+    //
+    // By place in remembered_answers_: repeats_earlier for an answer equal to an earlier one of
+    // the same call, repeats_may_follow for one of a shortened record that a repeat it lacks
+    // may follow.
+    static constexpr std::uint8_t repeats_earlier = 1, repeats_may_follow = 2;
+    std::vector<std::uint8_t> answer_marks_;
+    // Scratch for finding equal answers: 1 + places in remembered_answers_ by hash, 0 for none.
+    std::vector<std::uint32_t> answer_table_;
+    static constexpr std::size_t max_kept_answer_table = 1u << 16;
+    mutable std::vector<std::uint32_t> answer_scratch_;
+    template <class Word>
+    void answer_words_of(std::uint32_t relation, std::uint32_t answer, Word word) const;
+    void mark_repeated_answers(RememberedCall& call, bool shortened);
+    std::uint64_t answer_hash(std::uint32_t relation, std::uint32_t answer) const;
+    bool same_answer(std::uint32_t relation, std::uint32_t a, std::uint32_t b) const;
+    // Whether something lasting has happened since `stamp` (a read stamp of the facts) with the
+    // collection at `collected` items.
+    bool lasting_since(std::uint32_t stamp, std::uint32_t collected) const {
+        return facts_.last_change_any() >= stamp || last_effect_ >= stamp || collection_.size() != collected;
+    }
+    bool replay_next(ChoicePoint& cp);
+    bool pass_over_equal_ = false;
+    // The stamp taken by the last step whose effect lasts beyond failure and is no fact (a bound
+    // on work begun or ended).
+    std::uint32_t last_effect_ = 0;
+    // Rises when answers left out may shorten the records of the calls running below.
+    std::uint32_t passes_ = 0;
+    std::uint32_t last_pass_answers_ = 0;  // the size of answers_ when passes_ last rose
+    // By choice point: for a memo point, passes_ when it was left, so that its call knows at its
+    // end whether its record is shortened; for a replay point, the size of answers_ then.
+    std::unique_ptr<std::uint32_t[]> point_counts_;
+    bool enclosing_answered_since(std::uint32_t frame, std::uint32_t answers) const;
     // The words of remembered calls' kinds read by word (FactStore::WordRead::kind_and_slot).
     std::vector<std::uint32_t> remembered_word_reads_;
     // A call that read a kind for a few words is remembered so, with them, when it read at most

@@ -1,7 +1,9 @@
 // The limits of a query through the whole engine and the starter dictionary: the memory a query
-// may grow the library to, and the bound on the work of each pass of the parser.
+// may grow the library to, the bound on the work of each pass of the parser, and a translation
+// begun again where passing over repeated answers could not stay exact.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +69,27 @@ TEST(Limits, AQueryPastTheMemoryLimitEndsWithError1001AndTheNextRunsAfresh) {
         EXPECT_EQ(english(*small.engine, sentence), english(*fresh.engine, sentence)) << sentence;
     }
     EXPECT_EQ(small.host->boxes.size(), 1u);
+}
+
+// In 我們要等多久, a call given again without the repeats of its answers is followed by a fact,
+// and a repeat it lacks would have come after: the sentence is translated again with every answer
+// given, to the English of an engine that gives every answer from the start. The next sentence
+// passes over repeats again, and is begun again too.
+TEST(Limits, ATranslationBegunAgainWithEveryAnswerGivesTheEnglishOfEveryAnswer) {
+    constexpr std::string_view question = "我們要等多久?";
+    Opened passing = open_engine();
+    const std::string begun_again = english(*passing.engine, question);
+    EXPECT_FALSE(begun_again.empty());
+    EXPECT_EQ(english(*passing.engine, question), begun_again);
+    if (!reference_build) {
+        EXPECT_EQ(passing.engine->runs_with_every_answer(), 2u);
+    }
+    ASSERT_EQ(setenv("TALMO_EVERY_ANSWER", "1", 1), 0);
+    Opened every = open_engine();
+    unsetenv("TALMO_EVERY_ANSWER");
+    EXPECT_EQ(english(*every.engine, question), begun_again);
+    EXPECT_EQ(every.engine->runs_with_every_answer(), 0u);
+    EXPECT_TRUE(passing.host->boxes.empty());
 }
 
 // With a bound that the full analysis and the phrase-by-phrase analysis reach, and the reading

@@ -1362,6 +1362,70 @@ TEST_F(MachineTest, ATestStaysRememberedOnceTheStoreOfAnswersIsFull) {
     EXPECT_LT(machine.calls() - before, 9 * 2000u + 200u);
 }
 
+// The ends of the ways of every_climb for stairs of `steps` steps, in the order of its rules: the
+// ways that begin with one step, then those that begin with two.
+std::vector<std::string> climb_ends(int steps) {
+    std::vector<std::string> shorter{"one"}, ends{"two", "one"};
+    if (steps == 1) return shorter;
+    for (int s = 3; s <= steps; ++s) {
+        std::vector<std::string> longer = ends;
+        longer.insert(longer.end(), shorter.begin(), shorter.end());
+        shorter = std::move(ends);
+        ends = std::move(longer);
+    }
+    return ends;
+}
+
+TEST_F(MachineTest, EqualAnswersThatNothingFollowsAreGivenOnce) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // 25 steps have 121,393 ways. Given every answer, the refusal runs for each, and each but
+    // the way of single steps comes from an answer given again, which counts as a call. Passed
+    // over, each number of steps k is called twice; the first call finds the answers of k - 1
+    // and one of each end from the second call of k - 2, some 2k answers, and the second call
+    // gives one of each end and passes over the rest, each counting as a call: under 25 * 25.
+    std::vector<Value> args = {25};
+    std::uint64_t before = machine.calls();
+    EXPECT_FALSE(run("no_climb", args));
+    const std::uint64_t every = machine.calls() - before;
+    EXPECT_GE(every, 121'392u);
+
+    machine.pass_over_equal_answers(true);
+    before = machine.calls();
+    const std::uint64_t passed = machine.passed_answers();
+    EXPECT_FALSE(run("no_climb", args));
+    EXPECT_LT(machine.calls() - before, 25u * 25u);
+    EXPECT_GT(machine.passed_answers(), passed);
+}
+
+TEST_F(MachineTest, ACallerThatCollectsOrAddsFactsStillSeesEveryEqualAnswer) {
+    machine.pass_over_equal_answers(true);
+    const std::vector<std::string> ends = climb_ends(20);
+    ASSERT_EQ(ends.size(), 10'946u);
+    // Each item collected lasts beyond the ways on from its answer, as does each fact added.
+    std::vector<Value> args = {20, 0};
+    ASSERT_TRUE(run("climbs_collected", args));
+    EXPECT_EQ(texts(args[1]), ends);
+    args = {20, big5("甲"), 0};
+    ASSERT_TRUE(run("climbs_noted", args));
+    EXPECT_EQ(texts(args[2]), ends);
+}
+
+TEST_F(MachineTest, AShortenedCallGivenAgainAndFollowedByAFactAsksForEveryAnswer) {
+    const std::vector<std::string> ends = climb_ends(20);
+    // Refused first, the call is remembered without the repeats its calls passed over; given
+    // again, its first answer is followed by a fact, after which the repeats it lacks would have
+    // been given: the query cannot go on exactly, and is run again with every answer given.
+    std::vector<Value> args = {20, big5("乙"), 0};
+    machine.pass_over_equal_answers(true);
+    if (!reference_build) {
+        EXPECT_THROW(run("climbs_refused_then_noted", args), EveryAnswerNeeded);
+    }
+    machine.pass_over_equal_answers(false);
+    args = {20, big5("丙"), 0};
+    ASSERT_TRUE(run("climbs_refused_then_noted", args));
+    EXPECT_EQ(texts(args[2]), ends);
+}
+
 TEST_F(MachineTest, ACallThatRanToItsEndGivesItsAnswersAgainInTheirOrder) {
     using Texts = std::vector<std::string>;
     for (const char* english : {"e2", "e12", "e7"}) add_noun("燈", english);

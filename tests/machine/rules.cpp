@@ -69,6 +69,19 @@ inline constexpr Relation<In<Int>, Out<Strlist>> filler{filler_names[N]};
 inline constexpr Relation<In<Int>> climbable{"climbable"};
 /// (Count, Steps): every answer of each filler for Count, then climbable for Steps.
 inline constexpr Relation<In<Int>, In<Int>> climbable_after_full_store{"climbable_after_full_store"};
+/// (Steps, Way): for each way of climbing stairs of Steps steps one or two at a time, in turn,
+/// how it ends: "one" step or "two" at once. As many answers as ways, and two of them distinct.
+inline constexpr Relation<In<Int>, Out<Text>> every_climb{"every_climb"};
+/// (Steps): each way of every_climb, refused.
+inline constexpr Relation<In<Int>> no_climb{"no_climb"};
+/// (Steps, Ways): the answers of every_climb, collected.
+inline constexpr Relation<In<Int>, Out<Strlist>> climbs_collected{"climbs_collected"};
+/// (Steps, Word, Readings): a noun reading of Word added for each way of every_climb, then the
+/// readings of Word.
+inline constexpr Relation<In<Int>, In<Text>, Out<Strlist>> climbs_noted{"climbs_noted"};
+/// (Steps, Word, Readings): as climbs_noted, after no_climb for the same stairs.
+inline constexpr Relation<In<Int>, In<Text>, Out<Strlist>> climbs_refused_then_noted{
+    "climbs_refused_then_noted"};
 inline constexpr Relation<In<SyntList>> hoard{"hoard"};
 inline constexpr Relation<In<Int>> hedged{"hedged"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> first_word{"first_word"};
@@ -1878,6 +1891,52 @@ void list_walks() {
 
 }  // namespace
 
+// Calls that give many equal answers, which the callers refuse, collect or note as facts.
+void equal_answers() {
+    {
+        Rules<every_climb> rules;
+        auto [Steps, Way] = rules.arguments();
+        IntVar Rest;
+        // Enough rules for its calls to be remembered.
+        for (int never = -1; never >= -6; --never) rules.rule("a count below zero") = {Steps == never, fail};
+        rules.rule("the last step") = {Steps == 1, Way == "one"};
+        rules.rule("the last two steps at once") = {Steps == 2, Way == "two"};
+        rules.rule("one step first") = {Steps > 1, Rest == Steps - 1, every_climb(Rest, Way)};
+        rules.rule("two steps first") = {Steps > 2, Rest == Steps - 2, every_climb(Rest, Way)};
+    }
+    {
+        Rules<no_climb> rules;
+        auto [Steps] = rules.arguments();
+        TextVar Way;
+        rules.rule("refuse each way") = {every_climb(Steps, Way), Way == "three"};
+    }
+    {
+        Rules<climbs_collected> rules;
+        auto [Steps, Ways] = rules.arguments();
+        TextVar Way;
+        rules.rule("collect each way") = {collect(Way, {every_climb(Steps, Way)}, Ways)};
+    }
+    {
+        Rules<climbs_noted> rules;
+        auto [Steps, Word, Readings] = rules.arguments();
+        TextVar Way, Reading;
+        rules.rule("note each way") = {every_climb(Steps, Way), add_last(is_noun(Word, Way)), fail};
+        rules.rule("then read the notes") = {collect(Reading, {is_noun(Word, Reading)}, Readings)};
+    }
+    {
+        Rules<climbs_refused_then_noted> rules;
+        auto [Steps, Word, Readings] = rules.arguments();
+        TextVar Way, Reading;
+        rules.rule("refuse, then note each way") = {
+            !no_climb(Steps),
+            every_climb(Steps, Way),
+            add_last(is_noun(Word, Way)),
+            fail,
+        };
+        rules.rule("then read the notes") = {collect(Reading, {is_noun(Word, Reading)}, Readings)};
+    }
+}
+
 void talmo_define_rules() {
     failing_calls();
     growing_lists();
@@ -1894,4 +1953,5 @@ void talmo_define_rules() {
     negated_natives();
     facts();
     limits();
+    equal_answers();
 }
