@@ -1202,10 +1202,18 @@ std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32
     KeyWords& keys = key_words<remembered>();
     // The form is written at the end of key_part_words_, where it is kept, and copied from there.
     const std::size_t from = key_part_words_.size();
-    const std::uint32_t part_end = StoredTerm::append(heap_, type, value, key_part_words_);
+    // A list is written as its number, and weighed at the words of its whole form.
+    std::uint32_t part_end = 0;
+    std::uint64_t plain_words = 0;
+    if (type_info(type).is_list) {
+        key_part_words_.push_back(list_numbers_.number(heap_, type, value, part_end, plain_words));
+    } else {
+        part_end = StoredTerm::append(heap_, type, value, key_part_words_);
+        plain_words = key_part_words_.size() - from;
+    }
     end = std::max(end, part_end);
     const auto count = static_cast<std::uint32_t>(key_part_words_.size() - from);
-    lookups.stored_words += count;
+    lookups.stored_words += plain_words;
     std::uint32_t* out = keys.grow(count);
     const std::uint64_t hash = copy_and_hash({key_part_words_.data() + from, count}, out);
     if (type_kinds_[type] != talmo::Kind::compound) {
@@ -1813,6 +1821,7 @@ void Machine::forget_calls() {
     if (queries_ >= next_retrial_) retry_dropped();
     pending_keys_.clear();
     failed_keys_.clear();
+    list_numbers_.clear();
     // Every bucket in use holds a call of failed_: when they are few beside the buckets, which
     // keep the size of the busiest query so far, their own buckets are emptied one by one.
     if (failed_.size() * sparse_clear_ratio < remembered_buckets_.size()) {
@@ -1904,13 +1913,14 @@ std::size_t Machine::memory_in_use() const {
         std::size_t{frame_top_} * sizeof(Value) + std::size_t{cp_top_} * sizeof(ChoicePoint);
     const std::size_t keys =
         (pending_keys_.capacity() + failed_keys_.capacity() + exits_.capacity()) * sizeof(std::uint32_t);
-    const std::size_t calls =
-        bytes_of(failed_) + bytes_of(failed_additions_) + bytes_of(failed_addition_words_) +
-        bytes_of(remembered_buckets_) + bytes_of(answers_) + bytes_of(answer_words_) +
-        bytes_of(remembered_answers_) + bytes_of(remembered_word_reads_) + bytes_of(word_read_records_) +
-        bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) + bytes_of(lookups_) +
-        bytes_of(collection_) + bytes_of(answer_marks_) + bytes_of(answer_table_) +
-        bytes_of(answer_scratch_) + std::size_t{cp_top_} * sizeof(std::uint32_t) + keys;
+    const std::size_t calls = bytes_of(failed_) + bytes_of(failed_additions_) +
+                              bytes_of(failed_addition_words_) + bytes_of(remembered_buckets_) +
+                              bytes_of(answers_) + bytes_of(answer_words_) + bytes_of(remembered_answers_) +
+                              bytes_of(remembered_word_reads_) + bytes_of(word_read_records_) +
+                              bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) +
+                              bytes_of(lookups_) + bytes_of(collection_) + bytes_of(answer_marks_) +
+                              bytes_of(answer_table_) + bytes_of(answer_scratch_) + list_numbers_.bytes() +
+                              std::size_t{cp_top_} * sizeof(std::uint32_t) + keys;
     return std::size_t{heap_.memory().top()} + stacks + facts_.bytes_in_use() + calls;
 }
 

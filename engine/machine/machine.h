@@ -23,6 +23,7 @@
 #include "engine/machine/heap.h"
 #include "engine/machine/letter_cache.h"
 #include "engine/machine/limits.h"
+#include "engine/machine/list_numbers.h"
 #include "engine/machine/program.h"
 #include "engine/machine/rule_index.h"
 #include "engine/platform/platform.h"
@@ -903,6 +904,8 @@ private:
         return (text * 0x9E3779B1u) >> (32 - constant_text_bits);
     }
     std::vector<std::uint32_t> key_part_words_;
+    // A given list is written in a key as its number, which its tails share.
+    ListNumbers list_numbers_;
     std::uint32_t key_generation_ = 1;
     // Tells this machine from every other one made in the process, for keep_memory().
     static std::uint64_t made_serial();

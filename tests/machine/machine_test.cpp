@@ -1203,6 +1203,26 @@ TEST(MachineMemoryTest, ARelationDroppedForCallsSeldomFoundIsTriedAgainAndKeptWh
     for (int query = 0; query < 200; ++query) ASSERT_EQ(skips("picky_list_twice", words), 200u) << query;
 }
 
+TEST(MachineMemoryTest, CallsRememberedWithEachTailOfALongListTakeRoomInProportionToTheList) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // One failed call remembered for each tail of a list of 2,000 words, each found again on the
+    // second walk. Were each key to hold its tail whole, the keys would hold some two million
+    // words of stored forms: 8 MB at the least. The tails share theirs, a few words a word.
+    std::size_t peak[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const std::uint32_t length = i == 0 ? 1 : 2000;
+        WorkingMemory memory;
+        Heap heap(memory, nullptr);
+        FactStore facts(heap);
+        Machine machine(machine_test_program, heap, facts);
+        std::vector<Value> args = {numbered_words(memory, static_cast<int>(length))};
+        ASSERT_TRUE(machine.run(machine.find("picky_first_at_each_tail_twice"), args));
+        EXPECT_EQ(machine.skipped_calls(), length);
+        peak[i] = machine.peak_memory();
+    }
+    EXPECT_LT(peak[1] - peak[0], std::size_t{1} << 20);
+}
+
 TEST(MachineMemoryTest, ARelationWhoseKeysAreStoredAfreshAtLengthForEachCallFoundIsNoLongerRemembered) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // Three queries call picky_first five times for each of 200 words, one call in five found

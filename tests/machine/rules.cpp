@@ -227,6 +227,9 @@ inline constexpr Relation<In<Text>, In<Strlist>, In<Int>> picky_first{"picky_fir
 /// and once with Tail itself and each of three numbers.
 inline constexpr Relation<In<Strlist>, In<Strlist>> picky_first_each{"picky_first_each"};
 inline constexpr Relation<In<Text>, In<Strlist>> picky_first_twice{"picky_first_twice"};
+/// (Words): picky_first of one word with each tail of Words in turn, and then all over again.
+inline constexpr Relation<In<Strlist>> picky_first_at_each_tail{"picky_first_at_each_tail"};
+inline constexpr Relation<In<Strlist>> picky_first_at_each_tail_twice{"picky_first_at_each_tail_twice"};
 inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
 inline constexpr Relation<In<Text>> picky_four_ways{"picky_four_ways"};
 inline constexpr Relation<In<Text>> picky_three_ways{"picky_three_ways"};
@@ -1340,6 +1343,19 @@ void failing_calls() {
         StrlistVar More;
         rules.rule("none left") = {Words == nil};
         rules.rule("each fails") = {Words == cons(W, More), !picky(W), picky_list(More)};
+    }
+    {
+        Rules<picky_first_at_each_tail> rules;
+        auto [Words] = rules.arguments();
+        StrlistVar More;
+        rules.rule("none left") = {Words == nil};
+        rules.rule("each tail") = {
+            Words == cons<Strlist>(_, More), !picky_first("w", Words, 0), picky_first_at_each_tail(More)};
+    }
+    {
+        Rules<picky_first_at_each_tail_twice> rules;
+        auto [Words] = rules.arguments();
+        rules.rule("every tail, twice") = {picky_first_at_each_tail(Words), picky_first_at_each_tail(Words)};
     }
     {
         Rules<picky_list_twice> rules;

@@ -1,0 +1,87 @@
+#include "engine/machine/list_numbers.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/machine/terms.h"
+
+namespace talmo {
+
+namespace {
+
+std::uint64_t hash_words(const std::vector<std::uint32_t>& words) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (std::uint32_t word : words) hash = (hash ^ word) * 0x100000001b3u;
+    return hash ^ (hash >> 29);
+}
+
+}  // namespace
+
+std::uint32_t ListNumbers::number(const Heap& heap, TypeId type, Value list, std::uint32_t& end,
+                                  std::uint64_t& words) {
+    const TypeId element = type_info(type).element;
+    // Standing alone, a compound or list is stored with its count of words before it, and a list
+    // with the count of its elements after that; an element within a list, without its count of
+    // words.
+    const TypeInfo& info = type_info(element);
+    const std::uint32_t alone = info.kind == Kind::compound ? 1 : 0;
+    walk_.clear();
+    Value cell = list;
+    for (; heap.alternative(cell) == alt_cons; cell = heap.argument(cell, 1)) {
+        walk_.push_back(cell);
+        if (!is_constant_handle(cell)) end = std::max(end, cell + 12);
+    }
+    if (!is_constant_handle(cell)) end = std::max(end, cell + 4);
+    words += 2;
+    std::uint32_t tail = 0;
+    for (auto it = walk_.rbegin(); it != walk_.rend(); ++it) {
+        form_.assign(1, tail);
+        end = std::max(end, StoredTerm::append(heap, element, heap.argument(*it, 0), form_));
+        words += form_.size() - 1 - alone;
+        tail = find_or_add(hash_words(form_));
+    }
+    return tail;
+}
+
+std::uint32_t ListNumbers::find_or_add(std::uint64_t hash) {
+    if (2 * (cells_.size() + 1) > slots_.size()) grow_slots();
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t at = slots_[slot];
+        if (at == 0) {
+            const auto begin = static_cast<std::uint32_t>(words_.size());
+            words_.insert(words_.end(), form_.begin(), form_.end());
+            cells_.push_back({hash, begin, static_cast<std::uint32_t>(form_.size())});
+            slots_[slot] = static_cast<std::uint32_t>(cells_.size());
+            return static_cast<std::uint32_t>(cells_.size());
+        }
+        const Cell& cell = cells_[at - 1];
+        if (cell.hash == hash && cell.count == form_.size() &&
+            std::equal(form_.begin(), form_.end(), words_.begin() + cell.begin))
+            return at;
+    }
+}
+
+void ListNumbers::grow_slots() {
+    slots_.assign(std::max<std::size_t>(1024, 2 * slots_.size()), 0);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::uint32_t i = 0; i < cells_.size(); ++i) {
+        std::size_t slot = cells_[i].hash & mask;
+        while (slots_[slot] != 0) slot = (slot + 1) & mask;
+        slots_[slot] = i + 1;
+    }
+}
+
+void ListNumbers::clear() {
+    words_.clear();
+    cells_.clear();
+    std::fill(slots_.begin(), slots_.end(), 0);
+}
+
+std::size_t ListNumbers::bytes() const {
+    return words_.capacity() * sizeof(std::uint32_t) + cells_.capacity() * sizeof(Cell) +
+           slots_.capacity() * sizeof(std::uint32_t) + walk_.capacity() * sizeof(Value) +
+           form_.capacity() * sizeof(std::uint32_t);
+}
+
+}  // namespace talmo

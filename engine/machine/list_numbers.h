@@ -1,0 +1,44 @@
+// Numbers for the lists in the keys of remembered calls, which stand for a list by content.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/machine/heap.h"
+#include "engine/model/types.h"
+
+namespace talmo {
+
+// Two lists of one type get the same number exactly when their elements are equal, in order. A
+// list's number is made from its first element and the number of its tail, so the tails of one
+// list share their numbers: the word lists a long sentence hands to call after call (the rest of
+// the sentence at each word) take room in proportion to the sentence, not to its square, however
+// many relations are asked about each of them. Numbers hold until clear().
+class ListNumbers {
+public:
+    // The number of the list (0 for the empty list); raises end to the end of the list's highest
+    // part in working memory, as StoredTerm::append gives it, and adds to words those that
+    // StoredTerm::append would write for it.
+    std::uint32_t number(const Heap& heap, TypeId type, Value list, std::uint32_t& end, std::uint64_t& words);
+    void clear();
+    // The room the numbers take.
+    std::size_t bytes() const;
+
+private:
+    struct Cell {
+        std::uint64_t hash;
+        std::uint32_t begin;  // in words_: the tail's number, then the element's stored form
+        std::uint32_t count;
+    };
+    std::uint32_t find_or_add(std::uint64_t hash);
+    void grow_slots();
+
+    std::vector<std::uint32_t> words_;
+    std::vector<Cell> cells_;
+    std::vector<std::uint32_t> slots_;  // 1 + a cell, or 0; a power of two in size
+    std::vector<Value> walk_;
+    std::vector<std::uint32_t> form_;
+};
+
+}  // namespace talmo
