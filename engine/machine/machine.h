@@ -790,6 +790,24 @@ private:
                 relation_answer_words_[relation] <= max_relation_answer_words);
     }
     void count_answer_words(std::uint32_t relation, std::size_t words);
+    // Each stored form of an answer is kept once in a query: an answer equal, word for word and
+    // of the same type, to one stored before points at that one. Runs of one word give thousands
+    // of calls whose answers are the same few phrases; kept whole each time, they filled their
+    // relation's share, and its calls stopped being remembered. Open addressing, at most half
+    // full; a slot of no words is empty (every stored form has one at least).
+    struct StoredForm {
+        std::uint64_t hash = 0;
+        std::uint32_t at = 0;     // in answer_words_
+        std::uint32_t words = 0;  // 0 for an empty slot
+    };
+    std::vector<StoredForm> stored_forms_;
+    std::size_t stored_form_count_ = 0;
+    static constexpr std::size_t min_stored_forms = 1u << 10;
+    static constexpr std::size_t max_kept_stored_forms = 1u << 14;
+    // For the form just appended to answer_words_ from `begin`: where the one kept lies, after
+    // taking the appended words off again when an equal one was there.
+    std::uint32_t share_stored_form(TypeId type, std::size_t begin);
+    void grow_stored_forms();
     std::vector<std::uint32_t> remembered_answers_;  // positions in answers_
     // Equal answers of one remembered call. When a call given again comes back for its next
     // answer and that answer is equal, word for word, to one it has given already, the caller's

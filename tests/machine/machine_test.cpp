@@ -1371,6 +1371,21 @@ TEST_F(MachineTest, ARelationWhoseAnswersFillTheirShareLeavesOthersRemembered) {
     EXPECT_LT(machine.calls() - before, 2000u + 200u);
 }
 
+TEST_F(MachineTest, CallsWithEqualAnswersStayRememberedPastTheRoomTheirCopiesWouldTake) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // 500 calls of equal_words, each building the same list of 3,000 words afresh: kept whole
+    // each time, their answers would take some three times the relation's share, and about two
+    // thirds of the calls would run again the second time round, 3,001 calls each. Kept once,
+    // every call is found again: the second round takes a call of counts_down and one of
+    // equal_words for each index.
+    constexpr std::uint64_t calls = 500, count = 3000;
+    const std::uint64_t before = machine.calls();
+    std::vector<Value> args = {calls, count};
+    ASSERT_EQ(error_of("equal_words_twice", args), 0);
+    const std::uint64_t first_round = calls * (count + 1) + 2 * calls;
+    EXPECT_LT(machine.calls() - before, first_round + 2 * calls + 100);
+}
+
 TEST_F(MachineTest, ATestStaysRememberedOnceTheStoreOfAnswersIsFull) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // Nine relations' lists of 1 to 2,000 words fill the whole store; the stairs of 30 steps as a
