@@ -1535,6 +1535,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
     std::uint32_t& count = relation_answer_words_[relation];
     if (count == 0 && words != 0) relations_with_answers_.push_back(relation);
     count += static_cast<std::uint32_t>(words);
+    written_answer_words_ += words;
 }
 
 // Stores by content the held answers of exits that came while the choice point at `at` was there,
@@ -1580,8 +1581,8 @@ void Machine::store_answers_above(std::uint32_t at) {
         const Value value = answer_words_[held.at + 1];
         const std::size_t before = answer_words_.size();
         StoredTerm::append_form(heap_, held.type, value, answer_words_);
-        answer_words_[held.at + 1] = share_stored_form(held.type, before);
         count_answer_words(relation_id, answer_words_.size() - before);
+        answer_words_[held.at + 1] = share_stored_form(held.type, before);
         ++stored_answers_;
     }
     held_answers_.resize(kept);
@@ -1872,6 +1873,7 @@ void Machine::forget_calls() {
     failed_addition_words_.clear();
     answers_.clear();
     answer_words_.clear();
+    written_answer_words_ = 0;
     // The table keeps its size up to a few hundred kilobytes; one that a long line made larger
     // would cost the short lines after it the clearing of all of it.
     if (stored_forms_.size() > max_kept_stored_forms) {

@@ -1203,6 +1203,28 @@ TEST(MachineMemoryTest, ARelationDroppedForCallsSeldomFoundIsTriedAgainAndKeptWh
     for (int query = 0; query < 200; ++query) ASSERT_EQ(skips("picky_list_twice", words), 200u) << query;
 }
 
+TEST(MachineMemoryTest, EqualAnswersOfManyCallsAreKeptOnce) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // 500 calls of equal_words, each building the same list of 3,000 words afresh, and each found
+    // again in the second round, where it takes one call, and so does counts_down. Kept whole,
+    // their answers would take some 12 MB; kept once, the room of one list.
+    constexpr std::uint64_t count = 3000;
+    std::size_t peak[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const std::uint64_t calls = i == 0 ? 1 : 500;
+        WorkingMemory memory;
+        Heap heap(memory, nullptr);
+        FactStore facts(heap);
+        Machine machine(machine_test_program, heap, facts);
+        std::vector<Value> args = {static_cast<Value>(calls), static_cast<Value>(count)};
+        ASSERT_TRUE(machine.run(machine.find("equal_words_twice"), args));
+        const std::uint64_t first_round = calls * (count + 1) + 2 * calls;
+        EXPECT_LT(machine.calls(), first_round + 2 * calls + 100);
+        peak[i] = machine.peak_memory();
+    }
+    EXPECT_LT(peak[1] - peak[0], std::size_t{1} << 20);
+}
+
 TEST(MachineMemoryTest, CallsRememberedWithEachTailOfALongListTakeRoomInProportionToTheList) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // One failed call remembered for each tail of a list of 2,000 words, each found again on the
@@ -1369,21 +1391,6 @@ TEST_F(MachineTest, ARelationWhoseAnswersFillTheirShareLeavesOthersRemembered) {
     ASSERT_TRUE(run("climbs_after_fresh_words", args));
     EXPECT_STREQ(heap.text(args[2]), "w");
     EXPECT_LT(machine.calls() - before, 2000u + 200u);
-}
-
-TEST_F(MachineTest, CallsWithEqualAnswersStayRememberedPastTheRoomTheirCopiesWouldTake) {
-    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
-    // 500 calls of equal_words, each building the same list of 3,000 words afresh: kept whole
-    // each time, their answers would take some three times the relation's share, and about two
-    // thirds of the calls would run again the second time round, 3,001 calls each. Kept once,
-    // every call is found again: the second round takes a call of counts_down and one of
-    // equal_words for each index.
-    constexpr std::uint64_t calls = 500, count = 3000;
-    const std::uint64_t before = machine.calls();
-    std::vector<Value> args = {calls, count};
-    ASSERT_EQ(error_of("equal_words_twice", args), 0);
-    const std::uint64_t first_round = calls * (count + 1) + 2 * calls;
-    EXPECT_LT(machine.calls() - before, first_round + 2 * calls + 100);
 }
 
 TEST_F(MachineTest, ATestStaysRememberedOnceTheStoreOfAnswersIsFull) {
