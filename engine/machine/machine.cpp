@@ -57,6 +57,11 @@ std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) { return (hash ^
 // its relation.
 std::uint64_t relation_hash(std::uint32_t relation) { return with_part(0xcbf29ce484222325u, relation); }
 
+// Where the hash of a stored form of an answer begins: with its type and its length.
+std::uint64_t form_hash(TypeId type, std::uint32_t words) {
+    return with_part(with_part(0xcbf29ce484222325u, type), words);
+}
+
 // Where the hash of the handles of a call's given arguments begins: the relation above the bits
 // of the first handle, which the multiplications that follow mix into every bit they keep.
 std::uint64_t handles_start(std::uint32_t relation) { return std::uint64_t{relation} << 32; }
@@ -1530,6 +1535,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
     std::uint32_t& count = relation_answer_words_[relation];
     if (count == 0 && words != 0) relations_with_answers_.push_back(relation);
     count += static_cast<std::uint32_t>(words);
+    written_answer_words_ += words;
 }
 
 // Stores by content the held answers of exits that came while the choice point at `at` was there,
@@ -1573,14 +1579,47 @@ void Machine::store_answers_above(std::uint32_t at) {
             continue;
         }
         const Value value = answer_words_[held.at + 1];
-        answer_words_[held.at + 1] = static_cast<std::uint32_t>(answer_words_.size());
         const std::size_t before = answer_words_.size();
         StoredTerm::append_form(heap_, held.type, value, answer_words_);
         count_answer_words(relation_id, answer_words_.size() - before);
+        answer_words_[held.at + 1] = share_stored_form(held.type, before);
         ++stored_answers_;
     }
     held_answers_.resize(kept);
     held_top_ = height;
+}
+
+std::uint32_t Machine::share_stored_form(TypeId type, std::size_t begin) {
+    const auto first = answer_words_.begin() + static_cast<std::ptrdiff_t>(begin);
+    const auto words = static_cast<std::uint32_t>(answer_words_.size() - begin);
+    std::uint64_t hash = form_hash(type, words);
+    for (auto w = first; w != answer_words_.end(); ++w) hash = with_part(hash, *w);
+    if ((stored_form_count_ + 1) * 2 > stored_forms_.size()) grow_stored_forms();
+    const std::size_t mask = stored_forms_.size() - 1;
+    std::size_t slot = (hash * 0x9E3779B97F4A7C15u) >> 40 & mask;
+    for (; stored_forms_[slot].words != 0; slot = (slot + 1) & mask) {
+        const StoredForm& kept = stored_forms_[slot];
+        if (kept.hash == hash && kept.words == words &&
+            std::equal(first, answer_words_.end(), answer_words_.begin() + kept.at)) {
+            answer_words_.resize(begin);
+            return kept.at;
+        }
+    }
+    stored_forms_[slot] = {hash, static_cast<std::uint32_t>(begin), words};
+    ++stored_form_count_;
+    return static_cast<std::uint32_t>(begin);
+}
+
+void Machine::grow_stored_forms() {
+    std::vector<StoredForm> kept(std::max(min_stored_forms, stored_forms_.size() * 2));
+    kept.swap(stored_forms_);
+    const std::size_t mask = stored_forms_.size() - 1;
+    for (const StoredForm& form : kept) {
+        if (form.words == 0) continue;
+        std::size_t slot = (form.hash * 0x9E3779B97F4A7C15u) >> 40 & mask;
+        while (stored_forms_[slot].words != 0) slot = (slot + 1) & mask;
+        stored_forms_[slot] = form;
+    }
 }
 
 // Before a cut to `height`: drops the held answers of the calls whose memo points it takes. The
@@ -1834,6 +1873,15 @@ void Machine::forget_calls() {
     failed_addition_words_.clear();
     answers_.clear();
     answer_words_.clear();
+    written_answer_words_ = 0;
+    // The table keeps its size up to a few hundred kilobytes; one that a long line made larger
+    // would cost the short lines after it the clearing of all of it.
+    if (stored_forms_.size() > max_kept_stored_forms) {
+        std::vector<StoredForm>().swap(stored_forms_);
+    } else if (stored_form_count_ != 0) {
+        std::fill(stored_forms_.begin(), stored_forms_.end(), StoredForm{});
+    }
+    stored_form_count_ = 0;
     for (const std::uint32_t relation : relations_with_answers_) relation_answer_words_[relation] = 0;
     relations_with_answers_.clear();
     remembered_answers_.clear();
@@ -1919,8 +1967,8 @@ std::size_t Machine::memory_in_use() const {
                               bytes_of(remembered_word_reads_) + bytes_of(word_read_records_) +
                               bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) +
                               bytes_of(lookups_) + bytes_of(collection_) + bytes_of(answer_marks_) +
-                              bytes_of(answer_table_) + bytes_of(answer_scratch_) + list_numbers_.bytes() +
-                              std::size_t{cp_top_} * sizeof(std::uint32_t) + keys;
+                              bytes_of(answer_table_) + bytes_of(stored_forms_) + bytes_of(answer_scratch_) +
+                              list_numbers_.bytes() + std::size_t{cp_top_} * sizeof(std::uint32_t) + keys;
     return std::size_t{heap_.memory().top()} + stacks + facts_.bytes_in_use() + calls;
 }
 

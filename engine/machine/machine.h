@@ -56,13 +56,17 @@ public:
     static constexpr std::uint32_t out_of_date_to_follow = 512;
     // The facts that remembered calls added are kept up to 16 MB a query.
     static constexpr std::size_t max_remembered_addition_words = 4u << 20;
-    // The answers of remembered calls are kept up to 32 MB a query, and those of any one relation
-    // up to 4 MB. A full store stops the remembering of calls with answers, tests excepted, and
-    // what the memory kept polynomial then grows with the rules' breadth: the relations whose
-    // answers are small, such as the recognisers (a word and the rest of the list), go on being
-    // remembered after one that builds large phrases has filled its share.
+    // The answers of remembered calls are kept up to 32 MB a query. Equal answers are kept once,
+    // but each is written out in full before it is found equal: a query writes out 128 MB of
+    // answers at most, and any one relation 16 MB, so that the writing stays a small part of
+    // a pass however large the answers grow. A full store stops the remembering of calls with
+    // answers, tests excepted, and what the memory kept polynomial then grows with the rules'
+    // breadth: the relations whose answers are small, such as the recognisers (a word and the
+    // rest of the list), go on being remembered after one that builds large phrases has filled
+    // its share.
     static constexpr std::size_t max_answer_words = 8u << 20;
-    static constexpr std::size_t max_relation_answer_words = 1u << 20;
+    static constexpr std::size_t max_written_answer_words = 32u << 20;
+    static constexpr std::size_t max_relation_answer_words = 4u << 20;
 
     // Passes are numbered from 1 by the rules that bound them; 0 is none.
     static constexpr std::uint32_t pass_count = 5;
@@ -777,19 +781,39 @@ private:
     [[gnu::noinline]] void double_buckets(std::uint32_t call);
     std::vector<Answer> answers_;
     std::vector<std::uint32_t> answer_words_;
-    // By relation, the words of answer_words_ that its calls' answers take in the query; and the
-    // relations with any, to clear.
+    // By relation, the words of its calls' answers written out in the query, equal ones
+    // included; and the relations with any, to clear. The words of all relations together.
     std::vector<std::uint32_t> relation_answer_words_;
     std::vector<std::uint32_t> relations_with_answers_;
+    std::size_t written_answer_words_ = 0;
     // A test's answers take no words, only their places in answers_, as a failed call takes its
     // place in failed_: a full store leaves tests remembered, so that a test that explores the
     // rest of the sentence (is a place noun followed by 產品?) stays polynomial in any query.
     bool answer_room(std::uint32_t relation) const {
         return call_info_[relation].produced_mask == 0 ||
                (answer_words_.size() <= max_answer_words &&
+                written_answer_words_ <= max_written_answer_words &&
                 relation_answer_words_[relation] <= max_relation_answer_words);
     }
     void count_answer_words(std::uint32_t relation, std::size_t words);
+    // Each stored form of an answer is kept once in a query: an answer equal, word for word and
+    // of the same type, to one stored before points at that one. Runs of one word give thousands
+    // of calls whose answers are the same few phrases; kept whole each time, they filled their
+    // relation's share, and its calls stopped being remembered. Open addressing, at most half
+    // full; a slot of no words is empty (every stored form has one at least).
+    struct StoredForm {
+        std::uint64_t hash = 0;
+        std::uint32_t at = 0;     // in answer_words_
+        std::uint32_t words = 0;  // 0 for an empty slot
+    };
+    std::vector<StoredForm> stored_forms_;
+    std::size_t stored_form_count_ = 0;
+    static constexpr std::size_t min_stored_forms = 1u << 10;
+    static constexpr std::size_t max_kept_stored_forms = 1u << 14;
+    // For the form just appended to answer_words_ from `begin`: where the one kept lies, after
+    // taking the appended words off again when an equal one was there.
+    std::uint32_t share_stored_form(TypeId type, std::size_t begin);
+    void grow_stored_forms();
     std::vector<std::uint32_t> remembered_answers_;  // positions in answers_
     // Equal answers of one remembered call. When a call given again comes back for its next
     // answer and that answer is equal, word for word, to one it has given already, the caller's

@@ -1203,6 +1203,28 @@ TEST(MachineMemoryTest, ARelationDroppedForCallsSeldomFoundIsTriedAgainAndKeptWh
     for (int query = 0; query < 200; ++query) ASSERT_EQ(skips("picky_list_twice", words), 200u) << query;
 }
 
+TEST(MachineMemoryTest, EqualAnswersOfManyCallsAreKeptOnce) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // 500 calls of equal_words, each building the same list of 3,000 words afresh, and each found
+    // again in the second round, where it takes one call, and so does counts_down. Kept whole,
+    // their answers would take some 12 MB; kept once, the room of one list.
+    constexpr std::uint64_t count = 3000;
+    std::size_t peak[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const std::uint64_t calls = i == 0 ? 1 : 500;
+        WorkingMemory memory;
+        Heap heap(memory, nullptr);
+        FactStore facts(heap);
+        Machine machine(machine_test_program, heap, facts);
+        std::vector<Value> args = {static_cast<Value>(calls), static_cast<Value>(count)};
+        ASSERT_TRUE(machine.run(machine.find("equal_words_twice"), args));
+        const std::uint64_t first_round = calls * (count + 1) + 2 * calls;
+        EXPECT_LT(machine.calls(), first_round + 2 * calls + 100);
+        peak[i] = machine.peak_memory();
+    }
+    EXPECT_LT(peak[1] - peak[0], std::size_t{1} << 20);
+}
+
 TEST(MachineMemoryTest, CallsRememberedWithEachTailOfALongListTakeRoomInProportionToTheList) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // One failed call remembered for each tail of a list of 2,000 words, each found again on the

@@ -47,6 +47,16 @@ inline constexpr Relation<In<Text>, Out<Strlist>> negated_step_readings{"negated
 inline constexpr Relation<In<Int>, Out<Int>> runaway{"runaway"};
 /// (Count, Words): Count words "w" in a list built afresh, so that its answers are stored whole.
 inline constexpr Relation<In<Int>, Out<Strlist>> fresh_words{"fresh_words"};
+/// (Count, Words): Count words "w" in a list built afresh by a relation of too few rules to be
+/// remembered.
+inline constexpr Relation<In<Int>, Out<Strlist>> built_words{"built_words"};
+/// (Index, Count, Words): the list of built_words for Count, whatever the index: one call for
+/// each index, each with the same answer.
+inline constexpr Relation<In<Int>, In<Int>, Out<Strlist>> equal_words{"equal_words"};
+/// (Calls, Index): each index from Calls down to 1.
+inline constexpr Relation<In<Int>, Out<Int>> counts_down{"counts_down"};
+/// (Calls, Count): every answer of equal_words for each index from Calls down to 1, twice.
+inline constexpr Relation<In<Int>, In<Int>> equal_words_twice{"equal_words_twice"};
 /// (Steps, Way): "w" where stairs of Steps steps can be climbed one or two at a time, found by
 /// every way of climbing them in turn: twice the calls of Steps - 1 without the memory of calls.
 inline constexpr Relation<In<Int>, Out<Text>> climbs{"climbs"};
@@ -889,6 +899,38 @@ void limits() {
         rules.rule("deeper and deeper") = {Next == N + 1, runaway(Next, M), M > 0};
     }
     add_fresh_words<fresh_words>();
+    {
+        Rules<built_words> rules;
+        auto [Count, Words] = rules.arguments();
+        IntVar Less;
+        StrlistVar More;
+        rules.rule("none") = {Count == 0, Words == nil};
+        rules.rule("one more") = {
+            Count > 0, Less == Count - 1, built_words(Less, More), Words == cons(Term<Text>("w"), More)};
+    }
+    {
+        Rules<equal_words> rules;
+        auto [Index, Count, Words] = rules.arguments();
+        for (int never = -1; never >= -7; --never)
+            rules.rule("an index below zero") = {Index == never, Words == nil};
+        rules.rule("any other") = {Index > 0, built_words(Count, Words)};
+    }
+    {
+        Rules<counts_down> rules;
+        auto [Calls, Index] = rules.arguments();
+        IntVar Less;
+        rules.rule("this one") = {Calls > 0, Index == Calls};
+        rules.rule("those below") = {Calls > 1, Less == Calls - 1, counts_down(Less, Index)};
+    }
+    {
+        Rules<equal_words_twice> rules;
+        auto [Calls, Count] = rules.arguments();
+        IntVar First, Second;
+        rules.rule("every index, then every index again") = {
+            collect(First, {counts_down(Calls, First), equal_words(First, Count, _)}, _),
+            collect(Second, {counts_down(Calls, Second), equal_words(Second, Count, _)}, _),
+        };
+    }
     {
         Rules<climbs> rules;
         auto [Steps, Way] = rules.arguments();
