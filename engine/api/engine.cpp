@@ -197,6 +197,7 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
         ~Passing() { e.machine->pass_over_equal_answers(false); }
     } passing{e};
     e.machine->pass_over_equal_answers(e.pass_over_equal);
+    e.machine->begin_clock();
     try {
         // Without a dictionary no word is known, and the English would be the sentence itself.
         if (!e.reads_a_dictionary()) raise_error(error::not_open);
@@ -215,6 +216,7 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
                 e.clear_sentence_sections();
                 e.memory.set_top(mark);
                 e.machine->pass_over_equal_answers(false);
+                e.machine->begin_clock_again();
             }
         }
     } catch (const EngineError& error) {

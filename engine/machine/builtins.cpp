@@ -567,7 +567,7 @@ bool join_lists(Machine& m, Value* args, std::uint32_t) {
 }
 
 bool clock_time(Machine& m, Value* args, std::uint32_t) {
-    platform::TimeOfDay now = m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
+    const platform::TimeOfDay now = m.clock_time();
     args[0] = static_cast<Value>(now.hour);
     args[1] = static_cast<Value>(now.minute);
     args[2] = static_cast<Value>(now.second);

@@ -398,6 +398,19 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
 
 Machine::~Machine() = default;
 
+platform::TimeOfDay Machine::clock_time() {
+    if (clock_again_) {
+        clock_again_ = false;
+        return first_clock_;
+    }
+    const platform::TimeOfDay now = host != nullptr ? host->clock_time() : platform::TimeOfDay{};
+    if (!clock_read_) {
+        first_clock_ = now;
+        clock_read_ = true;
+    }
+    return now;
+}
+
 // Appends the head from `pc` to its HEAD_END, where `pc` is left, to `heads`, each instruction
 // with head_op added (the caller adds the operands of the HEAD_END there, where the body begins
 // and, in a build with the trace, the rule, and makes it op_head_end_reading when the body begins

@@ -160,6 +160,14 @@ public:
     platform::Host* host = nullptr;
     int last_error = 0;  // the number of the error being handled
 
+    // The host's clock as the rules read it (a still clock at midnight without a host). A
+    // translation begun again with every answer reads first the time that it read first before,
+    // when its budget began, so that the budget runs from that start and is not given afresh.
+    platform::TimeOfDay clock_time();
+    // At the start of a translation, and when it is begun again.
+    void begin_clock() { clock_read_ = clock_again_ = false; }
+    void begin_clock_again() { clock_again_ = clock_read_; }
+
     // Statistics, for tests and benchmarks.
     std::uint64_t calls() const { return calls_; }
     std::uint64_t skipped_calls() const { return skipped_calls_; }    // known failures not run again
@@ -854,6 +862,9 @@ private:
     }
     bool replay_next(ChoicePoint& cp);
     bool pass_over_equal_ = false;
+    platform::TimeOfDay first_clock_{};
+    bool clock_read_ = false;
+    bool clock_again_ = false;
     // The stamp taken by the last step whose effect lasts beyond failure and is no fact (a bound
     // on work begun or ended).
     std::uint32_t last_effect_ = 0;

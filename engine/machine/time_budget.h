@@ -25,8 +25,8 @@ inline bool limit_reached(Value limit, const std::array<Value, 3>& start, const 
 }
 
 // The time now, as the budget test compares it.
-inline std::array<Value, 3> time_now(const Machine& m) {
-    const platform::TimeOfDay time = m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
+inline std::array<Value, 3> time_now(Machine& m) {
+    const platform::TimeOfDay time = m.clock_time();
     return {static_cast<Value>(time.hour), static_cast<Value>(time.minute), static_cast<Value>(time.second)};
 }
 
@@ -52,9 +52,7 @@ inline bool known_limit_reached(const Machine::KnownBudget& known, const platfor
 }
 
 // The clock as the budget test reads it.
-inline platform::TimeOfDay clock_now(const Machine& m) {
-    return m.host != nullptr ? m.host->clock_time() : platform::TimeOfDay{};
-}
+inline platform::TimeOfDay clock_now(Machine& m) { return m.clock_time(); }
 
 // The test by the kept start and limit: the same reads in the same order, without cursors.
 inline bool kept_limit_reached(Machine& m) {

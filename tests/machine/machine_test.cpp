@@ -15,6 +15,7 @@
 #include "engine/machine/letter_cache.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/terms.h"
+#include "tests/support/test_host.h"
 #include "tools/common/codepage.h"
 
 namespace talmo {
@@ -2020,6 +2021,30 @@ TEST_F(MachineTest, AFormatGivesTheSameTextWhetherItIsAPlainJoinOrNot) {
     std::vector<Value> empty{memory.new_text("%s%s"), memory.new_text(""), memory.new_text(""), 0};
     ASSERT_TRUE(run("formatted_two", empty));
     EXPECT_STREQ(heap.text(empty[3]), "");
+}
+
+TEST_F(MachineTest, ATranslationBegunAgainReadsFirstTheTimeItsFirstRunBeganAt) {
+    // The first read of a translation is where its budget begins; begun again, the translation
+    // reads that time once more in its place, and the clock as it is after it. A new translation
+    // reads the clock afresh.
+    testing::TestHost host;
+    machine.host = &host;
+    auto second_of = [&](int second) {
+        host.now.second = second;
+        return machine.clock_time().second;
+    };
+    machine.begin_clock();
+    EXPECT_EQ(second_of(1), 1);
+    EXPECT_EQ(second_of(7), 7);
+    machine.begin_clock_again();
+    EXPECT_EQ(second_of(9), 1);
+    EXPECT_EQ(second_of(10), 10);
+    machine.begin_clock_again();
+    EXPECT_EQ(second_of(12), 1);
+    machine.begin_clock();
+    EXPECT_EQ(second_of(13), 13);
+    machine.begin_clock_again();
+    EXPECT_EQ(second_of(14), 13);
 }
 
 TEST_F(MachineTest, ACallToCppThatRunsAQueryOfItsOwnGivesItsAnswerToTheRule) {
