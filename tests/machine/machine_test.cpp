@@ -1153,6 +1153,14 @@ TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {
     EXPECT_EQ(machine.skipped_calls(), skipped + 1000);
 }
 
+// A machine with memory and facts of its own, for a test that makes several or compares two.
+struct OwnMachine {
+    WorkingMemory memory;
+    Heap heap{memory, nullptr};
+    FactStore facts{heap};
+    Machine machine{machine_test_program, heap, facts};
+};
+
 TEST(MachineMemoryTest, ARelationWhoseCallsAreSeldomFoundAgainIsNoLongerRemembered) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // Three queries call picky on 200 words, once each or twice each; the next calls it twice on
@@ -1160,10 +1168,8 @@ TEST(MachineMemoryTest, ARelationWhoseCallsAreSeldomFoundAgainIsNoLongerRemember
     // queries in a row, not.
     for (auto [relation, remembered] :
          {std::pair{"picky_list_twice", true}, std::pair{"picky_list", false}}) {
-        WorkingMemory memory;
-        Heap heap(memory, nullptr);
-        FactStore facts(heap);
-        Machine machine(machine_test_program, heap, facts);
+        OwnMachine made;
+        auto& [memory, heap, facts, machine] = made;
         const Value words = numbered_words(memory, 200);
         std::vector<Value> args = {words};
         for (int query = 0; query < 3; ++query)
@@ -1181,10 +1187,8 @@ TEST(MachineMemoryTest, ARelationDroppedForCallsSeldomFoundIsTriedAgainAndKeptWh
     // calling picky twice on one word, still finds the second call. Three in a row do. Later
     // queries that call it twice on each of 200 words find their second calls again before long,
     // and go on finding them: those finds keep it remembered.
-    WorkingMemory memory;
-    Heap heap(memory, nullptr);
-    FactStore facts(heap);
-    Machine machine(machine_test_program, heap, facts);
+    OwnMachine made;
+    auto& [memory, heap, facts, machine] = made;
     const Value words = numbered_words(memory, 200);
     auto skips = [&](const char* relation, Value arg) {
         std::vector<Value> args = {arg};
@@ -1214,10 +1218,8 @@ TEST(MachineMemoryTest, EqualAnswersOfManyCallsAreKeptOnce) {
     std::size_t peak[2] = {};
     for (int i = 0; i < 2; ++i) {
         const std::uint64_t calls = i == 0 ? 1 : 300;
-        WorkingMemory memory;
-        Heap heap(memory, nullptr);
-        FactStore facts(heap);
-        Machine machine(machine_test_program, heap, facts);
+        OwnMachine made;
+        auto& [memory, heap, facts, machine] = made;
         std::vector<Value> args = {static_cast<Value>(calls), static_cast<Value>(count)};
         ASSERT_TRUE(machine.run(machine.find("equal_words_twice"), args));
         const std::uint64_t first_round = calls * (count + 1) + 2 * calls;
@@ -1235,10 +1237,8 @@ TEST(MachineMemoryTest, CallsRememberedWithEachTailOfALongListTakeRoomInProporti
     std::size_t peak[2] = {};
     for (int i = 0; i < 2; ++i) {
         const std::uint32_t length = i == 0 ? 1 : 2000;
-        WorkingMemory memory;
-        Heap heap(memory, nullptr);
-        FactStore facts(heap);
-        Machine machine(machine_test_program, heap, facts);
+        OwnMachine made;
+        auto& [memory, heap, facts, machine] = made;
         std::vector<Value> args = {numbered_words(memory, static_cast<int>(length))};
         ASSERT_TRUE(machine.run(machine.find("picky_first_at_each_tail_twice"), args));
         EXPECT_EQ(machine.skipped_calls(), length);
@@ -1255,10 +1255,8 @@ TEST(MachineMemoryTest, ARelationWhoseKeysAreStoredAfreshAtLengthForEachCallFoun
     // list built anew stores some words for a short tail, more than a call found is worth for a
     // long one.
     for (auto [tail_words, remembered] : {std::pair{1, true}, std::pair{12, false}}) {
-        WorkingMemory memory;
-        Heap heap(memory, nullptr);
-        FactStore facts(heap);
-        Machine machine(machine_test_program, heap, facts);
+        OwnMachine made;
+        auto& [memory, heap, facts, machine] = made;
         const Value tail = numbered_words(memory, tail_words);
         std::vector<Value> args = {numbered_words(memory, 200), tail};
         for (int query = 0; query < 3; ++query)
@@ -1618,10 +1616,8 @@ TEST(MachineMemoryTest,
     // refuse, or none, which passes its rules over before their heads.
     for (bool has_noun : {true, false}) {
         SCOPED_TRACE(has_noun ? "a noun of its own" : "no noun of its own");
-        WorkingMemory memory;
-        Heap heap(memory, nullptr);
-        FactStore facts(heap);
-        Machine machine(machine_test_program, heap, facts);
+        OwnMachine made;
+        auto& [memory, heap, facts, machine] = made;
         const Value word = memory.new_text(codepage::utf8_to_big5("書").bytes);
         if (has_noun) {
             const Value noun[] = {word, memory.new_text("none")};
