@@ -113,7 +113,6 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
     std::vector<CallInfo> infos(program.relation_count);
     lookups_.resize(program.relation_count);
     relation_answer_words_.resize(program.relation_count);
-    relation_written_words_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
         if (relation.arity <= remembered_max_arity)
@@ -1535,7 +1534,6 @@ void Machine::remember_call(const ChoicePoint& cp) {
         }
     }
     count_answer_words(relation_id, answer_words_.size() - before);
-    relation_written_words_[relation_id] += static_cast<std::uint32_t>(answer_words_.size() - before);
     cp.answers = static_cast<std::uint32_t>(answers_.size());
     // Every choice point below the height was there at the exit: coming back to any of them gives
     // back memory that the answer's terms may lie in. The top one was marked at the exit; a memo
@@ -1550,6 +1548,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
     std::uint32_t& count = relation_answer_words_[relation];
     if (count == 0 && words != 0) relations_with_answers_.push_back(relation);
     count += static_cast<std::uint32_t>(words);
+    written_answer_words_ += words;
 }
 
 // Stores by content the held answers of exits that came while the choice point at `at` was there,
@@ -1595,9 +1594,8 @@ void Machine::store_answers_above(std::uint32_t at) {
         const Value value = answer_words_[held.at + 1];
         const std::size_t before = answer_words_.size();
         StoredTerm::append_form(heap_, held.type, value, answer_words_);
-        relation_written_words_[relation_id] += static_cast<std::uint32_t>(answer_words_.size() - before);
-        answer_words_[held.at + 1] = share_stored_form(held.type, before);
         count_answer_words(relation_id, answer_words_.size() - before);
+        answer_words_[held.at + 1] = share_stored_form(held.type, before);
         ++stored_answers_;
     }
     held_answers_.resize(kept);
@@ -1888,6 +1886,7 @@ void Machine::forget_calls() {
     failed_addition_words_.clear();
     answers_.clear();
     answer_words_.clear();
+    written_answer_words_ = 0;
     // The table keeps its size up to a few hundred kilobytes; one that a long line made larger
     // would cost the short lines after it the clearing of all of it.
     if (stored_forms_.size() > max_kept_stored_forms) {
@@ -1896,8 +1895,7 @@ void Machine::forget_calls() {
         std::fill(stored_forms_.begin(), stored_forms_.end(), StoredForm{});
     }
     stored_form_count_ = 0;
-    for (const std::uint32_t relation : relations_with_answers_)
-        relation_answer_words_[relation] = relation_written_words_[relation] = 0;
+    for (const std::uint32_t relation : relations_with_answers_) relation_answer_words_[relation] = 0;
     relations_with_answers_.clear();
     remembered_answers_.clear();
     answer_marks_.clear();

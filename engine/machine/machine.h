@@ -56,16 +56,16 @@ public:
     static constexpr std::uint32_t out_of_date_to_follow = 512;
     // The facts that remembered calls added are kept up to 16 MB a query.
     static constexpr std::size_t max_remembered_addition_words = 4u << 20;
-    // The answers of remembered calls are kept up to 32 MB a query, and those of any one relation
-    // up to 4 MB; equal answers are kept once. Each is written out in full before it is found
-    // equal, so a relation writes out 8 MB of answers at most: one whose calls give the same
-    // large phrases again and again stops being remembered before the writing costs more than a
-    // small part of a pass, and leaves the others their room. A full store stops the remembering of calls
-    // with answers, tests excepted, and what the memory kept polynomial then grows with the rules' breadth:
-    // the relations whose answers are small, such as the recognisers (a word and the rest of the list), go on
-    // being remembered after one that builds large phrases has filled its share.
+    // The answers of remembered calls are kept up to 32 MB a query, and equal ones once. Each is
+    // written out in full before it is found equal: a query writes out 128 MB of answers at
+    // most, and any one relation 4 MB, so that the writing stays a small part of a pass however
+    // large the answers grow. A full store stops the remembering of calls with
+    // answers, tests excepted, and what the memory kept polynomial then grows with the rules'
+    // breadth: the relations whose answers are small, such as the recognisers (a word and the
+    // rest of the list), go on being remembered after one that builds large phrases has filled
+    // its share.
     static constexpr std::size_t max_answer_words = 8u << 20;
-    static constexpr std::size_t max_written_answer_words = 2u << 20;
+    static constexpr std::size_t max_written_answer_words = 32u << 20;
     static constexpr std::size_t max_relation_answer_words = 1u << 20;
 
     // Passes are numbered from 1 by the rules that bound them; 0 is none.
@@ -789,18 +789,18 @@ private:
     [[gnu::noinline]] void double_buckets(std::uint32_t call);
     std::vector<Answer> answers_;
     std::vector<std::uint32_t> answer_words_;
-    // By relation, the words of answer_words_ that its calls' answers take in the query, and the
-    // words of the answers written out, equal ones included; the relations with any, to clear.
+    // By relation, the words of its calls' answers written out in the query, equal ones
+    // included; and the relations with any, to clear. The words of all relations together.
     std::vector<std::uint32_t> relation_answer_words_;
-    std::vector<std::uint32_t> relation_written_words_;
     std::vector<std::uint32_t> relations_with_answers_;
+    std::size_t written_answer_words_ = 0;
     // A test's answers take no words, only their places in answers_, as a failed call takes its
     // place in failed_: a full store leaves tests remembered, so that a test that explores the
     // rest of the sentence (is a place noun followed by 產品?) stays polynomial in any query.
     bool answer_room(std::uint32_t relation) const {
         return call_info_[relation].produced_mask == 0 ||
                (answer_words_.size() <= max_answer_words &&
-                relation_written_words_[relation] <= max_written_answer_words &&
+                written_answer_words_ <= max_written_answer_words &&
                 relation_answer_words_[relation] <= max_relation_answer_words);
     }
     void count_answer_words(std::uint32_t relation, std::size_t words);

@@ -1210,14 +1210,13 @@ TEST(MachineMemoryTest, ARelationDroppedForCallsSeldomFoundIsTriedAgainAndKeptWh
 
 TEST(MachineMemoryTest, EqualAnswersOfManyCallsAreKeptOnce) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
-    // 300 calls of equal_words, each building the same list of 3,000 words afresh, and each found
+    // 150 calls of equal_words, each building the same list of 3,000 words afresh, and each found
     // again in the second round, where it takes one call, and so does counts_down. Kept whole,
-    // their answers would take some 7 MB, past the relation's share; kept once, the room of one
-    // list.
+    // their answers would take some 3.6 MB; kept once, the room of one list.
     constexpr std::uint64_t count = 3000;
     std::size_t peak[2] = {};
     for (int i = 0; i < 2; ++i) {
-        const std::uint64_t calls = i == 0 ? 1 : 300;
+        const std::uint64_t calls = i == 0 ? 1 : 150;
         OwnMachine made;
         auto& [memory, heap, facts, machine] = made;
         std::vector<Value> args = {static_cast<Value>(calls), static_cast<Value>(count)};
