@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/machine/error.h"
+#include "engine/machine/rebuilt_terms.h"
 
 // Stored form of a term, in 32-bit words:
 //   integer, char    the value
@@ -1265,89 +1266,37 @@ Value rebuild_committed(Bump& memory, TypeId type, const std::uint32_t* words, s
     return rebuild_compound(memory, type, words, at);
 }
 
-// The terms built last from stored words, kept with their blocks: a remembered answer or a fact
-// is often built again from the same words at the same top of working memory, as the rules come
-// back to the same place and call again. A build depends on nothing but the words, the type and
-// the top, and writes every word of its blocks, so a kept one whose words, type and top are the
-// same is copied in whole, block for block what a build would write. A slot is found by where
-// the words lie and holds the last term built from there; the words are compared in full, as
-// the same place may hold other words by then. Each thread keeps its own.
-class RebuiltTerms {
-public:
-#ifdef TALMO_REFERENCE
-    static constexpr bool kept = false;
-#else
-    static constexpr bool kept = true;
-#endif
-    // A shorter term costs no more to build than to find; longer ones are not kept.
-    static constexpr std::uint32_t fewest_words = 10;
-    static constexpr std::uint32_t most_words = 1024;
-
-    // Builds the term of `count` stored words at words[at], which fits in what is committed;
-    // advances at past it.
-    Value build(WorkingMemory& memory, TypeId type, const std::uint32_t* words, std::size_t& at,
-                std::uint32_t count) {
-        const std::uint32_t* from = words + at;
-        const auto place = reinterpret_cast<std::uintptr_t>(from);
-        Kept& slot = slots_[((place >> 2) * 0x9E3779B97F4A7C15u + type) >> (64 - slot_bits)];
-        const std::uint32_t top = memory.top();
-        if (slot.from == from && slot.top == top && slot.type == type && slot.count == count &&
-            std::memcmp(slot.words.get(), from, count * sizeof(std::uint32_t)) == 0) {
-            std::memcpy(memory.words(top), slot.words.get() + count, slot.bytes);
-            memory.set_top(top + slot.bytes);
-            at += count;
-            return slot.result;
-        }
-        Bump bump(memory);
-        const Value result = rebuild_committed(bump, type, words, at);
-        memory.set_top(bump.top());
-        const std::uint32_t bytes = bump.top() - top;
-        const std::size_t size = count + bytes / sizeof(std::uint32_t);
-        if (slot.room < size) slot.make_room(size);
-        slot.from = from;
-        slot.top = top;
-        slot.type = type;
-        slot.count = count;
-        slot.bytes = bytes;
-        slot.result = result;
-        std::memcpy(slot.words.get(), from, count * sizeof(std::uint32_t));
-        std::memcpy(slot.words.get() + count, memory.words(top), bytes);
-        return result;
-    }
-
-private:
-    static constexpr int slot_bits = 8;
-
-    struct Kept {
-        const std::uint32_t* from = nullptr;
-        std::uint32_t top = 0;
-        std::uint32_t count = 0;  // stored words
-        std::uint32_t bytes = 0;  // of the blocks
-        Value result = 0;
-        TypeId type{};
-        std::size_t room = 0;
-        std::unique_ptr<std::uint32_t[]> words;  // the stored words, then the blocks
-
-        // Every word is written before it is read: left uninitialised.
-        [[gnu::noinline]] void make_room(std::size_t size) {
-            room = std::max(size, 2 * room);
-            words = std::make_unique_for_overwrite<std::uint32_t[]>(room);
-        }
-    };
-    std::array<Kept, std::size_t{1} << slot_bits> slots_;
-};
-
-RebuiltTerms& rebuilt_terms() {
-    thread_local RebuiltTerms terms;
-    return terms;
-}
-
-// No stored word stands for more than 16 bytes of the term it builds: a text's or a real's word
-// for 4 of its own, a compound's alternative for its 4, and the first word of each argument or
-// element for its place in the compound (4) or its list cell (12).
-constexpr std::uint32_t most_bytes_per_word = 16;
-
 }  // namespace
+
+Value RebuiltTerms::build(WorkingMemory& memory, TypeId type, const std::uint32_t* words, std::size_t& at,
+                          std::uint32_t count) {
+    const std::uint32_t* from = words + at;
+    const auto place = reinterpret_cast<std::uintptr_t>(from);
+    Kept& slot = slots_[((place >> 2) * 0x9E3779B97F4A7C15u + type) >> (64 - slot_bits)];
+    const std::uint32_t top = memory.top();
+    if (slot.from == from && slot.top == top && slot.type == type && slot.count == count &&
+        std::memcmp(slot.words.get(), from, count * sizeof(std::uint32_t)) == 0) {
+        std::memcpy(memory.words(top), slot.words.get() + count, slot.bytes);
+        memory.set_top(top + slot.bytes);
+        at += count;
+        return slot.result;
+    }
+    Bump bump(memory);
+    const Value result = rebuild_committed(bump, type, words, at);
+    memory.set_top(bump.top());
+    const std::uint32_t bytes = bump.top() - top;
+    const std::size_t size = count + bytes / sizeof(std::uint32_t);
+    if (slot.room < size) slot.make_room(size);
+    slot.from = from;
+    slot.top = top;
+    slot.type = type;
+    slot.count = count;
+    slot.bytes = bytes;
+    slot.result = result;
+    std::memcpy(slot.words.get(), from, count * sizeof(std::uint32_t));
+    std::memcpy(slot.words.get() + count, memory.words(top), bytes);
+    return result;
+}
 
 Value StoredTerm::rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> stored,
                           std::size_t& at) {
@@ -1359,12 +1308,12 @@ Value StoredTerm::rebuild(WorkingMemory& memory, TypeId type, std::span<const st
     // A term whose every block fits in what is committed takes them without a check at each; one
     // that may not fit takes each as allocate() does, which commits more or is error 1001 where
     // it would have been.
-    const std::uint64_t most = std::uint64_t{most_bytes_per_word} * (1 + std::uint64_t{words[at]});
+    const std::uint64_t most = std::uint64_t{most_bytes_per_stored_word} * (1 + std::uint64_t{words[at]});
     if (memory.top() + most + WorkingMemory::read_slack <= memory.committed()) {
         if constexpr (RebuiltTerms::kept) {
             const std::uint32_t count = 1 + words[at];
             if (count >= RebuiltTerms::fewest_words && count <= RebuiltTerms::most_words)
-                return rebuilt_terms().build(memory, type, words, at, count);
+                return memory.rebuilt_terms().build(memory, type, words, at, count);
         }
         Bump bump(memory);
         const Value result = rebuild_committed(bump, type, words, at);

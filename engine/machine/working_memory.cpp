@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/machine/error.h"
+#include "engine/machine/rebuilt_terms.h"
 #include "engine/platform/platform.h"
 
 namespace talmo {
@@ -18,6 +19,11 @@ WorkingMemory::WorkingMemory() : serial_(++memories_made) {
 
 WorkingMemory::~WorkingMemory() {
     if (base_ != nullptr) platform::release_region(base_, space_size);
+}
+
+RebuiltTerms& WorkingMemory::rebuilt_terms() {
+    if (rebuilt_terms_ == nullptr) rebuilt_terms_ = std::make_unique<RebuiltTerms>();
+    return *rebuilt_terms_;
 }
 
 void WorkingMemory::place_constants(std::span<const std::uint32_t> words) {

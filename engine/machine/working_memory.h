@@ -5,12 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 
 #include "engine/model/value.h"
 
 namespace talmo {
+
+class RebuiltTerms;
 
 class WorkingMemory {
 public:
@@ -101,6 +104,10 @@ public:
     // its added constants.
     std::uint64_t serial() const { return serial_; }
 
+    // The terms last built into this memory from stored words (rebuilt_terms.h), made on first
+    // use; they live as long as the memory, whichever thread calls.
+    RebuiltTerms& rebuilt_terms();
+
 private:
     void grow(std::uint64_t needed_top);
 
@@ -115,6 +122,7 @@ private:
     std::uint64_t serial_;
     std::uint64_t added_used_ = 0;
     std::uint64_t added_committed_ = 0;
+    std::unique_ptr<RebuiltTerms> rebuilt_terms_;
 };
 
 }  // namespace talmo
