@@ -198,6 +198,7 @@ void add_number_idioms() {
     }
     {
         Rules<assert_idiom_list> rules;
+        rules.stand_in(StandIn::replaces, "lexical/numbers/number_words.native.cpp");
         auto [Idioms, New, Out] = rules.arguments();
         IdiomVar First;
         IdiomLVar More, Inserted;

@@ -2,10 +2,14 @@
 // Its rules take a call, a token and a parse for each token; their one outcome comes from this
 // loop over the same tokens, which neither reads nor adds a fact. An idiom put into a number
 // word's idioms by the length of its form, which its rules do with a frame for every idiom passed,
-// is put in by one walk down the list. The reference build runs the rules themselves.
+// is put in by one walk down the list; and a word's own idioms, which its rules put in one at a
+// time, each copying the list before it, are put in at once, making only the cells of the list
+// that comes out. The reference build runs the rules themselves.
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/machine/machine.h"
 #include "engine/text/numbers.h"
@@ -52,6 +56,60 @@ bool assert_idiom(Machine& m, Value* args, std::uint32_t) {
     }
     append(fresh);
     memory.words(last)[2] = rest;
+    return true;
+}
+
+// Idioms, New, Out: Idioms with each idiom of New put in, in turn, as assert_idiom puts one. Put
+// in one after the other, each would copy the cells before its place, those the earlier ones
+// made included, and a number word with a hundred idioms of its own would leave a hundred copies
+// of the front of every number's idioms at each number of a sentence. Here the places are found
+// first and the list that comes out is made once: new cells up to the last idiom put in, and
+// after it the cells of Idioms that the last insertion would have shared. Neither reads nor adds
+// a fact.
+bool assert_idiom_list(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    WorkingMemory& memory = m.memory();
+    if (heap.alternative(args[1]) != alt_cons) {
+        args[2] = args[0];
+        return true;
+    }
+    auto form_length = [&](Value idiom) { return std::strlen(heap.text(heap.argument(idiom, 0))); };
+    constexpr std::size_t put_in = static_cast<std::size_t>(-1);
+    struct Placed {
+        Value idiom;
+        std::size_t length;
+        std::size_t old;  // its place in Idioms, or put_in
+    };
+    std::vector<Placed> placed;
+    std::vector<Value> old_cells;
+    Value end = args[0];
+    for (; heap.alternative(end) == alt_cons; end = heap.argument(end, 1)) {
+        const Value idiom = heap.argument(end, 0);
+        placed.push_back({idiom, form_length(idiom), old_cells.size()});
+        old_cells.push_back(end);
+    }
+    // Each goes in before the first idiom, old or put in before it, whose form is no longer.
+    std::size_t last_put_in = put_in;
+    for (Value fresh = args[1]; heap.alternative(fresh) == alt_cons; fresh = heap.argument(fresh, 1)) {
+        const Value idiom = heap.argument(fresh, 0);
+        const std::size_t length = form_length(idiom);
+        std::size_t at = 0;
+        while (at < placed.size() && placed[at].length > length) ++at;
+        placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(at), Placed{idiom, length, put_in});
+        // One put in at or before the last moves it on by one.
+        last_put_in = last_put_in == put_in || at > last_put_in ? at : last_put_in + 1;
+    }
+    // What follows the last idiom put in is the rest of Idioms from one of its cells on, in order.
+    const std::size_t made = last_put_in + 1;
+    const Value tail = made < placed.size() ? old_cells[placed[made].old] : end;
+    const Value first = memory.allocate(std::uint64_t{made} * 12);
+    Value* cell = memory.words(first);
+    for (std::size_t i = 0; i < made; ++i, cell += 3) {
+        cell[0] = alt_cons;
+        cell[1] = placed[i].idiom;
+        cell[2] = i + 1 < made ? first + static_cast<Value>((i + 1) * 12) : tail;
+    }
+    args[2] = first;
     return true;
 }
 

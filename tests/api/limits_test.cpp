@@ -71,6 +71,17 @@ TEST(Limits, AQueryPastTheMemoryLimitEndsWithError1001AndTheNextRunsAfresh) {
     EXPECT_EQ(small.host->boxes.size(), 1u);
 }
 
+// Each number takes the idioms of every number with its own put in. A hundred of 1個 (200
+// characters) hold some 4 MB of working memory at most; when each of the 158 idioms of 1 copied
+// the front of the list again, some 180 KB a number, 60 of them filled working memory's 10 MB
+// and the line got no English.
+TEST(Limits, ARunOfNumbersKeepsOneListOfIdiomsForEachNumber) {
+    Opened opened = open_engine();
+    EXPECT_FALSE(english(*opened.engine, repeated("1個", 100), '0').empty());
+    EXPECT_TRUE(opened.host->boxes.empty());
+    EXPECT_LT(opened.engine->machine().peak_memory(), std::size_t{6} << 20);
+}
+
 // In 我們要等多久, a call given again without the repeats of its answers is followed by a fact,
 // and a repeat it lacks would have come after: the sentence is translated again with every answer
 // given, to the English of an engine that gives every answer from the start. The next sentence

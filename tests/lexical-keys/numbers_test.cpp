@@ -6,6 +6,7 @@ namespace talmo::natives::bvek {
 bool change_num1_quick(Machine& m, Value* args, std::uint32_t given);
 bool change_num_quick(Machine& m, Value* args, std::uint32_t given);
 bool assert_idiom(Machine& m, Value* args, std::uint32_t given);
+bool assert_idiom_list(Machine& m, Value* args, std::uint32_t given);
 }  // namespace talmo::natives::bvek
 
 namespace talmo::testing {
@@ -32,6 +33,27 @@ protected:
     bool allowed(std::string_view word, const Strings& rest) {
         std::vector<Value> args{text(word), strlist(rest)};
         return run("num_constraint", args);
+    }
+    // An idiom of the form, and a list of such; the forms of a list of idioms, each followed by a
+    // blank.
+    Value idiom(std::string_view form) {
+        WorkingMemory& memory = machine().memory();
+        const Value made = memory.new_compound(alt_id, 2);
+        memory.words(made)[1] = text(form);
+        memory.words(made)[2] = nil_value;
+        return made;
+    }
+    Value idioms(const Strings& forms) {
+        std::vector<Value> elements;
+        for (const std::string& form : forms) elements.push_back(idiom(form));
+        return build_list(machine().memory(), elements);
+    }
+    std::string forms(Value list) {
+        const Heap& heap = machine().heap();
+        std::string out;
+        for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
+            out += utf8(heap.argument(heap.argument(list, 0), 0)) + " ";
+        return out;
     }
 };
 
@@ -328,20 +350,6 @@ TEST_F(Numbers, WordsThatBeginWithNoNumeralHaveNoNumberEnglish) {
 // not longer than its own (a tie goes in front), or at the end. The optimized build does it in C++
 // at every call: the same list, whose cells after the new idiom are the old ones.
 TEST_F(Numbers, AnOwnIdiomGoesInByTheLengthOfItsForm) {
-    WorkingMemory& memory = machine().memory();
-    auto idiom = [&](std::string_view form) {
-        const Value made = memory.new_compound(alt_id, 2);
-        memory.words(made)[1] = text(form);
-        memory.words(made)[2] = nil_value;
-        return made;
-    };
-    auto forms = [&](Value idioms) {
-        std::string out;
-        for (; machine().heap().alternative(idioms) == alt_cons;
-             idioms = machine().heap().argument(idioms, 1))
-            out += utf8(machine().heap().argument(machine().heap().argument(idioms, 0), 0)) + " ";
-        return out;
-    };
     struct Case {
         Strings idioms;
         const char* fresh;
@@ -357,10 +365,7 @@ TEST_F(Numbers, AnOwnIdiomGoesInByTheLengthOfItsForm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fresh);
-        std::vector<Value> elements;
-        for (const std::string& form : c.idioms) elements.push_back(idiom(form));
-        const Value old = build_list(memory, elements);
-        std::vector<Value> by_rules{old, idiom(c.fresh), 0}, in_cpp = by_rules;
+        std::vector<Value> by_rules{idioms(c.idioms), idiom(c.fresh), 0}, in_cpp = by_rules;
         ASSERT_TRUE(run("assert_idiom", by_rules));
         EXPECT_EQ(forms(by_rules[2]), c.out);
         if (reference_build) continue;
@@ -375,6 +380,45 @@ TEST_F(Numbers, AnOwnIdiomGoesInByTheLengthOfItsForm) {
                 EXPECT_EQ(heap.argument(a, 1), heap.argument(b, 1));
             }
         }
+    }
+}
+
+// A word's own idioms go into every number's one after the other, each as assert_idiom puts it.
+// The C++ version gives the same list, but makes only its cells up to the last idiom put in,
+// where one insertion after the other would copy the front of the list again for each: the rest
+// is the old list's own cells, as it is by the rules.
+TEST_F(Numbers, AWordsOwnIdiomsGoInOneAfterTheOtherAndOnlyTheListThatComesOutIsMade) {
+    struct Case {
+        Strings idioms, own;
+        const char* out;
+        std::size_t cells;  // that the C++ version makes
+    };
+    const Case cases[] = {
+        {{"年"}, {}, "年 ", 0},
+        {{}, {"年", "個"}, "個 年 ", 2},
+        // Each goes before the first that is no longer, those put in before it included.
+        {{"月11日", "年", "個"}, {"週", "號"}, "月11日 號 週 年 個 ", 3},
+        {{"月份", "年"}, {"年度", "日", "月初"}, "月初 年度 月份 日 年 ", 4},
+        {{"月份", "年度"}, {"個"}, "月份 年度 個 ", 3},
+        // One put in before the last moves it on.
+        {{"月份", "年度", "個"}, {"日", "月初"}, "月初 月份 年度 日 個 ", 4},
+    };
+    const Heap& heap = machine().heap();
+    WorkingMemory& memory = machine().memory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        std::vector<Value> by_rules{idioms(c.idioms), idioms(c.own), 0}, in_cpp = by_rules;
+        ASSERT_TRUE(run("assert_idiom_list", by_rules));
+        EXPECT_EQ(forms(by_rules[2]), c.out);
+        if (reference_build) continue;
+        const std::uint32_t top = memory.top();
+        ASSERT_TRUE(natives::bvek::assert_idiom_list(machine(), in_cpp.data(), 0b011));
+        EXPECT_EQ(forms(in_cpp[2]), c.out);
+        EXPECT_EQ(memory.top() - top, 12 * c.cells);
+        // Past the cells made, both are the old list's cells.
+        Value a = in_cpp[2], b = by_rules[2];
+        for (std::size_t i = 0; i < c.cells; ++i) a = heap.argument(a, 1), b = heap.argument(b, 1);
+        EXPECT_EQ(a, b);
     }
 }
 
