@@ -48,10 +48,11 @@ bool term_file_key_search(Machine& m, Value* args, std::uint32_t) {
 }
 
 // The dictionary rules read the entries of a sentence's words again for every sentence: after the
-// first read of an entry, the optimized build copies the term that read built.
+// first read of an entry, the optimized build copies the term that read built. A read while an
+// earlier read's term of the same entry lies whole in working memory gives that term.
 bool term_file_read_term(Machine& m, Value* args, std::uint32_t) {
-    args[2] = files(m).read_term(
-        selector(args[0]), static_cast<std::int32_t>(args[1]), m.memory(), !reference_build);
+    args[2] = context_of(m).entry_reads.read(
+        m, files(m), selector(args[0]), static_cast<std::int32_t>(args[1]), !reference_build);
     return true;
 }
 

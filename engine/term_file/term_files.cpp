@@ -67,7 +67,7 @@ void TermFiles::open(Selector selector, std::string_view full_name) {
     Slot& free = slots_[slot_index(selector)];
     if (free.file) raise_error(error::selector_in_use);
     auto file = std::make_unique<term_file::TermFileImage>(term_file::TermFileImage::load(full_name));
-    free = Slot{std::move(file), false, {}};
+    free = Slot{std::move(file), false, {}, ++openings_};
 }
 
 void TermFiles::begin_read(Selector selector) {

@@ -65,12 +65,16 @@ public:
     void close(Selector selector);
 
     bool is_open(Selector selector) const;
+    // Tells the file open under the selector from every other one opened there before, so that a
+    // record number kept from one is never taken for one of another. 1304, 1327 as read_term.
+    std::uint64_t reading_opening(Selector selector) const { return reading_slot(selector).opening; }
 
 private:
     struct Slot {
         std::unique_ptr<term_file::TermFileImage> file;
         bool reading = false;
         std::vector<std::int32_t> indexes;
+        std::uint64_t opening = 0;
     };
 
     static std::size_t slot_index(Selector selector);  // 1304 outside the three
@@ -80,6 +84,7 @@ private:
 
     std::array<Slot, selector_count> slots_;
     std::int32_t next_index_ = 1;
+    std::uint64_t openings_ = 0;
 };
 
 }  // namespace talmo

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/api/context.h"
 #include "engine/api/engine.h"
 #include "engine/machine/machine.h"
 #include "tests/support/test_host.h"
@@ -51,7 +52,7 @@ constexpr std::string_view everyday[] = {"我們今天去公園.", "這本書很
 // A line that needs more memory than the limit leaves it ends with error 1001 and the empty text;
 // the next queries give what a fresh engine gives, and the library holds no more than then.
 TEST(Limits, AQueryPastTheMemoryLimitEndsWithError1001AndTheNextRunsAfresh) {
-    const std::string long_line = repeated("我們今天去公園,他們明天來學校,", 12) + "好.";
+    const std::string long_line = repeated("我們今天去公園,他們明天來學校,", 20) + "好.";
     Opened fresh = open_engine();
     const std::string first = english(*fresh.engine, everyday[0]);
     const std::size_t held = fresh.engine->machine().memory_in_use();
@@ -80,6 +81,60 @@ TEST(Limits, ARunOfNumbersKeepsOneListOfIdiomsForEachNumber) {
     EXPECT_FALSE(english(*opened.engine, repeated("1個", 100), '0').empty());
     EXPECT_TRUE(opened.host->boxes.empty());
     EXPECT_LT(opened.engine->machine().peak_memory(), std::size_t{6} << 20);
+}
+
+// 大's entry is some 72 KB as a term, and a run of 大 reads it at every other character. A read
+// while an earlier read's term still lies whole in working memory gives that term and takes no
+// room, so 300 of them get their English within a small part of working memory; when each read
+// took the room of a copy, some 250 filled its 10 MB and the line got no English.
+TEST(Limits, ARunOfAWordWithALargeEntryReadsItWithoutFillingWorkingMemory) {
+    Opened opened = open_engine();
+    EXPECT_FALSE(english(*opened.engine, repeated("大", 300), '0').empty());
+    EXPECT_TRUE(opened.host->boxes.empty());
+    EXPECT_LT(opened.engine->machine().peak_memory(), std::size_t{2} << 20);
+}
+
+// Whether a read gives an earlier term again depends on how the top has moved alone: terms
+// copied and terms built afresh take the same room at the same reads. A read again takes none and
+// gives the same term; once the top has gone below the term's end, the next read takes the room
+// again; a term still whole under what was built on top of it is given again.
+TEST(Limits, AnEntryReadAgainTakesTheSameRoomWhetherItsTermsAreCopiedOrBuiltAfresh) {
+    Opened opened = open_engine();
+    Machine& machine = opened.engine->machine();
+    WorkingMemory& memory = machine.memory();
+    TermFiles files;
+    files.open(Selector::dba, file_path_join(TALMO_DICTIONARY_DIR, "cedict.ext"));
+    files.begin_read(Selector::dba);
+    const std::int32_t index = files.index_open(Selector::dba, files.index_names(Selector::dba).front());
+    const std::optional<std::int32_t> ref =
+        files.key_search(Selector::dba, index, codepage::utf8_to_big5("大").bytes);
+    ASSERT_TRUE(ref.has_value());
+    const std::uint32_t mark = memory.top();
+    auto rooms = [&](bool copy) {
+        memory.set_top(mark);
+        EntryReads reads;
+        std::vector<std::uint32_t> taken;
+        auto read = [&] {
+            const std::uint32_t before = memory.top();
+            const Value term = reads.read(machine, files, Selector::dba, *ref, copy);
+            taken.push_back(memory.top() - before);
+            return term;
+        };
+        const Value first = read();
+        EXPECT_EQ(read(), first);
+        memory.set_top(memory.top() - 4);
+        read();
+        memory.new_text("on top");
+        const Value under = read();
+        EXPECT_EQ(read(), under);
+        memory.set_top(mark);
+        return taken;
+    };
+    const std::vector<std::uint32_t> copied = rooms(true);
+    ASSERT_EQ(copied.size(), 5u);
+    EXPECT_GT(copied[0], 50'000u);
+    EXPECT_EQ(copied, (std::vector<std::uint32_t>{copied[0], 0, copied[0], 0, 0}));
+    EXPECT_EQ(rooms(false), copied);
 }
 
 // In 我們要等多久, a call given again without the repeats of its answers is followed by a fact,

@@ -188,16 +188,16 @@ TEST(Command, OutputsAndInputsThatAreNoTextEndTheRun) {
 TEST(Command, ALineTooLongForWorkingMemoryIsTranslatedInPieces) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     std::string with_commas, without;
-    for (int i = 0; i < 100; ++i) with_commas += "我們今天去公園，";
-    // 200 times: the middle of the line falls between two of them.
-    for (int i = 0; i < 200; ++i) without += "我們今天去公園";
+    for (int i = 0; i < 200; ++i) with_commas += "我們今天去公園，";
+    // 400 times: the middle of the line falls between two of them.
+    for (int i = 0; i < 400; ++i) without += "我們今天去公園";
     const struct {
         std::string line, mode;
         int clauses;
         const char* cut;
     } cases[] = {
-        {with_commas, "b", 100, "cut at its commas"},
-        {without, "0", 200, "cut between characters"},
+        {with_commas, "b", 200, "cut at its commas"},
+        {without, "0", 400, "cut between characters"},
     };
     for (const auto& c : cases) {
         const Outcome run = run_talmo("--mode " + c.mode, c.line + "\n");
