@@ -1284,6 +1284,11 @@ std::uint64_t Machine::made_serial() {
     return ++made;
 }
 
+std::size_t Machine::next_native_state_slot() {
+    static std::atomic<std::size_t> slots{0};
+    return slots++;
+}
+
 // From now on, memory below end holds what it holds now only where the top goes no lower than
 // end, as for a key part stored now.
 Machine::KeptMemory Machine::keep_memory(std::uint32_t end) {

@@ -111,6 +111,12 @@ public:
     // For C++ versions that depend on what the program runs as C++: what they found out about it,
     // once, kept for the machine's life, since its program never changes. 0 until one sets it.
     std::uint32_t& program_findings() { return program_findings_; }
+    // For C++ versions that keep something of their own from one call to the next (where their
+    // last walk stopped, a buffer they write through): one object of each type, made at its first
+    // use and kept for the machine's life. It belongs to the engine whichever thread calls, so a
+    // call finds what the last call left, and nothing outlives the engine that made it.
+    template <class State>
+    State& native_state();
 
     // For the C++ version of a relation's usual call: in place of declining, it may say that the
     // call fails, as its rules would, once it has noted every read that they would have made.
@@ -636,6 +642,16 @@ private:
     ConstantMemberships constant_memberships_;
     KnownBudget budget_;
     std::uint32_t program_findings_ = 0;
+    struct NativeState {
+        virtual ~NativeState() = default;
+    };
+    template <class State>
+    struct HeldState final : NativeState {
+        State state;
+    };
+    // By a number each type gets at its first use, the same for every machine of the process.
+    static std::size_t next_native_state_slot();
+    std::vector<std::unique_ptr<NativeState>> native_states_;
 
     // The memory of calls. A call of a relation with many rules that fails without ever
     // exiting, and changes no fact on the way, is remembered with its given arguments (stored by
@@ -1059,6 +1075,15 @@ private:
     [[gnu::noinline]] void watch_budget();
     bool quick_call_fails_ = false;
 };
+
+template <class State>
+State& Machine::native_state() {
+    static const std::size_t slot = next_native_state_slot();
+    if (slot >= native_states_.size()) native_states_.resize(slot + 1);
+    std::unique_ptr<NativeState>& held = native_states_[slot];
+    if (held == nullptr) held = std::make_unique<HeldState<State>>();
+    return static_cast<HeldState<State>&>(*held).state;
+}
 
 // Whether the word has a fact of the kind, its first argument, read as a rule's read of that word
 // alone reads it: the C++ versions of rules ask this where their rules would read the word, so that

@@ -95,11 +95,16 @@ void choose_articles(std::string& text) {
     }
 }
 
+// The buffer the English is written through, kept with the machine: it takes a sentence without
+// a new block.
+struct EnglishBuffer {
+    std::string text;
+};
+
 }  // namespace
 
 bool write_E_string_0(Machine& m, Value* args, std::uint32_t) {
-    // Written through one buffer kept for the thread, which takes a sentence without a new block.
-    thread_local std::string out;
+    std::string& out = m.native_state<EnglishBuffer>().text;
     out.clear();
     normalise(m.heap().text_view(args[0]), out);
     choose_articles(out);

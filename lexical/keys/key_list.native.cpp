@@ -65,13 +65,13 @@ struct Unsettled {
     Value from = 0;  // the text walked: its tails that begin after it and before the stop
     Value stop = 0;
 };
-thread_local Unsettled unsettled;
 
 }  // namespace
 
 // Text, Keys: the keys of a text in which every key is a BIG5 character and no rewrite holds.
 // Any other text is left to the rules, which cut its first key and call again for the rest.
 bool form_key_list_quick(Machine& m, Value* args, std::uint32_t) {
+    Unsettled& unsettled = m.native_state<Unsettled>();
     if (args[0] > unsettled.from && args[0] < unsettled.stop) return false;
     const char* text = m.heap().text(args[0]);
     for (std::size_t at = skip_blanks(text, 0); text[at] != '\0'; at = skip_blanks(text, at + 2)) {
@@ -195,10 +195,9 @@ struct RunWalk {
     std::vector<unsigned char> lasts;
     bool reaches = false;
 };
-thread_local RunWalk last_walk;
 
-bool walked_from(const Machine& m, unsigned char last, Value rest) {
-    const RunWalk& walk = last_walk;
+bool walked_from(Machine& m, unsigned char last, Value rest) {
+    const RunWalk& walk = m.native_state<RunWalk>();
     if (walk.rests.empty() || rest < walk.rests.front() || rest > walk.rests.back()) return false;
     const auto at = std::lower_bound(walk.rests.begin(), walk.rests.end(), rest);
     return *at == rest && walk.lasts[static_cast<std::size_t>(at - walk.rests.begin())] == last &&
@@ -215,9 +214,9 @@ bool walked_from(const Machine& m, unsigned char last, Value rest) {
 // that the last walk passed are answered from it.
 bool run_reaches_stop(Machine& m, Value* args, std::uint32_t) {
     auto last = static_cast<unsigned char>(args[0]);
-    if (walked_from(m, last, args[1])) return last_walk.reaches;
+    RunWalk& walk = m.native_state<RunWalk>();
+    if (walked_from(m, last, args[1])) return walk.reaches;
     const char* const text = m.heap().text(args[1]);
-    RunWalk& walk = last_walk;
     walk.rests.clear();
     walk.lasts.clear();
     const char* rest = text;

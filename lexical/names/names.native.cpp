@@ -176,7 +176,6 @@ struct Unsettled {
     Value next = 0;  // the items of the next call
     Value stop = 0;  // the items a rule may take
 };
-thread_local Unsettled unsettled;
 
 }  // namespace
 
@@ -186,6 +185,7 @@ thread_local Unsettled unsettled;
 bool handle_surname_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const Value from = args[0];
+    Unsettled& unsettled = m.native_state<Unsettled>();
     if (from == unsettled.next && from != unsettled.stop && heap.alternative(from) == alt_cons) {
         unsettled.next = heap.argument(from, 1);
         return false;

@@ -32,11 +32,10 @@ struct Unsettled {
     Value next = 0;  // the idioms of the next call, one shorter
     Value stop = 0;  // the idioms from the one that may match
 };
-thread_local Unsettled unsettled;
 
 // The walk from `from` stopped at `stop`, and the call is left to the rules.
-void leave_to_rules(const Heap& heap, Value keys, Value from, Value stop) {
-    unsettled = {keys, stop == from ? 0 : heap.argument(from, 1), stop};
+void leave_to_rules(Machine& m, Value keys, Value from, Value stop) {
+    m.native_state<Unsettled>() = {keys, stop == from ? 0 : m.heap().argument(from, 1), stop};
 }
 
 enum class Match { none, first, unsettled };
@@ -47,6 +46,7 @@ enum class Match { none, first, unsettled };
 Match first_match(Machine& m, Value keys, Value& idioms, Value (&match)[6]) {
     const Heap& heap = m.heap();
     const Value from = idioms;
+    Unsettled& unsettled = m.native_state<Unsettled>();
     if (keys == unsettled.keys && from == unsettled.next && from != unsettled.stop) {
         unsettled.next = heap.argument(from, 1);
         return Match::unsettled;
@@ -64,7 +64,7 @@ Match first_match(Machine& m, Value keys, Value& idioms, Value (&match)[6]) {
         m.forget_quick_call();
         if (matched) return Match::first;
         if (!failed) {
-            leave_to_rules(heap, keys, from, idioms);
+            leave_to_rules(m, keys, from, idioms);
             return Match::unsettled;
         }
     }
@@ -135,7 +135,7 @@ bool handle_word_quick(Machine& m, Value* args, std::uint32_t) {
             const Value extension = match[4];
             if (has_marked_meaning(heap, idiom_classes) || !is_its_own_slot(m, args[0], word) ||
                 !record_entry(m, joined(m, word, extension), idiom_classes)) {
-                leave_to_rules(heap, keys, args[4], idioms);
+                leave_to_rules(m, keys, args[4], idioms);
                 return false;
             }
             args[5] = extension;

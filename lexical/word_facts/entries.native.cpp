@@ -102,6 +102,14 @@ void add_new_bytes(std::string_view text, std::string& letters) {
     }
 }
 
+// Lists gathered a call at a time, kept with the machine so that they take no new block.
+struct GatheredFields {
+    std::vector<Value> values;
+};
+struct RecordFields {
+    std::vector<std::string_view> texts;
+};
+
 }  // namespace
 
 // Text, Letters, Out: Letters with the bytes of Text that it lacks in front; Letters itself when
@@ -118,7 +126,7 @@ bool appends(Machine& m, Value* args, std::uint32_t) {
 // Fields, Letters: the letters of the fields, each once, those of the last field first taken in.
 bool noduplicate(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
-    thread_local std::vector<Value> fields;
+    std::vector<Value>& fields = m.native_state<GatheredFields>().values;
     fields.clear();
     for (Value list = args[0]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
         fields.push_back(heap.argument(list, 0));
@@ -293,7 +301,7 @@ private:
         // it: the one read of the records that the rules make. Each text takes the room in working
         // memory that its copy took, so that the memory fills as it would.
         facts_.note_read(records_kind);
-        thread_local std::vector<std::string_view> fields;
+        std::vector<std::string_view>& fields = m_.native_state<RecordFields>().texts;
         fields.clear();
         for (std::uint32_t fact = facts_.first_fact_of_word(records_kind, heap_.text(word_));
              fact != FactStore::no_fact;

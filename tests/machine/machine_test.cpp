@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -1160,6 +1161,29 @@ struct OwnMachine {
     FactStore facts{heap};
     Machine machine{machine_test_program, heap, facts};
 };
+
+// What a C++ version keeps from one call to the next belongs to the machine: a call from another
+// thread finds what the last call left, another machine has its own, and another type its own.
+TEST(MachineStateTest, ACppVersionKeepsOneStateForEachMachineWhicheverThreadCalls) {
+    struct Walk {
+        int stopped_at = 0;
+    };
+    struct Buffer {
+        int stopped_at = 0;
+    };
+    OwnMachine first, second;
+    first.machine.native_state<Walk>().stopped_at = 7;
+    int seen_by_other_thread = 0;
+    std::thread([&] {
+        Walk& walk = first.machine.native_state<Walk>();
+        seen_by_other_thread = walk.stopped_at;
+        walk.stopped_at = 9;
+    }).join();
+    EXPECT_EQ(seen_by_other_thread, 7);
+    EXPECT_EQ(first.machine.native_state<Walk>().stopped_at, 9);
+    EXPECT_EQ(second.machine.native_state<Walk>().stopped_at, 0);
+    EXPECT_EQ(first.machine.native_state<Buffer>().stopped_at, 0);
+}
 
 TEST(MachineMemoryTest, ARelationWhoseCallsAreSeldomFoundAgainIsNoLongerRemembered) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
