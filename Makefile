@@ -58,7 +58,7 @@ bench: all
 COMPARED ?= bench/sentences/sentences.txt tools/talmo/samples.txt
 compare: all
 	$(CONFIGURE) -S . -B $(BUILD)/reference -DTALMO_REFERENCE=ON
-	cmake --build $(BUILD)/reference -j $(JOBS) --target talmo-sentences
+	cmake --build $(BUILD)/reference -j $(JOBS) --target talmo-sentences dictionary
 	for file in $(COMPARED); do \
 	  $(BUILD)/talmo-sentences --english --stopped-clock $$file > $(BUILD)/compared.txt && \
 	  $(BUILD)/reference/talmo-sentences --english --stopped-clock $$file > $(BUILD)/reference/compared.txt && \

@@ -1235,6 +1235,8 @@ bool FactStore::first(FactKind kind, std::span<Value> args) {
 }
 
 void FactStore::remove_kind(FactKind kind) {
+    // Taking away what is not there changes no fact: readers of the kind find what they found.
+    if (counts_[kind] == 0) return;
     note_removal(kind);
     impl_->remove_kind(kind);
 }
@@ -1353,6 +1355,7 @@ void FactStore::reset_stamps() {
 void FactStore::clear_section(Section section) {
     for (KindSet todo = section_kinds_[static_cast<std::size_t>(section)]; todo != 0; todo &= todo - 1) {
         const auto kind = static_cast<FactKind>(std::countr_zero(todo));
+        if (counts_[kind] == 0) continue;
         note_removal(kind);
         impl_->remove_kind(kind);
     }

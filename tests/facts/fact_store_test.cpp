@@ -514,20 +514,28 @@ TEST(FactStoreTest, ReadsNotedAsSetsKeepTheirPlaceAmongTicksAndChanges) {
                 break;
             }
             case 4: {
+                // Taking away the facts of a kind that holds none is no change.
                 const FactKind kind = kinds[pick(5)];
+                const bool held = one_by_one.facts().count(kind) != 0;
                 one_by_one.facts().remove_kind(kind);
                 as_sets.facts().remove_kind(kind);
+                if (held) changed(kind);
+                marks.emplace_back(one_by_one.facts().last_change(kind), as_sets.facts().last_change(kind));
+                break;
+            }
+            case 5: {
+                // A fact of one of the kinds: its arguments are texts or numbers, one value each.
+                const FactKind kind = kinds[pick(5)];
+                for (StoreFixture* store : {&one_by_one, &as_sets}) {
+                    std::vector<Value> args;
+                    for (std::uint32_t i = 0; i < fact_kind_info(kind).arity; ++i)
+                        args.push_back(fact_kind_info(kind).args[i] == t_text ? store->text("書") : Value{1});
+                    store->facts().add_last(kind, args);
+                }
                 changed(kind);
                 marks.emplace_back(one_by_one.facts().last_change(kind), as_sets.facts().last_change(kind));
                 break;
             }
-            case 5:
-                one_by_one.add(f_is_noun, {"書", "book"});
-                as_sets.add(f_is_noun, {"書", "book"});
-                changed(f_is_noun);
-                marks.emplace_back(one_by_one.facts().last_change(f_is_noun),
-                                   as_sets.facts().last_change(f_is_noun));
-                break;
             case 6:
                 change_marks.push_back({one_by_one.facts().change_stamp(), as_sets.facts().change_stamp()});
                 break;

@@ -1522,6 +1522,46 @@ TEST_F(MachineTest, ACallThatRanToItsEndGivesItsAnswersAgainInTheirOrder) {
     EXPECT_EQ(machine.replayed_calls(), replayed);
 }
 
+// Rules take a flag away once its phrase is read, whether they set it or not: where there was
+// none, no fact has changed, and what the calls before found still holds.
+TEST_F(MachineTest, TakingAwayAKindThatHoldsNoFactChangesNothingThatCallsFound) {
+    using Texts = std::vector<std::string>;
+    auto add_verb = [&](const char* word, const char* english) {
+        Value verb[] = {big5(word), memory.new_text(english)};
+        facts.add_last(f_is_verb, verb);
+    };
+    // No noun at all: the second call of picky, which reads nouns, is known to fail.
+    std::uint64_t skipped = machine.skipped_calls();
+    std::vector<Value> args = {big5("書")};
+    ASSERT_TRUE(run("picky_around_taking_nouns", args));
+    if (!reference_build) {
+        EXPECT_EQ(machine.skipped_calls(), skipped + 1);
+    }
+    // No verb: a call whose rules took the verbs away after each answer gives its answers again.
+    for (const char* english : {"e2", "e12", "e7"}) add_noun("燈", english);
+    std::uint64_t replayed = machine.replayed_calls();
+    args = {big5("燈"), 0, 0};
+    ASSERT_TRUE(run("meanings_taking_verbs_twice", args));
+    EXPECT_EQ(texts(args[1]), (Texts{"e12", "e7", "e2"}));
+    EXPECT_EQ(texts(args[2]), texts(args[1]));
+    if (!reference_build) {
+        EXPECT_EQ(machine.replayed_calls(), replayed + 1);
+    }
+    // Where there is something to take away, the facts change, and the second calls run.
+    add_verb("寫", "write");
+    replayed = machine.replayed_calls();
+    args = {big5("燈"), 0, 0};
+    ASSERT_TRUE(run("meanings_taking_verbs_twice", args));
+    EXPECT_EQ(texts(args[2]), (Texts{"e12", "e7", "e2"}));
+    EXPECT_EQ(facts.count(f_is_verb), 0u);
+    EXPECT_EQ(machine.replayed_calls(), replayed);
+    skipped = machine.skipped_calls();
+    args = {big5("書")};
+    ASSERT_TRUE(run("picky_around_taking_nouns", args));
+    EXPECT_EQ(facts.count(f_is_noun), 0u);
+    EXPECT_EQ(machine.skipped_calls(), skipped);
+}
+
 TEST_F(MachineTest, AKnownFailureIsNotTakenForAnotherListAtTheSameAddress) {
     add_noun("筆", "e5");
     std::uint64_t skipped = machine.skipped_calls();

@@ -269,6 +269,12 @@ inline constexpr Relation<In<Text>> adds_then_holds{"adds_then_holds"};
 inline constexpr Relation<In<Text>> adds_then_holds_twice{"adds_then_holds_twice"};
 inline constexpr Relation<In<Text>, Out<Text>> meaning{"meaning"};
 inline constexpr Relation<In<Text>, Out<Strlist>, Out<Strlist>> meanings_twice{"meanings_twice"};
+/// (Word): picky of the word, every noun taken away, and picky of the word again.
+inline constexpr Relation<In<Text>> picky_around_taking_nouns{"picky_around_taking_nouns"};
+/// (Word, English): as meaning, each rule taking every verb away after it has found the meaning.
+inline constexpr Relation<In<Text>, Out<Text>> meaning_then_taking_verbs{"meaning_then_taking_verbs"};
+inline constexpr Relation<In<Text>, Out<Strlist>, Out<Strlist>> meanings_taking_verbs_twice{
+    "meanings_taking_verbs_twice"};
 inline constexpr Relation<In<Text>, Out<Strlist>, Out<Strlist>> meanings_with_an_addition{
     "meanings_with_an_addition"};
 inline constexpr Relation<In<Text>, Out<Text>, Out<Strlist>> first_meaning_then_all{"first_meaning_then_all"};
@@ -1623,6 +1629,28 @@ void failing_calls() {
             rules.rule("a noun of one meaning") = {is_noun(Word, English),
                                                    English == Term<Text>(english.c_str())};
         }
+    }
+    {
+        // A flag taken away once its phrase is read, whether it was set or not.
+        Rules<meaning_then_taking_verbs> rules;
+        auto [Word, English] = rules.arguments();
+        for (int i = 16; i >= 1; --i) {
+            std::string english = "e" + std::to_string(i);
+            rules.rule("a noun of one meaning, then no verb") = {
+                is_noun(Word, English), English == Term<Text>(english.c_str()), remove_all(is_verb)};
+        }
+    }
+    {
+        Rules<meanings_taking_verbs_twice> rules;
+        auto [Word, First, Second] = rules.arguments();
+        TextVar E;
+        rules.rule("every meaning, twice") = {collect(E, {meaning_then_taking_verbs(Word, E)}, First),
+                                              collect(E, {meaning_then_taking_verbs(Word, E)}, Second)};
+    }
+    {
+        Rules<picky_around_taking_nouns> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails, no noun, fails") = {!picky(Word), remove_all(is_noun), !picky(Word)};
     }
     {
         Rules<meanings_twice> rules;
