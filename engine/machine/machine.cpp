@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/machine/error.h"
+#include "engine/machine/rebuilt_terms.h"
 #include "engine/machine/terms.h"
 #include "engine/machine/time_budget.h"
 #include "engine/machine/trace.h"
@@ -391,6 +392,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
     }
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     numbered_lists_ = std::make_unique<NumberedList[]>(std::size_t{1} << numbered_list_bits);
+    built_forms_ = std::make_unique<BuiltForm[]>(std::size_t{1} << built_form_bits);
     constant_texts_ = std::make_unique<ConstantText[]>(std::size_t{1} << constant_text_bits);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);
@@ -1580,7 +1582,8 @@ void Machine::store_answers_above(std::uint32_t at) {
 // Stores by content the held answers of exits that came while the choice point at `at` was there.
 [[gnu::always_inline]] inline void Machine::store_held_above(std::uint32_t at) {
     storing_held_ = true;
-    ++held_batch_;
+    // 0 is no batch: the lists numbered at other times hold only while their memory is kept.
+    if (++held_batch_ == 0) held_batch_ = 1;
     std::size_t kept = 0;
     std::uint32_t height = 0;
     for (std::size_t i = 0; i < held_answers_.size(); ++i) {
@@ -1729,10 +1732,26 @@ std::uint32_t Machine::list_number(TypeId type, Value list, std::uint32_t& end, 
 }
 
 Value Machine::rebuild_numbered(TypeId type, std::uint32_t number) {
-    numbered_form_.clear();
-    const std::uint32_t cells = list_numbers_.append_form(type, number, numbered_form_);
+    BuiltForm& built = built_forms_[(number * 0x9E3779B1u ^ type) >> (32 - built_form_bits)];
+    std::vector<std::uint32_t>* form = &built.words;
+    std::uint32_t cells = built.cells;
+    if (built.generation != key_generation_ || built.number != number || built.type != type) {
+        numbered_form_.clear();
+        cells = list_numbers_.append_form(type, number, numbered_form_);
+        form = &numbered_form_;
+        if (numbered_form_.size() <= RebuiltTerms::most_words) {
+            built_form_words_ -= built.words.capacity();
+            built.words.assign(numbered_form_.begin(), numbered_form_.end());
+            built_form_words_ += built.words.capacity();
+            built.number = number;
+            built.type = type;
+            built.generation = key_generation_;
+            built.cells = cells;
+            form = &built.words;
+        }
+    }
     std::size_t at = 0;
-    const Value list = StoredTerm::rebuild(heap_.memory(), type, numbered_form_, at);
+    const Value list = StoredTerm::rebuild(heap_.memory(), type, *form, at);
     // Built on top of working memory, it ends at the top.
     const std::uint32_t end = heap_.memory().top();
     if (heap_.memory().low() < end) begin_key_epoch();
@@ -1743,7 +1762,7 @@ Value Machine::rebuild_numbered(TypeId type, std::uint32_t number) {
                                       end,
                                       number,
                                       cells,
-                                      static_cast<std::uint32_t>(numbered_form_.size()),
+                                      static_cast<std::uint32_t>(form->size()),
                                       0};
     return list;
 }
@@ -2103,15 +2122,15 @@ std::size_t Machine::memory_in_use() const {
         std::size_t{frame_top_} * sizeof(Value) + std::size_t{cp_top_} * sizeof(ChoicePoint);
     const std::size_t keys =
         (pending_keys_.capacity() + failed_keys_.capacity() + exits_.capacity()) * sizeof(std::uint32_t);
-    const std::size_t calls = bytes_of(failed_) + bytes_of(failed_additions_) +
-                              bytes_of(failed_addition_words_) + bytes_of(remembered_buckets_) +
-                              bytes_of(answers_) + bytes_of(answer_words_) + bytes_of(remembered_answers_) +
-                              bytes_of(remembered_word_reads_) + bytes_of(word_read_records_) +
-                              bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) +
-                              bytes_of(lookups_) + bytes_of(collection_) + bytes_of(answer_marks_) +
-                              bytes_of(answer_table_) + bytes_of(stored_forms_) + bytes_of(answer_scratch_) +
-                              list_numbers_.bytes() + bytes_of(number_walk_) + bytes_of(numbered_cells_) +
-                              bytes_of(numbered_form_) + std::size_t{cp_top_} * sizeof(std::uint32_t) + keys;
+    const std::size_t calls =
+        bytes_of(failed_) + bytes_of(failed_additions_) + bytes_of(failed_addition_words_) +
+        bytes_of(remembered_buckets_) + bytes_of(answers_) + bytes_of(answer_words_) +
+        bytes_of(remembered_answers_) + bytes_of(remembered_word_reads_) + bytes_of(word_read_records_) +
+        bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) + bytes_of(lookups_) +
+        bytes_of(collection_) + bytes_of(answer_marks_) + bytes_of(answer_table_) + bytes_of(stored_forms_) +
+        bytes_of(answer_scratch_) + list_numbers_.bytes() + bytes_of(number_walk_) +
+        bytes_of(numbered_cells_) + bytes_of(numbered_form_) + built_form_words_ * sizeof(std::uint32_t) +
+        std::size_t{cp_top_} * sizeof(std::uint32_t) + keys;
     return std::size_t{heap_.memory().top()} + stacks + facts_.bytes_in_use() + calls;
 }
 

@@ -980,6 +980,20 @@ private:
                               std::size_t& written);
     // Builds the list of this type and number, as StoredTerm::rebuild builds its stored form.
     Value rebuild_numbered(TypeId type, std::uint32_t number);
+    // The stored forms of the lists lately built from their numbers, by number, each in a place
+    // of its own: a remembered call given again builds the same list at the same top again and
+    // again, which working memory's rebuilt terms (RebuiltTerms) then copy whole, as they do a
+    // stored form that lies among the answers. Forms of more words than those keep are not kept.
+    struct BuiltForm {
+        std::uint32_t number = 0;
+        TypeId type = t_integer;
+        std::uint32_t generation = 0;  // key_generation_ when it was written; 0 for none
+        std::uint32_t cells = 0;
+        std::vector<std::uint32_t> words;
+    };
+    static constexpr std::uint32_t built_form_bits = 8;
+    std::unique_ptr<BuiltForm[]> built_forms_;
+    std::size_t built_form_words_ = 0;  // their capacities, for the memory in use
     // Lists of more elements than this, among the answers, are kept as their numbers.
     static constexpr std::uint32_t numbered_answer_cells = 16;
     bool numbered_as_answer(TypeId type, Value list) const;
