@@ -43,6 +43,35 @@ std::uint32_t ListNumbers::number(const Heap& heap, TypeId type, Value list, std
     return tail;
 }
 
+std::uint32_t ListNumbers::cell_number(const Heap& heap, TypeId element_type, Value element,
+                                       std::uint32_t tail, std::uint32_t& end, std::uint64_t& words) {
+    const std::uint32_t alone = type_info(element_type).kind == Kind::compound ? 1 : 0;
+    form_.assign(1, tail);
+    end = std::max(end, StoredTerm::append(heap, element_type, element, form_));
+    words += form_.size() - 1 - alone;
+    return find_or_add(hash_words(form_));
+}
+
+std::uint32_t ListNumbers::append_form(TypeId type, std::uint32_t number,
+                                       std::vector<std::uint32_t>& out) const {
+    // The elements follow the count of words and the count of elements, each without the count
+    // of words that it has standing alone.
+    const std::uint32_t alone = type_info(type_info(type).element).kind == Kind::compound ? 1 : 0;
+    const std::size_t at = out.size();
+    out.push_back(0);
+    out.push_back(0);
+    std::uint32_t count = 0;
+    for (; number != 0; ++count) {
+        const Cell& cell = cells_[number - 1];
+        const auto first = words_.begin() + cell.begin;
+        out.insert(out.end(), first + 1 + alone, first + cell.count);
+        number = *first;
+    }
+    out[at] = static_cast<std::uint32_t>(out.size() - at - 1);
+    out[at + 1] = count;
+    return count;
+}
+
 std::uint32_t ListNumbers::find_or_add(std::uint64_t hash) {
     if (2 * (cells_.size() + 1) > slots_.size()) grow_slots();
     const std::size_t mask = slots_.size() - 1;

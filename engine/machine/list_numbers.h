@@ -21,6 +21,13 @@ public:
     // part in working memory, as StoredTerm::append gives it, and adds to words those that
     // StoredTerm::append would write for it.
     std::uint32_t number(const Heap& heap, TypeId type, Value list, std::uint32_t& end, std::uint64_t& words);
+    // The number of the list whose first element is `element` (of the list's element type) and
+    // whose tail has the number `tail`: one step of number(), with the same end and words.
+    std::uint32_t cell_number(const Heap& heap, TypeId element_type, Value element, std::uint32_t tail,
+                              std::uint32_t& end, std::uint64_t& words);
+    // Appends the stored form of the list of this type and number, as StoredTerm::append writes
+    // it, and gives its count of elements.
+    std::uint32_t append_form(TypeId type, std::uint32_t number, std::vector<std::uint32_t>& out) const;
     void clear();
     // The room the numbers take.
     std::size_t bytes() const;

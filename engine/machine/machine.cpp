@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/machine/error.h"
+#include "engine/machine/rebuilt_terms.h"
 #include "engine/machine/terms.h"
 #include "engine/machine/time_budget.h"
 #include "engine/machine/trace.h"
@@ -390,6 +391,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
         }
     }
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
+    numbered_lists_ = std::make_unique<NumberedList[]>(std::size_t{1} << numbered_list_bits);
+    built_forms_ = std::make_unique<BuiltForm[]>(std::size_t{1} << built_form_bits);
     constant_texts_ = std::make_unique<ConstantText[]>(std::size_t{1} << constant_text_bits);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);
@@ -593,6 +596,10 @@ constexpr std::size_t sparse_clear_ratio = 8;
 // which of these follows it.
 //   stored_answer     where its stored form begins in answer_words_ (its handle until then)
 //   constant_answer   its handle, in the program's constants, which never change
+//   numbered_answer   its number in list_numbers_, for a list of many elements: the number stands
+//                     for the list's content, which the lists built by putting elements before
+//                     an earlier answer share with it, so that a run of one word gives answers
+//                     that each take the room of what they add
 //   a path            nothing: the answer is a part of a given argument (the argument itself, a
 //                     tail of a given list, an element of it or an argument of that element),
 //                     and the word says where. Any call with the same key has given arguments of
@@ -602,7 +609,7 @@ constexpr std::size_t sparse_clear_ratio = 8;
 // argument (3 bits) and the number of cells to pass (the rest), above its two low bits.
 namespace {
 
-constexpr std::uint32_t stored_answer = 0, constant_answer = 1, path_answer = 2;
+constexpr std::uint32_t stored_answer = 0, constant_answer = 1, path_answer = 2, numbered_answer = 3;
 enum : std::uint32_t { take_tail, take_element, take_element_argument };
 // Finding a path walks this many cells of a given list at most.
 constexpr std::uint32_t max_path_cells = 64;
@@ -960,7 +967,7 @@ template <class Stored>
             continue;
         }
         const std::uint32_t form = words[position];
-        if (form == stored_answer) {
+        if (form == stored_answer || form == numbered_answer) {
             if (!stored(i, to, position)) return produced;
             continue;
         }
@@ -1224,7 +1231,8 @@ std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32
     std::uint32_t part_end = 0;
     std::uint64_t plain_words = 0;
     if (type_info(type).is_list) {
-        key_part_words_.push_back(list_numbers_.number(heap_, type, value, part_end, plain_words));
+        std::size_t written = 0;
+        key_part_words_.push_back(list_number(type, value, part_end, plain_words, written));
     } else {
         part_end = StoredTerm::append(heap_, type, value, key_part_words_);
         plain_words = key_part_words_.size() - from;
@@ -1578,6 +1586,9 @@ void Machine::store_answers_above(std::uint32_t at) {
 
 // Stores by content the held answers of exits that came while the choice point at `at` was there.
 [[gnu::always_inline]] inline void Machine::store_held_above(std::uint32_t at) {
+    storing_held_ = true;
+    // 0 is no batch: the lists numbered at other times hold only while their memory is kept.
+    if (++held_batch_ == 0) held_batch_ = 1;
     std::size_t kept = 0;
     std::uint32_t height = 0;
     for (std::size_t i = 0; i < held_answers_.size(); ++i) {
@@ -1597,6 +1608,16 @@ void Machine::store_answers_above(std::uint32_t at) {
             continue;
         }
         const Value value = answer_words_[held.at + 1];
+        if (numbered_as_answer(held.type, value)) {
+            std::uint32_t end = 0;
+            std::uint64_t words = 0;
+            std::size_t written = 0;
+            answer_words_[held.at] = numbered_answer;
+            answer_words_[held.at + 1] = list_number(held.type, value, end, words, written);
+            count_answer_words(relation_id, written);
+            ++stored_answers_;
+            continue;
+        }
         const std::size_t before = answer_words_.size();
         StoredTerm::append_form(heap_, held.type, value, answer_words_);
         count_answer_words(relation_id, answer_words_.size() - before);
@@ -1605,6 +1626,7 @@ void Machine::store_answers_above(std::uint32_t at) {
     }
     held_answers_.resize(kept);
     held_top_ = height;
+    storing_held_ = false;
 }
 
 std::uint32_t Machine::share_stored_form(TypeId type, std::size_t begin) {
@@ -1626,6 +1648,128 @@ std::uint32_t Machine::share_stored_form(TypeId type, std::size_t begin) {
     stored_forms_[slot] = {hash, static_cast<std::uint32_t>(begin), words};
     ++stored_form_count_;
     return static_cast<std::uint32_t>(begin);
+}
+
+[[gnu::always_inline]] inline bool Machine::numbered_list_holds(const NumberedList& kept) const {
+    if (!storing_held_) return memory_kept(kept.epoch, kept.end);
+    if (kept.batch == held_batch_) return true;
+    // As memory_kept, with the lowest the top had been before it went back.
+    if (kept.epoch == key_epoch_) return kept.end <= held_low_;
+    auto step = std::lower_bound(
+        epoch_lows_.begin(), epoch_lows_.end(), kept.epoch, [](const EpochLow& e, std::uint32_t from) {
+            return e.epoch < from;
+        });
+    return step != epoch_lows_.end() && kept.end <= std::min(held_low_, step->low);
+}
+
+// Whether a produced list is kept among the answers as its number: one of more elements than
+// numbered_answer_cells, which its content alone decides, so that equal answers are kept alike.
+bool Machine::numbered_as_answer(TypeId type, Value list) const {
+    if (!type_info(type).is_list) return false;
+    Value cell = list;
+    for (std::uint32_t cells = 0; cells <= numbered_answer_cells; ++cells) {
+        if (heap_.alternative(cell) != alt_cons) return false;
+        cell = heap_.argument(cell, 1);
+    }
+    return true;
+}
+
+std::uint32_t Machine::list_number(TypeId type, Value list, std::uint32_t& end, std::uint64_t& words,
+                                   std::size_t& written) {
+    // The cells up to the first whose list is numbered already, or to the end.
+    number_walk_.clear();
+    std::uint32_t number = 0;
+    std::uint32_t list_end = 0;
+    std::uint32_t cells = 0;
+    std::uint32_t form_words = 2;  // the counts of words and elements
+    for (Value cell = list;; cell = heap_.argument(cell, 1)) {
+        NumberedList& kept = numbered_list_slot(cell, type);
+        if (kept.generation == key_generation_ && kept.handle == cell && kept.type == type &&
+            numbered_list_holds(kept)) {
+            // It still stands, so the top has not gone below its end in the current epoch either.
+            if (!storing_held_) kept.epoch = key_epoch_;
+            number = kept.number;
+            list_end = kept.end;
+            cells = kept.cells;
+            form_words = kept.words;
+            break;
+        }
+        if (heap_.alternative(cell) != alt_cons) {
+            if (!is_constant_handle(cell)) list_end = cell + 4;
+            written += 2;
+            break;
+        }
+        number_walk_.push_back(cell);
+    }
+    if (!number_walk_.empty()) {
+        const TypeId element = type_info(type).element;
+        numbered_cells_.clear();
+        for (auto it = number_walk_.rbegin(); it != number_walk_.rend(); ++it) {
+            if (!is_constant_handle(*it)) list_end = std::max(list_end, *it + 12);
+            std::uint64_t element_words = 0;
+            number = list_numbers_.cell_number(
+                heap_, element, heap_.argument(*it, 0), number, list_end, element_words);
+            form_words += static_cast<std::uint32_t>(element_words);
+            written += element_words;
+            numbered_cells_.push_back({*it, number, list_end, form_words});
+        }
+        // The numbers hold from now on, as a key part's form does; while held answers are
+        // stored, until they are.
+        if (!storing_held_ && heap_.memory().low() < list_end) begin_key_epoch();
+        cells += static_cast<std::uint32_t>(numbered_cells_.size());
+        std::uint32_t tail_cells = cells - static_cast<std::uint32_t>(numbered_cells_.size());
+        for (const NumberedCell& numbered : numbered_cells_) {
+            ++tail_cells;
+            numbered_list_slot(numbered.cell, type) = {numbered.cell,
+                                                       type,
+                                                       key_generation_,
+                                                       key_epoch_,
+                                                       numbered.end,
+                                                       numbered.number,
+                                                       tail_cells,
+                                                       numbered.words,
+                                                       storing_held_ ? held_batch_ : 0};
+        }
+    }
+    end = std::max(end, list_end);
+    words += form_words;
+    return number;
+}
+
+Value Machine::rebuild_numbered(TypeId type, std::uint32_t number) {
+    BuiltForm& built = built_forms_[(number * 0x9E3779B1u ^ type) >> (32 - built_form_bits)];
+    std::vector<std::uint32_t>* form = &built.words;
+    std::uint32_t cells = built.cells;
+    if (built.generation != key_generation_ || built.number != number || built.type != type) {
+        numbered_form_.clear();
+        cells = list_numbers_.append_form(type, number, numbered_form_);
+        form = &numbered_form_;
+        if (numbered_form_.size() <= RebuiltTerms::most_words) {
+            built_form_words_ -= built.words.capacity();
+            built.words.assign(numbered_form_.begin(), numbered_form_.end());
+            built_form_words_ += built.words.capacity();
+            built.number = number;
+            built.type = type;
+            built.generation = key_generation_;
+            built.cells = cells;
+            form = &built.words;
+        }
+    }
+    std::size_t at = 0;
+    const Value list = StoredTerm::rebuild(heap_.memory(), type, *form, at);
+    // Built on top of working memory, it ends at the top.
+    const std::uint32_t end = heap_.memory().top();
+    if (heap_.memory().low() < end) begin_key_epoch();
+    numbered_list_slot(list, type) = {list,
+                                      type,
+                                      key_generation_,
+                                      key_epoch_,
+                                      end,
+                                      number,
+                                      cells,
+                                      static_cast<std::uint32_t>(form->size()),
+                                      0};
+    return list;
 }
 
 void Machine::grow_stored_forms() {
@@ -1694,6 +1838,8 @@ template <class Given>
         if (form == stored_answer) {
             std::size_t stored = words[position++];
             results[i] = StoredTerm::rebuild(heap_.memory(), types[i], words, stored);
+        } else if (form == numbered_answer) {
+            results[i] = rebuild_numbered(types[i], words[position++]);
         } else if (form == constant_answer) {
             results[i] = words[position++];
         } else {
@@ -1781,7 +1927,7 @@ void Machine::answer_words_of(std::uint32_t relation_id, std::uint32_t answer, W
             std::size_t end = begin;
             StoredTerm::skip(types[i], words, end);
             for (std::size_t w = begin; w < end; ++w) word(words[w]);
-        } else if (form == constant_answer) {
+        } else if (form == constant_answer || form == numbered_answer) {
             word(words[position++]);
         }
     }
@@ -1864,9 +2010,11 @@ void Machine::give_answer(std::uint32_t at) {
     // A stored one is built even where the caller throws it away, for the same memory.
     write_answers(
         relation_id, pc, caller, produced, position, [&](std::uint32_t i, std::uint32_t to, std::size_t& at) {
-            ++at;
+            const std::uint32_t form = words[at++];
             std::size_t stored = words[at++];
-            const Value term = StoredTerm::rebuild(heap_.memory(), types[i], words, stored);
+            const Value term = form == numbered_answer
+                                   ? rebuild_numbered(types[i], static_cast<std::uint32_t>(stored))
+                                   : StoredTerm::rebuild(heap_.memory(), types[i], words, stored);
             if (to != discard) caller[to] = term;
             return true;
         });
@@ -1979,14 +2127,15 @@ std::size_t Machine::memory_in_use() const {
         std::size_t{frame_top_} * sizeof(Value) + std::size_t{cp_top_} * sizeof(ChoicePoint);
     const std::size_t keys =
         (pending_keys_.capacity() + failed_keys_.capacity() + exits_.capacity()) * sizeof(std::uint32_t);
-    const std::size_t calls = bytes_of(failed_) + bytes_of(failed_additions_) +
-                              bytes_of(failed_addition_words_) + bytes_of(remembered_buckets_) +
-                              bytes_of(answers_) + bytes_of(answer_words_) + bytes_of(remembered_answers_) +
-                              bytes_of(remembered_word_reads_) + bytes_of(word_read_records_) +
-                              bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) +
-                              bytes_of(lookups_) + bytes_of(collection_) + bytes_of(answer_marks_) +
-                              bytes_of(answer_table_) + bytes_of(stored_forms_) + bytes_of(answer_scratch_) +
-                              list_numbers_.bytes() + std::size_t{cp_top_} * sizeof(std::uint32_t) + keys;
+    const std::size_t calls =
+        bytes_of(failed_) + bytes_of(failed_additions_) + bytes_of(failed_addition_words_) +
+        bytes_of(remembered_buckets_) + bytes_of(answers_) + bytes_of(answer_words_) +
+        bytes_of(remembered_answers_) + bytes_of(remembered_word_reads_) + bytes_of(word_read_records_) +
+        bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) + bytes_of(lookups_) +
+        bytes_of(collection_) + bytes_of(answer_marks_) + bytes_of(answer_table_) + bytes_of(stored_forms_) +
+        bytes_of(answer_scratch_) + list_numbers_.bytes() + bytes_of(number_walk_) +
+        bytes_of(numbered_cells_) + bytes_of(numbered_form_) + built_form_words_ * sizeof(std::uint32_t) +
+        std::size_t{cp_top_} * sizeof(std::uint32_t) + keys;
     return std::size_t{heap_.memory().top()} + stacks + facts_.bytes_in_use() + calls;
 }
 
@@ -3009,6 +3158,7 @@ bool Machine::run_wide_native(std::uint32_t pc) {
 bool Machine::backtrack() {
     for (;;) {
         ChoicePoint& cp = cps_[cp_top_ - 1];
+        const std::uint32_t low = memory_.low();
         memory_.set_top(cp.memory_top);
         frame_top_ = cp.frame_top;
         fp_ = cp.frame;
@@ -3030,7 +3180,10 @@ bool Machine::backtrack() {
                 // only added facts of kinds it did not read (may_remember).
                 --cp_top_;
                 last_resource_ = cp.prev_resource;
-                if (cp_top_ < held_height_) store_answers_above(cp_top_);
+                if (cp_top_ < held_height_) {
+                    held_low_ = low;
+                    store_answers_above(cp_top_);
+                }
                 if (may_remember(cp)) remember_call(cp);
                 pending_keys_.resize(cp.aux);
                 break;
@@ -3093,6 +3246,7 @@ bool Machine::backtrack() {
             default:
                 // Held answers are stored before the memory they lie in is used again; then the
                 // point is taken as it is.
+                held_low_ = low;
                 store_answers_above(cp_top_ - 1);
                 cp.kind = static_cast<Kind>(cp.kind & ~keeps_answers);
                 break;
@@ -3348,9 +3502,13 @@ failure : {
     // Then a call that has failed every way, as backtrack() takes it: the point below it, most
     // often the retry of its caller's call, is taken here too.
     if (cp.kind == memo) {
+        const std::uint32_t low = memory_.low();
         back_to_top();
         last_resource_ = cp.prev_resource;
-        if (cp_top_ < held_height_) store_answers_above(cp_top_);
+        if (cp_top_ < held_height_) {
+            held_low_ = low;
+            store_answers_above(cp_top_);
+        }
         // Most calls changed no fact, which may_remember() would find first.
         if (cp.pc != 0 && (facts_.last_change_any() < cp.pc || may_remember(cp))) remember_call(cp);
         pending_keys_.resize(cp.aux);

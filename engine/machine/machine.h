@@ -955,8 +955,73 @@ private:
         return (text * 0x9E3779B1u) >> (32 - constant_text_bits);
     }
     std::vector<std::uint32_t> key_part_words_;
-    // A given list is written in a key as its number, which its tails share.
+    // A given list is written in a key as its number, which its tails share; so is a long list
+    // among the answers.
     ListNumbers list_numbers_;
+    // The numbers of lists lately numbered or built again from their numbers, by the handle of
+    // their first cell: a list built by putting a word before one numbered already (the modifiers
+    // of a run of adjectives, each call's the next one's with its own adjective in front) is
+    // numbered for the new cell alone, and a tail of a list numbered already at once. An entry
+    // holds while the working memory under the list's end has been kept since (as for a key
+    // part).
+    struct NumberedList {
+        Value handle = 0;
+        TypeId type = t_integer;
+        std::uint32_t generation = 0;  // key_generation_ when it was made; 0 for none
+        std::uint32_t epoch = 0;
+        std::uint32_t end = 0;     // of the list's highest part in working memory
+        std::uint32_t number = 0;  // in list_numbers_
+        std::uint32_t cells = 0;
+        std::uint32_t words = 0;  // of its stored form
+        std::uint32_t batch = 0;  // held_batch_ for one numbered while held answers were stored
+    };
+    // Held answers are stored once the top has gone back below them, before anything is built
+    // there: a list numbered then holds while they are being stored (held_batch_), and one
+    // numbered before, where the memory under it was kept until the top went back (held_low_,
+    // the lowest the top had been until then).
+    std::uint32_t held_batch_ = 0;
+    std::uint32_t held_low_ = 0;
+    bool storing_held_ = false;
+    bool numbered_list_holds(const NumberedList& kept) const;
+    static constexpr std::uint32_t numbered_list_bits = 12;
+    std::unique_ptr<NumberedList[]> numbered_lists_;
+    NumberedList& numbered_list_slot(Value handle, TypeId type) const {
+        return numbered_lists_[((handle >> 2) * 0x9E3779B1u ^ type) & ((1u << numbered_list_bits) - 1)];
+    }
+    // The number of the list of this type, as ListNumbers::number gives it, with its end and its
+    // words; adds to `written` the words of its stored form that it numbered afresh: those of the elements
+    // before the first tail numbered already (with the counts, where none was), no more than the
+    // whole form would take.
+    std::uint32_t list_number(TypeId type, Value list, std::uint32_t& end, std::uint64_t& words,
+                              std::size_t& written);
+    // Builds the list of this type and number, as StoredTerm::rebuild builds its stored form.
+    Value rebuild_numbered(TypeId type, std::uint32_t number);
+    // The stored forms of the lists lately built from their numbers, by number, each in a place
+    // of its own: a remembered call given again builds the same list at the same top again and
+    // again, which working memory's rebuilt terms (RebuiltTerms) then copy whole, as they do a
+    // stored form that lies among the answers. Forms of more words than those keep are not kept.
+    struct BuiltForm {
+        std::uint32_t number = 0;
+        TypeId type = t_integer;
+        std::uint32_t generation = 0;  // key_generation_ when it was written; 0 for none
+        std::uint32_t cells = 0;
+        std::vector<std::uint32_t> words;
+    };
+    static constexpr std::uint32_t built_form_bits = 8;
+    std::unique_ptr<BuiltForm[]> built_forms_;
+    std::size_t built_form_words_ = 0;  // their capacities, for the memory in use
+    // Lists of more elements than this, among the answers, are kept as their numbers.
+    static constexpr std::uint32_t numbered_answer_cells = 16;
+    bool numbered_as_answer(TypeId type, Value list) const;
+    struct NumberedCell {
+        Value cell;
+        std::uint32_t number;
+        std::uint32_t end;
+        std::uint32_t words;
+    };
+    std::vector<Value> number_walk_;
+    std::vector<NumberedCell> numbered_cells_;
+    std::vector<std::uint32_t> numbered_form_;
     std::uint32_t key_generation_ = 1;
     // Tells this machine from every other one made in the process, for keep_memory().
     static std::uint64_t made_serial();

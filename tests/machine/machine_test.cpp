@@ -1270,6 +1270,24 @@ TEST(MachineMemoryTest, CallsRememberedWithEachTailOfALongListTakeRoomInProporti
     EXPECT_LT(peak[1] - peak[0], std::size_t{1} << 20);
 }
 
+TEST(MachineMemoryTest, AnswersThatPutAWordBeforeAnEarlierAnswerStayRememberedOverALongList) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // copied_words of each tail of a list of 2,000 words, twice: each call's answer is its tail
+    // built afresh, its word before the answer of the call on the tail after it. Written out
+    // whole, the answers would hold some three million words, and a relation's share of writing
+    // (a million words) would be spent at the 800 or so shortest tails: each longer one would
+    // then be copied again down to one remembered, in each walk, some hundreds of thousands of
+    // calls. Each answer adds one word to the one after it, so every answer is remembered, and
+    // each call of copied_words but the first walk's first is found again: a few calls a tail.
+    constexpr int length = 2000;
+    OwnMachine made;
+    auto& [memory, heap, facts, machine] = made;
+    std::vector<Value> args = {numbered_words(memory, length)};
+    ASSERT_TRUE(machine.run(machine.find("copied_at_each_tail_twice"), args));
+    EXPECT_LT(machine.calls(), std::uint64_t{10} * length);
+    EXPECT_LT(machine.peak_memory(), std::size_t{4} << 20);
+}
+
 TEST(MachineMemoryTest, ARelationWhoseKeysAreStoredAfreshAtLengthForEachCallFoundIsNoLongerRemembered) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // Three queries call picky_first five times for each of 200 words, one call in five found

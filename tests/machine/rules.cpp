@@ -240,6 +240,11 @@ inline constexpr Relation<In<Text>, In<Strlist>> picky_first_twice{"picky_first_
 /// (Words): picky_first of one word with each tail of Words in turn, and then all over again.
 inline constexpr Relation<In<Strlist>> picky_first_at_each_tail{"picky_first_at_each_tail"};
 inline constexpr Relation<In<Strlist>> picky_first_at_each_tail_twice{"picky_first_at_each_tail_twice"};
+/// (Words, Copy): Words built afresh, each word put before the copy of the words after it.
+inline constexpr Relation<In<Strlist>, Out<Strlist>> copied_words{"copied_words"};
+/// (Words): copied_words of each tail of Words, found equal to the tail, and then all over again.
+inline constexpr Relation<In<Strlist>> copied_at_each_tail{"copied_at_each_tail"};
+inline constexpr Relation<In<Strlist>> copied_at_each_tail_twice{"copied_at_each_tail_twice"};
 inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
 inline constexpr Relation<In<Text>> picky_four_ways{"picky_four_ways"};
 inline constexpr Relation<In<Text>> picky_three_ways{"picky_three_ways"};
@@ -1404,6 +1409,32 @@ void failing_calls() {
         Rules<picky_first_at_each_tail_twice> rules;
         auto [Words] = rules.arguments();
         rules.rule("every tail, twice") = {picky_first_at_each_tail(Words), picky_first_at_each_tail(Words)};
+    }
+    {
+        Rules<copied_words> rules;
+        auto [Words, Copy] = rules.arguments();
+        TextVar W;
+        StrlistVar More, Tail;
+        // Rules enough for its calls to be remembered.
+        for (int never = 0; never < 6; ++never)
+            rules.rule("never") = {Words == cons(Term<Text>("never"), nil), Copy == nil};
+        rules.rule("none left") = {Words == nil, Copy == nil};
+        rules.rule("one more") = {Words == cons(W, More), copied_words(More, Tail), Copy == cons(W, Tail)};
+    }
+    {
+        Rules<copied_at_each_tail> rules;
+        auto [Words] = rules.arguments();
+        StrlistVar Copy, More;
+        rules.rule("none left") = {Words == nil};
+        // The negation fails back through the call, which is then remembered.
+        rules.rule("each tail") = {Words == cons<Strlist>(_, More),
+                                   !all({copied_words(Words, Copy), Copy != Words}),
+                                   copied_at_each_tail(More)};
+    }
+    {
+        Rules<copied_at_each_tail_twice> rules;
+        auto [Words] = rules.arguments();
+        rules.rule("every tail, twice") = {copied_at_each_tail(Words), copied_at_each_tail(Words)};
     }
     {
         Rules<picky_list_twice> rules;
