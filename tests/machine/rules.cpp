@@ -1337,6 +1337,16 @@ void growing_lists() {
     }
 }
 
+// The one rule of Twice: every answer of Each for the word, collected, then collected again.
+template <auto& Twice, auto& Each>
+void every_answer_twice() {
+    Rules<Twice> rules;
+    auto [Word, First, Second] = rules.arguments();
+    TextVar E;
+    rules.rule("every meaning, twice") = {collect(E, {Each(Word, E)}, First),
+                                          collect(E, {Each(Word, E)}, Second)};
+}
+
 void failing_calls() {
     // Sixteen rules, each for a noun of one meaning, e1 to e16.
     auto one_meaning_nouns = [](auto& rules) {
@@ -1671,25 +1681,13 @@ void failing_calls() {
                 is_noun(Word, English), English == Term<Text>(english.c_str()), remove_all(is_verb)};
         }
     }
-    {
-        Rules<meanings_taking_verbs_twice> rules;
-        auto [Word, First, Second] = rules.arguments();
-        TextVar E;
-        rules.rule("every meaning, twice") = {collect(E, {meaning_then_taking_verbs(Word, E)}, First),
-                                              collect(E, {meaning_then_taking_verbs(Word, E)}, Second)};
-    }
+    every_answer_twice<meanings_taking_verbs_twice, meaning_then_taking_verbs>();
     {
         Rules<picky_around_taking_nouns> rules;
         auto [Word] = rules.arguments();
         rules.rule("fails, no noun, fails") = {!picky(Word), remove_all(is_noun), !picky(Word)};
     }
-    {
-        Rules<meanings_twice> rules;
-        auto [Word, First, Second] = rules.arguments();
-        TextVar E;
-        rules.rule("every meaning, twice") = {collect(E, {meaning(Word, E)}, First),
-                                              collect(E, {meaning(Word, E)}, Second)};
-    }
+    every_answer_twice<meanings_twice, meaning>();
     {
         // A fact added after the first answer: the answers after it may depend on it.
         Rules<meanings_with_an_addition> rules;
