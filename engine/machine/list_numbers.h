@@ -31,6 +31,8 @@ public:
     void clear();
     // The room the numbers take.
     std::size_t bytes() const;
+    // The words the numbers keep: each cell's form and the record of it, alike on every build.
+    std::size_t words() const { return words_.size() + cells_.size() * cell_words; }
 
 private:
     struct Cell {
@@ -38,6 +40,8 @@ private:
         std::uint32_t begin;  // in words_: the tail's number, then the element's stored form
         std::uint32_t count;
     };
+    static constexpr std::size_t cell_words = 4;
+    static_assert(sizeof(Cell) == cell_words * sizeof(std::uint32_t));
     std::uint32_t find_or_add(std::uint64_t hash);
     void grow_slots();
 

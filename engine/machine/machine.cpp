@@ -1612,9 +1612,11 @@ void Machine::store_answers_above(std::uint32_t at) {
             std::uint32_t end = 0;
             std::uint64_t words = 0;
             std::size_t written = 0;
+            const std::size_t numbers_before = list_numbers_.words();
             answer_words_[held.at] = numbered_answer;
             answer_words_[held.at + 1] = list_number(held.type, value, end, words, written);
             count_answer_words(relation_id, written);
+            numbered_answer_words_ += list_numbers_.words() - numbers_before;
             ++stored_answers_;
             continue;
         }
@@ -1662,16 +1664,14 @@ std::uint32_t Machine::share_stored_form(TypeId type, std::size_t begin) {
     return step != epoch_lows_.end() && kept.end <= std::min(held_low_, step->low);
 }
 
-// Whether a produced list is kept among the answers as its number: one of more elements than
-// numbered_answer_cells, which its content alone decides, so that equal answers are kept alike.
+// Whether a produced list is kept among the answers as its number: any list of one element or
+// more, as its content alone decides, so that equal answers are kept alike. A short list is
+// numbered too: the modifiers of a run of adjectives are lists of a few attributes each, each
+// call's the next one's with one attribute in front, and written out whole they filled their
+// relation's share of writing (at some 30 copies of 難) though nearly all of them were equal to
+// lists kept already.
 bool Machine::numbered_as_answer(TypeId type, Value list) const {
-    if (!type_info(type).is_list) return false;
-    Value cell = list;
-    for (std::uint32_t cells = 0; cells <= numbered_answer_cells; ++cells) {
-        if (heap_.alternative(cell) != alt_cons) return false;
-        cell = heap_.argument(cell, 1);
-    }
-    return true;
+    return type_info(type).is_list && heap_.alternative(list) == alt_cons;
 }
 
 std::uint32_t Machine::list_number(TypeId type, Value list, std::uint32_t& end, std::uint64_t& words,
@@ -2040,6 +2040,7 @@ void Machine::forget_calls() {
     answers_.clear();
     answer_words_.clear();
     written_answer_words_ = 0;
+    numbered_answer_words_ = 0;
     // The table keeps its size up to a few hundred kilobytes; one that a long line made larger
     // would cost the short lines after it the clearing of all of it.
     if (stored_forms_.size() > max_kept_stored_forms) {

@@ -810,12 +810,15 @@ private:
     std::vector<std::uint32_t> relation_answer_words_;
     std::vector<std::uint32_t> relations_with_answers_;
     std::size_t written_answer_words_ = 0;
+    // The words that the lists among the answers added to list_numbers_: they are kept answers
+    // as much as answer_words_ is, and count with it against max_answer_words.
+    std::size_t numbered_answer_words_ = 0;
     // A test's answers take no words, only their places in answers_, as a failed call takes its
     // place in failed_: a full store leaves tests remembered, so that a test that explores the
     // rest of the sentence (is a place noun followed by 產品?) stays polynomial in any query.
     bool answer_room(std::uint32_t relation) const {
         return call_info_[relation].produced_mask == 0 ||
-               (answer_words_.size() <= max_answer_words &&
+               (answer_words_.size() + numbered_answer_words_ <= max_answer_words &&
                 written_answer_words_ <= max_written_answer_words &&
                 relation_answer_words_[relation] <= max_relation_answer_words);
     }
@@ -1010,8 +1013,7 @@ private:
     static constexpr std::uint32_t built_form_bits = 8;
     std::unique_ptr<BuiltForm[]> built_forms_;
     std::size_t built_form_words_ = 0;  // their capacities, for the memory in use
-    // Lists of more elements than this, among the answers, are kept as their numbers.
-    static constexpr std::uint32_t numbered_answer_cells = 16;
+    // Lists among the answers are kept as their numbers.
     bool numbered_as_answer(TypeId type, Value list) const;
     struct NumberedCell {
         Value cell;

@@ -1288,6 +1288,33 @@ TEST(MachineMemoryTest, AnswersThatPutAWordBeforeAnEarlierAnswerStayRememberedOv
     EXPECT_LT(machine.peak_memory(), std::size_t{4} << 20);
 }
 
+TEST(MachineMemoryTest, ShortListsThatPutAWordBeforeAnEarlierAnswerStayRememberedOverALongList) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // copied_front of each tail of 1,000 runs of 15 words of 60 bytes, each run followed by a
+    // stop, twice: each call's answer is the words up to the next stop, no more than 15, its word
+    // before the answer of the call on the tail after it. Written out whole, each run's answers
+    // would come to some 2,000 words, and the runs would spend a relation's share of writing (a
+    // million words) about halfway along the list: no call after that would be remembered. Each
+    // answer adds one word to the one after it, some 20 words of writing, so every call is
+    // remembered, and each is found again but those of the first walk at the first word of each
+    // run, which make the calls on the tails after it in the run.
+    constexpr int runs = 1000, run_words = 15, tails = runs * (run_words + 1);
+    OwnMachine made;
+    auto& [memory, heap, facts, machine] = made;
+    Value words = nil_value;
+    for (int i = 0; i < tails; ++i) {
+        // Built from the end: the list ends with a stop.
+        const std::string word = i % (run_words + 1) == 0 ? "stop" : numbered_word(i) + std::string(56, '-');
+        Value cell = memory.new_compound(alt_cons, 2);
+        memory.words(cell)[1] = memory.new_text(word.c_str());
+        memory.words(cell)[2] = words;
+        words = cell;
+    }
+    std::vector<Value> args = {words};
+    ASSERT_TRUE(machine.run(machine.find("copied_front_at_each_tail_twice"), args));
+    EXPECT_EQ(machine.replayed_calls(), std::uint64_t{2 * tails - runs});
+}
+
 TEST(MachineMemoryTest, ARelationWhoseKeysAreStoredAfreshAtLengthForEachCallFoundIsNoLongerRemembered) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // Three queries call picky_first five times for each of 200 words, one call in five found

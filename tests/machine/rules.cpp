@@ -245,6 +245,12 @@ inline constexpr Relation<In<Strlist>, Out<Strlist>> copied_words{"copied_words"
 /// (Words): copied_words of each tail of Words, found equal to the tail, and then all over again.
 inline constexpr Relation<In<Strlist>> copied_at_each_tail{"copied_at_each_tail"};
 inline constexpr Relation<In<Strlist>> copied_at_each_tail_twice{"copied_at_each_tail_twice"};
+/// (Words, Front): the words of Words before its first "stop", built afresh, each put before the
+/// front of the words after it.
+inline constexpr Relation<In<Strlist>, Out<Strlist>> copied_front{"copied_front"};
+/// (Words): copied_front of each tail of Words, and then all over again.
+inline constexpr Relation<In<Strlist>> copied_front_at_each_tail{"copied_front_at_each_tail"};
+inline constexpr Relation<In<Strlist>> copied_front_at_each_tail_twice{"copied_front_at_each_tail_twice"};
 inline constexpr Relation<In<Text>> picky_after_a_new_fact{"picky_after_a_new_fact"};
 inline constexpr Relation<In<Text>> picky_four_ways{"picky_four_ways"};
 inline constexpr Relation<In<Text>> picky_three_ways{"picky_three_ways"};
@@ -1445,6 +1451,36 @@ void failing_calls() {
         Rules<copied_at_each_tail_twice> rules;
         auto [Words] = rules.arguments();
         rules.rule("every tail, twice") = {copied_at_each_tail(Words), copied_at_each_tail(Words)};
+    }
+    {
+        Rules<copied_front> rules;
+        auto [Words, Front] = rules.arguments();
+        TextVar W;
+        StrlistVar More, Tail;
+        // Rules enough for its calls to be remembered.
+        for (int never = 0; never < 6; ++never)
+            rules.rule("never") = {Words == cons(Term<Text>("never"), nil), Front == nil};
+        rules.rule("at a stop") = {Words == cons<Strlist>(Term<Text>("stop"), _), Front == nil};
+        rules.rule("none left") = {Words == nil, Front == nil};
+        rules.rule("one more") = {
+            Words == cons(W, More), W != "stop", copied_front(More, Tail), Front == cons(W, Tail)};
+    }
+    {
+        Rules<copied_front_at_each_tail> rules;
+        auto [Words] = rules.arguments();
+        StrlistVar Front, More;
+        rules.rule("none left") = {Words == nil};
+        // The negation fails back through the call, which is then remembered. A front never holds
+        // the stop after it, so it is never the words it was copied from.
+        rules.rule("each tail") = {Words == cons<Strlist>(_, More),
+                                   !all({copied_front(Words, Front), Front == Words}),
+                                   copied_front_at_each_tail(More)};
+    }
+    {
+        Rules<copied_front_at_each_tail_twice> rules;
+        auto [Words] = rules.arguments();
+        rules.rule("every tail, twice") = {copied_front_at_each_tail(Words),
+                                           copied_front_at_each_tail(Words)};
     }
     {
         Rules<picky_list_twice> rules;
