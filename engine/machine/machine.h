@@ -56,8 +56,9 @@ public:
     static constexpr std::uint32_t out_of_date_to_follow = 512;
     // The facts that remembered calls added are kept up to 16 MB a query.
     static constexpr std::size_t max_remembered_addition_words = 4u << 20;
-    // The answers of remembered calls are kept up to 32 MB a query, and equal ones once. Each is
-    // written out in full before it is found equal: a query writes out 128 MB of answers at
+    // The answers of remembered calls are kept up to 32 MB a query (the words that their lists
+    // add to list_numbers_ included), and equal ones once. Each is written out in full before it
+    // is found equal (a list, its new cells): a query writes out 128 MB of answers at
     // most, and any one relation 4 MB, so that the writing stays a small part of a pass however
     // large the answers grow. A full store stops the remembering of calls with
     // answers, tests excepted, and what the memory kept polynomial then grows with the rules'
