@@ -891,6 +891,40 @@ private:
     // end whether its record is shortened; for a replay point, the size of answers_ then.
     std::unique_ptr<std::uint32_t[]> point_counts_;
     bool enclosing_answered_since(std::uint32_t frame, std::uint32_t answers) const;
+    // Equal answers of a call that runs for the first time. A run of one word gives calls whose
+    // rules find the same answer in many ways (an adjective that takes the next one as its
+    // repetition or not); a caller that goes on from each anew, and gives its own answers from
+    // them, hands the repeats up, and the work of each level grows as the product of the levels
+    // below. When a call that may be remembered exits with an answer equal, word for word, to
+    // one it gave earlier, and nothing lasting has happened since it began, the caller's way on
+    // from the earlier one ran from the same frames, facts and collections and failed back into
+    // the call: run again it would do the same, so the exit fails at once, as the way on would
+    // have. The answer is written down with the others, so the call's own record lacks nothing;
+    // the calls running below that have written down answers since it began lack the repeats
+    // that the way on would have given them, and their records are shortened, as below a call
+    // given again. By memo point: where answers_ stood and the size of the collection when the
+    // call began, and 1 + its latest answer listed in exit_answers_.
+    struct MemoStart {
+        std::uint32_t answers;
+        std::uint32_t collected;
+        std::uint32_t listed;
+    };
+    std::unique_ptr<MemoStart[]> memo_starts_;
+    // The answers of calls running for the first time, by the memo point's stamp and the words
+    // of the answer: open addressing, at most half full, an entry of answer 0 empty.
+    struct ExitAnswer {
+        std::uint64_t hash = 0;
+        std::uint32_t stamp = 0;
+        std::uint32_t answer = 0;  // 1 + its place in answers_
+    };
+    std::vector<ExitAnswer> exit_answers_;
+    std::size_t exit_answer_count_ = 0;
+    std::vector<std::uint32_t> exit_words_;  // scratch: the words of the answer at an exit
+    std::vector<std::uint32_t> exit_form_;   // scratch: the stored form of one of its terms
+    bool exit_repeats_answer(std::uint32_t point, std::uint32_t callee);
+    void pass_over_exit(std::uint32_t point, std::uint32_t callee);
+    void list_exit_answer(std::uint32_t stamp, std::uint32_t relation_id, std::uint32_t answer);
+    std::uint32_t find_stored_form(TypeId type, const std::vector<std::uint32_t>& form) const;
     // The words of remembered calls' kinds read by word (FactStore::WordRead::kind_and_slot).
     std::vector<std::uint32_t> remembered_word_reads_;
     // A call that read a kind for a few words is remembered so, with them, when it read at most
