@@ -1652,6 +1652,16 @@ std::uint32_t Machine::share_stored_form(TypeId type, std::size_t begin) {
     return static_cast<std::uint32_t>(begin);
 }
 
+// The first slot of a listed answer in a table of a power of two in size, from the half of its
+// hash that the entry keeps.
+namespace {
+
+std::size_t exit_slot(std::uint32_t hash) {
+    return static_cast<std::size_t>((std::uint64_t{hash} * 0x9E3779B97F4A7C15u) >> 32);
+}
+
+}  // namespace
+
 // Where the stored form of a term, written out in `form`, is kept among the answers of the query;
 // no_stored_form where no answer has had it.
 std::uint32_t Machine::find_stored_form(TypeId type, const std::vector<std::uint32_t>& form) const {
@@ -1679,8 +1689,10 @@ bool Machine::exit_repeats_answer(std::uint32_t point, std::uint32_t callee) {
     MemoStart& start = memo_starts_[point];
     if (cp.pc == 0 || cp.answers == 0 || lasting_since(cp.pc, start.collected)) return false;
     const std::uint32_t relation_id = frames_[callee + 3];
-    for (std::uint32_t answer = cp.answers; answer > start.listed; answer = answers_[answer - 1].previous)
-        list_exit_answer(cp.pc, relation_id, answer - 1);
+    for (std::uint32_t answer = cp.answers; answer > start.listed; answer = answers_[answer - 1].previous) {
+        if ((exit_answer_count_ + 1) * 2 > exit_answers_.size() && !make_exit_answer_room()) return false;
+        list_exit_answer(point, cp.pc, relation_id, answer - 1);
+    }
     start.listed = cp.answers;
     // The words that record_answer and store_held_above would write for this one.
     const TypeId* types = lookups_[relation_id].types.data();
@@ -1701,11 +1713,21 @@ bool Machine::exit_repeats_answer(std::uint32_t point, std::uint32_t callee) {
                    path != 0) {
             exit_words_.push_back(path);
         } else if (numbered_as_answer(type, value)) {
-            std::uint32_t end = 0;
-            std::uint64_t words = 0;
-            std::size_t written = 0;
+            // Numbered now, a list is known by its handle when the caller's answer puts an element
+            // before it at its own exit, before either is stored. Once the numbers take 8 MB, a
+            // list no answer has had is taken for new.
+            std::uint32_t number = no_stored_form;
+            if (list_numbers_.bytes() <= max_exit_list_number_bytes) {
+                std::uint32_t end = 0;
+                std::uint64_t words = 0;
+                std::size_t written = 0;
+                number = list_number(type, value, end, words, written);
+            } else {
+                number = known_list_number(type, value);
+                if (number == no_stored_form) return false;
+            }
             exit_words_.push_back(numbered_answer);
-            exit_words_.push_back(list_number(type, value, end, words, written));
+            exit_words_.push_back(number);
         } else {
             exit_form_.clear();
             StoredTerm::append_form(heap_, type, value, exit_form_);
@@ -1718,20 +1740,46 @@ bool Machine::exit_repeats_answer(std::uint32_t point, std::uint32_t callee) {
     }
     std::uint64_t hash = with_part(relation_hash(relation_id), cp.pc);
     for (const std::uint32_t w : exit_words_) hash = with_part(hash, w);
+    const auto short_hash = static_cast<std::uint32_t>(hash >> 32);
     if (exit_answers_.empty()) return false;
     const std::size_t mask = exit_answers_.size() - 1;
-    for (std::size_t slot = (hash * 0x9E3779B97F4A7C15u) >> 40 & mask; exit_answers_[slot].answer != 0;
+    for (std::size_t slot = exit_slot(short_hash) & mask; exit_answers_[slot].answer != 0;
          slot = (slot + 1) & mask) {
         const ExitAnswer& listed = exit_answers_[slot];
-        if (listed.hash != hash || listed.stamp != cp.pc) continue;
+        if (listed.hash != short_hash || listed.stamp != cp.pc) continue;
         const std::uint32_t* words = answer_words_.data() + answers_[listed.answer - 1].words;
         if (std::equal(exit_words_.begin(), exit_words_.end(), words)) return true;
     }
     return false;
 }
 
-// Lists an answer written down for the call whose memo point has the stamp, by its words.
-void Machine::list_exit_answer(std::uint32_t stamp, std::uint32_t relation_id, std::uint32_t answer) {
+// The number that list_number gives the list, where each of its cells is numbered already;
+// no_stored_form where one is not. Nothing is numbered or kept.
+std::uint32_t Machine::known_list_number(TypeId type, Value list) {
+    number_walk_.clear();
+    std::uint32_t number = 0;
+    for (Value cell = list; heap_.alternative(cell) == alt_cons; cell = heap_.argument(cell, 1)) {
+        const NumberedList& kept = numbered_list_slot(cell, type);
+        if (kept.generation == key_generation_ && kept.handle == cell && kept.type == type &&
+            numbered_list_holds(kept)) {
+            number = kept.number;
+            break;
+        }
+        // A long list is not walked at each exit: it is taken for new.
+        if (number_walk_.size() == max_exit_walk) return no_stored_form;
+        number_walk_.push_back(cell);
+    }
+    const TypeId element = type_info(type).element;
+    for (auto it = number_walk_.rbegin(); it != number_walk_.rend(); ++it) {
+        number = list_numbers_.known_cell_number(heap_, element, heap_.argument(*it, 0), number);
+        if (number == ListNumbers::unknown) return no_stored_form;
+    }
+    return number;
+}
+
+// Lists an answer written down for the call of the memo point, which has the stamp, by its words.
+void Machine::list_exit_answer(std::uint32_t point, std::uint32_t stamp, std::uint32_t relation_id,
+                               std::uint32_t answer) {
     const CallInfo& info = call_info_[relation_id];
     const std::uint32_t* words = answer_words_.data() + answers_[answer].words;
     std::uint64_t hash = with_part(relation_hash(relation_id), stamp);
@@ -1743,22 +1791,40 @@ void Machine::list_exit_answer(std::uint32_t stamp, std::uint32_t relation_id, s
             (form == stored_answer || form == constant_answer || form == numbered_answer))
             hash = with_part(hash, *words++);
     }
-    if ((exit_answer_count_ + 1) * 2 > exit_answers_.size()) {
-        std::vector<ExitAnswer> kept(std::max(min_stored_forms, exit_answers_.size() * 2));
-        kept.swap(exit_answers_);
-        const std::size_t mask = exit_answers_.size() - 1;
-        for (const ExitAnswer& listed : kept) {
-            if (listed.answer == 0) continue;
-            std::size_t slot = (listed.hash * 0x9E3779B97F4A7C15u) >> 40 & mask;
-            while (exit_answers_[slot].answer != 0) slot = (slot + 1) & mask;
-            exit_answers_[slot] = listed;
-        }
-    }
+    const auto short_hash = static_cast<std::uint32_t>(hash >> 32);
     const std::size_t mask = exit_answers_.size() - 1;
-    std::size_t slot = (hash * 0x9E3779B97F4A7C15u) >> 40 & mask;
+    std::size_t slot = exit_slot(short_hash) & mask;
     while (exit_answers_[slot].answer != 0) slot = (slot + 1) & mask;
-    exit_answers_[slot] = {hash, stamp, answer + 1};
+    exit_answers_[slot] = {short_hash, stamp, point, answer + 1};
     ++exit_answer_count_;
+}
+
+// Room for one more listed answer: the answers of calls that have ended are dropped, and the
+// table doubles if that leaves it over a quarter full. False when it cannot grow.
+bool Machine::make_exit_answer_room() {
+    std::vector<ExitAnswer> kept;
+    kept.reserve(exit_answer_count_);
+    for (const ExitAnswer& listed : exit_answers_) {
+        if (listed.answer == 0) continue;
+        const ChoicePoint& cp = cps_[listed.point];
+        if (listed.point < cp_top_ && cp.kind == memo && cp.pc == listed.stamp) kept.push_back(listed);
+    }
+    std::size_t size = std::max(min_exit_answers, exit_answers_.size());
+    if ((kept.size() + 1) * 4 > size) size *= 2;
+    if (size > max_exit_answers) return false;
+    if (size != exit_answers_.size()) {
+        std::vector<ExitAnswer>(size).swap(exit_answers_);
+    } else {
+        std::fill(exit_answers_.begin(), exit_answers_.end(), ExitAnswer{});
+    }
+    const std::size_t mask = size - 1;
+    for (const ExitAnswer& listed : kept) {
+        std::size_t slot = exit_slot(listed.hash) & mask;
+        while (exit_answers_[slot].answer != 0) slot = (slot + 1) & mask;
+        exit_answers_[slot] = listed;
+    }
+    exit_answer_count_ = kept.size();
+    return true;
 }
 
 // Fails the exit of the call of `callee` in place of going on from an answer equal to an earlier

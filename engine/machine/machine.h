@@ -911,20 +911,33 @@ private:
     };
     std::unique_ptr<MemoStart[]> memo_starts_;
     // The answers of calls running for the first time, by the memo point's stamp and the words
-    // of the answer: open addressing, at most half full, an entry of answer 0 empty.
+    // of the answer: open addressing, at most half full, an entry of answer 0 empty. Those of
+    // calls that have ended are dropped when the table would grow, and it grows to 4 MB at most:
+    // a call whose answers find no room is not watched for repeats.
     struct ExitAnswer {
-        std::uint64_t hash = 0;
+        std::uint32_t hash = 0;
         std::uint32_t stamp = 0;
+        std::uint32_t point = 0;   // the call's memo point
         std::uint32_t answer = 0;  // 1 + its place in answers_
     };
     std::vector<ExitAnswer> exit_answers_;
     std::size_t exit_answer_count_ = 0;
+    // Most queries list a few answers, or none.
+    static constexpr std::size_t min_exit_answers = 64;
+    static constexpr std::size_t max_exit_answers = 1u << 18;
+    bool make_exit_answer_room();
     std::vector<std::uint32_t> exit_words_;  // scratch: the words of the answer at an exit
     std::vector<std::uint32_t> exit_form_;   // scratch: the stored form of one of its terms
     bool exit_repeats_answer(std::uint32_t point, std::uint32_t callee);
     void pass_over_exit(std::uint32_t point, std::uint32_t callee);
-    void list_exit_answer(std::uint32_t stamp, std::uint32_t relation_id, std::uint32_t answer);
+    void list_exit_answer(std::uint32_t point, std::uint32_t stamp, std::uint32_t relation_id,
+                          std::uint32_t answer);
     std::uint32_t find_stored_form(TypeId type, const std::vector<std::uint32_t>& form) const;
+    std::uint32_t known_list_number(TypeId type, Value list);
+    // The cells of a list among the answers that an exit reads before it takes the list for new.
+    static constexpr std::size_t max_exit_walk = 64;
+    // Exits number the lists among their answers while the numbers take no more than this.
+    static constexpr std::size_t max_exit_list_number_bytes = 8u << 20;
     // The words of remembered calls' kinds read by word (FactStore::WordRead::kind_and_slot).
     std::vector<std::uint32_t> remembered_word_reads_;
     // A call that read a kind for a few words is remembered so, with them, when it read at most
