@@ -52,6 +52,13 @@ std::uint32_t ListNumbers::cell_number(const Heap& heap, TypeId element_type, Va
     return find_or_add(hash_words(form_));
 }
 
+std::uint32_t ListNumbers::known_cell_number(const Heap& heap, TypeId element_type, Value element,
+                                             std::uint32_t tail) {
+    form_.assign(1, tail);
+    StoredTerm::append(heap, element_type, element, form_);
+    return find(hash_words(form_));
+}
+
 std::uint32_t ListNumbers::append_form(TypeId type, std::uint32_t number,
                                        std::vector<std::uint32_t>& out) const {
     // The elements follow the count of words and the count of elements, each without the count
@@ -84,6 +91,19 @@ std::uint32_t ListNumbers::find_or_add(std::uint64_t hash) {
             slots_[slot] = static_cast<std::uint32_t>(cells_.size());
             return static_cast<std::uint32_t>(cells_.size());
         }
+        const Cell& cell = cells_[at - 1];
+        if (cell.hash == hash && cell.count == form_.size() &&
+            std::equal(form_.begin(), form_.end(), words_.begin() + cell.begin))
+            return at;
+    }
+}
+
+std::uint32_t ListNumbers::find(std::uint64_t hash) const {
+    if (slots_.empty()) return unknown;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t at = slots_[slot];
+        if (at == 0) return unknown;
         const Cell& cell = cells_[at - 1];
         if (cell.hash == hash && cell.count == form_.size() &&
             std::equal(form_.begin(), form_.end(), words_.begin() + cell.begin))

@@ -25,6 +25,10 @@ public:
     // whose tail has the number `tail`: one step of number(), with the same end and words.
     std::uint32_t cell_number(const Heap& heap, TypeId element_type, Value element, std::uint32_t tail,
                               std::uint32_t& end, std::uint64_t& words);
+    // As cell_number, for a cell that is numbered already; unknown where it is not, and nothing
+    // is added.
+    static constexpr std::uint32_t unknown = 0xFFFFFFFFu;
+    std::uint32_t known_cell_number(const Heap& heap, TypeId element_type, Value element, std::uint32_t tail);
     // Appends the stored form of the list of this type and number, as StoredTerm::append writes
     // it, and gives its count of elements.
     std::uint32_t append_form(TypeId type, std::uint32_t number, std::vector<std::uint32_t>& out) const;
@@ -43,6 +47,7 @@ private:
     static constexpr std::size_t cell_words = 4;
     static_assert(sizeof(Cell) == cell_words * sizeof(std::uint32_t));
     std::uint32_t find_or_add(std::uint64_t hash);
+    std::uint32_t find(std::uint64_t hash) const;
     void grow_slots();
 
     std::vector<std::uint32_t> words_;

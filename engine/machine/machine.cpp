@@ -107,7 +107,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
       facts_(facts),
       frames_(new Value[frame_capacity]),
       cps_(new ChoicePoint[choice_point_capacity]),
-      point_counts_(new std::uint32_t[choice_point_capacity]) {
+      point_counts_(new std::uint32_t[choice_point_capacity]),
+      memo_starts_(new MemoStart[choice_point_capacity]) {
     limits_ = limits;
     // Kept here while the heads are laid out, which the index then files, and then written into
     // the room that the index keeps for them.
@@ -610,6 +611,7 @@ constexpr std::size_t sparse_clear_ratio = 8;
 namespace {
 
 constexpr std::uint32_t stored_answer = 0, constant_answer = 1, path_answer = 2, numbered_answer = 3;
+constexpr std::uint32_t no_stored_form = 0xFFFFFFFFu;
 enum : std::uint32_t { take_tail, take_element, take_element_argument };
 // Finding a path walks this many cells of a given list at most.
 constexpr std::uint32_t max_path_cells = 64;
@@ -1652,6 +1654,197 @@ std::uint32_t Machine::share_stored_form(TypeId type, std::size_t begin) {
     return static_cast<std::uint32_t>(begin);
 }
 
+// The first slot of a listed answer in a table of a power of two in size, from the half of its
+// hash that the entry keeps.
+namespace {
+
+std::size_t exit_slot(std::uint32_t hash) {
+    return static_cast<std::size_t>((std::uint64_t{hash} * 0x9E3779B97F4A7C15u) >> 32);
+}
+
+}  // namespace
+
+// Where the stored form of a term, written out in `form`, is kept among the answers of the query;
+// no_stored_form where no answer has had it.
+std::uint32_t Machine::find_stored_form(TypeId type, const std::vector<std::uint32_t>& form) const {
+    if (stored_forms_.empty()) return no_stored_form;
+    const auto words = static_cast<std::uint32_t>(form.size());
+    std::uint64_t hash = form_hash(type, words);
+    for (const std::uint32_t w : form) hash = with_part(hash, w);
+    const std::size_t mask = stored_forms_.size() - 1;
+    for (std::size_t slot = (hash * 0x9E3779B97F4A7C15u) >> 40 & mask; stored_forms_[slot].words != 0;
+         slot = (slot + 1) & mask) {
+        const StoredForm& kept = stored_forms_[slot];
+        if (kept.hash == hash && kept.words == words &&
+            std::equal(form.begin(), form.end(), answer_words_.begin() + kept.at))
+            return kept.at;
+    }
+    return no_stored_form;
+}
+
+// Whether the call of the frame `callee`, whose memo point is at `point`, exits with an answer
+// equal, word for word, to one it has given before, with nothing lasting since it began. Its
+// earlier answers are all written down and stored by now: coming back into the call for this one
+// went back below their exits.
+bool Machine::exit_repeats_answer(std::uint32_t point, std::uint32_t callee) {
+    const ChoicePoint& cp = cps_[point];
+    MemoStart& start = memo_starts_[point];
+    if (cp.pc == 0 || cp.answers == 0 || lasting_since(cp.pc, start.collected)) return false;
+    const std::uint32_t relation_id = frames_[callee + 3];
+    for (std::uint32_t answer = cp.answers; answer > start.listed; answer = answers_[answer - 1].previous) {
+        if ((exit_answer_count_ + 1) * 2 > exit_answers_.size() && !make_exit_answer_room()) return false;
+        list_exit_answer(point, cp.pc, relation_id, answer - 1);
+    }
+    start.listed = cp.answers;
+    // The words that record_answer and store_held_above would write for this one.
+    const TypeId* types = lookups_[relation_id].types.data();
+    const Value* results = &frames_[callee + frame_header];
+    const CallInfo& info = call_info_[relation_id];
+    exit_words_.clear();
+    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
+        const TypeId type = types[i];
+        const Value value = results[i];
+        if ((info.scalar_mask >> i & 1u) != 0) {
+            exit_words_.push_back(value);
+        } else if (is_constant_handle(value)) {
+            exit_words_.push_back(constant_answer);
+            exit_words_.push_back(value);
+        } else if (std::uint32_t path =
+                       value < cp.memory_top ? answer_path(info.given_mask, types, results, type, value) : 0;
+                   path != 0) {
+            exit_words_.push_back(path);
+        } else if (numbered_as_answer(type, value)) {
+            // Numbered now, a list is known by its handle when the caller's answer puts an element
+            // before it at its own exit, before either is stored. Once the numbers take 8 MB, a
+            // list no answer has had is taken for new.
+            std::uint32_t number = no_stored_form;
+            if (list_numbers_.bytes() <= max_exit_list_number_bytes) {
+                std::uint32_t end = 0;
+                std::uint64_t words = 0;
+                std::size_t written = 0;
+                number = list_number(type, value, end, words, written);
+            } else {
+                number = known_list_number(type, value);
+                if (number == no_stored_form) return false;
+            }
+            exit_words_.push_back(numbered_answer);
+            exit_words_.push_back(number);
+        } else {
+            exit_form_.clear();
+            StoredTerm::append_form(heap_, type, value, exit_form_);
+            const std::uint32_t at = find_stored_form(type, exit_form_);
+            // A form that no answer has had is no repeat.
+            if (at == no_stored_form) return false;
+            exit_words_.push_back(stored_answer);
+            exit_words_.push_back(at);
+        }
+    }
+    std::uint64_t hash = with_part(relation_hash(relation_id), cp.pc);
+    for (const std::uint32_t w : exit_words_) hash = with_part(hash, w);
+    const auto short_hash = static_cast<std::uint32_t>(hash >> 32);
+    if (exit_answers_.empty()) return false;
+    const std::size_t mask = exit_answers_.size() - 1;
+    for (std::size_t slot = exit_slot(short_hash) & mask; exit_answers_[slot].answer != 0;
+         slot = (slot + 1) & mask) {
+        const ExitAnswer& listed = exit_answers_[slot];
+        if (listed.hash != short_hash || listed.stamp != cp.pc) continue;
+        const std::uint32_t* words = answer_words_.data() + answers_[listed.answer - 1].words;
+        if (std::equal(exit_words_.begin(), exit_words_.end(), words)) return true;
+    }
+    return false;
+}
+
+// The number that list_number gives the list, where each of its cells is numbered already;
+// no_stored_form where one is not. Nothing is numbered or kept.
+std::uint32_t Machine::known_list_number(TypeId type, Value list) {
+    number_walk_.clear();
+    std::uint32_t number = 0;
+    for (Value cell = list; heap_.alternative(cell) == alt_cons; cell = heap_.argument(cell, 1)) {
+        const NumberedList& kept = numbered_list_slot(cell, type);
+        if (kept.generation == key_generation_ && kept.handle == cell && kept.type == type &&
+            numbered_list_holds(kept)) {
+            number = kept.number;
+            break;
+        }
+        // A long list is not walked at each exit: it is taken for new.
+        if (number_walk_.size() == max_exit_walk) return no_stored_form;
+        number_walk_.push_back(cell);
+    }
+    const TypeId element = type_info(type).element;
+    for (auto it = number_walk_.rbegin(); it != number_walk_.rend(); ++it) {
+        number = list_numbers_.known_cell_number(heap_, element, heap_.argument(*it, 0), number);
+        if (number == ListNumbers::unknown) return no_stored_form;
+    }
+    return number;
+}
+
+// Lists an answer written down for the call of the memo point, which has the stamp, by its words.
+void Machine::list_exit_answer(std::uint32_t point, std::uint32_t stamp, std::uint32_t relation_id,
+                               std::uint32_t answer) {
+    const CallInfo& info = call_info_[relation_id];
+    const std::uint32_t* words = answer_words_.data() + answers_[answer].words;
+    std::uint64_t hash = with_part(relation_hash(relation_id), stamp);
+    for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
+        const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
+        const std::uint32_t form = *words++;
+        hash = with_part(hash, form);
+        if ((info.scalar_mask >> i & 1u) == 0 &&
+            (form == stored_answer || form == constant_answer || form == numbered_answer))
+            hash = with_part(hash, *words++);
+    }
+    const auto short_hash = static_cast<std::uint32_t>(hash >> 32);
+    const std::size_t mask = exit_answers_.size() - 1;
+    std::size_t slot = exit_slot(short_hash) & mask;
+    while (exit_answers_[slot].answer != 0) slot = (slot + 1) & mask;
+    exit_answers_[slot] = {short_hash, stamp, point, answer + 1};
+    ++exit_answer_count_;
+}
+
+// Room for one more listed answer: the answers of calls that have ended are dropped, and the
+// table doubles if that leaves it over a quarter full. False when it cannot grow.
+bool Machine::make_exit_answer_room() {
+    std::vector<ExitAnswer> kept;
+    kept.reserve(exit_answer_count_);
+    for (const ExitAnswer& listed : exit_answers_) {
+        if (listed.answer == 0) continue;
+        const ChoicePoint& cp = cps_[listed.point];
+        if (listed.point < cp_top_ && cp.kind == memo && cp.pc == listed.stamp) kept.push_back(listed);
+    }
+    std::size_t size = std::max(min_exit_answers, exit_answers_.size());
+    if ((kept.size() + 1) * 4 > size) size *= 2;
+    if (size > max_exit_answers) return false;
+    if (size != exit_answers_.size()) {
+        std::vector<ExitAnswer>(size).swap(exit_answers_);
+    } else {
+        std::fill(exit_answers_.begin(), exit_answers_.end(), ExitAnswer{});
+    }
+    const std::size_t mask = size - 1;
+    for (const ExitAnswer& listed : kept) {
+        std::size_t slot = exit_slot(listed.hash) & mask;
+        while (exit_answers_[slot].answer != 0) slot = (slot + 1) & mask;
+        exit_answers_[slot] = listed;
+    }
+    exit_answer_count_ = kept.size();
+    return true;
+}
+
+// Fails the exit of the call of `callee` in place of going on from an answer equal to an earlier
+// one, which is written down all the same.
+void Machine::pass_over_exit(std::uint32_t point, std::uint32_t callee) {
+    hold_exit(point, callee);
+    ++passed_answers_;
+    if (!enclosing_answered_since(callee, memo_starts_[point].answers)) return;
+    // The calls running below lack the repeats; the call itself, and those running above it,
+    // whose answers the way on was not part of, lack nothing.
+    const std::uint32_t before = passes_;
+    ++passes_;
+    last_pass_answers_ = static_cast<std::uint32_t>(answers_.size());
+    for (std::uint32_t q = point; q < cp_top_; ++q) {
+        if (cps_[q].kind == memo && point_counts_[q] == before) point_counts_[q] = passes_;
+    }
+}
+
 [[gnu::always_inline]] inline bool Machine::numbered_list_holds(const NumberedList& kept) const {
     if (!storing_held_) return memory_kept(kept.epoch, kept.end);
     if (kept.batch == held_batch_) return true;
@@ -2049,6 +2242,12 @@ void Machine::forget_calls() {
         std::fill(stored_forms_.begin(), stored_forms_.end(), StoredForm{});
     }
     stored_form_count_ = 0;
+    if (exit_answers_.size() > max_kept_stored_forms) {
+        std::vector<ExitAnswer>().swap(exit_answers_);
+    } else if (exit_answer_count_ != 0) {
+        std::fill(exit_answers_.begin(), exit_answers_.end(), ExitAnswer{});
+    }
+    exit_answer_count_ = 0;
     for (const std::uint32_t relation : relations_with_answers_) relation_answer_words_[relation] = 0;
     relations_with_answers_.clear();
     remembered_answers_.clear();
@@ -2136,7 +2335,8 @@ std::size_t Machine::memory_in_use() const {
         bytes_of(collection_) + bytes_of(answer_marks_) + bytes_of(answer_table_) + bytes_of(stored_forms_) +
         bytes_of(answer_scratch_) + list_numbers_.bytes() + bytes_of(number_walk_) +
         bytes_of(numbered_cells_) + bytes_of(numbered_form_) + built_form_words_ * sizeof(std::uint32_t) +
-        std::size_t{cp_top_} * sizeof(std::uint32_t) + keys;
+        bytes_of(exit_answers_) + bytes_of(exit_words_) + bytes_of(exit_form_) +
+        std::size_t{cp_top_} * (sizeof(std::uint32_t) + sizeof(MemoStart)) + keys;
     return std::size_t{heap_.memory().top()} + stacks + facts_.bytes_in_use() + calls;
 }
 
@@ -3782,6 +3982,9 @@ at_op_call_sorted:
             remembering_ = stamps_left_;
             push({memo, fp_, stamp, heap_.memory().top(), frame_top_, key, last_resource_, 0});
             point_counts_[cp_top_ - 1] = passes_;
+            memo_starts_[cp_top_ - 1] = {static_cast<std::uint32_t>(answers_.size()),
+                                         static_cast<std::uint32_t>(collection_.size()),
+                                         0};
             last_resource_ = cp_top_;
             frames_[fp_ + 2] = cp_top_;
             frames_[fp_ + 1] |= remembered_frame;
@@ -3841,6 +4044,15 @@ at_op_native_wide:
     pc += 3 + call_info_[code[pc + 1]].arity;
     goto* dispatch[code[pc]];
 at_op_exit : {
+    if (pass_over_equal_ && (f[1 - static_cast<std::ptrdiff_t>(frame_header)] & remembered_frame) != 0)
+        [[unlikely]] {
+        const std::uint32_t barrier = f[2 - static_cast<std::ptrdiff_t>(frame_header)];
+        if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == fp_ &&
+            exit_repeats_answer(barrier - 1, fp_)) {
+            pass_over_exit(barrier - 1, fp_);
+            goto failure;
+        }
+    }
     // The query's own frame returns to 0, and is never remembered.
     if (Trace::enabled || f[1 - static_cast<std::ptrdiff_t>(frame_header)] == 0) {
         const bool query_done = frames_[fp_ + 1] == 0;

@@ -895,6 +895,53 @@ private:
     // end whether its record is shortened; for a replay point, the size of answers_ then.
     std::unique_ptr<std::uint32_t[]> point_counts_;
     bool enclosing_answered_since(std::uint32_t frame, std::uint32_t answers) const;
+    // Equal answers of a call that runs for the first time. A run of one word gives calls whose
+    // rules find the same answer in many ways (an adjective that takes the next one as its
+    // repetition or not); a caller that goes on from each anew, and gives its own answers from
+    // them, hands the repeats up, and the work of each level grows as the product of the levels
+    // below. When a call that may be remembered exits with an answer equal, word for word, to
+    // one it gave earlier, and nothing lasting has happened since it began, the caller's way on
+    // from the earlier one ran from the same frames, facts and collections and failed back into
+    // the call: run again it would do the same, so the exit fails at once, as the way on would
+    // have. The answer is written down with the others, so the call's own record lacks nothing;
+    // the calls running below that have written down answers since it began lack the repeats
+    // that the way on would have given them, and their records are shortened, as below a call
+    // given again. By memo point: where answers_ stood and the size of the collection when the
+    // call began, and 1 + its latest answer listed in exit_answers_.
+    struct MemoStart {
+        std::uint32_t answers;
+        std::uint32_t collected;
+        std::uint32_t listed;
+    };
+    std::unique_ptr<MemoStart[]> memo_starts_;
+    // The answers of calls running for the first time, by the memo point's stamp and the words
+    // of the answer: open addressing, at most half full, an entry of answer 0 empty. Those of
+    // calls that have ended are dropped when the table would grow, and it grows to 4 MB at most:
+    // a call whose answers find no room is not watched for repeats.
+    struct ExitAnswer {
+        std::uint32_t hash = 0;
+        std::uint32_t stamp = 0;
+        std::uint32_t point = 0;   // the call's memo point
+        std::uint32_t answer = 0;  // 1 + its place in answers_
+    };
+    std::vector<ExitAnswer> exit_answers_;
+    std::size_t exit_answer_count_ = 0;
+    // Most queries list a few answers, or none.
+    static constexpr std::size_t min_exit_answers = 64;
+    static constexpr std::size_t max_exit_answers = 1u << 18;
+    bool make_exit_answer_room();
+    std::vector<std::uint32_t> exit_words_;  // scratch: the words of the answer at an exit
+    std::vector<std::uint32_t> exit_form_;   // scratch: the stored form of one of its terms
+    bool exit_repeats_answer(std::uint32_t point, std::uint32_t callee);
+    void pass_over_exit(std::uint32_t point, std::uint32_t callee);
+    void list_exit_answer(std::uint32_t point, std::uint32_t stamp, std::uint32_t relation_id,
+                          std::uint32_t answer);
+    std::uint32_t find_stored_form(TypeId type, const std::vector<std::uint32_t>& form) const;
+    std::uint32_t known_list_number(TypeId type, Value list);
+    // The cells of a list among the answers that an exit reads before it takes the list for new.
+    static constexpr std::size_t max_exit_walk = 64;
+    // Exits number the lists among their answers while the numbers take no more than this.
+    static constexpr std::size_t max_exit_list_number_bytes = 8u << 20;
     // The words of remembered calls' kinds read by word (FactStore::WordRead::kind_and_slot).
     std::vector<std::uint32_t> remembered_word_reads_;
     // A call that read a kind for a few words is remembered so, with them, when it read at most

@@ -1507,6 +1507,22 @@ TEST_F(MachineTest, EqualAnswersThatNothingFollowsAreGivenOnce) {
     EXPECT_GT(machine.passed_answers(), passed);
 }
 
+TEST_F(MachineTest, ACallRunForTheFirstTimeHandsUpEachAnswerOnce) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // The first call of each number of steps k runs, and its answers are those of the first call
+    // of k - 1 and those of k - 2 given again. Were each handed up as often as it is found, the
+    // call of k would give some 2k answers, and the one of k + 2 would pass over as many: the
+    // calls of 100 steps would grow to near 100 * 100. Handed up once, each k gives its two ends
+    // and passes over the two of k - 2 given again: a few calls a step.
+    machine.pass_over_equal_answers(true);
+    std::vector<Value> args = {100};
+    const std::uint64_t before = machine.calls();
+    const std::uint64_t passed = machine.passed_answers();
+    EXPECT_FALSE(run("no_climb", args));
+    EXPECT_LT(machine.calls() - before, 8u * 100u);
+    EXPECT_GT(machine.passed_answers(), passed);
+}
+
 TEST_F(MachineTest, ACallerThatCollectsOrAddsFactsStillSeesEveryEqualAnswer) {
     machine.pass_over_equal_answers(true);
     const std::vector<std::string> ends = climb_ends(20);
