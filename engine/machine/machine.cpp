@@ -1802,8 +1802,14 @@ void Machine::list_exit_answer(std::uint32_t point, std::uint32_t stamp, std::ui
 }
 
 // Room for one more listed answer: the answers of calls that have ended are dropped, and the
-// table doubles if that leaves it over a quarter full. False when it cannot grow.
+// table doubles if that leaves it over a quarter full. False when it cannot grow; the table is
+// then not looked through again for as many exits as it has slots, so that a full table costs
+// each exit of a long line no more than a few steps, not a walk over all of it.
 bool Machine::make_exit_answer_room() {
+    if (exit_room_wait_ != 0) {
+        --exit_room_wait_;
+        return false;
+    }
     std::vector<ExitAnswer> kept;
     kept.reserve(exit_answer_count_);
     for (const ExitAnswer& listed : exit_answers_) {
@@ -1813,7 +1819,10 @@ bool Machine::make_exit_answer_room() {
     }
     std::size_t size = std::max(min_exit_answers, exit_answers_.size());
     if ((kept.size() + 1) * 4 > size) size *= 2;
-    if (size > max_exit_answers) return false;
+    if (size > max_exit_answers) {
+        exit_room_wait_ = exit_answers_.size();
+        return false;
+    }
     if (size != exit_answers_.size()) {
         std::vector<ExitAnswer>(size).swap(exit_answers_);
     } else {
@@ -2248,6 +2257,7 @@ void Machine::forget_calls() {
         std::fill(exit_answers_.begin(), exit_answers_.end(), ExitAnswer{});
     }
     exit_answer_count_ = 0;
+    exit_room_wait_ = 0;
     for (const std::uint32_t relation : relations_with_answers_) relation_answer_words_[relation] = 0;
     relations_with_answers_.clear();
     remembered_answers_.clear();

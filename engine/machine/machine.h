@@ -930,6 +930,7 @@ private:
     static constexpr std::size_t min_exit_answers = 64;
     static constexpr std::size_t max_exit_answers = 1u << 18;
     bool make_exit_answer_room();
+    std::size_t exit_room_wait_ = 0;         // exits left before a full table is looked through again
     std::vector<std::uint32_t> exit_words_;  // scratch: the words of the answer at an exit
     std::vector<std::uint32_t> exit_form_;   // scratch: the stored form of one of its terms
     bool exit_repeats_answer(std::uint32_t point, std::uint32_t callee);
