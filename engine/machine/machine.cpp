@@ -115,6 +115,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
     std::vector<CallInfo> infos(program.relation_count);
     lookups_.resize(program.relation_count);
     relation_answer_words_.resize(program.relation_count);
+    repeats_found_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
         if (relation.arity <= remembered_max_arity)
@@ -2184,6 +2185,10 @@ void Machine::mark_repeated_answers(RememberedCall& call, bool shortened) {
             }
             if (same_answer(relation_id, remembered_answers_[call.answers + earlier - 1], answer)) {
                 marks[n] |= repeats_earlier;
+                if (repeats_found_[relation_id] == 0) {
+                    repeats_found_[relation_id] = 1;
+                    relations_with_repeats_.push_back(relation_id);
+                }
                 break;
             }
         }
@@ -2258,6 +2263,8 @@ void Machine::forget_calls() {
     }
     exit_answer_count_ = 0;
     exit_room_wait_ = 0;
+    for (const std::uint32_t relation : relations_with_repeats_) repeats_found_[relation] = 0;
+    relations_with_repeats_.clear();
     for (const std::uint32_t relation : relations_with_answers_) relation_answer_words_[relation] = 0;
     relations_with_answers_.clear();
     remembered_answers_.clear();
@@ -4058,7 +4065,7 @@ at_op_exit : {
         [[unlikely]] {
         const std::uint32_t barrier = f[2 - static_cast<std::ptrdiff_t>(frame_header)];
         if (barrier > 0 && cps_[barrier - 1].kind == memo && cps_[barrier - 1].frame == fp_ &&
-            exit_repeats_answer(barrier - 1, fp_)) {
+            repeats_found_[frames_[fp_ + 3]] != 0 && exit_repeats_answer(barrier - 1, fp_)) {
             pass_over_exit(barrier - 1, fp_);
             goto failure;
         }

@@ -930,6 +930,10 @@ private:
     static constexpr std::size_t min_exit_answers = 64;
     static constexpr std::size_t max_exit_answers = 1u << 18;
     bool make_exit_answer_room();
+    // The relations of which a remembered call has given an answer equal to an earlier one in this
+    // query: only their exits are compared, as most relations never repeat an answer.
+    std::vector<std::uint8_t> repeats_found_;
+    std::vector<std::uint32_t> relations_with_repeats_;
     std::size_t exit_room_wait_ = 0;         // exits left before a full table is looked through again
     std::vector<std::uint32_t> exit_words_;  // scratch: the words of the answer at an exit
     std::vector<std::uint32_t> exit_form_;   // scratch: the stored form of one of its terms
