@@ -1353,6 +1353,13 @@ void every_answer_twice() {
                                           collect(E, {Each(Word, E)}, Second)};
 }
 
+// Six rules that never apply to a list of words with one produced list, which give the relation
+// enough rules for its calls to be remembered.
+void rules_enough_to_be_remembered(auto& rules, const auto& words, const auto& produced) {
+    for (int never = 0; never < 6; ++never)
+        rules.rule("never") = {words == cons(Term<Text>("never"), nil), produced == nil};
+}
+
 void failing_calls() {
     // Sixteen rules, each for a noun of one meaning, e1 to e16.
     auto one_meaning_nouns = [](auto& rules) {
@@ -1431,9 +1438,7 @@ void failing_calls() {
         auto [Words, Copy] = rules.arguments();
         TextVar W;
         StrlistVar More, Tail;
-        // Rules enough for its calls to be remembered.
-        for (int never = 0; never < 6; ++never)
-            rules.rule("never") = {Words == cons(Term<Text>("never"), nil), Copy == nil};
+        rules_enough_to_be_remembered(rules, Words, Copy);
         rules.rule("none left") = {Words == nil, Copy == nil};
         rules.rule("one more") = {Words == cons(W, More), copied_words(More, Tail), Copy == cons(W, Tail)};
     }
@@ -1457,9 +1462,7 @@ void failing_calls() {
         auto [Words, Front] = rules.arguments();
         TextVar W;
         StrlistVar More, Tail;
-        // Rules enough for its calls to be remembered.
-        for (int never = 0; never < 6; ++never)
-            rules.rule("never") = {Words == cons(Term<Text>("never"), nil), Front == nil};
+        rules_enough_to_be_remembered(rules, Words, Front);
         rules.rule("at a stop") = {Words == cons<Strlist>(Term<Text>("stop"), _), Front == nil};
         rules.rule("none left") = {Words == nil, Front == nil};
         rules.rule("one more") = {
