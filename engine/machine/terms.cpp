@@ -1042,8 +1042,6 @@ public:
     }
     Value* words(std::uint32_t offset) { return reinterpret_cast<Value*>(base_ + offset); }
     std::uint32_t top() const { return top_; }
-    // Gives back what was taken since the top was `top`.
-    void back_to(std::uint32_t top) { top_ = top; }
 
 private:
     std::byte* const base_;
@@ -1103,16 +1101,15 @@ using PendingPlaces = Pending<PendingPlace>;
 // a walk with a frame for every level would build them. A compound's leading leaves and a list of
 // leaves are built where they are met; the places of the other arguments and elements wait, but
 // for the first of them, which is built at once. Working memory does not move, so a place is held
-// as a pointer. An empty list is the constant one and counts as no level.
+// as a pointer. An empty list is the constant one and counts as no level. This builds the body of
+// a compound or list of `type` at words[at] into `slot`, at the level given, and advances at past
+// it.
 template <class Memory>
-Value rebuild_compound(Memory& memory, TypeId type, const std::uint32_t* words, std::size_t& at) {
+void rebuild_parts(Memory& memory, TypeId type, Value* slot, const std::uint32_t* words, std::size_t& at,
+                   std::uint32_t level) {
     const Shapes& shapes = the_shapes();
     PendingPlaces pending;
-    ++at;  // the size
-    Value result = 0;
-    Value* slot = &result;
     TypeId part_type = type;
-    std::uint32_t level = 1;
     for (;;) {
         if (shapes.form(part_type) == Form::list) {
             const std::uint32_t count = words[at++];
@@ -1183,14 +1180,20 @@ Value rebuild_compound(Memory& memory, TypeId type, const std::uint32_t* words, 
         }
         if (!more) break;
     }
+}
+
+template <class Memory>
+Value rebuild_compound(Memory& memory, TypeId type, const std::uint32_t* words, std::size_t& at) {
+    ++at;  // the size
+    Value result = 0;
+    rebuild_parts(memory, type, &result, words, at, 1);
     return result;
 }
 
-// The blocks of a shallow term, built by a plain walk that recurses at each compound or list: most
-// terms rebuilt are a structure or a word list nested a few levels deep, for which this costs less
-// than the walk with a stack of places above. It builds the same blocks in the same order. A term
-// nested deeper than shallow_depth is given up (null), and the caller builds it afresh with that
-// walk from the same top.
+// The blocks of a term, built by a plain walk that recurses at each compound or list: most terms
+// rebuilt are a structure or a word list nested a few levels deep, for which this costs less than
+// the walk with a stack of places above. It builds the same blocks in the same order. A part
+// nested deeper than shallow_depth is built by that walk, where the plain one has come to it.
 class ShallowBuild {
 public:
     static constexpr std::uint32_t shallow_depth = 48;
@@ -1200,7 +1203,12 @@ public:
     // Builds the compound or list of `type` whose body is at `from` into `slot`; gives where the
     // body ends.
     const std::uint32_t* body(TypeId type, Value* slot, const std::uint32_t* from, std::uint32_t depth) {
-        if (depth == shallow_depth) return nullptr;
+        if (depth == shallow_depth) {
+            // The root is at level 1 of that walk.
+            std::size_t at = 0;
+            rebuild_parts(memory_, type, slot, from, at, depth + 1);
+            return from + at;
+        }
         if (shapes_.form(type) == Form::list) {
             const std::uint32_t count = *from++;
             if (count == 0) {
@@ -1215,9 +1223,8 @@ public:
             if (is_leaf(form)) {
                 for (std::uint32_t i = 0; i < count; ++i, cell += 3) cell[1] = leaf(form, from);
             } else {
-                for (std::uint32_t i = 0; i < count; ++i, cell += 3) {
-                    if ((from = body(element, cell + 1, from, depth + 1)) == nullptr) return nullptr;
-                }
+                for (std::uint32_t i = 0; i < count; ++i, cell += 3)
+                    from = body(element, cell + 1, from, depth + 1);
             }
             return from;
         }
@@ -1232,9 +1239,8 @@ public:
             const Form form = shape.forms[i];
             if (is_leaf(form)) {
                 args[i] = leaf(form, from);
-            } else if ((from = body(static_cast<TypeId>(shape.types[i]), args + i, from, depth + 1)) ==
-                       nullptr) {
-                return nullptr;
+            } else {
+                from = body(static_cast<TypeId>(shape.types[i]), args + i, from, depth + 1);
             }
         }
         return from;
@@ -1255,15 +1261,10 @@ private:
 // Builds the compound at words[at], which fits in what is committed, from the top of `memory`;
 // advances at past it.
 Value rebuild_committed(Bump& memory, TypeId type, const std::uint32_t* words, std::size_t& at) {
-    const std::uint32_t top = memory.top();
     ShallowBuild shallow(the_shapes(), memory);
     Value result = 0;
-    if (const std::uint32_t* end = shallow.body(type, &result, words + at + 1, 0); end != nullptr) {
-        at = static_cast<std::size_t>(end - words);
-        return result;
-    }
-    memory.back_to(top);
-    return rebuild_compound(memory, type, words, at);
+    at = static_cast<std::size_t>(shallow.body(type, &result, words + at + 1, 0) - words);
+    return result;
 }
 
 }  // namespace
