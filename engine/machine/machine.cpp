@@ -1947,7 +1947,7 @@ Value Machine::rebuild_numbered(TypeId type, std::uint32_t number) {
         numbered_form_.clear();
         cells = list_numbers_.append_form(type, number, numbered_form_);
         form = &numbered_form_;
-        if (numbered_form_.size() <= RebuiltTerms::most_words) {
+        if (numbered_form_.size() <= most_built_form_words) {
             built_form_words_ -= built.words.capacity();
             built.words.assign(numbered_form_.begin(), numbered_form_.end());
             built_form_words_ += built.words.capacity();

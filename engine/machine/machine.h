@@ -1055,7 +1055,8 @@ private:
     // The stored forms of the lists lately built from their numbers, by number, each in a place
     // of its own: a remembered call given again builds the same list at the same top again and
     // again, which working memory's rebuilt terms (RebuiltTerms) then copy whole, as they do a
-    // stored form that lies among the answers. Forms of more words than those keep are not kept.
+    // stored form that lies among the answers. Forms of more than most_built_form_words are not
+    // kept: what they hold counts as the query's memory.
     struct BuiltForm {
         std::uint32_t number = 0;
         TypeId type = t_integer;
@@ -1064,6 +1065,7 @@ private:
         std::vector<std::uint32_t> words;
     };
     static constexpr std::uint32_t built_form_bits = 8;
+    static constexpr std::uint32_t most_built_form_words = 1024;
     std::unique_ptr<BuiltForm[]> built_forms_;
     std::size_t built_form_words_ = 0;  // their capacities, for the memory in use
     // Lists among the answers are kept as their numbers.

@@ -1275,28 +1275,95 @@ Value RebuiltTerms::build(WorkingMemory& memory, TypeId type, const std::uint32_
     const auto place = reinterpret_cast<std::uintptr_t>(from);
     Kept& slot = slots_[((place >> 2) * 0x9E3779B97F4A7C15u + type) >> (64 - slot_bits)];
     const std::uint32_t top = memory.top();
-    if (slot.from == from && slot.top == top && slot.type == type && slot.count == count &&
+    if (slot.from == from && slot.type == type && slot.count == count &&
         std::memcmp(slot.words.get(), from, count * sizeof(std::uint32_t)) == 0) {
-        std::memcpy(memory.words(top), slot.words.get() + count, slot.bytes);
-        memory.set_top(top + slot.bytes);
-        at += count;
-        return slot.result;
+        if (slot.top == top) {
+            std::memcpy(memory.words(top), slot.words.get() + count, slot.bytes);
+            memory.set_top(top + slot.bytes);
+            at += count;
+            return slot.result;
+        }
+        if (slot.movable) {
+            at += count;
+            return copy_moved(slot, memory, top);
+        }
+        Bump bump(memory);
+        const Value result = rebuild_committed(bump, type, words, at);
+        memory.set_top(bump.top());
+        if (bump.top() - top == slot.bytes && result - top == slot.result - slot.top)
+            find_handles(slot, memory, top);
+        return result;
     }
     Bump bump(memory);
     const Value result = rebuild_committed(bump, type, words, at);
     memory.set_top(bump.top());
     const std::uint32_t bytes = bump.top() - top;
-    const std::size_t size = count + bytes / sizeof(std::uint32_t);
-    if (slot.room < size) slot.make_room(size);
+    const std::size_t size = count + bytes / 4 + bytes / 128 + 1;
+    if (slot.room < size && !make_room(slot, size)) return result;
     slot.from = from;
     slot.top = top;
     slot.type = type;
     slot.count = count;
     slot.bytes = bytes;
     slot.result = result;
+    slot.movable = false;
     std::memcpy(slot.words.get(), from, count * sizeof(std::uint32_t));
     std::memcpy(slot.words.get() + count, memory.words(top), bytes);
     return result;
+}
+
+bool RebuiltTerms::make_room(Kept& slot, std::size_t size) {
+    const std::size_t others = room_ - slot.room;
+    std::size_t room = std::min(size + size / 4, most_slot_room);
+    if (others + room > most_room) room = size;
+    slot.from = nullptr;
+    if (others + room > most_room) {
+        room_ = others;
+        slot.room = 0;
+        slot.words.reset();
+        return false;
+    }
+    // Every word is written before it is read: left uninitialised.
+    slot.words = std::make_unique_for_overwrite<std::uint32_t[]>(room);
+    slot.room = room;
+    room_ = others + room;
+    return true;
+}
+
+// The term of the slot, built at `top` as it was at the slot's own: each handle moved by as much.
+Value RebuiltTerms::copy_moved(const Kept& slot, WorkingMemory& memory, std::uint32_t top) {
+    ++moved_copies_;
+    const std::uint32_t distance = top - slot.top;
+    Value* to = memory.words(top);
+    const std::uint32_t* blocks = slot.words.get() + slot.count;
+    std::memcpy(to, blocks, slot.bytes);
+    const std::uint32_t block_words = slot.bytes / 4;
+    const std::uint32_t* bits = blocks + block_words;
+    for (std::uint32_t group = 0; group * 32 < block_words; ++group) {
+        for (std::uint32_t set = bits[group]; set != 0; set &= set - 1)
+            to[group * 32 + static_cast<std::uint32_t>(std::countr_zero(set))] += distance;
+    }
+    memory.set_top(top + slot.bytes);
+    return slot.result + distance;
+}
+
+// Compares the term just built at `top` with the slot's, built at its own top from the same
+// words: the words that differ are its handles, each moved by the distance between the tops. A
+// word that differed by anything else would show that a build depends on more than its words and
+// its top, and the slot's term is then not moved.
+void RebuiltTerms::find_handles(Kept& slot, WorkingMemory& memory, std::uint32_t top) {
+    const std::uint32_t distance = top - slot.top;
+    const Value* built = memory.words(top);
+    const std::uint32_t block_words = slot.bytes / 4;
+    std::uint32_t* kept = slot.words.get() + slot.count;
+    std::uint32_t* bits = kept + block_words;
+    std::fill(bits, bits + block_words / 32 + 1, 0u);
+    for (std::uint32_t w = 0; w < block_words; ++w) {
+        if (built[w] == kept[w]) continue;
+        if (built[w] - kept[w] != distance) return;
+        bits[w / 32] |= 1u << (w % 32);
+    }
+    slot.movable = true;
 }
 
 Value StoredTerm::rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> stored,

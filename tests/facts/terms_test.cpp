@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/machine/error.h"
+#include "engine/machine/rebuilt_terms.h"
 #include "tests/facts/fixture.h"
 
 namespace talmo {
@@ -598,6 +599,78 @@ TEST(TermsTest, TermsBuiltAgainFromTheSameWords) {
     expect_built_at(StoredTerm::rebuild(t.memory(), t_synt, stored, at),
                     before + 4,
                     R"(phrase(noun("ABCDEFGHIJKL"),noun("mnopqrstuvwx")))");
+}
+
+// A term built again from the same words at another top is what a build there makes, block for
+// block: the kept one is copied with each of its handles moved by the distance between the tops,
+// once a second build at another top has shown which words those are. The term is nested deeper
+// than the plain walk goes, holds texts of every length up to two words, an integer that could be
+// a handle, and lists of leaves and of compounds; each build is compared with the one that a
+// memory which has built nothing makes at the same top.
+TEST(TermsTest, TermsBuiltAgainAtAnotherTop) {
+    const auto make = [](TermFixture& t, std::string_view word) {
+        Value term = t.term(synt::phrase, {t.noun(word), t.term(synt::adverbial, {t.list({t.noun("在")})})});
+        for (int level = 0; level < 60; ++level) {
+            const std::string text = std::string(word).substr(0, static_cast<std::size_t>(level % 9));
+            term = level % 3 == 0 ? t.term(synt::phrase, {term, t.noun(text)})
+                                  : t.term(synt::phrase, {t.noun(text), term});
+        }
+        return t.term(synt::phrase,
+                      {t.term(synt::phrase, {term, t.term(synt::number, {Value{4096}})}),
+                       t.term(synt::constraint1_nps, {t.text(word), t.strings({"a", word})})});
+    };
+    TermFixture t;
+    std::vector<std::uint32_t> stored;
+    StoredTerm::append(t.heap(), t_synt, make(t, "abcdefgh"), stored);
+    ASSERT_GE(stored.size(), RebuiltTerms::fewest_words);
+    ASSERT_LE(stored.size(), RebuiltTerms::most_words);
+    const std::string shown = t.show(t_synt, make(t, "abcdefgh"));
+    const std::uint32_t base = t.memory().top();
+    t.memory().allocate(64 * 1024);  // committed, to be overwritten below
+
+    // The blocks that a memory which has built nothing before writes at `at`.
+    const auto fresh_build = [&](std::uint32_t at) {
+        TermFixture fresh;
+        EXPECT_LE(fresh.memory().top(), at);
+        fresh.memory().allocate(at - fresh.memory().top());
+        std::size_t read = 0;
+        const Value copy = StoredTerm::rebuild(fresh.memory(), t_synt, stored, read);
+        EXPECT_EQ(copy, at);
+        const auto* blocks = reinterpret_cast<const std::uint32_t*>(fresh.memory().words(at));
+        return std::vector<std::uint32_t>(blocks, blocks + (fresh.memory().top() - at) / 4);
+    };
+    struct Round {
+        std::uint32_t above;  // bytes above the base at which the term is built
+        std::uint64_t moved;  // the copies moved by then
+    };
+    // The first build is kept; the second, at another top, is built and finds the handles; the
+    // next are moved copies, at tops above and below the kept one's; at its own top it is copied.
+    const Round rounds[] = {{400, 0}, {4, 0}, {1200, 1}, {0, 2}, {400, 2}, {8000, 3}};
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.above);
+        std::memset(t.memory().base() + base, 0xFF, 64 * 1024);
+        t.memory().set_top(base + round.above);
+        std::size_t at = 0;
+        const Value copy = StoredTerm::rebuild(t.memory(), t_synt, stored, at);
+        EXPECT_EQ(at, stored.size());
+        EXPECT_EQ(copy, base + round.above);
+        const std::vector<std::uint32_t> expected = fresh_build(base + round.above);
+        ASSERT_EQ(t.memory().top(), copy + 4 * expected.size());
+        const auto* blocks = reinterpret_cast<const std::uint32_t*>(t.memory().words(copy));
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), blocks));
+        EXPECT_EQ(t.show(t_synt, copy), shown);
+        EXPECT_EQ(t.memory().rebuilt_terms().moved_copies(), round.moved);
+    }
+    // Other words of the same length in the same place are built as they are.
+    std::vector<std::uint32_t> other;
+    StoredTerm::append(t.heap(), t_synt, make(t, "ABCDEFGH"), other);
+    ASSERT_EQ(other.size(), stored.size());
+    std::copy(other.begin(), other.end(), stored.begin());
+    t.memory().set_top(base + 2000);
+    std::size_t at = 0;
+    const Value copy = StoredTerm::rebuild(t.memory(), t_synt, stored, at);
+    EXPECT_EQ(t.show(t_synt, copy), t.show(t_synt, make(t, "ABCDEFGH")));
+    EXPECT_EQ(t.memory().rebuilt_terms().moved_copies(), 3u);
 }
 
 struct FormatCase {
