@@ -113,13 +113,14 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
     // Kept here while the heads are laid out, which the index then files, and then written into
     // the room that the index keeps for them.
     std::vector<CallInfo> infos(program.relation_count);
-    lookups_.resize(program.relation_count);
+    remembered_relations_.resize(program.relation_count);
     relation_answer_words_.resize(program.relation_count);
     repeats_found_.resize(program.relation_count);
     for (std::uint32_t r = 0; r < program.relation_count; ++r) {
         const RelationInfo& relation = program.relations[r];
         if (relation.arity <= remembered_max_arity)
-            std::copy(relation.types, relation.types + relation.arity, lookups_[r].types.begin());
+            std::copy(
+                relation.types, relation.types + relation.arity, remembered_relations_[r].types.begin());
         std::uint32_t produced = ~relation.given_mask;
         if (relation.arity < 32) produced &= (1u << relation.arity) - 1u;
         infos[r] = {relation.given_mask,
@@ -719,8 +720,7 @@ template <bool remembered>
 [[gnu::always_inline]] inline std::uint64_t Machine::write_key(std::uint32_t relation_id) {
     KeyWords& keys = key_words<remembered>();
     const std::uint32_t given_mask = call_info_[relation_id].given_mask;
-    Lookups& lookups = lookups_[relation_id];
-    const TypeId* types = lookups.types.data();
+    const TypeId* types = remembered_relations_[relation_id].types.data();
     const Value* args = &frames_[fp_ + frame_header];
     const std::size_t start = keys.size();
     static_assert(key_header_words == key_hash_words + 2 + known_call_given + 1);
@@ -736,7 +736,7 @@ template <bool remembered>
         const auto i = static_cast<std::uint32_t>(std::countr_zero(mask));
         if (given_count < known_call_given) handles[given_count] = args[i];
         ++given_count;
-        hash = with_part(hash, append_key_part<remembered>(types[i], args[i], end, lookups));
+        hash = with_part(hash, append_key_part<remembered>(types[i], args[i], end));
     }
     std::uint32_t* header = keys.data() + start;
     header[3] = std::min(given_count, known_call_given + 1);
@@ -748,9 +748,8 @@ template <bool remembered>
     return hash;
 }
 
-// Before the frame of a call of a remembered relation is made, from the caller's operands: judges
-// the relation before its first lookup in a query, counts the lookup, and finds the call by the
-// handles of its given arguments. Gives the remembered call found, with the additions it made
+// Before the frame of a call of a remembered relation is made, from the caller's operands: finds
+// the call by the handles of its given arguments. Gives the remembered call found, with the additions it made
 // made again; known_failure for one that failed and known_answer for one of one answer, given,
 // each counted as a call, which then needs no frame;
 // looked_up_by_key when it is to be looked up by its key once its frame is made;
@@ -763,9 +762,7 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
                                  Value* caller) {
     // A frame that might not fit is made all the same, for the error it gives.
     if (frame_top_ >= frames_fit_below_) return looked_up_by_key;
-    Lookups& lookups = lookups_[relation_id];
-    if (lookups.filed != queries_) return unfiled_lookup(lookups, relation_id);
-    ++lookups.made;
+    if (remembered_relations_[relation_id].filed != queries_) return none_remembered;
     // The same handles as a call found before, with the memory under them kept since: the same
     // content, so the same key, and the same remembered call unless one was filed since under
     // the key's hash. The operands are read from the machine's copy of the code, whose lines the
@@ -773,8 +770,7 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
     const std::uint32_t given_mask = info.given_mask;
     // A remembered relation has a given argument. Most calls looked for so have one: its handle,
     // and zeros for the rest.
-    if ((given_mask & (given_mask - 1)) != 0)
-        return known_by_handles(relation_id, lookups, given_mask, pc, caller);
+    if ((given_mask & (given_mask - 1)) != 0) return known_by_handles(relation_id, given_mask, pc, caller);
     // The mask is never 0 here: the top bit, which leaves the lowest bit of any other mask as it
     // is, tells the compiler so.
     const auto given = static_cast<std::uint32_t>(std::countr_zero(given_mask | 0x80000000u));
@@ -784,84 +780,13 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
                                     (64 - known_call_bits)];
     // A call of the same relation has the same one given argument, and zeros for the rest.
     if (known.relation != relation_id || known.given[0] != handle) return looked_up_by_key;
-    return settle_found(known, relation_id, lookups, pc, caller);
-}
-
-// As known_call, for a relation with no call remembered in this query, none of which can be
-// found: none_remembered. A relation with a call remembered in a query has had a lookup in it
-// before, so its first lookup in a query comes here, which judges it, on the queries before: a
-// call is often found again only late in the query that made it.
-std::int32_t Machine::unfiled_lookup(Lookups& lookups, std::uint32_t relation_id) {
-    if (lookups.query != queries_) {
-        lookups.query = queries_;
-        const bool seldom_found = lookups.found * found_at_least < lookups.made;
-        // Found less often than that, at a cost in keys stored afresh that finding them does not
-        // repay. A relation found more often keeps its memory whatever its keys cost: long inputs
-        // hand the recognisers lists of a thousand words, and the memory is what ends them.
-        const bool costly_keys = lookups.found * found_often < lookups.made &&
-                                 lookups.stored_words > lookups.found * stored_words_per_find;
-        if (lookups.made >= lookups_judged && judged_worth_dropping(relation_id, seldom_found || costly_keys))
-            return none_remembered;
-    }
-    ++lookups.made;
-    return none_remembered;
-}
-
-// At the first lookup of a query, for a relation of enough lookups judged: whether it is dropped.
-// One found too seldom is judged again at its next query, the lookups so far weighed as one
-// judgement, and dropped once it has been found too seldom at judgements_to_drop judgements in a
-// row, so that an odd query or two cannot drop it. A relation dropped stops
-// being remembered until its retrial, and the wait after its next drop is longer.
-bool Machine::judged_worth_dropping(std::uint32_t relation_id, bool seldom_found) {
-    if (trials_.empty()) trials_.assign(lookups_.size(), Trial{});
-    Trial& trial = trials_[relation_id];
-    if (!seldom_found) {
-        trial.strikes = 0;
-        return false;
-    }
-    if (++trial.strikes < judgements_to_drop) {
-        weigh_as_one_judgement(relation_id);
-        return false;
-    }
-    trial.strikes = 0;
-    call_info_[relation_id].remembers = false;
-    const std::uint32_t retried_at = queries_ + trial.wait;
-    trial.wait = std::min(trial.wait * 2, retrial_after_most);
-    dropped_.push_back({relation_id, retried_at});
-    next_retrial_ = std::min(next_retrial_, retried_at);
-    return true;
-}
-
-// Scales the relation's lookups so far down to as many as a judgement needs, so that the next
-// judgement weighs the lookups made until then as much as all the ones before.
-void Machine::weigh_as_one_judgement(std::uint32_t relation_id) {
-    Lookups& lookups = lookups_[relation_id];
-    lookups.found = lookups.found * lookups_judged / lookups.made;
-    lookups.stored_words = lookups.stored_words * lookups_judged / lookups.made;
-    lookups.made = lookups_judged;
-}
-
-// At the start of a query: remembers again the relations whose retrial has come, weighing their
-// lookups so far as one judgement, and a retrial that finds few calls again ends after one query.
-void Machine::retry_dropped() {
-    next_retrial_ = UINT32_MAX;
-    std::erase_if(dropped_, [&](const Dropped& dropped) {
-        if (dropped.retried_at > queries_) {
-            next_retrial_ = std::min(next_retrial_, dropped.retried_at);
-            return false;
-        }
-        call_info_[dropped.relation].remembers = true;
-        weigh_as_one_judgement(dropped.relation);
-        trials_[dropped.relation].strikes = judgements_to_drop - 1;
-        lookups_[dropped.relation].query = queries_;  // judged at the next query, not this one
-        return true;
-    });
+    return settle_found(known, relation_id, pc, caller);
 }
 
 // As known_call, for a call of several given arguments: apart, so that the probe of a call of one
 // needs few registers.
-std::int32_t Machine::known_by_handles(std::uint32_t relation_id, Lookups& lookups, std::uint32_t given_mask,
-                                       std::uint32_t pc, Value* caller) {
+std::int32_t Machine::known_by_handles(std::uint32_t relation_id, std::uint32_t given_mask, std::uint32_t pc,
+                                       Value* caller) {
     const std::uint32_t* operands = code_.data() + pc + 2;
     const Value* literals = program_.literals;
     Value given[known_call_given] = {};
@@ -877,13 +802,12 @@ std::int32_t Machine::known_by_handles(std::uint32_t relation_id, Lookups& looku
     KnownCall& known = known_calls_[(handles_hash * 0x9E3779B97F4A7C15u) >> (64 - known_call_bits)];
     if (known.relation != relation_id || !std::equal(given, given + known_call_given, known.given))
         return looked_up_by_key;
-    return settle_found(known, relation_id, lookups, pc, caller);
+    return settle_found(known, relation_id, pc, caller);
 }
 
 // The end of the probe, for the known call found by the handles.
 [[gnu::always_inline]] inline std::int32_t Machine::settle_found(KnownCall& known, std::uint32_t relation_id,
-                                                                 Lookups& lookups, std::uint32_t pc,
-                                                                 Value* caller) {
+                                                                 std::uint32_t pc, Value* caller) {
     // As settle_known_call, where memory is kept in the current epoch, no fact at all has
     // changed since, and the call failed having read only kinds noted as read just now. A call
     // known in the current epoch is of the current generation: each new generation begins an
@@ -892,7 +816,6 @@ std::int32_t Machine::known_by_handles(std::uint32_t relation_id, Lookups& looku
         remembered_buckets_[known.bucket] > known.filed || facts_.last_change_any() >= known.stamp)
         return settle_known_call(known, relation_id, pc, caller);
     if (Trace::enabled || known.settles != 0) return give_known_call(known, relation_id, pc, caller);
-    ++lookups.found;
     ++calls_;
     ++skipped_calls_;
     if (!facts_.reads_noted(known.reads)) return note_reads_of_failure(known.reads);
@@ -928,7 +851,6 @@ std::int32_t Machine::settle_known_call(KnownCall& known, std::uint32_t relation
 // For the call found by its handles that still holds: gives it, or what it gives.
 std::int32_t Machine::give_known_call(const KnownCall& known, std::uint32_t relation_id, std::uint32_t pc,
                                       Value* caller) {
-    ++lookups_[relation_id].found;
     // The trace shows the call.
     if (Trace::enabled || known.settles == settled_elsewhere)
         return give_known_elsewhere(known, relation_id, pc, caller);
@@ -1084,7 +1006,6 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
                 known, relation_id, at - 1, static_cast<std::uint32_t>(failed_.size()), end, header + 4);
         }
         pending_keys_.resize(start);
-        ++lookups_[relation_id].found;
         return give_remembered(at - 1);
     }
     return -1;
@@ -1146,7 +1067,7 @@ void Machine::double_buckets(std::uint32_t call) {
 // argument's highest part in working memory.
 template <bool remembered>
 [[gnu::always_inline]] inline std::uint64_t Machine::append_key_part(TypeId type, Value value,
-                                                                     std::uint32_t& end, Lookups& lookups) {
+                                                                     std::uint32_t& end) {
     KeyWords& keys = key_words<remembered>();
     const talmo::Kind kind = type_kinds_[type];
     if (kind == talmo::Kind::integer || kind == talmo::Kind::character) {
@@ -1210,7 +1131,7 @@ template <bool remembered>
             return part.hash;
         }
     }
-    return append_new_key_part<remembered>(type, value, end, lookups);
+    return append_new_key_part<remembered>(type, value, end);
 }
 
 // Keeps the stored form of the constant text just written to `keys` from `at` on, and its hash,
@@ -1226,23 +1147,21 @@ void Machine::keep_constant_text(Value text, const KeyWords& keys, std::size_t a
 // As append_key_part, for a real number or a term not kept in key_parts_: stores its form, and
 // keeps that of a term.
 template <bool remembered>
-std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32_t& end, Lookups& lookups) {
+std::uint64_t Machine::append_new_key_part(TypeId type, Value value, std::uint32_t& end) {
     KeyWords& keys = key_words<remembered>();
     // The form is written at the end of key_part_words_, where it is kept, and copied from there.
     const std::size_t from = key_part_words_.size();
-    // A list is written as its number, and weighed at the words of its whole form.
+    // A list is written as its number.
     std::uint32_t part_end = 0;
-    std::uint64_t plain_words = 0;
     if (type_info(type).is_list) {
+        std::uint64_t words = 0;
         std::size_t written = 0;
-        key_part_words_.push_back(list_number(type, value, part_end, plain_words, written));
+        key_part_words_.push_back(list_number(type, value, part_end, words, written));
     } else {
         part_end = StoredTerm::append(heap_, type, value, key_part_words_);
-        plain_words = key_part_words_.size() - from;
     }
     end = std::max(end, part_end);
     const auto count = static_cast<std::uint32_t>(key_part_words_.size() - from);
-    lookups.stored_words += plain_words;
     std::uint32_t* out = keys.grow(count);
     const std::uint64_t hash = copy_and_hash({key_part_words_.data() + from, count}, out);
     if (type_kinds_[type] != talmo::Kind::compound) {
@@ -1397,7 +1316,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
     if (pass_over_equal_) mark_repeated_answers(failed, point_counts_[&cp - cps_.get()] != passes_);
     failed.hash = hash_at[0] | std::uint64_t{hash_at[1]} << 32;
     file_remembered(call);
-    lookups_[key[0]].filed = queries_;
+    remembered_relations_[key[0]].filed = queries_;
     // The next call under the same handles is found by them, as if this one had been found so.
     // The arguments lie below the top at the start of the call, which it has not gone below since.
     const std::uint32_t given_count = hash_at[3];
@@ -1521,7 +1440,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
         cp.pc = 0;
         return;
     }
-    const TypeId* types = lookups_[relation_id].types.data();
+    const TypeId* types = remembered_relations_[relation_id].types.data();
     const Value* results = &frames_[callee + frame_header];
     answers_.push_back({cp.answers, static_cast<std::uint32_t>(answer_words_.size())});
     const std::size_t before = answer_words_.size();
@@ -1698,7 +1617,7 @@ bool Machine::exit_repeats_answer(std::uint32_t point, std::uint32_t callee) {
     }
     start.listed = cp.answers;
     // The words that record_answer and store_held_above would write for this one.
-    const TypeId* types = lookups_[relation_id].types.data();
+    const TypeId* types = remembered_relations_[relation_id].types.data();
     const Value* results = &frames_[callee + frame_header];
     const CallInfo& info = call_info_[relation_id];
     exit_words_.clear();
@@ -2027,7 +1946,7 @@ void Machine::cut_answers(std::uint32_t height) {
 template <class Given>
 [[gnu::always_inline]] inline void Machine::read_answer(std::uint32_t at, std::uint32_t relation_id,
                                                         Value* results, Given given) {
-    const TypeId* types = lookups_[relation_id].types.data();
+    const TypeId* types = remembered_relations_[relation_id].types.data();
     const CallInfo& info = call_info_[relation_id];
     std::span<const std::uint32_t> words(answer_words_);
     std::size_t position = answers_[remembered_answers_[at]].words;
@@ -2116,7 +2035,7 @@ bool Machine::enclosing_answered_since(std::uint32_t frame, std::uint32_t answer
 // of where they lie: two answers of the same words are the same values.
 template <class Word>
 void Machine::answer_words_of(std::uint32_t relation_id, std::uint32_t answer, Word word) const {
-    const TypeId* types = lookups_[relation_id].types.data();
+    const TypeId* types = remembered_relations_[relation_id].types.data();
     const CallInfo& info = call_info_[relation_id];
     std::span<const std::uint32_t> words(answer_words_);
     std::size_t position = answers_[answer].words;
@@ -2211,7 +2130,7 @@ void Machine::give_answer(std::uint32_t at) {
 [[gnu::always_inline]] inline void Machine::give_answer_in_place(std::uint32_t first_word,
                                                                  std::uint32_t relation_id, std::uint32_t pc,
                                                                  Value* caller, std::uint32_t produced) {
-    const TypeId* types = lookups_[relation_id].types.data();
+    const TypeId* types = remembered_relations_[relation_id].types.data();
     std::span<const std::uint32_t> words(answer_words_);
     std::size_t position = first_word;
     // A stored one is built even where the caller throws it away, for the same memory.
@@ -2230,7 +2149,6 @@ void Machine::give_answer(std::uint32_t at) {
 
 void Machine::forget_calls() {
     ++queries_;
-    if (queries_ >= next_retrial_) retry_dropped();
     pending_keys_.clear();
     failed_keys_.clear();
     list_numbers_.clear();
@@ -2348,11 +2266,12 @@ std::size_t Machine::memory_in_use() const {
         bytes_of(failed_) + bytes_of(failed_additions_) + bytes_of(failed_addition_words_) +
         bytes_of(remembered_buckets_) + bytes_of(answers_) + bytes_of(answer_words_) +
         bytes_of(remembered_answers_) + bytes_of(remembered_word_reads_) + bytes_of(word_read_records_) +
-        bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) + bytes_of(lookups_) +
-        bytes_of(collection_) + bytes_of(answer_marks_) + bytes_of(answer_table_) + bytes_of(stored_forms_) +
-        bytes_of(answer_scratch_) + list_numbers_.bytes() + bytes_of(number_walk_) +
-        bytes_of(numbered_cells_) + bytes_of(numbered_form_) + built_form_words_ * sizeof(std::uint32_t) +
-        bytes_of(exit_answers_) + bytes_of(exit_words_) + bytes_of(exit_form_) +
+        bytes_of(held_answers_) + bytes_of(key_part_words_) + bytes_of(epoch_lows_) +
+        bytes_of(remembered_relations_) + bytes_of(collection_) + bytes_of(answer_marks_) +
+        bytes_of(answer_table_) + bytes_of(stored_forms_) + bytes_of(answer_scratch_) +
+        list_numbers_.bytes() + bytes_of(number_walk_) + bytes_of(numbered_cells_) +
+        bytes_of(numbered_form_) + built_form_words_ * sizeof(std::uint32_t) + bytes_of(exit_answers_) +
+        bytes_of(exit_words_) + bytes_of(exit_form_) +
         std::size_t{cp_top_} * (sizeof(std::uint32_t) + sizeof(MemoStart)) + keys;
     return std::size_t{heap_.memory().top()} + stacks + facts_.bytes_in_use() + calls;
 }

@@ -314,13 +314,9 @@ private:
     // `caller`: the slots of the calling frame, which is current.
     std::int32_t known_call(std::uint32_t relation, const CallInfo& info, std::uint32_t pc, Value* caller);
     struct KnownCall;
-    struct Lookups;
-    [[gnu::noinline]] std::int32_t known_by_handles(std::uint32_t relation, Lookups& lookups,
-                                                    std::uint32_t given_mask, std::uint32_t pc,
-                                                    Value* caller);
-    std::int32_t settle_found(KnownCall& known, std::uint32_t relation, Lookups& lookups, std::uint32_t pc,
-                              Value* caller);
-    [[gnu::noinline]] std::int32_t unfiled_lookup(Lookups& lookups, std::uint32_t relation);
+    [[gnu::noinline]] std::int32_t known_by_handles(std::uint32_t relation, std::uint32_t given_mask,
+                                                    std::uint32_t pc, Value* caller);
+    std::int32_t settle_found(KnownCall& known, std::uint32_t relation, std::uint32_t pc, Value* caller);
     [[gnu::noinline]] std::int32_t settle_known_call(KnownCall& known, std::uint32_t relation,
                                                      std::uint32_t pc, Value* caller);
     [[gnu::noinline]] std::int32_t note_reads_of_failure(FactStore::KindSet reads);
@@ -349,10 +345,9 @@ private:
     template <bool remembered>
     std::uint64_t write_key(std::uint32_t relation);
     template <bool remembered>
-    std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end, Lookups& lookups);
+    std::uint64_t append_key_part(TypeId type, Value value, std::uint32_t& end);
     template <bool remembered>
-    [[gnu::noinline]] std::uint64_t append_new_key_part(TypeId type, Value value, std::uint32_t& end,
-                                                        Lookups& lookups);
+    [[gnu::noinline]] std::uint64_t append_new_key_part(TypeId type, Value value, std::uint32_t& end);
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
     void remember_call(const ChoicePoint& cp);
@@ -1131,57 +1126,24 @@ private:
     std::unique_ptr<KnownCall[]> known_calls_;
     void know_call(KnownCall& known, std::uint32_t relation, std::uint32_t call, std::uint32_t filed,
                    std::uint32_t end, const std::uint32_t* given);
-    // By relation, over the machine's life: its calls looked up, those found, and the words that
-    // writing their keys stored afresh. A relation whose calls are seldom found, or whose keys
-    // cost much to write for each call found, costs more to look up and remember than running its
-    // calls again does, and is remembered no longer: run again, a call gives what it would have
-    // given. Not on one odd input, and not for good: it is judged so at three queries in a row,
-    // and tried again some queries later (judged_worth_dropping, retry_dropped).
+    // By relation: the last query that remembered one of its calls, and the types of its
+    // arguments, which writing a key and an answer read: a copy here, in the line that the call's
+    // probe has just read, rather than in the program's tables. A relation of more arguments than
+    // the copy holds is not remembered.
     //
-    // With them, the types of the relation's arguments, which writing a key and an answer read:
-    // a copy here, in the line that the call's probe has just read, rather than in the program's
-    // tables. A relation of more arguments than the copy holds is not remembered.
+    // Every relation worth remembering is remembered in every query, whatever it found before:
+    // what a query remembers, and so the calls it makes against its bound on work, depends on
+    // the query alone. Judged over the queries before, a relation seldom found again would be
+    // cheaper left unremembered in most short sentences, but a line near a bound would make other
+    // calls, and give other English, after other lines.
     static constexpr std::uint32_t remembered_max_arity = 16;
     static bool worth_remembering(const Program& program, const RelationInfo& relation);
-    struct alignas(64) Lookups {
-        std::uint64_t made = 0;
-        std::uint64_t found = 0;
-        std::uint32_t query = 0;  // the last query that looked one up
-        std::uint32_t filed = 0;  // the last query that remembered one
+    struct alignas(64) RememberedRelation {
+        std::uint32_t filed = 0;
         std::array<TypeId, remembered_max_arity> types{};
-        // Of the given arguments' stored forms, those written afresh, not found among key_parts_.
-        std::uint64_t stored_words = 0;
     };
-    static_assert(sizeof(Lookups) == 64);
-    static constexpr std::uint32_t lookups_judged = 128;  // at least
-    static constexpr std::uint32_t found_at_least = 32;   // one in this many
-    // Nor one found less than one in found_often times whose keys store more words afresh than
-    // stored_words_per_find for each call found: a call handed structures built anew, seldom the
-    // same, costs more to remember than to run again.
-    static constexpr std::uint32_t found_often = 4;
-    static constexpr std::uint32_t stored_words_per_find = 16;
-    std::vector<Lookups> lookups_;
-    // A relation dropped is remembered again from the query retrial_after queries on, and twice
-    // as many after each drop that follows, up to retrial_after_most: a relation that stays seldom
-    // found is tried again now and then, at the cost of one query's lookups and keys; one that odd
-    // inputs dropped comes back soon.
-    static constexpr std::uint32_t retrial_after = 4;
-    static constexpr std::uint32_t retrial_after_most = 1024;
-    struct Dropped {
-        std::uint32_t relation;
-        std::uint32_t retried_at;  // the query that remembers it again
-    };
-    std::vector<Dropped> dropped_;
-    static constexpr std::uint32_t judgements_to_drop = 3;
-    struct Trial {
-        std::uint32_t wait = retrial_after;  // after its next drop
-        std::uint32_t strikes = 0;           // judgements in a row that found it too seldom
-    };
-    std::vector<Trial> trials_;  // by relation, once one is judged
-    std::uint32_t next_retrial_ = UINT32_MAX;
-    bool judged_worth_dropping(std::uint32_t relation, bool seldom_found);
-    void weigh_as_one_judgement(std::uint32_t relation);
-    void retry_dropped();
+    static_assert(sizeof(RememberedRelation) == 64);
+    std::vector<RememberedRelation> remembered_relations_;
     std::uint32_t queries_ = 0;  // begun with forget_calls
     // Whether calls are looked for in the memory and remembered: not once its stamps run out, nor
     // while the time budget is found spent.

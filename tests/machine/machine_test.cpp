@@ -1185,51 +1185,28 @@ TEST(MachineStateTest, ACppVersionKeepsOneStateForEachMachineWhicheverThreadCall
     EXPECT_EQ(first.machine.native_state<Buffer>().stopped_at, 0);
 }
 
-TEST(MachineMemoryTest, ARelationWhoseCallsAreSeldomFoundAgainIsNoLongerRemembered) {
+TEST(MachineMemoryTest, AQueryRemembersAsAFreshMachineDoesWhateverTheQueriesBeforeFound) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
-    // Three queries call picky on 200 words, once each or twice each; the next calls it twice on
-    // one word. Found once in two calls, it is still remembered there; never found, in three
-    // queries in a row, not.
-    for (auto [relation, remembered] :
-         {std::pair{"picky_list_twice", true}, std::pair{"picky_list", false}}) {
+    // Queries that call picky once on each of 200 words never find one of its calls again. The
+    // query after them, calling picky twice on one word, still finds the second call, and makes
+    // the calls it makes on a fresh machine, however many such queries came before. The figures:
+    // the query's calls, and those of them found again.
+    using Figures = std::pair<std::uint64_t, std::uint64_t>;
+    auto last_query = [](int queries_before) {
         OwnMachine made;
         auto& [memory, heap, facts, machine] = made;
-        const Value words = numbered_words(memory, 200);
-        std::vector<Value> args = {words};
-        for (int query = 0; query < 3; ++query)
-            ASSERT_TRUE(machine.run(machine.find(relation), args)) << relation;
-        const std::uint64_t skipped = machine.skipped_calls();
+        std::vector<Value> args = {numbered_words(memory, 200)};
+        for (int query = 0; query < queries_before; ++query)
+            EXPECT_TRUE(machine.run(machine.find("picky_list"), args));
+        const Figures before{machine.calls(), machine.skipped_calls()};
         args = {memory.new_text("w1000")};
-        ASSERT_TRUE(machine.run(machine.find("picky_twice"), args)) << relation;
-        EXPECT_EQ(machine.skipped_calls(), skipped + (remembered ? 1 : 0)) << relation;
-    }
-}
-
-TEST(MachineMemoryTest, ARelationDroppedForCallsSeldomFoundIsTriedAgainAndKeptWhenItsCallsAreFound) {
-    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
-    // One query that never finds a call of picky again does not drop it: the query after it,
-    // calling picky twice on one word, still finds the second call. Three in a row do. Later
-    // queries that call it twice on each of 200 words find their second calls again before long,
-    // and go on finding them: those finds keep it remembered.
-    OwnMachine made;
-    auto& [memory, heap, facts, machine] = made;
-    const Value words = numbered_words(memory, 200);
-    auto skips = [&](const char* relation, Value arg) {
-        std::vector<Value> args = {arg};
-        const std::uint64_t skipped = machine.skipped_calls();
-        EXPECT_TRUE(machine.run(machine.find(relation), args)) << relation;
-        return machine.skipped_calls() - skipped;
+        EXPECT_TRUE(machine.run(machine.find("picky_twice"), args));
+        return Figures{machine.calls() - before.first, machine.skipped_calls() - before.second};
     };
-    auto skips_on_one_word = [&](const char* word) { return skips("picky_twice", memory.new_text(word)); };
-    std::vector<Value> args = {words};
-    ASSERT_TRUE(machine.run(machine.find("picky_list"), args));
-    EXPECT_EQ(skips_on_one_word("w1000"), 1u);
-    for (int query = 0; query < 3; ++query) ASSERT_TRUE(machine.run(machine.find("picky_list"), args));
-    EXPECT_EQ(skips_on_one_word("w1001"), 0u);
-    int queries_until_tried = 0;
-    while (queries_until_tried < 100 && skips("picky_list_twice", words) == 0) ++queries_until_tried;
-    EXPECT_LT(queries_until_tried, 100);
-    for (int query = 0; query < 200; ++query) ASSERT_EQ(skips("picky_list_twice", words), 200u) << query;
+    const Figures fresh = last_query(0);
+    EXPECT_EQ(fresh.second, 1u);
+    for (int queries_before : {1, 3, 4, 10, 40})
+        EXPECT_EQ(last_query(queries_before), fresh) << queries_before;
 }
 
 TEST(MachineMemoryTest, EqualAnswersOfManyCallsAreKeptOnce) {
@@ -1313,27 +1290,6 @@ TEST(MachineMemoryTest, ShortListsThatPutAWordBeforeAnEarlierAnswerStayRemembere
     std::vector<Value> args = {words};
     ASSERT_TRUE(machine.run(machine.find("copied_front_at_each_tail_twice"), args));
     EXPECT_EQ(machine.replayed_calls(), std::uint64_t{2 * tails - runs});
-}
-
-TEST(MachineMemoryTest, ARelationWhoseKeysAreStoredAfreshAtLengthForEachCallFoundIsNoLongerRemembered) {
-    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
-    // Three queries call picky_first five times for each of 200 words, one call in five found
-    // again: twice on a list built anew, the word in front of a tail, and three times on the
-    // tail, whose stored form is kept. The next query calls it twice on one list more. Each
-    // list built anew stores some words for a short tail, more than a call found is worth for a
-    // long one.
-    for (auto [tail_words, remembered] : {std::pair{1, true}, std::pair{12, false}}) {
-        OwnMachine made;
-        auto& [memory, heap, facts, machine] = made;
-        const Value tail = numbered_words(memory, tail_words);
-        std::vector<Value> args = {numbered_words(memory, 200), tail};
-        for (int query = 0; query < 3; ++query)
-            ASSERT_TRUE(machine.run(machine.find("picky_first_each"), args)) << tail_words;
-        const std::uint64_t skipped = machine.skipped_calls();
-        args = {memory.new_text("w1000"), tail};
-        ASSERT_TRUE(machine.run(machine.find("picky_first_twice"), args)) << tail_words;
-        EXPECT_EQ(machine.skipped_calls(), skipped + (remembered ? 1 : 0)) << tail_words;
-    }
 }
 
 TEST_F(MachineTest, ATestOfFewRulesIsRememberedWhenItsRulesCallRememberedRelationsOften) {

@@ -233,10 +233,6 @@ inline constexpr Relation<In<Int>> literal_then_joined_word{"literal_then_joined
 inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
 inline constexpr Relation<In<Strlist>> picky_list_twice{"picky_list_twice"};
 inline constexpr Relation<In<Text>, In<Strlist>, In<Int>> picky_first{"picky_first"};
-/// (Words, Tail): picky_first of each word of Words, twice with the word put in front of Tail,
-/// and once with Tail itself and each of three numbers.
-inline constexpr Relation<In<Strlist>, In<Strlist>> picky_first_each{"picky_first_each"};
-inline constexpr Relation<In<Text>, In<Strlist>> picky_first_twice{"picky_first_twice"};
 /// (Words): picky_first of one word with each tail of Words in turn, and then all over again.
 inline constexpr Relation<In<Strlist>> picky_first_at_each_tail{"picky_first_at_each_tail"};
 inline constexpr Relation<In<Strlist>> picky_first_at_each_tail_twice{"picky_first_at_each_tail_twice"};
@@ -1501,28 +1497,6 @@ void failing_calls() {
             rules.rule("a noun of one meaning") = {
                 Words == cons<Strlist>(_, _), N >= 0, is_noun(Word, E), E == Term<Text>(english.c_str())};
         }
-    }
-    {
-        Rules<picky_first_each> rules;
-        auto [Words, Tail] = rules.arguments();
-        TextVar W;
-        StrlistVar More, Listed;
-        rules.rule("none left") = {Words == nil};
-        rules.rule("each") = {Words == cons(W, More),
-                              Listed == cons(W, Tail),
-                              !picky_first(W, Listed, 0),
-                              !picky_first(W, Listed, 0),
-                              !picky_first(W, Tail, 1),
-                              !picky_first(W, Tail, 2),
-                              !picky_first(W, Tail, 3),
-                              picky_first_each(More, Tail)};
-    }
-    {
-        Rules<picky_first_twice> rules;
-        auto [Word, Tail] = rules.arguments();
-        StrlistVar Listed;
-        rules.rule("twice") = {
-            Listed == cons(Word, Tail), !picky_first(Word, Listed, 0), !picky_first(Word, Listed, 0)};
     }
     {
         // Tests of few rules whose rules call picky, four times or three, and one of the same
