@@ -779,6 +779,8 @@ private:
         void resize(std::size_t n) { size_ = std::min(size_, n); }
         void clear() { size_ = 0; }
         std::size_t capacity() const { return capacity_; }
+        // Clears them and leaves them the room for `room` words, made anew only where it differs.
+        void renew_room(std::size_t room);
 
     private:
         void make_room(std::size_t n);
@@ -837,7 +839,6 @@ private:
     std::vector<StoredForm> stored_forms_;
     std::size_t stored_form_count_ = 0;
     static constexpr std::size_t min_stored_forms = 1u << 10;
-    static constexpr std::size_t max_kept_stored_forms = 1u << 14;
     // For the form just appended to answer_words_ from `begin`: where the one kept lies, after
     // taking the appended words off again when an equal one was there.
     std::uint32_t share_stored_form(TypeId type, std::size_t begin);
@@ -1183,6 +1184,14 @@ private:
     void weigh_as_one_judgement(std::uint32_t relation);
     void retry_dropped();
     std::uint32_t queries_ = 0;  // begun with forget_calls
+    // At the start of a query, the memory of calls is given back the room of a new machine: what
+    // it then holds, which the query's memory figure counts, and the sizes of its tables, are the
+    // query's own. Kept from a larger query before, they would raise the figure of every query
+    // after it (by some 18 MB after one run of words at its bound), and whether a line near the
+    // limit of memory fits would depend on the lines before it. The room of a new machine is what
+    // the everyday sentences need, in elements of each vector, so that they make nothing anew;
+    // only what a query grew past it is.
+    void renew_room();
     // Whether calls are looked for in the memory and remembered: not once its stamps run out, nor
     // while the time budget is found spent.
     bool remembering_ = true;
