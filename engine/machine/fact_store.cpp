@@ -278,6 +278,9 @@ struct FactStore::Impl {
     std::array<Shape, fact_kind_count> shapes{};
     std::vector<Node> nodes;
     std::uint32_t free_nodes = none;
+    // The nodes from this one on have held no fact since the room was last renewed: they lie free,
+    // linked in the order of their places.
+    std::size_t touched_nodes = 0;
     std::size_t blob_words = 0;  // the room of every node's arguments
     std::array<KindChain, fact_kind_count> kinds{};
     std::vector<WordChain> chains;
@@ -314,12 +317,14 @@ struct FactStore::Impl {
     std::uint32_t acquire_node() {
         if (free_nodes == none) {
             nodes.emplace_back().taken = true;
+            touched_nodes = nodes.size();
             return static_cast<std::uint32_t>(nodes.size() - 1);
         }
         std::uint32_t id = free_nodes;
         free_nodes = nodes[id].next;
         nodes[id].next = none;
         nodes[id].taken = true;
+        touched_nodes = std::max<std::size_t>(touched_nodes, id + 1);
         return id;
     }
 
@@ -1426,25 +1431,30 @@ void start_with_room(Container& c, std::size_t room) {
 void FactStore::renew_room() {
     Impl& i = *impl_;
     std::size_t last_node = 0;  // 1 + the last node that holds a fact
-    for (std::size_t id = i.nodes.size(); id-- > 0;) {
+    for (std::size_t id = std::min(i.touched_nodes, i.nodes.size()); id-- > 0;) {
         if (i.nodes[id].taken) {
             last_node = id + 1;
             break;
         }
     }
     if (last_node <= kept_nodes) {
-        for (std::size_t id = kept_nodes; id < i.nodes.size(); ++id)
-            i.blob_words -= i.nodes[id].blob.capacity();
-        if (i.nodes.size() > kept_nodes) i.nodes.resize(kept_nodes);
-        if (i.nodes.capacity() != kept_nodes) {
-            std::vector<Node> fresh;
-            fresh.reserve(kept_nodes);
-            std::move(i.nodes.begin(), i.nodes.end(), std::back_inserter(fresh));
-            i.nodes.swap(fresh);
+        // The nodes left untouched keep their links; where the pool itself changed, all are made.
+        std::size_t relinked = std::min(i.touched_nodes, kept_nodes);
+        if (i.nodes.size() != kept_nodes || i.nodes.capacity() != kept_nodes) {
+            relinked = kept_nodes;
+            for (std::size_t id = kept_nodes; id < i.nodes.size(); ++id)
+                i.blob_words -= i.nodes[id].blob.capacity();
+            if (i.nodes.size() > kept_nodes) i.nodes.resize(kept_nodes);
+            if (i.nodes.capacity() != kept_nodes) {
+                std::vector<Node> fresh;
+                fresh.reserve(kept_nodes);
+                std::move(i.nodes.begin(), i.nodes.end(), std::back_inserter(fresh));
+                i.nodes.swap(fresh);
+            }
+            while (i.nodes.size() < kept_nodes) i.nodes.emplace_back();
         }
-        while (i.nodes.size() < kept_nodes) i.nodes.emplace_back();
-        i.free_nodes = none;
-        for (std::size_t id = kept_nodes; id-- > 0;) {
+        i.free_nodes = relinked < kept_nodes ? static_cast<std::uint32_t>(relinked) : none;
+        for (std::size_t id = relinked; id-- > 0;) {
             Node& node = i.nodes[id];
             if (node.taken) continue;
             if (node.blob.capacity() != kept_node_words) {
@@ -1455,6 +1465,7 @@ void FactStore::renew_room() {
             node.next = i.free_nodes;
             i.free_nodes = static_cast<std::uint32_t>(id);
         }
+        i.touched_nodes = last_node;
     }
     std::size_t last_chain = 0;
     for (std::size_t id = i.chains.size(); id-- > 0;) {

@@ -100,6 +100,22 @@ bool Machine::worth_remembering(const Program& program, const RelationInfo& rela
     return false;
 }
 
+namespace {
+
+// The room that a new machine's memory of calls starts with, in elements of each vector
+// (renew_room).
+struct KeptRoom {
+    std::size_t calls = 1024, additions = 0, addition_words = 0, answers = 1024, answer_words = 32768,
+                remembered_answers = 1024, word_reads = 0, word_read_records = 0, held_answers = 16,
+                key_part_words = 8192, epoch_lows = 32, collection = 4096, answer_marks = 1024,
+                answer_table = 256, answer_scratch = 256, number_walk = 32, numbered_cells = 32,
+                numbered_form = 256, exit_answers = 256, exit_words = 8, exit_form = 256, buckets = 1024,
+                pending_keys = 1024, failed_keys = 8192, exits = 1024, built_form_words = 16;
+};
+constexpr KeptRoom kept_room{};
+
+}  // namespace
+
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits limits)
     : program_(program),
       heap_(with_constants(heap, program)),
@@ -394,6 +410,10 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     numbered_lists_ = std::make_unique<NumberedList[]>(std::size_t{1} << numbered_list_bits);
     built_forms_ = std::make_unique<BuiltForm[]>(std::size_t{1} << built_form_bits);
+    for (std::size_t i = 0; i < std::size_t{1} << built_form_bits; ++i)
+        built_forms_[i].words.reserve(kept_room.built_form_words);
+    built_form_words_ = (std::size_t{1} << built_form_bits) * kept_room.built_form_words;
+    grown_built_forms_.reserve(std::size_t{1} << built_form_bits);
     constant_texts_ = std::make_unique<ConstantText[]>(std::size_t{1} << constant_text_bits);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);
@@ -591,18 +611,6 @@ constexpr std::size_t same_key_word = key_header_words - 1;
 // A query that remembered fewer calls than the buckets over this empties their buckets alone:
 // emptying one bucket by itself costs about as much as clearing this many of them at once.
 constexpr std::size_t sparse_clear_ratio = 8;
-
-// The room that a new machine's memory of calls starts with, in elements of each vector
-// (renew_room).
-struct KeptRoom {
-    std::size_t calls = 1024, additions = 0, addition_words = 0, answers = 1024, answer_words = 32768,
-                remembered_answers = 1024, word_reads = 0, word_read_records = 0, held_answers = 16,
-                key_part_words = 8192, epoch_lows = 32, collection = 4096, answer_marks = 1024,
-                answer_table = 256, answer_scratch = 256, number_walk = 32, numbered_cells = 32,
-                numbered_form = 256, exit_answers = 256, exit_words = 8, exit_form = 256, buckets = 1024,
-                pending_keys = 1024, failed_keys = 8192, exits = 1024, built_form_words = 16;
-};
-constexpr KeptRoom kept_room{};
 
 }  // namespace
 
@@ -1957,9 +1965,13 @@ Value Machine::rebuild_numbered(TypeId type, std::uint32_t number) {
         cells = list_numbers_.append_form(type, number, numbered_form_);
         form = &numbered_form_;
         if (numbered_form_.size() <= most_built_form_words) {
-            built_form_words_ -= built.words.capacity();
+            const std::size_t room = built.words.capacity();
             built.words.assign(numbered_form_.begin(), numbered_form_.end());
-            built_form_words_ += built.words.capacity();
+            if (built.words.capacity() != room) {
+                built_form_words_ += built.words.capacity() - room;
+                if (room == kept_room.built_form_words)
+                    grown_built_forms_.push_back(&built - built_forms_.get());
+            }
             built.number = number;
             built.type = type;
             built.generation = key_generation_;
@@ -2341,17 +2353,13 @@ void Machine::renew_room() {
     pending_keys_.renew_room(kept_room.pending_keys);
     failed_keys_.renew_room(kept_room.failed_keys);
     exits_.renew_room(kept_room.exits);
-    // Where every form holds its first room, none has grown.
-    constexpr std::size_t built_forms = std::size_t{1} << built_form_bits;
-    if (built_form_words_ != built_forms * kept_room.built_form_words) {
-        for (std::size_t i = 0; i < built_forms; ++i) {
-            std::vector<std::uint32_t>& words = built_forms_[i].words;
-            if (words.capacity() == kept_room.built_form_words) continue;
-            built_form_words_ -= words.capacity();
-            start_with_room(words, kept_room.built_form_words);
-            built_form_words_ += kept_room.built_form_words;
-        }
+    for (const std::uint32_t slot : grown_built_forms_) {
+        std::vector<std::uint32_t>& words = built_forms_[slot].words;
+        built_form_words_ -= words.capacity();
+        start_with_room(words, kept_room.built_form_words);
+        built_form_words_ += kept_room.built_form_words;
     }
+    grown_built_forms_.clear();
 }
 
 // The time budget counts only outside the fallback analysis (ph_parsing_flag), as the recognisers'

@@ -1069,6 +1069,8 @@ private:
     static constexpr std::uint32_t most_built_form_words = 1024;
     std::unique_ptr<BuiltForm[]> built_forms_;
     std::size_t built_form_words_ = 0;  // their capacities, for the memory in use
+    // The places whose forms have grown past the room they start with (renew_room); a few a query.
+    std::vector<std::uint32_t> grown_built_forms_;
     // Lists among the answers are kept as their numbers.
     bool numbered_as_answer(TypeId type, Value list) const;
     struct NumberedCell {
