@@ -109,7 +109,7 @@ struct KeptRoom {
                 remembered_answers = 1024, word_reads = 0, word_read_records = 0, held_answers = 16,
                 key_part_words = 8192, epoch_lows = 32, collection = 4096, answer_marks = 1024,
                 answer_table = 256, answer_scratch = 256, number_walk = 32, numbered_cells = 32,
-                numbered_form = 256, exit_answers = 256, exit_words = 8, exit_form = 256, buckets = 1024,
+                numbered_form = 256, exit_answers = 256, exit_words = 8, exit_form = 256, buckets = 8192,
                 pending_keys = 1024, failed_keys = 8192, exits = 1024, built_form_words = 16;
 };
 constexpr KeptRoom kept_room{};
@@ -1143,7 +1143,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     bucket = call + 1;
 }
 
-// Makes twice the buckets (1024 at first) and files the calls before `call` in them again.
+// Makes twice the buckets and files the calls before `call` in them again.
 void Machine::double_buckets(std::uint32_t call) {
     remembered_buckets_.assign(std::max<std::size_t>(1024, 2 * remembered_buckets_.size()), 0);
     bucket_shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(remembered_buckets_.size()));
