@@ -188,8 +188,8 @@ public:
     void give_back_room();
     // Called as each query begins: gives the store the room of a new one that holds the same
     // facts, so that what a query holds, and so its memory figure, does not depend on the
-    // sentences before it. That room is what ordinary sentences need (a few hundred facts of
-    // entries from the dictionary), so that they make nothing anew.
+    // sentences before it. That room is what ordinary sentences need (up to a hundred facts or
+    // so, most of them dictionary entries of a few hundred words), so that they make nothing anew.
     void renew_room();
     static constexpr std::size_t kept_nodes = 128;
     static constexpr std::size_t kept_node_words = 512;  // the room of each node's arguments

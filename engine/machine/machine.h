@@ -1189,7 +1189,7 @@ private:
     // At the start of a query, the memory of calls is given back the room of a new machine: what
     // it then holds, which the query's memory figure counts, and the sizes of its tables, are the
     // query's own. Kept from a larger query before, they would raise the figure of every query
-    // after it (by some 18 MB after one run of words at its bound), and whether a line near the
+    // after it (by up to some 100 MB after a line of repeated words), and whether a line near the
     // limit of memory fits would depend on the lines before it. The room of a new machine is what
     // the everyday sentences need, in elements of each vector, so that they make nothing anew;
     // only what a query grew past it is.
