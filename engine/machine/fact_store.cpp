@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,7 @@ struct Node {
     std::uint32_t word_next = none;
     std::uint32_t chain = none;
     FactKind kind{};
+    bool taken = false;               // holds a fact, rather than lying among the free nodes
     std::vector<std::uint32_t> blob;  // the arguments one after another, in stored form
 };
 
@@ -65,6 +67,7 @@ struct WordChain {
     std::uint32_t hash = 0;
     std::uint32_t slot = 0;  // in the store's word filter
     FactKind kind{};
+    bool taken = false;  // a chain in use, rather than a free record
 };
 
 std::uint32_t hash_start(FactKind kind) {
@@ -275,6 +278,9 @@ struct FactStore::Impl {
     std::array<Shape, fact_kind_count> shapes{};
     std::vector<Node> nodes;
     std::uint32_t free_nodes = none;
+    // The nodes from this one on have held no fact since the room was last renewed: they lie free,
+    // linked in the order of their places.
+    std::size_t touched_nodes = 0;
     std::size_t blob_words = 0;  // the room of every node's arguments
     std::array<KindChain, fact_kind_count> kinds{};
     std::vector<WordChain> chains;
@@ -310,12 +316,15 @@ struct FactStore::Impl {
 
     std::uint32_t acquire_node() {
         if (free_nodes == none) {
-            nodes.emplace_back();
+            nodes.emplace_back().taken = true;
+            touched_nodes = nodes.size();
             return static_cast<std::uint32_t>(nodes.size() - 1);
         }
         std::uint32_t id = free_nodes;
         free_nodes = nodes[id].next;
         nodes[id].next = none;
+        nodes[id].taken = true;
+        touched_nodes = std::max<std::size_t>(touched_nodes, id + 1);
         return id;
     }
 
@@ -326,6 +335,7 @@ struct FactStore::Impl {
         if (node.blob.capacity() > kept_blob_words) node.blob.shrink_to_fit();
         blob_words += node.blob.capacity();
         node.prev = node.word_prev = node.word_next = node.chain = none;
+        node.taken = false;
         node.next = free_nodes;
         free_nodes = id;
     }
@@ -432,7 +442,7 @@ struct FactStore::Impl {
             id = free_chains;
             free_chains = chains[id].head;
         }
-        chains[id] = {node, node, hash, slot, kind};
+        chains[id] = {node, node, hash, slot, kind, true};
         table[place] = id;
         ++table_used;
         if (chains_at[slot]++ == 0) filter[slot >> 6] |= std::uint64_t{1} << (slot & 63);
@@ -462,6 +472,7 @@ struct FactStore::Impl {
             generation = 1;
         }
         chains[id].head = free_chains;
+        chains[id].taken = false;
         free_chains = id;
     }
 
@@ -796,6 +807,7 @@ FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_, w
         section_kinds_[static_cast<std::size_t>(fact_kind_info(static_cast<FactKind>(kind)).section)] |=
             KindSet{1} << kind;
     }
+    renew_room();
 }
 
 FactStore::~FactStore() = default;
@@ -819,7 +831,7 @@ FactStore::~FactStore() = default;
 
 void FactStore::make_room_for_additions() {
     try {
-        additions_.resize(std::max<std::size_t>(1024, 2 * additions_.size()));
+        additions_.resize(std::max(kept_additions, 2 * additions_.size()));
     } catch (const std::bad_alloc&) {
         additions_given_up_ = true;  // the record is only a help: the fact itself is in
     }
@@ -1333,6 +1345,11 @@ void FactStore::reset_stamps() {
         ++epoch_;
         last_change_any_ = 0;
         last_change_.fill(0);
+        // A word's stamp of the epoch before may lie after the stamps of this one, and would put
+        // the calls that read the word out of date with no change: the queries after would make
+        // other calls than in a new store.
+        word_additions_.fill(0);
+        word_changes_.fill(0);
     }
     last_removal_any_ = 0;
     fresh_ = 0;
@@ -1388,6 +1405,107 @@ void FactStore::give_back_room() {
         i.nodes[id].next = i.free_nodes;
         i.free_nodes = static_cast<std::uint32_t>(id);
     }
+}
+
+namespace {
+
+// Empties the vector and leaves it the room for `room` elements: made anew only where it holds
+// another room.
+template <class Container>
+void start_with_room(Container& c, std::size_t room) {
+    if (c.capacity() == room) {
+        c.clear();
+        return;
+    }
+    Container fresh;
+    fresh.reserve(room);
+    c.swap(fresh);
+}
+
+}  // namespace
+
+// Only what a query grew past the room of a new store is made anew, so that a short sentence
+// after short sentences allocates nothing here. The free nodes and chains are linked again in the
+// order of their places, as a new store would take them; the few that hold facts stay where they
+// are.
+void FactStore::renew_room() {
+    Impl& i = *impl_;
+    std::size_t last_node = 0;  // 1 + the last node that holds a fact
+    for (std::size_t id = std::min(i.touched_nodes, i.nodes.size()); id-- > 0;) {
+        if (i.nodes[id].taken) {
+            last_node = id + 1;
+            break;
+        }
+    }
+    if (last_node <= kept_nodes) {
+        // The nodes left untouched keep their links; where the pool itself changed, all are made.
+        std::size_t relinked = std::min(i.touched_nodes, kept_nodes);
+        if (i.nodes.size() != kept_nodes || i.nodes.capacity() != kept_nodes) {
+            relinked = kept_nodes;
+            for (std::size_t id = kept_nodes; id < i.nodes.size(); ++id)
+                i.blob_words -= i.nodes[id].blob.capacity();
+            if (i.nodes.size() > kept_nodes) i.nodes.resize(kept_nodes);
+            if (i.nodes.capacity() != kept_nodes) {
+                std::vector<Node> fresh;
+                fresh.reserve(kept_nodes);
+                std::move(i.nodes.begin(), i.nodes.end(), std::back_inserter(fresh));
+                i.nodes.swap(fresh);
+            }
+            while (i.nodes.size() < kept_nodes) i.nodes.emplace_back();
+        }
+        i.free_nodes = relinked < kept_nodes ? static_cast<std::uint32_t>(relinked) : none;
+        for (std::size_t id = relinked; id-- > 0;) {
+            Node& node = i.nodes[id];
+            if (node.taken) continue;
+            if (node.blob.capacity() != kept_node_words) {
+                i.blob_words -= node.blob.capacity();
+                start_with_room(node.blob, kept_node_words);
+                i.blob_words += kept_node_words;
+            }
+            node.next = i.free_nodes;
+            i.free_nodes = static_cast<std::uint32_t>(id);
+        }
+        i.touched_nodes = last_node;
+    }
+    std::size_t last_chain = 0;
+    for (std::size_t id = i.chains.size(); id-- > 0;) {
+        if (i.chains[id].taken) {
+            last_chain = id + 1;
+            break;
+        }
+    }
+    if (last_chain <= kept_chains) {
+        i.chains.resize(last_chain);
+        if (i.chains.capacity() != kept_chains) {
+            std::vector<WordChain> fresh;
+            fresh.reserve(kept_chains);
+            fresh.assign(i.chains.begin(), i.chains.end());
+            i.chains.swap(fresh);
+        }
+        i.free_chains = none;
+        for (std::size_t id = last_chain; id-- > 0;) {
+            if (i.chains[id].taken) continue;
+            i.chains[id].head = i.free_chains;
+            i.free_chains = static_cast<std::uint32_t>(id);
+        }
+        // The index as large as a new store's, where the chains that stay fit in it as it grows.
+        if ((i.table_used + 1) * 2 <= kept_table &&
+            (i.table.size() != kept_table || i.table.capacity() != kept_table)) {
+            std::vector<std::uint32_t>(kept_table, none).swap(i.table);
+            for (std::uint32_t id = 0; id < last_chain; ++id) {
+                if (i.chains[id].taken) i.place(id);
+            }
+        }
+    }
+    // No read is open between queries.
+    if (i.open_count == 0) {
+        start_with_room(i.cursors, kept_cursors);
+        i.free_cursors = none;
+    }
+    if (addition_count_ == 0 && keep_additions_ &&
+        (additions_.size() != kept_additions || additions_.capacity() != kept_additions))
+        std::vector<Addition>(kept_additions).swap(additions_);
+    if (word_reads_.empty() && word_reads_.capacity() != 0) std::vector<WordRead>().swap(word_reads_);
 }
 
 }  // namespace talmo

@@ -186,6 +186,17 @@ public:
     // Gives back the room of the facts removed last, where no fact lies after them: once the
     // sentence's facts are cleared, the store holds little more than the facts that stay.
     void give_back_room();
+    // Called as each query begins: gives the store the room of a new one that holds the same
+    // facts, so that what a query holds, and so its memory figure, does not depend on the
+    // sentences before it. That room is what ordinary sentences need (up to a hundred facts or
+    // so, most of them dictionary entries of a few hundred words), so that they make nothing anew.
+    void renew_room();
+    static constexpr std::size_t kept_nodes = 128;
+    static constexpr std::size_t kept_node_words = 512;  // the room of each node's arguments
+    static constexpr std::size_t kept_chains = 128;
+    static constexpr std::size_t kept_table = 256;
+    static constexpr std::size_t kept_cursors = 8;
+    static constexpr std::size_t kept_additions = 1024;
     // Asked before nearly every read, and so kept here rather than with the chains.
     std::size_t count(FactKind kind) const { return counts_[kind]; }
 
@@ -441,9 +452,7 @@ private:
     std::array<std::uint32_t, fact_kind_count> whole_kind_change_{};
     KindSet words_followed_ = 0;
     // By slot of kind and first word, the stamp of the last addition of a fact chained there.
-    // Left as they are when the stamps start again: a stamp of an earlier epoch either lies after
-    // the one it is compared with, which only means a needless read, or before it, when no fact
-    // has been added there since.
+    // Emptied when the stamps start again, as in a new store.
     std::array<std::uint32_t, std::size_t{1} << word_filter_bits> word_additions_{};
     // The kinds noted as read by note_reads since the last tick or change: they already hold the
     // stamp that a read now takes, which need not be written again.
@@ -465,7 +474,7 @@ private:
     std::array<std::uint32_t, (fact_kind_count + 15) / 16 * 16> last_word_read_{};
     std::vector<WordRead> word_reads_;
     // By slot of kind and first word, the stamp of the last addition of a fact chained there, the
-    // same fact again too. Left as they are when the stamps start again, as word_additions_ are.
+    // same fact again too. Emptied when the stamps start again, as word_additions_ are.
     std::array<std::uint32_t, std::size_t{1} << word_filter_bits> word_changes_{};
 
     std::array<std::uint32_t, fact_kind_count> counts_{};

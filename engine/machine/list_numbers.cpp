@@ -127,6 +127,35 @@ void ListNumbers::clear() {
     std::fill(slots_.begin(), slots_.end(), 0);
 }
 
+namespace {
+
+template <class Container>
+void start_with_room(Container& c, std::size_t room) {
+    if (c.capacity() == room) {
+        c.clear();
+        return;
+    }
+    Container fresh;
+    fresh.reserve(room);
+    c.swap(fresh);
+}
+
+constexpr std::size_t kept_words = 4096, kept_cells = 256, kept_slots = 1024, kept_walk = 64, kept_form = 64;
+
+}  // namespace
+
+void ListNumbers::renew_room() {
+    start_with_room(words_, kept_words);
+    start_with_room(cells_, kept_cells);
+    start_with_room(walk_, kept_walk);
+    start_with_room(form_, kept_form);
+    if (slots_.size() != kept_slots || slots_.capacity() != kept_slots) {
+        std::vector<std::uint32_t>(kept_slots, 0).swap(slots_);
+    } else {
+        std::fill(slots_.begin(), slots_.end(), 0);
+    }
+}
+
 std::size_t ListNumbers::bytes() const {
     return words_.capacity() * sizeof(std::uint32_t) + cells_.capacity() * sizeof(Cell) +
            slots_.capacity() * sizeof(std::uint32_t) + walk_.capacity() * sizeof(Value) +

@@ -33,6 +33,9 @@ public:
     // it, and gives its count of elements.
     std::uint32_t append_form(TypeId type, std::uint32_t number, std::vector<std::uint32_t>& out) const;
     void clear();
+    // Clears them and gives them the room of new numbers: what ordinary sentences need, made
+    // anew only where a query grew past it.
+    void renew_room();
     // The room the numbers take.
     std::size_t bytes() const;
     // The words the numbers keep: each cell's form and the record of it, alike on every build.

@@ -100,6 +100,22 @@ bool Machine::worth_remembering(const Program& program, const RelationInfo& rela
     return false;
 }
 
+namespace {
+
+// The room that a new machine's memory of calls starts with, in elements of each vector
+// (renew_room).
+struct KeptRoom {
+    std::size_t calls = 1024, additions = 0, addition_words = 0, answers = 1024, answer_words = 32768,
+                remembered_answers = 1024, word_reads = 0, word_read_records = 0, held_answers = 16,
+                key_part_words = 8192, epoch_lows = 32, collection = 4096, answer_marks = 1024,
+                answer_table = 256, answer_scratch = 256, number_walk = 32, numbered_cells = 32,
+                numbered_form = 256, exit_answers = 256, exit_words = 8, exit_form = 256, buckets = 8192,
+                pending_keys = 1024, failed_keys = 8192, exits = 1024, built_form_words = 16;
+};
+constexpr KeptRoom kept_room{};
+
+}  // namespace
+
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits limits)
     : program_(program),
       heap_(with_constants(heap, program)),
@@ -375,7 +391,6 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
     for (std::uint32_t r = 0; r < program.relation_count; ++r)
         ::new (index_->held_room() + r * RuleIndex::line_bytes) CallInfo(infos[r]);
     call_info_ = CallInfos(index_->held_room());
-    collection_.reserve(4096);
     // Room at once for the entries of the calls sorted as they are first made, which would else
     // be moved ten times over as they grow: a few hundred sentences fill less than half of it.
     // Room that is never written is never touched.
@@ -396,9 +411,14 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
     key_parts_ = std::make_unique<KeyPart[]>(key_part_slots);
     numbered_lists_ = std::make_unique<NumberedList[]>(std::size_t{1} << numbered_list_bits);
     built_forms_ = std::make_unique<BuiltForm[]>(std::size_t{1} << built_form_bits);
+    for (std::size_t i = 0; i < std::size_t{1} << built_form_bits; ++i)
+        built_forms_[i].words.reserve(kept_room.built_form_words);
+    built_form_words_ = (std::size_t{1} << built_form_bits) * kept_room.built_form_words;
+    grown_built_forms_.reserve(std::size_t{1} << built_form_bits);
     constant_texts_ = std::make_unique<ConstantText[]>(std::size_t{1} << constant_text_bits);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);
+    renew_room();
     if (Trace::enabled) trace_ = std::make_unique<Trace>(program);
 }
 
@@ -1044,7 +1064,7 @@ std::int32_t Machine::remembered_call(std::uint32_t relation_id) {
     bucket = call + 1;
 }
 
-// Makes twice the buckets (1024 at first) and files the calls before `call` in them again.
+// Makes twice the buckets and files the calls before `call` in them again.
 void Machine::double_buckets(std::uint32_t call) {
     remembered_buckets_.assign(std::max<std::size_t>(1024, 2 * remembered_buckets_.size()), 0);
     bucket_shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(remembered_buckets_.size()));
@@ -1743,11 +1763,8 @@ bool Machine::make_exit_answer_room() {
         exit_room_wait_ = exit_answers_.size();
         return false;
     }
-    if (size != exit_answers_.size()) {
-        std::vector<ExitAnswer>(size).swap(exit_answers_);
-    } else {
-        std::fill(exit_answers_.begin(), exit_answers_.end(), ExitAnswer{});
-    }
+    // Within the room the table was given, it grows in place.
+    exit_answers_.assign(size, ExitAnswer{});
     const std::size_t mask = size - 1;
     for (const ExitAnswer& listed : kept) {
         std::size_t slot = exit_slot(listed.hash) & mask;
@@ -1867,9 +1884,13 @@ Value Machine::rebuild_numbered(TypeId type, std::uint32_t number) {
         cells = list_numbers_.append_form(type, number, numbered_form_);
         form = &numbered_form_;
         if (numbered_form_.size() <= most_built_form_words) {
-            built_form_words_ -= built.words.capacity();
+            const std::size_t room = built.words.capacity();
             built.words.assign(numbered_form_.begin(), numbered_form_.end());
-            built_form_words_ += built.words.capacity();
+            if (built.words.capacity() != room) {
+                built_form_words_ += built.words.capacity() - room;
+                if (room == kept_room.built_form_words)
+                    grown_built_forms_.push_back(&built - built_forms_.get());
+            }
             built.number = number;
             built.type = type;
             built.generation = key_generation_;
@@ -2149,57 +2170,38 @@ void Machine::give_answer(std::uint32_t at) {
 
 void Machine::forget_calls() {
     ++queries_;
-    pending_keys_.clear();
-    failed_keys_.clear();
-    list_numbers_.clear();
-    // Every bucket in use holds a call of failed_: when they are few beside the buckets, which
-    // keep the size of the busiest query so far, their own buckets are emptied one by one.
-    if (failed_.size() * sparse_clear_ratio < remembered_buckets_.size()) {
-        for (const RememberedCall& call : failed_) remembered_buckets_[bucket_of(call.hash)] = 0;
-    } else {
-        std::fill(remembered_buckets_.begin(), remembered_buckets_.end(), 0);
+    // Every bucket in use holds a call of failed_: when they are few beside the buckets, their own
+    // buckets are emptied one by one. Buckets that a query doubled are made anew (renew_room).
+    if (remembered_buckets_.size() == kept_room.buckets) {
+        if (failed_.size() * sparse_clear_ratio < remembered_buckets_.size()) {
+            for (const RememberedCall& call : failed_) remembered_buckets_[bucket_of(call.hash)] = 0;
+        } else {
+            std::fill(remembered_buckets_.begin(), remembered_buckets_.end(), 0);
+        }
     }
-    failed_.clear();
-    failed_additions_.clear();
-    failed_addition_words_.clear();
-    answers_.clear();
-    answer_words_.clear();
     written_answer_words_ = 0;
     numbered_answer_words_ = 0;
-    // The table keeps its size up to a few hundred kilobytes; one that a long line made larger
-    // would cost the short lines after it the clearing of all of it.
-    if (stored_forms_.size() > max_kept_stored_forms) {
-        std::vector<StoredForm>().swap(stored_forms_);
-    } else if (stored_form_count_ != 0) {
+    // The table of the first size is cleared; a larger one is made anew (renew_room).
+    if (stored_forms_.size() == min_stored_forms && stored_form_count_ != 0)
         std::fill(stored_forms_.begin(), stored_forms_.end(), StoredForm{});
-    }
     stored_form_count_ = 0;
-    if (exit_answers_.size() > max_kept_stored_forms) {
-        std::vector<ExitAnswer>().swap(exit_answers_);
-    } else if (exit_answer_count_ != 0) {
-        std::fill(exit_answers_.begin(), exit_answers_.end(), ExitAnswer{});
-    }
     exit_answer_count_ = 0;
     exit_room_wait_ = 0;
     for (const std::uint32_t relation : relations_with_repeats_) repeats_found_[relation] = 0;
     relations_with_repeats_.clear();
     for (const std::uint32_t relation : relations_with_answers_) relation_answer_words_[relation] = 0;
     relations_with_answers_.clear();
-    remembered_answers_.clear();
-    answer_marks_.clear();
     last_effect_ = 0;
-    remembered_word_reads_.clear();
-    word_read_records_.clear();
     if (any_out_of_date_) {
         out_of_date_.fill(0);
         any_out_of_date_ = false;
     }
-    held_answers_.clear();
-    exits_.clear();
     held_top_ = 0;
     held_height_ = 0;
     forget_key_parts();
+    renew_room();
     facts_.reset_stamps();
+    facts_.renew_room();
     // Stamps that started again leave every word found lacking before to be looked up again.
     if (facts_.epoch() != lacking_epoch_) {
         lacking_epoch_ = facts_.epoch();
@@ -2209,6 +2211,73 @@ void Machine::forget_calls() {
     stamps_left_ = true;
     remembering_ = true;
     budget_watch_ = budget_watch_calls;
+}
+
+namespace {
+
+// Empties the vector and leaves it the room for `room` elements: made anew only where it holds
+// another room.
+template <class Container>
+void start_with_room(Container& c, std::size_t room) {
+    if (c.capacity() == room) {
+        c.clear();
+        return;
+    }
+    Container fresh;
+    fresh.reserve(room);
+    c.swap(fresh);
+}
+
+}  // namespace
+
+void Machine::KeyWords::renew_room(std::size_t room) {
+    size_ = 0;
+    if (capacity_ == room) return;
+    words_ = std::make_unique_for_overwrite<std::uint32_t[]>(room);
+    capacity_ = room;
+}
+
+void Machine::renew_room() {
+    if (remembered_buckets_.size() != kept_room.buckets ||
+        remembered_buckets_.capacity() != kept_room.buckets) {
+        std::vector<std::uint32_t>(kept_room.buckets, 0).swap(remembered_buckets_);
+        bucket_shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(kept_room.buckets));
+    }
+    start_with_room(failed_, kept_room.calls);
+    start_with_room(failed_additions_, kept_room.additions);
+    start_with_room(failed_addition_words_, kept_room.addition_words);
+    start_with_room(answers_, kept_room.answers);
+    start_with_room(answer_words_, kept_room.answer_words);
+    start_with_room(remembered_answers_, kept_room.remembered_answers);
+    start_with_room(remembered_word_reads_, kept_room.word_reads);
+    start_with_room(word_read_records_, kept_room.word_read_records);
+    start_with_room(held_answers_, kept_room.held_answers);
+    start_with_room(key_part_words_, kept_room.key_part_words);
+    start_with_room(epoch_lows_, kept_room.epoch_lows);
+    if (collection_.empty()) start_with_room(collection_, kept_room.collection);
+    start_with_room(answer_marks_, kept_room.answer_marks);
+    start_with_room(answer_table_, kept_room.answer_table);
+    start_with_room(answer_scratch_, kept_room.answer_scratch);
+    start_with_room(number_walk_, kept_room.number_walk);
+    start_with_room(numbered_cells_, kept_room.numbered_cells);
+    start_with_room(numbered_form_, kept_room.numbered_form);
+    // The table of exits starts empty, as in a new machine, and grows within its room.
+    start_with_room(exit_answers_, kept_room.exit_answers);
+    start_with_room(exit_words_, kept_room.exit_words);
+    start_with_room(exit_form_, kept_room.exit_form);
+    if (stored_forms_.size() != min_stored_forms || stored_forms_.capacity() != min_stored_forms)
+        std::vector<StoredForm>(min_stored_forms).swap(stored_forms_);
+    list_numbers_.renew_room();
+    pending_keys_.renew_room(kept_room.pending_keys);
+    failed_keys_.renew_room(kept_room.failed_keys);
+    exits_.renew_room(kept_room.exits);
+    for (const std::uint32_t slot : grown_built_forms_) {
+        std::vector<std::uint32_t>& words = built_forms_[slot].words;
+        built_form_words_ -= words.capacity();
+        start_with_room(words, kept_room.built_form_words);
+        built_form_words_ += kept_room.built_form_words;
+    }
+    grown_built_forms_.clear();
 }
 
 // The time budget counts only outside the fallback analysis (ph_parsing_flag), as the recognisers'

@@ -774,6 +774,8 @@ private:
         void resize(std::size_t n) { size_ = std::min(size_, n); }
         void clear() { size_ = 0; }
         std::size_t capacity() const { return capacity_; }
+        // Clears them and leaves them the room for `room` words, made anew only where it differs.
+        void renew_room(std::size_t room);
 
     private:
         void make_room(std::size_t n);
@@ -832,7 +834,6 @@ private:
     std::vector<StoredForm> stored_forms_;
     std::size_t stored_form_count_ = 0;
     static constexpr std::size_t min_stored_forms = 1u << 10;
-    static constexpr std::size_t max_kept_stored_forms = 1u << 14;
     // For the form just appended to answer_words_ from `begin`: where the one kept lies, after
     // taking the appended words off again when an equal one was there.
     std::uint32_t share_stored_form(TypeId type, std::size_t begin);
@@ -1063,6 +1064,8 @@ private:
     static constexpr std::uint32_t most_built_form_words = 1024;
     std::unique_ptr<BuiltForm[]> built_forms_;
     std::size_t built_form_words_ = 0;  // their capacities, for the memory in use
+    // The places whose forms have grown past the room they start with (renew_room); a few a query.
+    std::vector<std::uint32_t> grown_built_forms_;
     // Lists among the answers are kept as their numbers.
     bool numbered_as_answer(TypeId type, Value list) const;
     struct NumberedCell {
@@ -1145,6 +1148,14 @@ private:
     static_assert(sizeof(RememberedRelation) == 64);
     std::vector<RememberedRelation> remembered_relations_;
     std::uint32_t queries_ = 0;  // begun with forget_calls
+    // At the start of a query, the memory of calls is given back the room of a new machine: what
+    // it then holds, which the query's memory figure counts, and the sizes of its tables, are the
+    // query's own. Kept from a larger query before, they would raise the figure of every query
+    // after it (by up to some 100 MB after a line of repeated words), and whether a line near the
+    // limit of memory fits would depend on the lines before it. The room of a new machine is what
+    // the everyday sentences need, in elements of each vector, so that they make nothing anew;
+    // only what a query grew past it is.
+    void renew_room();
     // Whether calls are looked for in the memory and remembered: not once its stamps run out, nor
     // while the time budget is found spent.
     bool remembering_ = true;

@@ -72,6 +72,34 @@ TEST(Limits, AQueryPastTheMemoryLimitEndsWithError1001AndTheNextRunsAfresh) {
     EXPECT_EQ(small.host->boxes.size(), 1u);
 }
 
+// A sentence holds what it holds in a fresh engine, whatever the engine translated before it: a
+// long line's remembered calls and facts leave no room behind that the sentence's memory figure
+// would count, so that whether a line near the limit fits does not depend on the lines before.
+TEST(Limits, ASentenceAfterALongLineHoldsWhatItHoldsInAFreshEngine) {
+    const std::string long_line = repeated("我們今天去公園,他們明天來學校,", 8) + "好.";
+    struct Held {
+        std::size_t peak, at_end;
+        std::uint64_t calls;
+    };
+    auto held_by = [](Engine& engine, std::string_view sentence) {
+        Machine& machine = engine.machine();
+        const std::uint64_t calls = machine.calls();
+        EXPECT_FALSE(english(engine, sentence).empty()) << sentence;
+        return Held{machine.peak_memory(), machine.memory_in_use(), machine.calls() - calls};
+    };
+    for (std::string_view sentence : everyday) {
+        Opened fresh = open_engine();
+        Opened after = open_engine();
+        const Held alone = held_by(*fresh.engine, sentence);
+        held_by(*after.engine, long_line);
+        const Held second = held_by(*after.engine, sentence);
+        EXPECT_GT(alone.peak, 0u) << sentence;
+        EXPECT_EQ(second.peak, alone.peak) << sentence;
+        EXPECT_EQ(second.at_end, alone.at_end) << sentence;
+        EXPECT_EQ(second.calls, alone.calls) << sentence;
+    }
+}
+
 // Each number takes the idioms of every number with its own put in. A hundred of 1個 (200
 // characters) hold some 4 MB of working memory at most; when each of the 158 idioms of 1 copied
 // the front of the list again, some 180 KB a number, 60 of them filled working memory's 10 MB

@@ -877,6 +877,31 @@ TEST(FactStoreTest, EmptyingDicdbaLeavesTheOtherSections) {
     EXPECT_EQ(s.all(f_saveb, {out}), std::vector<std::string>{"1234"});
 }
 
+// A store that held a long sentence's facts, more of them and larger than a new store has room
+// for, and lost them again, is given back the room of a store that only ever held the facts that
+// stay; those stay, and the next sentence's facts take the same room in both.
+TEST(FactStoreTest, AStoreThatHeldALongSentencesFactsIsGivenBackTheRoomOfANewOne) {
+    auto held = [](int long_sentence_words) {
+        StoreFixture s;
+        Value mark[] = {1234};
+        s.facts().add_last(f_saveb, mark);
+        s.facts().renew_room();
+        const std::string long_meaning(4 * FactStore::kept_node_words, 'x');
+        for (int i = 0; i < long_sentence_words; ++i) {
+            const std::string word = "w" + std::to_string(i);
+            s.add(f_is_noun, {word, "a noun"});
+            s.add(f_is_noun, {word, long_meaning});
+        }
+        s.facts().clear_section(Section::dicdba);
+        s.facts().renew_room();
+        EXPECT_EQ(s.all(f_saveb, {out}), std::vector<std::string>{"1234"});
+        const std::size_t between = s.facts().bytes_in_use();
+        s.add(f_is_noun, {"書", "book"});
+        return std::pair{between, s.facts().bytes_in_use()};
+    };
+    EXPECT_EQ(held(2000), held(0));
+}
+
 TEST(FactStoreTest, FactsLiveOutsideWorkingMemoryAndEveryReadCopies) {
     StoreFixture s;
     std::uint32_t mark = s.memory().top();

@@ -1209,6 +1209,35 @@ TEST(MachineMemoryTest, AQueryRemembersAsAFreshMachineDoesWhateverTheQueriesBefo
         EXPECT_EQ(last_query(queries_before), fresh) << queries_before;
 }
 
+// What a query holds is its own: after a query that remembered thousands of calls and grew the
+// memory of calls for them, a smaller query holds what it holds on a new machine, at its peak
+// and at its end, and makes the same calls.
+TEST(MachineMemoryTest, AQueryAfterALargerOneHoldsWhatItHoldsOnANewMachine) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    struct Held {
+        std::size_t peak, at_end;
+        std::uint64_t calls;
+    };
+    auto held_by_smaller = [](bool larger_first) {
+        OwnMachine made;
+        auto& [memory, heap, facts, machine] = made;
+        // Both machines hold both lists in working memory.
+        std::vector<Value> larger = {numbered_words(memory, 3000)};
+        std::vector<Value> smaller = {numbered_words(memory, 500)};
+        if (larger_first) {
+            EXPECT_TRUE(machine.run(machine.find("copied_at_each_tail_twice"), larger));
+        }
+        const std::uint64_t calls = machine.calls();
+        EXPECT_TRUE(machine.run(machine.find("copied_at_each_tail_twice"), smaller));
+        return Held{machine.peak_memory(), machine.memory_in_use(), machine.calls() - calls};
+    };
+    const Held fresh = held_by_smaller(false), after = held_by_smaller(true);
+    EXPECT_GT(fresh.peak, 0u);
+    EXPECT_EQ(after.peak, fresh.peak);
+    EXPECT_EQ(after.at_end, fresh.at_end);
+    EXPECT_EQ(after.calls, fresh.calls);
+}
+
 TEST(MachineMemoryTest, EqualAnswersOfManyCallsAreKeptOnce) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // 150 calls of equal_words, each building the same list of 3,000 words afresh, and each found
@@ -1233,7 +1262,9 @@ TEST(MachineMemoryTest, CallsRememberedWithEachTailOfALongListTakeRoomInProporti
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // One failed call remembered for each tail of a list of 2,000 words, each found again on the
     // second walk. Were each key to hold its tail whole, the keys would hold some two million
-    // words of stored forms: 8 MB at the least. The tails share theirs, a few words a word.
+    // words of stored forms: 8 MB at the least. The tails share theirs, a few words a word. The
+    // call on one word is too short for the peak to be taken: what it holds at its end is the
+    // room a machine starts with.
     std::size_t peak[2] = {};
     for (int i = 0; i < 2; ++i) {
         const std::uint32_t length = i == 0 ? 1 : 2000;
@@ -1242,7 +1273,7 @@ TEST(MachineMemoryTest, CallsRememberedWithEachTailOfALongListTakeRoomInProporti
         std::vector<Value> args = {numbered_words(memory, static_cast<int>(length))};
         ASSERT_TRUE(machine.run(machine.find("picky_first_at_each_tail_twice"), args));
         EXPECT_EQ(machine.skipped_calls(), length);
-        peak[i] = machine.peak_memory();
+        peak[i] = std::max(machine.peak_memory(), machine.memory_in_use());
     }
     EXPECT_LT(peak[1] - peak[0], std::size_t{1} << 20);
 }
