@@ -14,6 +14,7 @@
 #endif
 
 #include "engine/machine/error.h"
+#include "engine/machine/room.h"
 #include "engine/machine/terms.h"
 
 namespace talmo {
@@ -1406,23 +1407,6 @@ void FactStore::give_back_room() {
         i.free_nodes = static_cast<std::uint32_t>(id);
     }
 }
-
-namespace {
-
-// Empties the vector and leaves it the room for `room` elements: made anew only where it holds
-// another room.
-template <class Container>
-void start_with_room(Container& c, std::size_t room) {
-    if (c.capacity() == room) {
-        c.clear();
-        return;
-    }
-    Container fresh;
-    fresh.reserve(room);
-    c.swap(fresh);
-}
-
-}  // namespace
 
 // Only what a query grew past the room of a new store is made anew, so that a short sentence
 // after short sentences allocates nothing here. The free nodes and chains are linked again in the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/machine/room.h"
 #include "engine/machine/terms.h"
 
 namespace talmo {
@@ -128,17 +129,6 @@ void ListNumbers::clear() {
 }
 
 namespace {
-
-template <class Container>
-void start_with_room(Container& c, std::size_t room) {
-    if (c.capacity() == room) {
-        c.clear();
-        return;
-    }
-    Container fresh;
-    fresh.reserve(room);
-    c.swap(fresh);
-}
 
 constexpr std::size_t kept_words = 4096, kept_cells = 256, kept_slots = 1024, kept_walk = 64, kept_form = 64;
 

@@ -9,6 +9,7 @@
 
 #include "engine/machine/error.h"
 #include "engine/machine/rebuilt_terms.h"
+#include "engine/machine/room.h"
 #include "engine/machine/terms.h"
 #include "engine/machine/time_budget.h"
 #include "engine/machine/trace.h"
@@ -2212,23 +2213,6 @@ void Machine::forget_calls() {
     remembering_ = true;
     budget_watch_ = budget_watch_calls;
 }
-
-namespace {
-
-// Empties the vector and leaves it the room for `room` elements: made anew only where it holds
-// another room.
-template <class Container>
-void start_with_room(Container& c, std::size_t room) {
-    if (c.capacity() == room) {
-        c.clear();
-        return;
-    }
-    Container fresh;
-    fresh.reserve(room);
-    c.swap(fresh);
-}
-
-}  // namespace
 
 void Machine::KeyWords::renew_room(std::size_t room) {
     size_ = 0;
