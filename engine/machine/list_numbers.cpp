@@ -130,7 +130,10 @@ void ListNumbers::clear() {
 
 namespace {
 
-constexpr std::size_t kept_words = 4096, kept_cells = 256, kept_slots = 1024, kept_walk = 64, kept_form = 64;
+// The words and cells start with no room, as they always did: they grow by the forms put in, to
+// where a long line's vector lands, and started from another room they would land elsewhere, and
+// a line near the memory limit would fit or not by that alone.
+constexpr std::size_t kept_words = 0, kept_cells = 0, kept_slots = 1024, kept_walk = 64, kept_form = 64;
 
 }  // namespace
 
