@@ -21,7 +21,8 @@
 //       inside which their calls were made. Then how the machine's calls grow with the length of the runs
 //       of equal words, which are also translated in mode b with the clock stopped: the runs that grow
 //       faster than N^2, and every pair of lengths in the growth file. Fails only where a line crashed the
-//       process or showed more than one error box.
+//       process or showed more than one error box; ends with status 2 where it has no line to run, cannot
+//       start a process for one (its own children are stopped then) or cannot write a file it was given.
 //   talmo-hostile-lines profile MODE LINE-FILE
 //       Translates the one line in the file, for the profiler's run under TALMO_PROFILE; MODE B is
 //       mode b with the clock stopped.
@@ -33,11 +34,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -447,6 +450,28 @@ struct Options {
 
 constexpr double wall_factor = 20;
 
+// Whether all that was written to a file the user named got there; false after saying so.
+bool written_out(std::ofstream& file, const std::string& path) {
+    if (file.is_open()) file.close();
+    if (file) return true;
+    std::cerr << "talmo-hostile-lines: " << path << ": cannot be written\n";
+    return false;
+}
+
+// Every child still running is stopped and waited for: each pid is one this process forked and
+// has not yet waited for, so none can stand for another process. Then the run ends, with why.
+[[noreturn]] void stop_children_and_fail(const std::vector<Child>& running, const std::string& why) {
+    std::cerr << "talmo-hostile-lines: " << why << "\n";
+    for (const Child& child : running) {
+        kill(child.pid, SIGKILL);
+        int status = 0;
+        while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        close(child.out);
+    }
+    std::exit(2);
+}
+
 // Each line in modes b and 0, and the runs of equal words in mode b with the clock stopped too.
 std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std::string, std::string>>& lines,
                                 const std::vector<bool>& runs, const Options& options) {
@@ -468,8 +493,17 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
         while (next < outcomes.size() && running.size() < options.jobs) {
             Outcome& o = outcomes[next];
             int pipe_ends[2];
-            if (pipe(pipe_ends) != 0) std::exit(2);
+            if (pipe(pipe_ends) != 0)
+                stop_children_and_fail(running, std::string("cannot make a pipe: ") + std::strerror(errno));
             const pid_t pid = fork();
+            // A failed fork gives -1, which kill and wait would take for every process there is.
+            if (pid < 0) {
+                const int failure = errno;
+                close(pipe_ends[0]);
+                close(pipe_ends[1]);
+                stop_children_and_fail(
+                    running, std::string("cannot start a process for a line: ") + std::strerror(failure));
+            }
             const double timeout = o.mode == 'b' ? options.timeout_b : options.timeout_0;
             if (pid == 0) {
                 close(pipe_ends[0]);
@@ -531,17 +565,45 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
     return outcomes;
 }
 
+// A folder of its own in the temporary folder, under a name that no other user can have taken
+// or foreseen, removed with what it holds when this goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "talmo-hostile-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        } else {
+            why_ = std::string("cannot make a folder for it: ") + std::strerror(errno);
+        }
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const fs::path& path() const { return path_; }  // empty when none could be made
+    const std::string& why() const { return why_; }
+
+private:
+    fs::path path_;
+    std::string why_;
+};
+
 // The relations inside which the line's calls were made, from a run of the profiler on it that
 // is stopped after the seconds given: the relations that most calls were made inside, past those
 // that every call was made inside, and the relations called most.
 std::string profile_of(const Options& options, const std::string& line, char mode) {
-    const fs::path folder = fs::temp_directory_path() / ("talmo-hostile-" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    const TemporaryFolder temporary;
+    if (temporary.path().empty()) return "no profile: " + temporary.why();
+    const fs::path& folder = temporary.path();
     const std::string line_file = (folder / "line").string();
     const std::string profile_file = (folder / "profile").string();
     std::ofstream(line_file, std::ios::binary) << line;
-    fs::remove(profile_file);
     const pid_t pid = fork();
+    if (pid < 0) return std::string("no profile: cannot start the profiler: ") + std::strerror(errno);
     if (pid == 0) {
         setenv("TALMO_PROFILE", profile_file.c_str(), 1);
         const auto seconds = static_cast<rlim_t>(std::ceil(options.profile_seconds));
@@ -587,7 +649,6 @@ std::string profile_of(const Options& options, const std::string& line, char mod
         fields >> e.calls >> e.share;
         entries.push_back(e);
     }
-    fs::remove_all(folder);
     std::ostringstream shown;
     shown << header << (stopped ? " (stopped)" : "") << "\n      inside:";
     std::size_t listed = 0;
@@ -638,8 +699,9 @@ constexpr std::uint64_t min_growth_calls = 1'000'000;
 // same in every run of a line, where a processor time of a few milliseconds is mostly noise; mode b
 // has the clock stopped, so that the budget does not cut its full analysis. A longer run stopped
 // at the timeout gives a lower bound, from its calls by then. Prints the runs that grow faster than
-// N^2, and writes every pair to the growth file.
-void report_growth(const std::vector<std::optional<Run>>& runs, const std::vector<Outcome>& outcomes,
+// N^2, and writes every pair to the growth file; false, after saying so, when that file could not
+// be written.
+bool report_growth(const std::vector<std::optional<Run>>& runs, const std::vector<Outcome>& outcomes,
                    const Options& options) {
     // Each run's outcomes by mode, by number of words.
     std::map<std::pair<std::string, char>, std::map<std::size_t, const Outcome*>> grouped;
@@ -693,14 +755,27 @@ void report_growth(const std::vector<std::optional<Run>>& runs, const std::vecto
               << " runs of equal words (mode b with the clock stopped, mode 0): " << pairs
               << " pairs of lengths, the largest exponent " << fixed(largest, 2) << " (" << largest_of
               << "), " << faster << " over 2" << (listed.empty() ? "\n" : ":\n") << listed;
+    return options.growth.empty() || written_out(table, options.growth);
 }
 
 int run(const Options& options, const std::string& lines_path) {
     std::vector<std::pair<std::string, std::string>> lines;
     std::ifstream in(lines_path, std::ios::binary);
+    if (!in) {
+        std::cerr << "talmo-hostile-lines: cannot read " << lines_path << ": " << std::strerror(errno)
+                  << "\n";
+        return 2;
+    }
     for (std::string row; std::getline(in, row);) {
         const std::size_t tab = row.find('\t');
         if (tab != std::string::npos) lines.emplace_back(row.substr(0, tab), row.substr(tab + 1));
+    }
+    // A run over no line would pass without having tried anything.
+    if (in.bad() || lines.empty()) {
+        std::cerr << "talmo-hostile-lines: " << lines_path
+                  << (in.bad() ? ": cannot be read to its end\n"
+                               : ": holds no line \"name <tab> sentence\"\n");
+        return 2;
     }
     std::vector<std::optional<Run>> runs;
     std::vector<bool> is_run;
@@ -727,6 +802,7 @@ int run(const Options& options, const std::string& lines_path) {
     auto name_of = [&](const Outcome& o) {
         return lines[o.line].first + " (" + std::to_string(characters(lines[o.line].second)) + " characters)";
     };
+    bool files_written = true;
     if (!options.times.empty()) {
         std::ofstream times(options.times);
         for (const Outcome& o : outcomes)
@@ -737,6 +813,7 @@ int run(const Options& options, const std::string& lines_path) {
                           : o.crashed ? "crash"
                                       : "ended")
                       << '\t' << o.cpu << '\t' << o.wall << '\t' << o.boxes << '\n';
+        files_written = written_out(times, options.times);
     }
     int failures = 0;
     std::size_t over_target = 0, stack_full = 0, timeouts = 0, bounded = 0, over_memory = 0;
@@ -795,13 +872,18 @@ int run(const Options& options, const std::string& lines_path) {
         if (!options.profiler.empty())
             std::cout << "      " << profile_of(options, lines[o.line].second, o.mode) << "\n";
     }
-    report_growth(runs, outcomes, options);
+    files_written = report_growth(runs, outcomes, options) && files_written;
+    if (!files_written) return 2;
     return failures == 0 ? 0 : 1;
 }
 
 int profile(const Options& options, char mode, const std::string& line_path) {
     std::ifstream in(line_path, std::ios::binary);
     std::ostringstream line;
+    if (!in) {
+        std::cerr << "talmo-hostile-lines: cannot read " << line_path << ": " << std::strerror(errno) << "\n";
+        return 2;
+    }
     line << in.rdbuf();
     Opened opened = open_engine(options.dictionary);
     opened.host->stopped_clock = mode == 'B';
@@ -829,6 +911,32 @@ int main(int argc, char** argv) {
         at += 2;
         return args[at - 1];
     };
+    // A count, at least the least given, or seconds above 0; anything else ends with the usage.
+    auto count = [&](const std::string& option, unsigned long least) {
+        const std::string text = value();
+        unsigned long number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error == std::errc() && end == text.data() + text.size() && number >= least) return number;
+        std::cerr << "talmo-hostile-lines: " << option << " takes a whole number of at least " << least
+                  << ", not \"" << text << "\"\n";
+        std::exit(usage());
+    };
+    auto seconds = [&](const std::string& option) {
+        const std::string text = value();
+        double number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error == std::errc() && end == text.data() + text.size() && std::isfinite(number) && number > 0)
+            return number;
+        std::cerr << "talmo-hostile-lines: " << option << " takes seconds above 0, not \"" << text << "\"\n";
+        std::exit(usage());
+    };
+    // What went to standard output, which make sends to a file, must all be there.
+    auto output_status = [] {
+        std::cout.flush();
+        if (std::cout) return 0;
+        std::cerr << "talmo-hostile-lines: cannot write to standard output\n";
+        return 2;
+    };
     if (at + 1 < args.size() && args[at] == "--dictionary") options.dictionary = value();
     if (at >= args.size()) return usage();
     const std::string command = args[at++];
@@ -837,7 +945,7 @@ int main(int argc, char** argv) {
         if (command == "generate") {
             for (const auto& [name, line] : hostile_lines(opened.engine->machine()))
                 std::cout << name << '\t' << line << '\n';
-            return 0;
+            return output_status();
         }
         for (const std::string& word : talmo::head_words(opened.engine->machine())) {
             if (word.empty()) continue;
@@ -849,7 +957,7 @@ int main(int argc, char** argv) {
             }
             std::cout << "\"\n";
         }
-        return 0;
+        return output_status();
     }
     if (command == "profile") {
         if (at + 2 != args.size() || args[at].size() != 1) return usage();
@@ -859,17 +967,17 @@ int main(int argc, char** argv) {
     while (at + 1 < args.size()) {
         const std::string option = args[at];
         if (option == "--jobs") {
-            options.jobs = static_cast<unsigned>(std::stoul(value()));
+            options.jobs = static_cast<unsigned>(count(option, 1));
         } else if (option == "--timeout-b") {
-            options.timeout_b = std::stod(value());
+            options.timeout_b = seconds(option);
         } else if (option == "--timeout-0") {
-            options.timeout_0 = std::stod(value());
+            options.timeout_0 = seconds(option);
         } else if (option == "--profiler") {
             options.profiler = value();
         } else if (option == "--profile-seconds") {
-            options.profile_seconds = std::stod(value());
+            options.profile_seconds = seconds(option);
         } else if (option == "--top") {
-            options.top = std::stoul(value());
+            options.top = count(option, 0);
         } else if (option == "--times") {
             options.times = value();
         } else if (option == "--growth") {

@@ -300,6 +300,29 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
         << nothing.err;
 }
 
+// A timing run that could try nothing, or never start, ends at once with why, rather than passing
+// as a run in which no line failed.
+TEST(Command, HostileLinesRunRefusesWhatItCannotRun) {
+    const fs::path folder = scratch();
+    std::ofstream(folder / "no-lines.txt") << "a line without a name\n";
+    std::ofstream(folder / "lines.txt") << "name\tline\n";
+    const std::string tool = "timeout 60 " + quoted(TALMO_HOSTILE_LINES_PATH) + " run ";
+    const struct {
+        std::string arguments, message;
+    } cases[] = {
+        {quoted((folder / "missing.txt").string()), "No such file or directory"},
+        {quoted((folder / "no-lines.txt").string()), "holds no line"},
+        {"--jobs 0 " + quoted((folder / "lines.txt").string()), "--jobs takes a whole number of at least 1"},
+        {"--timeout-b 0 " + quoted((folder / "lines.txt").string()), "--timeout-b takes seconds above 0"},
+        {"--timeout-0 x " + quoted((folder / "lines.txt").string()), "--timeout-0 takes seconds above 0"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = run_command(tool + c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments << ": " << run.out;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+    }
+}
+
 TEST(Command, DictionaryToolHelpAndRefusals) {
     const std::string tool = std::string("'") + TALMO_DICT_PATH + "' ";
     const auto status = [](const std::string& command) {
