@@ -1,12 +1,16 @@
 // Lookups in a dictionary file of 200,000 entries: the exact-key search alone, a search that
 // finds nothing, a search with the read of the entry into working memory, and the open itself.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/term_file/term_files.h"
@@ -45,7 +49,12 @@ struct Dictionary {
                                {{"\xA4\xA4", {{3, {{"idiom", "g"}}}}}}});
         }
         std::shuffle(keys.begin(), keys.end(), random);
-        path = (std::filesystem::temp_directory_path() / "talmo-bench-term-file.ext").string();
+        // A file of this run's own: two runs at once, or a link left under a known name, would
+        // otherwise have it written over.
+        path = (std::filesystem::temp_directory_path() / "talmo-bench-term-file-XXXXXX.ext").string();
+        const int fd = mkstemps(path.data(), 4);
+        if (fd < 0) throw std::system_error(errno, std::generic_category(), "no file " + path);
+        close(fd);
         std::vector<std::byte> bytes = talmo::term_file::write_term_file("words", entries);
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -34,10 +34,9 @@ namespace {
 class Capture {
 public:
     Capture() {
-        path_ =
-            (std::filesystem::temp_directory_path() / ("hostile-stderr-" + std::to_string(getpid()) + ".txt"))
-                .string();
-        fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+        // Created exclusively under a name drawn here, never a file or link that is there already.
+        path_ = (std::filesystem::temp_directory_path() / "hostile-stderr-XXXXXX.txt").string();
+        fd_ = mkstemps(path_.data(), 4);
         if (fd_ < 0) {
             std::perror("hostile: capture file");
             std::abort();

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,11 +30,10 @@ std::string read_file(const fs::path& path) {
     return text.str();
 }
 
+// The folder of this process's files: tests run in parallel, each in a process of its own.
 fs::path scratch() {
-    // Tests run in parallel, each in a process of its own.
-    const fs::path dir = fs::path(::testing::TempDir()) / ("talmo_command_test_" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    return dir;
+    static const talmo::testing::ScratchFolder folder("talmo-command-test");
+    return folder.path();
 }
 
 std::string quoted(const std::string& path) { return "'" + path + "'"; }
@@ -279,7 +280,7 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
     }
     // English that keeps a Chinese character gives it back in UTF-8. Every character has a
     // reading in the starter dictionary, so a user dictionary supplies such English.
-    const fs::path folder = fs::path(::testing::TempDir()) / ("talmo_user_words_" + std::to_string(getpid()));
+    const fs::path folder = scratch() / "user-words";
     fs::create_directories(folder);
     fs::copy_file(fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext",
                   folder / "cedict.ext",

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/term_file/image.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/common/codepage.h"
 #include "tools/talmo-dict/dictionary.h"
 #include "tools/talmo-dict/keys.h"
@@ -162,14 +163,6 @@ TEST(Grouping, IdiomsLongestFirstClassesAndMeaningsInSourceOrder) {
 
 class BuildTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("talmo-dict-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     std::string write(std::string_view name, std::string_view text) {
         std::string path = (folder_ / name).string();
         std::ofstream(path, std::ios::binary) << text;
@@ -182,7 +175,8 @@ protected:
         return buffer.str();
     }
 
-    std::filesystem::path folder_;
+    const talmo::testing::ScratchFolder scratch_{"talmo-dict"};
+    const std::filesystem::path folder_ = scratch_.path();
 };
 
 // The names in the folder that no test made: the temporary files a build leaves behind.

@@ -18,6 +18,7 @@
 #include "engine/term_file/image.h"
 #include "engine/term_file/term_files.h"
 #include "engine/term_file/writer.h"
+#include "tests/support/scratch_folder.h"
 
 namespace talmo {
 namespace {
@@ -64,14 +65,6 @@ std::vector<Entry> sample_entries() {
         {"DNA", {{3, {{"DNA", "g"}}}}, {}},
         {"x", {{-7, {{"", ""}}}}, {}},
     };
-}
-
-std::filesystem::path scratch_folder() {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("talmo-term-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-    return folder;
 }
 
 std::string write_file(const std::filesystem::path& path, std::span<const std::byte> bytes) {
@@ -128,9 +121,6 @@ private:
 
 class TermFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { folder_ = scratch_folder(); }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     std::string file_with(std::span<const Entry> entries, std::string_view name = "dictionary.ext") {
         return write_file(folder_ / name, term_file::write_term_file("words", entries));
     }
@@ -175,7 +165,8 @@ protected:
         return {mark, end};
     }
 
-    std::filesystem::path folder_;
+    const talmo::testing::ScratchFolder scratch_{"talmo-term-file"};
+    const std::filesystem::path folder_ = scratch_.path();
     TermFiles files_;
     WorkingMemory memory_;
     Heap heap_{memory_, constant_area_header};
