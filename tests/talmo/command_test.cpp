@@ -324,6 +324,42 @@ TEST(Command, HostileLinesRunRefusesWhatItCannotRun) {
     }
 }
 
+// The scripts that write dictionary sources replace a source only with a whole new file: one
+// whose text cannot be written leaves the old file, and nothing beside it.
+TEST(Command, SourceScriptsLeaveTheOldFileWhenAWriteFails) {
+    if (std::system("python3 -c '' 2> /dev/null") != 0) GTEST_SKIP() << "no python3";
+    const fs::path folder = scratch() / "sources";
+    fs::create_directories(folder);
+    std::ofstream(folder / "check.py") << R"(import importlib.machinery, importlib.util, os, sys
+script, folder = sys.argv[1], sys.argv[2]
+loader = importlib.machinery.SourceFileLoader("script", script)
+module = importlib.util.module_from_spec(importlib.util.spec_from_loader("script", loader))
+loader.exec_module(module)
+path = os.path.join(folder, "words.dict")
+with open(path, "w", encoding="utf-8") as old:
+    old.write("old\n")
+try:
+    module.replace_file(path, "new\n" * 10000 + "\udc80")
+    sys.exit("a text that UTF-8 cannot hold was written")
+except UnicodeEncodeError:
+    pass
+if open(path, encoding="utf-8").read() != "old\n" or os.listdir(folder) != ["words.dict"]:
+    sys.exit("the old file is not left as it was: %s" % os.listdir(folder))
+module.replace_file(path, "new\n")
+if open(path, encoding="utf-8").read() != "new\n" or os.listdir(folder) != ["words.dict"]:
+    sys.exit("the new file is not there alone")
+)";
+    for (const char* script : {"tools/cedict/words", "tools/cedict/characters"}) {
+        const fs::path written = folder / "written";
+        fs::remove_all(written);
+        fs::create_directories(written);
+        const Outcome run = run_command("python3 " + quoted((folder / "check.py").string()) + " " +
+                                        quoted(std::string(TALMO_SOURCE_DIR) + "/" + script) + " " +
+                                        quoted(written.string()));
+        EXPECT_EQ(run.status, 0) << script << ": " << run.err;
+    }
+}
+
 TEST(Command, DictionaryToolHelpAndRefusals) {
     const std::string tool = std::string("'") + TALMO_DICT_PATH + "' ";
     const auto status = [](const std::string& command) {
