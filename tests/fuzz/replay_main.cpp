@@ -1,5 +1,5 @@
 // talmo-fuzz-replay SEEDS: runs every kept input under seeds/<target>/ through its target, as an
-// ordinary test; a target that finds a fault stops the process.
+// ordinary test; a target that finds a fault stops the process, and a folder with no inputs fails.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,10 +29,19 @@ int main(int argc, char** argv) {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             std::ifstream in(entry.path(), std::ios::binary);
             std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!in && !in.eof()) {
+                std::cerr << "talmo-fuzz-replay: cannot read " << entry.path().string() << "\n";
+                return 1;
+            }
             target(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
             ++replayed;
         }
     }
     std::cout << replayed << " inputs replayed\n";
+    // A folder that holds no seed, or is not there, would pass without having tried anything.
+    if (replayed == 0) {
+        std::cerr << "talmo-fuzz-replay: no inputs in " << argv[1] << "/<target>/\n";
+        return 1;
+    }
     return 0;
 }
