@@ -50,12 +50,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "engine/api/engine.h"
 #include "engine/machine/machine.h"
 #include "tests/hostile/grammar_words.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/common/codepage.h"
 #include "tools/talmo/host_text.h"
 
@@ -565,40 +567,17 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
     return outcomes;
 }
 
-// A folder of its own in the temporary folder, under a name that no other user can have taken
-// or foreseen, removed with what it holds when this goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "talmo-hostile-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        } else {
-            why_ = std::string("cannot make a folder for it: ") + std::strerror(errno);
-        }
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const fs::path& path() const { return path_; }  // empty when none could be made
-    const std::string& why() const { return why_; }
-
-private:
-    fs::path path_;
-    std::string why_;
-};
-
 // The relations inside which the line's calls were made, from a run of the profiler on it that
 // is stopped after the seconds given: the relations that most calls were made inside, past those
 // that every call was made inside, and the relations called most.
 std::string profile_of(const Options& options, const std::string& line, char mode) {
-    const TemporaryFolder temporary;
-    if (temporary.path().empty()) return "no profile: " + temporary.why();
-    const fs::path& folder = temporary.path();
+    std::optional<talmo::testing::ScratchFolder> scratch;
+    try {
+        scratch.emplace("talmo-hostile");
+    } catch (const std::system_error& e) {
+        return std::string("no profile: ") + e.what();
+    }
+    const fs::path& folder = scratch->path();
     const std::string line_file = (folder / "line").string();
     const std::string profile_file = (folder / "profile").string();
     std::ofstream(line_file, std::ios::binary) << line;

@@ -1,7 +1,8 @@
-// A folder of its own for a test's files: made in the temporary folder by mkdtemp, under a name
-// that no other run or user can have taken or foreseen, and removed with what it holds when this
-// goes. So tests that run at once, also from other builds on the same machine, never share files,
-// and no link planted under a known name is written through.
+// A folder of its own for the files of a test or test tool: made in the temporary folder by
+// mkdtemp, under a name that no other run or user can have taken or foreseen, and removed with
+// what it holds when this goes. So runs at once, also from other builds on the same machine,
+// never share files, and no link planted under a known name is written through. Throws
+// std::system_error when no folder can be made.
 #pragma once
 
 #include <stdlib.h>
@@ -33,7 +34,6 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
 
 private:
     std::filesystem::path path_;
