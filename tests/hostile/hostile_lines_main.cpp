@@ -22,7 +22,8 @@
 //       of equal words, which are also translated in mode b with the clock stopped: the runs that grow
 //       faster than N^2, and every pair of lengths in the growth file. Fails only where a line crashed the
 //       process or showed more than one error box; ends with status 2 where it has no line to run, cannot
-//       start a process for one (its own children are stopped then) or cannot write a file it was given.
+//       start a process for one (its own children are stopped then) or cannot write a file it was given,
+//       and runs nothing where the times or growth file names LINES or the other.
 //   talmo-hostile-lines profile MODE LINE-FILE
 //       Translates the one line in the file, for the profiler's run under TALMO_PROFILE; MODE B is
 //       mode b with the clock stopped.
@@ -737,7 +738,26 @@ bool report_growth(const std::vector<std::optional<Run>>& runs, const std::vecto
     return options.growth.empty() || written_out(table, options.growth);
 }
 
+// Whether two names reach the same file, as far as can be told before either is written.
+bool same_file(const std::string& a, const std::string& b) {
+    std::error_code unknown;
+    return a == b || fs::equivalent(a, b, unknown);
+}
+
 int run(const Options& options, const std::string& lines_path) {
+    // The files written at the end replace what they name: neither may be the lines, which a run
+    // could not be repeated without, nor the other file.
+    for (const std::string* output : {&options.times, &options.growth}) {
+        if (output->empty()) continue;
+        const bool is_lines = same_file(*output, lines_path);
+        if (is_lines ||
+            (output == &options.growth && !options.times.empty() && same_file(*output, options.times))) {
+            std::cerr << "talmo-hostile-lines: " << *output << " is "
+                      << (is_lines ? "the file of the lines" : "given for both --times and --growth")
+                      << ": nothing is run\n";
+            return 2;
+        }
+    }
     std::vector<std::pair<std::string, std::string>> lines;
     std::ifstream in(lines_path, std::ios::binary);
     if (!in) {

@@ -301,8 +301,8 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
         << nothing.err;
 }
 
-// A timing run that could try nothing, or never start, ends at once with why, rather than passing
-// as a run in which no line failed.
+// A timing run that could try nothing, never start, or write over its own lines ends at once with
+// why, rather than passing as a run in which no line failed.
 TEST(Command, HostileLinesRunRefusesWhatItCannotRun) {
     const fs::path folder = scratch();
     std::ofstream(folder / "no-lines.txt") << "a line without a name\n";
@@ -316,12 +316,15 @@ TEST(Command, HostileLinesRunRefusesWhatItCannotRun) {
         {"--jobs 0 " + quoted((folder / "lines.txt").string()), "--jobs takes a whole number of at least 1"},
         {"--timeout-b 0 " + quoted((folder / "lines.txt").string()), "--timeout-b takes seconds above 0"},
         {"--timeout-0 x " + quoted((folder / "lines.txt").string()), "--timeout-0 takes seconds above 0"},
+        {"--times " + quoted((folder / "lines.txt").string()) + " " + quoted((folder / "lines.txt").string()),
+         "is the file of the lines"},
     };
     for (const auto& c : cases) {
         const Outcome run = run_command(tool + c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments << ": " << run.out;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
     }
+    EXPECT_EQ(read_file(folder / "lines.txt"), "name\tline\n");
 }
 
 // The scripts that write dictionary sources replace a source only with a whole new file: one
