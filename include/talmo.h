@@ -84,8 +84,9 @@ int32_t TALMO_CALL ce_diclose2(void);
 
 /* Translates one sentence.
      source      the sentence, NUL-terminated BIG5; ASCII punctuation, one end mark at most
-     result      receives the English, NUL-terminated BIG5, at most max_length bytes (a longer
-                 text is cut, possibly inside a two-byte character); on failure, when
+     result      receives the English, NUL-terminated BIG5, at most max_length bytes before the
+                 NUL (a longer text is cut between two characters, so a cut that would split a
+                 two-byte character leaves it out and gives one byte fewer); on failure, when
                  abandoned by Escape, or after an error, a constant empty text that stays valid.
                  With no dictionary open it is an error (1304): one box and the empty text
      max_length  the cut in bytes; a negative one gives the empty text

@@ -16,9 +16,9 @@ inline constexpr int dba = 0;
 inline constexpr int dba1 = 1;
 inline constexpr int dba2 = 2;
 
-/// (Source, Result, MaxLen, Mode): one sentence through the three stages, cut to MaxLen bytes.
+/// (Source, Result, MaxLen, Mode): one sentence through the three stages, cut to MaxLen bytes at most.
 inline constexpr Relation<In<Text>, Out<Text>, In<Int>, In<Char>> talmo1{"talmo1", bTALMO32n};
-/// (English, MaxLen, Out): the first MaxLen bytes of English.
+/// (English, MaxLen, Out): English cut to at most MaxLen bytes, between two characters.
 inline constexpr Relation<In<Text>, In<Int>, Out<Text>> length_english{"length_english", bTALMO32n};
 /// (Count, Dir): the main dictionary alone.
 inline constexpr Relation<In<Int>, In<Text>> ce_dicopen1{"ce_dicopen1", bTALMO32n};

@@ -1,6 +1,7 @@
 // The term-file operations as relations of the dictionary rules, and the cut of a translation's
 // English to the length the host takes, once a sentence, which its rules make in a frame.
 #include "engine/api/context.h"
+#include "engine/text/text.h"
 
 namespace talmo::natives::bTALMO32n {
 namespace {
@@ -71,8 +72,10 @@ bool term_file_close(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
-// English, MaxLen, Cut: the English where it has MaxLen bytes or fewer, else its first MaxLen
-// bytes, which may end inside a character; none for a negative MaxLen.
+// English, MaxLen, Cut: the English where it has MaxLen bytes or fewer, else its longest front of
+// whole characters within MaxLen bytes; none for a negative MaxLen. A host that walks the text by
+// characters takes a lead byte with the byte after it, so a text that ended on one would have it
+// step over the NUL.
 bool length_english(Machine& m, Value* args, std::uint32_t) {
     const std::string_view english = view(m, args[0]);
     const auto max_length = static_cast<std::int32_t>(args[1]);
@@ -81,7 +84,10 @@ bool length_english(Machine& m, Value* args, std::uint32_t) {
         return true;
     }
     if (max_length < 0) return false;
-    args[2] = m.memory().new_text(english.substr(0, static_cast<std::size_t>(max_length)));
+    std::size_t cut = static_cast<std::size_t>(max_length);
+    // Characters have two bytes at most, so the one that the maximum splits began a byte before.
+    if (!text::is_char_boundary(english, cut)) --cut;
+    args[2] = m.memory().new_text(english.substr(0, cut));
     return true;
 }
 

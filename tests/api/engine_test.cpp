@@ -108,8 +108,9 @@ TEST_F(EngineTest, ReleaseIgnoresMarksOutsideWorkingMemory) {
     EXPECT_STREQ(engine.version(), "3.0.0 040400");
 }
 
-// The English cut to the host's maximum length, byte by byte, even inside a character; a negative
-// maximum gives none. By the rules and, in the optimized build, in C++.
+// The English cut to the host's maximum length: at most that many bytes, and never half a
+// character, since a host reading characters would take the NUL for the second byte of one. A
+// negative maximum gives none. By the rules and, in the optimized build, in C++.
 TEST_F(EngineTest, EnglishCutToTheMaximumLength) {
     struct Case {
         const char* english;
@@ -123,6 +124,18 @@ TEST_F(EngineTest, EnglishCutToTheMaximumLength) {
         {"", 0, ""},
         {"I go.", -1, nullptr},
         {"", -1, nullptr},
+        // 「 and 」 are two bytes each: a maximum inside one keeps what stands before it.
+        {"「a」", 5, "「a」"},
+        {"「a」", 4, "「a"},
+        {"「a」", 3, "「a"},
+        {"「a」", 2, "「"},
+        {"「a」", 1, ""},
+        // Characters are found from the front: the trail byte of 中 (A4 A4) has the value of a
+        // lead byte, and that of 許 (B3 5C) is the byte of "\".
+        {"中中", 2, "中"},
+        {"中中", 3, "中"},
+        {"a許b", 2, "a"},
+        {"a許b", 3, "a許"},
     };
     for (const std::string version : {"", "/native"}) {
         if (reference_build && !version.empty()) continue;

@@ -96,6 +96,14 @@ static void check_careless_calls(const struct library* lib) {
     check(lib->close_one() == 0, "ce_diclose0 with nothing open gives 0");
 }
 
+/* Whether a two-byte character begins at offset, reading characters from the front. */
+static int is_whole_pair(const char* text, size_t offset) {
+    size_t at = 0;
+    while (at < offset)
+        at += (unsigned char)text[at] >= 0x81 && (unsigned char)text[at] <= 0xFE && text[at + 1] ? 2 : 1;
+    return at == offset && (unsigned char)text[at] >= 0x81 && (unsigned char)text[at] <= 0xFE;
+}
+
 /* The English that the sentence gets alone, in a copy for the caller to free; NULL when it
    gets none. */
 static char* translate_one(const struct library* lib, const char* sentence) {
@@ -121,9 +129,12 @@ static char* translate_one(const struct library* lib, const char* sentence) {
     printf("english: %s\n", copy);
 
     if (length > 0) {
+        /* The last character goes: one byte, or both of a two-byte one. */
+        size_t last = length >= 2 && is_whole_pair(copy, length - 2) ? 2 : 1;
         lib->translate(sentence, &english, (int32_t)length - 1, 1, 'a');
-        check(english != NULL && strlen(english) == length - 1 && memcmp(english, copy, length - 1) == 0,
-              "a maximum one byte short cuts the last byte");
+        check(
+            english != NULL && strlen(english) == length - last && memcmp(english, copy, length - last) == 0,
+            "a maximum one byte short cuts the last character");
         lib->release(before);
     }
     lib->translate(sentence, &english, -1, 1, 'b');

@@ -31,10 +31,23 @@ void define_driver() {
         Rules<length_english> rules;
         rules.stand_in(StandIn::replaces, "engine/api/term_files.native.cpp");
         auto [English, MaxLen, Cut] = rules.arguments();
-        IntVar Length;
+        IntVar Length, Shorter;
+        TextVar Front, Rest;
         rules.rule("short enough") = {text_length(English, Length), Length <= MaxLen, Cut == English, commit};
-        // Counts bytes: the cut may fall inside a two-byte character. A negative MaxLen fails.
-        rules.rule("cut to the maximum") = {first_bytes(MaxLen, English, Cut, _)};
+        // The cut keeps whole characters: a text that ended on a lead byte would take the NUL
+        // as its second byte. A negative MaxLen fails.
+        rules.rule("cut to the maximum between characters") = {
+            first_bytes(MaxLen, English, Front, Rest),
+            cut_suffix_chars(English, Rest, _),
+            commit,
+            Cut == Front,
+        };
+        // "「哈囉」" cut at 1 byte gives "": the maximum falls inside 「, which began a byte before.
+        rules.rule("cut before the character that the maximum splits") = {
+            MaxLen > 0,
+            Shorter == MaxLen - 1,
+            first_bytes(Shorter, English, Cut, _),
+        };
     }
 }
 
