@@ -1,6 +1,7 @@
 #include "engine/term_file/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,13 +51,28 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// The whole file, read into one block. The file is read to its end whatever size it gave, into
-// one byte of room more than that, so that a file that has grown meanwhile is seen to (and read
-// on into larger blocks); the block's pages are made at once, not as the read first writes them.
+// The whole file, read into one block. The header is read first, so that a file that does not
+// begin as a term file is refused at its first bytes rather than read whole (a film or a disk
+// image named cedict.ext would take gigabytes), and no more of a file is read than the size in
+// its header and one byte, which is enough to tell that it is longer. Up to there the file is
+// read to its end whatever size it gave, into one byte of room more than that, so that a file
+// that has grown meanwhile is seen to (and read on into larger blocks); the block's pages are
+// made at once, not as the read first writes them.
 struct FileBytes {
     platform::WholeBlock block;
     std::size_t size = 0;
 };
+
+std::size_t read_into(std::FILE* file, std::byte* at, std::size_t wanted) {
+    std::size_t got = 0;
+    while (got < wanted) {
+        const std::size_t more = std::fread(at + got, 1, wanted - got, file);
+        if (more == 0) break;
+        got += more;
+    }
+    if (std::ferror(file)) raise_error(os_error_number(static_cast<unsigned long>(errno)));
+    return got;
+}
 
 FileBytes read_whole_file(const std::string& path) {
     std::error_code ignored;
@@ -65,25 +81,41 @@ FileBytes read_whole_file(const std::string& path) {
     std::unique_ptr<std::FILE, FileCloser> file(platform::open_regular_file(path, system_error));
     if (!file) raise_error(system_error == 0 ? error::bad_file_name : os_error_number(system_error));
 
+    std::array<std::byte, header::size> head{};
+    const std::size_t head_size = read_into(file.get(), head.data(), head.size());
+    const std::span<const std::byte> read_head(head.data(), head_size);
+    if (head_size < magic.size() ||
+        as_chars(read_head.first(magic.size())) != std::string_view(magic.data(), magic.size())) {
+        raise_error(error::not_term_file);
+    }
+    // The most bytes worth reading; a file without the size field has no more than it has read.
+    const std::uint64_t most = std::min<std::uint64_t>(
+        head_size >= header::file_size + 4 ? std::uint64_t{get_u32(read_head, header::file_size)} + 1
+                                           : std::uint64_t{max_file_size} + 1,
+        std::numeric_limits<std::size_t>::max());
+    const auto within_most = [most](std::uint64_t bytes) {
+        return static_cast<std::size_t>(std::min(bytes, most));
+    };
+
     constexpr std::size_t chunk = 1 << 16;
     std::error_code unknown;
     const std::uintmax_t size = std::filesystem::file_size(path, unknown);
     std::size_t room = !unknown && size < max_file_size ? static_cast<std::size_t>(size) + 1 : chunk;
-    FileBytes bytes{platform::WholeBlock(room), 0};
-    for (;;) {
+    room = std::max(within_most(room), head_size);
+    FileBytes bytes{platform::WholeBlock(room), head_size};
+    std::memcpy(bytes.block.data(), head.data(), head_size);
+    while (bytes.size < most) {
         if (bytes.size == room) {
-            if (room > max_file_size) raise_error(error::not_term_file);
-            room = std::max(2 * room, room + chunk);
+            room = within_most(std::max(2 * std::uint64_t{room}, std::uint64_t{room} + chunk));
             platform::WholeBlock larger(room);
             std::memcpy(larger.data(), bytes.block.data(), bytes.size);
             bytes.block = std::move(larger);
         }
         auto* at = static_cast<std::byte*>(bytes.block.data()) + bytes.size;
-        std::size_t got = std::fread(at, 1, room - bytes.size, file.get());
+        const std::size_t got = read_into(file.get(), at, room - bytes.size);
         bytes.size += got;
         if (got == 0) break;
     }
-    if (std::ferror(file.get())) raise_error(os_error_number(static_cast<unsigned long>(errno)));
     if (bytes.size > max_file_size) raise_error(error::not_term_file);
     return bytes;
 }

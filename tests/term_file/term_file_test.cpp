@@ -562,6 +562,38 @@ TEST_F(TermFileTest, AFileIsReadWholeWhateverItsSizeOrSource) {
     }
 }
 
+// A file that does not begin as a term file, or that goes on past the size in its header, is
+// refused without being read whole: a film named cedict.ext would have been read into memory,
+// gigabytes of it, before its first bytes were looked at. Each file here holds a gigabyte, nearly
+// all of it a hole that takes no disk; the peak resident memory shows how much was read.
+TEST_F(TermFileTest, AFileIsReadNoFurtherThanItsHeaderAllows) {
+    const auto peak_kilobytes = [] {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+        }
+        return -1L;
+    };
+    // From here the peak is the memory now resident.
+    const auto restart_peak = [] { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); };
+    if (peak_kilobytes() < 0 || !restart_peak()) GTEST_SKIP() << "no peak resident memory to read";
+    constexpr std::uintmax_t gigabyte = std::uintmax_t{1} << 30;
+    const std::vector<std::byte> good = term_file::write_term_file("words", sample_entries());
+    const std::pair<std::vector<std::byte>, int> cases[] = {
+        {bytes_of("#!/bin/sh\necho no dictionary\n"), error::not_term_file},
+        {good, error::damaged_file},
+    };
+    for (const auto& [start, number] : cases) {
+        const std::string path = write_file(folder_ / "large.ext", start);
+        std::filesystem::resize_file(path, gigabyte);
+        ASSERT_TRUE(restart_peak());
+        const long before = peak_kilobytes();
+        EXPECT_EQ(error_of([&] { files_.open(Selector::dba, path); }), number);
+        EXPECT_LT(peak_kilobytes() - before, 64 * 1024) << "kilobytes more at the peak";
+        std::filesystem::remove(path);
+    }
+}
+
 // Only a regular file is a dictionary: a FIFO that no one writes is refused at once rather than
 // waited on, and a device is not read.
 TEST_F(TermFileTest, OpeningFailuresGiveTheirNumbers) {
