@@ -32,6 +32,11 @@
  * whole of step 2; as the library runs one call at a time anyway, that costs hardly anything.
  * Dictionaries opened or closed by one thread are open or closed for all.
  *
+ * The library's end. Unloading the library, or the end of the process, releases the dictionaries
+ * and working memory without a close. A call that comes after that, from a handler that the host
+ * registered before its first call (atexit, or the destructor of a static C++ object), finds
+ * nothing open: opens and closes give 0, talmoelp the empty text, dll_mark_gstack the mark 0.
+ *
  * Valid C and C++. On Windows the functions use the stdcall convention and are exported under
  * these undecorated names.
  */

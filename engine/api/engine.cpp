@@ -127,9 +127,28 @@ Machine& Engine::machine() { return *impl_->machine; }
 
 std::uint64_t Engine::runs_with_every_answer() const { return impl_->runs_with_every_answer; }
 
-Engine& Engine::process_engine() {
-    static Engine engine(platform::system_host());
-    return engine;
+namespace {
+
+// Set once the process's engine is unmade: a plain flag, which nothing unmakes in its turn.
+bool process_engine_unmade = false;
+
+}  // namespace
+
+// A host may close its dictionaries from its own handler at the end of the process. A handler
+// registered before the engine was made runs after the engine is unmade, and is then told that
+// nothing is open. The lock of the exports is held while the engine is unmade, so that no call is
+// inside it then.
+Engine* Engine::process_engine() {
+    if (process_engine_unmade) return nullptr;
+    static struct Owner {
+        std::unique_ptr<Engine> engine = std::make_unique<Engine>(platform::system_host());
+        ~Owner() {
+            const platform::ExportsHeld held;
+            process_engine_unmade = true;
+            engine.reset();
+        }
+    } owner;
+    return owner.engine.get();
 }
 
 int Engine::open_dictionaries(OpenVariant variant, const char* directory) {

@@ -40,8 +40,11 @@ public:
     // The translations begun again with every answer given (Machine::pass_over_equal_answers).
     std::uint64_t runs_with_every_answer() const;
 
-    // The engine that the exported functions own, made on first use.
-    static Engine& process_engine();
+    // The engine that the exported functions own, made on first use and unmade with the
+    // library's other statics, when it is unloaded or the process ends; none from then on, so
+    // that a call that comes later (from a host's own handler at the end of the process) finds
+    // nothing rather than what is left of it.
+    static Engine* process_engine();
 
 private:
     struct Impl;

@@ -24,32 +24,34 @@ constexpr char empty_text[] = "";
 // The engine turns its own errors into failure results after one box. What else escapes it is
 // either storage running out, which gets the box the engine shows for that, or a defect, which
 // ends quietly in the failure result.
-void show_storage_full(const char* place) {
+void show_storage_full(Engine& engine, const char* place) {
     try {
         const std::string text =
             std::string("Error : ") + place + "\nError: " + std::to_string(talmo::error::storage_full);
-        Engine::process_engine().host().show_error_box("Error", text);
+        engine.host().show_error_box("Error", text);
     } catch (...) {
     }
 }
 
 // Runs one call on the engine. When something escapes it, working memory goes back to where the
-// call found it and the call gives failure.
+// call found it and the call gives failure. Once the engine is unmade, every call gives failure.
 template <typename Result, typename Call>
 Result guarded(const char* place, Result failure, Call call) {
     const ExportsHeld held;
+    Engine* engine = nullptr;
     std::optional<std::uint32_t> top;
     try {
-        Engine& engine = Engine::process_engine();
-        top = engine.mark();
-        return call(engine);
+        engine = Engine::process_engine();
+        if (engine == nullptr) return failure;
+        top = engine->mark();
+        return call(*engine);
     } catch (const std::bad_alloc&) {
-        show_storage_full(place);
+        if (engine != nullptr) show_storage_full(*engine, place);
     } catch (...) {
     }
     if (top) {
         try {
-            Engine::process_engine().release(*top);
+            engine->release(*top);
         } catch (...) {
         }
     }
@@ -69,11 +71,13 @@ std::int32_t close_with(talmo::CloseVariant variant) {
 
 extern "C" {
 
+// Once the engine is unmade, its working memory is gone with it: the mark is its base.
 void TALMO_CALL dll_mark_gstack(std::int32_t* mark) {
     if (mark == nullptr) return;
     const ExportsHeld held;
     try {
-        *mark = static_cast<std::int32_t>(Engine::process_engine().mark());
+        Engine* engine = Engine::process_engine();
+        *mark = engine != nullptr ? static_cast<std::int32_t>(engine->mark()) : 0;
     } catch (...) {
     }
 }
@@ -81,7 +85,7 @@ void TALMO_CALL dll_mark_gstack(std::int32_t* mark) {
 void TALMO_CALL dll_release_gstack(std::int32_t mark) {
     const ExportsHeld held;
     try {
-        Engine::process_engine().release(static_cast<std::uint32_t>(mark));
+        if (Engine* engine = Engine::process_engine()) engine->release(static_cast<std::uint32_t>(mark));
     } catch (...) {
     }
 }

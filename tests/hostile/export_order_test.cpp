@@ -3,6 +3,7 @@
 // what is open predicts every result and every error box.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -179,6 +180,38 @@ TEST(ExportsWithBadArguments, NoReleaseUntilMemoryIsFull) {
     EXPECT_EQ(top(), first);
     EXPECT_EQ(probes.differences(), "");
     ce_diclose0();
+}
+
+// A host may close its dictionaries from a handler of its own at the end of the process. One that
+// it registered before its first call runs after the library has ended, and finds nothing open:
+// every call gives its failure result, and none reaches what the library has given back.
+// The sentence in BIG5, made before the end, when the converter of the tests is gone too.
+char sentence_at_the_end[64];
+
+void close_at_the_end() {
+    std::int32_t mark = -1;
+    dll_mark_gstack(&mark);
+    const char* english = nullptr;
+    talmoelp(sentence_at_the_end, &english, 4096, 1, 'b');
+    const bool sound = ce_diclose0() == 0 && english != nullptr && *english == '\0' &&
+                       ce_dicopenno(build_dictionary_folder()) == 0 && ce_diclose0() == 0;
+    dll_release_gstack(mark);
+    std::_Exit(sound ? 0 : 3);
+}
+
+TEST(ExportsAtTheProcessEnd, CallsAfterTheLibraryHasEndedFindNothingOpen) {
+    // A process of its own, in which no export has been called before.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string sentence = big5("這本書很有意思.");
+            std::strncpy(sentence_at_the_end, sentence.c_str(), sizeof sentence_at_the_end - 1);
+            std::atexit(close_at_the_end);
+            if (open_build_dictionary() != 1 || translate(sentence, 'b').english.empty()) std::_Exit(2);
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(0),
+        "");
 }
 
 // What the host believes is open, and what each call must therefore do.
