@@ -4,6 +4,7 @@
 
 #include "engine/machine/error.h"
 #include "engine/term_file/image.h"
+#include "engine/text/text.h"
 
 namespace talmo {
 
@@ -11,21 +12,17 @@ namespace {
 
 constexpr std::size_t max_name_length = 255;
 
-#ifdef _WIN32
-constexpr char path_separator = '\\';
-constexpr std::string_view separators = "\\/:";
-#else
-constexpr char path_separator = '/';
-constexpr std::string_view separators = "/";
-#endif
-
 }  // namespace
 
-std::string file_path_join(std::string_view directory, std::string_view name) {
+std::string file_path_join(std::string_view directory, std::string_view name,
+                           const PathSeparators& separators) {
     if (directory.size() > max_name_length || name.size() > max_name_length)
         raise_error(error::name_too_long);
     std::string full(directory);
-    if (!full.empty() && separators.find(full.back()) == std::string_view::npos) full += path_separator;
+    const bool ends_in_separator = !full.empty() &&
+                                   separators.ending.find(full.back()) != std::string_view::npos &&
+                                   text::is_char_boundary(full, full.size() - 1);
+    if (!full.empty() && !ends_in_separator) full += separators.between;
     full += name;
     return full;
 }

@@ -28,9 +28,26 @@ class TermFileImage;
 enum class Selector : std::uint8_t { dba, dba1, dba2 };
 inline constexpr int selector_count = 3;
 
+// How a platform writes a folder and a name in it: the separator put between them, and the bytes
+// that, ending the folder, already stand between it and the name.
+struct PathSeparators {
+    char between;
+    std::string_view ending;
+};
+inline constexpr PathSeparators posix_separators{'/', "/"};
+inline constexpr PathSeparators windows_separators{'\\', "\\/:"};
+#ifdef _WIN32
+inline constexpr PathSeparators native_separators = windows_separators;
+#else
+inline constexpr PathSeparators native_separators = posix_separators;
+#endif
+
 // Name inside directory: "dict" and "cedict.ext" give "dict/cedict.ext" ("dict\cedict.ext" on
-// Windows); an empty directory gives the name alone. 1135 when either is 256 bytes or more.
-std::string file_path_join(std::string_view directory, std::string_view name);
+// Windows); an empty directory gives the name alone. A folder ends in a separator only where that
+// byte is a character of its own, read from the front: the folder 許 (B3 5C) ends in the byte of
+// "\" as the second of its character. 1135 when either is 256 bytes or more.
+std::string file_path_join(std::string_view directory, std::string_view name,
+                           const PathSeparators& separators = native_separators);
 
 class TermFiles {
 public:

@@ -705,5 +705,26 @@ TEST(FilePathJoin, JoinsAndRefusesLongNames) {
     EXPECT_EQ(error_of([&] { file_path_join("dict", longest + "d"); }), error::name_too_long);
 }
 
+// The byte of "\\" ends a Windows folder 許 (B3 5C) as the second byte of that character, and is no
+// separator there; one that stands alone is, and so is ":" after a drive letter.
+TEST(FilePathJoin, AFolderEndsInASeparatorOnlyWhereItIsACharacterOfItsOwn) {
+    const std::string xu = "\xB3\x5C";
+    const std::string name = "cedict.ext";
+    const std::pair<std::string, std::string> windows[] = {
+        {"C:\\dict", "C:\\dict\\cedict.ext"},
+        {"C:\\dict\\", "C:\\dict\\cedict.ext"},
+        {"C:\\" + xu, "C:\\" + xu + "\\cedict.ext"},
+        {"C:\\" + xu + "\\", "C:\\" + xu + "\\cedict.ext"},
+        {"C:\\" + xu + xu, "C:\\" + xu + xu + "\\cedict.ext"},
+        {"C:\\a" + xu, "C:\\a" + xu + "\\cedict.ext"},
+        {"C:\\dict/", "C:\\dict/cedict.ext"},
+        {"C:", "C:cedict.ext"},
+    };
+    for (const auto& [folder, full] : windows)
+        EXPECT_EQ(file_path_join(folder, name, windows_separators), full) << folder;
+    EXPECT_EQ(file_path_join("dict/" + xu, name, posix_separators), "dict/" + xu + "/cedict.ext");
+    EXPECT_EQ(file_path_join("dict/" + xu + "/", name, posix_separators), "dict/" + xu + "/cedict.ext");
+}
+
 }  // namespace
 }  // namespace talmo
