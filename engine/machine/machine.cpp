@@ -1899,6 +1899,14 @@ Value Machine::rebuild_numbered(TypeId type, std::uint32_t number) {
             form = &built.words;
         }
     }
+    if (work_end_ != no_work_end) {
+        // The pass ends that much sooner.
+        const std::uint64_t left = work_end_ > calls_ ? work_end_ - calls_ : 0;
+        const std::uint64_t work = std::min<std::uint64_t>(form->size() / rebuilt_words_per_call, left);
+        work_end_ -= work;
+        rebuilt_work_ += work;
+        next_check_ = std::min(next_check_, work_end_);
+    }
     std::size_t at = 0;
     const Value list = StoredTerm::rebuild(heap_.memory(), type, *form, at);
     // Built on top of working memory, it ends at the top.
@@ -2281,6 +2289,7 @@ void Machine::limit_work(std::uint32_t mark, std::uint32_t pass) {
     work_mark_ = mark;
     work_pass_ = std::min(pass, pass_count - 1);
     work_start_ = calls_;
+    rebuilt_work_ = 0;
     work_end_ = calls_ + limits_.pass_calls(work_pass_);
     next_check_ = std::min(next_check_, work_end_);
 }
@@ -2288,7 +2297,7 @@ void Machine::limit_work(std::uint32_t mark, std::uint32_t pass) {
 // A pass that failed without ending its bound has its calls counted when the next one begins.
 void Machine::end_work_limit() {
     last_effect_ = facts_.change_stamp();
-    if (work_end_ != no_work_end) pass_calls_[work_pass_] = calls_ - work_start_;
+    if (work_end_ != no_work_end) pass_calls_[work_pass_] = calls_ - work_start_ + rebuilt_work_;
     work_end_ = no_work_end;
 }
 
@@ -2345,7 +2354,7 @@ bool Machine::check_limits() {
     if (calls_ < work_end_) return false;
     work_limit_reached_ = true;
     last_effect_ = facts_.change_stamp();
-    pass_calls_[work_pass_] = calls_ - work_start_;
+    pass_calls_[work_pass_] = calls_ - work_start_ + rebuilt_work_;
     // Inside a query that C++ runs for a pass, that query fails, and the pass goes on to the
     // next call, where its bound is reached again.
     if (work_mark_ < query_stop_) {

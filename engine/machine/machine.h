@@ -145,7 +145,9 @@ public:
     void limit_work(std::uint32_t mark, std::uint32_t pass);
     void end_work_limit();
     bool work_limit_reached() const { return work_limit_reached_; }
-    // The calls of each pass in the last query, by pass number; the bound for one that reached it.
+    // The work of each pass in the last query, by pass number: its calls, and those that the lists
+    // it built again from their numbers count for (rebuild_numbered); the bound for one that
+    // reached it.
     const std::array<std::uint64_t, pass_count>& pass_calls() const { return pass_calls_; }
     // The bytes that the library holds for queries now, as the memory limit counts them, and the
     // most it held in the last query, as the machine last looked.
@@ -421,6 +423,7 @@ private:
     std::uint64_t next_check_ = memory_check_calls;
     std::uint64_t work_end_ = no_work_end;
     std::uint64_t work_start_ = 0;
+    std::uint64_t rebuilt_work_ = 0;  // the calls that lists built again count for in the pass
     std::uint32_t work_mark_ = 0;
     std::uint32_t work_pass_ = 0;
     bool work_limit_reached_ = false;
@@ -1046,8 +1049,17 @@ private:
     // whole form would take.
     std::uint32_t list_number(TypeId type, Value list, std::uint32_t& end, std::uint64_t& words,
                               std::size_t& written);
-    // Builds the list of this type and number, as StoredTerm::rebuild builds its stored form.
+    // Builds the list of this type and number, as StoredTerm::rebuild builds its stored form; in
+    // a bounded pass, every rebuilt_words_per_call words of the form bring its end a call nearer.
     Value rebuild_numbered(TypeId type, std::uint32_t number);
+    // A call given again that gives a long list builds it whole, as the list is gone once the
+    // caller fails back into the call: the items of the phrase-by-phrase analysis of the rest of
+    // a line of 300 characters with no comma, of some 400 stored words each, given again 480,000
+    // times in a pass, took five sixths of its time and mode 0 past a second within the bound on
+    // calls. Counted against the bound, they keep a pass within the time the bound stands for. A
+    // stored word takes some 4 ns to build, so 64 of them take about what one of the slower calls
+    // takes.
+    static constexpr std::uint32_t rebuilt_words_per_call = 64;
     // The stored forms of the lists lately built from their numbers, by number, each in a place
     // of its own: a remembered call given again builds the same list at the same top again and
     // again, which working memory's rebuilt terms (RebuiltTerms) then copy whole, as they do a

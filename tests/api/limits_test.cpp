@@ -214,5 +214,30 @@ TEST(Limits, WhereEveryOtherPassReachesTheBoundTheWordsAreReadOneByOne) {
     EXPECT_TRUE(bounded.host->boxes.empty());
 }
 
+// Sentences each after an ASCII bracket or quote, with no comma, are one phrase for the
+// phrase-by-phrase analysis. Its calls give again, hundreds of thousands of times, the lists of
+// the items of the rest of the line, of hundreds of words each, which are built whole each time;
+// those words count against the bound, so that the pass reaches it before it has made as many
+// calls, and the words are then read one by one.
+TEST(Limits, ListsGivenAgainCountAgainstTheBoundOnWork) {
+    Opened opened = open_engine();
+    const std::string line =
+        std::string(")我明天要去學校[你吃過晚飯了嗎(她每天早上喝一杯咖啡>你吃過晚飯了嗎<我明天要去學校") +
+        ">你吃過晚飯了嗎(昨天晚上下了一場大雨(他們在公園裡散步>你吃過晚飯了嗎]這隻貓很可愛" +
+        "]媽媽正在廚房裡做飯]昨天晚上下了一場大雨(我們下個星期去看電影吧'我的朋友住在台北" +
+        "<她每天早上喝一杯咖啡(你吃過晚飯了嗎)媽媽正在廚房裡做飯<我們下個星期去看電影吧" +
+        "[你吃過晚飯了嗎(昨天晚上下了一場大雨'他說他下午三點以後才有空<他說他下午三點以後才有空" +
+        "}這家商店的東西都很便宜>請把門關上'你吃過晚飯了嗎<老師讓學生們把作業交上來" +
+        "{媽媽正在廚房裡做飯(這本書是誰寫的{他們在公園裡散步}你吃過晚飯了嗎(我們下個星期去看電影吧";
+    const Machine& machine = opened.engine->machine();
+    const std::uint64_t before = machine.calls();
+    const std::string words = english(*opened.engine, line, '0');
+    EXPECT_GE(machine.pass_calls()[3], Limits::default_later_pass_calls);
+    EXPECT_LT(machine.calls() - before, Limits::default_later_pass_calls);
+    EXPECT_GT(machine.pass_calls()[4], 0u);
+    EXPECT_FALSE(words.empty());
+    EXPECT_TRUE(opened.host->boxes.empty());
+}
+
 }  // namespace
 }  // namespace talmo::testing

@@ -3,7 +3,8 @@
 //   talmo-hostile-lines generate > LINES
 //       One line a case, "name <tab> sentence", the sentence in BIG5: runs of each particle,
 //       function word and punctuation mark that rule heads name, of 12 to 300 characters; the
-//       same words alternating with a pronoun and with 的; sentences repeated with commas;
+//       same words alternating with a pronoun and with 的; sentences repeated with commas, and
+//       sentences each after an ASCII bracket or quote, with no comma;
 //       brackets and quotes nested, also as a user types them around words; runs of every
 //       other word that rule heads name, alone, and of every word between other words, in a
 //       request, before 的, between commas or in an everyday sentence; and lines of 64 KB.
@@ -39,6 +40,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +53,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -284,6 +287,46 @@ std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine)
             add(lines,
                 std::string(sentence) + " with commas, " + std::to_string(length),
                 run_of(big5(sentence) + ",", length));
+    }
+    // Sentences of the project's own, each after an ASCII bracket or quote of any kind, and no
+    // comma, up to 300 characters: the whole line is one phrase, the phrase-by-phrase analysis
+    // gives again the lists of the items of the rest of it hundreds of thousands of times, and
+    // mode 0 took over a second where those lists were not counted against its bound. The
+    // sentences and marks are drawn by a fixed sequence of numbers, the same at every run.
+    {
+        constexpr const char* drawn[] = {"我明天要去學校",
+                                         "他們在公園裡散步",
+                                         "這隻貓很可愛",
+                                         "你吃過晚飯了嗎",
+                                         "請把門關上",
+                                         "我的朋友住在台北",
+                                         "她每天早上喝一杯咖啡",
+                                         "我們下個星期去看電影吧",
+                                         "這本書是誰寫的",
+                                         "他比我高一點",
+                                         "昨天晚上下了一場大雨",
+                                         "媽媽正在廚房裡做飯",
+                                         "我不知道他為什麼沒有來",
+                                         "這家商店的東西都很便宜",
+                                         "他說他下午三點以後才有空",
+                                         "老師讓學生們把作業交上來",
+                                         "我被那個突然的聲音嚇了一跳"};
+        constexpr std::string_view marks = "{}[]()<>'";
+        for (std::uint32_t draw = 1; draw <= 20; ++draw) {
+            std::uint32_t state = draw;
+            auto next = [&state] {
+                state = (state * 1103515245u + 12345u) & 0x7FFFFFFFu;
+                return state >> 16;
+            };
+            std::string line;
+            for (;;) {
+                const char mark = marks[next() % marks.size()];
+                const std::string sentence = big5(drawn[next() % std::size(drawn)]);
+                if (characters(line) + 1 + characters(sentence) > 300) break;
+                line += mark + sentence;
+            }
+            add(lines, "sentences after ASCII brackets and quotes, draw " + std::to_string(draw), line);
+        }
     }
     const std::pair<const char*, const char*> pairs[] = {
         {"(", ")"},
