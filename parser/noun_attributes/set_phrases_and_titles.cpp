@@ -160,7 +160,8 @@ void add_set_phrases_and_titles(Rules<ph_adjs> rules) {
         Attributes == nil,
         Rest == Words,
     };
-    // 王 教授 "Professor Wang": one new person noun in front of the words.
+    // 王 教授 "Professor Wang": one new person noun in front of the words. Tried again and again
+    // over the same words, it adds the joined name once, not at every try.
     rules.rule("a surname and a title") = {
         Words == cons(single(X), cons(single(Y), After)),
         once({
@@ -172,8 +173,8 @@ void add_set_phrases_and_titles(Rules<ph_adjs> rules) {
             capitalised(YE, C),
             format_text(K, "%s %s", {Y, X}),
             format_text(E, "%s %s", {C, XE}),
-            add_first(is_noun(K, E)),
-            add_first(noun_property0(K, "lunN")),
+            add_first_new(is_noun(K, E)),
+            add_first_new(noun_property0(K, "lunN")),
         }),
         Attributes == nil,
         Rest == cons(single(K), After),

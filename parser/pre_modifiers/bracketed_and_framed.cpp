@@ -134,7 +134,8 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         null_or_adj_0(Tail, Role, R1, Rest),
         Attributes == cons(plain_adjective("迄今為止"), Tail),
     };
-    // 王 經理 說: the title and the surname become one person noun.
+    // 王 經理 說: the title and the surname become one person noun. Tried again and again over the
+    // same words, it adds the joined name once, not at every try.
     rules.rule("a surname and a title before a verb") = {
         Words == cons(single(W1), cons(single(W2), After)),
         once({
@@ -147,8 +148,8 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
             capitalised(E3, C),
             format_text(T, "%s %s", {W2, W1}),
             format_text(E, "%s %s", {C, E1}),
-            add_first(is_noun(T, E)),
-            add_first(noun_property0(T, "lunN")),
+            add_first_new(is_noun(T, E)),
+            add_first_new(noun_property0(T, "lunN")),
         }),
         Attributes == nil,
         Rest == cons(single(T), After),
