@@ -174,6 +174,8 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         Attributes == nil,
         Rest == cons(single(TN), A2),
     };
+    // 史密斯 先生: "Mr. Smith". Tried again and again over the same words, it adds the joined name
+    // once, not at every try.
     rules.rule("a noun phrase before a title") = {
         once({
             member1_2(T, {"先生", "太太", "夫人", "小姐", "教授", "女士"}),
@@ -187,8 +189,8 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         }),
         format_text(TH, "%s %s", {T, H}),
         format_text(E, "%s %s", {ET, EH}),
-        add_last(is_noun(TH, E)),
-        add_last(noun_property0(TH, "lunN")),
+        add_last_new(is_noun(TH, E)),
+        add_last_new(noun_property0(TH, "lunN")),
         Attributes == Attrs,
         Rest == cons(single(TH), After),
     };

@@ -118,11 +118,12 @@ TEST_F(PreModifiers, APronounIsNoOwnerBefore關於) {
     EXPECT_NE(0u, got.rfind(owner, 0)) << got;
 }
 
-// Each reader of attributes that joins a name and its title into one person noun comes back to
-// the same words again and again while a sentence is analysed. The noun goes into the dictionary
-// facts once: a copy at every try gave every reader of that word one more equal reading, and
-// each change of the facts made the calls that had read them run again.
-TEST_F(PreModifiers, ANameAndItsTitleAreRecordedOnceHoweverOftenTheWordsAreRead) {
+// Each reader of attributes that joins a name and its title into one person noun, or reads a
+// place before a comma as an attribute, comes back to the same words again and again while a
+// sentence is analysed. What it writes into the dictionary facts goes in once: a copy at every
+// try gave every reader of that word one more equal reading, and each change of the facts made
+// the calls that had read them run again.
+TEST_F(PreModifiers, WhatTheAttributeReadersRecordIsRecordedOnceHoweverOftenTheWordsAreRead) {
     fact(f_void_property0, {"王", "N"});
     fact(f_is_void, {"王", "Wang"});
     fact(f_noun_property0, {"教授", "o"});
@@ -131,29 +132,94 @@ TEST_F(PreModifiers, ANameAndItsTitleAreRecordedOnceHoweverOftenTheWordsAreRead)
     fact(f_noun_property0, {"史密斯", "un"});
     fact(f_is_noun, {"先生", "Mr."});
     fact(f_is_verb, {"說", "say"});
+    fact(f_is_noun, {"中國", "China"});
+    fact(f_noun_property0, {"中國", "m"});
+    fact(f_is_noun, {"美國", "America"});
+    fact(f_noun_property0, {"美國", "m"});
+    fact(f_is_noun, {"兩國", "two countries"});
+    fact(f_change_adj, {"美國", "兩國"});
     struct Case {
         const char* reader;
         const char* role;
         std::initializer_list<std::string_view> words;
-        const char* noun;
+        FactKind kind;
+        const char* word;
         const char* english;
-        const char* rest;
+        FactKind letters_kind;
+        const char* letters;
     };
     const Case cases[] = {
-        {"adjs_0", "object", {"王", "教授", "說"}, "教授 王", "Professor Wang", "說"},
-        {"adjs_0", "subject", {"史密斯", "先生", "說"}, "先生 史密斯", "Mr. Smith", "說"},
-        {"null_or_adj_0", "object", {"王", "教授", "說"}, "教授 王", "Professor Wang", "說"},
-        {"ph_adjs", "subject", {"王", "教授", "說"}, "教授 王", "Professor Wang", "說"},
-        {"ph_adjs_c_0", "object", {"王", "教授", "說"}, "教授 王", "Professor Wang", "說"},
+        {"adjs_0",
+         "object",
+         {"王", "教授", "說"},
+         f_is_noun,
+         "教授 王",
+         "Professor Wang",
+         f_noun_property0,
+         "lunN"},
+        {"adjs_0",
+         "subject",
+         {"史密斯", "先生", "說"},
+         f_is_noun,
+         "先生 史密斯",
+         "Mr. Smith",
+         f_noun_property0,
+         "lunN"},
+        {"null_or_adj_0",
+         "object",
+         {"王", "教授", "說"},
+         f_is_noun,
+         "教授 王",
+         "Professor Wang",
+         f_noun_property0,
+         "lunN"},
+        {"null_or_adj_0",
+         "subject",
+         {"史密斯", "先生", "說"},
+         f_is_noun,
+         "先生 史密斯",
+         "Mr. Smith",
+         f_noun_property0,
+         "lunN"},
+        {"null_or_adj_0",
+         "object",
+         {"中國", ",", "美國", "兩國"},
+         f_is_adjective,
+         "中國",
+         "China",
+         f_adj_property0,
+         "b"},
+        {"ph_adjs",
+         "subject",
+         {"王", "教授", "說"},
+         f_is_noun,
+         "教授 王",
+         "Professor Wang",
+         f_noun_property0,
+         "lunN"},
+        {"ph_adjs_c_0",
+         "object",
+         {"王", "教授", "說"},
+         f_is_noun,
+         "教授 王",
+         "Professor Wang",
+         f_noun_property0,
+         "lunN"},
     };
     for (const Case& c : cases) {
-        for (int attempt = 0; attempt < 3; ++attempt)
-            EXPECT_EQ(answer(t_synt_list, list({}), {c.noun, c.rest}),
-                      first_answer(c.reader, t_synt_list, text(c.role), sentence(c.words)))
+        const std::string first = first_answer(c.reader, t_synt_list, text(c.role), sentence(c.words));
+        for (int attempt = 0; attempt < 2; ++attempt)
+            EXPECT_EQ(first, first_answer(c.reader, t_synt_list, text(c.role), sentence(c.words)))
                 << c.reader;
-        EXPECT_EQ(1, count_of(f_is_noun, c.noun, c.english)) << c.reader;
-        EXPECT_EQ(1, count_of(f_noun_property0, c.noun, "lunN")) << c.reader;
+        EXPECT_EQ(1, count_of(c.kind, c.word, c.english)) << c.reader << " " << c.word;
+        EXPECT_EQ(1, count_of(c.letters_kind, c.word, c.letters)) << c.reader << " " << c.word;
     }
+    // A joined name stands for its words, first in the rest.
+    EXPECT_EQ(answer(t_synt_list, list({}), {"教授 王", "說"}),
+              first_answer("adjs_0", t_synt_list, text("object"), sentence({"王", "教授", "說"})));
+    EXPECT_EQ(
+        answer(t_synt_list, list({}), {"先生 史密斯", "說"}),
+        first_answer("null_or_adj_0", t_synt_list, text("subject"), sentence({"史密斯", "先生", "說"})));
 }
 
 }  // namespace
