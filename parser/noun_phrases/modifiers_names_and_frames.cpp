@@ -397,7 +397,7 @@ void add_framed_attributes(Rules<adjs_0> rules) {
         ordinal_suffix(Number, Suffix),
         text_join(E, Suffix, O),
         format_text(Key, "%s%s%s", {"(", W1, ")"}),
-        add_last(is_adjective(Key, O)),
+        add_last_new(is_adjective(Key, O)),
         di_adjs(Mods2, T4, Rest),
         Mods == cons(adj_item(Key), Mods2),
     };

@@ -242,8 +242,8 @@ void add_names_and_drops(Rules<ph_adjs_c_0> rules) {
         is_noun(N2, E2),
         format_text(New, "%s %s", {N2, N1}),
         format_text(English, "%s %s", {E2, E1}),
-        add_last(is_noun(New, English)),
-        add_last(noun_property0(New, "lunN")),
+        add_last_new(is_noun(New, English)),
+        add_last_new(noun_property0(New, "lunN")),
         Mods == nil,
         Rest == cons(single(New), R2),
     };

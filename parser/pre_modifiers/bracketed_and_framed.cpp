@@ -68,8 +68,8 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         is_noun(W3, E3),
         format_text(W, "%s %s %s", {W1, W2, W3}),
         format_text(E, "%s %s %s", {E1, "to", E3}),
-        add_first(is_adjective(W, E)),
-        add_first(adj_property0(W, "c")),
+        add_first_new(is_adjective(W, E)),
+        add_first_new(adj_property0(W, "c")),
         Attributes == item_list({plain_adjective(W)}),
         Rest == After,
     };
@@ -85,7 +85,7 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         is_noun(W1, E1),
         format_text(W, "%s %s", {W1, W2}),
         format_text(E, "%s %s", {E1, "to"}),
-        add_first(is_adjective(W, E)),
+        add_first_new(is_adjective(W, E)),
         Attributes == item_list({plain_adjective(W)}),
         Rest == After,
     };
