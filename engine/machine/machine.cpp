@@ -4228,7 +4228,7 @@ at_op_fact_add : {
     if constexpr (Trace::enabled) {
         const bool plain = code[pc + 2] != added_last_if_new && code[pc + 2] != added_first_if_new;
         if (plain && trace_->counts_additions())
-            trace_->fact_added(frames_[fp_ + 4], facts_.holds_unread(kind, fact));
+            trace_->fact_added(frames_[fp_ + 4], kind, facts_.holds_unread(kind, fact));
     }
     if (code[pc + 2] == added_first) {
         facts_.add_first(kind, fact);

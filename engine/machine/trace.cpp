@@ -7,6 +7,7 @@
 
 #include "engine/machine/machine.h"
 #include "engine/machine/terms.h"
+#include "engine/model/fact_kinds.h"
 
 #ifdef TALMO_TRACE
 #include "tools/common/codepage.h"
@@ -36,6 +37,7 @@ Trace::Trace(const Program& program) : program_(program), reached_(program.rule_
         repeats_path_ = path;
         added_by_.assign(program.rule_count, 0);
         repeated_by_.assign(program.rule_count, 0);
+        kinds_repeated_by_.assign(program.rule_count, 0);
     }
     if (const char* path = std::getenv("TALMO_TRACE")) {
         if (std::string(path) == "-") {
@@ -167,16 +169,19 @@ void Trace::write_profile() const {
     std::rename(written.c_str(), path.c_str());
 }
 
-void Trace::fact_added(std::uint32_t rule, bool repeated) {
+void Trace::fact_added(std::uint32_t rule, std::uint16_t kind, bool repeated) {
     if (rule >= added_by_.size()) return;
     ++added_by_[rule];
-    if (repeated) ++repeated_by_[rule];
+    if (repeated) {
+        ++repeated_by_[rule];
+        if (kind < 64) kinds_repeated_by_[rule] |= std::uint64_t{1} << kind;
+    }
     if (++additions_ % (std::uint64_t{1} << 12) == 0) write_repeats();
 }
 
 // One line a rule that added a fact already there: the repeated additions, all its additions,
-// the relation, the rule's name and its file:line; the most repeats first. Written beside the
-// file and moved over it, as the profile is.
+// the relation, the rule's name, its file:line and the kinds of the facts it repeated; the most repeats
+// first. Written beside the file and moved over it, as the profile is.
 void Trace::write_repeats() const {
     const std::string path = repeats_path_;
     const std::string written = path + ".part";
@@ -189,14 +194,21 @@ void Trace::write_repeats() const {
         return repeated_by_[a] > repeated_by_[b];
     });
     for (std::uint32_t r : order) {
+        std::string kinds;
+        for (std::uint16_t k = 0; k < fact_kind_count && k < 64; ++k) {
+            if ((kinds_repeated_by_[r] >> k & 1u) == 0) continue;
+            if (!kinds.empty()) kinds += ',';
+            kinds += fact_kind_info(static_cast<FactKind>(k)).name;
+        }
         std::fprintf(file,
-                     "%llu\t%llu\t%s\t%s\t%s:%u\n",
+                     "%llu\t%llu\t%s\t%s\t%s:%u\t%s\n",
                      static_cast<unsigned long long>(repeated_by_[r]),
                      static_cast<unsigned long long>(added_by_[r]),
                      program_.relations[program_.rules[r].relation].name,
                      program_.rule_name(r),
                      program_.rule_file(r),
-                     program_.rules[r].line);
+                     program_.rules[r].line,
+                     kinds.c_str());
     }
     std::fclose(file);
     std::rename(written.c_str(), path.c_str());

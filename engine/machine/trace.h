@@ -8,8 +8,8 @@
 // which credits each relation on the way once. A run stopped from outside leaves its profile
 // too: the file is written again every 2^20 calls, and when the engine closes.
 // TALMO_REPEATED_FACTS=FILE writes, for each rule that added a fact equal to one already there,
-// how often it did and how many facts it added: the rules that pile up copies of a fact, which
-// keep the calls around them from being remembered. Rewritten as the profile is.
+// how often it did, how many facts it added and the kinds it repeated: the rules that pile up copies of a
+// fact, which keep the calls around them from being remembered. Rewritten as the profile is.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +48,7 @@ public:
     // Whether fact additions are counted: then the machine tells each one, and whether an equal
     // fact was there already, before it adds it.
     bool counts_additions() const { return repeats_path_ != nullptr; }
-    void fact_added(std::uint32_t rule, bool repeated);
+    void fact_added(std::uint32_t rule, std::uint16_t kind, bool repeated);
 
 private:
     void profile(const Machine& machine, const Value* frame);
@@ -72,6 +72,7 @@ private:
     std::uint64_t additions_ = 0;
     std::vector<std::uint64_t> added_by_;  // by rule
     std::vector<std::uint64_t> repeated_by_;
+    std::vector<std::uint64_t> kinds_repeated_by_;  // a bit a fact kind
 };
 
 }  // namespace talmo

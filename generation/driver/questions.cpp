@@ -248,10 +248,10 @@ void add_object_rules(Rules<tran_sentence_0> rules) {
                     _),
         text_join("幾", _, W),
         commit,
-        add_last(is_adjective("多少", "how many")),
-        add_last(adj_property0("多少", "bc")),
-        add_last(adj_property("多少", "how many", "bc", "", "", nil)),
-        add_last(adj_property("多少", "how much", "", "", "", {"時間", "錢", "金錢"})),
+        add_last_new(is_adjective("多少", "how many")),
+        add_last_new(adj_property0("多少", "bc")),
+        add_last_new(adj_property("多少", "how many", "bc", "", "", nil)),
+        add_last_new(adj_property("多少", "how much", "", "", "", {"時間", "錢", "金錢"})),
         tran_sentence_0(
             Flag,
             sentence4(

@@ -199,7 +199,7 @@ void add_noun_phrase_rules(Rules<tran_phrase_0> rules) {
         head_in_role(Head, Role, Verb, Form, E1, E2),
         bCET2::assert_single(Subject, Attributes, Head, E2, E3),
         text_join(" ", E3, Spaced),
-        add_last(noun_property0(Spaced, "o")),
+        add_last_new(noun_property0(Spaced, "o")),
         tran_adjs_0(Attributes, "attribute", Head, "", "", T, _, _),
         bCET2::del_in(Verb, T, P),
         format_text(English, "%s%s %s", {Prefix, P, E3}),

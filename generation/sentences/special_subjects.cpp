@@ -94,7 +94,7 @@ void add_special_subject_rules(Rules<tran_sentence_0> rules) {
         member1(X, {"女雙", "男雙", "雙人跳板", "雙人跳板跳水"}),
         is_noun(X, _),
         commit,
-        add_last(noun_property0("they", "j")),
+        add_last_new(noun_property0("they", "j")),
         tran_sentence_0(Flag, sentence(Adverbial, dummy_subject("they"), Predicate), Prefix, English),
     };
     // 昨天他來了: yesterday he came.

@@ -30,7 +30,7 @@ void add_supplied_subject_rules(Rules<tran_sentence_0> rules) {
             member1_item(adj_ph(_, adjective(W)), Attributes),
             replaced_by_dic_0("adjective", W, 'c', nil),
         }),
-        add_first(noun_property0("these", "j")),
+        add_first_new(noun_property0("these", "j")),
         commit,
         tran_sentence_0(Flag, sentence(Adv, dummy_subject("these"), Pred), Prefix, English),
     };

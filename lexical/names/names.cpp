@@ -127,7 +127,7 @@ void add_surname_marks() {
                 context_has_mark(Context, 'Z'),
             }),
             commit,
-            add_last(void_property0(Word, "Z")),
+            add_last_new(void_property0(Word, "Z")),
         };
         rules.rule("no name mark") = {};
     }

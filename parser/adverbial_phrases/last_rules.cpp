@@ -81,8 +81,8 @@ void add_correlatives(Rules<phrase_advs_0> rules) {
         }),
         Advs == Term<SyntList>({prep_item(W, noun_object(Mods, KD))}),
         format_text(E2, "%s %s", {E, "one"}),
-        add_last(is_noun(KD, E2)),
-        add_last(noun_property0(KD, "l")),
+        add_last_new(is_noun(KD, E2)),
+        add_last_new(noun_property0(KD, "l")),
     };
     rules.rule("比 an adjective and a dimension adjective") = {
         Words == cons(single(W), cons(single(A), Rest)),
@@ -190,10 +190,10 @@ void add_frames_and_conditions(Rules<phrase_advs_0> rules) {
             member_0(K, {"一樣", "同樣", "那樣", "那麼"}),
         }),
         Advs == Term<SyntList>({prep_item("as", noun_object(Mods, N))}),
-        add_first(is_adverb(K, "as")),
-        add_first(is_verb("是", "be")),
-        add_first(vi("是")),
-        add_first(vi_property0("是", "edp")),
+        add_first_new(is_adverb(K, "as")),
+        add_first_new(is_verb("是", "be")),
+        add_first_new(vi("是")),
+        add_first_new(vi_property0("是", "edp")),
         Rest == cons(single("是"), R3),
     };
     rules.rule("... 的話, then 會") = {
@@ -237,7 +237,7 @@ void add_frames_and_conditions(Rules<phrase_advs_0> rules) {
             verb_0(V, Rest, _),
             member_0(V, {"失利", "失敗", "敗於", "負於", "戰勝", "擊敗", "取勝", "贏", "贏得"}),
         }),
-        add_first(is_preposition("以", "with")),
+        add_first_new(is_preposition("以", "with")),
         Advs == Term<SyntList>({prep_item("以", noun_object(Mods, N))}),
     };
     rules.rule("an optional adverb and an adverbial phrase") = {

@@ -151,7 +151,7 @@ void add_cause_frames(Rules<ph_adv_phrase_0> rules) {
             ph_vp_0(VP, _, "", "adv_predicator", cons(single("為"), Before), R1),
             R1 == nil,
         }),
-        add_first(is_preposition("因為", "because of")),
+        add_first_new(is_preposition("因為", "because of")),
         Phrase == prep_item("因為", verb_phrase_object(VP)),
     };
     // The facts are added before the verb phrase is tried and stay when it fails.
@@ -161,8 +161,8 @@ void add_cause_frames(Rules<ph_adv_phrase_0> rules) {
             noun_or_adj_0(T),
             member_0(W, {"以為", "因為"}),
             searchkeystr1_0(T, "而", Before, Rest),
-            add_first(is_preposition("為", "for")),
-            add_first(is_preposition("由於", "because of")),
+            add_first_new(is_preposition("為", "for")),
+            add_first_new(is_preposition("由於", "because of")),
             ph_vp_0(VP, _, "", "adv_predicator", cons(single("為"), Before), R1),
             R1 == nil,
         }),

@@ -72,8 +72,8 @@ void add_stops_and_skips(Rules<get_adv_phs01> rules) {
         Advs0 == advs(L0),
         Advs == advs(cons(adverb("再也"), L0)),
         Rest == T,
-        add_last(is_adverb("再也", "any longer")),
-        add_last(adv_property0("再也", "K")),
+        add_last_new(is_adverb("再也", "any longer")),
+        add_last_new(adv_property0("再也", "K")),
     };
     rules.rule("來 or 去 skipped") = {
         Words == cons(single(W), T),

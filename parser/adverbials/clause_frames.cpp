@@ -41,7 +41,7 @@ void add_adverbials_before_a_key(Rules<get_adv_phs0_0> rules) {
         get_adv_phs0_0(advs(L), R1, R2),
         Advs == advs(cons(adverb("all"), L)),
         Rest == R2,
-        add_last(adv_property0("all", "d")),
+        add_last_new(adv_property0("all", "d")),
     };
     // 還 要 去: 還 alone, 要 去 stays.
     rules.rule("還 before 要 去") = {
@@ -59,7 +59,7 @@ void add_adverbials_before_a_key(Rules<get_adv_phs0_0> rules) {
         member_0(Y, {"看不見", "看得見"}),
         Advs == advs({adverb(X)}),
         Rest == cons(single(Y), T),
-        add_last(is_adverb(X, "with one's eyes")),
+        add_last_new(is_adverb(X, "with one's eyes")),
     };
     // 為 被 選中 而 高興: "happy at being chosen".
     rules.rule("為 被 ... 而") = {
@@ -107,8 +107,8 @@ void add_adverbials_before_a_key(Rules<get_adv_phs0_0> rules) {
                                     function("adv_predicator")),
                              preposition("後"))}),
         Rest == R1,
-        add_last(is_preposition("後", "after")),
-        add_last(prep_property0("後", "dc")),
+        add_last_new(is_preposition("後", "after")),
+        add_last_new(prep_property0("後", "dc")),
     };
     // 早飯 吃 麵包: "have bread for breakfast".
     rules.rule("meal before eating or drinking") = {

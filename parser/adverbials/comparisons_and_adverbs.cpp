@@ -12,7 +12,9 @@ Term<Synt> purpose(const Term<Synt>& vp) {
 }
 
 // 友好 下去: "stay friendly", read as 是 友好 with 是 as "be" found first.
-Step be_in_front() { return all({add_first(is_verb("是", "be")), add_first(vi_property0("是", "ehdlp"))}); }
+Step be_in_front() {
+    return all({add_first_new(is_verb("是", "be")), add_first_new(vi_property0("是", "ehdlp"))});
+}
 
 void add_comparisons(Rules<get_adv_phs0_0> rules) {
     auto [Advs, Words, Rest] = rules.arguments();
@@ -37,8 +39,8 @@ void add_comparisons(Rules<get_adv_phs0_0> rules) {
                                                           function("Preposition Object"))))}),
         Rest == After,
         format_text(N, "%s %s", {E, "one"}),
-        add_last(is_noun(K, N)),
-        add_last(noun_property0(K, "l")),
+        add_last_new(is_noun(K, N)),
+        add_last_new(noun_property0(K, "l")),
     };
     rules.rule("比 an adjective before a measure adjective") = {
         Words == plain_words({W1, W2, W3}, T),
@@ -220,8 +222,8 @@ void add_adverb_pairs(Rules<get_adv_phs0_0> rules) {
         bu_cond_0(T),
         Advs == advs({adverb("再也")}),
         Rest == T,
-        add_last(is_adverb("再也", "any longer")),
-        add_last(adv_property0("再也", "K")),
+        add_last_new(is_adverb("再也", "any longer")),
+        add_last_new(adv_property0("再也", "K")),
     };
     rules.rule("最近 一次") = {
         begins(Words, {"最近", "一次"}, T),

@@ -65,7 +65,8 @@ void add_adv_phrase0() {
         AdvPhrase == adv_p(preposition("在"), NPS, preposition("")),
         Rest == After,
     };
-    // 你 在 家 時 做 什麼 ?: only the first split is tried.
+    // 你 在 家 時 做 什麼 ?: only the first split is tried. The noun 時候 goes into the facts once,
+    // however often the words before it are read again.
     rules.rule("time phrase with 時 in a question") = {
         is_question(),
         once({
@@ -77,7 +78,7 @@ void add_adv_phrase0() {
         }),
         AdvPhrase ==
             adv_p(preposition("在"), np2s({time_of(NP)}, function("Preposition Object")), preposition("")),
-        add_last(is_noun("時候", "time")),
+        add_last_new(is_noun("時候", "time")),
         Rest == After,
     };
     // 三 天 後: a noun phrase closed by a postposition; only the first that reads is judged.

@@ -133,8 +133,8 @@ void add_process_and_word_orders(Rules<get_adv_phs0_0> rules) {
         noun_or_adj_0(T),
         Advs == no_adverbials(),
         Rest == plain_words({V, "一直到"}, T),
-        add_last(is_preposition("一直到", "up to")),
-        add_last(prep_property0("一直到", "ab")),
+        add_last_new(is_preposition("一直到", "up to")),
+        add_last_new(prep_property0("一直到", "ab")),
     };
     rules.rule("不 被 transitive verb at a phrase end") = {
         Words == plain_words({"不", "被", V}, T),

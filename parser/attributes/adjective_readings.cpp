@@ -327,7 +327,7 @@ void add_quoted_and_recorded(Rules<adjective_0> rules) {
         !is_adjective(X, _),
         noun_0(N, Rest, _),
         has_noun_letter(N, 'u'),
-        add_last(is_adjective(X, E)),
+        add_last_new(is_adjective(X, E)),
         Adj == X,
     };
     rules.rule("進攻 and 防禦") = {
@@ -338,7 +338,7 @@ void add_quoted_and_recorded(Rules<adjective_0> rules) {
         is_adjective(Z, _),
         has_letter("conjunction", Y, 'b'),
         member_2({X, Z}, {{"進攻", "防禦"}}),
-        add_last(is_adjective(X, E)),
+        add_last_new(is_adjective(X, E)),
         Adj == X,
     };
     rules.rule("(保溫)") = {

@@ -316,7 +316,7 @@ void object_clauses_frames(Rules<ph_clause_0> rules) {
             one_adjs_0(Mods2, cons(single(A), R2), R3),
             noun_0(Noun, R3, nil),
         }),
-        add_first(noun_property0("there ", "j")),
+        add_first_new(noun_property0("there ", "j")),
         form_clause(
             Clause,
             adverbial(nil),

@@ -221,7 +221,7 @@ void complements_causative_and_passive(Rules<get_VP_rest1_0> rules) {
         }),
         Obj == np2s(List, F),
         simplfied_nps(List, List2),
-        add_last(is_verb("使", "make")),
+        add_last_new(is_verb("使", "make")),
         VP == phrase(vp1(Advs,
                          Verbs,
                          Obj,

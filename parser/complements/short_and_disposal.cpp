@@ -139,7 +139,7 @@ void define_disposal_complements() {
             member_0(D, {"進去", "進來", "出去", "出來", "上去", "上來", "下去", "下來"}),
         }),
         get_a_m(D, P),
-        add_first(is_adverb(D, P)),
+        add_first_new(is_adverb(D, P)),
         Adverbial == adverbial({adv(adverb(D), modify(Verb))}),
     };
     rules.rule("出去") = {

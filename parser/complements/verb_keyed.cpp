@@ -76,7 +76,7 @@ void complements_keyed_on_verbs(Rules<get_VP_rest1_0> rules) {
         begins(Words, {"一", "看"}, T),
         once({
             phrase_end_0(T),
-            add_first(is_verb("一看", "have a look")),
+            add_first_new(is_verb("一看", "have a look")),
         }),
         Rest == T,
         VP == phrase(vp0(Advs,

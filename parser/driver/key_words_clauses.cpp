@@ -285,9 +285,9 @@ void add_rebuilt_sentences(Rules<ph_parsing1> rules) {
             text_join(_, Unit, Money),
         }),
         append_words(Before, list({single(Key), single("是")}, After), Rewritten),
-        add_first(is_verb("是", "be")),
-        add_first(noun_property0(Key, "gkj")),
-        add_first(noun_property0(Money, "gkj")),
+        add_first_new(is_verb("是", "be")),
+        add_first_new(noun_property0(Key, "gkj")),
+        add_first_new(noun_property0(Money, "gkj")),
         ph_parsing1(Rewritten, Items),
     };
     rules.rule("認為 … 是什麼") = {

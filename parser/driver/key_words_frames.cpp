@@ -214,8 +214,8 @@ void add_joining_frames(Rules<ph_parsing1> rules) {
         once({
             adv_VP_0(VP, Head, _, "predicator", After, R1),
             phrase_end_0(R1),
-            add_first(is_noun("你", "you")),
-            add_first(noun_property0("你", "ju")),
+            add_first_new(is_noun("你", "you")),
+            add_first_new(noun_property0("你", "ju")),
         }),
         ph_parsing1(R1, Following),
         Items == cons(how_question("你", Wish, NPs, VP), Following),

@@ -114,7 +114,7 @@ void add_di_adjs() {
         format_text(B, "%s%s%s", {"(", N, ")"}),
         ordinal_suffix(Number, Suffix),
         text_join(E, Suffix, O),
-        add_last(is_adjective(B, O)),
+        add_last_new(is_adjective(B, O)),
         commit,
         di_adjs(More, T2, Rest),
         Attrs == list({comma(","), adj_ph(advs1(nil), adjective(B))}, More),

@@ -37,7 +37,7 @@ void add_cls_advs() {
         once({one_adjs_0(Mods, Words, R1), noun_0("比分", R1, Rest)}),
         once({verb_0(V, Rest, _),
               member_0(V, {"失利", "失敗", "敗於", "負於", "戰勝", "擊敗", "取勝", "贏", "贏得"})}),
-        add_first(is_preposition("以", "with")),
+        add_first_new(is_preposition("以", "with")),
         Advs == Term<SyntList>({Adverb,
                                 adv_p(preposition("以"),
                                       np2s({phrase(noun_phrase(adjs(Mods, modify("比分")), noun("比分")),

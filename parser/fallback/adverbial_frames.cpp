@@ -208,8 +208,8 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
         once({
             in_list(W2, {"許多", "不少"}),
             get_verbs0_0(Verbs, V, R, R1),
-            add_last(is_noun(W2, "a lot")),
-            add_last(noun_property0(W2, "luj")),
+            add_last_new(is_noun(W2, "a lot")),
+            add_last_new(noun_property0(W2, "luj")),
             get_VP_rest1_0(VP, advs(nil), Verbs, V, W2, "predicator", R1, R2),
             phrase_end_0(R2),
         }),
@@ -250,8 +250,8 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
             has_noun_letter(W3, 'a'),
         }),
         ph_parsing0_0(R, More),
-        add_first(is_preposition("從", "from")),
-        add_first(is_preposition("到", "to")),
+        add_first_new(is_preposition("從", "from")),
+        add_first_new(is_preposition("到", "to")),
         Result ==
             cons(adverbial({adv(prep_item("從", nps_of(W1, nil, "Preposition Object")), modify("Verb")),
                             adv(prep_item("到", nps_of(W3, nil, "Preposition Object")), modify("Verb"))}),
@@ -271,8 +271,8 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
     rules.rule("一起 是") = {
         begins(Words, {"一起", "是"}, R),
         once({
-            add_last(is_noun("一起", "one")),
-            add_last(noun_property0("一起", "g")),
+            add_last_new(is_noun("一起", "one")),
+            add_last_new(noun_property0("一起", "g")),
             get_VP_rest1_0(VP, advs(nil), copula_verbs(), "是", "一起", "predicator", R, R1),
             phrase_end_0(R1),
         }),

@@ -290,9 +290,9 @@ void add_copula_and_cleft_patterns(Rules<ph_parsing0_0> rules) {
         once({A == cons(single(W), T), is_noun(W, _), phrase_end_0(T)}),
         once({member1_2(Currency, {"元", "美元", "日元", "法郎", "英鎊"}), text_join(_, Currency, W)}),
         join_lists<Sen>(B, list({single(K), single("是"), single(W)}, T), Rewritten),
-        add_first(is_verb("是", "be")),
-        add_first(noun_property0(K, "gkj")),
-        add_first(noun_property0(W, "gkj")),
+        add_first_new(is_verb("是", "be")),
+        add_first_new(noun_property0(K, "gkj")),
+        add_first_new(noun_property0(W, "gkj")),
         ph_parsing0_0(Rewritten, Result),
     };
 }

@@ -317,7 +317,7 @@ void add_comparison_and_clause_frames(Rules<ph_parsing0_0> rules) {
             B1 == nil,
         }),
         text_join("比起", X, K),
-        add_last(is_adverb(K, "comparing with the past")),
+        add_last_new(is_adverb(K, "comparing with the past")),
         ph_parsing0_c(
             nps_of(N, cons(adj_ph(in_role(NP, "Preposition Object"), preposition("的")), Mods), "subject"),
             N,

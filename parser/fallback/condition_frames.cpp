@@ -26,8 +26,8 @@ void add_condition_and_topic_frames(Rules<ph_parsing0_0> rules) {
         has_noun_letter(HO, 'g'),
         once({phrase_nps_0(S, HS, "subject", B2, B4), ph_vps_0(Q, _, HS, "predicator", B4, B5), B5 == nil}),
         change_conj(Q, Q2),
-        add_last(is_preposition("對於", "for")),
-        add_last(is_conj("如果", "if")),
+        add_last_new(is_preposition("對於", "for")),
+        add_last_new(is_conj("如果", "if")),
         ph_parsing0_0(R, More),
         Result ==
             cons(sentence(
@@ -57,7 +57,7 @@ void add_condition_and_topic_frames(Rules<ph_parsing0_0> rules) {
         once({
             ph_vp_0(Q, _, H, "predicator", B1, B2),
             B2 == nil,
-            add_last(is_conj("如果", "if")),
+            add_last_new(is_conj("如果", "if")),
         }),
         ph_parsing0_0(R, More),
         Result == cons(sentence(advl(adv_clause(conjunction("如果"),
@@ -142,8 +142,8 @@ void add_condition_and_topic_frames(Rules<ph_parsing0_0> rules) {
         }),
         V != "是",
         once({ph_vps_0(Q, _, H, "predicator", After, R), phrase_end_0(R)}),
-        add_last(is_preposition("時", "")),
-        add_last(is_conj("在", "when")),
+        add_last_new(is_preposition("時", "")),
+        add_last_new(is_conj("在", "when")),
         ph_parsing0_0(R, More),
         Result == cons(sentence(advl(adv_clause(conjunction("在"),
                                                 adverbial(nil),
@@ -164,8 +164,8 @@ void add_condition_and_topic_frames(Rules<ph_parsing0_0> rules) {
         }),
         once({simple_vp_0(P, _, "", "adv_predicator", Before, B1), B1 == nil}),
         once({ph_vps_0(Q, _, "", "predicator", After, R), phrase_end_0(R)}),
-        add_last(is_preposition("時", "")),
-        add_last(is_conj("在", "when")),
+        add_last_new(is_preposition("時", "")),
+        add_last_new(is_conj("在", "when")),
         ph_parsing0_0(R, More),
         Result == cons(sentence(advl(adv_clause(conjunction("在"),
                                                 adverbial(nil),
@@ -319,7 +319,7 @@ void add_condition_and_topic_frames(Rules<ph_parsing0_0> rules) {
         }),
         once({simple_nps_0(S1, H1, "subject", B1, B3), ph_vps_0(Q1, _, H1, "predicator", B3, B4), B4 == nil}),
         once({simple_nps_0(S2, H2, "subject", B2, B5), ph_vps_0(Q2, _, H2, "predicator", B5, B6), B6 == nil}),
-        add_last(is_conj("至於", "as")),
+        add_last_new(is_conj("至於", "as")),
         ph_parsing0_0(R, More),
         Result ==
             cons(sentence(
@@ -355,7 +355,7 @@ void add_condition_and_topic_frames(Rules<ph_parsing0_0> rules) {
         !in_list(V1, {"看成是", "看成"}),
         Adv == adverbial(L),
         whether_add_comma(L, L2),
-        add_last(is_conj("至於", "as")),
+        add_last_new(is_conj("至於", "as")),
         ph_parsing0_0(R, More),
         Result ==
             cons(sentence(adverbial(cons(

@@ -59,7 +59,7 @@ void add_evaluation_patterns(Rules<ph_parsing0_0> rules) {
             !has_letter("adjective", Adj, 'b'),
         }),
         phrase_end_0(R),
-        add_first(is_verb("給", "give")),
+        add_first_new(is_verb("給", "give")),
         ph_parsing0_0(R, More),
         Result == cons(impression_sentence(N, Mods, IO, D, Adj), More),
     };
@@ -83,7 +83,7 @@ void add_evaluation_patterns(Rules<ph_parsing0_0> rules) {
             !has_letter("adjective", Adj, 'b'),
         }),
         phrase_end_0(R),
-        add_first(is_verb("給", "give")),
+        add_first_new(is_verb("給", "give")),
         ph_parsing0_0(R, More),
         Result == cons(impression_sentence(N, Mods, IO, D, Adj), More),
     };
@@ -213,7 +213,7 @@ void add_existential_patterns(Rules<ph_parsing0_0> rules) {
             B2 == nil,
         }),
         once({ph_vp_0(VP2, _, "", "predicator", After, R), phrase_end_0(R)}),
-        add_last(noun_property0("those", "j")),
+        add_last_new(noun_property0("those", "j")),
         ph_parsing0_0(R, More),
         Result ==
             cons(statement(those_with(sub_clause(
@@ -234,7 +234,7 @@ void add_existential_patterns(Rules<ph_parsing0_0> rules) {
             ph_vp_0(VP, _, H, "predicator", B1, B2),
             B2 == nil,
         }),
-        add_last(noun_property0("those", "j")),
+        add_last_new(noun_property0("those", "j")),
         ph_parsing0_0(R, More),
         Result ==
             cons(statement(those_with(sub_clause(conjunction(""), modify("those"), S, VP, preposition("的"))),

@@ -35,8 +35,8 @@ void add_impersonal_and_existential(Rules<ph_parsing0_0> rules) {
             is_adverb(A, _),
             member_0(Q, {"許多", "不少"}),
             get_verbs0_0(G, H, R, R1),
-            add_last(is_noun(Q, "a lot")),
-            add_last(noun_property0(Q, "luj")),
+            add_last_new(is_noun(Q, "a lot")),
+            add_last_new(noun_property0(Q, "luj")),
             get_VP_rest1_0(VP, advs(nil), G, H, Q, "predicator", R1, R2),
             phrase_end_0(R2),
         }),
@@ -112,7 +112,7 @@ void add_impersonal_and_existential(Rules<ph_parsing0_0> rules) {
                                      function("object")),
                                 adverbial(nil)),
                             "predicator")),
-        add_last(is_verb("有必要", "be necessary")),
+        add_last_new(is_verb("有必要", "be necessary")),
         ph_parsing0_0(R, More),
         Result == cons(Item, More),
     };
@@ -231,7 +231,7 @@ void add_relative_subjects_and_questions(Rules<ph_parsing0_0> rules) {
     rules.rule("就 verb 吧") = {
         Words == list({single("就"), single(V), single("吧")}, R),
         is_verb(V, _),
-        add_last(is_auxiliary("就", "then may")),
+        add_last_new(is_auxiliary("就", "then may")),
         commit,
         ph_parsing0_0(R, More),
         Result == cons(sentence(adverbial(nil),
@@ -251,14 +251,14 @@ void add_relative_subjects_and_questions(Rules<ph_parsing0_0> rules) {
             is_verb("處以", _),
             verb_0(Passive, A, _),
             Passive == "處以",
-            add_last(is_auxiliary("被", "have been")),
+            add_last_new(is_auxiliary("被", "have been")),
             simple_vp_0(VP1, _, "", "predicator", X, nil),
         }),
         once({
             ph_vp_0(VP2, _, "", "predicator", cons(single("被"), A), R),
             phrase_end_0(R),
         }),
-        add_last(noun_property0("those", "j")),
+        add_last_new(noun_property0("those", "j")),
         ph_parsing0_0(R, More),
         Result ==
             cons(sentence(
@@ -280,7 +280,7 @@ void add_relative_subjects_and_questions(Rules<ph_parsing0_0> rules) {
             ph_vp_0(VP2, _, "", "predicator", A, R),
             phrase_end_0(R),
         }),
-        add_last(noun_property0("those", "j")),
+        add_last_new(noun_property0("those", "j")),
         ph_parsing0_0(R, More),
         Result ==
             cons(sentence(

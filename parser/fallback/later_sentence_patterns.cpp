@@ -346,8 +346,8 @@ void add_sources_and_causes(Rules<ph_parsing0_0> rules) {
             noun_0(N, R2, nil),
         }),
         j_or_u_0(N),
-        add_first(is_verb("一好", "be recovered")),
-        add_first(vi("一好")),
+        add_first_new(is_verb("一好", "be recovered")),
+        add_first_new(vi("一好")),
         Item ==
             adverbial(items({adv(adverb(Adv), modify("predicator")),
                              adv(adv_clause(conjunction("once"),

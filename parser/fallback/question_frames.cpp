@@ -375,8 +375,8 @@ void add_question_words_and_tags(Rules<ph_parsing0_0> rules) {
         once({
             ph_vp_0(VP, _, H, "cls_predicator", T, R),
             phrase_end_0(R),
-            add_first(is_noun("你", "you")),
-            add_first(noun_property0("你", "ju")),
+            add_first_new(is_noun("你", "you")),
+            add_first_new(noun_property0("你", "ju")),
             Item == how_wish(word_np("你", "subject"), W, NPs, VP),
         }),
         ph_parsing0_0(R, More),

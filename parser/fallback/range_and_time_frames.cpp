@@ -104,7 +104,7 @@ void add_ranges_and_causes(Rules<ph_parsing0_0> rules) {
             ph_vps_0(VPs, _, "", "predicator", A, R),
             phrase_end_0(R),
         }),
-        add_first(noun_property0("those", "j")),
+        add_first_new(noun_property0("those", "j")),
         ph_parsing0_0(R, More),
         Result == cons(sentence(adverbial(nil), those_np(VP1, "who", "cls_subject", "的"), VPs), More),
     };
@@ -341,11 +341,11 @@ void add_time_place_and_fixed_questions(Rules<ph_parsing0_0> rules) {
             T2 == cons(single("是"), _),
         }),
         once({
-            add_first(is_noun("你", "you")),
-            add_first(noun_property0("你", "cljue")),
+            add_first_new(is_noun("你", "you")),
+            add_first_new(noun_property0("你", "cljue")),
         }),
         once({
-            add_first(is_auxiliary("必須", "must")),
+            add_first_new(is_auxiliary("必須", "must")),
             ph_vp_0(VP, _, "你", "predicator", list({single("必須"), single("知道")}, B), nil),
         }),
         ph_parsing0_0(cons(single(","), C), More),

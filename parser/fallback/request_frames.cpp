@@ -54,8 +54,8 @@ void add_question_and_request_frames(Rules<ph_parsing0_0> rules) {
     // 休息 好 嗎: "did you rest well".
     rules.rule("休息 好 嗎") = {
         begins(Words, {"休息", "好", "嗎"}, R),
-        add_first(is_noun("你", "you")),
-        add_first(noun_property0("你", "cljue")),
+        add_first_new(is_noun("你", "you")),
+        add_first_new(noun_property0("你", "cljue")),
         ph_parsing0_0(R, More),
         Result == cons(sentence4(conjunction(""),
                                  adverbial(nil),
@@ -71,8 +71,8 @@ void add_question_and_request_frames(Rules<ph_parsing0_0> rules) {
         Words == list({single(V), single("得"), single(A), single("嗎")}, R),
         is_adverb(A, _),
         is_verb(V, _),
-        add_first(is_noun("你", "you")),
-        add_first(noun_property0("你", "cljue")),
+        add_first_new(is_noun("你", "you")),
+        add_first_new(noun_property0("你", "cljue")),
         ph_parsing0_0(R, More),
         Result ==
             cons(sentence4(conjunction(""),
@@ -126,7 +126,7 @@ void add_question_and_request_frames(Rules<ph_parsing0_0> rules) {
             phrase_end_0(R),
             simple_vp_0(VP, _, "", "predicator", X, nil),
         }),
-        add_first(is_conj("怎能", "how can")),
+        add_first_new(is_conj("怎能", "how can")),
         ph_parsing0_0(R, More),
         Result == cons(how_can(word_np("we", "subject"), vp2s(items({VP}), "predicator")), More),
     };
@@ -143,7 +143,7 @@ void add_question_and_request_frames(Rules<ph_parsing0_0> rules) {
             simple_np_0(NP, _, "subject", X, X1),
             simple_vp_0(VP, _, "", "predicator", X1, nil),
         }),
-        add_first(is_conj("怎能", "how can")),
+        add_first_new(is_conj("怎能", "how can")),
         ph_parsing0_0(R, More),
         Result ==
             cons(how_can(np2s(items({NP}), function("subject")), vp2s(items({VP}), "predicator")), More),
@@ -158,7 +158,7 @@ void add_question_and_request_frames(Rules<ph_parsing0_0> rules) {
         null_or_NPS_0(NPs, H, "subject", X, nil),
         simple_vps_0(VPs, _, H, "predicator", T, R),
         phrase_end_0(R),
-        add_first(is_conj("怎能", "how can")),
+        add_first_new(is_conj("怎能", "how can")),
         ph_parsing0_0(R, More),
         Result == cons(how_can(NPs, VPs), More),
     };

@@ -96,7 +96,7 @@ void add_clause_continuations(Rules<ph_sentence_c2> rules) {
             rid_of_liao_0(R3, Rest),
             phrase_end_0(Rest),
         }),
-        add_last(is_conj("自從", "since")),
+        add_last_new(is_conj("自從", "since")),
         Item == sentence(Adverbial,
                          it_subject(),
                          pred(phrase(vp_pd(advs(nil),
@@ -111,7 +111,7 @@ void add_clause_continuations(Rules<ph_sentence_c2> rules) {
         Words == list({single("的"), single(",")}, Tail),
         !(Subject == np2s(nil, _)),
         once({auxiliary_0(_, Tail, _), ph_vps_0(VPs2, _, "", "predicator", Tail, Rest)}),
-        add_first(is_conj("如果", "if")),
+        add_first_new(is_conj("如果", "if")),
         Item == sentence(adverbial({clause_item("如果", Subject, VPs, "predicator")}), no_subject(), VPs2),
     };
 }

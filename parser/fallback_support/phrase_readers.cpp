@@ -89,7 +89,7 @@ void add_predicatives() {
         rules.rule("an auxiliary") = {once({auxiliary_0(Aux, Words, Rest)}), commit};
         // 是否 來: "can he come?"; the question takes 能 where it has no modal verb.
         rules.rule("能 understood") = {
-            add_last(is_auxiliary("能", "can")),
+            add_last_new(is_auxiliary("能", "can")),
             Aux == "能",
             Rest == Words,
         };

@@ -102,13 +102,13 @@ void add_subjects() {
         rules.rule("two or more noun phrases") = {
             NPs == np2s(cons<SyntList>(_, cons<SyntList>(_, _)), _),
             commit,
-            add_first(noun_property0("there", "j")),
+            add_first_new(noun_property0("there", "j")),
         };
         rules.rule("a plural noun") = {
             NPs == np2s({headed(W)}, _),
             has_noun_letter(W, 'j'),
             commit,
-            add_first(noun_property0("there", "j")),
+            add_first_new(noun_property0("there", "j")),
         };
         rules.rule("an adjective of number") = {
             NPs == np2s({phrase(noun_phrase(adjs(Attrs, _), _), _)}, _),
@@ -116,7 +116,7 @@ void add_subjects() {
             Attr == adj_ph(_, adjective(A)),
             has_letter("adjective", A, 'c'),
             commit,
-            add_first(noun_property0("there", "j")),
+            add_first_new(noun_property0("there", "j")),
         };
         rules.rule("nothing to add") = {};
     }

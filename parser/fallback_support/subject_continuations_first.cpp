@@ -18,7 +18,7 @@ void add_time_names_and_postpositions(Rules<ph_parsing0_c> rules) {
         once({
             Words == cons(single("時"), Rest),
             has_noun_letter(Head, 'a'),
-            add_last(is_noun("時候", "time")),
+            add_last_new(is_noun("時候", "time")),
         }),
         ph_parsing0_0(Rest, More),
         Result ==

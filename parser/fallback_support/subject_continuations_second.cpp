@@ -182,9 +182,9 @@ void add_exclamations_and_requests(Rules<ph_parsing0_c> rules) {
             After == cons(single(V), _),
             in_list(V, meal_verbs()),
         }),
-        add_first(is_verb("邀請", "invite")),
-        add_first(vt("邀請")),
-        add_first(noun_property0("邀請", "c")),
+        add_first_new(is_verb("邀請", "invite")),
+        add_first_new(vt("邀請")),
+        add_first_new(noun_property0("邀請", "c")),
         join_lists<Sen>(cons(single("邀請"), Before), After, NewWords),
         ph_parsing0_c(Subject, Head, Result, NewWords),
     };
@@ -200,7 +200,7 @@ void add_exclamations_and_requests(Rules<ph_parsing0_c> rules) {
             get_VP_rest2_0(VP, advs(nil), plain_verb_group(V), V, Head, "predicator", After, R2),
             phrase_end_0(R2),
         }),
-        add_first(is_verb("邀請", "invite")),
+        add_first_new(is_verb("邀請", "invite")),
         ph_parsing0_0(R2, More),
         Result ==
             cons(
@@ -281,8 +281,8 @@ void add_exclamations_and_requests(Rules<ph_parsing0_c> rules) {
     rules.rule("剛好 alone") = {
         once({Words == cons(single("剛好"), R1), phrase_end_0(R1)}),
         j_or_u_0(Head),
-        add_first(is_verb("剛好", "be just recovered")),
-        add_first(vi("剛好")),
+        add_first_new(is_verb("剛好", "be just recovered")),
+        add_first_new(vi("剛好")),
         ph_parsing0_0(R1, More),
         Result == cons(statement(Subject,
                                  pred(phrase(vp0(advs(nil), plain_verb_group("剛好"), adverbial(nil)),

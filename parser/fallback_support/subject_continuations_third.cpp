@@ -34,7 +34,7 @@ void add_conditions_and_what_clauses(Rules<ph_parsing0_c> rules) {
         }),
         once({ph_vps_0(VPs, _, Head, "predicator", Before, nil)}),
         change_conj(VPs, VPs2),
-        add_last(is_conj("如果", "if")),
+        add_last_new(is_conj("如果", "if")),
         ph_parsing0_0(R, More),
         Result == cons(sentence(advl(adv_clause(
                                          conjunction("如果"), adverbial(nil), Subject, VPs2, preposition("")),
@@ -50,7 +50,7 @@ void add_conditions_and_what_clauses(Rules<ph_parsing0_c> rules) {
             simple_vp_0(VP, _, "", "predicator", Words, R),
             phrase_end_0(R),
         }),
-        add_last(is_verb("讓", "let")),
+        add_last_new(is_verb("讓", "let")),
         ph_parsing0_0(R, More),
         Result ==
             cons(statement(no_subject(),
@@ -189,7 +189,7 @@ void add_requests_and_pairs(Rules<ph_parsing0_c> rules) {
             text_int(Token, _),
             text_join("多", _, AfterToken),
             text_join(_, "of", E),
-            add_last(noun_property0("there", "j")),
+            add_last_new(noun_property0("there", "j")),
         }),
         Subject == np2s(cons(phrase(noun_phrase(adjs(Mods, M), N), F), MoreNPs), _),
         ph_parsing0_0(R, More),
@@ -319,7 +319,7 @@ void add_comparisons_and_degrees(Rules<ph_parsing0_c> rules) {
             ph_vp_0(VP, _, "", "predicator", After, R),
             phrase_end_0(R),
         }),
-        add_first(is_conj("如果", "if")),
+        add_first_new(is_conj("如果", "if")),
         commit,
         ph_parsing0_0(R, More),
         Result ==
@@ -362,7 +362,7 @@ void add_series_and_default(Rules<ph_parsing0_c> rules) {
         Words == cons(single("包括"), R),
         phrase_end_0(R),
         Subject == np2s({phrase(noun_phrase(Mods, noun("步驟")), function("subject"))}, _),
-        add_first(noun_property0("steps", "j")),
+        add_first_new(noun_property0("steps", "j")),
         ph_parsing0_0(R, More),
         Result ==
             cons(statement(in_role(phrase(noun_phrase(Mods, noun("steps")), function("subject")), "subject"),

@@ -234,7 +234,7 @@ void add_subjects_after_a_verb_phrase(Rules<ph_parsing0_c1> rules) {
             Attr == adj_ph(_, adjective(A)),
             has_letter("adjective", A, 'c'),
         }),
-        add_first(noun_property0("these", "j")),
+        add_first_new(noun_property0("these", "j")),
         Result == statement(in_role(bare_noun_phrase("these", "subject"), "subject"), Subject),
         Rest == Words,
     };

@@ -101,7 +101,7 @@ void framed_general_and_openers(Rules<get_adv_phs1> rules) {
             verb_0(V, R2, _),
             member_0(V, {"失利", "失敗", "敗於", "負於", "戰勝", "擊敗", "取勝", "贏", "贏得"}),
         }),
-        add_first(is_preposition("以", "with")),
+        add_first_new(is_preposition("以", "with")),
         Advs == advs({prep_phrase("以", pobj(mod_noun_np(M, "比分", "Preposition Object")), "")}),
         Rest == R2,
     };

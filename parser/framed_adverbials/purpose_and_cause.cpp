@@ -105,12 +105,12 @@ void framed_purpose_and_cause(Rules<get_adv_phs1> rules) {
             searchkeystr1_0(T1, "而", Before, After),
             adjective_0(_, After, R),
             phrase_end_0(R),
-            add_first(is_preposition("為", "for")),
-            add_first(is_preposition("由於", "because of")),
+            add_first_new(is_preposition("為", "for")),
+            add_first_new(is_preposition("由於", "because of")),
             ph_vp_0(VP, _, "", "adv_predicator", cons(single("為"), Before), nil),
             Rest == cons(single("是"), After),
         }),
-        add_first(is_verb("是", "be")),
+        add_first_new(is_verb("是", "be")),
         Advs == advs({prep_phrase("由於", pobj_vp(VP), "")}),
     };
     rules.rule("因為 VP 而 adjective") = {
@@ -125,7 +125,7 @@ void framed_purpose_and_cause(Rules<get_adv_phs1> rules) {
             ph_vp_0(VP, _, "", "adv_predicator", Before, nil),
             Rest == cons(single("是"), After),
         }),
-        add_first(is_verb("是", "be")),
+        add_first_new(is_verb("是", "be")),
         Advs == advs({prep_phrase(W1, pobj_vp(VP), "")}),
     };
     rules.rule("為 ... 而 adjective") = {
@@ -138,8 +138,8 @@ void framed_purpose_and_cause(Rules<get_adv_phs1> rules) {
             ph_vp_0(VP, _, "", "adv_predicator", cons(single("為"), Before), nil),
             Rest == cons(single("是"), After),
         }),
-        add_first(is_preposition("因為", "because of")),
-        add_first(is_verb("是", "be")),
+        add_first_new(is_preposition("因為", "because of")),
+        add_first_new(is_verb("是", "be")),
         Advs == advs({prep_phrase("因為", pobj_vp(VP), "")}),
     };
     rules.rule("為 subject VP 而") = {

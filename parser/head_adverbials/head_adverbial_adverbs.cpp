@@ -51,7 +51,7 @@ void add_head_adverbs(Rules<adverbialh_0> rules) {
         is_adjective(W, E),
         format_text(Text, "%s%s%s", {W, "是", W}),
         format_text(English, "%s %s", {"it is", E}),
-        add_last(is_adverb(Text, English)),
+        add_last_new(is_adverb(Text, English)),
         get_adv2s(1, 1, Tail, Role, Target, After, Rest),
         Adverbial == adverbial(cons(adv(adverb(Text), modify("Verb")), Tail)),
     };

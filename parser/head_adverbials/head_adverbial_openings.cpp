@@ -194,8 +194,8 @@ void add_head_openings(Rules<adverbialh_0> rules) {
         Words == plain_words({"好", "吧"}, R),
         phrase_end_0(R),
         format_text(Joined, "%s%s", {"好", "吧"}),
-        add_last(is_adverb(Joined, "OK")),
-        add_last(adv_property0(Joined, "abK")),
+        add_last_new(is_adverb(Joined, "OK")),
+        add_last_new(adv_property0(Joined, "abK")),
         get_adv2s(1, 1, Tail, Role, Target, R, Rest),
         Adverbial == adverbial(cons(adv(adverb(Joined), modify("Verb")), Tail)),
     };

@@ -174,7 +174,7 @@ void add_time_and_condition_phrases(Rules<get_adv> rules) {
     rules.rule("加上: together with") = {
         Words == cons(single("加上"), T),
         nps0_0(Objects, _, "Preposition Object", T, Rest),
-        add_last(is_preposition("加上", "together with")),
+        add_last_new(is_preposition("加上", "together with")),
         More == 1,
         Item == adv(prep_item("加上", Objects), modify(Target)),
     };
@@ -267,8 +267,8 @@ void add_time_and_condition_phrases(Rules<get_adv> rules) {
         }),
         once({np_0(NP, "Preposition Object", H, Before, nil)}),
         j_or_u_0(H),
-        add_first(is_verb("一好", "be recovered")),
-        add_first(vi("一好")),
+        add_first_new(is_verb("一好", "be recovered")),
+        add_first_new(vi("一好")),
         Item == adv(adv_clause(conjunction("once"),
                                adverbial(nil),
                                np2s({NP}, function("subject")),

@@ -38,7 +38,7 @@ void add_coordinated_and_framed(Rules<ph_adjs> rules) {
             ph_adjs_c_0(M2, "Preposition Object", B2, R2),
             noun_0(N2, R2, nil),
         }),
-        add_last(is_conj(D, E)),
+        add_last_new(is_conj(D, E)),
         Attributes ==
             cons(adj_ph(preposition_objects(
                             {object_phrase(M1, N1), comma(","), conjunction(D), object_phrase(M2, N2)}),

@@ -123,8 +123,8 @@ void add_refusals_and_first_adjectives(Rules<ph_adjs> rules) {
         }),
         format_text(K, "%s %s", {T, H}),
         format_text(E, "%s %s", {TE, HE}),
-        add_last(is_noun(K, E)),
-        add_last(noun_property0(K, "lunN")),
+        add_last_new(is_noun(K, E)),
+        add_last_new(noun_property0(K, "lunN")),
         Attributes == L,
         Rest == cons(single(K), After),
     };

@@ -213,10 +213,10 @@ void add_quoted_and_closing_attributes(Rules<ph_adjs> rules) {
         Words == cons(single("其中"), cons(single("任何"), cons(single("一個"), Rest))),
         once({
             noun_0(_, Rest, _),
-            add_first(is_adjective("其中", "either")),
-            add_first(is_adjective("任何一個", "of them")),
-            add_first(adj_property0("其中", "e")),
-            add_first(adj_property0("任何一個", "d")),
+            add_first_new(is_adjective("其中", "either")),
+            add_first_new(is_adjective("任何一個", "of them")),
+            add_first_new(adj_property0("其中", "e")),
+            add_first_new(adj_property0("任何一個", "d")),
         }),
         Attributes == item_list({plain_adjective("其中"), plain_adjective("任何一個")}),
     };

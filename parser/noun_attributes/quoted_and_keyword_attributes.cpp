@@ -266,7 +266,7 @@ void add_quoted_and_keyword_attributes(Rules<ph_adjs> rules) {
             format_text(P, "%s%s%s", {"(", N, ")"}),
             ordinal_suffix(Number, Suffix),
             text_join(E, Suffix, E2),
-            add_last(is_adjective(P, E2)),
+            add_last_new(is_adjective(P, E2)),
         }),
         di_adjs(More, Role, After, Rest),
         Attributes == cons(plain_adjective(P), More),

@@ -81,8 +81,8 @@ void add_set_phrases_and_titles(Rules<ph_adjs> rules) {
         once({one_adjs_0(M2, After, R)}),
         format_text(K, "%s %s", {T, S}),
         format_text(E, "%s %s", {TE, SE}),
-        add_last(is_noun(K, E)),
-        add_last(noun_property0(K, "lunN")),
+        add_last_new(is_noun(K, E)),
+        add_last_new(noun_property0(K, "lunN")),
         Attributes == cons(adj_ph(preposition_objects({object_phrase(M, K)}), preposition("的")), M2),
         Rest == R,
     };
@@ -113,8 +113,8 @@ void add_set_phrases_and_titles(Rules<ph_adjs> rules) {
         }),
         format_text(K, "%s %s %s", {X, Y, Z}),
         format_text(E, "%s %s %s", {XE, "to", ZE}),
-        add_first(is_adjective(K, E)),
-        add_first(adj_property0(K, "c")),
+        add_first_new(is_adjective(K, E)),
+        add_first_new(adj_property0(K, "c")),
         Attributes == item_list({plain_adjective(K)}),
         Rest == After,
     };
@@ -130,7 +130,7 @@ void add_set_phrases_and_titles(Rules<ph_adjs> rules) {
         is_noun(X, XE),
         format_text(K, "%s %s", {X, Y}),
         format_text(E, "%s %s", {XE, "to"}),
-        add_first(is_adjective(K, E)),
+        add_first_new(is_adjective(K, E)),
         Attributes == item_list({plain_adjective(K)}),
         Rest == After,
     };
@@ -160,7 +160,8 @@ void add_set_phrases_and_titles(Rules<ph_adjs> rules) {
         Attributes == nil,
         Rest == Words,
     };
-    // 王 教授 "Professor Wang": one new person noun in front of the words.
+    // 王 教授 "Professor Wang": one new person noun in front of the words. Tried again and again
+    // over the same words, it adds the joined name once, not at every try.
     rules.rule("a surname and a title") = {
         Words == cons(single(X), cons(single(Y), After)),
         once({
@@ -172,8 +173,8 @@ void add_set_phrases_and_titles(Rules<ph_adjs> rules) {
             capitalised(YE, C),
             format_text(K, "%s %s", {Y, X}),
             format_text(E, "%s %s", {C, XE}),
-            add_first(is_noun(K, E)),
-            add_first(noun_property0(K, "lunN")),
+            add_first_new(is_noun(K, E)),
+            add_first_new(noun_property0(K, "lunN")),
         }),
         Attributes == nil,
         Rest == cons(single(K), After),

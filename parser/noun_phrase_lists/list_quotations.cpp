@@ -100,7 +100,7 @@ void add_list_quotations(Rules<nps0_0> rules) {
         is_noun(N, _),
         vp_begin(Rest),
         format_text(F, "%s%s%s", {QM, A, QM}),
-        add_last(is_adjective(F, E)),
+        add_last_new(is_adjective(F, E)),
         NPs == sequence_of(noun_with({adjective(F)}, N, "subject"), "subject"),
     };
     rules.rule("a quoted adjective before 計劃 or 行動") = {

@@ -101,7 +101,7 @@ void add_list_subjects(Rules<nps0_0> rules) {
         !has_noun_letter(Head, 'j'),
         once({noun_property0(Head, F)}),
         text_join("j", F, F2),
-        add_first(noun_property0(Head, F2)),
+        add_first_new(noun_property0(Head, F2)),
         NPs == np2s({phrase(C, function("plural"))}, function("plural")),
     };
     // 未 經 批准 的 , 一律 退回 "those that have not been approved are all sent back".
@@ -128,7 +128,7 @@ void add_list_subjects(Rules<nps0_0> rules) {
                                      "those",
                                      "subject"),
                            "subject"),
-        add_last(noun_property0("those", "gj")),
+        add_last_new(noun_property0("those", "gj")),
     };
     rules.rule("a subject, a comma and relative clauses closed by 的 and a comma") = {
         Role == "subject",
@@ -159,7 +159,7 @@ void add_list_subjects(Rules<nps0_0> rules) {
             vp_begin(Rest),
         }),
         NPs == sequence_of(noun_with(cons(I, Is), "those", "subject"), "subject"),
-        add_last(noun_property0("those", "j")),
+        add_last_new(noun_property0("those", "j")),
     };
     rules.rule("a head noun and its relative clause, closed by 的 and a comma") = {
         Role == "subject",

@@ -67,8 +67,8 @@ void add_sequence(Rules<nps_0> rules) {
         NP == sequence_of(
                   noun_with({adj_phrase(preposition(""), NP1, preposition("的"))}, "評估作價", "subject"),
                   "subject"),
-        add_last(is_noun("評估作價", "assessment and evaluation")),
-        add_last(noun_property0("評估作價", "gkj")),
+        add_last_new(is_noun("評估作價", "assessment and evaluation")),
+        add_last_new(noun_property0("評估作價", "gkj")),
     };
     // 北京 , 上海 等地 "places such as Beijing and Shanghai".
     rules.rule("list closed by 等地") = {
@@ -220,7 +220,7 @@ void add_sequence(Rules<nps_0> rules) {
                                     N,
                                     "Preposition Object"),
                           "Preposition Object"),
-        add_first(adv_property0(A, "d")),
+        add_first_new(adv_property0(A, "d")),
     };
 }
 

@@ -253,7 +253,7 @@ void add_noun_attributes(Rules<adjs_c_0> rules) {
         is_adjective(W2, E2),
         format_text(A, "%s %s", {W1, W2}),
         format_text(E3, "%s %s", {E1, E2}),
-        add_last(is_adjective(A, E3)),
+        add_last_new(is_adjective(A, E3)),
         adjs_c_0(Mods2, T2, Rest),
         Mods == cons(adj_item(A), Mods2),
     };

@@ -71,7 +71,7 @@ void add_di_adjs() {
         format_text(Key, "%s%s%s", {"(", N, ")"}),
         ordinal_suffix(Number, Suffix),
         text_join(E, Suffix, O),
-        add_last(is_adjective(Key, O)),
+        add_last_new(is_adjective(Key, O)),
         commit,
         di_adjs(Mods2, T5, Rest),
         Mods == list({comma(","), adj_item(Key)}, Mods2),

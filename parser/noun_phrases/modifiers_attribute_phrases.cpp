@@ -316,7 +316,7 @@ void add_general_attribute(Rules<adjs_0> rules) {
         is_adjective(W, E2),
         format_text(A, "%s %s", {W1, W}),
         format_text(E, "%s %s", {E1, E2}),
-        add_last(is_adjective(A, E)),
+        add_last_new(is_adjective(A, E)),
         adjs_c_0(Mods2, T2, Rest),
         Mods == cons(adj_item(A), Mods2),
     };

@@ -129,7 +129,8 @@ void add_names_and_quotations(Rules<adjs_0> rules) {
         Mods == nil,
         Rest == Words,
     };
-    // 王 教授: one new noun "教授 王", "Professor Wang", found first.
+    // 王 教授: one new noun "教授 王", "Professor Wang", found first. Tried again and again over the
+    // same words, it adds the joined name once, not at every try.
     rules.rule("a surname and a title") = {
         Words == plain_words({W1, W2}, T2),
         once({
@@ -141,8 +142,8 @@ void add_names_and_quotations(Rules<adjs_0> rules) {
             capitalised(E2, C),
             format_text(Key, "%s %s", {W2, W1}),
             format_text(Eng, "%s %s", {C, E1}),
-            add_first(is_noun(Key, Eng)),
-            add_first(noun_property0(Key, "lunN")),
+            add_first_new(is_noun(Key, Eng)),
+            add_first_new(noun_property0(Key, "lunN")),
         }),
         Mods == nil,
         Rest == cons(single(Key), T2),
@@ -198,7 +199,8 @@ void add_names_and_quotations(Rules<adjs_0> rules) {
                                 function("Preposition Object")))),
                      Mods2),
     };
-    // 史密斯 先生: one new noun, the title first, its English as stored.
+    // 史密斯 先生: one new noun, the title first, its English as stored. Tried again and again over
+    // the same words, it adds the joined name once, not at every try.
     rules.rule("a noun phrase and one of six titles") = {
         Role == "subject",
         once({
@@ -213,8 +215,8 @@ void add_names_and_quotations(Rules<adjs_0> rules) {
         }),
         format_text(Key, "%s %s", {K, H}),
         format_text(Eng, "%s %s", {KE, HE}),
-        add_last(is_noun(Key, Eng)),
-        add_last(noun_property0(Key, "lunN")),
+        add_last_new(is_noun(Key, Eng)),
+        add_last_new(noun_property0(Key, "lunN")),
         Mods == M,
         Rest == cons(single(Key), After),
     };
@@ -395,7 +397,7 @@ void add_framed_attributes(Rules<adjs_0> rules) {
         ordinal_suffix(Number, Suffix),
         text_join(E, Suffix, O),
         format_text(Key, "%s%s%s", {"(", W1, ")"}),
-        add_last(is_adjective(Key, O)),
+        add_last_new(is_adjective(Key, O)),
         di_adjs(Mods2, T4, Rest),
         Mods == cons(adj_item(Key), Mods2),
     };

@@ -211,7 +211,7 @@ void add_builders() {
             format_text(L, "%s%s%s", {"(", N, ")"}),
             ordinal_suffix(Number, Suffix),
             text_join(E, Suffix, English),
-            add_last(is_adjective(L, English)),
+            add_last_new(is_adjective(L, English)),
             commit,
             di_adjs(More, Role, T2, Rest),
             Mods == list({comma(","), adj_ph(advs1(nil), adjective(L))}, More),

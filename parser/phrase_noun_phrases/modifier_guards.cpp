@@ -92,7 +92,8 @@ void add_names_and_drops(Rules<ph_adjs_c_0> rules) {
     SenlistVar T1, T2, T3, T4, R, R1, R2, Before, After;
     SyntListVar More;
 
-    // 王 教授 as an object: "Professor Wang".
+    // 王 教授 as an object: "Professor Wang". Tried again and again over the same words, it adds
+    // the joined name once, not at every try.
     rules.rule("a surname and a title") = {
         member_0(Role, {"object", "Preposition Object", "pd_object"}),
         Words == plain_words({W1, W2}, T2),
@@ -104,8 +105,8 @@ void add_names_and_drops(Rules<ph_adjs_c_0> rules) {
             format_text(New, "%s %s", {W2, W1}),
             capitalised(E2, CE),
             format_text(English, "%s %s", {CE, E1}),
-            add_first(is_noun(New, English)),
-            add_first(noun_property0(New, "lunN")),
+            add_first_new(is_noun(New, English)),
+            add_first_new(noun_property0(New, "lunN")),
         }),
         Mods == nil,
         Rest == cons(single(New), T2),
@@ -241,8 +242,8 @@ void add_names_and_drops(Rules<ph_adjs_c_0> rules) {
         is_noun(N2, E2),
         format_text(New, "%s %s", {N2, N1}),
         format_text(English, "%s %s", {E2, E1}),
-        add_last(is_noun(New, English)),
-        add_last(noun_property0(New, "lunN")),
+        add_last_new(is_noun(New, English)),
+        add_last_new(noun_property0(New, "lunN")),
         Mods == nil,
         Rest == cons(single(New), R2),
     };

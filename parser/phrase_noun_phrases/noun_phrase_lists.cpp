@@ -151,7 +151,7 @@ void add_special_subjects(Rules<phrase_nps_0> rules) {
             member_0(W2, {"都", "也"}),
             verb_0(_, T, _),
         }),
-        add_first(noun_property0("nobody", "lu")),
+        add_first_new(noun_property0("nobody", "lu")),
         NPs == np2s({bare_noun_phrase("nobody", "subject")}, function("subject")),
         Rest == T,
     };
@@ -166,7 +166,7 @@ void add_special_subjects(Rules<phrase_nps_0> rules) {
             aux_or_verb_0(After),
             one_adverbialh_0(_, "predicator", "Verb", Before, nil),
         }),
-        add_first(noun_property0("everybody", "lu")),
+        add_first_new(noun_property0("everybody", "lu")),
         NPs == np2s({bare_noun_phrase("everybody", "subject")}, function("subject")),
         Rest == T,
     };

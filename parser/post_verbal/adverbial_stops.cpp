@@ -241,7 +241,7 @@ void add_connective_stops(Rules<vp1_adverbialz_0> rules) {
         rid_of_liao_0(R1, Rest),
         phrase_end_0(Rest),
         get_a_m(D, Particle),
-        add_first(is_adverb(D, Particle)),
+        add_first_new(is_adverb(D, Particle)),
         Adverbial == adverbial({item_of(adverb(D), Verb)}),
     };
     // 拿 出來 了: "took out".
@@ -254,7 +254,7 @@ void add_connective_stops(Rules<vp1_adverbialz_0> rules) {
         rid_of_liao_0(R1, Rest),
         phrase_end_0(Rest),
         get_a_m(D, Particle),
-        add_first(is_adverb(D, Particle)),
+        add_first_new(is_adverb(D, Particle)),
         Adverbial == adverbial({item_of(adverb(D), Verb)}),
     };
 }

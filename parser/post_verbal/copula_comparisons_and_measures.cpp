@@ -27,7 +27,7 @@ void add_copula_predicatives(Rules<adv_vp1> rules) {
         }),
         VP == phrase(vp_pd(Advs, Verbs, {predicative(np2s({NP}, function("pd_object")))}, adverbial(nil)),
                      function("predicator")),
-        !all({!is_adverb("也", "also"), add_last(is_adverb("也", "also")), fail}),
+        !all({!is_adverb("也", "also"), add_last_new(is_adverb("也", "also")), fail}),
         Rest == list({single(","), single("也")}, After),
     };
     // 他 是 在 困難 中 堅強 的: the 在 ... 中 phrase goes before the verb.
@@ -197,7 +197,7 @@ void add_measures_and_results(Rules<adv_vp1> rules) {
                                                 "inf_predicator")),
                              modify(Verb))})),
                      function(Role)),
-        add_last(is_verb("一看", "have a look")),
+        add_last_new(is_verb("一看", "have a look")),
     };
     rules.rule("一 and a verb") = {
         Words == list({single("一"), single(D)}, Rest),

@@ -214,7 +214,7 @@ void add_first_complements(Rules<adv_vp1> rules) {
         Verbs == verbs({verb(Verb), adverb("")}, _),
         text_join(Verb, W2, Compound),
         member_list(Compound, English, past_event_compounds()),
-        add_last(is_verb(Compound, English)),
+        add_last_new(is_verb(Compound, English)),
         VP == phrase(vp0(Advs, verbs({verb(English)}, English), adverbial(nil)), function("predicator")),
     };
 }

@@ -199,7 +199,7 @@ void add_results_and_comparisons(Rules<adv_vp1> rules) {
         phrase_end_0(Rest),
         NPs == np2s(Items, F),
         simplfied_nps(Items, Items2),
-        add_last(is_verb("使", "make")),
+        add_last_new(is_verb("使", "make")),
         VP == phrase(vp1(Advs,
                          Verbs,
                          NPs,

@@ -185,7 +185,7 @@ void add_passive_complements(Rules<adv_vp1> rules) {
         Role == "predicator",
         begins(Words, {Verb, "看"}, Rest),
         phrase_end_0(Rest),
-        add_last(is_verb("試", "try")),
+        add_last_new(is_verb("試", "try")),
         VP == phrase(vp1(advs(nil),
                          verbs({verb("試")}, "試"),
                          np2s({infinitive(role_vp(vp0(Advs, Verbs, adverbial(nil)), "inf_predicator"),

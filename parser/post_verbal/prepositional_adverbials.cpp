@@ -196,7 +196,7 @@ void add_clauses_and_set_phrases(Rules<vp1_adverbialz_0> rules) {
         nps_0(NPs, H, "subject", Before, R1),
         adv_VP_0(VP, H, _, "predicator", R1, R2),
         R2 == nil,
-        add_last(noun_property0("those", "j")),
+        add_last_new(noun_property0("those", "j")),
         Adverbial ==
             adverbial({comma_sentence(
                 np2s({phrase(

@@ -16,7 +16,7 @@ void add_fixed_english(Rules<vp1_adverbialz_0> rules) {
         Words == cons(single("良好"), R),
         phrase_end_0(R),
         Verb == "運轉",
-        add_first(is_adverb("良好", "well")),
+        add_first_new(is_adverb("良好", "well")),
         Adverbial == adverbial({item_of(adverb("良好"), Verb)}),
         Rest == R,
     };
@@ -99,8 +99,8 @@ void add_fixed_english(Rules<vp1_adverbialz_0> rules) {
         begins(Words, {",", "好", "吧"}, R),
         phrase_end_0(R),
         format_text(J, "%s%s", {"好", "吧"}),
-        add_last(is_adverb(J, "OK")),
-        add_last(adv_property0(J, "abK")),
+        add_last_new(is_adverb(J, "OK")),
+        add_last_new(adv_property0(J, "abK")),
         Adverbial == adverbial({comma(","), adv(adverb(J), modify("Verb"))}),
         Rest == R,
     };

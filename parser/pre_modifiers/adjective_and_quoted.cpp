@@ -71,7 +71,8 @@ void add_adjective_and_quoted(Rules<null_or_adj_0> rules) {
         Attributes == nil,
         Rest == Words,
     };
-    // 中國 , 美國 兩國: the first place noun joins the attribute of the second.
+    // 中國 , 美國 兩國: the first place noun joins the attribute of the second. Tried again and
+    // again over the same words, it adds the place's adjective reading once, not at every try.
     rules.rule("a place, a comma and a place attribute") = {
         Words == cons(single(W1), cons(single(","), cons(single(W3), Rest))),
         Rest == cons(single(W4), _),
@@ -80,8 +81,8 @@ void add_adjective_and_quoted(Rules<null_or_adj_0> rules) {
         change_adj(W3, W4),
         has_noun_letter(W1, 'm'),
         is_noun(W1, E1),
-        add_last(is_adjective(W1, E1)),
-        add_last(adj_property0(W1, "b")),
+        add_last_new(is_adjective(W1, E1)),
+        add_last_new(adj_property0(W1, "b")),
         Attributes == item_list({plain_adjective(W1), conjunction("and"), plain_adjective(W3)}),
     };
     rules.rule("a place before 緊急 and a verb") = {

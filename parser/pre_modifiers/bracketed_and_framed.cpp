@@ -68,8 +68,8 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         is_noun(W3, E3),
         format_text(W, "%s %s %s", {W1, W2, W3}),
         format_text(E, "%s %s %s", {E1, "to", E3}),
-        add_first(is_adjective(W, E)),
-        add_first(adj_property0(W, "c")),
+        add_first_new(is_adjective(W, E)),
+        add_first_new(adj_property0(W, "c")),
         Attributes == item_list({plain_adjective(W)}),
         Rest == After,
     };
@@ -85,7 +85,7 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         is_noun(W1, E1),
         format_text(W, "%s %s", {W1, W2}),
         format_text(E, "%s %s", {E1, "to"}),
-        add_first(is_adjective(W, E)),
+        add_first_new(is_adjective(W, E)),
         Attributes == item_list({plain_adjective(W)}),
         Rest == After,
     };
@@ -134,7 +134,8 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         null_or_adj_0(Tail, Role, R1, Rest),
         Attributes == cons(plain_adjective("迄今為止"), Tail),
     };
-    // 王 經理 說: the title and the surname become one person noun.
+    // 王 經理 說: the title and the surname become one person noun. Tried again and again over the
+    // same words, it adds the joined name once, not at every try.
     rules.rule("a surname and a title before a verb") = {
         Words == cons(single(W1), cons(single(W2), After)),
         once({
@@ -147,8 +148,8 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
             capitalised(E3, C),
             format_text(T, "%s %s", {W2, W1}),
             format_text(E, "%s %s", {C, E1}),
-            add_first(is_noun(T, E)),
-            add_first(noun_property0(T, "lunN")),
+            add_first_new(is_noun(T, E)),
+            add_first_new(noun_property0(T, "lunN")),
         }),
         Attributes == nil,
         Rest == cons(single(T), After),
@@ -173,6 +174,8 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         Attributes == nil,
         Rest == cons(single(TN), A2),
     };
+    // 史密斯 先生: "Mr. Smith". Tried again and again over the same words, it adds the joined name
+    // once, not at every try.
     rules.rule("a noun phrase before a title") = {
         once({
             member1_2(T, {"先生", "太太", "夫人", "小姐", "教授", "女士"}),
@@ -186,8 +189,8 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         }),
         format_text(TH, "%s %s", {T, H}),
         format_text(E, "%s %s", {ET, EH}),
-        add_last(is_noun(TH, E)),
-        add_last(noun_property0(TH, "lunN")),
+        add_last_new(is_noun(TH, E)),
+        add_last_new(noun_property0(TH, "lunN")),
         Attributes == Attrs,
         Rest == cons(single(TH), After),
     };

@@ -42,7 +42,7 @@ void add_adjective_attributes(Rules<null_or_adj_0> rules) {
         is_adjective(W2, E2),
         format_text(T1, "%s %s", {W1, W2}),
         format_text(E, "%s %s", {E1, E2}),
-        add_last(is_adjective(T1, E)),
+        add_last_new(is_adjective(T1, E)),
         adjs_c_0(A1, T, Rest),
         Attributes == cons(adj_ph(advs1(nil), adjective(T1)), A1),
     };

@@ -122,7 +122,7 @@ void add_fixed_word_attributes(Rules<null_or_adj_0> rules) {
         adjs_c_0(A1, T, Rest),
         noun_0(N, Rest, _),
         Objects == np2s(cons(phrase(noun_phrase(adjs(Mods, _), noun(Head)), _), MoreNPs), _),
-        add_first(adv_property0(Adv2, "d")),
+        add_first_new(adv_property0(Adv2, "d")),
         Attributes ==
             cons(adj_ph(sub_clause(
                             conjunction(""),

@@ -141,7 +141,7 @@ void add_subject_relatives(Rules<null_or_adj_0> rules) {
         format_text(T3, "%s%s%s", {"(", W3, ")"}),
         ordinal_suffix(Number, Suffix),
         text_join(E, Suffix, E2),
-        add_last(is_adjective(T3, E2)),
+        add_last_new(is_adjective(T3, E2)),
         di_adjs(A1, T, Rest),
         Attributes == cons(adj_ph(advs1(nil), adjective(T3)), A1),
     };

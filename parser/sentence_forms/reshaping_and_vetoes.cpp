@@ -283,7 +283,7 @@ void add_clause_links() {
         };
         rules.rule("能 understood") = {
             Rest == Words,
-            add_last(is_auxiliary("能", "can")),
+            add_last_new(is_auxiliary("能", "can")),
             Aux == "能",
         };
     }

@@ -255,7 +255,7 @@ void add_comma_continuations(Rules<sentence_c2> rules) {
             rid_of_liao_0(R3, Rest),
             phrase_end_0(Rest),
         }),
-        add_last(is_conj("自從", "since")),
+        add_last_new(is_conj("自從", "since")),
         Tree == sentence(Adverbial,
                          it_subject(),
                          vp2s({phrase(vp_pd(advs(nil),

@@ -116,7 +116,7 @@ void add_closing_words_and_clauses(Rules<sentence_c2> rules) {
         Words == plain_words({"的", ","}, After),
         adv_VPS_0(VP, _, "", "predicator", After, Rest),
         phrase_end_0(Rest),
-        add_last(noun_property0("those", "j")),
+        add_last_new(noun_property0("those", "j")),
         Tree == sentence(Adverbial,
                          np2s({phrase(noun_phrase(adjs({adj_ph(sub_clause(conjunction("whose"),
                                                                           modify("those"),
@@ -141,7 +141,7 @@ void add_closing_words_and_clauses(Rules<sentence_c2> rules) {
         Tree == sentence(Adverbial,
                          no_subject(),
                          vp2s({phrase(vp0(advs(cons(prep_item("對", Subject), L)), Verbs, D), F)}, R)),
-        add_last(is_preposition("對", "for")),
+        add_last_new(is_preposition("對", "for")),
     };
     rules.rule("明確 after a participle subject") = {
         Rest == Words,

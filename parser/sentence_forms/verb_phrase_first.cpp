@@ -238,7 +238,7 @@ void add_clauses_and_default(Rules<sentence_c1>& rules) {
         Words == plain_words({"的", ","}, R1),
         adv_VP_0(Main, "", _, "predicator", R1, Rest),
         phrase_end_0(Rest),
-        add_last(noun_property0("those", "j")),
+        add_last_new(noun_property0("those", "j")),
         commit,
         Tree == sentence(Adverbial,
                          np2s({phrase(noun_phrase(adjs({adj_ph(sub_clause(conjunction(""),
@@ -260,7 +260,7 @@ void add_clauses_and_default(Rules<sentence_c1>& rules) {
         has_noun_letter(H, 'l'),
         adv_VPS_0(Main, _, H, "predicator", R2, Rest),
         phrase_end_0(Rest),
-        add_last(is_conj("如果", "if")),
+        add_last_new(is_conj("如果", "if")),
         commit,
         Tree ==
             sentence(adverbial({adv(

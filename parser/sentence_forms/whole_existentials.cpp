@@ -72,7 +72,7 @@ void add_existentials_and_ordinals(Rules<ph_sentence_c> rules) {
             adv_VPS_0(VP, _, N, "predicator", W2, Rest),
             phrase_end_0(Rest),
         }),
-        add_first(is_adjective("一", "a")),
+        add_first_new(is_adjective("一", "a")),
         Tree ==
             sentence(
                 Adverbial,

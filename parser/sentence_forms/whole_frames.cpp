@@ -89,7 +89,7 @@ void add_clefts_and_fixed_frames(Rules<ph_sentence_c> rules) {
     rules.rule("咱們") = {
         Words == cons(single("咱們"), After),
         vp_0(VP, "", _, "predicator", After, Rest),
-        add_last(is_verb("讓", "let")),
+        add_last_new(is_verb("讓", "let")),
         Tree == sentence(Adverbial,
                          no_subject(),
                          role_vp(vp_oc(advs(nil),
@@ -233,7 +233,7 @@ void add_clefts_and_fixed_frames(Rules<ph_sentence_c> rules) {
     rules.rule("就, a verb and 吧") = {
         Words == cons(single("就"), cons(single(V), cons(single("吧"), Rest))),
         is_verb(V, _),
-        add_last(is_auxiliary("就", "then may")),
+        add_last_new(is_auxiliary("就", "then may")),
         Tree ==
             sentence(Adverbial,
                      no_subject(),

@@ -106,8 +106,8 @@ void add_questions_and_set_openings(Rules<ph_sentence_c> rules) {
     // the reading fails.
     rules.rule("一起 是") = {
         Words == plain_words({"一起", "是"}, After),
-        add_last(is_noun("一起", "one")),
-        add_last(noun_property0("一起", "g")),
+        add_last_new(is_noun("一起", "one")),
+        add_last_new(noun_property0("一起", "g")),
         get_VP_rest_0(VP, advs(nil), copula_verbs(), "是", "一起", "predicator", After, Rest),
         phrase_end_0(Rest),
         Tree == sentence(Adverbial, word_np("一起", "subject"), predicator(VP)),
@@ -216,7 +216,7 @@ void add_questions_and_set_openings(Rules<ph_sentence_c> rules) {
         After == cons(single("嗎"), Rest),
         phrase_end_0(Rest),
         vp_0(VP, "", _, "predicator", Before, nil),
-        add_first(is_conj("怎能", "how can")),
+        add_first_new(is_conj("怎能", "how can")),
         Tree == sentence4(conjunction("怎能"), Adverbial, word_np("we", "subject"), predicator(VP)),
     };
     rules.rule("a noun phrase, a verb phrase and 能行嗎") = {
@@ -230,7 +230,7 @@ void add_questions_and_set_openings(Rules<ph_sentence_c> rules) {
         phrase_end_0(Rest),
         np_0(NP, "subject", _, Before, R1),
         vp_0(VP, "", _, "predicator", R1, nil),
-        add_first(is_conj("怎能", "how can")),
+        add_first_new(is_conj("怎能", "how can")),
         Tree == sentence4(conjunction("怎能"), Adverbial, np2s({NP}, function("subject")), predicator(VP)),
     };
     rules.rule("how can … not") = {
@@ -242,7 +242,7 @@ void add_questions_and_set_openings(Rules<ph_sentence_c> rules) {
         null_or_NPS_0(NP, H, "subject", Before, nil),
         vps_0(VP, _, H, "predicator", After, Rest),
         phrase_end_0(Rest),
-        add_first(is_conj("怎能", "how can")),
+        add_first_new(is_conj("怎能", "how can")),
         Tree == sentence4(conjunction("怎能"), Adverbial, NP, VP),
     };
     // 你 高 不 高興 ?: "are you happy?"

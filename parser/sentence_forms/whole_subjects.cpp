@@ -144,7 +144,7 @@ void add_special_subjects(Rules<ph_sentence_c> rules) {
                                           function("object")),
                                      adverbial(nil)),
                                  "predicator")),
-        add_last(is_verb("有必要", "be necessary")),
+        add_last_new(is_verb("有必要", "be necessary")),
     };
     // 北京 有 一 位 老師 來 了: "in Beijing a teacher came".
     rules.rule("a place, 有 and a person") = {

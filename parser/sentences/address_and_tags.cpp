@@ -16,8 +16,8 @@ Term<Synt> you_subject() { return word_subject("你"); }
 // The English "you" of that subject, and its person letters, in front of what the sentence knows.
 Step add_you_facts() {
     return all({
-        add_first(is_noun("你", "you")),
-        add_first(noun_property0("你", "cljue")),
+        add_first_new(is_noun("你", "you")),
+        add_first_new(noun_property0("你", "cljue")),
     });
 }
 
@@ -155,7 +155,7 @@ void sentence_tag_questions(Rules<ph_sentence> rules) {
         searchkeystr1_0(Before, "要", B1, B2),
         once({simple_np_0(NP, Head, "subject", B1, nil)}),
         once({
-            add_last(vt("have")),
+            add_last_new(vt("have")),
             get_VP_rest1_0(VP, advs(nil), plain_verb_group("have"), "have", Head, "predicator", B2, nil),
         }),
         Tree == phrase_list(

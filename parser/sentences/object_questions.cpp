@@ -73,9 +73,9 @@ void sentence_object_questions_and_tags(Rules<ph_sentence> rules) {
             noun_0(_, R1, R2),
             begins(R2, {"是"}, _),
         }),
-        add_first(is_noun("你", "you")),
-        add_first(noun_property0("你", "cljue")),
-        add_first(is_auxiliary("必須", "must")),
+        add_first_new(is_noun("你", "you")),
+        add_first_new(noun_property0("你", "cljue")),
+        add_first_new(is_auxiliary("必須", "must")),
         once({ph_vp_0(VP, _, "你", "predicator", plain_words({"必須", "知道"}, Before), nil)}),
         Tree == plain_statement(word_subject("你"), vp2s({VP}, "predicator")),
         Rest == cons(single(","), After),
@@ -338,7 +338,7 @@ void sentence_manner_and_general_questions(Rules<ph_sentence> rules) {
             !has_letter("adjective", Adj, 'b'),
         }),
         phrase_end_0(Rest),
-        add_first(is_verb("給", "give")),
+        add_first_new(is_verb("給", "give")),
         Tree == impression_sentence(Mods, N, Receiver, Adv, Adj, K),
     };
     rules.rule("receiver 對 noun 的 印象 adjective") = {
@@ -365,7 +365,7 @@ void sentence_manner_and_general_questions(Rules<ph_sentence> rules) {
             !has_letter("adjective", Adj, 'b'),
         }),
         phrase_end_0(Rest),
-        add_first(is_verb("給", "give")),
+        add_first_new(is_verb("給", "give")),
         Tree == impression_sentence(Mods, N, Receiver, Adv, Adj, K),
     };
     // 你 怎麼 評價 這 部 電影?: "how do you judge this film?".

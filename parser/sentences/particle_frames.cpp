@@ -39,8 +39,8 @@ Term<Synt> when_clause(const Term<Synt>& verb_phrase) {
 
 Step add_when_facts() {
     return all({
-        add_last(is_preposition("時", "")),
-        add_last(is_conj("在", "when")),
+        add_last_new(is_preposition("時", "")),
+        add_last_new(is_conj("在", "when")),
     });
 }
 
@@ -98,7 +98,7 @@ void sentence_de_frames(Rules<ph_sentence> rules) {
         member_0(Time, {"過去", "以前", "從前"}),
         np_0(_, "subject", _, Before, nil),
         text_join("比起", Time, W),
-        add_last(is_adverb(W, "comparing with the past")),
+        add_last_new(is_adverb(W, "comparing with the past")),
         append_words(Before, cons(single("的"), Y), W2),
         ph_sentence_c(adverbial({attached(adverb(W), "Verb")}), Tree, W2, Rest),
     };
@@ -189,7 +189,7 @@ void sentence_de_frames(Rules<ph_sentence> rules) {
             Tree == conditional_sentence(
                         {clause_item("如果", np2s({NP}, function("subject")), vp2s({VP2}, "cls_predicator"))},
                         VP1),
-            add_last(is_conj("如果", "if")),
+            add_last_new(is_conj("如果", "if")),
         }),
     };
 }

@@ -152,8 +152,8 @@ void sentence_topic_clauses(Rules<ph_sentence> rules) {
         }),
         once({vp_0(VP2, "", _, "predicator", B2, nil)}),
         Tree == sentence(adverbial({as_for(NP1, VP1), comma(","), conjunction(C), for_those(VP2)}), NP3, VP3),
-        add_last(is_conj("至於", "as")),
-        add_last(is_preposition("對", "for")),
+        add_last_new(is_conj("至於", "as")),
+        add_last_new(is_preposition("對", "for")),
     };
     rules.rule("X conjunction Y 的, NP VP") = {
         once({
@@ -176,7 +176,7 @@ void sentence_topic_clauses(Rules<ph_sentence> rules) {
             adv_VPS_0(VP2, _, Head2, "predicator", R4, nil),
         }),
         Tree == sentence(adverbial({as_for(NP1, VP1), conjunction(C), as_for(NP2, VP2)}), NP3, VP3),
-        add_last(is_conj("至於", "as")),
+        add_last_new(is_conj("至於", "as")),
     };
     // 工人 提出 的, 在 會上, 經理 會 答覆: "as for what the workers raise, at the meeting the
     // manager will answer".
@@ -202,7 +202,7 @@ void sentence_topic_clauses(Rules<ph_sentence> rules) {
         Adv == adverbial(Items),
         whether_add_comma(Items, Items2),
         Tree == sentence(adverbial(cons(as_for(NP1, VP1), Items2)), NP2, VP2),
-        add_last(is_conj("至於", "as")),
+        add_last_new(is_conj("至於", "as")),
     };
     // 遲到 的, 老師 會 批評: "for those who come late, the teacher will criticise". The English of 對 is
     // recorded once: the verb phrase before 的 is still open and may read a 對 of its own.
@@ -308,7 +308,7 @@ void sentence_conditions_and_openings(Rules<ph_sentence> rules) {
         once({phrase_np_0(NP, Head, "object", Before, nil)}),
         verb_object_constraint_0(V, Head),
         commit,
-        add_first(is_conj("如果", "if")),
+        add_first_new(is_conj("如果", "if")),
         Tree ==
             sentence(adverbial({clause_item(
                          "如果",
@@ -337,7 +337,7 @@ void sentence_conditions_and_openings(Rules<ph_sentence> rules) {
         simple_np_0(NP, Head, "subject", Before, nil),
         Head == "步驟",
         NP == phrase(noun_phrase(Adjs, noun("步驟")), function("subject")),
-        add_first(noun_property0("steps", "j")),
+        add_first_new(noun_property0("steps", "j")),
         Tree == plain_statement(np2s({phrase(noun_phrase(Adjs, noun("steps")), function("subject"))},
                                      function("subject")),
                                 predicator_vps(vp0(advs(nil), plain_verb_group("包括"), adverbial(nil)))),

@@ -124,7 +124,7 @@ void add_passive_verb_groups(Rules<get_verbs0_0> rules) {
         begins(Words, {"給"}, T),
         verb_0(V, T, R),
         begins(R, {"了"}, R1),
-        add_last(is_auxiliary("給", "have been")),
+        add_last_new(is_auxiliary("給", "have been")),
         Verbs == verbs({auxiliary("給"), auxiliary("是"), advs(nil), verb(V), adverb("了")}, V),
         Head == V,
         Rest == R1,

@@ -261,7 +261,7 @@ void add_open_adverbials(Rules<get_advs2> rules) {
             member_0(D, {"的", "地"}),
             format_text(X, "%s%s%s", {"儘量", A, D}),
             format_text(English, "%s %s %s", {"as", E, "as possible"}),
-            add_first(is_adverb(X, English)),
+            add_first_new(is_adverb(X, English)),
         }),
         get_advs2_c(1, More, T, Rest),
         Advs == advs(cons(adverb(X), More)),

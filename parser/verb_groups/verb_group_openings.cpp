@@ -46,7 +46,7 @@ void add_verb_group_openings(Rules<get_verbs0_0> rules) {
     rules.rule("V 不 成") = {
         verb_0(V, Words, R),
         begins(R, {"不", "成"}, T),
-        add_first(is_auxiliary("不成", "can't")),
+        add_first_new(is_auxiliary("不成", "can't")),
         commit,
         Verbs == verbs({auxiliary("不成"), advs(nil), verb(V)}, V),
         Head == V,
@@ -201,7 +201,7 @@ void add_verb_group_openings(Rules<get_verbs0_0> rules) {
         Words == plain_words({V, "不", "成"}, T),
         is_verb(V, _),
         noun_or_adj_0(T),
-        add_last(is_auxiliary("不成", "can't")),
+        add_last_new(is_auxiliary("不成", "can't")),
         Verbs == verbs({auxiliary("不成"), advs(nil), verb(V), adverb("")}, V),
         Head == V,
         Rest == T,
@@ -222,8 +222,8 @@ void add_verb_group_openings(Rules<get_verbs0_0> rules) {
             np_0(NP, "Preposition Object", _, T, R),
             verb_0(V, R, R1),
         }),
-        add_last(is_preposition("以", "with")),
-        add_last(is_auxiliary("很難", "be nearly impossible to")),
+        add_last_new(is_preposition("以", "with")),
+        add_last_new(is_auxiliary("很難", "be nearly impossible to")),
         Verbs ==
             verbs({auxiliary("很難"), advs({prep_item("以", preposition_object(NP))}), verb(V), adverb("")},
                   V),
@@ -236,8 +236,8 @@ void add_verb_group_openings(Rules<get_verbs0_0> rules) {
             np_0(NP, "Preposition Object", _, T, R),
             verb_0(V, R, R1),
         }),
-        add_last(is_preposition("以", "with")),
-        add_last(is_auxiliary("很難", "be nearly impossible to")),
+        add_last_new(is_preposition("以", "with")),
+        add_last_new(is_auxiliary("很難", "be nearly impossible to")),
         Verbs ==
             verbs({auxiliary("很難"), advs({prep_item("以", preposition_object(NP))}), verb(V), adverb("")},
                   V),
@@ -248,7 +248,7 @@ void add_verb_group_openings(Rules<get_verbs0_0> rules) {
     rules.rule("V 完") = {
         verb_0(V, Words, R),
         begins(R, {"完"}, T),
-        add_last(is_auxiliary("已", "have")),
+        add_last_new(is_auxiliary("已", "have")),
         Verbs == verbs({auxiliary("已"), advs(nil), verb(V)}, V),
         Head == V,
         Rest == T,

@@ -168,9 +168,9 @@ void add_verb_prep_split() {
     for (const Split& split : splits) {
         rules.rule(split.compound) = {
             Compound == split.compound,
-            add_last(vt(split.verb)),
-            add_last(is_verb(split.verb, split.english)),
-            add_last(is_preposition(split.prep, split.prep_english)),
+            add_last_new(vt(split.verb)),
+            add_last_new(is_verb(split.verb, split.english)),
+            add_last_new(is_preposition(split.prep, split.prep_english)),
             Verb == split.verb,
             Prep == split.prep,
         };
@@ -208,13 +208,13 @@ void add_change_senlist() {
     };
     rules.rule("a last 什麼地方") = {
         exactly(Words, {"什麼地方"}),
-        add_last(is_noun("anywhere", "anywhere")),
+        add_last_new(is_noun("anywhere", "anywhere")),
         commit,
         NewWords == plain_words({"anywhere"}, nil),
     };
     rules.rule("a last 什麼") = {
         exactly(Words, {"什麼"}),
-        add_last(is_noun("anything", "anything")),
+        add_last_new(is_noun("anything", "anything")),
         commit,
         NewWords == plain_words({"anything"}, nil),
     };

@@ -172,8 +172,8 @@ void add_likeness_and_insistence(Rules<adv_VP_0> rules) {
         phrase_end_0(Rest),
         get_adv_phs0_0(Advs, Before, nil),
         adv_VPS_0(Series, _, "", "inf_predicator", Middle, nil),
-        add_last(is_verb("非要", "insist")),
-        add_last(vt_property0("非要", "j")),
+        add_last_new(is_verb("非要", "insist")),
+        add_last_new(vt_property0("非要", "j")),
         VP == phrase(vp1(Advs,
                          verbs({verb("非要")}, "非要"),
                          np2s({infinitive(Series, function("object"))}, function("object")),
@@ -200,7 +200,7 @@ void add_likeness_and_insistence(Rules<adv_VP_0> rules) {
                       R6),
         rid_of_buke(R6, Rest),
         phrase_end_0(Rest),
-        add_last(is_verb("非要", "insist")),
+        add_last_new(is_verb("非要", "insist")),
         VP ==
             phrase(
                 vp1(advs(nil),

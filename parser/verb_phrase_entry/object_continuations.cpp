@@ -239,8 +239,8 @@ void add_vp_oc_nps() {
             has_letter("void", W, 'N'),
             member_0(Verb, {"讓", "使", "令", "要", "需要"}),
             Head == E,
-            add_last(is_noun(E, E)),
-            add_last(noun_property0(E, "lunN")),
+            add_last_new(is_noun(E, E)),
+            add_last_new(noun_property0(E, "lunN")),
             Object == word_np(E, "object"),
         };
     }

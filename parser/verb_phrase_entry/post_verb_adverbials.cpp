@@ -141,7 +141,7 @@ void add_vp0_advz() {
         Verb == "出去",
         Words == cons(single("逛街"), Rest),
         member_0(Role, {"predicator", "inf_predicator"}),
-        add_first(is_adverb("逛街", "for a stroll")),
+        add_first_new(is_adverb("逛街", "for a stroll")),
         Adverbial == adverbial({adv(adverb("逛街"), modify("出去"))}),
     };
     // 來 看 你: "come to see you".

@@ -73,7 +73,7 @@ void add_adj_pd_adverbial() {
         nps_0(NP, _, "Preposition Object", T, Rest),
         phrase_end_0(Rest),
         Adverbial == adverbial({adv(prep_item("因為", NP), modify("是"))}),
-        add_last(is_preposition("因為", "because of")),
+        add_last_new(is_preposition("因為", "because of")),
     };
     rules.rule("an adverbial of 隨") = {sui_advz(Adverbial, Words, Rest)};
     rules.rule("nothing") = {Adverbial == adverbial(nil), Rest == Words};
@@ -93,7 +93,7 @@ void add_get_ba_adverb() {
         rid_of_liao_0(R1, Rest),
         phrase_end_0(Rest),
         get_a_m(W, E),
-        add_first(is_adverb(W, E)),
+        add_first_new(is_adverb(W, E)),
         Adverb == adverb(W),
     };
     rules.rule("了 出來") = {Words == cons(single("了"), cons(single("出來"), Rest)), Adverb == adverb("了")};

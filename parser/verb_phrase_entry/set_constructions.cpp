@@ -36,10 +36,10 @@ Term<Synt> as_soon_as_up(const Term<Text>& adverb_word) {
 // The facts that give 一 and 起來 their English in that reading.
 Step add_getting_up_facts() {
     return all({
-        add_last(is_conj("一", "as soon as")),
-        add_last(is_verb("起來", "get up")),
-        add_last(vi("起來")),
-        add_last(vi_property("起來", "getting up", "x", "", "", nil)),
+        add_last_new(is_conj("一", "as soon as")),
+        add_last_new(is_verb("起來", "get up")),
+        add_last_new(vi("起來")),
+        add_last_new(vi_property("起來", "getting up", "x", "", "", nil)),
     });
 }
 
@@ -82,8 +82,8 @@ void add_set_constructions(Rules<adv_VP_0> rules) {
         phrase_end_0(Rest),
         get_adv_phs0_0(Advs, Before, nil),
         nps0_0(Object, _, "object", Middle, nil),
-        add_last(is_verb("必需", "need ~ inevitably")),
-        add_last(vt("必需")),
+        add_last_new(is_verb("必需", "need ~ inevitably")),
+        add_last_new(vt("必需")),
         Verb == "必需",
         VP ==
             phrase(vp1(Advs, verbs({verb("必需")}, "必需"), Object, adverbial(nil)), function("predicator")),
@@ -263,7 +263,7 @@ void add_set_constructions(Rules<adv_VP_0> rules) {
         searchkey1_0(T, K, B, Rest),
         phrase_end_0(Rest),
         nps0_0(NP, _, "Preposition Object", B, nil),
-        add_last(is_verb("開始", "begin")),
+        add_last_new(is_verb("開始", "begin")),
         Verb == "開始",
         VP == phrase(vp0(advs({adv_p(preposition("從"), NP, preposition(""))}),
                          plain_verb_group("開始"),
@@ -279,7 +279,7 @@ void add_set_constructions(Rules<adv_VP_0> rules) {
         searchkey1_0(T, K, B, Rest),
         phrase_end_0(Rest),
         vp_0(Inner, "", _, "predicator", B, nil),
-        add_last(is_verb("開始", "begin")),
+        add_last_new(is_verb("開始", "begin")),
         Verb == "開始",
         VP == phrase(vp0(advs(nil),
                          plain_verb_group("開始"),
@@ -413,8 +413,8 @@ void add_set_constructions(Rules<adv_VP_0> rules) {
         Words == cons(single("剛好"), Rest),
         phrase_end_0(Rest),
         j_or_u_0(Subject),
-        add_first(is_verb("剛好", "be just recovered")),
-        add_first(vi("剛好")),
+        add_first_new(is_verb("剛好", "be just recovered")),
+        add_first_new(vi("剛好")),
         Verb == "剛好",
         VP == phrase(vp0(advs(nil), plain_verb_group("剛好"), adverbial(nil)), function(Role)),
     };

@@ -85,7 +85,7 @@ void add_tables_and_terms() {
         TextVar E;
         rules.rule("an adverb") = {is_adverb(Word, _), commit};
         // 快: the adjective "quick" also serves as an adverb.
-        rules.rule("an adjective") = {once({is_adjective(Word, E)}), add_last(is_adverb(Word, E))};
+        rules.rule("an adjective") = {once({is_adjective(Word, E)}), add_last_new(is_adverb(Word, E))};
     }
 }
 

@@ -254,7 +254,7 @@ void add_small_tests() {
     {
         Rules<assert_aux> rules;
         auto [Word] = rules.arguments();
-        rules.rule("怎樣 how to") = {Word == "怎樣", add_first(is_auxiliary("怎樣", "how to"))};
+        rules.rule("怎樣 how to") = {Word == "怎樣", add_first_new(is_auxiliary("怎樣", "how to"))};
         rules.rule("如何") = {Word == "如何"};
     }
     {

@@ -311,7 +311,7 @@ void add_ba_adverb() {
             member_0(Adverb, {"進去", "進來", "出去", "出來", "上去", "上來", "下去", "下來"}),
             rid_of_liao_0(R1, Rest),
             get_a_m(Adverb, E),
-            add_first(is_adverb(Adverb, E)),
+            add_first_new(is_adverb(Adverb, E)),
         };
         rules.rule("過 or 成 and 了") = {
             Words == plain_words({X, "了"}, T),

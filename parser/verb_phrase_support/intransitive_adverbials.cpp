@@ -71,7 +71,7 @@ void add_vp0_advz(Rules<vp0_advz> rules) {
         Rest == T,
         phrase_end_0(T),
         Verb == "運轉",
-        add_first(is_adverb("良好", "well")),
+        add_first_new(is_adverb("良好", "well")),
         Adverbial == adverbial({adv(adverb("良好"), modify(Verb))}),
     };
     rules.rule("a degree adverb and a time adverb") = {
@@ -146,7 +146,7 @@ void add_vp0_advz(Rules<vp0_advz> rules) {
         begins(Words, {"逛街"}, T),
         Rest == T,
         member_0(Role, {"predicator", "inf_predicator"}),
-        add_first(is_adverb("逛街", "for a stroll")),
+        add_first_new(is_adverb("逛街", "for a stroll")),
         Adverbial == adverbial({adv(adverb("逛街"), modify("出去"))}),
     };
     // 出去 買 東西: "go out to buy things".

@@ -152,13 +152,13 @@ void add_change_senlist() {
     rules.rule("什麼地方 last") = {
         exactly(Words, {"什麼地方"}),
         commit,
-        add_last(is_noun("anywhere", "anywhere")),
+        add_last_new(is_noun("anywhere", "anywhere")),
         Result == plain_words({"anywhere"}, nil),
     };
     rules.rule("什麼 last") = {
         exactly(Words, {"什麼"}),
         commit,
-        add_last(is_noun("anything", "anything")),
+        add_last_new(is_noun("anything", "anything")),
         Result == plain_words({"anything"}, nil),
     };
     rules.rule("any other word") = {

@@ -143,7 +143,7 @@ void add_disposal_pieces() {
             }),
             Object == np2s(Items, F),
             simplfied_nps(Items, Items2),
-            add_last(is_verb("使", "make")),
+            add_last_new(is_verb("使", "make")),
             VP == phrase(vp1(Advs,
                              Verbs,
                              Object,

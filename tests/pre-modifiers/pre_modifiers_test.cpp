@@ -1,7 +1,10 @@
 // The determiners that stand first before a noun and the ordered pre-modifier rules: refusals,
-// words that give no attribute, a negated relative clause, and words that must not loop.
+// words that give no attribute, a negated relative clause, words that must not loop, and the
+// person nouns that a name and a title become.
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/noun-phrase-lists/grammar_fixture.h"
 
@@ -17,6 +20,11 @@ protected:
     }
     std::string modifiers(std::string_view role_name, std::initializer_list<std::string_view> words) {
         return first_answer("null_or_adj_0", t_synt_list, text(role_name), sentence(words));
+    }
+    long count_of(FactKind kind, std::string_view word, std::string_view second) {
+        const std::string line = show(t_text, text(word)) + ";" + show(t_text, text(second)) + ";";
+        const std::vector<std::string> all = facts_of(kind);
+        return std::count(all.begin(), all.end(), line);
     }
 };
 
@@ -108,6 +116,110 @@ TEST_F(PreModifiers, APronounIsNoOwnerBefore關於) {
                                          leaf(synt::preposition, "的")})}));
     owner.pop_back();  // the owner as the first of the attributes, whatever follows it
     EXPECT_NE(0u, got.rfind(owner, 0)) << got;
+}
+
+// Each reader of attributes that joins a name and its title into one person noun, or reads a
+// place before a comma as an attribute, comes back to the same words again and again while a
+// sentence is analysed. What it writes into the dictionary facts goes in once: a copy at every
+// try gave every reader of that word one more equal reading, and each change of the facts made
+// the calls that had read them run again.
+TEST_F(PreModifiers, WhatTheAttributeReadersRecordIsRecordedOnceHoweverOftenTheWordsAreRead) {
+    fact(f_void_property0, {"王", "N"});
+    fact(f_is_void, {"王", "Wang"});
+    fact(f_noun_property0, {"教授", "o"});
+    fact(f_is_noun, {"教授", "professor"});
+    fact(f_is_noun, {"史密斯", "Smith"});
+    fact(f_noun_property0, {"史密斯", "un"});
+    fact(f_is_noun, {"先生", "Mr."});
+    fact(f_is_verb, {"說", "say"});
+    fact(f_is_noun, {"中國", "China"});
+    fact(f_noun_property0, {"中國", "m"});
+    fact(f_is_noun, {"美國", "America"});
+    fact(f_noun_property0, {"美國", "m"});
+    fact(f_is_noun, {"兩國", "two countries"});
+    fact(f_change_adj, {"美國", "兩國"});
+    struct Case {
+        const char* reader;
+        const char* role;
+        std::initializer_list<std::string_view> words;
+        FactKind kind;
+        const char* word;
+        const char* english;
+        FactKind letters_kind;
+        const char* letters;
+    };
+    const Case cases[] = {
+        {"adjs_0",
+         "object",
+         {"王", "教授", "說"},
+         f_is_noun,
+         "教授 王",
+         "Professor Wang",
+         f_noun_property0,
+         "lunN"},
+        {"adjs_0",
+         "subject",
+         {"史密斯", "先生", "說"},
+         f_is_noun,
+         "先生 史密斯",
+         "Mr. Smith",
+         f_noun_property0,
+         "lunN"},
+        {"null_or_adj_0",
+         "object",
+         {"王", "教授", "說"},
+         f_is_noun,
+         "教授 王",
+         "Professor Wang",
+         f_noun_property0,
+         "lunN"},
+        {"null_or_adj_0",
+         "subject",
+         {"史密斯", "先生", "說"},
+         f_is_noun,
+         "先生 史密斯",
+         "Mr. Smith",
+         f_noun_property0,
+         "lunN"},
+        {"null_or_adj_0",
+         "object",
+         {"中國", ",", "美國", "兩國"},
+         f_is_adjective,
+         "中國",
+         "China",
+         f_adj_property0,
+         "b"},
+        {"ph_adjs",
+         "subject",
+         {"王", "教授", "說"},
+         f_is_noun,
+         "教授 王",
+         "Professor Wang",
+         f_noun_property0,
+         "lunN"},
+        {"ph_adjs_c_0",
+         "object",
+         {"王", "教授", "說"},
+         f_is_noun,
+         "教授 王",
+         "Professor Wang",
+         f_noun_property0,
+         "lunN"},
+    };
+    for (const Case& c : cases) {
+        const std::string first = first_answer(c.reader, t_synt_list, text(c.role), sentence(c.words));
+        for (int attempt = 0; attempt < 2; ++attempt)
+            EXPECT_EQ(first, first_answer(c.reader, t_synt_list, text(c.role), sentence(c.words)))
+                << c.reader;
+        EXPECT_EQ(1, count_of(c.kind, c.word, c.english)) << c.reader << " " << c.word;
+        EXPECT_EQ(1, count_of(c.letters_kind, c.word, c.letters)) << c.reader << " " << c.word;
+    }
+    // A joined name stands for its words, first in the rest.
+    EXPECT_EQ(answer(t_synt_list, list({}), {"教授 王", "說"}),
+              first_answer("adjs_0", t_synt_list, text("object"), sentence({"王", "教授", "說"})));
+    EXPECT_EQ(
+        answer(t_synt_list, list({}), {"先生 史密斯", "說"}),
+        first_answer("null_or_adj_0", t_synt_list, text("subject"), sentence({"史密斯", "先生", "說"})));
 }
 
 }  // namespace

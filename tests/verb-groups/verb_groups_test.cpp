@@ -1,6 +1,7 @@
 // The verb group over a small dictionary: set phrases that decide the group at once, the
 // negated perfect, the refusal of 不同, complements after a verb, the adverb recorded for
-// 儘量 + adjective, and the clause-level adverbials at the end of a phrase. Each case reads its
+// 儘量 + adjective, the clause-level adverbials at the end of a phrase, and the readings a group
+// records once however often it is read. Each case reads its
 // words with the lexical stage and checks the first answer of one relation.
 #include <algorithm>
 #include <string>
@@ -40,7 +41,9 @@ const char* const kDictionary =
     "如\tconj\tas\n"
     "看不懂\tvt\tnot understand\n"
     "會\taux\twill\n"
-    "不能\taux\tcannot\n";
+    "不能\taux\tcannot\n"
+    "可以\taux\tcan\n"
+    "為\tprep\tas\n";
 
 class VerbGroups : public EngineFixture {
 protected:
@@ -92,6 +95,30 @@ TEST_F(VerbGroups, NegatedPerfect) {
     EXPECT_EQ(verb_group("沒有去過"),
               R"(verbs([auxiliary("已"),advs([adverb("not")]),verb("去")],"去") 去 [])");
     EXPECT_TRUE(has_fact(f_is_auxiliary, R"(is_auxiliary("已","have"))"));
+}
+
+// The parser reads the same words again and again; a reading a group records goes in once, or
+// every later reader of the word would find one more equal reading at each try. 可以 before 為
+// records its readings even when no verb follows, so the group fails and still records them.
+TEST_F(VerbGroups, AGroupRecordsEachReadingOnceHoweverOftenItIsRead) {
+    struct Case {
+        const char* sentence;
+        FactKind kind;
+        const char* fact;
+    };
+    const Case cases[] = {
+        {"看著", f_is_auxiliary, R"(is_auxiliary("正在","be"))"},
+        {"沒有去過", f_is_auxiliary, R"(is_auxiliary("已","have"))"},
+        {"可以為", f_is_auxiliary, R"(is_auxiliary("可","may"))"},
+        {"可以為", f_is_preposition, R"(is_preposition("以","with"))"},
+        {"可以為", f_prep_property0, R"(prep_property0("以","ab"))"},
+    };
+    for (const Case& c : cases) {
+        const std::string first = verb_group(c.sentence);
+        for (int again = 0; again < 2; ++again) EXPECT_EQ(verb_group(c.sentence), first) << c.sentence;
+        const std::vector<std::string> all = facts(c.kind);
+        EXPECT_EQ(std::count(all.begin(), all.end(), c.fact), 1) << c.sentence << " " << c.fact;
+    }
 }
 
 TEST_F(VerbGroups, BuTongIsNeverAVerbGroup) { EXPECT_EQ(verb_group("不同"), "failed"); }
