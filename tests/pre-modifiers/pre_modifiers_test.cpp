@@ -138,9 +138,8 @@ TEST_F(PreModifiers, WhatTheAttributeReadersRecordIsRecordedOnceHoweverOftenTheW
     fact(f_noun_property0, {"美國", "m"});
     fact(f_is_noun, {"兩國", "two countries"});
     fact(f_change_adj, {"美國", "兩國"});
-    struct Case {
-        const char* reader;
-        const char* role;
+    // What a reading joins, and the two facts it records for the new word.
+    struct Joined {
         std::initializer_list<std::string_view> words;
         FactKind kind;
         const char* word;
@@ -148,71 +147,33 @@ TEST_F(PreModifiers, WhatTheAttributeReadersRecordIsRecordedOnceHoweverOftenTheW
         FactKind letters_kind;
         const char* letters;
     };
+    const Joined professor{
+        {"王", "教授", "說"}, f_is_noun, "教授 王", "Professor Wang", f_noun_property0, "lunN"};
+    const Joined mister{
+        {"史密斯", "先生", "說"}, f_is_noun, "先生 史密斯", "Mr. Smith", f_noun_property0, "lunN"};
+    const Joined place{{"中國", ",", "美國", "兩國"}, f_is_adjective, "中國", "China", f_adj_property0, "b"};
+    struct Case {
+        const char* reader;
+        const char* role;
+        const Joined& joined;
+    };
     const Case cases[] = {
-        {"adjs_0",
-         "object",
-         {"王", "教授", "說"},
-         f_is_noun,
-         "教授 王",
-         "Professor Wang",
-         f_noun_property0,
-         "lunN"},
-        {"adjs_0",
-         "subject",
-         {"史密斯", "先生", "說"},
-         f_is_noun,
-         "先生 史密斯",
-         "Mr. Smith",
-         f_noun_property0,
-         "lunN"},
-        {"null_or_adj_0",
-         "object",
-         {"王", "教授", "說"},
-         f_is_noun,
-         "教授 王",
-         "Professor Wang",
-         f_noun_property0,
-         "lunN"},
-        {"null_or_adj_0",
-         "subject",
-         {"史密斯", "先生", "說"},
-         f_is_noun,
-         "先生 史密斯",
-         "Mr. Smith",
-         f_noun_property0,
-         "lunN"},
-        {"null_or_adj_0",
-         "object",
-         {"中國", ",", "美國", "兩國"},
-         f_is_adjective,
-         "中國",
-         "China",
-         f_adj_property0,
-         "b"},
-        {"ph_adjs",
-         "subject",
-         {"王", "教授", "說"},
-         f_is_noun,
-         "教授 王",
-         "Professor Wang",
-         f_noun_property0,
-         "lunN"},
-        {"ph_adjs_c_0",
-         "object",
-         {"王", "教授", "說"},
-         f_is_noun,
-         "教授 王",
-         "Professor Wang",
-         f_noun_property0,
-         "lunN"},
+        {"adjs_0", "object", professor},
+        {"adjs_0", "subject", mister},
+        {"null_or_adj_0", "object", professor},
+        {"null_or_adj_0", "subject", mister},
+        {"null_or_adj_0", "object", place},
+        {"ph_adjs", "subject", professor},
+        {"ph_adjs_c_0", "object", professor},
     };
     for (const Case& c : cases) {
-        const std::string first = first_answer(c.reader, t_synt_list, text(c.role), sentence(c.words));
+        const Joined& j = c.joined;
+        const std::string first = first_answer(c.reader, t_synt_list, text(c.role), sentence(j.words));
         for (int attempt = 0; attempt < 2; ++attempt)
-            EXPECT_EQ(first, first_answer(c.reader, t_synt_list, text(c.role), sentence(c.words)))
+            EXPECT_EQ(first, first_answer(c.reader, t_synt_list, text(c.role), sentence(j.words)))
                 << c.reader;
-        EXPECT_EQ(1, count_of(c.kind, c.word, c.english)) << c.reader << " " << c.word;
-        EXPECT_EQ(1, count_of(c.letters_kind, c.word, c.letters)) << c.reader << " " << c.word;
+        EXPECT_EQ(1, count_of(j.kind, j.word, j.english)) << c.reader << " " << j.word;
+        EXPECT_EQ(1, count_of(j.letters_kind, j.word, j.letters)) << c.reader << " " << j.word;
     }
     // A joined name stands for its words, first in the rest.
     EXPECT_EQ(answer(t_synt_list, list({}), {"教授 王", "說"}),
