@@ -134,8 +134,9 @@ TEST(Command, MissingDictionaryIsReported) {
               "talmo: cannot open the dictionary /nonexistent/talmo/cedict.ext: No such file or directory\n");
 }
 
-// What the host writes and reads must be what it means to: English that cannot be written, a
-// directory as input and a dictionary that is no regular file each end the run with a message.
+// What the host writes and reads must be what it means to: English that cannot be written, an
+// input that is closed, a directory or fails, and a dictionary that is no regular file each end
+// the run with a message.
 // A FIFO is refused at once: nothing waits for a writer (the timeout is only there so that a
 // host that did wait fails rather than hangs).
 TEST(Command, OutputsAndInputsThatAreNoTextEndTheRun) {
@@ -153,7 +154,12 @@ TEST(Command, OutputsAndInputsThatAreNoTextEndTheRun) {
     } cases[] = {
         {host + " 你好", "> /dev/full", "talmo: cannot write to standard output: No space left on device"},
         {host + " 你好", ">&-", "talmo: cannot write to standard output: it is closed"},
-        {host + " < /", "", "talmo: standard input is a directory"},
+        {host, "< / > /dev/null", "talmo: standard input is a directory"},
+        {host, "<&- > /dev/null", "talmo: cannot read standard input: it is closed\n"},
+        // Open for writing only, it fails at the first read.
+        {host,
+         "0> " + quoted((folder / "written").string()) + " > /dev/null",
+         "talmo: cannot read standard input: "},
         {host + " --dict " + quoted(folder.string()) + " 你好",
          "",
          "talmo: cannot open the dictionary " + (folder / "cedict0.ext").string() +
@@ -171,11 +177,7 @@ TEST(Command, OutputsAndInputsThatAreNoTextEndTheRun) {
     };
     for (const auto& c : cases) {
         if (c.output == "> /dev/full" && !fs::exists("/dev/full")) continue;
-        // "< /" stands in for the usual standard input.
-        const bool own_input = c.command.ends_with("< /");
-        const Outcome run =
-            own_input ? run_command(c.command.substr(0, c.command.size() - 4), "", "< / > /dev/null")
-                      : run_command(c.command, "", c.output);
+        const Outcome run = run_command(c.command, "", c.output);
         EXPECT_NE(run.status, 0) << c.command << " " << c.output;
         EXPECT_NE(run.status, 124) << c.command << ": timed out";
         EXPECT_NE(run.err.find(c.message), std::string::npos)

@@ -14,6 +14,7 @@
 namespace talmo::files {
 namespace {
 
+bool input_was_closed = false;
 bool output_was_closed = false;
 bool output_failure_reported = false;
 
@@ -185,6 +186,7 @@ void secure_standard_streams() {
     }
     for (int fd = 0; fd <= 2; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        if (fd == 0) input_was_closed = true;
         if (fd == 1) output_was_closed = true;
         const int null = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
         if (null >= 0 && null != fd) {
@@ -193,6 +195,8 @@ void secure_standard_streams() {
         }
     }
 }
+
+bool standard_input_was_closed() { return input_was_closed; }
 
 bool standard_output_ok(std::string_view tool) {
     if (output_failure_reported) return false;

@@ -43,8 +43,12 @@ std::optional<std::string> replace_file(const std::string& output, std::string_v
                                         const std::vector<FileId>& sources = {});
 
 // Call first in main: a standard stream that was closed gets /dev/null, so that no file the
-// program opens takes its number; standard output's closing is remembered for the checks below.
+// program opens takes its number; standard output's closing is remembered for the checks below,
+// standard input's for standard_input_was_closed.
 void secure_standard_streams();
+
+// Whether standard input was closed when the program began: reading it is then no empty text.
+bool standard_input_was_closed();
 
 // Writes out what standard output still holds and tells whether all of it got there: false,
 // after "TOOL: cannot write to standard output: REASON" on standard error, when a write failed

@@ -42,7 +42,8 @@ constexpr std::string_view usage =
     "reported on standard error with their line, which is translated without them; the exit\n"
     "status is then 1, as it is when a sentence gets no English. A sentence too long for the\n"
     "engine's working memory is translated in pieces, cut at its commas, semicolons and colons,\n"
-    "and that is said on standard error. A failed write of the English ends with status 2.\n";
+    "and that is said on standard error. Standard input that cannot be read and a failed write\n"
+    "of the English end with status 2.\n";
 
 constexpr std::int32_t max_english = 1 << 20;
 
@@ -235,12 +236,18 @@ int translate_lines(int argc, char** argv) {
         return talmo::files::finish_standard_output("talmo", 0);
     }
     if (!options) return 2;
-    // Nothing is translated for an output that cannot take it.
+    // Nothing is translated for an output that cannot take it, nor from an input that is not there.
     if (!talmo::files::standard_output_ok("talmo")) return 2;
-    struct stat input {};
-    if (options->texts.empty() && fstat(STDIN_FILENO, &input) == 0 && S_ISDIR(input.st_mode)) {
-        std::cerr << "talmo: standard input is a directory, not text\n";
-        return 2;
+    if (options->texts.empty()) {
+        struct stat input {};
+        if (talmo::files::standard_input_was_closed()) {
+            std::cerr << "talmo: cannot read standard input: it is closed\n";
+            return 2;
+        }
+        if (fstat(STDIN_FILENO, &input) == 0 && S_ISDIR(input.st_mode)) {
+            std::cerr << "talmo: standard input is a directory, not text\n";
+            return 2;
+        }
     }
 
     Dictionaries dictionaries(options->dictionary);
