@@ -303,6 +303,37 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
         << nothing.err;
 }
 
+// Each dictionary that cannot be opened is named, with why: a damaged user dictionary beside a
+// sound main one, a damaged main one beside a sound user dictionary, and, where both are
+// damaged, the main one, which is opened first.
+TEST(Command, EachDictionaryThatCannotBeOpenedIsNamed) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const fs::path built = fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext";
+    const std::string whole = read_file(built);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    const struct {
+        std::string name, main, user, blamed;
+    } cases[] = {
+        {"user", whole, cut, "cedict0.ext"},
+        {"main", cut, whole, "cedict.ext"},
+        {"both", cut, cut, "cedict.ext"},
+        {"alone", cut, "", "cedict.ext"},
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = scratch() / ("damaged-" + c.name);
+        fs::create_directories(folder);
+        std::ofstream(folder / "cedict.ext", std::ios::binary) << c.main;
+        if (!c.user.empty()) std::ofstream(folder / "cedict0.ext", std::ios::binary) << c.user;
+        const Outcome run = run_talmo("--dict " + quoted(folder.string()) + " 你好");
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(run.err,
+                  "talmo: cannot open the dictionary " + (folder / c.blamed).string() +
+                      ": the dictionary file is damaged (error 1319)\n")
+            << c.name;
+    }
+}
+
 // A timing run that could try nothing, never start, or write over its own lines ends at once with
 // why, rather than passing as a run in which no line failed.
 TEST(Command, HostileLinesRunRefusesWhatItCannotRun) {

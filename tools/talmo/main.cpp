@@ -103,43 +103,56 @@ std::optional<Options> parse_options(int argc, char** argv, bool& help) {
     return options;
 }
 
-// The dictionaries, open while this lives: the user dictionary too when it is there. What
-// keeps them from opening is reported, the file named where the host can tell which it is.
+// The dictionaries, open while this lives: the user dictionary too when it is there. What keeps
+// one from opening is reported with the file's name.
 class Dictionaries {
 public:
-    explicit Dictionaries(const fs::path& directory) {
+    explicit Dictionaries(const fs::path& directory) : directory_(directory.string()) {
         std::error_code unknown;
-        with_user_ = fs::exists(fs::symlink_status(directory / "cedict0.ext", unknown));
-        std::vector<fs::path> names{directory / "cedict.ext"};
-        if (with_user_) names.push_back(directory / "cedict0.ext");
+        const bool with_user = fs::exists(fs::symlink_status(directory / "cedict0.ext", unknown));
+        const fs::path main = directory / "cedict.ext";
+        const fs::path user = directory / "cedict0.ext";
         // The library opens only regular files too; here the file and the system's reason are known.
-        for (const fs::path& name : names) {
+        for (const fs::path& name : with_user ? std::vector{main, user} : std::vector{main}) {
             if (std::optional<std::string> why = talmo::files::unreadable(name.string())) {
                 std::cerr << "talmo: cannot open the dictionary " << name.string() << ": " << *why << "\n";
                 return;
             }
         }
-        const std::string dir = directory.string();
-        const std::vector<int> boxes = talmo::host::watch_boxes(
-            [&] { open_ = (with_user_ ? ce_dicopenu(dir.c_str()) : ce_dicopenno(dir.c_str())) == 1; });
-        if (open_) return;
-        std::cerr << "talmo: cannot open the dictionar"
-                  << (with_user_ ? "ies cedict.ext and cedict0.ext" : "y cedict.ext") << " in " << dir << ": "
-                  << (boxes.empty() ? std::string("the library refused it")
-                                    : talmo::errors::describe(boxes.front()))
-                  << "\n";
+        // The library's box does not say which of two files failed, and a failed open keeps what
+        // it opened before the failure: so the main dictionary is opened alone first, and what
+        // fails after it is the user dictionary's.
+        if (!open(ce_dicopenno, main)) return;
+        if (!with_user) {
+            close_ = ce_diclose0;
+            return;
+        }
+        ce_diclose0();
+        if (open(ce_dicopenu, user)) close_ = ce_diclose1;
     }
     ~Dictionaries() {
-        if (open_) with_user_ ? ce_diclose1() : ce_diclose0();
+        if (close_ != nullptr) close_();
     }
     Dictionaries(const Dictionaries&) = delete;
     Dictionaries& operator=(const Dictionaries&) = delete;
 
-    bool is_open() const { return open_; }
+    bool is_open() const { return close_ != nullptr; }
 
 private:
-    bool with_user_ = false;
-    bool open_ = false;
+    bool open(std::int32_t (*call)(const char*), const fs::path& blamed) {
+        bool opened = false;
+        const std::vector<int> boxes =
+            talmo::host::watch_boxes([&] { opened = call(directory_.c_str()) == 1; });
+        if (opened) return true;
+        std::cerr << "talmo: cannot open the dictionary " << blamed.string() << ": "
+                  << (boxes.empty() ? std::string("the library refused it")
+                                    : talmo::errors::describe(boxes.front()))
+                  << "\n";
+        return false;
+    }
+
+    std::string directory_;
+    std::int32_t (*close_)() = nullptr;
 };
 
 // The English of one BIG5 sentence, copied out before its working memory is given back, with
