@@ -334,6 +334,23 @@ TEST(Command, EachDictionaryThatCannotBeOpenedIsNamed) {
     }
 }
 
+// The library's English ends in a blank; the host's lines do not, and the sentences of a line
+// keep the blank that the library put after each and one between them.
+TEST(Command, NoLineOfEnglishEndsInABlank) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const Outcome run =
+        run_talmo("--mode 0", "我們今天去公園。\n你喜歡喝茶嗎？\n我們今天去公園。你喜歡喝茶嗎？\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines;
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);) {
+        EXPECT_FALSE(line.empty() || line.back() == ' ') << "[" << line << "]";
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[2], lines[0] + "  " + lines[1]);
+}
+
 // A timing run that could try nothing, never start, or write over its own lines ends at once with
 // why, rather than passing as a run in which no line failed.
 TEST(Command, HostileLinesRunRefusesWhatItCannotRun) {

@@ -275,6 +275,8 @@ int translate_lines(int argc, char** argv) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         std::string english;
         all_whole = translate_line(line, number, options->mode, english) && all_whole;
+        // The library's English ends in a blank; the line's English does not.
+        english.erase(english.find_last_not_of(' ') + 1);
         std::cout << english << '\n';
         return talmo::files::standard_output_ok("talmo");
     };
