@@ -224,15 +224,17 @@ TEST(Command, UnconvertibleTextIsReportedByLine) {
     const Outcome piped = run_talmo("", "你好。\n笑😀\r\n\n");
     EXPECT_EQ(piped.status, 1);
     EXPECT_EQ(std::count(piped.out.begin(), piped.out.end(), '\n'), 3) << piped.out;
-    EXPECT_NE(piped.err.find("line 2: \xF0\x9F\x98\x80 (U+1F600) has no BIG5 form"), std::string::npos)
-        << piped.err;
-    EXPECT_EQ(piped.err.find("line 1:"), std::string::npos) << piped.err;
+    EXPECT_EQ(piped.err,
+              "talmo: line 2 (笑\xF0\x9F\x98\x80): \xF0\x9F\x98\x80 (U+1F600) has no BIG5 form; translated "
+              "without it\n");
+    EXPECT_EQ(piped.err.find("line 1"), std::string::npos) << piped.err;
     EXPECT_EQ(piped.err.find("line 3"), std::string::npos) << piped.err;
 
     const Outcome given = run_talmo("--mode 0 你好 '笑😀'");
     EXPECT_EQ(given.status, 1);
     EXPECT_EQ(std::count(given.out.begin(), given.out.end(), '\n'), 2) << given.out;
-    EXPECT_NE(given.err.find("line 2: \xF0\x9F\x98\x80 (U+1F600) has no BIG5 form"), std::string::npos)
+    EXPECT_NE(given.err.find("line 2 (笑\xF0\x9F\x98\x80): \xF0\x9F\x98\x80 (U+1F600) has no BIG5 form"),
+              std::string::npos)
         << given.err;
 }
 
@@ -246,19 +248,27 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
     } cases[] = {
         {"他花了£5買了一本書。\n", "他花了￡5買了一本書。\n", ""},
         {"約翰•史密斯來了。\n", "約翰‧史密斯來了。\n", ""},
-        {"我們今天😀去公園。\n", "我們今天 去公園。\n", "line 1: \xF0\x9F\x98\x80 (U+1F600) has no BIG5 form"},
-        {"我们今天去公園。\n", "我 今天去公園。\n", "line 1: 们 (U+4EEC) has no BIG5 form"},
+        {"我們今天😀去公園。\n",
+         "我們今天 去公園。\n",
+         "line 1 (我們今天😀去公園。): 😀 (U+1F600) has no BIG5 form"},
+        {"我们今天去公園。\n",
+         "我 今天去公園。\n",
+         "line 1 (我们今天去公園。): 们 (U+4EEC) has no BIG5 form"},
         {"Hello😀World\n", "Hello World\n", "(U+1F600)"},
         {"我們\xED\xA0\x80今天去公園。\n",
          "我們 今天去公園。\n",
-         "line 1: bytes 0xED 0xA0 0x80 are not UTF-8"},
-        {"你好。\n我們\xFF今天去公園。\n", "你好。\n我們 今天去公園。\n", "line 2: byte 0xFF is not UTF-8"},
+         "line 1 (我們���今天去公園。): bytes 0xED 0xA0 0x80 are not UTF-8"},
+        {"你好。\n我們\xFF今天去公園。\n",
+         "你好。\n我們 今天去公園。\n",
+         "line 2 (我們�今天去公園。): byte 0xFF is not UTF-8"},
         {"\xEF\xBB\xBF我們今天去公園。\n", "我們今天去公園。\n", ""},
         {"我們今天去公園。\r\n你好。\r\n", "我們今天去公園。\n你好。\n", ""},
         {std::string("我們") + '\0' + "明天去公園。\n",
          "我們 明天去公園。\n",
-         "line 1: U+0000 is a control character"},
-        {"我們\x1B今天\x01去\x7F公園。\n", "我們 今天 去 公園。\n", "line 1: U+001B is a control character"},
+         "line 1 (我們�明天去公園。): U+0000 is a control character"},
+        {"我們\x1B今天\x01去\x7F公園。\n",
+         "我們 今天 去 公園。\n",
+         "line 1 (我們�今天�去�公園。): U+001B is a control character"},
         {"這是龘。\n", "這是龘。\n", ""},  // English that keeps a Chinese character
     };
     for (const auto& c : cases) {
@@ -299,8 +309,9 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
     const Outcome nothing = run_talmo("--mode 0", "😀😀\n你好。\n");
     EXPECT_EQ(nothing.status, 1);
     EXPECT_EQ(nothing.out, "\n" + run_talmo("--mode 0", "你好。\n").out);
-    EXPECT_NE(nothing.err.find("line 1: \xF0\x9F\x98\x80 (U+1F600) has no BIG5 form"), std::string::npos)
-        << nothing.err;
+    EXPECT_EQ(nothing.err,
+              "talmo: line 1 (😀😀): 😀 (U+1F600) has no BIG5 form, and the character right after cannot be "
+              "translated either; translated without them\n");
 }
 
 // Each dictionary that cannot be opened is named, with why: a damaged user dictionary beside a
@@ -349,6 +360,48 @@ TEST(Command, NoLineOfEnglishEndsInABlank) {
     }
     ASSERT_EQ(lines.size(), 3u) << run.out;
     EXPECT_EQ(lines[2], lines[0] + "  " + lines[1]);
+}
+
+// However long a line is and whatever it holds, each run of what is left out of it is one
+// message, a line shows a few and then how many more, and every message names the line by its
+// number and first characters.
+TEST(Command, ALongBadLineGivesAFewMessages) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    std::string replaced;
+    for (int i = 0; i < 12; ++i) replaced += "\xEF\xBF\xBD";  // �
+    const Outcome nuls = run_talmo("--mode 0", "你好。\n" + std::string(1000000, '\0') + "\n");
+    EXPECT_EQ(nuls.status, 1);
+    EXPECT_EQ(nuls.out, run_talmo("--mode 0", "你好。\n").out + "\n");
+    EXPECT_EQ(nuls.err,
+              "talmo: line 2 (" + replaced +
+                  "…): U+0000 is a control character, and the 999999 characters right after cannot be "
+                  "translated either; translated without them\n");
+
+    // 2,000 runs, each an emoji alone: four are shown, the rest counted.
+    std::string runs;
+    for (int i = 0; i < 2000; ++i) runs += "😀 ";
+    const Outcome many = run_talmo("--mode 0", runs + "\n");
+    EXPECT_EQ(many.status, 1);
+    EXPECT_EQ(many.out, "\n");
+    const std::string where = "talmo: line 1 (😀 😀 😀 😀 😀 😀 …): ";
+    std::string expected;
+    for (int i = 0; i < 4; ++i) expected += where + "😀 (U+1F600) has no BIG5 form; translated without it\n";
+    expected += where + "1996 more runs of characters left out (1996 characters in all)\n";
+    EXPECT_EQ(many.err, expected);
+
+    // A binary file: a few messages a line, each naming its line.
+    const Outcome binary = run_talmo("--mode 0", read_file(TALMO_HOST_PATH));
+    EXPECT_EQ(binary.status, 1);
+    std::size_t lines = 0, messages = 0;
+    for (char c : binary.out) lines += c == '\n';
+    std::istringstream err(binary.err);
+    for (std::string message; std::getline(err, message);) {
+        ++messages;
+        EXPECT_EQ(message.rfind("talmo: line ", 0), 0u) << message;
+        EXPECT_NE(message.find(" ("), std::string::npos) << message;
+    }
+    EXPECT_GT(lines, 0u);
+    EXPECT_LE(messages, 5 * lines);
 }
 
 // A timing run that could try nothing, never start, or write over its own lines ends at once with

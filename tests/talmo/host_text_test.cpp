@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,36 +41,137 @@ TEST(RuleForms, UserMarksGoAndTheRestStays) {
     EXPECT_EQ(to_rule_forms("a\xff b\xe4"), "a\xff b\xe4");
 }
 
-// What the engine cannot be given is left out with a blank in its place, so that the words on
-// either side stay apart; each piece is named once.
-TEST(EngineText, LeavesOutWhatCannotBeGivenToTheEngine) {
+// What the engine cannot be given is left out, each run of it one blank, so that the words on
+// either side stay apart, and named once by its first piece however long it is.
+TEST(EngineText, LeavesOutEachRunOfWhatCannotBeGivenToTheEngine) {
+    const std::string nuls(10000, '\0');
+    const std::string bad_bytes(9000, '\xFF');
     const struct {
-        std::string_view forms;
+        std::string forms;
         std::string_view big5;
-        std::vector<std::string> left_out;
+        std::vector<LeftOut> left_out;
     } cases[] = {
         {"ab", "ab", {}},
         {"£5",
          "\xA2\x47"
          "5",
          {}},  // code page 950's best fit: ￡
-        {"a😀b", "a b", {"😀 (U+1F600) has no BIG5 form"}},
-        {"們们", "\xAD\xCC ", {"们 (U+4EEC) has no BIG5 form"}},
+        {"a😀b", "a b", {{"😀 (U+1F600) has no BIG5 form", 1, 0}}},
+        {"們们", "\xAD\xCC ", {{"们 (U+4EEC) has no BIG5 form", 1, 0}}},
         {"a\xED\xA0\x80\xFF"
          "b",
          "a b",
-         {"bytes 0xED 0xA0 0x80 0xFF are not UTF-8"}},
-        {std::string_view("a\0b\x1B[1m\x7F", 8),
+         {{"bytes 0xED 0xA0 0x80 0xFF are not UTF-8", 4, 0}}},
+        {std::string("a\0b\x1B[1m\x7F", 8),
          "a b [1m ",
-         {"U+0000 is a control character", "U+001B is a control character", "U+007F is a control character"}},
-        {"a\u0085b", "a b", {"U+0085 is a control character"}},
-        {"😀\x01", "  ", {"😀 (U+1F600) has no BIG5 form", "U+0001 is a control character"}},
+         {{"U+0000 is a control character", 1, 0},
+          {"U+001B is a control character", 1, 0},
+          {"U+007F is a control character", 1, 0}}},
+        {"a\u0085b", "a b", {{"U+0085 is a control character", 1, 0}}},
+        // Side by side, what is left out is one run, whatever each piece of it is.
+        {"😀\x01们\xC0", " ", {{"😀 (U+1F600) has no BIG5 form", 1, 3}}},
+        {"😀 😀", "   ", {{"😀 (U+1F600) has no BIG5 form", 1, 0}, {"😀 (U+1F600) has no BIG5 form", 1, 0}}},
+        {"a" + nuls + "b", "a b", {{"U+0000 is a control character", 1, 9999}}},
+        {"a" + bad_bytes + "b", "a b", {{"bytes 0xFF 0xFF 0xFF 0xFF are not UTF-8", 4, 8996}}},
     };
     for (const auto& c : cases) {
-        const EngineText text = to_engine_text(c.forms);
-        EXPECT_EQ(text.big5, c.big5) << c.forms;
-        EXPECT_EQ(text.left_out, c.left_out) << c.forms;
+        std::vector<LeftOut> left_out;
+        EngineText text([&](const LeftOut& run) { left_out.push_back(run); });
+        std::string big5;
+        text.convert(c.forms, big5);
+        text.end();
+        EXPECT_EQ(big5, c.big5) << c.forms;
+        EXPECT_EQ(left_out.size(), c.left_out.size()) << c.forms;
+        for (std::size_t i = 0; i < std::min(left_out.size(), c.left_out.size()); ++i) {
+            EXPECT_EQ(left_out[i].why, c.left_out[i].why) << c.forms;
+            EXPECT_EQ(left_out[i].named, c.left_out[i].named) << c.forms;
+            EXPECT_EQ(left_out[i].more, c.left_out[i].more) << c.forms;
+        }
     }
+}
+
+// What a line gives the engine and reports, sentence by sentence and run by run.
+std::vector<std::string> line_events(const std::vector<std::string_view>& pieces, bool first_line = false) {
+    std::vector<std::string> events;
+    LineSentences line(
+        first_line,
+        [&](const std::string& big5, const std::string& opening) {
+            events.push_back("sentence " + big5 + " (" + opening + ")");
+        },
+        [&](const LeftOut& run) {
+            events.push_back("left out " + run.why + " +" + std::to_string(run.more));
+        });
+    for (std::string_view piece : pieces) line.add(piece);
+    line.finish();
+    events.push_back("opening " + line.opening());
+    return events;
+}
+
+// A line read in pieces, however it is cut, gives what the whole line gives: the same sentences,
+// each cut where split_sentences cuts it, and the same runs left out.
+TEST(LineSentences, ALineInPiecesIsTheWholeLine) {
+    const std::string nuls(70000, '\0');
+    const std::string long_sentence =
+        "我們今天去公園" + std::string(100, ' ') + "他說：「走吧。」" + nuls + "好";
+    const std::string_view lines[] = {
+        "你好。「走吧！」他說",
+        "真的嗎？！好。價錢是3.5元.Mr.Smith來了...走. 我想……好吧",
+        "I am fine. You?\r",
+        "他說\r",
+        "\xEF\xBB\xBF你好\r\n我們",
+        "a\xED\xA0\x80\xFF"
+        "b😀\x01们。\xC0好\xE4",
+        "。。」」。..",
+        long_sentence,
+    };
+    // A line is taken once its opening is known, from its 64th byte: each line is tried after
+    // an opening too, so that its pieces come after that.
+    const std::string opening_sentence = std::string(70, 'x') + "。";
+    for (const std::string& line : [&] {
+             std::vector<std::string> all;
+             for (std::string_view line : lines) {
+                 all.emplace_back(line);
+                 all.push_back(opening_sentence + std::string(line));
+             }
+             return all;
+         }()) {
+        for (bool first_line : {false, true}) {
+            const std::vector<std::string> whole = line_events({line}, first_line);
+            for (std::size_t size = 1; size <= 7; ++size) {
+                std::vector<std::string_view> pieces;
+                for (std::size_t at = 0; at < line.size(); at += size)
+                    pieces.push_back(std::string_view(line).substr(at, size));
+                EXPECT_EQ(line_events(pieces, first_line), whole)
+                    << line.substr(0, 60) << " in pieces of " << size;
+            }
+            for (std::size_t cut = 0; cut <= std::min<std::size_t>(line.size(), 200); ++cut) {
+                const std::string_view text = line;
+                EXPECT_EQ(line_events({text.substr(0, cut), text.substr(cut)}, first_line), whole)
+                    << line.substr(0, 60) << " cut at " << cut;
+            }
+        }
+    }
+    // What the whole line gives: the sentences that split_sentences finds, converted and trimmed,
+    // never a blank one; the byte order mark and CR of a first line left out.
+    EXPECT_EQ(line_events({"你好。 。「走吧！」"}),
+              (std::vector<std::string>{"sentence \xA7\x41\xA6\x6E. (你好。)",
+                                        "sentence . ( 。)",
+                                        "sentence \"\xA8\xAB\xA7\x61!\" (「走吧！」)",
+                                        "opening 你好。 。「走吧！」"}));
+    EXPECT_EQ(line_events({"\xEF\xBB\xBF笑😀😀\x01\r"}, true),
+              (std::vector<std::string>{"left out 😀 (U+1F600) has no BIG5 form +2",
+                                        "sentence \xAF\xBA (笑😀😀\xEF\xBF\xBD)",
+                                        "opening 笑😀😀\xEF\xBF\xBD"}));
+    const std::string twelve_x = std::string(12, 'x') + "\xE2\x80\xA6";
+    EXPECT_EQ(line_events({opening_sentence + "他說\r"}),
+              (std::vector<std::string>{"sentence " + std::string(70, 'x') + ". (" + twelve_x + ")",
+                                        "sentence \xA5\x4C\xBB\xA1 (他說)",
+                                        "opening " + twelve_x}));
+    std::string replaced;
+    for (int i = 0; i < 12; ++i) replaced += "\xEF\xBF\xBD";  // �
+    EXPECT_EQ(line_events({nuls}),
+              (std::vector<std::string>{"left out U+0000 is a control character +69999",
+                                        "opening " + replaced + "\xE2\x80\xA6"}));
 }
 
 TEST(Sentences, EndAfterTheirMarksAndClosingQuotes) {

@@ -97,19 +97,6 @@ std::size_t control_length(std::string_view text, std::size_t at) {
     return 0;
 }
 
-// Converts text that holds no control character, a blank in the place of what cannot be.
-void convert_leaving_out(std::string_view text, EngineText& result) {
-    while (!text.empty()) {
-        const codepage::Big5Conversion converted = codepage::utf8_to_big5(text);
-        result.big5 += converted.bytes;
-        if (converted.ok()) return;
-        const std::size_t bad = *converted.bad_offset;
-        result.left_out.push_back(codepage::why_unconverted(text, bad));
-        result.big5 += ' ';
-        text.remove_prefix(bad + codepage::utf8_piece(text, bad).length);
-    }
-}
-
 // The marks a long sentence is cut at. None is a trail byte of BIG5, which begin at 0x40.
 constexpr std::string_view cut_marks = ",;:";
 
@@ -192,11 +179,23 @@ Pieces translate_in_pieces(std::string_view big5,
     return pieces;
 }
 
-std::string opening(std::string_view utf8, std::size_t characters) {
+std::string opening(std::string_view utf8) {
+    constexpr std::size_t characters = 12;
+    // Twelve characters take at most 48 bytes; the bytes after them settle the last one.
+    const std::string_view head = utf8.substr(0, 64);
+    std::string text;
     std::size_t at = 0;
-    for (std::size_t count = 0; at < utf8.size() && count < characters; ++count)
-        at += decode(utf8, at).length;
-    std::string text(utf8.substr(0, at));
+    for (std::size_t count = 0; at < head.size() && count < characters; ++count) {
+        const codepage::Utf8Piece piece = codepage::utf8_piece(head, at);
+        if (head[at] == '\t') {
+            text += ' ';
+        } else if (!piece.code || control_length(head, at) != 0) {
+            text += "\xEF\xBF\xBD";  // �
+        } else {
+            text += head.substr(at, piece.length);
+        }
+        at += piece.code ? piece.length : 1;
+    }
     if (at < utf8.size()) text += "\xE2\x80\xA6";  // …
     return text;
 }
@@ -235,44 +234,204 @@ std::string to_rule_forms(std::string_view utf8) {
     return out;
 }
 
+std::size_t SentenceEnds::scan(std::string_view text, bool last, std::vector<std::size_t>& ends) {
+    for (std::size_t at = 0; at < text.size();) {
+        const Character c = decode(text, at);
+        if (after_end_) {
+            if (is_end_mark(c.code) || is_closing(c.code) || c.code == U'.') {
+                previous_dot_ = c.code == U'.';
+                at += c.length;
+                continue;
+            }
+            ends.push_back(at);
+            after_end_ = false;
+        }
+        if (is_end_mark(c.code)) {
+            after_end_ = true;
+        } else if (c.code == U'.' && !previous_dot_) {
+            // Whether it ends the sentence depends on the character after it.
+            if (at + 1 == text.size() && !last) return at;
+            after_end_ = is_full_stop(text, at);
+        }
+        previous_dot_ = c.code == U'.';
+        at += c.length;
+    }
+    return text.size();
+}
+
 std::vector<std::string_view> split_sentences(std::string_view utf8) {
+    std::vector<std::size_t> ends;
+    SentenceEnds().scan(utf8, true, ends);
     std::vector<std::string_view> sentences;
     std::size_t start = 0;
-    std::size_t at = 0;
-    while (at < utf8.size()) {
-        const Character c = decode(utf8, at);
-        if (!is_end_mark(c.code) && !is_full_stop(utf8, at)) {
-            at += c.length;
-            continue;
-        }
-        at += c.length;
-        while (at < utf8.size()) {
-            const Character next = decode(utf8, at);
-            if (!is_end_mark(next.code) && !is_closing(next.code) && next.code != U'.') break;
-            at += next.length;
-        }
-        sentences.push_back(utf8.substr(start, at - start));
-        start = at;
+    for (std::size_t end : ends) {
+        sentences.push_back(utf8.substr(start, end - start));
+        start = end;
     }
     if (start < utf8.size()) sentences.push_back(utf8.substr(start));
     return sentences;
 }
 
-EngineText to_engine_text(std::string_view forms) {
-    EngineText result;
-    result.big5.reserve(forms.size());
+void EngineText::convert(std::string_view forms, std::string& big5) {
     std::size_t at = 0;
     while (at < forms.size()) {
         std::size_t end = at;
         std::size_t control = 0;
         while (end < forms.size() && (control = control_length(forms, end)) == 0) ++end;
-        convert_leaving_out(forms.substr(at, end - at), result);
+        convert_characters(forms.substr(at, end - at), big5);
         if (end == forms.size()) break;
-        result.left_out.push_back(codepage::describe_utf8_character(forms, end) + " is a control character");
-        result.big5 += ' ';
+        leave_out(forms.substr(end, control), 1, big5);
         at = end + control;
     }
-    return result;
+}
+
+namespace {
+
+// Where a text may be cut near `bound` for converting: before a byte that continues no
+// character, or after four bytes in a row that continue one, which no character spans.
+std::size_t cut_near(std::string_view text, std::size_t bound) {
+    if (text.size() <= bound) return text.size();
+    for (std::size_t at = bound; at + 4 > bound; --at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return at;
+    }
+    return bound;
+}
+
+// Enough bytes of a run to name its first piece: a character, or up to four bytes that are
+// not UTF-8 and what comes after them.
+constexpr std::size_t named_bytes = 4;
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+// The bytes that name a line or a sentence: its first twelve characters take at most 48, and a
+// 49th tells that there are more.
+constexpr std::size_t opening_bytes = 64;
+
+// How much of the text of a line read so far is whole characters that what follows cannot
+// change: all but a character cut short at the end, or a CR that may end the line.
+std::size_t settled_end(std::string_view text) {
+    if (text.empty()) return 0;
+    if (text.back() == '\r') return text.size() - 1;
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, text.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+        if ((byte & 0xC0) != 0x80) return sequence_length(byte) > back ? text.size() - back : text.size();
+    }
+    return text.size();
+}
+
+}  // namespace
+
+void EngineText::convert_characters(std::string_view text, std::string& big5) {
+    // The converter sizes its result by its whole input and stops at the first character that
+    // it cannot convert: given a window at a time, a text full of those costs only its length.
+    constexpr std::size_t window = 4096;
+    while (!text.empty()) {
+        const std::size_t cut = cut_near(text, window);
+        const codepage::Big5Conversion converted = codepage::utf8_to_big5(text.substr(0, cut));
+        if (!converted.bytes.empty()) {
+            end_run();
+            big5 += converted.bytes;
+        }
+        if (converted.ok()) {
+            text.remove_prefix(cut);
+            continue;
+        }
+        const std::size_t bad = *converted.bad_offset;
+        const codepage::Utf8Piece piece = codepage::utf8_piece(text, bad);
+        leave_out(text.substr(bad, piece.length), piece.code ? 1 : piece.length, big5);
+        text.remove_prefix(bad + piece.length);
+    }
+}
+
+void EngineText::leave_out(std::string_view piece, std::size_t characters, std::string& big5) {
+    if (!in_run_) {
+        in_run_ = true;
+        big5 += ' ';
+        run_start_.clear();
+        run_characters_ = 0;
+    }
+    if (run_start_.size() < 2 * named_bytes)
+        run_start_.append(piece.substr(0, 2 * named_bytes - run_start_.size()));
+    run_characters_ += characters;
+}
+
+void EngineText::end_run() {
+    if (!in_run_) return;
+    in_run_ = false;
+    const std::string_view start = run_start_;
+    LeftOut left_out;
+    std::size_t first = 1;
+    if (control_length(start, 0) != 0) {
+        left_out.why = codepage::describe_utf8_character(start, 0) + " is a control character";
+    } else if (const codepage::Utf8Piece piece = codepage::utf8_piece(start, 0); piece.code) {
+        left_out.why = codepage::why_unconverted(start, 0);
+    } else {
+        first = std::min(piece.length, named_bytes);
+        left_out.why = codepage::why_unconverted(start.substr(0, first), 0);
+    }
+    left_out.named = first;
+    left_out.more = run_characters_ - first;
+    report_(left_out);
+}
+
+LineSentences::LineSentences(bool first_line, Sentence sentence, std::function<void(const LeftOut&)> left_out)
+    : sentence_(std::move(sentence)), first_line_(first_line), engine_text_(std::move(left_out)) {}
+
+void LineSentences::add(std::string_view utf8) {
+    pending_ += utf8;
+    take(false);
+}
+
+void LineSentences::finish() {
+    if (pending_.ends_with('\r')) pending_.pop_back();
+    take(true);
+    engine_text_.end();
+    end_sentence();
+    pending_.clear();
+}
+
+void LineSentences::take(bool last) {
+    if (!started_) {
+        if (first_line_ && !last && pending_.size() < byte_order_mark.size() &&
+            byte_order_mark.starts_with(pending_))
+            return;
+        const std::size_t mark =
+            first_line_ && pending_.starts_with(byte_order_mark) ? byte_order_mark.size() : 0;
+        // The opening is known once more of the line is there than it shows, or all of it.
+        if (!last && settled_end(pending_) < mark + opening_bytes) return;
+        pending_.erase(0, mark);
+        opening_ = host::opening(std::string_view(pending_).substr(0, opening_bytes));
+        started_ = true;
+    }
+    const std::string_view text(pending_.data(), last ? pending_.size() : settled_end(pending_));
+    found_.clear();
+    const std::size_t decided = ends_.scan(text, last, found_);
+    std::size_t start = 0;
+    for (std::size_t end : found_) {
+        convert(text.substr(start, end - start));
+        end_sentence();
+        start = end;
+    }
+    convert(text.substr(start, decided - start));
+    pending_.erase(0, decided);
+}
+
+void LineSentences::convert(std::string_view text) {
+    if (sentence_start_.size() < opening_bytes)
+        sentence_start_.append(text.substr(0, opening_bytes - sentence_start_.size()));
+    engine_text_.convert(to_rule_forms(text), big5_);
+    // The blanks that open a sentence are trimmed off it in any case.
+    big5_.erase(0, big5_.find_first_not_of(' '));
+}
+
+void LineSentences::end_sentence() {
+    big5_.erase(big5_.find_last_not_of(' ') + 1);
+    if (!big5_.empty()) {
+        big5_.erase(0, big5_.find_first_not_of(' '));
+        sentence_(big5_, host::opening(sentence_start_));
+    }
+    big5_.clear();
+    sentence_start_.clear();
 }
 
 }  // namespace talmo::host

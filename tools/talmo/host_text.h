@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace talmo::host {
@@ -20,17 +21,87 @@ std::string to_rule_forms(std::string_view utf8);
 // only where it is no decimal point, part of "Mr.Smith" or of an ellipsis.
 std::vector<std::string_view> split_sentences(std::string_view utf8);
 
-// A sentence in BIG5 for the engine, and what had to be left out of it.
-struct EngineText {
-    std::string big5;
-    std::vector<std::string> left_out;  // why, one for each piece: "😀 (U+1F600) has no BIG5 form"
+// Where the sentences of a line end, found a piece of the line at a time, as split_sentences
+// finds them in the whole line.
+class SentenceEnds {
+public:
+    // Adds the offsets in text after which a sentence ends; text is the line's next piece, cut
+    // between characters. Gives how much of text is decided: all of it, or all but a "." at the
+    // end, which waits for the character after it unless the line ends there (last).
+    std::size_t scan(std::string_view text, bool last, std::vector<std::size_t>& ends);
+
+private:
+    bool after_end_ = false;     // among the end marks and closing quotes of a sentence
+    bool previous_dot_ = false;  // the byte before is a "."
 };
 
-// Text in the rule forms, in BIG5: code page 950's, best-fit forms included. A character that
-// it lacks, bytes that are not UTF-8 and a control character (which the engine would copy into
-// its English, or end the sentence at, for NUL) are left out, each with a blank in its place,
-// so that the words on either side stay apart as they were.
-EngineText to_engine_text(std::string_view forms);
+// A run of characters side by side that cannot be given to the engine: why its first piece
+// cannot, the characters that piece holds and how many follow it in the run, a byte that is not
+// UTF-8 counting as one.
+struct LeftOut {
+    std::string why;  // "😀 (U+1F600) has no BIG5 form", "bytes 0xC0 0xAF are not UTF-8"
+    std::size_t named = 1;
+    std::size_t more = 0;
+    bool operator==(const LeftOut&) const = default;
+};
+
+// Text in the rule forms to BIG5, code page 950's, best-fit forms included, a piece at a time.
+// A character that it lacks, bytes that are not UTF-8 and a control character (which the engine
+// would copy into its English, or end the sentence at, for NUL) are left out: each run of them is
+// one blank, so that the words on either side stay apart as they were, and is reported once,
+// when it ends, however long it is.
+class EngineText {
+public:
+    explicit EngineText(std::function<void(const LeftOut&)> report) : report_(std::move(report)) {}
+    // Converts the text's next piece, cut between characters, onto big5.
+    void convert(std::string_view forms, std::string& big5);
+    // The text's end, which ends a run.
+    void end() { end_run(); }
+
+private:
+    void convert_characters(std::string_view text, std::string& big5);
+    void leave_out(std::string_view piece, std::size_t characters, std::string& big5);
+    void end_run();
+
+    std::function<void(const LeftOut&)> report_;
+    bool in_run_ = false;
+    std::string run_start_;  // the run's first bytes, enough to name its first piece
+    std::size_t run_characters_ = 0;
+};
+
+// One line of user text turned into the sentences the engine is given, as it is read: a line of
+// any length may come in pieces. What is held is the sentence being read, in BIG5, and a few
+// bytes that wait for what follows them; never the line. A byte order mark opens the first line
+// and is left out; so is a CR at the end. Each sentence goes to `sentence` with the opening of its
+// text, trimmed and never blank; each run of what is left out to `left_out`, before the
+// sentence that held it.
+class LineSentences {
+public:
+    using Sentence = std::function<void(const std::string& big5, const std::string& opening)>;
+    LineSentences(bool first_line, Sentence sentence, std::function<void(const LeftOut&)> left_out);
+
+    void add(std::string_view utf8);  // the line's next bytes
+    void finish();                    // the line's end
+
+    // The line's opening as messages name it; known from the first sentence or run on.
+    const std::string& opening() const { return opening_; }
+
+private:
+    void take(bool last);
+    void convert(std::string_view text);
+    void end_sentence();
+
+    Sentence sentence_;
+    bool first_line_;
+    bool started_ = false;
+    std::string opening_;
+    std::string pending_;  // read and not yet converted
+    SentenceEnds ends_;
+    std::vector<std::size_t> found_;
+    EngineText engine_text_;
+    std::string big5_;            // the sentence so far
+    std::string sentence_start_;  // its first bytes, for its opening
+};
 
 // What one translation by the library gave: its English, and whether the library said that
 // working memory could not hold the sentence.
@@ -53,7 +124,8 @@ struct Pieces {
 Pieces translate_in_pieces(std::string_view big5,
                            const std::function<Attempt(const std::string&)>& translate);
 
-// A line as messages name it: its first characters, and "…" where there are more.
-std::string opening(std::string_view utf8, std::size_t characters = 12);
+// A line as messages name it: its first twelve characters, and "…" where there are more. A
+// control character or a byte that is not UTF-8 shows as "�", a tab as a blank.
+std::string opening(std::string_view utf8);
 
 }  // namespace talmo::host

@@ -38,12 +38,13 @@ constexpr std::string_view usage =
     "  --mode M     the time for the full analysis of a sentence: a 40 seconds, b 3 seconds\n"
     "               (the default), 0 none\n"
     "Reads and writes UTF-8, one line of English for each line read, taking characters as code\n"
-    "page 950 does. A character it lacks, a control character or bytes that are not UTF-8 are\n"
-    "reported on standard error with their line, which is translated without them; the exit\n"
-    "status is then 1, as it is when a sentence gets no English. A sentence too long for the\n"
-    "engine's working memory is translated in pieces, cut at its commas, semicolons and colons,\n"
-    "and that is said on standard error. Standard input that cannot be read and a failed write\n"
-    "of the English end with status 2.\n";
+    "page 950 does. Characters it lacks, control characters or bytes that are not UTF-8 are\n"
+    "left out of their line, which is translated without them, and each run of them is reported\n"
+    "once on standard error (a few messages a line, then how many more); the exit status is then\n"
+    "1, as it is when a sentence gets no English. A sentence too long for the engine's working\n"
+    "memory is translated in pieces, cut at its commas, semicolons and colons, and that is said\n"
+    "on standard error. Standard input that cannot be read and a failed write of the English end\n"
+    "with status 2.\n";
 
 constexpr std::int32_t max_english = 1 << 20;
 
@@ -180,51 +181,124 @@ talmo::host::Attempt translate(const std::string& big5, char mode, std::vector<i
 
 bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-// Translates one line sentence by sentence; false when something was left out of it or some
-// sentence gave no English.
-bool translate_line(std::string_view line, long number, char mode, std::string& english) {
-    bool whole = true;
-    for (std::string_view sentence : talmo::host::split_sentences(line)) {
-        talmo::host::EngineText text = talmo::host::to_engine_text(talmo::host::to_rule_forms(sentence));
-        for (const std::string& why : text.left_out)
-            std::cerr << "talmo: line " << number << ": " << why << "; translated without it\n";
-        whole = whole && text.left_out.empty();
-        // A blank is never a trail byte of BIG5.
-        std::string& big5 = text.big5;
-        const auto first = big5.find_first_not_of(' ');
-        if (first == std::string::npos) continue;
-        big5.erase(big5.find_last_not_of(' ') + 1);
-        big5.erase(0, first);
+std::string counted(std::size_t count, std::string_view one, std::string_view more) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : more);
+}
 
+// One line of English for one line read, written sentence by sentence as the line comes in,
+// with its messages on standard error. Each message names the line by its number and opening;
+// a line gives a few of them and then says how many more there were, however long it is.
+class HostLine {
+public:
+    HostLine(long number, char mode)
+        : number_(number),
+          mode_(mode),
+          sentences_(
+              number == 1,
+              [this](const std::string& big5, const std::string& opening) { translate(big5, opening); },
+              [this](const talmo::host::LeftOut& run) { left_out(run); }) {}
+    HostLine(const HostLine&) = delete;
+    HostLine& operator=(const HostLine&) = delete;
+
+    void add(std::string_view utf8) { sentences_.add(utf8); }
+
+    // Ends the line; false when something was left out of it or some sentence got no English.
+    bool finish() {
+        sentences_.finish();
+        if (more_messages_ == more_runs_ && more_runs_ > 0) {
+            std::cerr << where() << counted(more_runs_, "more run", "more runs")
+                      << " of characters left out (" << counted(more_characters_, "character", "characters")
+                      << " in all)\n";
+        } else if (more_messages_ > 0) {
+            std::cerr << where() << counted(more_messages_, "more message", "more messages");
+            if (more_runs_ > 0)
+                std::cerr << ", " << more_runs_ << " of them on runs of characters left out ("
+                          << counted(more_characters_, "character", "characters") << " in all)";
+            std::cerr << "\n";
+        }
+        // The library's English ends in a blank; the line's English does not.
+        std::cout << '\n';
+        return whole_;
+    }
+
+private:
+    static constexpr int shown_per_line = 4;
+
+    std::string where() const {
+        return "talmo: line " + std::to_string(number_) + " (" + sentences_.opening() + "): ";
+    }
+
+    // Shows a message about the line, or counts it once the line has shown its few.
+    bool shown() {
+        if (shown_ < shown_per_line) {
+            ++shown_;
+            return true;
+        }
+        ++more_messages_;
+        return false;
+    }
+
+    void say(const std::string& text) {
+        if (shown()) std::cerr << where() << text << "\n";
+    }
+
+    void left_out(const talmo::host::LeftOut& run) {
+        whole_ = false;
+        if (!shown()) {
+            ++more_runs_;
+            more_characters_ += run.named + run.more;
+        } else if (run.more == 0) {
+            std::cerr << where() << run.why << "; translated without it\n";
+        } else {
+            std::cerr << where() << run.why << ", and the "
+                      << (run.more == 1 ? "character" : counted(run.more, "character", "characters"))
+                      << " right after cannot be translated either; translated without them\n";
+        }
+    }
+
+    void translate(const std::string& big5, const std::string& opening) {
         std::vector<int> errors;
         const talmo::host::Pieces pieces = talmo::host::translate_in_pieces(
-            big5, [&](const std::string& piece) { return translate(piece, mode, errors); });
-        const std::string where =
-            "talmo: line " + std::to_string(number) + " (" + talmo::host::opening(line) + "): ";
+            big5, [&](const std::string& piece) { return ::translate(piece, mode_, errors); });
         if (pieces.count > 1) {
-            std::cerr << where << "too long for working memory (error " << talmo::errors::memory_full
-                      << "): translated in " << pieces.count << " pieces, cut "
-                      << (pieces.at_marks ? "at its commas, semicolons and colons" : "")
-                      << (pieces.at_marks && pieces.between_characters ? ", and " : "")
-                      << (pieces.between_characters ? "between characters where it had none of those" : "")
-                      << "\n";
+            say("too long for working memory (error " + std::to_string(talmo::errors::memory_full) +
+                "): translated in " + std::to_string(pieces.count) + " pieces, cut " +
+                (pieces.at_marks ? "at its commas, semicolons and colons" : "") +
+                (pieces.at_marks && pieces.between_characters ? ", and " : "") +
+                (pieces.between_characters ? "between characters where it had none of those" : ""));
         }
         if (pieces.lost) {
-            std::cerr << where
-                      << "a character did not fit in working memory alone; its piece has no English\n";
-            whole = false;
+            say("a character did not fit in working memory alone; its piece has no English");
+            whole_ = false;
         }
-        for (int error : errors) std::cerr << where << talmo::errors::describe(error) << "\n";
+        for (int error : errors) say(talmo::errors::describe(error));
         if (is_blank(pieces.english)) {
-            std::cerr << where << "no English for the sentence " << talmo::host::opening(sentence) << "\n";
-            whole = false;
-            continue;
+            say("no English for the sentence " + opening);
+            whole_ = false;
+            return;
         }
-        if (!english.empty()) english += ' ';
-        english += talmo::codepage::big5_to_utf8(pieces.english);
+        write(talmo::codepage::big5_to_utf8(pieces.english));
     }
-    return whole;
-}
+
+    // Writes a sentence's English after those before it, a blank between; the blanks it ends in
+    // wait for the next one, so that none ends the line.
+    void write(std::string_view english) {
+        const std::size_t end = english.find_last_not_of(' ') + 1;
+        if (written_) std::cout << std::string(held_blanks_ + 1, ' ');
+        std::cout << english.substr(0, end);
+        held_blanks_ = english.size() - end;
+        written_ = true;
+    }
+
+    long number_;
+    char mode_;
+    bool whole_ = true;
+    bool written_ = false;
+    std::size_t held_blanks_ = 0;
+    int shown_ = 0;
+    std::size_t more_messages_ = 0, more_runs_ = 0, more_characters_ = 0;
+    talmo::host::LineSentences sentences_;  // last: what it calls uses the members above
+};
 
 }  // namespace
 
@@ -268,32 +342,44 @@ int translate_lines(int argc, char** argv) {
 
     bool all_whole = true;
     long number = 0;
-    const auto one_line = [&](std::string_view line) {
-        ++number;
-        // A byte order mark opens the text; it is no character of it.
-        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::string english;
-        all_whole = translate_line(line, number, options->mode, english) && all_whole;
-        // The library's English ends in a blank; the line's English does not.
-        english.erase(english.find_last_not_of(' ') + 1);
-        std::cout << english << '\n';
+    std::optional<HostLine> line;
+    const auto line_read = [&]() -> HostLine& {
+        if (!line) line.emplace(++number, options->mode);
+        return *line;
+    };
+    const auto end_line = [&] {
+        all_whole = line->finish() && all_whole;
+        line.reset();
         return talmo::files::standard_output_ok("talmo");
     };
     if (!options->texts.empty()) {
         for (const std::string& text : options->texts) {
-            if (!one_line(text)) return 2;
+            line_read().add(text);
+            if (!end_line()) return 2;
         }
-    } else {
-        errno = 0;
-        for (std::string line; std::getline(std::cin, line);) {
-            if (!one_line(line)) return 2;
+        return talmo::files::finish_standard_output("talmo", all_whole ? 0 : 1);
+    }
+    // A block at a time, so that a line of any length is never held whole.
+    std::vector<char> buffer(1 << 16);
+    int failure = 0;
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failure = errno;
+        if (got <= 0) break;
+        std::string_view block(buffer.data(), static_cast<std::size_t>(got));
+        for (std::size_t end; (end = block.find('\n')) != std::string_view::npos;) {
+            line_read().add(block.substr(0, end));
+            if (!end_line()) return 2;
+            block.remove_prefix(end + 1);
         }
-        if (std::ferror(stdin) || std::cin.bad()) {
-            std::cerr << "talmo: cannot read standard input: " << std::strerror(errno != 0 ? errno : EIO)
-                      << "\n";
-            return 2;
-        }
+        if (!block.empty()) line_read().add(block);
+    }
+    // What was read of a line that the input ended in, or failed in, is translated all the same.
+    if (line && !end_line()) return 2;
+    if (failure != 0) {
+        std::cerr << "talmo: cannot read standard input: " << std::strerror(failure) << "\n";
+        return 2;
     }
     return talmo::files::finish_standard_output("talmo", all_whole ? 0 : 1);
 }
