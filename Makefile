@@ -12,7 +12,7 @@ CONFIGURE_SANITIZED = cmake -G "Unix Makefiles" -S . -B $(BUILD)/asan -DCMAKE_BU
 SOURCES = $(shell find engine include lexical parser generation tools tests bench \
             -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null)
 
-.PHONY: all test run windows win32-guest linux32 bench compare fuzz format format-check sanitize tsan hostile clean
+.PHONY: all test run windows win32-guest linux32 bench bench-compare compare fuzz format format-check sanitize tsan hostile clean
 
 all:
 	$(CONFIGURE) -S . -B $(BUILD)
@@ -52,6 +52,14 @@ bench: all
 	  $$program || exit 1; \
 	done
 	$(BUILD)/talmo-sentences $(SENTENCES)
+
+# This build against another on one file, in one run: each build's talmo-sentences in turn on one
+# pinned core, ROUNDS rounds, then the instructions a line of each under callgrind
+# (make bench-compare BASE=../other/build SENTENCES=FILE).
+ROUNDS ?= 7
+bench-compare: all
+	$(if $(BASE),,$(error name the build to compare with: make bench-compare BASE=DIR))
+	bench/sentences/compare --rounds $(ROUNDS) --instructions $(BASE) $(BUILD) $(SENTENCES)
 
 # The reference build (rules compiled and run without the speed-ups) must give the same English
 # as this one, with the clock stopped so that every full analysis runs to its end.
