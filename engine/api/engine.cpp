@@ -12,6 +12,7 @@
 #include "engine/machine/fact_store.h"
 #include "engine/machine/machine.h"
 #include "engine/text/format.h"
+#include "engine/text/text.h"
 
 namespace talmo {
 
@@ -220,8 +221,13 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
     try {
         // Without a dictionary no word is known, and the English would be the sentence itself.
         if (!e.reads_a_dictionary()) raise_error(error::not_open);
+        // The rules read a byte of 0x80 or above as the first of a character and take the byte
+        // after it along, whatever it is, so a byte that begins no character would reach the
+        // English with its neighbour. It is left out, as the host leaves out what it cannot
+        // convert, and the rest is translated.
+        const std::string sentence = text::without_stray_bytes(source);
         for (;;) {
-            std::array<Value, 4> args{e.memory.new_text(source),
+            std::array<Value, 4> args{e.memory.new_text(sentence),
                                       0,
                                       static_cast<Value>(max_length),
                                       static_cast<unsigned char>(mode)};
