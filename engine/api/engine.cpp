@@ -39,6 +39,14 @@ std::int32_t relation(const Machine& machine, std::string_view name, std::uint32
 
 }  // namespace
 
+// Caption "Error"; then "Error : <where>" and "Error: <number>", with the number's words after it
+// where the platform shows them.
+void show_error_box(platform::Host& host, std::string_view where, int number) {
+    text::FormatValue values[] = {where, static_cast<std::int32_t>(number)};
+    host.show_error_box("Error",
+                        text::format_text("Error : %\nError: %", values) + platform::error_box_words(number));
+}
+
 struct Engine::Impl {
     Impl(std::unique_ptr<platform::Host> h, Limits l)
         : host(std::move(h)), heap(memory, nullptr), facts(heap), limits(l) {
@@ -52,11 +60,10 @@ struct Engine::Impl {
         close_three = relation(*machine, "ce_dicclose3", 0);
     }
 
-    // Shows the box for the error being handled: "Error : <where>", then "Error: <number>".
+    // Shows the box for the error being handled.
     void error_handler(std::string_view where, int number) {
         machine->last_error = number;
-        text::FormatValue values[] = {where, static_cast<std::int32_t>(number)};
-        host->show_error_box("Error", text::format_text("Error : %\nError: %", values));
+        show_error_box(*host, where, number);
     }
 
     void clear_sentence_sections() {

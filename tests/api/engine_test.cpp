@@ -30,7 +30,7 @@ TEST_F(EngineTest, OpeningTwiceShowsOneBoxAndKeepsTheFirst) {
     dictionary(one_word);
     EXPECT_EQ(engine.open_dictionaries(OpenVariant::main_only, folder.string().c_str()), 0);
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0], "Error|Error : Talmo\nError: 1302");
+    EXPECT_EQ(host->boxes[0], "Error|Error : Talmo\nError: 1302 (a dictionary is already open)");
     EXPECT_EQ(machine().facts().count(f_bt), 1u);
     EXPECT_EQ(engine.close_dictionaries(CloseVariant::one), 1);
     EXPECT_EQ(machine().facts().count(f_bt), 0u);
@@ -51,7 +51,7 @@ TEST_F(EngineTest, AnOpenThatFailsHalfWayLeavesNothingHeld) {
     // The main dictionary is there, the user dictionary is not: 7002 after the first file opened.
     EXPECT_EQ(engine.open_dictionaries(OpenVariant::with_user, folder.string().c_str()), 0);
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_NE(host->boxes[0].find("Error: 7002"), std::string::npos);
+    EXPECT_TRUE(host->boxes[0].ends_with("\nError: 7002 (No such file or directory)")) << host->boxes[0];
     EXPECT_EQ(machine().facts().count(f_bt), 0u);
     // Nothing stranded: the same folder opens again.
     EXPECT_EQ(engine.open_dictionaries(OpenVariant::main_only, folder.string().c_str()), 1);
@@ -143,7 +143,7 @@ TEST_F(EngineTest, TranslatingWithNoDictionaryOpenIsError1304) {
     const std::uint32_t top = engine.mark();
     EXPECT_EQ(translate("書"), "");
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0], "Error|Error : Talmo\nError: 1304");
+    EXPECT_EQ(host->boxes[0], "Error|Error : Talmo\nError: 1304 (the dictionary is not open)");
     EXPECT_EQ(engine.mark(), top);
     expect_sentence_sections_empty(machine());
 
