@@ -444,6 +444,62 @@ TEST(Command, ALongBadLineGivesAFewMessages) {
     EXPECT_LE(messages, 5 * lines);
 }
 
+// The README's user dictionary: its source lines (indented, their fields between tabs) built with
+// talmo-dict and opened beside the starter dictionary give the English that the README shows
+// after them, where the starter dictionary alone gives other English.
+TEST(Command, TheReadmesUserDictionaryGivesTheEnglishItShows) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary";
+    // The README runs both from the build folder.
+    EXPECT_EQ(fs::path(TALMO_DICT_PATH).parent_path(), fs::path(TALMO_HOST_PATH).parent_path());
+    std::istringstream readme(read_file(fs::path(TALMO_SOURCE_DIR) / "README.md"));
+    std::string source, sentences, expected;
+    bool in_english = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (!line.starts_with("    ")) {
+            in_english = false;
+            continue;
+        }
+        line.erase(0, 4);
+        if (line.find('\t') != std::string::npos) {
+            source += line + "\n";
+        } else if (!source.empty() && line.starts_with("$ build/talmo ")) {
+            sentences = line.substr(std::string("$ build/talmo ").size());
+            in_english = expected.empty();
+        } else if (in_english) {
+            expected += line + "\n";
+        }
+    }
+    ASSERT_FALSE(source.empty());
+    ASSERT_FALSE(expected.empty()) << sentences;
+    std::string arguments;
+    std::istringstream words(sentences);
+    for (std::string sentence; words >> sentence;) arguments += " '" + sentence + "'";
+
+    const fs::path folder = scratch() / "readme-words";
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext",
+                  folder / "cedict.ext",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(folder / "my-words.dict", std::ios::binary) << source;
+    const Outcome built =
+        run_command(quoted(TALMO_DICT_PATH) + " build " + quoted((folder / "my-words.dict").string()) +
+                    " -o " + quoted((folder / "cedict0.ext").string()));
+    ASSERT_EQ(built.status, 0) << built.err;
+    // The English as the README shows it, without blanks at the ends of its lines.
+    const auto lines_of = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line.erase(line.find_last_not_of(' ') + 1));
+        return lines;
+    };
+    const Outcome with_words = run_talmo("--dict " + quoted(folder.string()) + arguments);
+    EXPECT_EQ(with_words.status, 0) << with_words.err;
+    EXPECT_EQ(lines_of(with_words.out), lines_of(expected));
+    fs::remove(folder / "cedict0.ext");
+    EXPECT_NE(lines_of(run_talmo("--dict " + quoted(folder.string()) + arguments).out), lines_of(expected));
+}
+
 // A timing run that could try nothing, never start, or write over its own lines ends at once with
 // why, rather than passing as a run in which no line failed.
 TEST(Command, HostileLinesRunRefusesWhatItCannotRun) {
