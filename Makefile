@@ -21,7 +21,11 @@ all:
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-run: all
+# Only what the samples need: the rules' compiler and the library it feeds, the host, and the
+# dictionary with its compiler. The tests and benchmarks wait for make all or make test.
+run:
+	$(CONFIGURE) -S . -B $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS) --target talmo dictionary
 	$(BUILD)/talmo < tools/talmo/samples.txt
 
 # TALMO32.dll for 32-bit and 64-bit Windows; only the library is built there. The tools are

@@ -15,8 +15,18 @@
  *
  * Everything a translation builds, its English included, stays in the engine's working memory
  * until the host releases it to a mark taken before the call. Errors inside a function show one
- * message box (on Windows a real one; elsewhere two lines on standard error) and end in the
- * function's failure result.
+ * message box and end in the function's failure result. On Windows the box is a real one, with
+ * the caption "Error" and two lines of text:
+ *
+ *   Error : Talmo
+ *   Error: 1304
+ *
+ * Elsewhere it is three lines on standard error: the caption, the place, and the number followed
+ * by its words in brackets (for a number 7000 + N, the system's reason for its error N):
+ *
+ *   Error
+ *   Error : Talmo
+ *   Error: 1304 (the dictionary is not open)
  *
  * Threads. Any thread may call any function. The library lets one call in at a time and the
  * others wait until it returns (through an error box too, until that is dismissed), so calls

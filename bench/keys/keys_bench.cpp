@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/common/benchmarks.h"
 #include "engine/api/engine.h"
 #include "engine/machine/error.h"
 #include "engine/machine/machine.h"
@@ -88,3 +89,13 @@ JOINED(digit_and_letter_then_character, "1a ", "\xA7\xDA")
 JOINED(words_and_blanks_then_A, "ab cd ", "A")
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return talmo::bench::run_benchmarks(
+        argc,
+        argv,
+        "talmo-bench-keys",
+        "talmo-bench-keys measures the key list of a long run before a letter or a character: runs of\n"
+        "characters, digits, letters and mixed ones over a sweep of lengths, with the calls, the memory\n"
+        "and the fit of the time to the length.");
+}

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "bench/common/benchmarks.h"
 #include "engine/machine/machine.h"
 
 namespace talmo {
@@ -37,4 +38,11 @@ BENCHMARK(queens)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return talmo::bench::run_benchmarks(
+        argc,
+        argv,
+        "talmo-bench",
+        "talmo-bench measures the bare machine: the calls a second of a puzzle written in the\n"
+        "rule notation, the 2,680 ways of 11 queens on a board of 11 by 11.");
+}

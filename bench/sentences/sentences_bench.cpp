@@ -30,6 +30,7 @@
 #include "tools/common/codepage.h"
 #include "tools/common/errors.h"
 #include "tools/common/files.h"
+#include "tools/common/help.h"
 #include "tools/talmo/host_text.h"
 
 namespace {
@@ -74,8 +75,26 @@ struct Options {
     std::string file;
 };
 
+constexpr std::string_view about =
+    "talmo-sentences translates every line of FILE through the engine, as the talmo host splits it\n"
+    "into sentences, and reports how long the lines took; or prints their English, or their work.\n";
+
 constexpr std::string_view usage_text =
     "usage: talmo-sentences [--mode a|b|0] [--english | --work] [--stopped-clock] [--dict DIR] FILE\n";
+
+constexpr std::string_view options_text =
+    "FILE is UTF-8, one sentence or more a line; of a .tsv file the first field is read.\n"
+    "  --mode M         the time for the full analysis: a 40 seconds, b 3 seconds (the default),\n"
+    "                   0 none\n"
+    "  --english        the English of each line, in place of the times\n"
+    "  --work           for each line the most calls of each pass of the parser and the most\n"
+    "                   memory that one of its sentences took, tab-separated\n"
+    "  --stopped-clock  the engine's clock never moves, so that the full analysis always runs to\n"
+    "                   its end and two builds give the same English on any machine\n"
+    "  --dict DIR       the directory of cedict.ext; by default the directory of this program\n"
+    "The times: throughput, the median, the 99th percentile and the worst time of a line, the\n"
+    "lines past their time budget, error boxes, peak working and resident memory, and the time\n"
+    "by length of line.\n";
 
 int usage() {
     std::cerr << usage_text;
@@ -159,8 +178,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << usage_text;
-            return talmo::files::finish_standard_output("talmo-sentences", 0);
+            return talmo::help::show(
+                "talmo-sentences", about, std::string(usage_text) + std::string(options_text));
         } else if (arg == "--english") {
             options.english = true;
         } else if (arg == "--work") {

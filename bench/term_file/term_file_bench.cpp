@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/common/benchmarks.h"
 #include "engine/term_file/term_files.h"
 #include "engine/term_file/writer.h"
 
@@ -128,3 +129,12 @@ void open_and_close(benchmark::State& state) {
 BENCHMARK(open_and_close)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return talmo::bench::run_benchmarks(
+        argc,
+        argv,
+        "talmo-bench-term-file",
+        "talmo-bench-term-file measures lookups in a dictionary file of 200,000 entries: the search for\n"
+        "a key alone, one that finds nothing, one with the read of the entry, and the open itself.");
+}

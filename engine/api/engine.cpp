@@ -12,6 +12,7 @@
 #include "engine/machine/fact_store.h"
 #include "engine/machine/machine.h"
 #include "engine/text/format.h"
+#include "engine/text/text.h"
 
 namespace talmo {
 
@@ -38,6 +39,14 @@ std::int32_t relation(const Machine& machine, std::string_view name, std::uint32
 
 }  // namespace
 
+// Caption "Error"; then "Error : <where>" and "Error: <number>", with the number's words after it
+// where the platform shows them.
+void show_error_box(platform::Host& host, std::string_view where, int number) {
+    text::FormatValue values[] = {where, static_cast<std::int32_t>(number)};
+    host.show_error_box("Error",
+                        text::format_text("Error : %\nError: %", values) + platform::error_box_words(number));
+}
+
 struct Engine::Impl {
     Impl(std::unique_ptr<platform::Host> h, Limits l)
         : host(std::move(h)), heap(memory, nullptr), facts(heap), limits(l) {
@@ -51,11 +60,10 @@ struct Engine::Impl {
         close_three = relation(*machine, "ce_dicclose3", 0);
     }
 
-    // Shows the box for the error being handled: "Error : <where>", then "Error: <number>".
+    // Shows the box for the error being handled.
     void error_handler(std::string_view where, int number) {
         machine->last_error = number;
-        text::FormatValue values[] = {where, static_cast<std::int32_t>(number)};
-        host->show_error_box("Error", text::format_text("Error : %\nError: %", values));
+        show_error_box(*host, where, number);
     }
 
     void clear_sentence_sections() {
@@ -220,8 +228,13 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
     try {
         // Without a dictionary no word is known, and the English would be the sentence itself.
         if (!e.reads_a_dictionary()) raise_error(error::not_open);
+        // The rules read a byte of 0x80 or above as the first of a character and take the byte
+        // after it along, whatever it is, so a byte that begins no character would reach the
+        // English with its neighbour. It is left out, as the host leaves out what it cannot
+        // convert, and the rest is translated.
+        const std::string sentence = text::without_stray_bytes(source);
         for (;;) {
-            std::array<Value, 4> args{e.memory.new_text(source),
+            std::array<Value, 4> args{e.memory.new_text(sentence),
                                       0,
                                       static_cast<Value>(max_length),
                                       static_cast<unsigned char>(mode)};

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "engine/machine/limits.h"
 #include "engine/platform/platform.h"
@@ -50,5 +51,8 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The box of an error that ends an exported function, with its place ("Talmo") and number.
+void show_error_box(platform::Host& host, std::string_view where, int number);
 
 }  // namespace talmo

@@ -26,9 +26,7 @@ constexpr char empty_text[] = "";
 // ends quietly in the failure result.
 void show_storage_full(Engine& engine, const char* place) {
     try {
-        const std::string text =
-            std::string("Error : ") + place + "\nError: " + std::to_string(talmo::error::storage_full);
-        engine.host().show_error_box("Error", text);
+        talmo::show_error_box(engine.host(), place, talmo::error::storage_full);
     } catch (...) {
     }
 }

@@ -69,12 +69,12 @@ void emit_cpp(const CompiledProgram& program, const std::string& symbol, std::os
 // One line per rule in execution order: relation, module, position, rule name, file:line.
 void list_rules(const CompiledProgram& program, std::ostream& out);
 
-// The whole command line of a rule generator: `emit FILE [--symbol NAME] [--unwritten FILE]
+// The whole command line of the rule generator called name: `emit FILE [--symbol NAME] [--unwritten FILE]
 // [--root DIR] [--reference] [--whole]` or `list`. define_rules adds every rule group in order. The
 // list of unwritten relations is read from default_unwritten unless --unwritten names another.
 // File names are written relative to root unless --root names another folder. --whole says that
 // the rules are the engine's whole program (Options::whole).
-int run_generator(int argc, char** argv, void (*define_rules)(), const char* default_unwritten,
-                  const char* root);
+int run_generator(int argc, char** argv, const char* name, void (*define_rules)(),
+                  const char* default_unwritten, const char* root);
 
 }  // namespace talmo::compiler

@@ -10,6 +10,7 @@
 #include "engine/compiler/compiler.h"
 #include "engine/machine/rule_index.h"
 #include "tools/common/files.h"
+#include "tools/common/help.h"
 
 namespace talmo::compiler {
 namespace {
@@ -191,27 +192,42 @@ std::set<std::string> read_names(const std::string& path) {
     return names;
 }
 
-constexpr std::string_view usage_text =
-    "usage: talmo-rules emit FILE [--symbol NAME] [--unwritten FILE] [--root DIR] [--reference] "
-    "[--whole]\n"
-    "       talmo-rules list [--unwritten FILE] [--root DIR] [--whole]\n";
+// The usage of the generator called name.
+std::string usage_text(std::string_view name) {
+    const std::string program(name);
+    return "usage: " + program +
+           " emit FILE [--symbol NAME] [--unwritten FILE] [--root DIR] [--reference] [--whole]\n" +
+           "       " + program + " list [--unwritten FILE] [--root DIR] [--whole]\n" +
+           "  emit FILE         writes the program to FILE, a C++ file that defines the constant NAME\n"
+           "                    (--symbol; talmo::generated_program by default)\n"
+           "  list              prints each rule in the order it is tried, with its file and line\n"
+           "  --unwritten FILE  the relations that are declared and not yet written, whose calls fail\n"
+           "  --root DIR        the folder that the files of the rules are named from\n"
+           "  --reference       without the speed-ups: the program that the others are compared with\n"
+           "  --whole           the rules are the engine's whole program\n"
+           "Each rule refused is given with its file, line, relation and rule; the exit status is then\n"
+           "1, as it is when FILE cannot be written, and 2 for a wrong command line.\n";
+}
 
-int usage() {
-    std::cerr << usage_text;
+int usage(std::string_view name) {
+    std::cerr << usage_text(name);
     return 2;
 }
 
 }  // namespace
 
-int run_generator(int argc, char** argv, void (*define_rules)(), const char* default_unwritten,
-                  const char* root) {
+int run_generator(int argc, char** argv, const char* name, void (*define_rules)(),
+                  const char* default_unwritten, const char* root) {
     files::secure_standard_streams();
-    if (argc < 2) return usage();
-    std::string verb = argv[1];
-    if (verb == "--help" || verb == "-h") {
-        std::cout << usage_text;
-        return files::finish_standard_output("talmo-rules", 0);
+    if (help::asked(argc, argv)) {
+        const std::string about = std::string(name) +
+                                  " checks the rules that it is built with and compiles them into one C++ "
+                                  "file of\nconstants, the program that the engine's machine runs; the "
+                                  "build runs it.\n";
+        return help::show(name, about, usage_text(name));
     }
+    if (argc < 2) return usage(name);
+    std::string verb = argv[1];
     std::string output;
     std::string symbol = "talmo::generated_program";
     Options options;
@@ -228,11 +244,11 @@ int run_generator(int argc, char** argv, void (*define_rules)(), const char* def
     if (root != nullptr) options.root = root;
     int i = 2;
     if (verb == "emit") {
-        if (argc < 3) return usage();
+        if (argc < 3) return usage(name);
         output = argv[2];
         i = 3;
     } else if (verb != "list") {
-        return usage();
+        return usage(name);
     }
     for (; i < argc; ++i) {
         std::string option = argv[i];
@@ -245,8 +261,8 @@ int run_generator(int argc, char** argv, void (*define_rules)(), const char* def
             continue;
         }
         if (i + 1 >= argc) {
-            std::cerr << "talmo-rules: " << option << " needs a value\n";
-            return usage();
+            std::cerr << name << ": " << option << " needs a value\n";
+            return usage(name);
         }
         std::string value = argv[++i];
         if (option == "--symbol") {
@@ -256,7 +272,7 @@ int run_generator(int argc, char** argv, void (*define_rules)(), const char* def
         } else if (option == "--root") {
             options.root = value;
         } else {
-            return usage();
+            return usage(name);
         }
     }
     define_rules();
@@ -269,7 +285,7 @@ int run_generator(int argc, char** argv, void (*define_rules)(), const char* def
     }
     if (verb == "list") {
         list_rules(program, std::cout);
-        return files::finish_standard_output("talmo-rules", 0, 1);
+        return files::finish_standard_output(name, 0, 1);
     }
     // The reference build makes no index, and needs none written.
     if (!options.reference) program.index = plan_index(program);
@@ -279,7 +295,7 @@ int run_generator(int argc, char** argv, void (*define_rules)(), const char* def
     std::string why;
     if (files::read_regular(output, why) == text.str()) return 0;
     if (std::optional<std::string> failure = files::replace_file(output, text.str())) {
-        std::cerr << "talmo-rules: " << output << ": " << *failure << '\n';
+        std::cerr << name << ": " << output << ": " << *failure << '\n';
         return 1;
     }
     return 0;

@@ -2,6 +2,10 @@
 // abandons the running exported function, which shows one error box and gives its failure result.
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace talmo {
 
 namespace error {
@@ -25,6 +29,39 @@ inline constexpr int lock_timeout = 1330;
 inline constexpr int lock_conflict = 1332;
 inline constexpr int os_base = 7000;
 }  // namespace error
+
+// Every error's number in words, for the error box and the messages of the tools; for a system
+// error (7000 and up) only "the system failed", which the system's reason for its own number
+// follows where that is known. Empty for a number that is no error.
+constexpr std::string_view error_words(int number) {
+    constexpr std::array<std::pair<int, std::string_view>, 19> words{{
+        {error::memory_full, "working memory is full"},
+        {error::storage_full, "the engine's storage cannot grow"},
+        {error::stack_full, "the rules or a term nest too deeply"},
+        {error::real_overflow, "a real number falls outside the range of a double"},
+        {error::format_values, "a text format got more values than it has places"},
+        {error::name_too_long, "a file or folder name has 256 bytes or more"},
+        {error::selector_in_use, "a dictionary is already open"},
+        {error::bad_file_name,
+         "the name is empty or names no regular file (a directory, a device or a FIFO)"},
+        {error::not_open, "the dictionary is not open"},
+        {error::not_term_file, "the file is no dictionary, or one of another format version"},
+        {error::transaction, "a read of the dictionary is already running"},
+        {error::damaged_file, "the dictionary file is damaged"},
+        {error::no_such_index, "the dictionary has no index of that name"},
+        {error::bad_index, "no such index of the dictionary is open"},
+        {error::no_transaction, "no read of the dictionary is running"},
+        {error::locking, "the dictionary cannot be locked"},
+        {error::lock_timeout, "the dictionary's lock took too long"},
+        {error::lock_conflict, "the dictionary is locked by another"},
+        {error::os_base, "the system failed"},
+    }};
+    if (number > error::os_base && number < error::os_base + 1000) number = error::os_base;
+    for (const auto& [known, meaning] : words) {
+        if (known == number) return meaning;
+    }
+    return {};
+}
 
 // Thrown by the foundation and caught only by the frame of an exported function.
 struct EngineError {

@@ -1057,7 +1057,7 @@ std::uint32_t Machine::depth_of(std::uint32_t frame) const {
 [[gnu::always_inline]] inline bool Machine::lacks_word(std::uint32_t kind_and_word, std::uint32_t slot) {
     const auto kind = static_cast<FactKind>(kind_and_word & 0xFFFFu);
     // Both asked at once, for one jump on the answer rather than one on each.
-    if ((facts_.count(kind) != 0) & facts_.may_hold_slot_in(kind_and_word >> 16, slot)) return false;
+    if ((facts_.count(kind) != 0) & int{facts_.may_hold_slot_in(kind_and_word >> 16, slot)}) return false;
     facts_.note_read(kind);
     return true;
 }

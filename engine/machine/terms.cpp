@@ -20,6 +20,14 @@
 // The leading size makes skipping a stored argument take constant time, which matching the
 // arguments of a fact relies on.
 
+// GCC is kept from copying the walk of WordWriter::body for its callers' arguments; a compiler
+// that knows no such attribute is left to its own choice.
+#if __has_cpp_attribute(gnu::noclone)
+#define TALMO_NOCLONE [[gnu::noclone]]
+#else
+#define TALMO_NOCLONE
+#endif
+
 namespace talmo {
 namespace {
 
@@ -619,7 +627,7 @@ public:
     // list that is itself a compound or list is walked by this call's own loop, a level deeper,
     // as nothing of the outer one is left to write after it: a chain of one-part terms, the most
     // common shape, takes one call.
-    [[gnu::noclone]] std::uint32_t* body(TypeId type, Value value, std::uint32_t* at, std::uint32_t depth) {
+    TALMO_NOCLONE std::uint32_t* body(TypeId type, Value value, std::uint32_t* at, std::uint32_t depth) {
         for (;; ++depth) {
             if (depth == shallow_depth || at == limit_) return nullptr;
             const Value* block = source_.words(value);

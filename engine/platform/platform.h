@@ -29,6 +29,12 @@ public:
     virtual void show_error_box(std::string_view caption, std::string_view text) = 0;
 };
 
+// What the error box shows after the error's number on this platform. On Windows nothing: hosts
+// there read the box as it stands. Elsewhere the number's words in brackets,
+// " (working memory is full)", and for a system error the system's reason,
+// " (No such file or directory)", which a host reading the number alone passes over.
+std::string error_box_words(int number);
+
 // The host of the machine the library runs on: on POSIX the box goes to standard error and
 // Escape is never down.
 std::unique_ptr<Host> system_host();

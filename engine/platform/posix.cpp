@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <system_error>
 #include <utility>
 
+#include "engine/machine/error.h"
 #include "engine/platform/platform.h"
 
 namespace talmo::platform {
@@ -51,7 +53,7 @@ public:
     // Written in one call so that the caption and the text stay together when others write too:
     //   Error
     //   Error : Talmo
-    //   Error: 1001
+    //   Error: 1001 (working memory is full)
     void show_error_box(std::string_view caption, std::string_view text) override {
         std::fprintf(stderr,
                      "%.*s\n%.*s\n",
@@ -92,6 +94,13 @@ std::uintptr_t page_size() {
 }  // namespace
 
 std::unique_ptr<Host> system_host() { return std::make_unique<PosixHost>(); }
+
+std::string error_box_words(int number) {
+    if (number > error::os_base && number < error::os_base + 1000)
+        return " (" + std::system_category().message(number - error::os_base) + ")";
+    const std::string_view words = error_words(number);
+    return words.empty() ? std::string() : " (" + std::string(words) + ")";
+}
 
 std::FILE* open_regular_file(const std::string& path, unsigned long& system_error) {
     // Without O_NONBLOCK the open of a FIFO would wait for a writer.

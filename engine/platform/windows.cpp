@@ -48,6 +48,8 @@ CRITICAL_SECTION& exports_section() {
 
 std::unique_ptr<Host> system_host() { return std::make_unique<WindowsHost>(); }
 
+std::string error_box_words(int) { return {}; }
+
 // The C library's own error numbers, as the file functions give them here too.
 std::FILE* open_regular_file(const std::string& path, unsigned long& system_error) {
     std::FILE* file = std::fopen(path.c_str(), "rb");

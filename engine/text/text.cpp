@@ -115,6 +115,21 @@ std::size_t char_length_at(std::string_view text, std::size_t offset) {
     return is_lead_byte(byte_at(text, offset)) && offset + 1 < text.size() ? 2 : 1;
 }
 
+std::string without_stray_bytes(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const unsigned char b = byte_at(text, at);
+        if (b < 0x80) {
+            kept += static_cast<char>(b);
+        } else if (is_lead_byte(b) && at + 1 < text.size() && is_trail_byte(byte_at(text, at + 1))) {
+            kept += text.substr(at, 2);
+            ++at;
+        }
+    }
+    return kept;
+}
+
 namespace {
 
 // Whether a character begins at offset, walking from a known boundary at or before it.

@@ -123,6 +123,12 @@ std::string lower_text(std::string_view text);
 // a character of its own.
 
 constexpr bool is_lead_byte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
+constexpr bool is_trail_byte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
+
+// The text without the bytes that begin no BIG5 character: 0x80, 0xFF, and a lead byte that no
+// trail byte follows. ASCII and whole characters stay: "\xA7 " gives " ", and "\xA7\x81\xA7\xDA"
+// gives 我 (A7 DA).
+std::string without_stray_bytes(std::string_view text);
 
 // Bytes in the character that begins at offset: 2, 1, or 0 at the end of the text.
 std::size_t char_length_at(std::string_view text, std::size_t offset);

@@ -45,12 +45,16 @@ Step before_thousands_groups(const Term<Char>& last, const Term<Text>& rest) {
                 is_num(Next)});
 }
 
-// The run of the token whose first byte is Last may go on with the next token, Next, whose first
-// byte is NextByte, After following it: neither is a separator or a Chinese byte, and Next is no
-// unit. The blanks between them may stay or go.
+// The run of the token whose first byte is Last may go on with the next token, Next, After
+// following it. NextByte is the first byte after the blanks: Next's first, or a tab or a line end
+// that the token reader passes over before it. Neither Last nor NextByte is a separator or a
+// Chinese byte, nor does Next begin with one (A, a tab and 我 are two keys: a lead byte joined to
+// the run would leave its character's trail byte behind), and Next is no unit. The blanks between
+// them may stay or go.
 Step joins_next(const Term<Char>& last, const Term<Text>& rest, const Term<Char>& next_byte,
                 const Term<Text>& next, const Term<Text>& after) {
     TextVar Unblanked;
+    CharVar NextFirst;
     return all({last < '\x80',
                 !is_separator(last),
                 rid_of_blank(rest, Unblanked),
@@ -58,6 +62,8 @@ Step joins_next(const Term<Char>& last, const Term<Text>& rest, const Term<Char>
                 next_byte < '\x80',
                 !is_separator(next_byte),
                 first_token(Unblanked, next, after),
+                first_byte(next, NextFirst, _),
+                NextFirst < '\x80',
                 !is_unit(next)});
 }
 

@@ -236,7 +236,9 @@ bool run_reaches_stop(Machine& m, Value* args, std::uint32_t) {
         const auto next_byte = static_cast<unsigned char>(unblanked[0]);
         if (next_byte == 0 || next_byte >= 0x80 || is_separator(next_byte)) return ends(false);
         const std::optional<text::Token> next = text::first_token(unblanked);
-        if (!next || is_unit(std::string_view(unblanked + next->start, next->length))) return ends(false);
+        if (!next || static_cast<unsigned char>(unblanked[next->start]) >= 0x80 ||
+            is_unit(std::string_view(unblanked + next->start, next->length)))
+            return ends(false);
         last = next_byte;
         rest = unblanked + next->end();
     }

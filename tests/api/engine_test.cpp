@@ -2,6 +2,7 @@
 // memory left as the exported functions promise.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/machine/machine.h"
@@ -29,7 +30,7 @@ TEST_F(EngineTest, OpeningTwiceShowsOneBoxAndKeepsTheFirst) {
     dictionary(one_word);
     EXPECT_EQ(engine.open_dictionaries(OpenVariant::main_only, folder.string().c_str()), 0);
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0], "Error|Error : Talmo\nError: 1302");
+    EXPECT_EQ(host->boxes[0], "Error|Error : Talmo\nError: 1302 (a dictionary is already open)");
     EXPECT_EQ(machine().facts().count(f_bt), 1u);
     EXPECT_EQ(engine.close_dictionaries(CloseVariant::one), 1);
     EXPECT_EQ(machine().facts().count(f_bt), 0u);
@@ -50,7 +51,7 @@ TEST_F(EngineTest, AnOpenThatFailsHalfWayLeavesNothingHeld) {
     // The main dictionary is there, the user dictionary is not: 7002 after the first file opened.
     EXPECT_EQ(engine.open_dictionaries(OpenVariant::with_user, folder.string().c_str()), 0);
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_NE(host->boxes[0].find("Error: 7002"), std::string::npos);
+    EXPECT_TRUE(host->boxes[0].ends_with("\nError: 7002 (No such file or directory)")) << host->boxes[0];
     EXPECT_EQ(machine().facts().count(f_bt), 0u);
     // Nothing stranded: the same folder opens again.
     EXPECT_EQ(engine.open_dictionaries(OpenVariant::main_only, folder.string().c_str()), 1);
@@ -83,13 +84,66 @@ TEST_F(EngineTest, TranslationFailuresGiveTheEmptyTextAndLeaveMemoryAsItWas) {
     EXPECT_TRUE(host->boxes.empty());
 }
 
+// Whether every byte of 0x80 and above is the lead byte of a BIG5 character with its trail byte.
+bool holds_only_big5(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) continue;
+        if (lead == 0x80 || lead == 0xFF || at + 1 == text.size()) return false;
+        const auto trail = static_cast<unsigned char>(text[++at]);
+        if (trail < 0x40 || (trail > 0x7E && trail < 0xA1) || trail == 0xFF) return false;
+    }
+    return true;
+}
+
+// A byte that begins no character is left out, and the rest is translated as it would be without
+// it: the English holds whole characters only. 書 is AE D1, 筆 B5 A7; 0x81 to 0xA0 begin a
+// character but end none.
+TEST_F(EngineTest, BytesThatBeginNoCharacterAreLeftOut) {
+    dictionary("書\tnoun\tbook\n筆\tnoun\tpen\n");
+    const struct {
+        const char* given;
+        const char* without;
+    } cases[] = {
+        {"\xAE\xD1\xB5", "\xAE\xD1"},    // a lone lead byte at the end
+        {"\xB5 \xAE\xD1", " \xAE\xD1"},  // a lone lead byte before a blank
+        {"\xAE\xD1\xB5 ", "\xAE\xD1 "},
+        {"\xB5 ", " "},
+        {"\xB5\x90 \xAE\xD1", " \xAE\xD1"},  // a lead byte before another lead byte
+        {"\xAE\xD1\xB5\x81", "\xAE\xD1"},
+        {"\x80\xAE\xD1", "\xAE\xD1"},  // bytes that are no lead byte
+        {"\xAE\xD1\x80\xB5\xA7", "\xAE\xD1\xB5\xA7"},
+        {"\xFF\xAE\xD1", "\xAE\xD1"},
+        {"\xAE\xD1\xFF", "\xAE\xD1"},
+        {"A\xFF\xFF", "A"},
+    };
+    for (const auto& c : cases) {
+        const std::uint32_t mark = engine.mark();
+        const std::string english = engine.translate(c.given, 4096, 1, 'b');
+        EXPECT_EQ(english, engine.translate(c.without, 4096, 1, 'b')) << c.given;
+        EXPECT_TRUE(holds_only_big5(english)) << c.given;
+        engine.release(mark);
+    }
+    // The one that showed the fault: a lead byte and a blank, which came back as they were.
+    EXPECT_EQ(std::string(engine.translate("\xA7 ", 4096, 1, 'b')), "");
+    // A character after a tab or a line end stays whole, also after an ASCII run.
+    for (const char* given : {"A\t\xAE\xD1", "Abc\r\n\xAE\xD1\xB5\xA7", "\t\xAE\xD1"}) {
+        const std::uint32_t mark = engine.mark();
+        const std::string english = engine.translate(given, 4096, 1, 'b');
+        EXPECT_TRUE(holds_only_big5(english)) << given;
+        EXPECT_NE(english.find("ook"), std::string::npos) << english;  // book or Book
+        engine.release(mark);
+    }
+    EXPECT_TRUE(host->boxes.empty());
+}
+
 // With no dictionary open no word is known: the translation is an error, not the sentence handed
 // back as its English. A dictionary opened later is read at once.
 TEST_F(EngineTest, TranslatingWithNoDictionaryOpenIsError1304) {
     const std::uint32_t top = engine.mark();
     EXPECT_EQ(translate("書"), "");
     ASSERT_EQ(host->boxes.size(), 1u);
-    EXPECT_EQ(host->boxes[0], "Error|Error : Talmo\nError: 1304");
+    EXPECT_EQ(host->boxes[0], "Error|Error : Talmo\nError: 1304 (the dictionary is not open)");
     EXPECT_EQ(engine.mark(), top);
     expect_sentence_sections_empty(machine());
 

@@ -64,7 +64,7 @@ TEST(Limits, AQueryPastTheMemoryLimitEndsWithError1001AndTheNextRunsAfresh) {
     EXPECT_EQ(english(*small.engine, everyday[0]), first);
     EXPECT_EQ(english(*small.engine, long_line), "");
     ASSERT_EQ(small.host->boxes.size(), 1u);
-    EXPECT_EQ(small.host->boxes[0], "Error|Error : Talmo\nError: 1001");
+    EXPECT_EQ(small.host->boxes[0], "Error|Error : Talmo\nError: 1001 (working memory is full)");
     EXPECT_LE(small.engine->machine().memory_in_use(), held);
     for (std::string_view sentence : everyday) {
         EXPECT_EQ(english(*small.engine, sentence), english(*fresh.engine, sentence)) << sentence;

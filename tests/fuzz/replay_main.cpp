@@ -9,10 +9,25 @@
 #include <vector>
 
 #include "tests/fuzz/targets.h"
+#include "tools/common/help.h"
+
+namespace {
+
+constexpr const char* usage = "usage: talmo-fuzz-replay SEEDS\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    if (talmo::help::asked(argc, argv)) {
+        return talmo::help::show(
+            "talmo-fuzz-replay",
+            "talmo-fuzz-replay runs every kept input of the fuzz targets, the files in SEEDS/<target>/,\n"
+            "through its target, as a test: a fault that a target finds ends it, and so does a SEEDS\n"
+            "without inputs, with status 1.",
+            usage);
+    }
     if (argc != 2) {
-        std::cerr << "usage: talmo-fuzz-replay SEEDS\n";
+        std::cerr << usage;
         return 2;
     }
     const std::map<std::string, void (*)(const std::uint8_t*, std::size_t)> targets = {

@@ -1,12 +1,14 @@
 // Any bytes as a sentence for the exported translation, and random sequences of the words that
-// rules name. The only outcomes allowed are English, the empty text, or one error box and the
-// empty text; and a sentence translated next must come out as it did before any input.
+// rules name. The only outcomes allowed are English that holds whole BIG5 characters only, the
+// empty text, or one error box and the empty text; and a sentence translated next must come out
+// as it did before any input.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/api/engine.h"
 #include "engine/machine/machine.h"
+#include "engine/text/text.h"
 #include "tests/fuzz/targets.h"
 #include "tests/hostile/grammar_words.h"
 #include "tools/common/codepage.h"
@@ -47,6 +49,8 @@ struct Translator {
         engine->release(mark);
         if (host->boxes > boxes_before + 1) finding("one translation showed more than one error box");
         if (host->boxes > boxes_before && !result.empty()) finding("an error box came with English");
+        if (text::without_stray_bytes(result) != result)
+            finding("the English holds bytes of no BIG5 character");
         return result;
     }
 

@@ -74,7 +74,8 @@ private:
     int fd_ = -1;
 };
 
-// A box on this platform is its caption line, then "Error : <place>", then "Error: <number>".
+// A box on this platform is its caption line, then "Error : <place>", then "Error: <number>" and
+// the number's words.
 Boxes boxes_in(const std::string& written) {
     Boxes numbers;
     std::istringstream lines(written);

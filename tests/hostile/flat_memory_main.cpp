@@ -13,6 +13,7 @@
 #include "include/talmo.h"
 #include "tests/hostile/exports_host.h"
 #include "tools/common/codepage.h"
+#include "tools/common/help.h"
 
 namespace {
 
@@ -26,13 +27,22 @@ long peak_resident_kilobytes() {
 
 int main(int argc, char** argv) {
     using namespace talmo::hostile;
+    if (talmo::help::asked(argc, argv)) {
+        return talmo::help::show(
+            "talmo-hostile-memory",
+            "talmo-hostile-memory makes COUNT translations in one process through the exports, as a host\n"
+            "does, and checks that its peak resident memory stays flat, that each sentence keeps its\n"
+            "English and that working memory goes back to the mark; status 1 when one of these fails.",
+            "usage: talmo-hostile-memory [COUNT]\n"
+            "COUNT is 1000 or more, 100,000 when it is not given.");
+    }
     const long count = argc > 1 ? std::atol(argv[1]) : 100'000;
     constexpr long warm = 1'000;
     // Growth allowed between the two measures: what allocator noise can explain, nothing that
     // grows with the number of sentences (at 100,000 of them, even 64 bytes each would be 6 MB).
     constexpr long margin_kilobytes = 1024;
     if (count < warm) {
-        std::fprintf(stderr, "COUNT must be %ld or more\n", warm);
+        std::fprintf(stderr, "talmo-hostile-memory: COUNT must be %ld or more\n", warm);
         return 2;
     }
     if (open_build_dictionary() != 1) {

@@ -63,6 +63,7 @@
 #include "tests/hostile/grammar_words.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/common/codepage.h"
+#include "tools/common/help.h"
 #include "tools/talmo/host_text.h"
 
 namespace talmo::hostile {
@@ -933,10 +934,19 @@ int profile(const Options& options, char mode, const std::string& line_path) {
     return 0;
 }
 
+constexpr const char* usage_text =
+    "usage: talmo-hostile-lines [--dictionary DIR] generate | fuzz-dictionary | "
+    "run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM] [--profile-seconds S] "
+    "[--top N] [--times FILE] [--growth FILE] LINES | profile MODE LINE-FILE\n"
+    "  generate         prints the lines, one a case: its name, a tab and the sentence in BIG5\n"
+    "  fuzz-dictionary  prints the words that rule heads name, as a dictionary for libFuzzer\n"
+    "  run              translates each line of LINES in modes b and 0, each in a process of its\n"
+    "                   own stopped at its timeout, and reports the slowest and the growth of the\n"
+    "                   calls over the runs of equal words; fails where a line crashed the process\n"
+    "  profile          translates the one line of LINE-FILE for the profiler\n";
+
 int usage() {
-    std::cerr << "usage: talmo-hostile-lines [--dictionary DIR] generate | fuzz-dictionary | "
-                 "run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM] [--profile-seconds S] "
-                 "[--top N] [--times FILE] [--growth FILE] LINES | profile MODE LINE-FILE\n";
+    std::cerr << usage_text;
     return 2;
 }
 
@@ -945,6 +955,14 @@ int usage() {
 
 int main(int argc, char** argv) {
     using namespace talmo::hostile;
+    if (talmo::help::asked(argc, argv)) {
+        return talmo::help::show(
+            "talmo-hostile-lines",
+            "talmo-hostile-lines makes lines that no user means from the grammar's own words (runs of\n"
+            "particles, function words and marks, nested quotes, very long lines) and times each one's\n"
+            "translation in a process of its own.",
+            usage_text);
+    }
     Options options;
     std::vector<std::string> args(argv + 1, argv + argc);
     std::size_t at = 0;

@@ -162,7 +162,10 @@ TEST_F(KeyList, AnAsciiRunReachesAStopOrNot) {
         {'3', " kg", false},   // a unit is never joined
         {'1', ",000", false},  // thousands groups, which frontrest reads
         {'1', " 2,000", false},
-        {'a', "\t書", true},  // a tab joins what follows it, here 書
+        {'a', "\t b", true},  // a tab joins what follows it
+        // Nor a tab before a character: joined, its lead byte would leave the trail byte behind.
+        {'a', "\t書", false},
+        {'a', " b\r\n書", false},
         {'a', long_run, true},
         {'a', long_run + " 書", false},
     };
@@ -221,8 +224,11 @@ TEST_F(KeyList, OddBytesNeverCutACharacterOrStopTheWalk) {
         {"", {}},
         {"   ", {}},
         {"\t \r\n", {}},
-        // A tab before a character is skipped like a blank, and the character stays whole.
+        // A tab or a line end before a character is skipped like a blank, and the character stays
+        // whole, also after an ASCII run, which it ends.
         {"\t" + zhong + guo, {zhong, guo}},
+        {"A\t" + zhong, {"A", zhong}},
+        {"New York\r\n" + zhong + guo, {"New", "York", zhong, guo}},
         // A lone lead byte at the end is a key of its own.
         {zhong + "\xA4", {zhong, "\xA4"}},
         {"\x01" + zhong, {"\x01", zhong}},

@@ -188,5 +188,21 @@ TEST(SystemHost, ErrorBoxWritesCaptionThenText) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error\nError : Talmo\nError: 1135\n");
 }
 
+// Here the box gives the number's words after it, where a host that reads the number passes over
+// them; a system error's are the system's reason for its own number.
+TEST(SystemHost, ErrorBoxWordsFollowTheNumber) {
+    const struct {
+        int number;
+        const char* words;
+    } cases[] = {
+        {1001, " (working memory is full)"},
+        {1319, " (the dictionary file is damaged)"},
+        {7000, " (the system failed)"},
+        {7002, " (No such file or directory)"},
+        {1500, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(error_box_words(c.number), c.words) << c.number;
+}
+
 }  // namespace
 }  // namespace talmo::platform

@@ -66,7 +66,7 @@ bool dictionary_built() { return fs::exists(fs::path(TALMO_HOST_PATH).parent_pat
 TEST(Command, HelpAndUsageErrors) {
     const Outcome help = run_talmo("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("usage: talmo", 0), 0u) << help.out;
+    EXPECT_EQ(help.out.rfind("talmo translates Chinese into English", 0), 0u) << help.out;
 
     for (const char* wrong : {"--mode c", "--mode ab", "--frobnicate"}) {
         const Outcome run = run_talmo(wrong);
@@ -92,7 +92,7 @@ TEST(Command, EveryToolHelpsAndReportsAnOutputThatFails) {
     for (const std::string& tool : tools()) {
         const Outcome help = run_command(quoted(tool) + " --help");
         EXPECT_EQ(help.status, 0) << tool << help.err;
-        EXPECT_EQ(help.out.rfind("usage: ", 0), 0u) << tool;
+        EXPECT_NE(help.out.find("\n\nusage: "), std::string::npos) << tool;
         for (const char* output : {"> /dev/full", ">&-"}) {
             if (std::string(output) == "> /dev/full" && !fs::exists("/dev/full")) continue;
             const Outcome failed = run_command(quoted(tool) + " --help", "", output);
@@ -124,6 +124,46 @@ TEST(Command, EveryToolHelpsAndReportsAnOutputThatFails) {
     const Outcome no_value = run_command(quoted(TALMO_DICT_PATH) + " build a.dict -o");
     EXPECT_EQ(no_value.status, 2);
     EXPECT_NE(no_value.err.find("-o needs "), std::string::npos) << no_value.err;
+}
+
+// The programs that the build left in its folder, but those of the builds inside it (the
+// sanitizer, reference, cross builds), the library, and links to a program.
+std::vector<fs::path> programs_of_the_build() {
+    const fs::path build = fs::path(TALMO_HOST_PATH).parent_path();
+    std::vector<fs::path> found;
+    for (auto at = fs::recursive_directory_iterator(build); at != fs::recursive_directory_iterator(); ++at) {
+        const fs::path& path = at->path();
+        if (at->is_directory() && (path.filename() == "CMakeFiles" || fs::exists(path / "CMakeCache.txt"))) {
+            at.disable_recursion_pending();
+            continue;
+        }
+        const bool executable = (fs::status(path).permissions() & fs::perms::owner_exec) != fs::perms::none;
+        if (at->is_regular_file() && !at->is_symlink() && executable && path.extension() != ".so")
+            found.push_back(path);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Each program says first, beginning with its own name, what it does, then how it is called, and
+// ends with status 0: the tools, the rule generators, the benchmarks, the test programs and their
+// helpers alike.
+TEST(Command, EveryProgramOfTheBuildSaysWhatItDoesThenItsUsage) {
+    const std::vector<fs::path> programs = programs_of_the_build();
+    std::vector<std::string> names;
+    for (const fs::path& program : programs) {
+        const std::string name = program.filename().string();
+        names.push_back(name);
+        const Outcome help = run_command(quoted(program.string()) + " --help");
+        EXPECT_EQ(help.status, 0) << name << ": " << help.err;
+        EXPECT_EQ(help.out.rfind(name + " ", 0), 0u) << name << ": " << help.out.substr(0, 200);
+        const std::size_t usage = help.out.find("\n\nusage: " + name + " ");
+        ASSERT_NE(usage, std::string::npos) << name << ": " << help.out.substr(0, 400);
+        // A sentence or two before the usage, not a manual.
+        EXPECT_LE(std::count(help.out.begin(), help.out.begin() + static_cast<long>(usage), '\n'), 3) << name;
+    }
+    for (const char* expected : {"talmo", "talmo-dict", "talmo-sentences", "talmo-bench", "talmo-tests-api"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
 }
 
 TEST(Command, MissingDictionaryIsReported) {
@@ -402,6 +442,62 @@ TEST(Command, ALongBadLineGivesAFewMessages) {
     }
     EXPECT_GT(lines, 0u);
     EXPECT_LE(messages, 5 * lines);
+}
+
+// The README's user dictionary: its source lines (indented, their fields between tabs) built with
+// talmo-dict and opened beside the starter dictionary give the English that the README shows
+// after them, where the starter dictionary alone gives other English.
+TEST(Command, TheReadmesUserDictionaryGivesTheEnglishItShows) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary";
+    // The README runs both from the build folder.
+    EXPECT_EQ(fs::path(TALMO_DICT_PATH).parent_path(), fs::path(TALMO_HOST_PATH).parent_path());
+    std::istringstream readme(read_file(fs::path(TALMO_SOURCE_DIR) / "README.md"));
+    std::string source, sentences, expected;
+    bool in_english = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (!line.starts_with("    ")) {
+            in_english = false;
+            continue;
+        }
+        line.erase(0, 4);
+        if (line.find('\t') != std::string::npos) {
+            source += line + "\n";
+        } else if (!source.empty() && line.starts_with("$ build/talmo ")) {
+            sentences = line.substr(std::string("$ build/talmo ").size());
+            in_english = expected.empty();
+        } else if (in_english) {
+            expected += line + "\n";
+        }
+    }
+    ASSERT_FALSE(source.empty());
+    ASSERT_FALSE(expected.empty()) << sentences;
+    std::string arguments;
+    std::istringstream words(sentences);
+    for (std::string sentence; words >> sentence;) arguments += " '" + sentence + "'";
+
+    const fs::path folder = scratch() / "readme-words";
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext",
+                  folder / "cedict.ext",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(folder / "my-words.dict", std::ios::binary) << source;
+    const Outcome built =
+        run_command(quoted(TALMO_DICT_PATH) + " build " + quoted((folder / "my-words.dict").string()) +
+                    " -o " + quoted((folder / "cedict0.ext").string()));
+    ASSERT_EQ(built.status, 0) << built.err;
+    // The English as the README shows it, without blanks at the ends of its lines.
+    const auto lines_of = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line.erase(line.find_last_not_of(' ') + 1));
+        return lines;
+    };
+    const Outcome with_words = run_talmo("--dict " + quoted(folder.string()) + arguments);
+    EXPECT_EQ(with_words.status, 0) << with_words.err;
+    EXPECT_EQ(lines_of(with_words.out), lines_of(expected));
+    fs::remove(folder / "cedict0.ext");
+    EXPECT_NE(lines_of(run_talmo("--dict " + quoted(folder.string()) + arguments).out), lines_of(expected));
 }
 
 // A timing run that could try nothing, never start, or write over its own lines ends at once with

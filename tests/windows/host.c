@@ -2,7 +2,7 @@
  * A plain C host of TALMO32, as a Windows program would be. On Windows it finds the ten
  * functions by name in the DLL's export table; elsewhere it is linked with the library.
  *
- *   host DICTIONARY_DIR SENTENCES
+ *   talmo_c_host DICTIONARY_DIR SENTENCES    (host.exe on Windows)
  *
  * SENTENCES holds one BIG5 sentence a line. For each, the host prints "english: " and the
  * English, in mode a so that a slow machine gives the same English; without a dictionary it
@@ -250,14 +250,35 @@ static void translate_all(const struct library* lib, const char* dictionary, con
     check(lib->close_one() == 0, "a second close gives 0");
 }
 
+/* The name the program was called by, without its folder. */
+static const char* program_name(const char* called) {
+    const char* name = called != NULL && called[0] != '\0' ? called : "talmo_c_host";
+    const char* at;
+    for (at = name; *at != '\0'; ++at) {
+        if (*at == '/' || *at == '\\') name = at + 1;
+    }
+    return name;
+}
+
 int main(int argc, char** argv) {
     struct library lib;
     char long_dir[301];
+    const char* name = program_name(argv[0]);
 #if defined(_WIN32)
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
+    if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
+        printf(
+            "%s is a plain C host of TALMO32 that checks the ten functions as a Windows program\n"
+            "calls them, and translates each BIG5 line of SENTENCES, printing \"english: \" and the\n"
+            "English; the exit status is the number of checks that failed.\n\n"
+            "usage: %s DICTIONARY_DIR SENTENCES\n",
+            name,
+            name);
+        return fflush(stdout) == 0 && !ferror(stdout) ? 0 : 100;
+    }
     if (argc != 3) {
-        fprintf(stderr, "usage: host DICTIONARY_DIR SENTENCES\n");
+        fprintf(stderr, "usage: %s DICTIONARY_DIR SENTENCES\n", name);
         return 100;
     }
     if (!load(&lib)) {

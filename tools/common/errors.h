@@ -1,11 +1,14 @@
-// The library's error numbers in words, for the messages of the tools that drive it.
+// The library's error numbers in words, for the messages of the tools that drive it: the words
+// that the library's error box gives, and the system's reason for a system error.
 #pragma once
 
 #include <string>
 
+#include "engine/machine/error.h"
+
 namespace talmo::errors {
 
-inline constexpr int memory_full = 1001;
+inline constexpr int memory_full = error::memory_full;
 
 // "working memory is full (error 1001)"; for 7000 and up, the system's reason for its number.
 std::string describe(int number);

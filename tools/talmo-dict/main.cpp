@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "tools/common/files.h"
+#include "tools/common/help.h"
 #include "tools/talmo-dict/dictionary.h"
 
 namespace {
+
+constexpr const char* about =
+    "talmo-dict compiles dictionary sources into the dictionary files that the library opens\n"
+    "(cedict.ext, and cedict0.ext for words of your own), and prints such a file back as sources.\n";
 
 constexpr const char* usage_text =
     "usage: talmo-dict build [--allow-empty] SOURCE... -o FILE\n"
@@ -27,10 +32,8 @@ int usage() {
 }
 
 int run(const std::vector<std::string>& args) {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << usage_text;
-        return talmo::files::finish_standard_output("talmo-dict", 0);
-    }
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+        return talmo::help::show("talmo-dict", about, usage_text);
     if (args.size() == 2 && args[0] == "dump") {
         const int status = talmo::dict::dump_dictionary(args[1], std::cout, std::cerr);
         return talmo::files::finish_standard_output("talmo-dict", status, 1);

@@ -1,5 +1,5 @@
 // The library's error boxes as the host sees them. On this platform a box is three lines on
-// standard error: "Error", "Error : <place>", "Error: <number>".
+// standard error: "Error", "Error : <place>", "Error: <number> (<words>)"; the number is read.
 #pragma once
 
 #include <functional>

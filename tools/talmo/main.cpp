@@ -23,6 +23,7 @@
 #include "tools/common/codepage.h"
 #include "tools/common/errors.h"
 #include "tools/common/files.h"
+#include "tools/common/help.h"
 #include "tools/talmo/boxes.h"
 #include "tools/talmo/host_text.h"
 
@@ -30,9 +31,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view about =
+    "talmo translates Chinese into English with the library TALMO32: each TEXT, or else each line\n"
+    "of standard input, gives one line of English.\n";
+
 constexpr std::string_view usage =
     "usage: talmo [--dict DIR] [--mode a|b|0] [TEXT...]\n"
-    "Translates each TEXT, or else each line of standard input, from Chinese to English.\n"
     "  --dict DIR   the directory of cedict.ext (and cedict0.ext, the user dictionary, when\n"
     "               it is there); by default the directory of this program\n"
     "  --mode M     the time for the full analysis of a sentence: a 40 seconds, b 3 seconds\n"
@@ -318,10 +322,7 @@ int translate_lines(int argc, char** argv) {
     talmo::files::secure_standard_streams();
     bool help = false;
     const std::optional<Options> options = parse_options(argc, argv, help);
-    if (help) {
-        std::cout << usage;
-        return talmo::files::finish_standard_output("talmo", 0);
-    }
+    if (help) return talmo::help::show("talmo", about, usage);
     if (!options) return 2;
     // Nothing is translated for an output that cannot take it, nor from an input that is not there.
     if (!talmo::files::standard_output_ok("talmo")) return 2;
