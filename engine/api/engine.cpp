@@ -86,6 +86,7 @@ struct Engine::Impl {
         facts.give_back_room();
         machine.reset();
         make_machine();
+        platform::trim_free_store();
     }
 
     std::size_t count(FactKind kind) { return facts.count(kind); }
@@ -239,7 +240,11 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
                                       static_cast<Value>(max_length),
                                       static_cast<unsigned char>(mode)};
             try {
-                if (e.machine->run(e.talmo1, args)) return e.heap.text(args[1]);
+                if (e.machine->run(e.talmo1, args)) {
+                    // The English stays in working memory until the host releases it.
+                    e.machine->give_back_room(e.memory.top());
+                    return e.heap.text(args[1]);
+                }
                 break;
             } catch (const EveryAnswerNeeded&) {
                 // A call given again without its repeats was followed by something lasting: the
@@ -260,6 +265,7 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
     }
     e.clear_sentence_sections();
     e.memory.set_top(mark);
+    e.machine->give_back_room(mark);
     return empty_result;
 }
 

@@ -80,4 +80,8 @@ inline int os_error_number(unsigned long system_error) {
 // the sentence again from its start with every answer given (Machine::pass_over_equal_answers).
 struct EveryAnswerNeeded {};
 
+// Thrown by the machine when a bounded pass reaches the memory limit and a simpler pass follows:
+// the run that made the pass's mark ends the pass there, as a bound on work ends it.
+struct PassMemoryFull {};
+
 }  // namespace talmo

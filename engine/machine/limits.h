@@ -25,9 +25,15 @@ struct Limits {
     // error 1001.
     static constexpr std::size_t default_memory = std::size_t{128} << 20;
 
+    // A query that held more than this gives back what it grew when it ends (the memory of
+    // calls, the stacks' and working memory's pages, the free store's free memory): far above
+    // what real sentences hold, so that they never pay for it.
+    static constexpr std::size_t default_usual_room = std::size_t{16} << 20;
+
     std::uint64_t full_pass_calls = default_full_pass_calls;
     std::uint64_t later_pass_calls = default_later_pass_calls;
     std::size_t memory = default_memory;
+    std::size_t usual_room = default_usual_room;
 
     std::uint64_t pass_calls(std::uint32_t pass) const {
         return pass == 1 ? full_pass_calls : later_pass_calls;

@@ -80,12 +80,27 @@ std::uint32_t ListNumbers::append_form(TypeId type, std::uint32_t number,
     return count;
 }
 
+// A vector that must grow doubles its room, as the library's does.
+template <class Vector>
+void ListNumbers::room_for(const Vector& v, std::size_t more) const {
+    if (v.size() + more <= v.capacity() || room_check_.check == nullptr) return;
+    const std::size_t room = std::max(v.size() + more, 2 * v.capacity());
+    room_check_.check(room_check_.context, room * sizeof(typename Vector::value_type));
+}
+
 std::uint32_t ListNumbers::find_or_add(std::uint64_t hash) {
-    if (2 * (cells_.size() + 1) > slots_.size()) grow_slots();
+    if (2 * (cells_.size() + 1) > slots_.size()) {
+        if (room_check_.check != nullptr)
+            room_check_.check(room_check_.context,
+                              std::max<std::size_t>(1024, 2 * slots_.size()) * sizeof(std::uint32_t));
+        grow_slots();
+    }
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint32_t at = slots_[slot];
         if (at == 0) {
+            room_for(words_, form_.size());
+            room_for(cells_, 1);
             const auto begin = static_cast<std::uint32_t>(words_.size());
             words_.insert(words_.end(), form_.begin(), form_.end());
             cells_.push_back({hash, begin, static_cast<std::uint32_t>(form_.size())});

@@ -40,6 +40,14 @@ public:
     std::size_t bytes() const;
     // The words the numbers keep: each cell's form and the record of it, alike on every build.
     std::size_t words() const { return words_.size() + cells_.size() * cell_words; }
+    // Asked before the numbers take more room, with the bytes of the new room: a vector that
+    // grows holds its old room and the new one at once, and the numbers of a long line grow by
+    // tens of megabytes at a step. It may throw, before anything has changed.
+    struct RoomCheck {
+        void (*check)(void* context, std::size_t bytes) = nullptr;
+        void* context = nullptr;
+    };
+    void check_room_with(RoomCheck check) { room_check_ = check; }
 
 private:
     struct Cell {
@@ -52,6 +60,9 @@ private:
     std::uint32_t find_or_add(std::uint64_t hash);
     std::uint32_t find(std::uint64_t hash) const;
     void grow_slots();
+    template <class Vector>
+    void room_for(const Vector& v, std::size_t more) const;
+    RoomCheck room_check_;
 
     std::vector<std::uint32_t> words_;
     std::vector<Cell> cells_;

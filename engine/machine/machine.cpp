@@ -370,7 +370,10 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
     constant_texts_ = std::make_unique<ConstantText[]>(std::size_t{1} << constant_text_bits);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);
+    list_numbers_.check_room_with(
+        {[](void* machine, std::size_t bytes) { static_cast<Machine*>(machine)->check_room(bytes); }, this});
     renew_room();
+    pending_keys_.renew_room(kept_room.pending_keys);
     if (Trace::enabled) trace_ = std::make_unique<Trace>(program);
 }
 
@@ -606,7 +609,6 @@ void Machine::renew_room() {
     if (stored_forms_.size() != min_stored_forms || stored_forms_.capacity() != min_stored_forms)
         std::vector<StoredForm>(min_stored_forms).swap(stored_forms_);
     list_numbers_.renew_room();
-    pending_keys_.renew_room(kept_room.pending_keys);
     failed_keys_.renew_room(kept_room.failed_keys);
     exits_.renew_room(kept_room.exits);
     for (const std::uint32_t slot : grown_built_forms_) {
@@ -650,6 +652,7 @@ void Machine::end_work_limit() {
 void Machine::begin_query_limits() {
     work_end_ = no_work_end;
     work_limit_reached_ = false;
+    memory_passes_ = 0;
     pass_calls_.fill(0);
     peak_memory_ = 0;
     next_check_ = calls_ + memory_check_calls;
@@ -688,14 +691,71 @@ void Machine::check_memory_of_additions() {
     next_addition_check_ = additions_ + memory_check_additions;
     const std::size_t in_use = memory_in_use();
     peak_memory_ = std::max(peak_memory_, in_use);
-    if (in_use > limits_.memory) raise_error(error::memory_full);
+    if (in_use > limits_.memory) memory_limit_reached();
+}
+
+void Machine::check_room(std::size_t bytes) {
+    const std::size_t in_use = memory_in_use() + bytes;
+    peak_memory_ = std::max(peak_memory_, in_use);
+    if (in_use > limits_.memory) memory_limit_reached();
+}
+
+void Machine::memory_limit_reached() {
+    if (work_end_ != no_work_end && work_pass_ + 1 < pass_count) throw PassMemoryFull{};
+    raise_error(error::memory_full);
+}
+
+// The run that made the pass's mark takes it back there: what the pass built above the mark goes
+// as on a bound on work, and so does all that the memory of calls holds, as at the start of a
+// query, since the next pass's calls are counted against its bound as a new query's would be. The
+// facts that the pass added stay, as they do after a bound on work (the recorded pieces among
+// them). Calls below the mark that are still open are no longer remembered, for their keys name
+// lists by the numbers now forgotten.
+void Machine::end_pass_at_memory_limit() {
+    // One given again below the mark reads the answers kept; then none can be given back.
+    for (std::uint32_t i = 0; i < work_mark_; ++i) {
+        if ((cps_[i].kind & ~keeps_answers) == replay) raise_error(error::memory_full);
+    }
+    work_limit_reached_ = true;
+    ++memory_passes_;
+    last_effect_ = facts_.change_stamp();
+    pass_calls_[work_pass_] = calls_ - work_start_ + rebuilt_work_;
+    work_end_ = no_work_end;
+    cut_to(work_mark_);
+    for (std::uint32_t i = 0; i < cp_top_; ++i) {
+        if ((cps_[i].kind & ~keeps_answers) == memo) cps_[i].pc = 0;
+    }
+    held_answers_.clear();
+    storing_held_ = false;
+    forget_remembered_calls();
+    next_check_ = calls_ + memory_check_calls;
+    next_addition_check_ = additions_ + memory_check_additions;
+}
+
+void Machine::give_back_room(std::uint32_t top) {
+    if (peak_memory_ <= limits_.usual_room) return;
+    forget_remembered_calls();
+    pending_keys_.renew_room(kept_room.pending_keys);
+    facts_.renew_room();
+    // The usual room of the stacks and of working memory stays resident, as it is touched by the
+    // next query anyway.
+    constexpr std::size_t usual_frames = 1u << 16, usual_points = 1u << 12, usual_memory = 1u << 20;
+    platform::discard_pages(frames_.get() + usual_frames, (frame_capacity - usual_frames) * sizeof(Value));
+    platform::discard_pages(cps_.get() + usual_points,
+                            (choice_point_capacity - usual_points) * sizeof(ChoicePoint));
+    platform::discard_pages(memo_starts_.get() + usual_points,
+                            (choice_point_capacity - usual_points) * sizeof(MemoStart));
+    WorkingMemory& memory = heap_.memory();
+    const std::uint32_t kept = std::max<std::uint32_t>(top, usual_memory) + WorkingMemory::read_slack;
+    if (memory.committed() > kept) platform::discard_pages(memory.base() + kept, memory.committed() - kept);
+    platform::trim_free_store();
 }
 
 // Looked at every memory_check_calls calls, and at the end of a bounded pass.
 bool Machine::check_limits() {
     const std::size_t in_use = memory_in_use();
     peak_memory_ = std::max(peak_memory_, in_use);
-    if (in_use > limits_.memory) raise_error(error::memory_full);
+    if (in_use > limits_.memory) memory_limit_reached();
     next_check_ = std::min(calls_ + memory_check_calls, work_end_);
     if (calls_ < work_end_) return false;
     work_limit_reached_ = true;
@@ -2656,8 +2716,20 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
         } else {
             if constexpr (Trace::enabled) trace_->call(*this, heap_, f, 0);
             const std::uint32_t first = first_candidate(static_cast<std::uint32_t>(relation_id));
-            solved = select_rule(lists_ + first) || backtrack();
-            if (solved) solved = execute();
+            bool again = false;
+            for (;;) {
+                try {
+                    solved = again ? backtrack() : select_rule(lists_ + first) || backtrack();
+                    if (solved) solved = execute();
+                    break;
+                } catch (const PassMemoryFull&) {
+                    // A pass of a query run from C++ inside this one is ended by the run that
+                    // began it.
+                    if (work_mark_ < query_stop_) throw;
+                    end_pass_at_memory_limit();
+                    again = true;
+                }
+            }
         }
         restore();
         return solved;

@@ -153,6 +153,13 @@ public:
     // most it held in the last query, as the machine last looked.
     std::size_t memory_in_use() const;
     std::size_t peak_memory() const { return peak_memory_; }
+    // After a query that held more than the limits' usual room: what it grew goes back to the
+    // system (the memory of calls to the room of a new machine, the stacks' and working memory's
+    // pages above the usual, the free store's free memory), so that the process does not stay at
+    // the size of its largest query. Between queries, with working memory in use up to `top`.
+    void give_back_room(std::uint32_t top);
+    // The passes of the last query that reached the memory limit and were ended for it.
+    std::uint32_t passes_ended_by_memory() const { return memory_passes_; }
     const Limits& limits() const { return limits_; }
     // For tests; the next query keeps them.
     void set_limits(const Limits& limits) { limits_ = limits; }
@@ -385,6 +392,7 @@ private:
     template <class Given>
     void read_answer(std::uint32_t at, std::uint32_t relation, Value* results, Given given);
     void forget_calls();
+    void forget_remembered_calls();
 
     Value operand(std::uint32_t op) const {
         return (op & literal_bit) ? program_.literals[op & ~literal_bit] : frames_[fp_ + frame_header + op];
@@ -435,6 +443,13 @@ private:
     std::uint64_t additions_ = 0;
     std::uint64_t next_addition_check_ = memory_check_additions;
     [[gnu::noinline]] void check_memory_of_additions();
+    // Past the memory limit: a bounded pass that a simpler one follows is ended (PassMemoryFull,
+    // which the run that made its mark catches for end_pass_at_memory_limit); else error 1001.
+    [[noreturn]] void memory_limit_reached();
+    // Before a room of `bytes` is taken beside what is in use.
+    void check_room(std::size_t bytes);
+    void end_pass_at_memory_limit();
+    std::uint32_t memory_passes_ = 0;
     void begin_query_limits();
     // Error 1001 past the memory limit; true when the bounded pass has made its calls, and has
     // been cut back to its mark, to fail.

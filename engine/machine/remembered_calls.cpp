@@ -719,6 +719,22 @@ void Machine::remember_call(const ChoicePoint& cp) {
 }
 
 void Machine::forget_calls() {
+    forget_remembered_calls();
+    pending_keys_.renew_room(kept_room.pending_keys);
+    facts_.reset_stamps();
+    facts_.renew_room();
+    // Stamps that started again leave every word found lacking before to be looked up again.
+    if (facts_.epoch() != lacking_epoch_) {
+        lacking_epoch_ = facts_.epoch();
+        for (const std::int32_t end : reading_ends_) code_.data()[std::ptrdiff_t{end} + reading_stamp] = 0;
+    }
+    letters_.forget();
+    stamps_left_ = true;
+    remembering_ = true;
+    budget_watch_ = budget_watch_calls;
+}
+
+void Machine::forget_remembered_calls() {
     ++queries_;
     // Every bucket in use holds a call of failed_: when they are few beside the buckets, their own
     // buckets are emptied one by one. Buckets that a query doubled are made anew (renew_room).
@@ -750,17 +766,6 @@ void Machine::forget_calls() {
     held_height_ = 0;
     forget_key_parts();
     renew_room();
-    facts_.reset_stamps();
-    facts_.renew_room();
-    // Stamps that started again leave every word found lacking before to be looked up again.
-    if (facts_.epoch() != lacking_epoch_) {
-        lacking_epoch_ = facts_.epoch();
-        for (const std::int32_t end : reading_ends_) code_.data()[std::ptrdiff_t{end} + reading_stamp] = 0;
-    }
-    letters_.forget();
-    stamps_left_ = true;
-    remembering_ = true;
-    budget_watch_ = budget_watch_calls;
 }
 
 }  // namespace talmo

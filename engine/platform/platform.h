@@ -69,6 +69,13 @@ unsigned long commit_region(void* start, std::size_t bytes);
 bool is_out_of_memory(unsigned long system_error);
 void release_region(void* start, std::size_t bytes);
 
+// Room that a large query grew into, given back to the system while it stays the caller's: the
+// pages wholly within the `bytes` from `start` on, whose contents are no longer needed, cease to
+// be resident (they read as zeros, or as they were, when next touched), and the free store hands
+// back the free memory it keeps.
+void discard_pages(void* start, std::size_t bytes);
+void trim_free_store();
+
 // Memory of its own for a large block that is written whole as soon as it is had (the machine's
 // copy of the program's code): where the system can, all its pages are made in one step, which
 // costs much less than a fault at each page as it is first written. Throws std::bad_alloc when

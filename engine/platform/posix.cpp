@@ -1,5 +1,8 @@
 // POSIX: working memory from mmap, the error box on standard error, no keyboard.
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -145,6 +148,18 @@ unsigned long commit_region(void* start, std::size_t bytes) {
 bool is_out_of_memory(unsigned long system_error) { return system_error == ENOMEM; }
 
 void release_region(void* start, std::size_t bytes) { munmap(start, bytes); }
+
+void discard_pages(void* start, std::size_t bytes) {
+    const auto first = (reinterpret_cast<std::uintptr_t>(start) + page_size() - 1) & ~(page_size() - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(page_size() - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
+void trim_free_store() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // Below a few pages the free store is as quick and wastes less.
 WholeBlock::WholeBlock(std::size_t bytes) : size_(bytes) {

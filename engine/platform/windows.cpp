@@ -1,4 +1,5 @@
 // Windows: working memory from VirtualAlloc, the real message box, Escape and the local clock.
+#include <malloc.h>
 #include <sys/stat.h>
 #include <windows.h>
 
@@ -82,6 +83,19 @@ bool is_out_of_memory(unsigned long system_error) {
 }
 
 void release_region(void* start, std::size_t) { VirtualFree(start, 0, MEM_RELEASE); }
+
+void discard_pages(void* start, std::size_t bytes) {
+    constexpr std::uintptr_t page = 4096;
+    const auto first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) & ~(page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(page - 1);
+    if (end <= first) return;
+    void* at = reinterpret_cast<void*>(first);
+    VirtualAlloc(at, end - first, MEM_RESET, PAGE_READWRITE);
+    // Reset pages leave the working set only when asked.
+    VirtualUnlock(at, end - first);
+}
+
+void trim_free_store() { _heapmin(); }
 
 // Here the block comes from the free store.
 WholeBlock::WholeBlock(std::size_t bytes) : size_(bytes) {

@@ -49,27 +49,71 @@ std::string repeated(std::string_view piece, int times) {
 
 constexpr std::string_view everyday[] = {"我們今天去公園.", "這本書很有意思.", "你喜歡喝茶嗎?"};
 
-// A line that needs more memory than the limit leaves it ends with error 1001 and the empty text;
-// the next queries give what a fresh engine gives, and the library holds no more than then.
-TEST(Limits, AQueryPastTheMemoryLimitEndsWithError1001AndTheNextRunsAfresh) {
+// A pass that reaches the memory limit ends there, as one that reaches its bound on work does,
+// and gives its room back: a simpler pass gives the English, with no error, the same however
+// often the line is translated. A limit that even the simplest pass cannot keep to ends the
+// query with error 1001 and the empty text; the next queries give what a fresh engine gives, and
+// the library holds no more than then.
+TEST(Limits, APassPastTheMemoryLimitEndsAndASimplerPassGivesTheEnglish) {
     const std::string long_line = repeated("我們今天去公園,他們明天來學校,", 20) + "好.";
     Opened fresh = open_engine();
     const std::string first = english(*fresh.engine, everyday[0]);
     const std::size_t held = fresh.engine->machine().memory_in_use();
     const std::size_t limit = held + (std::size_t{1} << 20);
-    EXPECT_FALSE(english(*fresh.engine, long_line).empty());
+    const std::string whole = english(*fresh.engine, long_line);
+    EXPECT_FALSE(whole.empty());
     ASSERT_GT(fresh.engine->machine().peak_memory(), limit);
+    EXPECT_EQ(fresh.engine->machine().passes_ended_by_memory(), 0u);
 
     Opened small = open_engine({Limits::default_full_pass_calls, Limits::default_later_pass_calls, limit});
+    Machine& machine = small.engine->machine();
     EXPECT_EQ(english(*small.engine, everyday[0]), first);
-    EXPECT_EQ(english(*small.engine, long_line), "");
-    ASSERT_EQ(small.host->boxes.size(), 1u);
-    EXPECT_EQ(small.host->boxes[0], "Error|Error : Talmo\nError: 1001 (working memory is full)");
-    EXPECT_LE(small.engine->machine().memory_in_use(), held);
+    const std::string simpler = english(*small.engine, long_line);
+    EXPECT_FALSE(simpler.empty());
+    EXPECT_TRUE(small.host->boxes.empty());
+    EXPECT_GE(machine.passes_ended_by_memory(), 1u);
+    // The full analysis ended, and a later pass made calls.
+    std::uint64_t later_calls = 0;
+    for (std::uint32_t pass = 2; pass < Machine::pass_count; ++pass)
+        later_calls += machine.pass_calls()[pass];
+    EXPECT_GT(later_calls, 0u);
+    EXPECT_EQ(english(*small.engine, long_line), simpler);
+    EXPECT_EQ(
+        english(
+            *open_engine({Limits::default_full_pass_calls, Limits::default_later_pass_calls, limit}).engine,
+            long_line),
+        simpler);
+
+    Opened tiny = open_engine();
+    tiny.engine->machine().set_limits(
+        {Limits::default_full_pass_calls, Limits::default_later_pass_calls, held / 2});
+    EXPECT_EQ(english(*tiny.engine, long_line), "");
+    ASSERT_EQ(tiny.host->boxes.size(), 1u);
+    EXPECT_EQ(tiny.host->boxes[0], "Error|Error : Talmo\nError: 1001 (working memory is full)");
+    tiny.engine->machine().set_limits({});
+    EXPECT_LE(tiny.engine->machine().memory_in_use(), held);
     for (std::string_view sentence : everyday) {
-        EXPECT_EQ(english(*small.engine, sentence), english(*fresh.engine, sentence)) << sentence;
+        EXPECT_EQ(english(*tiny.engine, sentence), english(*fresh.engine, sentence)) << sentence;
     }
-    EXPECT_EQ(small.host->boxes.size(), 1u);
+    EXPECT_EQ(tiny.host->boxes.size(), 1u);
+}
+
+// A query that grew past the usual room gives it back when it ends: the library then holds no
+// more than after a short sentence in a fresh engine, and the next sentence gets its English.
+TEST(Limits, ALargeQueryGivesBackItsRoomWhenItEnds) {
+    const std::string long_line = repeated("我們今天去公園,他們明天來學校,", 20) + "好.";
+    Opened fresh = open_engine();
+    const std::string first = english(*fresh.engine, everyday[0]);
+    const std::size_t usual = fresh.engine->machine().memory_in_use();
+    Limits limits;
+    limits.usual_room = usual + (std::size_t{1} << 20);
+    Opened large = open_engine(limits);
+    EXPECT_EQ(english(*large.engine, everyday[0]), first);
+    EXPECT_EQ(large.engine->machine().memory_in_use(), usual);
+    EXPECT_FALSE(english(*large.engine, long_line).empty());
+    EXPECT_GT(large.engine->machine().peak_memory(), limits.usual_room);
+    EXPECT_LE(large.engine->machine().memory_in_use(), usual);
+    EXPECT_EQ(english(*large.engine, everyday[1]), english(*fresh.engine, everyday[1]));
 }
 
 // A sentence holds what it holds in a fresh engine, whatever the engine translated before it: a
