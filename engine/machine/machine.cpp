@@ -637,6 +637,7 @@ void Machine::limit_work(std::uint32_t mark, std::uint32_t pass) {
     work_start_ = calls_;
     walked_work_ = 0;
     walked_steps_ = 0;
+    body_exits_counted_ = body_exits_;
     work_end_ = calls_ + limits_.pass_calls(work_pass_);
     next_check_ = std::min(next_check_, work_end_);
 }
@@ -656,6 +657,7 @@ void Machine::charge_walks() {
 // A pass that failed without ending its bound has its calls counted when the next one begins.
 void Machine::end_work_limit() {
     last_effect_ = facts_.change_stamp();
+    count_exits();
     if (work_end_ != no_work_end) pass_calls_[work_pass_] = calls_ - work_start_ + walked_work_;
     work_end_ = no_work_end;
 }
@@ -706,6 +708,7 @@ void Machine::check_memory_of_additions() {
 
 // Looked at every memory_check_calls calls, and at the end of a bounded pass.
 bool Machine::check_limits() {
+    count_exits();
     const std::size_t in_use = memory_in_use();
     peak_memory_ = std::max(peak_memory_, in_use);
     if (in_use > limits_.memory) raise_error(error::memory_full);
@@ -2404,6 +2407,7 @@ at_op_native_wide:
     pc += 3 + call_info_[code[pc + 1]].arity;
     goto* dispatch[code[pc]];
 at_op_exit : {
+    ++body_exits_;
     if (pass_over_equal_ && (f[1 - static_cast<std::ptrdiff_t>(frame_header)] & remembered_frame) != 0)
         [[unlikely]] {
         const std::uint32_t barrier = f[2 - static_cast<std::ptrdiff_t>(frame_header)];

@@ -160,6 +160,11 @@ public:
     static constexpr std::uint32_t further_answer_steps = 3;
     // A cell of a list that C++ walks, copies or searches for its caller.
     static constexpr std::uint32_t walked_cell_steps = 1;
+    // An exit from a rule's body: an answer given again exits each caller whose body ends with the
+    // call, the way back up growing with the words before it, and a caller that fails back into
+    // the call exits again with each answer, with no call of its own. Counted at the checks of the
+    // limits, every memory_check_calls calls.
+    static constexpr std::uint32_t exit_steps = 2;
     void count_walk(std::uint64_t steps) {
         walked_steps_ += steps;
         if (walked_steps_ >= walk_steps_per_call) [[unlikely]]
@@ -442,8 +447,14 @@ private:
     std::uint64_t next_check_ = memory_check_calls;
     std::uint64_t work_end_ = no_work_end;
     std::uint64_t work_start_ = 0;
-    std::uint64_t walked_work_ = 0;   // the calls that the pass's walks count for
-    std::uint64_t walked_steps_ = 0;  // the steps of walks not yet counted as a call
+    std::uint64_t walked_work_ = 0;         // the calls that the pass's walks count for
+    std::uint64_t walked_steps_ = 0;        // the steps of walks not yet counted as a call
+    std::uint64_t body_exits_ = 0;          // exits from rule bodies
+    std::uint64_t body_exits_counted_ = 0;  // those counted as steps already
+    void count_exits() {
+        count_walk((body_exits_ - body_exits_counted_) * exit_steps);
+        body_exits_counted_ = body_exits_;
+    }
     [[gnu::noinline]] void charge_walks();
     std::uint32_t work_mark_ = 0;
     std::uint32_t work_pass_ = 0;
