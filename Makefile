@@ -135,7 +135,8 @@ tsan: all
 # Input no user means, through the exports: the long cases under ASan and UBSan in the sanitizer
 # build (after make sanitize only the test registration changes), then 100,000 translations in one
 # process of the plain build, whose peak resident memory must not grow. Then the hostile lines
-# made from the grammar, each in modes b and 0 in a process of its own, HOSTILE_JOBS at a time,
+# made from the grammar (and drawn from it by a fixed sequence), each in modes b and 0 as the talmo
+# host translates it, in a process of its own, HOSTILE_JOBS at a time,
 # stopped once it has had the processor for HOSTILE_TIMEOUT_B or HOSTILE_TIMEOUT_0 seconds: the
 # lines over the time they should end in, and the slowest with the relations their calls were
 # made inside, as the trace build counts them; and how the machine's calls grow over the runs of

@@ -562,6 +562,7 @@ bool join_lists(Machine& m, Value* args, std::uint32_t) {
     for (Value list = args[0]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
         items.push_back(heap.argument(list, 0));
     }
+    m.count_walk(items.size() * Machine::walked_cell_steps);
     args[2] = build_list(m.memory(), items, args[1]);
     return true;
 }

@@ -469,6 +469,7 @@ std::uint32_t Machine::list_number(TypeId type, Value list, std::uint32_t& end, 
     }
     if (!number_walk_.empty()) {
         const TypeId element = type_info(type).element;
+        count_walk(number_walk_.size() * numbered_cell_steps);
         numbered_cells_.clear();
         for (auto it = number_walk_.rbegin(); it != number_walk_.rend(); ++it) {
             if (!is_constant_handle(*it)) list_end = std::max(list_end, *it + 12);
@@ -525,14 +526,7 @@ Value Machine::rebuild_numbered(TypeId type, std::uint32_t number) {
             form = &built.words;
         }
     }
-    if (work_end_ != no_work_end) {
-        // The pass ends that much sooner.
-        const std::uint64_t left = work_end_ > calls_ ? work_end_ - calls_ : 0;
-        const std::uint64_t work = std::min<std::uint64_t>(form->size() / rebuilt_words_per_call, left);
-        work_end_ -= work;
-        rebuilt_work_ += work;
-        next_check_ = std::min(next_check_, work_end_);
-    }
+    count_walk(form->size() * rebuilt_word_steps);
     std::size_t at = 0;
     const Value list = StoredTerm::rebuild(heap_.memory(), type, *form, at);
     // Built on top of working memory, it ends at the top.

@@ -637,15 +637,30 @@ void Machine::limit_work(std::uint32_t mark, std::uint32_t pass) {
     work_mark_ = mark;
     work_pass_ = std::min(pass, pass_count - 1);
     work_start_ = calls_;
-    rebuilt_work_ = 0;
+    walked_work_ = 0;
+    walked_steps_ = 0;
+    body_exits_counted_ = body_exits_;
     work_end_ = calls_ + limits_.pass_calls(work_pass_);
+    next_check_ = std::min(next_check_, work_end_);
+}
+
+// The whole calls that the steps walked come to bring the end of a bounded pass that much nearer.
+void Machine::charge_walks() {
+    const std::uint64_t work = walked_steps_ / walk_steps_per_call;
+    walked_steps_ %= walk_steps_per_call;
+    if (work_end_ == no_work_end) return;
+    const std::uint64_t left = work_end_ > calls_ ? work_end_ - calls_ : 0;
+    const std::uint64_t charged = std::min(work, left);
+    work_end_ -= charged;
+    walked_work_ += charged;
     next_check_ = std::min(next_check_, work_end_);
 }
 
 // A pass that failed without ending its bound has its calls counted when the next one begins.
 void Machine::end_work_limit() {
     last_effect_ = facts_.change_stamp();
-    if (work_end_ != no_work_end) pass_calls_[work_pass_] = calls_ - work_start_ + rebuilt_work_;
+    count_exits();
+    if (work_end_ != no_work_end) pass_calls_[work_pass_] = calls_ - work_start_ + walked_work_;
     work_end_ = no_work_end;
 }
 
@@ -753,6 +768,7 @@ void Machine::give_back_room(std::uint32_t top) {
 
 // Looked at every memory_check_calls calls, and at the end of a bounded pass.
 bool Machine::check_limits() {
+    count_exits();
     const std::size_t in_use = memory_in_use();
     peak_memory_ = std::max(peak_memory_, in_use);
     if (in_use > limits_.memory) memory_limit_reached();
@@ -760,7 +776,7 @@ bool Machine::check_limits() {
     if (calls_ < work_end_) return false;
     work_limit_reached_ = true;
     last_effect_ = facts_.change_stamp();
-    pass_calls_[work_pass_] = calls_ - work_start_ + rebuilt_work_;
+    pass_calls_[work_pass_] = calls_ - work_start_ + walked_work_;
     // Inside a query that C++ runs for a pass, that query fails, and the pass goes on to the
     // next call, where its bound is reached again.
     if (work_mark_ < query_stop_) {
@@ -1706,6 +1722,7 @@ std::uint32_t Machine::read_kind(std::uint32_t pc, FactKind kind, std::uint32_t 
 
 // The next fact of a fact choice point, written to the slots of the instruction at cp.pc.
 bool Machine::fact_next(ChoicePoint& cp) {
+    count_walk(further_answer_steps);
     if constexpr (!reference_build) {
         const std::uint32_t* code = code_.data();
         if (code[cp.pc] != op_fact_remove) {
@@ -1797,6 +1814,7 @@ bool Machine::backtrack() {
                 break;
             case each: {
                 // The next element; the point goes once the last has been given.
+                count_walk(further_answer_steps);
                 Value rest = cp.aux;
                 const Value* cell = heap_.words(rest);
                 std::uint32_t pc = cp.pc;
@@ -2088,6 +2106,7 @@ failure : {
     }
     // Then the next element of a list walk, as backtrack() gives it.
     if (cp.kind == each) {
+        count_walk(further_answer_steps);
         ChoicePoint& walk = cps_[cp_top_ - 1];
         memory_.set_top(walk.memory_top);
         frame_top_ = walk.frame_top;
@@ -2448,6 +2467,7 @@ at_op_native_wide:
     pc += 3 + call_info_[code[pc + 1]].arity;
     goto* dispatch[code[pc]];
 at_op_exit : {
+    ++body_exits_;
     if (pass_over_equal_ && (f[1 - static_cast<std::ptrdiff_t>(frame_header)] & remembered_frame) != 0)
         [[unlikely]] {
         const std::uint32_t barrier = f[2 - static_cast<std::ptrdiff_t>(frame_header)];

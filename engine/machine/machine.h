@@ -145,9 +145,33 @@ public:
     void limit_work(std::uint32_t mark, std::uint32_t pass);
     void end_work_limit();
     bool work_limit_reached() const { return work_limit_reached_; }
-    // The work of each pass in the last query, by pass number: its calls, and those that the lists
-    // it built again from their numbers count for (rebuild_numbered); the bound for one that
-    // reached it.
+    // Work inside one call that grows with the line, in steps: walk_steps_per_call of them count
+    // as a call towards the bound of the pass, which ends that much sooner. A step is about what
+    // building one stored word of a list takes, some 4 ns, and walk_steps_per_call steps about
+    // what one of the slower calls takes; the kinds of walk and their steps are below.
+    static constexpr std::uint32_t walk_steps_per_call = 64;
+    // A word of a list built again from its number (rebuild_numbered).
+    static constexpr std::uint32_t rebuilt_word_steps = 1;
+    // A cell of a list that a key numbers anew (list_number): its element's stored form is
+    // written, hashed and looked up, some 35 ns.
+    static constexpr std::uint32_t numbered_cell_steps = 8;
+    // A fact that a read gives after its first, and an element that a walk over a list gives after
+    // its first: the caller's way on from it runs without a call.
+    static constexpr std::uint32_t further_answer_steps = 3;
+    // A cell of a list that C++ walks, copies or searches for its caller.
+    static constexpr std::uint32_t walked_cell_steps = 1;
+    // An exit from a rule's body: an answer given again exits each caller whose body ends with the
+    // call, the way back up growing with the words before it, and a caller that fails back into
+    // the call exits again with each answer, with no call of its own. Counted at the checks of the
+    // limits, every memory_check_calls calls.
+    static constexpr std::uint32_t exit_steps = 2;
+    void count_walk(std::uint64_t steps) {
+        walked_steps_ += steps;
+        if (walked_steps_ >= walk_steps_per_call) [[unlikely]]
+            charge_walks();
+    }
+    // The work of each pass in the last query, by pass number: its calls, and those that its walks
+    // count for (count_walk); the bound for one that reached it.
     const std::array<std::uint64_t, pass_count>& pass_calls() const { return pass_calls_; }
     // The bytes that the library holds for queries now, as the memory limit counts them, and the
     // most it held in the last query, as the machine last looked.
@@ -431,7 +455,15 @@ private:
     std::uint64_t next_check_ = memory_check_calls;
     std::uint64_t work_end_ = no_work_end;
     std::uint64_t work_start_ = 0;
-    std::uint64_t rebuilt_work_ = 0;  // the calls that lists built again count for in the pass
+    std::uint64_t walked_work_ = 0;         // the calls that the pass's walks count for
+    std::uint64_t walked_steps_ = 0;        // the steps of walks not yet counted as a call
+    std::uint64_t body_exits_ = 0;          // exits from rule bodies
+    std::uint64_t body_exits_counted_ = 0;  // those counted as steps already
+    void count_exits() {
+        count_walk((body_exits_ - body_exits_counted_) * exit_steps);
+        body_exits_counted_ = body_exits_;
+    }
+    [[gnu::noinline]] void charge_walks();
     std::uint32_t work_mark_ = 0;
     std::uint32_t work_pass_ = 0;
     bool work_limit_reached_ = false;
@@ -1065,16 +1097,13 @@ private:
     std::uint32_t list_number(TypeId type, Value list, std::uint32_t& end, std::uint64_t& words,
                               std::size_t& written);
     // Builds the list of this type and number, as StoredTerm::rebuild builds its stored form; in
-    // a bounded pass, every rebuilt_words_per_call words of the form bring its end a call nearer.
-    Value rebuild_numbered(TypeId type, std::uint32_t number);
+    // a bounded pass, each word of the form is a step of work (count_walk).
     // A call given again that gives a long list builds it whole, as the list is gone once the
     // caller fails back into the call: the items of the phrase-by-phrase analysis of the rest of
     // a line of 300 characters with no comma, of some 400 stored words each, given again 480,000
     // times in a pass, took five sixths of its time and mode 0 past a second within the bound on
-    // calls. Counted against the bound, they keep a pass within the time the bound stands for. A
-    // stored word takes some 4 ns to build, so 64 of them take about what one of the slower calls
-    // takes.
-    static constexpr std::uint32_t rebuilt_words_per_call = 64;
+    // calls. Counted against the bound, they keep a pass within the time the bound stands for.
+    Value rebuild_numbered(TypeId type, std::uint32_t number);
     // The stored forms of the lists lately built from their numbers, by number, each in a place
     // of its own: a remembered call given again builds the same list at the same top again and
     // again, which working memory's rebuilt terms (RebuiltTerms) then copy whole, as they do a

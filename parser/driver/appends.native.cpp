@@ -16,7 +16,9 @@ bool join(Machine& m, Value* args) {
     Value whole = args[1];
     Value last = 0;  // the cell whose tail is the next one made, once one is
     bool first = true;
+    std::uint64_t cells = 0;
     for (Value items = args[0]; heap.alternative(items) == alt_cons; items = heap.argument(items, 1)) {
+        ++cells;
         const Value cell = memory.new_compound(alt_cons, 2);
         memory.words(cell)[1] = heap.argument(items, 0);
         memory.words(cell)[2] = args[1];
@@ -28,6 +30,7 @@ bool join(Machine& m, Value* args) {
         }
         last = cell;
     }
+    m.count_walk(cells * Machine::walked_cell_steps);
     args[2] = whole;
     return true;
 }

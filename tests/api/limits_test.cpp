@@ -283,5 +283,30 @@ TEST(Limits, ListsGivenAgainCountAgainstTheBoundOnWork) {
     EXPECT_TRUE(opened.host->boxes.empty());
 }
 
+// In a run of 未 inside a short question, each call of the phrase-by-phrase analysis walks the
+// words left: it numbers them again for its key, joins them to what went before and reads their
+// facts one by one. Those walks count against the bound, so that its time does not grow with the
+// line: the pass counts more work than all the calls of the query, and with a bound of those
+// calls it reaches the bound, though its own calls are fewer, and the words are read one by one.
+TEST(Limits, WalksOverTheWordsLeftCountAgainstTheBoundOnWork) {
+    const std::string line = "你" + repeated("未", 13) + "去嗎?";
+    Opened usual = open_engine();
+    const Machine& machine = usual.engine->machine();
+    const std::uint64_t before = machine.calls();
+    const std::string phrases = english(*usual.engine, line, '0');
+    const std::uint64_t calls = machine.calls() - before;
+    EXPECT_FALSE(machine.work_limit_reached());
+    ASSERT_GT(machine.pass_calls()[3], calls);
+
+    Opened bounded = open_engine({Limits::default_full_pass_calls, calls, Limits::default_memory});
+    const Machine& walked = bounded.engine->machine();
+    const std::string words = english(*bounded.engine, line, '0');
+    EXPECT_TRUE(walked.work_limit_reached());
+    EXPECT_GE(walked.pass_calls()[3], calls);
+    EXPECT_GT(walked.pass_calls()[4], 0u);
+    EXPECT_FALSE(words.empty());
+    EXPECT_TRUE(bounded.host->boxes.empty());
+}
+
 }  // namespace
 }  // namespace talmo::testing

@@ -7,20 +7,28 @@
 //       sentences each after an ASCII bracket or quote, with no comma;
 //       brackets and quotes nested, also as a user types them around words; runs of every
 //       other word that rule heads name, alone, and of every word between other words, in a
-//       request, before 的, between commas or in an everyday sentence; and lines of 64 KB.
+//       request, before 的, between commas or in an everyday sentence; a drawn third of the words
+//       of two and three characters that rule heads name, each alternating with a frequent word of
+//       one character, at 150 and 300 characters, with and without commas; runs of every adverb
+//       that rule heads name in a question and in a statement; lines drawn by a fixed sequence
+//       ("drawn: ...") that mix these, nest questions in quotes and brackets or join everyday
+//       clauses; and lines of 64 KB.
 //   talmo-hostile-lines fuzz-dictionary > FILE
 //       The words that rule heads name, as a dictionary for libFuzzer.
 //   talmo-hostile-lines run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM]
 //                           [--profile-seconds S] [--top N] [--times FILE] [--growth FILE] LINES
-//       Translates every line in mode b and in mode 0, each in a process of its own forked from
-//       one that opened the dictionary, and stops a line that has had the processor for its
+//       Translates every line in mode b and in mode 0, as the talmo host does (a query that fills
+//       the memory limit is cut into pieces, each a query of its own), each in a process of its own
+//       forked from one that opened the dictionary, and stops a line that has had the processor for its
 //       mode's timeout (or the wall clock twenty times as long): the library has no limit of its
 //       own, the harness has. Times are of the processor, as on one core of an idle machine. Prints what each
-//       mode gave, the lines whose passes reached the machine's bound on work, the lines of up to 300
+//       mode gave, the lines whose passes reached the machine's bound on work, those with a query
+//       that ended in error 1001, the slowest line of each mode, the lines of up to 300
 //       characters over 256 MB resident, over 5 seconds in mode b or 1 second in mode 0, and the
 //       slowest lines with their times; with a profiler (this program from a trace build), also the relations
 //       inside which their calls were made. Then how the machine's calls grow with the length of the runs
-//       of equal words, which are also translated in mode b with the clock stopped: the runs that grow
+//       of equal words, which are also translated in mode b with the clock stopped, as the drawn
+//       lines are: the runs that grow
 //       faster than N^2, and every pair of lengths in the growth file. Fails only where a line crashed the
 //       process or showed more than one error box; ends with status 2 where it has no line to run, cannot
 //       start a process for one (its own children are stopped then) or cannot write a file it was given,
@@ -246,6 +254,200 @@ void add_word_runs(std::vector<std::pair<std::string, std::string>>& lines,
     }
 }
 
+// Everyday sentences, which lines of many sentences are drawn from.
+constexpr const char* everyday_sentences[] = {"我明天要去學校",
+                                              "他們在公園裡散步",
+                                              "這隻貓很可愛",
+                                              "你吃過晚飯了嗎",
+                                              "請把門關上",
+                                              "我的朋友住在台北",
+                                              "她每天早上喝一杯咖啡",
+                                              "我們下個星期去看電影吧",
+                                              "這本書是誰寫的",
+                                              "他比我高一點",
+                                              "昨天晚上下了一場大雨",
+                                              "媽媽正在廚房裡做飯",
+                                              "我不知道他為什麼沒有來",
+                                              "這家商店的東西都很便宜",
+                                              "他說他下午三點以後才有空",
+                                              "老師讓學生們把作業交上來",
+                                              "我被那個突然的聲音嚇了一跳"};
+
+// A fixed sequence of numbers, the same at every run, for the lines drawn by chance.
+class Draws {
+public:
+    explicit Draws(std::uint32_t seed) : state_(seed) {}
+    std::uint32_t next() {
+        state_ = (state_ * 1103515245u + 12345u) & 0x7FFFFFFFu;
+        return state_ >> 16;
+    }
+    template <class T>
+    const T& of(const std::vector<T>& items) {
+        return items[next() % items.size()];
+    }
+    // As many as asked of the items, each once, in their order; all of them where there are no more.
+    std::vector<std::string> sample(const std::vector<std::string>& items, std::size_t wanted) {
+        std::vector<std::size_t> order(items.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        for (std::size_t i = 0; i < order.size() && i < wanted; ++i)
+            std::swap(order[i],
+                      order[i + (static_cast<std::size_t>(next()) << 15 ^ next()) % (order.size() - i)]);
+        order.resize(std::min(wanted, order.size()));
+        std::sort(order.begin(), order.end());
+        std::vector<std::string> taken;
+        for (std::size_t i : order) taken.push_back(items[i]);
+        return taken;
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+// Pieces repeated, each followed by what comes between, until the line holds at least the
+// characters given, between the text before and after.
+std::string filled(const std::string& before, const std::vector<std::string>& pieces,
+                   const std::string& between, const std::string& after, std::size_t length) {
+    std::string line = before;
+    const std::size_t fixed = characters(before) + characters(after);
+    for (std::size_t n = 0; fixed + characters(line) - characters(before) < length; ++n)
+        line += pieces[n % pieces.size()] + between;
+    return line + after;
+}
+
+// Frequent words of one character, which the lines below alternate with longer words.
+constexpr const char* frequent_characters[] = {"人", "的", "是", "我", "在", "一"};
+
+// A longer word that the rules name alternated with a frequent word of one character, each word
+// with the next of those in turn: the full analysis of such a line (地區人 a hundred times) filled
+// the memory limit, and every piece of it that the host cut again. At 150 and 300 characters, with
+// nothing between the pairs and in clauses of 99 characters between commas. Of the two- and the
+// three-character words, some 700 and 230, a fixed draw of a third is taken, which keeps the lines'
+// time in modes b and 0 to about a minute on eight processes.
+constexpr std::size_t alternated_two = 240, alternated_three = 80;
+
+void add_alternations(std::vector<std::pair<std::string, std::string>>& lines,
+                      const std::vector<std::string>& words) {
+    auto utf8 = [](std::string_view bytes) { return codepage::big5_to_utf8(bytes); };
+    std::size_t turn = 0;
+    for (const std::string& word : words) {
+        const std::string one = big5(frequent_characters[turn++ % std::size(frequent_characters)]);
+        const std::string pair = word + one;
+        const std::string name = utf8(word) + " and " + utf8(one);
+        for (std::size_t length : {150, 300}) {
+            const std::string l = std::to_string(length);
+            add(lines, name + " alternating, " + l, run_of(pair, length));
+            std::string clauses;
+            const std::size_t per_clause = std::max<std::size_t>(1, 99 / characters(pair));
+            for (std::size_t n = 0; characters(clauses) < length; ++n)
+                clauses += (n > 0 && n % per_clause == 0 ? "," : "") + pair;
+            add(lines, name + " alternating in clauses, " + l, clauses);
+        }
+    }
+}
+
+// Runs of an adverb the rules name, in a question and in a statement: the phrase-by-phrase
+// analysis of 你未未…去嗎? reached its bound on work with a time that grew with the line, as each
+// of its calls walked the words left. Named as runs, so that their growth is measured too. Every
+// adverb that rule heads name, at 200 and 300 characters.
+constexpr Frame adverb_frames[] = {
+    {"你", "去嗎?", ""},
+    {"我們", "去公園了。", ""},
+};
+constexpr std::size_t adverb_lengths[] = {200, 300};
+
+void add_adverb_runs(std::vector<std::pair<std::string, std::string>>& lines,
+                     const std::vector<std::string>& adverbs) {
+    auto utf8 = [](std::string_view bytes) { return codepage::big5_to_utf8(bytes); };
+    for (const std::string& adverb : adverbs) {
+        for (const Frame& frame : adverb_frames) {
+            const std::string shape = utf8(as_typed(frame.before)) + "…" + utf8(as_typed(frame.after));
+            for (std::size_t length : adverb_lengths)
+                add(lines,
+                    "run of " + utf8(adverb) + " in " + shape + ", " + std::to_string(length),
+                    framed_run(adverb, frame, length));
+        }
+    }
+}
+
+// Lines of shapes that the kinds above do not make, drawn by a fixed sequence: alternations and
+// runs of adverbs mixed, in questions; questions nested in quotes and brackets; long lines of
+// everyday clauses, with commas, with conjunctions and with none. Named "drawn ...", and run
+// with the clock stopped too.
+constexpr std::size_t drawn_lines = 48;
+
+void add_drawn_lines(std::vector<std::pair<std::string, std::string>>& lines,
+                     const std::vector<std::string>& longer, const std::vector<std::string>& adverbs,
+                     Draws& draws) {
+    std::vector<std::string> clauses(std::begin(everyday_sentences), std::end(everyday_sentences));
+    for (const char* clause : {"政府今年將加強地區經濟的發展",
+                               "公司的代表表示目前還沒有決定",
+                               "學生們在圖書館裡準備考試",
+                               "這個問題已經討論了很久"})
+        clauses.push_back(clause);
+    static const std::vector<std::string> joiners = {",", "", "然後", "但是", "因為", "而且", "^"};
+    static const std::vector<std::pair<std::string, std::string>> quotes = {
+        {"「", "」"}, {"『", "』"}, {"(", ")"}, {"《", "》"}, {"他說:「", "」"}};
+    static const std::vector<std::string> questions = {"你", "他們", "我們是不是", "為什麼你"};
+    std::vector<std::string> ones;
+    for (const char* one : frequent_characters) ones.push_back(big5(one));
+    for (std::size_t n = 0; n < drawn_lines; ++n) {
+        const std::size_t length = draws.next() % 2 == 0 ? 150 : 300;
+        const std::string l = std::to_string(length);
+        std::string line;
+        std::string name;
+        switch (n % 4) {
+            case 0: {
+                // Adverbs before alternating words, in a question.
+                const std::string adverb = draws.of(adverbs), word = draws.of(longer), one = draws.of(ones);
+                line =
+                    filled(big5(draws.of(questions).c_str()), {adverb + word + one}, "", big5("嗎?"), length);
+                name = "drawn: " + codepage::big5_to_utf8(adverb + word + one) + " in a question, " + l;
+                break;
+            }
+            case 1: {
+                // Two adverbs in turn in a question, in quotes or brackets nested a few deep.
+                const std::string a = draws.of(adverbs), b = draws.of(adverbs);
+                const auto& [open, close] = quotes[draws.next() % quotes.size()];
+                const std::size_t depth = 1 + draws.next() % 4;
+                std::string opens, closes;
+                for (std::size_t d = 0; d < depth; ++d) {
+                    opens += as_typed(open);
+                    closes += as_typed(close);
+                }
+                line = opens + filled(big5("你"), {a, b}, "", big5("去嗎?"), length - 2 * depth) + closes;
+                name = "drawn: " + codepage::big5_to_utf8(a + b) + " in a question in " + open + close + " " +
+                       std::to_string(depth) + " deep, " + l;
+                break;
+            }
+            case 2: {
+                // Everyday clauses, joined by one joiner, the last a question.
+                const std::string joiner = as_typed(draws.of(joiners));
+                std::vector<std::string> drawn;
+                for (std::size_t c = 0; c < 40; ++c) drawn.push_back(big5(draws.of(clauses).c_str()));
+                line = filled("", drawn, joiner, big5("嗎?"), length);
+                name = "drawn: clauses joined by \"" + codepage::big5_to_utf8(joiner) + "\", " + l;
+                break;
+            }
+            default: {
+                // Clauses with alternating words and adverb runs between them.
+                std::vector<std::string> drawn;
+                for (std::size_t c = 0; c < 12; ++c) {
+                    const std::string word = draws.of(longer), adverb = draws.of(adverbs);
+                    std::string piece = big5(draws.of(clauses).c_str());
+                    for (std::size_t k = 0; k < 3 + draws.next() % 6; ++k) piece += word + draws.of(ones);
+                    for (std::size_t k = 0; k < 3 + draws.next() % 12; ++k) piece += adverb;
+                    drawn.push_back(piece);
+                }
+                line = filled("", drawn, draws.next() % 2 ? big5(",") : "", big5("?"), length);
+                name =
+                    "drawn: clauses with alternations and runs of adverbs, " + std::to_string(n) + ", " + l;
+                break;
+            }
+        }
+        add(lines, name, line);
+    }
+}
+
 std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine) {
     const Classes classes = dictionary_classes();
     std::vector<std::string> marks, function_words;
@@ -295,34 +497,14 @@ std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine)
     // mode 0 took over a second where those lists were not counted against its bound. The
     // sentences and marks are drawn by a fixed sequence of numbers, the same at every run.
     {
-        constexpr const char* drawn[] = {"我明天要去學校",
-                                         "他們在公園裡散步",
-                                         "這隻貓很可愛",
-                                         "你吃過晚飯了嗎",
-                                         "請把門關上",
-                                         "我的朋友住在台北",
-                                         "她每天早上喝一杯咖啡",
-                                         "我們下個星期去看電影吧",
-                                         "這本書是誰寫的",
-                                         "他比我高一點",
-                                         "昨天晚上下了一場大雨",
-                                         "媽媽正在廚房裡做飯",
-                                         "我不知道他為什麼沒有來",
-                                         "這家商店的東西都很便宜",
-                                         "他說他下午三點以後才有空",
-                                         "老師讓學生們把作業交上來",
-                                         "我被那個突然的聲音嚇了一跳"};
         constexpr std::string_view marks = "{}[]()<>'";
         for (std::uint32_t draw = 1; draw <= 20; ++draw) {
-            std::uint32_t state = draw;
-            auto next = [&state] {
-                state = (state * 1103515245u + 12345u) & 0x7FFFFFFFu;
-                return state >> 16;
-            };
+            Draws draws(draw);
             std::string line;
             for (;;) {
-                const char mark = marks[next() % marks.size()];
-                const std::string sentence = big5(drawn[next() % std::size(drawn)]);
+                const char mark = marks[draws.next() % marks.size()];
+                const std::string sentence =
+                    big5(everyday_sentences[draws.next() % std::size(everyday_sentences)]);
                 if (characters(line) + 1 + characters(sentence) > 300) break;
                 line += mark + sentence;
             }
@@ -413,6 +595,27 @@ std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine)
     }
     const std::vector<std::string> named = head_words(machine);
     add_word_runs(lines, named, taken);
+    // The words of two and three characters that the rules name, and their adverbs.
+    std::vector<std::string> two, three, adverbs;
+    std::set<std::string> named_once;
+    for (const std::string& word : named) {
+        if (word.empty() || static_cast<unsigned char>(word[0]) < 0x81 || is_mark(word) ||
+            !named_once.insert(word).second || characters(word) != word.size() / 2)
+            continue;
+        const std::size_t length = characters(word);
+        if (length == 2) two.push_back(word);
+        if (length == 3) three.push_back(word);
+        const auto found = classes.of.find(word);
+        if (found != classes.of.end() && found->second.count("adv") != 0) adverbs.push_back(word);
+    }
+    Draws draws(57);
+    std::vector<std::string> alternated = draws.sample(two, alternated_two);
+    for (const std::string& word : draws.sample(three, alternated_three)) alternated.push_back(word);
+    add_alternations(lines, alternated);
+    add_adverb_runs(lines, adverbs);
+    std::vector<std::string> longer = two;
+    longer.insert(longer.end(), three.begin(), three.end());
+    add_drawn_lines(lines, longer, adverbs, draws);
     constexpr std::size_t kilobytes_64 = 65'535;
     add(lines, "a sentence with commas, 64 KB", run_of(big5("我們今天去公園,"), kilobytes_64 / 2));
     add(lines, "run of 了, 64 KB", run_of(big5("了"), kilobytes_64 / 2));
@@ -433,6 +636,8 @@ struct Outcome {
     bool crashed = false;
     std::string boxes;         // the numbers of the error boxes shown, blank-separated
     std::string bound_passes;  // the passes that reached the bound on work, by number; "-" for none
+    int queries = 0;           // the queries of the line: more than one where the host cut it
+    int memory_full = 0;       // those that ended with error 1001
     double resident_mb = 0;    // the child's peak resident memory
 };
 
@@ -464,16 +669,32 @@ void write_calls_and_exit(int) {
     child_machine = &opened.engine->machine();
     child_out = out;
     signal(SIGXCPU, write_calls_and_exit);
-    const std::uint32_t mark = opened.engine->mark();
-    opened.engine->translate(line.c_str(), 100'000, 1, o.mode);
-    opened.engine->release(mark);
+    // As the talmo host translates it: a query that fills the memory limit is cut into pieces, each
+    // a query of its own, and the passes that reached their bound in any of them are told.
+    std::set<std::size_t> bound_passes;
+    int queries = 0, memory_full = 0;
+    host::translate_in_pieces(line, [&](const std::string& piece) {
+        const std::size_t shown = opened.host->boxes.size();
+        const std::uint32_t mark = opened.engine->mark();
+        host::Attempt attempt{opened.engine->translate(piece.c_str(), 100'000, 1, o.mode), false};
+        opened.engine->release(mark);
+        ++queries;
+        std::vector<int>& boxes = opened.host->boxes;
+        const auto full = std::remove(boxes.begin() + static_cast<std::ptrdiff_t>(shown), boxes.end(), 1001);
+        attempt.memory_full = full != boxes.end();
+        memory_full += attempt.memory_full;
+        boxes.erase(full, boxes.end());
+        for (std::size_t pass = 1; pass < Machine::pass_count; ++pass)
+            if (child_machine->pass_calls()[pass] >=
+                child_machine->limits().pass_calls(static_cast<std::uint32_t>(pass)))
+                bound_passes.insert(pass);
+        return attempt;
+    });
     signal(SIGXCPU, SIG_DFL);
     std::string bound;
-    for (std::size_t pass = 1; pass < Machine::pass_count; ++pass)
-        if (child_machine->pass_calls()[pass] >=
-            child_machine->limits().pass_calls(static_cast<std::uint32_t>(pass)))
-            bound += std::to_string(pass);
-    std::string written = std::to_string(child_machine->calls()) + " " + (bound.empty() ? "-" : bound) + " ";
+    for (std::size_t pass : bound_passes) bound += std::to_string(pass);
+    std::string written = std::to_string(child_machine->calls()) + " " + (bound.empty() ? "-" : bound) + " " +
+                          std::to_string(queries) + " " + std::to_string(memory_full) + " ";
     for (int number : opened.host->boxes) written += std::to_string(number) + " ";
     if (write(out, written.data(), written.size()) < 0) _exit(3);
     _exit(0);
@@ -519,13 +740,13 @@ bool written_out(std::ofstream& file, const std::string& path) {
     std::exit(2);
 }
 
-// Each line in modes b and 0, and the runs of equal words in mode b with the clock stopped too.
+// Each line in modes b and 0, and those marked stopped_too in mode b with the clock stopped too.
 std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std::string, std::string>>& lines,
-                                const std::vector<bool>& runs, const Options& options) {
+                                const std::vector<bool>& stopped_too, const Options& options) {
     std::vector<Outcome> outcomes;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         for (char mode : {'b', '0', 'B'}) {
-            if (mode == 'B' && !runs[i]) continue;
+            if (mode == 'B' && !stopped_too[i]) continue;
             Outcome o;
             o.line = i;
             o.mode = mode == '0' ? '0' : 'b';
@@ -600,10 +821,12 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
                 o.calls = std::stoull(written.substr(0, blank));
                 o.boxes = written.substr(blank + 1);
                 // After a whole translation, the passes that reached the bound come first.
-                const std::size_t after = o.boxes.find(' ');
-                if (!o.timed_out && after != std::string::npos) {
-                    o.bound_passes = o.boxes.substr(0, after);
-                    o.boxes.erase(0, after + 1);
+                if (!o.timed_out) {
+                    std::istringstream fields(o.boxes);
+                    fields >> o.bound_passes >> o.queries >> o.memory_full >> std::ws;
+                    std::string shown;
+                    std::getline(fields, shown);
+                    o.boxes = shown;
                 }
             }
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(r));
@@ -821,14 +1044,15 @@ int run(const Options& options, const std::string& lines_path) {
         return 2;
     }
     std::vector<std::optional<Run>> runs;
-    std::vector<bool> is_run;
+    // The runs of equal words and the drawn lines are translated with the clock stopped too.
+    std::vector<bool> stopped_too;
     for (const auto& [name, line] : lines) {
         runs.push_back(run_of_words(name, line));
-        is_run.push_back(runs.back().has_value());
+        stopped_too.push_back(runs.back().has_value() || name.starts_with("drawn: "));
     }
     Opened opened = open_engine(options.dictionary);
     const auto started = std::chrono::steady_clock::now();
-    std::vector<Outcome> outcomes = time_lines(opened, lines, is_run, options);
+    std::vector<Outcome> outcomes = time_lines(opened, lines, stopped_too, options);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
     auto time_of = [](const Outcome& o) {
@@ -849,23 +1073,32 @@ int run(const Options& options, const std::string& lines_path) {
     if (!options.times.empty()) {
         std::ofstream times(options.times);
         for (const Outcome& o : outcomes)
-            if (!o.stopped_clock)
-                times << lines[o.line].first << '\t' << characters(lines[o.line].second) << '\t' << o.mode
-                      << '\t'
-                      << (o.timed_out ? "timeout"
-                          : o.crashed ? "crash"
-                                      : "ended")
-                      << '\t' << o.cpu << '\t' << o.wall << '\t' << o.boxes << '\n';
+            times << lines[o.line].first << '\t' << characters(lines[o.line].second) << '\t'
+                  << (o.stopped_clock ? 'B' : o.mode) << '\t'
+                  << (o.timed_out ? "timeout"
+                      : o.crashed ? "crash"
+                                  : "ended")
+                  << '\t' << o.cpu << '\t' << o.wall << '\t' << o.queries << '\t' << o.memory_full << '\t'
+                  << o.boxes << '\n';
         files_written = written_out(times, options.times);
     }
     int failures = 0;
-    std::size_t over_target = 0, stack_full = 0, timeouts = 0, bounded = 0, over_memory = 0;
+    std::size_t over_target = 0, stack_full = 0, timeouts = 0, bounded = 0, over_memory = 0, cut = 0;
+    // The slowest line of each mode, and of mode b with the clock stopped.
+    std::map<std::string, const Outcome*> slowest_of;
     for (const Outcome& o : outcomes) {
         if (o.crashed || o.boxes.find(' ') != o.boxes.rfind(' ')) {
             ++failures;
             std::cout << "FAILED, mode " << o.mode << (o.stopped_clock ? " with the clock stopped" : "")
                       << ": " << name_of(o)
                       << (o.crashed ? ": the process died" : ": more than one error box: " + o.boxes) << "\n";
+        }
+        const std::string mode = std::string(1, o.mode) + (o.stopped_clock ? " with the clock stopped" : "");
+        if (slowest_of[mode] == nullptr || slowest_of[mode]->cpu < o.cpu) slowest_of[mode] = &o;
+        if (o.memory_full > 0) {
+            ++cut;
+            std::cout << "error 1001 in " << o.memory_full << " of " << o.queries << " queries, mode " << mode
+                      << ": " << name_of(o) << "\n";
         }
         if (o.stopped_clock) continue;
         const std::size_t length = characters(lines[o.line].second);
@@ -899,8 +1132,11 @@ int run(const Options& options, const std::string& lines_path) {
               << " of up to 300 characters over 5 s in mode b or 1 s in mode 0, " << timeouts
               << " stopped at the timeout (" << options.timeout_b << " s in mode b, " << options.timeout_0
               << " s in mode 0), " << stack_full << " with error 1010, " << bounded
-              << " reaching the bound on work, " << over_memory << " of up to 300 characters over 256 MB, "
-              << failures << " failed\n";
+              << " reaching the bound on work, " << cut << " with a query ending in error 1001, "
+              << over_memory << " of up to 300 characters over 256 MB, " << failures << " failed\n";
+    std::cout.precision(2);
+    for (const auto& [mode, o] : slowest_of)
+        std::cout << "slowest in mode " << mode << ": " << time_of(*o) << ", " << name_of(*o) << "\n";
 
     std::vector<const Outcome*> slowest;
     for (const Outcome& o : outcomes)
