@@ -30,6 +30,22 @@ inline Step has_adverb_letter(Term<Text> word, Term<Char> letter) {
     return replaced_by_dic_0("adverb", word, letter, nil);
 }
 
+// The leaves of one word, each with the name of the class it stands for.
+struct WordLeaf {
+    const char* name;
+    Functor<Synt, Text> leaf;
+};
+inline constexpr WordLeaf word_leaves[] = {
+    {"noun", noun},
+    {"verb", verb},
+    {"adverb", adverb},
+    {"adjective", adjective},
+    {"preposition", preposition},
+    {"conjunction", conjunction},
+    {"auxiliary", auxiliary},
+    {"function word", void_},
+};
+
 // A table of word pairs, [[Key, Value], ...], in the order given.
 struct WordPair {
     const char* key;

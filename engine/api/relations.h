@@ -18,6 +18,10 @@ inline constexpr int dba2 = 2;
 
 /// (Source, Result, MaxLen, Mode): one sentence through the three stages, cut to MaxLen bytes at most.
 inline constexpr Relation<In<Text>, Out<Text>, In<Int>, In<Char>> talmo1{"talmo1", bTALMO32n};
+/// (Source, Mode, English): one sentence through the three stages; where they give no English,
+/// each of its words by itself.
+inline constexpr Relation<In<Text>, In<Char>, Out<Text>> english_of_sentence{"english_of_sentence",
+                                                                             bTALMO32n};
 /// (English, MaxLen, Out): English cut to at most MaxLen bytes, between two characters.
 inline constexpr Relation<In<Text>, In<Int>, Out<Text>> length_english{"length_english", bTALMO32n};
 /// (Count, Dir): the main dictionary alone.

@@ -1,6 +1,8 @@
 // Generation's entry: the English of the parser's structure, one trailing comma dropped, a capital
-// letter, the end mark and the final spacing; the per-sentence facts are emptied either way.
+// letter, the end mark and the final spacing; the per-sentence facts are emptied either way. And
+// the entry for a sentence that got no English so: each of its words by itself.
 #include "generation/driver/driver.h"
+#include "generation/vocabulary.h"
 #include "generation/word_forms/word_forms.h"
 
 namespace talmo::generation::bCET0 {
@@ -20,6 +22,54 @@ void add_entry() {
         clear(Section::dicdba),
         fail,
     };
+}
+
+// A sentence that the analyses leave without English, each word by itself: 張 alone, a measure
+// word there, "Zhang"; 張張 "Zhang Zhang". A sentence of particles alone (了, 嗎) has none.
+void add_each_word() {
+    {
+        Rules<each_word_in_english> rules;
+        auto [Tree, English] = rules.arguments();
+        SyntListVar Leaves, Items;
+        rules.rule("the words that have English") = {
+            Tree == phrase_list(Leaves),
+            words_in_own_english(Leaves, 0, Items),
+            commit,
+            cet_0(phrase_list(Items), English),
+        };
+        rules.rule("no word has English, the facts emptied all the same") = {
+            clear(Section::cetwork),
+            clear(Section::dicdba),
+            fail,
+        };
+    }
+    {
+        Rules<words_in_own_english> rules;
+        auto [Leaves, Found, Items] = rules.arguments();
+        TextVar Mark, W, E;
+        SyntListVar Rest, More;
+        rules.rule("no word left") = {Leaves == nil, Found == 1, commit, Items == nil};
+        rules.rule("a mark after English") = {
+            Leaves == cons(comma(Mark), Rest),
+            Found == 1,
+            commit,
+            words_in_own_english(Rest, 1, More),
+            Items == cons(comma(Mark), More),
+        };
+        for (const WordLeaf& word_class : word_leaves) {
+            rules.rule(word_class.name) = {
+                Leaves == cons(word_class.leaf(W), Rest),
+                bCET3::own_english(W, E),
+                commit,
+                words_in_own_english(Rest, 1, More),
+                Items == cons(eng(E), More),
+            };
+        }
+        rules.rule("a word without English, or a mark before any") = {
+            Leaves == cons(_, Rest),
+            words_in_own_english(Rest, Found, Items),
+        };
+    }
 }
 
 void add_assembly() {
@@ -116,6 +166,7 @@ void add_fronted_adverbial() {
 
 void define_sentence_assembly() {
     add_entry();
+    add_each_word();
     add_assembly();
     add_fronted_adverbial();
 }

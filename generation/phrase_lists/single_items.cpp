@@ -134,22 +134,8 @@ void add_word_rules(Rules<tran_phrase_list_0> rules) {
     SyntVar Item;
     SyntListVar Rest;
 
-    struct WordClass {
-        const char* name;
-        Functor<Synt, Text> leaf;
-    };
-    const WordClass classes[] = {
-        {"noun", noun},
-        {"verb", verb},
-        {"adverb", adverb},
-        {"adjective", adjective},
-        {"preposition", preposition},
-        {"conjunction", conjunction},
-        {"auxiliary", auxiliary},
-        {"function word", void_},
-    };
     // 我 很抱歉: "I am sorry"; the English of 很抱歉 holds its subject.
-    for (const auto& word_class : classes) {
+    for (const WordLeaf& word_class : word_leaves) {
         rules.rule(word_class.name) = {
             Items == cons(Item, Rest),
             Item == word_class.leaf(_),

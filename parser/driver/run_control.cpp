@@ -58,8 +58,14 @@ void add_run_control() {
         };
         // Only after a pass has reached its bound: each word in turn, whose work grows with the
         // words alone; past its own bound there is no English.
-        rules.rule("word by word") = {
-            work_limit_reached(),
+        rules.rule("word by word") = {work_limit_reached(), each_word(Words, Tree), commit};
+    }
+    {
+        Rules<each_word> rules;
+        auto [Words, Tree] = rules.arguments();
+        IntVar Mark;
+        SyntListVar Items;
+        rules.rule("one word at a time") = {
             take_mark(Mark),
             limit_work(Mark, word_pass),
             word_by_word(Words, Items),

@@ -154,6 +154,54 @@ TEST_F(EngineTest, TranslatingWithNoDictionaryOpenIsError1304) {
     EXPECT_EQ(host->boxes.size(), 2u);
 }
 
+// A sentence that the analyses leave without English gets each of its words by itself, in the
+// English of its first reading, class by class (noun, verb, adjective, ... function word), that
+// has any: the measure word 張, a noun without English, speaks as its surname. A word with no
+// English at all is left out, and a sentence of such words alone stays empty. The entries are
+// those of the starter dictionary.
+TEST_F(EngineTest, ASentenceWithoutEnglishGetsEachWordByItself) {
+    dictionary(
+        "張\tnoun\t\th\n"
+        "張\tnoun\tZhang\tZ\n"
+        "張\tvoid\tZhang\tZN\n"
+        "下\tnoun\t\th\n"
+        "下\tprep\tunder\td\n"
+        "下\tvt\tget off\tI\n"
+        "下\tvi\tgo down\tI\n"
+        "本\tadj\tthis\tbef\n"
+        "本\tnoun\t\th\n"
+        "尊\tnoun\t\th\n"
+        "尊\tvoid\tZun\tZ\n"
+        "台\tnoun\t\th\n"
+        "了\tvoid\t\n"
+        "嗎\tvoid\t\n");
+    const struct {
+        const char* sentence;
+        const char* english;
+    } cases[] = {
+        {"張", "Zhang"},
+        {"張張", "Zhang Zhang"},
+        {"下", "Get off"},  // its verb reading: no noun reading has English
+        {"本", "This"},
+        {"尊尊", "Zun Zun"},
+        {"尊尊尊", "Zun Zun Zun"},
+        {"台張", "Zhang"},  // 台 has no English of its own
+        {"張?", "Zhang?"},
+        {"台", ""},
+        {"了", ""},
+        {"了了", ""},
+        {"嗎", ""},
+    };
+    for (char mode : {'b', '0'}) {
+        for (const auto& c : cases) {
+            std::string english = translate(c.sentence, mode);
+            english.erase(english.find_last_not_of(' ') + 1);
+            EXPECT_EQ(english, c.english) << c.sentence << " in mode " << mode;
+            expect_sentence_sections_empty(machine());
+        }
+    }
+}
+
 TEST_F(EngineTest, ReleaseIgnoresMarksOutsideWorkingMemory) {
     std::uint32_t top = engine.mark();
     engine.release(top + 4096);

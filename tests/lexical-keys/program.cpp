@@ -58,7 +58,15 @@ void define_later_stages() {
         rules.rule("no parser in these tests") = {fail};
     }
     {
+        Rules<talmo::parser::bCEP0::each_word> rules;
+        rules.rule("no parser in these tests") = {fail};
+    }
+    {
         Rules<talmo::generation::cet_0> rules;
+        rules.rule("no generation in these tests") = {fail};
+    }
+    {
+        Rules<talmo::generation::bCET0::each_word_in_english> rules;
         rules.rule("no generation in these tests") = {fail};
     }
     // The dictionary feature test: a listed word, or a feature string of the class that holds

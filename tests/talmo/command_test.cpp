@@ -278,6 +278,18 @@ TEST(Command, UnconvertibleTextIsReportedByLine) {
         << given.err;
 }
 
+// A line of particles alone has no English: its line of output is empty, the status says so, and
+// the message names the line. The measure word 張 alone speaks as its surname.
+TEST(Command, ALineWithoutEnglishIsNamed) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    for (const std::string mode : {"b", "0"}) {
+        const Outcome run = run_talmo("--mode " + mode, "了嗎\n張\n");
+        EXPECT_EQ(run.status, 1) << mode;
+        EXPECT_EQ(run.out.rfind("\nZhang", 0), 0u) << mode << run.out;
+        EXPECT_EQ(run.err, "talmo: line 1 (了嗎): no English for the sentence 了嗎\n") << mode;
+    }
+}
+
 // Each input is translated as the text it stands for would be: a best-fit character as code
 // page 950's form of it, a character that cannot be given to the engine as a blank (reported,
 // with the status 1), a byte order mark and the CR of a CRLF as nothing.

@@ -11,19 +11,37 @@ void define_driver() {
         Rules<talmo1> rules;
         auto [Source, Result, MaxLen, Mode] = rules.arguments();
         IntVar Mark;
-        SenlistVar Words;
-        SyntVar Tree;
         TextVar English;
         // The newest choice point is the exported function's fallback: aborting to it ends the
-        // translation with the empty text.
-        rules.rule("one sentence through the stages") = {
+        // translation with the empty text, past the sentence's last reading.
+        rules.rule("one sentence") = {
             take_mark(Mark),
             remove_all(saveb),
             add_last(saveb(Mark)),
+            english_of_sentence(Source, Mode, English),
+            length_english(English, MaxLen, Result),
+            commit,
+        };
+    }
+    {
+        Rules<english_of_sentence> rules;
+        auto [Source, Mode, English] = rules.arguments();
+        SenlistVar Words;
+        SyntVar Tree;
+        rules.rule("through the stages") = {
             lexical::vek_0(Source, Words, Mode),
             parser::cep_0(Words, Tree),
             generation::cet_0(Tree, English),
-            length_english(English, MaxLen, Result),
+            commit,
+        };
+        // 張 alone is read as a measure word, whose English is empty, and 下下 gets none from any
+        // pass: the words are read again, each by itself. A parser that failed has left the
+        // words' facts behind; generation empties them.
+        rules.rule("each word by itself") = {
+            clear(Section::dicdba),
+            lexical::vek_0(Source, Words, Mode),
+            parser::bCEP0::each_word(Words, Tree),
+            generation::bCET0::each_word_in_english(Tree, English),
             commit,
         };
     }
