@@ -734,7 +734,8 @@ void Machine::end_pass_at_memory_limit() {
     work_limit_reached_ = true;
     ++memory_passes_;
     last_effect_ = facts_.change_stamp();
-    pass_calls_[work_pass_] = calls_ - work_start_ + rebuilt_work_;
+    count_exits();
+    pass_calls_[work_pass_] = calls_ - work_start_ + walked_work_;
     work_end_ = no_work_end;
     cut_to(work_mark_);
     for (std::uint32_t i = 0; i < cp_top_; ++i) {
