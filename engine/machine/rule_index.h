@@ -1,11 +1,12 @@
 // Which rules of a relation are worth trying for a call. Many rules of the grammar begin by
 // requiring that an argument is a certain word ("Role is predicator") or that a word list begins
-// with one (在 …). The index reads those requirements from a relation's rule heads once, at the
-// relation's first call, and files each such rule under its word; a call then tries, in their
-// order, only the rules filed under its own word and the rules that require none. A rule whose
-// body begins by testing that such a word is one of a constant list is filed under each word of
-// the list. Every rule left out would have failed in its head or in that test, before it did
-// anything else, so answers, their order and the facts are the same as without the index.
+// with one (在 …). The index reads those requirements from a relation's rule heads and files each
+// such rule under its word: the compiler works it out for the whole program (plan), which the
+// machine reads in relation by relation at first calls. A call then tries, in their order, only
+// the rules filed under its own word and the rules that require none. A rule whose body begins by
+// testing that such a word is one of a constant list is filed under each word of the list. Every
+// rule left out would have failed in its head or in that test, before it did anything else, so
+// answers, their order and the facts are the same as without the index.
 #pragma once
 
 #include <algorithm>
