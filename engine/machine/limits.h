@@ -1,4 +1,4 @@
-// The limits of one query, which the machine keeps (docs/architecture.md says why these figures).
+// The limits of one query, which the machine keeps (docs/performance.md says why these figures).
 #pragma once
 
 #include <cstddef>
