@@ -21,8 +21,8 @@ struct Limits {
     static constexpr std::uint64_t default_later_pass_calls = 750'000;
 #endif
     // The memory the library may hold for a query: working memory, the stacks, the fact store and
-    // the memory of calls together, as far as they are in use. A query that reaches it ends with
-    // error 1001.
+    // the memory of calls together, as far as they are in use. A bounded pass that a simpler one
+    // follows ends there, as at its bound on work; elsewhere the query ends with error 1001.
     static constexpr std::size_t default_memory = std::size_t{128} << 20;
 
     // A query that held more than this gives back what it grew when it ends (the memory of
