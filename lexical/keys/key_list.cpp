@@ -171,11 +171,14 @@ void add_key_list() {
         Keys == cons(Joined, More),
     };
     // & Co is the one key &Co. The key & alone comes only after every join of the run it begins,
-    // so it is read without them.
+    // so it is read without them. Of the key after it only the first is taken: frontkey gives more
+    // than one key only for an ASCII run, each beginning with the run's first token, so where the
+    // first begins with no letter none does, and trying each of the 2^n joins of a long run
+    // (& 9= OZ + = FA …) would only find that again.
     rules.rule("& before a word") = {
         first_token(Text, "&", AfterMark),
         unjoined_keys("&", AfterMark, "&", Rest1),
-        frontkey(Rest1, K2, Rest2),
+        once({frontkey(Rest1, K2, Rest2)}),
         first_byte(K2, Byte, _),
         is_eng_char(Byte),
         commit,

@@ -99,6 +99,9 @@ TEST_F(KeyList, LongAsciiRunsAreCutWithoutTryingEveryWayOfJoiningThem) {
         {"上" + dotted + "不去", {"上", dotted, "不", "去"}},
         // & is a key of its own only after every join of the run it begins.
         {"&" + dotted, {"&" + dotted}},
+        // & before a run that begins with no letter makes no key &Word: the run is read as a run
+        // of its own, & of one class joined to "." of another without the blank.
+        {"& ." + dotted, {"&." + dotted}},
         // No cut of the run ends before Ltd, so it stays one key.
         {dotted + " Ltd", {dotted + " Ltd"}},
         {"ab.ab Co Ltd", {"ab.ab Co Ltd"}},
