@@ -716,7 +716,7 @@ void Machine::check_room(std::size_t bytes) {
 }
 
 void Machine::memory_limit_reached() {
-    if (work_end_ != no_work_end && work_pass_ + 1 < pass_count) throw PassMemoryFull{};
+    if (pass_may_end_at_memory_limit()) throw PassMemoryFull{};
     raise_error(error::memory_full);
 }
 
@@ -2747,6 +2747,15 @@ bool Machine::run(std::int32_t relation_id, std::span<Value> args) {
                     // A pass of a query run from C++ inside this one is ended by the run that
                     // began it.
                     if (work_mark_ < query_stop_) throw;
+                    end_pass_at_memory_limit();
+                    again = true;
+                } catch (const EngineError& error) {
+                    // Working memory full inside a bounded pass ends the pass as the memory limit
+                    // does: what the pass built above its mark goes with it.
+                    if (error.number != error::memory_full || !pass_may_end_at_memory_limit() ||
+                        work_mark_ < query_stop_) {
+                        throw;
+                    }
                     end_pass_at_memory_limit();
                     again = true;
                 }

@@ -478,6 +478,10 @@ private:
     // Past the memory limit: a bounded pass that a simpler one follows is ended (PassMemoryFull,
     // which the run that made its mark catches for end_pass_at_memory_limit); else error 1001.
     [[noreturn]] void memory_limit_reached();
+    // A bounded pass that a simpler one follows is running.
+    bool pass_may_end_at_memory_limit() const {
+        return work_end_ != no_work_end && work_pass_ + 1 < pass_count;
+    }
     // Before a room of `bytes` is taken beside what is in use.
     void check_room(std::size_t bytes);
     void end_pass_at_memory_limit();

@@ -98,6 +98,19 @@ TEST(Limits, APassPastTheMemoryLimitEndsAndASimplerPassGivesTheEnglish) {
     EXPECT_EQ(tiny.host->boxes.size(), 1u);
 }
 
+// Working memory, a region of its own, can fill before the limit does: a run of one pronoun
+// builds answers there faster than it grows anything the limit counts. The full analysis then
+// ends as at the limit, and phrase by phrase reads the line.
+TEST(Limits, APassThatFillsWorkingMemoryEndsAndASimplerPassGivesTheEnglish) {
+    Opened opened = open_engine();
+    const std::string line = repeated("我", 300) + ".";
+    const std::string whole = english(*opened.engine, line);
+    EXPECT_EQ(whole.substr(0, 6), "I, I, ");
+    EXPECT_TRUE(opened.host->boxes.empty());
+    EXPECT_GE(opened.engine->machine().passes_ended_by_memory(), 1u);
+    EXPECT_EQ(english(*opened.engine, everyday[0]), english(*open_engine().engine, everyday[0]));
+}
+
 // A query that grew past the usual room gives it back when it ends: the library then holds no
 // more than after a short sentence in a fresh engine, and the next sentence gets its English.
 TEST(Limits, ALargeQueryGivesBackItsRoomWhenItEnds) {
