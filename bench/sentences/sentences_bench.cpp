@@ -48,10 +48,9 @@ public:
         return stopped_ ? talmo::platform::TimeOfDay{12, 0, 0, 0} : system_->clock_time();
     }
     int key_escape_state() override { return 0; }
-    // The engine's box gives its number as the last thing of its text.
     void show_error_box(std::string_view, std::string_view text) override {
         ++boxes;
-        const int number = std::atoi(std::string(text.substr(text.find_last_of(' ') + 1)).c_str());
+        const int number = talmo::errors::box_number(text);
         if (number == talmo::errors::memory_full) {
             memory_full = true;
         } else {

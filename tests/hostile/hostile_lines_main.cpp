@@ -71,6 +71,7 @@
 #include "tests/hostile/grammar_words.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/common/codepage.h"
+#include "tools/common/errors.h"
 #include "tools/common/help.h"
 #include "tools/talmo/host_text.h"
 
@@ -87,9 +88,7 @@ public:
     }
     int key_escape_state() override { return 0; }
     void show_error_box(std::string_view, std::string_view text) override {
-        const std::size_t at = text.rfind("Error: ");
-        boxes.push_back(at == std::string_view::npos ? -1
-                                                     : std::atoi(std::string(text.substr(at + 7)).c_str()));
+        boxes.push_back(errors::box_number(text));
     }
     std::vector<int> boxes;
     bool stopped_clock = false;  // so that the full analysis runs to its end

@@ -254,6 +254,17 @@ TEST(Command, ALineTooLongForWorkingMemoryIsTranslatedInPieces) {
         EXPECT_NE(run.err.find(c.cut), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("Error: "), std::string::npos) << run.err;
         EXPECT_LT(run.err.size(), 300u) << run.err;
+        // talmo-sentences reads the box's number past the words after it, and so cuts the
+        // line as the host does.
+        const fs::path file = scratch() / "too-long.txt";
+        std::ofstream(file, std::ios::binary) << c.line << "\n";
+        const Outcome sentences = run_command(quoted(TALMO_SENTENCES_PATH) + " --english --mode " + c.mode +
+                                              " " + quoted(file.string()));
+        // The same English, but for the library's blank at its end, which this tool keeps.
+        EXPECT_EQ(sentences.out, run.out.substr(0, run.out.size() - 1) + " \n");
+        EXPECT_NE(sentences.err.find("too long for working memory, translated in"), std::string::npos)
+            << sentences.err;
+        EXPECT_EQ(sentences.err.find("(error"), std::string::npos) << sentences.err;
     }
 }
 

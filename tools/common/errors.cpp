@@ -1,5 +1,6 @@
 #include "tools/common/errors.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/machine/error.h"
@@ -12,6 +13,13 @@ std::string describe(int number) {
         return std::strerror(number - error::os_base) + code;
     const std::string_view words = error_words(number);
     return (words.empty() ? std::string("an error of the library") : std::string(words)) + code;
+}
+
+int box_number(std::string_view text) {
+    constexpr std::string_view label = "Error: ";
+    const std::size_t at = text.rfind(label);
+    if (at == std::string_view::npos) return -1;
+    return std::atoi(std::string(text.substr(at + label.size())).c_str());
 }
 
 }  // namespace talmo::errors

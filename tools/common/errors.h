@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/machine/error.h"
 
@@ -12,5 +13,9 @@ inline constexpr int memory_full = error::memory_full;
 
 // "working memory is full (error 1001)"; for 7000 and up, the system's reason for its number.
 std::string describe(int number);
+
+// The number an error box shows: what follows the last "Error: " of its text, whether or not the
+// platform puts the number's words after it; -1 for a text with none.
+int box_number(std::string_view text);
 
 }  // namespace talmo::errors
