@@ -24,6 +24,13 @@ inline Term<Senlist> plain_words(std::initializer_list<Term<Text>> words, const 
     return result;
 }
 
+// The phrase-by-phrase reading of words that brackets or quotation marks close off, first
+// reading only. A later reading differs only inside the stretch, and each word there can double
+// the number of readings, so a failure further on would otherwise try them all.
+inline Step closed_stretch_items(const Term<Senlist>& words, const Term<SyntList>& items) {
+    return once({ph_parsing0_0(words, items)});
+}
+
 // Words begin with these plain items, After is what follows them: begins(Words, {"就", "請"}, T).
 // A multi item never matches.
 inline Step begins(const Term<Senlist>& words, std::initializer_list<Term<Text>> first,

@@ -258,7 +258,7 @@ void add_general_and_closing_words(Rules<ph_adv_phrase_0> rules) {
     rules.rule("用 and a quotation") = {
         begins(Words, {"用", "\""}, T),
         once({searchkeystr1_0(T, "\"", Quoted, Rest)}),
-        ph_parsing0_0(Quoted, Items),
+        closed_stretch_items(Quoted, Items),
         join_lists<Synt>(Items, {noun("\"")}, Closed),
         Phrase == prep_item("用", preposition_object(phrase_list(cons(noun("\""), Closed)))),
     };

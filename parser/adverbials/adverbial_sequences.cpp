@@ -96,7 +96,7 @@ void add_continuations(Rules<get_adv_phs01> rules) {
     rules.rule("bracketed insertion") = {
         begins(Words, {"("}, T),
         searchkeystr1_0(T, ")", Before, After),
-        ph_parsing0_0(Before, P),
+        closed_stretch_items(Before, P),
         append_items(P, {noun(")")}, Inside),
         Advs0 == advs(L0),
         append_items(L0, {framed("", preposition_object(phrase_list(cons(noun("("), Inside))), "")}, L),

@@ -37,7 +37,7 @@ void complements_predicatives_and_general(Rules<get_VP_rest1_0> rules) {
             searchkeystr1_0(T, "\"", Inside, Rest),
             phrase_end_0(Rest),
         }),
-        ph_parsing0_0(Inside, Items),
+        closed_stretch_items(Inside, Items),
         append(Items, list<SyntList>({noun("\"")}, nil), Tail),
         VP == phrase(vp1(Advs,
                          Verbs,

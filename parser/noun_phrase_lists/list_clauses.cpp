@@ -70,7 +70,7 @@ void add_list_clauses(Rules<nps0_0> rules) {
         }),
         phrase_end_0(Rest),
         np0_0(NP, "pd_object", Head, Before, nil),
-        ph_parsing0_0(Inside, Parsed),
+        closed_stretch_items(Inside, Parsed),
         join_lists<Synt>(cons(NP, cons(comma("("), Parsed)), {comma(")")}, K1),
         NPs == np2s({phrase_list(K1)}, function("pd_object")),
     };

@@ -11,7 +11,7 @@ Term<Strlist> quotation_roles() { return {"subject", "object", "Noun of Preposit
 Step quoted_items(const Term<Senlist>& quoted, const Term<SyntList>& items) {
     SyntListVar Parsed;
     return all({
-        ph_parsing0_0(quoted, Parsed),
+        closed_stretch_items(quoted, Parsed),
         join_lists<Synt>(cons(noun(QM), Parsed), {noun(QM)}, items),
     });
 }

@@ -112,7 +112,7 @@ void add_attribute_words(Rules<adjs_0> rules) {
         searchkeystr1_0(Bracket, ")", Inner, Rest),
         noun_0(_, Rest, _),
         join_lists<Sen>(Inner, plain_words({")"}, nil), Q),
-        ph_parsing0_0(Q, Items),
+        closed_stretch_items(Q, Items),
         Mods == Term<SyntList>({of_item(np2s({NP, phrase(phrase_list(Items), function("Preposition Object"))},
                                              function("Preposition Object")))}),
     };

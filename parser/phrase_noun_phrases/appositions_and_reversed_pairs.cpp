@@ -44,7 +44,7 @@ void add_appositions() {
             begins(Words, {"("}, T),
             appositive_cons(Role, T),
             searchkey1_0(T, ")", Inside, Rest),
-            ph_parsing0_0(Inside, Items),
+            closed_stretch_items(Inside, Items),
             Out == phrase_list({NP, noun("("), phrase_list(Items), noun(")")}),
         };
         // 主席 ^ 主席: the same head read twice.

@@ -45,7 +45,7 @@ void add_fixed_objects(Rules<adv_vp1> rules) {
         np_0(NP, "object", _, After, Rest),
         phrase_end_0(Rest),
         noun_or_adj_0(Inside),
-        ph_parsing0_0(Inside, Items),
+        closed_stretch_items(Inside, Items),
         join_lists<Synt>(cons(comma("("), Items), {comma(")"), eng("etc."), NP}, All),
         VP ==
             phrase(vp1(Advs, Verbs, object_of(phrase(phrase_list(All), function("object"))), adverbial(nil)),

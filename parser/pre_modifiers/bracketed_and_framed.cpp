@@ -105,7 +105,7 @@ void add_bracketed_and_framed(Rules<null_or_adj_0> rules) {
         Words == cons(single("所謂"), cons(single(Q), After)),
         text_join(Q, "的", K),
         searchkey1_0(After, K, Inside, A2),
-        ph_parsing0_0(Inside, Items),
+        closed_stretch_items(Inside, Items),
         adjs_c_0(Mods, A2, Rest),
         join_lists<Synt>(cons(adjective("所謂"), cons(noun(Q), Items)), {noun(Q)}, L),
         Attributes ==

@@ -160,7 +160,7 @@ void add_with_quoted_and_coordinated(Rules<null_or_adj_0> rules) {
         Words == cons(single(QM), After),
         searchkeystr1_0(After, QM, Inside, R1),
         R1 == cons(single("的"), R2),
-        ph_parsing0_0(Inside, Items),
+        closed_stretch_items(Inside, Items),
         join_lists<Synt>(cons(noun(QM), Items), {noun(QM)}, Quoted),
         adjs_c_0(Attributes1, R2, Rest),
         Attributes ==

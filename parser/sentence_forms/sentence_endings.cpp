@@ -200,7 +200,7 @@ void add_closing_words_and_clauses(Rules<sentence_c2> rules) {
                                 D),
                             F)},
                     R),
-        ph_parsing0_0(Q, I),
+        closed_stretch_items(Q, I),
         append(I, cons(noun("\""), cons(eng("in"), Quoted)), Inner),
         Tree ==
             sentence(Adverbial,

@@ -26,7 +26,7 @@ void add_continuations() {
         rules.rule("a bracketed phrase list") = {
             begins(Words, {"("}, T),
             searchkeystr1_0(T, ")", Inside, Rest),
-            ph_parsing0_0(Inside, Parsed),
+            closed_stretch_items(Inside, Parsed),
             append(Parsed, {noun(")")}, Closed),
             Items == Term<SyntList>({prep_item(
                          "", np2s({phrase_list(cons(noun("("), Closed))}, function("Preposition Object")))}),

@@ -139,7 +139,7 @@ void add_passive_advz0() {
         begins(Words, {"("}, T),
         searchkey1_0(T, ")", Inside, Rest),
         phrase_end_0(Rest),
-        ph_parsing0_0(Inside, Parsed),
+        closed_stretch_items(Inside, Parsed),
         append(Parsed, {noun(")")}, Closed),
         Adverbial == adverbial({phrase_list(cons(noun("("), Closed))}),
     };

@@ -271,29 +271,30 @@ TEST(Limits, WhereEveryOtherPassReachesTheBoundTheWordsAreReadOneByOne) {
     EXPECT_TRUE(bounded.host->boxes.empty());
 }
 
-// Sentences each after an ASCII bracket or quote, with no comma, are one phrase for the
-// phrase-by-phrase analysis. Its calls give again, hundreds of thousands of times, the lists of
-// the items of the rest of the line, of hundreds of words each, which are built whole each time;
-// those words count against the bound, so that the pass reaches it before it has made as many
-// calls, and the words are then read one by one.
+// A quotation after a verb is read phrase by phrase for each reading that may give its head noun,
+// and a run of brackets inside it gives a reading for each way of reading its words. The calls
+// that give those readings again give, each time, the lists of the items of the rest of the line;
+// their words count against the bound, so that the full analysis counts more work than all the
+// calls of the query, and with a bound of those calls it reaches the bound, and the English comes
+// from a later pass.
 TEST(Limits, ListsGivenAgainCountAgainstTheBoundOnWork) {
-    Opened opened = open_engine();
-    const std::string line =
-        std::string(")我明天要去學校[你吃過晚飯了嗎(她每天早上喝一杯咖啡>你吃過晚飯了嗎<我明天要去學校") +
-        ">你吃過晚飯了嗎(昨天晚上下了一場大雨(他們在公園裡散步>你吃過晚飯了嗎]這隻貓很可愛" +
-        "]媽媽正在廚房裡做飯]昨天晚上下了一場大雨(我們下個星期去看電影吧'我的朋友住在台北" +
-        "<她每天早上喝一杯咖啡(你吃過晚飯了嗎)媽媽正在廚房裡做飯<我們下個星期去看電影吧" +
-        "[你吃過晚飯了嗎(昨天晚上下了一場大雨'他說他下午三點以後才有空<他說他下午三點以後才有空" +
-        "}這家商店的東西都很便宜>請把門關上'你吃過晚飯了嗎<老師讓學生們把作業交上來" +
-        "{媽媽正在廚房裡做飯(這本書是誰寫的{他們在公園裡散步}你吃過晚飯了嗎(我們下個星期去看電影吧";
-    const Machine& machine = opened.engine->machine();
+    const std::string line = "他 說 \" " + repeated("H ( ", 14) + "D \" u";
+    Opened usual = open_engine();
+    const Machine& machine = usual.engine->machine();
     const std::uint64_t before = machine.calls();
-    const std::string words = english(*opened.engine, line, '0');
-    EXPECT_GE(machine.pass_calls()[3], Limits::default_later_pass_calls);
-    EXPECT_LT(machine.calls() - before, Limits::default_later_pass_calls);
-    EXPECT_GT(machine.pass_calls()[4], 0u);
+    EXPECT_FALSE(english(*usual.engine, line).empty());
+    const std::uint64_t calls = machine.calls() - before;
+    EXPECT_FALSE(machine.work_limit_reached());
+    ASSERT_GT(machine.pass_calls()[1], calls);
+
+    Opened bounded = open_engine({calls, Limits::default_later_pass_calls, Limits::default_memory});
+    const Machine& given = bounded.engine->machine();
+    const std::string words = english(*bounded.engine, line);
+    EXPECT_TRUE(given.work_limit_reached());
+    EXPECT_GE(given.pass_calls()[1], calls);
+    EXPECT_GT(given.pass_calls()[3], 0u);
     EXPECT_FALSE(words.empty());
-    EXPECT_TRUE(opened.host->boxes.empty());
+    EXPECT_TRUE(bounded.host->boxes.empty());
 }
 
 // In a run of 未 inside a short question, each call of the phrase-by-phrase analysis walks the
@@ -319,6 +320,25 @@ TEST(Limits, WalksOverTheWordsLeftCountAgainstTheBoundOnWork) {
     EXPECT_GT(walked.pass_calls()[4], 0u);
     EXPECT_FALSE(words.empty());
     EXPECT_TRUE(bounded.host->boxes.empty());
+}
+
+// Every word between brackets has readings of its own, and the bracketed words are read phrase
+// by phrase, so their readings double with each word; where what follows the brackets fails, the
+// full analysis must not try each of them. A run of open brackets before one close puts all the
+// words in one bracket: twice the run, about twice the work, where each reading tried took it from
+// some 21,000 calls to 175,000.
+TEST(Limits, TheWorkOfABracketGrowsWithItsWordsNotWithTheirReadings) {
+    std::uint64_t calls[2] = {};
+    const int runs[2] = {6, 12};
+    for (int i = 0; i < 2; ++i) {
+        Opened opened = open_engine();
+        const std::string words = english(*opened.engine, repeated("H ( ", runs[i]) + "D ) u");
+        EXPECT_FALSE(words.empty());
+        EXPECT_FALSE(opened.engine->machine().work_limit_reached());
+        calls[i] = opened.engine->machine().pass_calls()[1];
+    }
+    EXPECT_GT(calls[0], 0u);
+    EXPECT_LT(calls[1], 2 * calls[0]) << calls[0] << " then " << calls[1];
 }
 
 }  // namespace
