@@ -271,55 +271,45 @@ TEST(Limits, WhereEveryOtherPassReachesTheBoundTheWordsAreReadOneByOne) {
     EXPECT_TRUE(bounded.host->boxes.empty());
 }
 
-// A quotation after a verb is read phrase by phrase for each reading that may give its head noun,
-// and a run of brackets inside it gives a reading for each way of reading its words. The calls
-// that give those readings again give, each time, the lists of the items of the rest of the line;
-// their words count against the bound, so that the full analysis counts more work than all the
-// calls of the query, and with a bound of those calls it reaches the bound, and the English comes
-// from a later pass.
-TEST(Limits, ListsGivenAgainCountAgainstTheBoundOnWork) {
-    const std::string line = "他 說 \" " + repeated("H ( ", 14) + "D \" u";
+// A line on which pass `pass` counts more work than all the calls of its query: with that pass
+// bounded at those calls it reaches the bound, though its own calls are fewer, and the pass after
+// it gives the English.
+void expect_bound_reached_before_its_calls(const std::string& line, char mode, int pass) {
     Opened usual = open_engine();
     const Machine& machine = usual.engine->machine();
     const std::uint64_t before = machine.calls();
-    EXPECT_FALSE(english(*usual.engine, line).empty());
+    EXPECT_FALSE(english(*usual.engine, line, mode).empty());
     const std::uint64_t calls = machine.calls() - before;
     EXPECT_FALSE(machine.work_limit_reached());
-    ASSERT_GT(machine.pass_calls()[1], calls);
+    ASSERT_GT(machine.pass_calls()[pass], calls);
 
-    Opened bounded = open_engine({calls, Limits::default_later_pass_calls, Limits::default_memory});
-    const Machine& given = bounded.engine->machine();
-    const std::string words = english(*bounded.engine, line);
-    EXPECT_TRUE(given.work_limit_reached());
-    EXPECT_GE(given.pass_calls()[1], calls);
-    EXPECT_GT(given.pass_calls()[3], 0u);
+    const bool full = pass == 1;
+    Opened bounded = open_engine({full ? calls : Limits::default_full_pass_calls,
+                                  full ? Limits::default_later_pass_calls : calls,
+                                  Limits::default_memory});
+    const Machine& ended = bounded.engine->machine();
+    const std::string words = english(*bounded.engine, line, mode);
+    EXPECT_TRUE(ended.work_limit_reached());
+    EXPECT_GE(ended.pass_calls()[pass], calls);
+    EXPECT_GT(ended.pass_calls()[full ? 3 : 4], 0u);
     EXPECT_FALSE(words.empty());
     EXPECT_TRUE(bounded.host->boxes.empty());
+}
+
+// A quotation after a verb is read phrase by phrase for each reading that may give its head noun,
+// and a run of brackets inside it gives a reading for each way of reading its words. The calls
+// that give those readings again give, each time, the lists of the items of the rest of the line,
+// and what they give counts against the bound of the full analysis.
+TEST(Limits, ListsGivenAgainCountAgainstTheBoundOnWork) {
+    expect_bound_reached_before_its_calls("他 說 \" " + repeated("H ( ", 14) + "D \" u", 'a', 1);
 }
 
 // In a run of 未 inside a short question, each call of the phrase-by-phrase analysis walks the
 // words left: it numbers them again for its key, joins them to what went before and reads their
 // facts one by one. Those walks count against the bound, so that its time does not grow with the
-// line: the pass counts more work than all the calls of the query, and with a bound of those
-// calls it reaches the bound, though its own calls are fewer, and the words are read one by one.
+// line, and once that pass reaches it the words are read one by one.
 TEST(Limits, WalksOverTheWordsLeftCountAgainstTheBoundOnWork) {
-    const std::string line = "你" + repeated("未", 13) + "去嗎?";
-    Opened usual = open_engine();
-    const Machine& machine = usual.engine->machine();
-    const std::uint64_t before = machine.calls();
-    const std::string phrases = english(*usual.engine, line, '0');
-    const std::uint64_t calls = machine.calls() - before;
-    EXPECT_FALSE(machine.work_limit_reached());
-    ASSERT_GT(machine.pass_calls()[3], calls);
-
-    Opened bounded = open_engine({Limits::default_full_pass_calls, calls, Limits::default_memory});
-    const Machine& walked = bounded.engine->machine();
-    const std::string words = english(*bounded.engine, line, '0');
-    EXPECT_TRUE(walked.work_limit_reached());
-    EXPECT_GE(walked.pass_calls()[3], calls);
-    EXPECT_GT(walked.pass_calls()[4], 0u);
-    EXPECT_FALSE(words.empty());
-    EXPECT_TRUE(bounded.host->boxes.empty());
+    expect_bound_reached_before_its_calls("你" + repeated("未", 13) + "去嗎?", '0', 3);
 }
 
 // Every word between brackets has readings of its own, and the bracketed words are read phrase
