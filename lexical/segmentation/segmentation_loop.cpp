@@ -12,12 +12,21 @@ namespace {
 // 九 is not among them.
 Term<Strlist> numeral_keys() { return {"一", "二", "三", "四", "五", "六", "七", "八", "兩"}; }
 
+// Idioms holds a word of the form: the text after the entry's key.
+Step has_idiom(const Term<IdiomL>& idioms, const Term<Text>& form) {
+    TextVar Other;
+    return once({member1_idiom(id(Other, _), idioms), Other == form});
+}
+
 void add_rewrites(Rules<lexical> rules) {
     auto [Keys, Previous, Words] = rules.arguments();
-    TextVar K1, K2, K3, K4, K5, Front, Back;
+    TextVar K1, K2, K3, K4, K5, Front, Back, Doubled;
     StrlistVar After;
+    IdiomLVar Idioms;
 
-    // 高高興興 is segmented as 高興.
+    // 高高興興 is segmented as 高興. A doubled word of the dictionary whose single form is none,
+    // such as the sound 嘰嘰喳喳 (嘰喳 is no word, and 嘰 and 喳 have no English), stays whole for
+    // the dictionary rule.
     rules.rule("reduplicated pair") = {
         Keys == list({K1, K2, K3, K4}, After),
         K1 == K2,
@@ -25,6 +34,12 @@ void add_rewrites(Rules<lexical> rules) {
         K3 == K4,
         !in_list(K1, {"指", "不", "花", "媽", "爸", "世"}),
         K3 != "天",
+        !all({
+            lookupdic(K1, _, Idioms),
+            format_text(Doubled, "%s%s%s", {K2, K3, K4}),
+            has_idiom(Idioms, Doubled),
+            !has_idiom(Idioms, K3),
+        }),
         commit,
         lexical(list({K1, K3}, After), Previous, Words),
     };

@@ -153,6 +153,36 @@ TEST_F(Segmentation, TheUserDictionaryInFront) {
     EXPECT_EQ(facts_of(f_is_noun, "中"), Strings{"is_noun(\"中\",\"centre\")"});
 }
 
+// A doubled word AABB is read as the word AB it doubles; one that doubles no word is a word of
+// its own when the dictionary has it, in either dictionary, even where its characters have no
+// English (the sound 嘰嘰喳喳).
+TEST_F(Segmentation, DoubledWords) {
+    dictionary(
+        "高\tadj\ttall\tg\n"
+        "高興\tadj\thappy\tg\n"
+        "高高興興\tadj\tcheerful\tg\n"
+        "嘰\tvoid\t\n"
+        "喳\tvoid\t\n"
+        "嘰嘰喳喳\tnoun\tchirp\tg\n"
+        "風\tnoun\twind\tg\n"
+        "火\tnoun\tfire\tg\n"
+        "書\tnoun\tbook\tg\n"
+        "筆\tnoun\tpen\tg\n"
+        "他\tnoun\the\tlu\n",
+        "風風火火\tadj\tbustling\n");
+    const WordsCase cases[] = {
+        {"高高興興", {"高興"}},
+        {"嘰嘰喳喳", {"嘰嘰喳喳"}},
+        {"他嘰嘰喳喳", {"他", "嘰嘰喳喳"}},
+        {"嘰嘰喳喳書", {"嘰嘰喳喳", "書"}},
+        {"風風火火", {"風風火火"}},
+        // Neither the doubled form nor the single one is a word.
+        {"書書筆筆", {"書", "筆"}},
+    };
+    for (const WordsCase& c : cases) EXPECT_EQ(words(c.text), c.words) << c.text;
+    EXPECT_EQ(facts_of(f_is_noun, "嘰嘰喳喳"), Strings{"is_noun(\"嘰嘰喳喳\",\"chirp\")"});
+}
+
 TEST_F(Segmentation, EnglishWords) {
     dictionary("ABC\tnoun\tAlpha Bravo\tg\n");
     // No entry "eng_idiom": a word of letters that no dictionary holds is a noun spelt as itself.
