@@ -12,7 +12,7 @@ CONFIGURE_SANITIZED = cmake -G "Unix Makefiles" -S . -B $(BUILD)/asan -DCMAKE_BU
 SOURCES = $(shell find engine include lexical parser generation tools tests bench \
             -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null)
 
-.PHONY: all test run windows win32-guest linux32 bench bench-compare compare fuzz format format-check sanitize tsan hostile clean
+.PHONY: all test run windows win32-guest linux32 bench bench-compare compare words fuzz format format-check sanitize tsan hostile clean
 
 all:
 	$(CONFIGURE) -S . -B $(BUILD)
@@ -76,6 +76,11 @@ compare: all
 	  $(BUILD)/reference/talmo-sentences --english --stopped-clock $$file > $(BUILD)/reference/compared.txt && \
 	  diff $(BUILD)/reference/compared.txt $(BUILD)/compared.txt && echo "$$file: the same English" || exit 1; \
 	done
+
+# Every word of the dictionary that has English, each alone, in modes b and 0 with the clock
+# stopped: lists the words that give none, and fails when there is one. A few seconds a mode.
+words: all
+	for mode in b 0; do $(BUILD)/talmo-sentences --words --stopped-clock --mode $$mode || exit 1; done
 
 # The libFuzzer targets under ASan and UBSan, FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=1200);
 # FUZZ_SECONDS=0 runs each over its kept seeds only. Their corpora grow in build/fuzz/corpus;

@@ -1,4 +1,5 @@
 // talmo-sentences [--mode a|b|0] [--english | --work] [--stopped-clock] [--dict DIR] FILE
+// talmo-sentences --words [--mode a|b|0] [--stopped-clock] [--dict DIR]
 //
 // Translates every line of FILE (UTF-8; of a .tsv file the first field) through the engine, one
 // sentence at a time as the talmo host splits them, and reports throughput, the median, the 99th
@@ -11,6 +12,9 @@
 // calls that each pass of the parser made in one of its sentences (the full analysis, the pieces,
 // phrase by phrase, word by word) and the most memory a sentence held, in bytes, tab-separated.
 // Each names on standard error the translations begun again with every answer given, if any.
+//
+// --words translates every word of the dictionary that has English, each alone as a line, and
+// lists those that give none: the check that no word of the dictionary is lost.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -26,11 +30,13 @@
 #include <vector>
 
 #include "engine/api/engine.h"
+#include "engine/machine/error.h"
 #include "engine/machine/machine.h"
 #include "tools/common/codepage.h"
 #include "tools/common/errors.h"
 #include "tools/common/files.h"
 #include "tools/common/help.h"
+#include "tools/talmo-dict/dictionary.h"
 #include "tools/talmo/host_text.h"
 
 namespace {
@@ -69,6 +75,7 @@ struct Options {
     char mode = 'b';
     bool english = false;
     bool work = false;
+    bool words = false;
     bool stopped_clock = false;
     std::string dictionary;
     std::string file;
@@ -76,10 +83,12 @@ struct Options {
 
 constexpr std::string_view about =
     "talmo-sentences translates every line of FILE through the engine, as the talmo host splits it\n"
-    "into sentences, and reports how long the lines took; or prints their English, or their work.\n";
+    "into sentences, and reports how long the lines took; or prints their English, or their work.\n"
+    "With --words it translates every word of the dictionary alone and lists those without English.\n";
 
 constexpr std::string_view usage_text =
-    "usage: talmo-sentences [--mode a|b|0] [--english | --work] [--stopped-clock] [--dict DIR] FILE\n";
+    "usage: talmo-sentences [--mode a|b|0] [--english | --work] [--stopped-clock] [--dict DIR] FILE\n"
+    "       talmo-sentences --words [--mode a|b|0] [--stopped-clock] [--dict DIR]\n";
 
 constexpr std::string_view options_text =
     "FILE is UTF-8, one sentence or more a line; of a .tsv file the first field is read.\n"
@@ -91,6 +100,9 @@ constexpr std::string_view options_text =
     "  --stopped-clock  the engine's clock never moves, so that the full analysis always runs to\n"
     "                   its end and two builds give the same English on any machine\n"
     "  --dict DIR       the directory of cedict.ext; by default the directory of this program\n"
+    "  --words          in place of FILE, every word of cedict.ext that has English, each alone;\n"
+    "                   prints those that give none, each with its English in the dictionary,\n"
+    "                   and how many words there were; the status is 1 when any gives none\n"
     "The times: throughput, the median, the 99th percentile and the worst time of a line, the\n"
     "lines past their time budget, error boxes, peak working and resident memory, and the time\n"
     "by length of line.\n";
@@ -183,6 +195,8 @@ int main(int argc, char** argv) {
             options.english = true;
         } else if (arg == "--work") {
             options.work = true;
+        } else if (arg == "--words") {
+            options.words = true;
         } else if (arg == "--stopped-clock") {
             options.stopped_clock = true;
         } else if (arg == "--mode" || arg == "--dict") {
@@ -206,19 +220,22 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (options.file.empty()) return usage();
-    std::string why;
-    const std::optional<std::string> text = talmo::files::read_regular(options.file, why);
-    if (!text) {
-        std::cerr << "talmo-sentences: cannot read " << options.file << ": " << why << "\n";
-        return 1;
-    }
-    std::istringstream in(*text);
+    if (options.words ? !options.file.empty() || options.english || options.work : options.file.empty())
+        return usage();
     std::vector<std::string> lines;
-    bool tsv = options.file.ends_with(".tsv");
-    for (std::string line; std::getline(in, line);) {
-        if (tsv) line = line.substr(0, line.find('\t'));
-        lines.push_back(line);
+    if (!options.words) {
+        std::string why;
+        const std::optional<std::string> text = talmo::files::read_regular(options.file, why);
+        if (!text) {
+            std::cerr << "talmo-sentences: cannot read " << options.file << ": " << why << "\n";
+            return 1;
+        }
+        std::istringstream in(*text);
+        bool tsv = options.file.ends_with(".tsv");
+        for (std::string line; std::getline(in, line);) {
+            if (tsv) line = line.substr(0, line.find('\t'));
+            lines.push_back(line);
+        }
     }
 
     auto since_start = [] { return std::chrono::duration<double>(Clock::now() - process_start).count(); };
@@ -244,6 +261,27 @@ int main(int argc, char** argv) {
         if (const std::uint64_t again = engine.runs_with_every_answer(); again != 0)
             std::cerr << "talmo-sentences: " << again << " translations begun again with every answer\n";
     };
+    if (options.words) {
+        std::vector<talmo::dict::WordWithEnglish> words;
+        try {
+            words = talmo::dict::words_with_english(main_file);
+        } catch (const talmo::EngineError& e) {
+            std::cerr << "talmo-sentences: cannot read the dictionary " << main_file << ": "
+                      << talmo::errors::describe(e.number) << "\n";
+            return 1;
+        }
+        std::size_t none = 0;
+        for (const talmo::dict::WordWithEnglish& word : words) {
+            const std::string english = translate_line(engine, *host, word.word, options.mode);
+            if (english.find_first_not_of(' ') != std::string::npos) continue;
+            ++none;
+            std::cout << word.word << '\t' << word.english << '\n';
+        }
+        std::cerr << "talmo-sentences: " << words.size() << " words with English in " << main_file
+                  << ", mode " << options.mode << ": " << none << " give none\n";
+        report_runs_again();
+        return talmo::files::finish_standard_output("talmo-sentences", none == 0 && host->boxes == 0 ? 0 : 1);
+    }
     if (options.english) {
         for (const std::string& line : lines)
             std::cout << talmo::codepage::big5_to_utf8(translate_line(engine, *host, line, options.mode))

@@ -1,6 +1,6 @@
 // Whole sentences through the engine over a small dictionary: the second set of sentence
 // readings and the adverbial at the head of a sentence, as the parser reaches them from its
-// first set of readings, each checked for the English its frame fixes.
+// first set of readings, each checked for the English its frame fixes; and doubled words.
 #include <string>
 
 #include "tests/support/engine_fixture.h"
@@ -40,6 +40,32 @@ class EngineSentences : public EngineFixture {
 protected:
     EngineSentences() { dictionary(kDictionary); }
 };
+
+// A doubled word that doubles no word keeps its English, alone and in a sentence, even where its
+// characters have none: the sound 嘰嘰喳喳 is no doubled 嘰喳.
+using DoubledWords = EngineFixture;
+
+TEST_F(DoubledWords, KeepTheirEnglishAloneAndInASentence) {
+    dictionary(
+        "他\tnoun\the\tu\n"
+        "嘰\tvoid\t\n"
+        "喳\tvoid\t\n"
+        "嘰嘰喳喳\tvi\tchatter\n"
+        "哭\tvi\tcry\n"
+        "啼\tvt\tcry\n"
+        "哭哭啼啼\tvi\tweep\n");
+    struct Case {
+        const char* chinese;
+        const char* english;
+    } const cases[] = {{"嘰嘰喳喳", "Chatter"},
+                       {"他嘰嘰喳喳.", "He chatter"},
+                       {"哭哭啼啼", "Weep"},
+                       {"他哭哭啼啼.", "He weep"}};
+    for (const Case& c : cases) {
+        const std::string out = translate(c.chinese);
+        EXPECT_NE(out.find(c.english), std::string::npos) << c.chinese << " gave " << out;
+    }
+}
 
 TEST_F(EngineSentences, SentenceReadingsGiveTheirEnglishFrames) {
     struct Case {

@@ -220,6 +220,28 @@ TEST_F(BuildTest, DumpPrintsSourceLinesThatBuildTheSameFile) {
     EXPECT_EQ(read(rebuilt), read(output));
 }
 
+// The words that a text can spell and some meaning gives English: no reserved entry, no key that
+// no text is cut into, no character whose only reading is void; an idiom whose own key has none.
+TEST_F(BuildTest, WordsWithEnglishAreThoseATextSpells) {
+    std::string output = (folder_ / "cedict.ext").string();
+    std::ostringstream errors;
+    ASSERT_EQ(build_dictionary({write("a.txt",
+                                      std::string(sample_source) + "嘰\tvoid\t\n"
+                                                                   "嘰嘰喳喳\tnoun\tchirp\tg\n"
+                                                                   "嘰嘰喳喳\tvi\tchatter\n"
+                                                                   "name:嘰|\tvoid\tJi\tZ\n")},
+                               output,
+                               errors),
+              0)
+        << errors.str();
+    std::vector<std::pair<std::string, std::string>> words;
+    for (const WordWithEnglish& word : words_with_english(output))
+        words.emplace_back(word.word, word.english);
+    EXPECT_EQ(words,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Mr.Smith", "Mr Smith"}, {"中", "middle"}, {"中國", "China"}, {"嘰嘰喳喳", "chirp"}}));
+}
+
 TEST_F(BuildTest, ABadLineLeavesTheOldFileAlone) {
     std::string output = (folder_ / "cedict.ext").string();
     std::ostringstream errors;

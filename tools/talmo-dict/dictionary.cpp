@@ -45,6 +45,12 @@ void warn_of_repeats(const std::vector<SourceMeaning>& meanings, std::ostream& e
 
 bool is_reserved_key(std::string_view key) { return key == "num_idiom" || key == "eng_idiom"; }
 
+// The word that key and form spell is cut back into that key: a text can spell it.
+bool is_plain_word(const std::string& key, std::string_view word) {
+    std::optional<KeySplit> found = first_key(word);
+    return !is_reserved_key(key) && found && found->key == key && found->end == key.size();
+}
+
 void print_classes(std::ostream& out, const std::string& word, const std::vector<WordClass>& classes) {
     for (const WordClass& word_class : classes) {
         for (const term_file::Meaning& meaning : word_class.meanings) {
@@ -133,9 +139,29 @@ int build_dictionary(const std::vector<std::string>& sources, const std::string&
 
 std::string source_word(const std::string& key, const std::string& form) {
     std::string word = key + form;
-    std::optional<KeySplit> found = first_key(word);
-    bool plain = !is_reserved_key(key) && found && found->key == key && found->end == key.size();
-    return codepage::big5_to_utf8(plain ? word : key + "|" + form);
+    return codepage::big5_to_utf8(is_plain_word(key, word) ? word : key + "|" + form);
+}
+
+std::vector<WordWithEnglish> words_with_english(const std::string& file) {
+    std::vector<WordWithEnglish> words;
+    auto add = [&](const std::string& key, const std::string& form, const std::vector<WordClass>& classes) {
+        const std::string word = key + form;
+        if (!is_plain_word(key, word)) return;
+        for (const WordClass& word_class : classes) {
+            for (const term_file::Meaning& meaning : word_class.meanings) {
+                if (meaning.english.empty()) continue;
+                words.push_back({codepage::big5_to_utf8(word), codepage::big5_to_utf8(meaning.english)});
+                return;
+            }
+        }
+    };
+    term_file::TermFileImage image = term_file::TermFileImage::load(file);
+    for (std::uint32_t ref = 0; ref < image.entry_count(); ++ref) {
+        Entry entry = image.decode(ref);
+        add(entry.key, "", entry.classes);
+        for (const Idiom& idiom : entry.idioms) add(entry.key, idiom.form, idiom.classes);
+    }
+    return words;
 }
 
 int dump_dictionary(const std::string& file, std::ostream& out, std::ostream& errors) {

@@ -32,6 +32,18 @@ int build_dictionary(const std::vector<std::string>& sources, const std::string&
 // exit status.
 int dump_dictionary(const std::string& file, std::ostream& out, std::ostream& errors);
 
+// A word that a text can spell, with the first English of its meanings.
+struct WordWithEnglish {
+    std::string word;     // UTF-8
+    std::string english;  // UTF-8
+};
+
+// Every word of FILE that some meaning gives English, in key order: the entries and their
+// idioms whose source word is plain text, so not the reserved entries, their idioms or a key
+// such as "name:" that no text is cut into. Throws EngineError when FILE cannot be read as a
+// dictionary.
+std::vector<WordWithEnglish> words_with_english(const std::string& file);
+
 // The word of a source line that stands for key and form: "|" between them where the key
 // could not be found again from the word alone.
 std::string source_word(const std::string& key, const std::string& form);
