@@ -231,8 +231,9 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
         if (!e.reads_a_dictionary()) raise_error(error::not_open);
         // The rules read a byte of 0x80 or above as the first of a character and take the byte
         // after it along, whatever it is, so a byte that begins no character would reach the
-        // English with its neighbour. It is left out, as the host leaves out what it cannot
-        // convert, and the rest is translated.
+        // English with its neighbour. Each run of such bytes is one blank, as the host leaves one
+        // blank for each run of what it cannot convert, so the words on either side stay apart;
+        // the rest is translated.
         const std::string sentence = text::without_stray_bytes(source);
         for (;;) {
             std::array<Value, 4> args{e.memory.new_text(sentence),

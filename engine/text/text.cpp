@@ -118,14 +118,20 @@ std::size_t char_length_at(std::string_view text, std::size_t offset) {
 std::string without_stray_bytes(std::string_view text) {
     std::string kept;
     kept.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    bool in_run = false;
+    for (std::size_t at = 0; at < text.size();) {
         const unsigned char b = byte_at(text, at);
-        if (b < 0x80) {
-            kept += static_cast<char>(b);
-        } else if (is_lead_byte(b) && at + 1 < text.size() && is_trail_byte(byte_at(text, at + 1))) {
-            kept += text.substr(at, 2);
+        const bool pair = is_lead_byte(b) && at + 1 < text.size() && is_trail_byte(byte_at(text, at + 1));
+        const std::size_t length = b < 0x80 ? 1 : pair ? 2 : 0;
+        if (length == 0) {
+            if (!in_run) kept += ' ';
+            in_run = true;
             ++at;
+            continue;
         }
+        in_run = false;
+        kept += text.substr(at, length);
+        at += length;
     }
     return kept;
 }

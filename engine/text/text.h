@@ -126,8 +126,11 @@ constexpr bool is_lead_byte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 constexpr bool is_trail_byte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE); }
 
 // The text without the bytes that begin no BIG5 character: 0x80, 0xFF, and a lead byte that no
-// trail byte follows. ASCII and whole characters stay: "\xA7 " gives " ", and "\xA7\x81\xA7\xDA"
-// gives 我 (A7 DA).
+// trail byte follows. Each run of them becomes one blank, so that the words on either side stay
+// apart, as the host leaves one blank for each run of what it cannot convert. ASCII and whole
+// characters stay as they are: "New\xFFYork" gives "New York", "1\x80\x802" gives "1 2", and
+// "\xA7 " gives "  ". A lead byte is dropped by itself, so the byte after it may begin a
+// character: "\xA7\x81\xA7" gives " \x81\xA7".
 std::string without_stray_bytes(std::string_view text);
 
 // Bytes in the character that begins at offset: 2, 1, or 0 at the end of the text.

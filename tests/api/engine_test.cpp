@@ -96,32 +96,41 @@ bool holds_only_big5(std::string_view text) {
     return true;
 }
 
-// A byte that begins no character is left out, and the rest is translated as it would be without
-// it: the English holds whole characters only. 書 is AE D1, 筆 B5 A7; 0x81 to 0xA0 begin a
-// character but end none.
+// A run of bytes that begin no character is one blank, and the rest is translated as it would
+// be with that blank in their place: the English holds whole characters only. 書 is AE D1, 筆
+// B5 A7; 0x81 to 0xA0 begin a character but end none.
 TEST_F(EngineTest, BytesThatBeginNoCharacterAreLeftOut) {
     dictionary("書\tnoun\tbook\n筆\tnoun\tpen\n");
     const struct {
         const char* given;
         const char* without;
     } cases[] = {
-        {"\xAE\xD1\xB5", "\xAE\xD1"},    // a lone lead byte at the end
-        {"\xB5 \xAE\xD1", " \xAE\xD1"},  // a lone lead byte before a blank
-        {"\xAE\xD1\xB5 ", "\xAE\xD1 "},
-        {"\xB5 ", " "},
-        {"\xB5\x90 \xAE\xD1", " \xAE\xD1"},  // a lead byte before another lead byte
-        {"\xAE\xD1\xB5\x81", "\xAE\xD1"},
-        {"\x80\xAE\xD1", "\xAE\xD1"},  // bytes that are no lead byte
-        {"\xAE\xD1\x80\xB5\xA7", "\xAE\xD1\xB5\xA7"},
-        {"\xFF\xAE\xD1", "\xAE\xD1"},
-        {"\xAE\xD1\xFF", "\xAE\xD1"},
-        {"A\xFF\xFF", "A"},
+        {"\xAE\xD1\xB5", "\xAE\xD1 "},    // a lone lead byte at the end
+        {"\xB5 \xAE\xD1", "  \xAE\xD1"},  // a lone lead byte before a blank
+        {"\xAE\xD1\xB5 ", "\xAE\xD1  "},
+        {"\xB5 ", "  "},
+        {"\xB5\x90 \xAE\xD1", "  \xAE\xD1"},  // a lead byte before another lead byte
+        {"\xAE\xD1\xB5\x81", "\xAE\xD1 "},
+        {"\x80\xAE\xD1", " \xAE\xD1"},  // bytes that are no lead byte
+        {"\xAE\xD1\x80\xB5\xA7", "\xAE\xD1 \xB5\xA7"},
+        {"\xFF\xAE\xD1", " \xAE\xD1"},
+        {"\xAE\xD1\xFF", "\xAE\xD1 "},
+        {"A\xFF\xFF", "A "},
+        {"New\xFFYork", "New York"},  // ASCII on both sides stays apart ("\200" is 0x80)
+        {"1\2002", "1 2"},
     };
     for (const auto& c : cases) {
         const std::uint32_t mark = engine.mark();
         const std::string english = engine.translate(c.given, 4096, 1, 'b');
         EXPECT_EQ(english, engine.translate(c.without, 4096, 1, 'b')) << c.given;
         EXPECT_TRUE(holds_only_big5(english)) << c.given;
+        engine.release(mark);
+    }
+    // Two words or two numbers, not one.
+    for (const auto& [given, joined] : {std::pair{"New\xFFYork", "NewYork"}, std::pair{"1\2002", "12"}}) {
+        const std::uint32_t mark = engine.mark();
+        const std::string english = engine.translate(given, 4096, 1, 'b');
+        EXPECT_NE(english, engine.translate(joined, 4096, 1, 'b')) << given;
         engine.release(mark);
     }
     // The one that showed the fault: a lead byte and a blank, which came back as they were.

@@ -178,6 +178,29 @@ TEST(Characters, SplitTakesTheByteAfterALeadByte) {
     for (std::size_t offset : {1u, 4u, 6u}) EXPECT_FALSE(is_char_boundary(text, offset)) << offset;
 }
 
+// Each run of bytes that begin no character is one blank, wherever it stands, so ASCII on both
+// sides stays apart; ASCII and whole characters are kept as they are. "\200" is 0x80.
+TEST(Characters, EachRunOfStrayBytesIsOneBlank) {
+    const struct {
+        std::string given;
+        std::string kept;
+    } cases[] = {
+        {"New\xFFYork", "New York"},
+        {"1\2002", "1 2"},
+        {"1\200\xFF\2002", "1 2"},                             // one run, one blank
+        {"a\x80 b", "a  b"},                                   // next to a blank, still one of its own
+        {"\xFF" + cat({xu}) + "\x80", " " + cat({xu}) + " "},  // at both ends
+        {cat({"a", xu, wai, "b"}), cat({"a", xu, wai, "b"})},  // nothing stray
+        {"a\xB3", "a "},                                       // a lead byte at the end
+        {"a\xB3 b", "a  b"},                                   // a lead byte with no trail byte after it
+        // The lead byte goes by itself: 0x81 then takes 0xA4 as its trail byte, and the 0x40
+        // after them is "@".
+        {"\xB3\x81\xA4\x40", " \x81\xA4@"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(without_stray_bytes(c.given), c.kept) << c.given;
+}
+
 TEST(Characters, SearchesNeverMatchATrailByte) {
     EXPECT_EQ(find_byte_chars(xu, '\\'), std::nullopt);
     EXPECT_EQ(find_byte_chars(cat({xu, "\\x"}), '\\'), 3);
