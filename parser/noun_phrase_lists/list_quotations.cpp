@@ -7,11 +7,12 @@ namespace {
 
 Term<Strlist> quotation_roles() { return {"subject", "object", "Noun of Preposition", "Preposition Object"}; }
 
-// The words of a quoted stretch, read phrase by phrase, between two quotation marks.
+// The words of a quoted stretch, read phrase by phrase, between two quotation marks. Both rules
+// that use it take its first answer already.
 Step quoted_items(const Term<Senlist>& quoted, const Term<SyntList>& items) {
     SyntListVar Parsed;
     return all({
-        closed_stretch_items(quoted, Parsed),
+        ph_parsing0_0(quoted, Parsed),
         join_lists<Synt>(cons(noun(QM), Parsed), {noun(QM)}, items),
     });
 }
