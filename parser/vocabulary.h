@@ -30,9 +30,9 @@ inline Term<Senlist> plain_words(std::initializer_list<Term<Text>> words, const 
 // only where nothing after it reads the items, which the rule just builds into its answer: a
 // later reading then differs only inside the stretch. Even there the cut has its costs. The
 // readings it passes over never run, so the facts that a later reading leaves, though it fails,
-// are missing for the steps that read them (in mode 0, 在這(個池塘裡有許多青蛙)。 gives "there is"
-// where every reading gave "there are many frogs"). And calls that `once` cuts short are not
-// remembered, so a stretch asked for again is read again, and some long lines make more calls.
+// are missing for the steps that read them (in mode 0, 在這(個池塘裡有許多青蛙)。 says "there is
+// many frogs", where reading them all says "there are"). And calls that `once` cuts short are
+// not remembered, so a stretch asked for again is read again, and some long lines make more calls.
 inline Step closed_stretch_items(const Term<Senlist>& words, const Term<SyntList>& items) {
     return once({ph_parsing0_0(words, items)});
 }
