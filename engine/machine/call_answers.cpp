@@ -433,9 +433,9 @@ void Machine::pass_over_exit(std::uint32_t point, std::uint32_t callee) {
 // Whether a produced list is kept among the answers as its number: any list of one element or
 // more, as its content alone decides, so that equal answers are kept alike. A short list is
 // numbered too: the modifiers of a run of adjectives are lists of a few attributes each, each
-// call's the next one's with one attribute in front, and written out whole they filled their
-// relation's share of writing (at some 30 copies of 難) though nearly all of them were equal to
-// lists kept already.
+// call's the next one's with one attribute in front: written out whole, they would take room
+// that grows with the square of the run, some 30 copies of 難 filling their relation's share of
+// writing, though nearly all of them are equal to lists kept already.
 bool Machine::numbered_as_answer(TypeId type, Value list) const {
     return type_info(type).is_list && heap_.alternative(list) == alt_cons;
 }

@@ -1103,10 +1103,10 @@ private:
     // Builds the list of this type and number, as StoredTerm::rebuild builds its stored form; in
     // a bounded pass, each word of the form is a step of work (count_walk).
     // A call given again that gives a long list builds it whole, as the list is gone once the
-    // caller fails back into the call: the items of the phrase-by-phrase analysis of the rest of
-    // a line of 300 characters with no comma, of some 400 stored words each, given again 480,000
-    // times in a pass, took five sixths of its time and mode 0 past a second within the bound on
-    // calls. Counted against the bound, they keep a pass within the time the bound stands for.
+    // caller fails back into the call. On a long line without a comma the phrase-by-phrase
+    // analysis gives the items of the rest of the line, hundreds of stored words each, again and
+    // again within one pass, and building them can take most of the pass's time while its calls
+    // stay few. Counted against the bound, they keep a pass within the time the bound stands for.
     Value rebuild_numbered(TypeId type, std::uint32_t number);
     // The stored forms of the lists lately built from their numbers, by number, each in a place
     // of its own: a remembered call given again builds the same list at the same top again and

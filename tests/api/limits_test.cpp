@@ -158,9 +158,9 @@ TEST(Limits, ASentenceAfterALongLineHoldsWhatItHoldsInAFreshEngine) {
 }
 
 // Each number takes the idioms of every number with its own put in. A hundred of 1個 (200
-// characters) hold some 4 MB of working memory at most; when each of the 158 idioms of 1 copied
-// the front of the list again, some 180 KB a number, 60 of them filled working memory's 10 MB
-// and the line got no English.
+// characters) hold some 4 MB of working memory at most. Were each of the 158 idioms of 1 to copy
+// the front of the list again, some 180 KB a number, 60 of them would fill working memory's 10 MB
+// and the line would get no English.
 TEST(Limits, ARunOfNumbersKeepsOneListOfIdiomsForEachNumber) {
     Opened opened = open_engine();
     EXPECT_FALSE(english(*opened.engine, repeated("1個", 100), '0').empty());
@@ -170,8 +170,8 @@ TEST(Limits, ARunOfNumbersKeepsOneListOfIdiomsForEachNumber) {
 
 // 大's entry is some 72 KB as a term, and a run of 大 reads it at every other character. A read
 // while an earlier read's term still lies whole in working memory gives that term and takes no
-// room, so 300 of them get their English within a small part of working memory; when each read
-// took the room of a copy, some 250 filled its 10 MB and the line got no English.
+// room, so 300 of them get their English within a small part of working memory. Were each read
+// to take the room of a copy, some 250 would fill its 10 MB and the line would get no English.
 TEST(Limits, ARunOfAWordWithALargeEntryReadsItWithoutFillingWorkingMemory) {
     Opened opened = open_engine();
     EXPECT_FALSE(english(*opened.engine, repeated("大", 300), '0').empty());
@@ -315,8 +315,8 @@ TEST(Limits, WalksOverTheWordsLeftCountAgainstTheBoundOnWork) {
 // Every word between brackets has readings of its own, and the bracketed words are read phrase
 // by phrase, so their readings double with each word; where what follows the brackets fails, the
 // full analysis must not try each of them. A run of open brackets before one close puts all the
-// words in one bracket: twice the run, about twice the work, where each reading tried took it from
-// some 21,000 calls to 175,000.
+// words in one bracket: twice the run takes less than twice the work, where trying each of its
+// readings would take some eight times as much.
 TEST(Limits, TheWorkOfABracketGrowsWithItsWordsNotWithTheirReadings) {
     std::uint64_t calls[2] = {};
     const int runs[2] = {6, 12};
