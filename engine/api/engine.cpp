@@ -83,7 +83,7 @@ struct Engine::Impl {
     // anew. The dictionaries stay open.
     void start_afresh() {
         clear_sentence_sections();
-        facts.give_back_room();
+        facts.trim_free_nodes();
         machine.reset();
         make_machine();
         platform::trim_free_store();

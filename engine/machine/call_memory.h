@@ -24,8 +24,8 @@ inline std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) {
     return (hash ^ part) * 0x100000001b3u;
 }
 
-// Where the hash of a call's key, and that of the handles of its given arguments, begin: with
-// its relation.
+// Where the hash of a call's key begins, and those of its answers and exits: with its relation.
+// The hash of the handles of its given arguments begins with handles_start instead.
 inline std::uint64_t relation_hash(std::uint32_t relation) {
     return with_part(0xcbf29ce484222325u, relation);
 }

@@ -1389,7 +1389,7 @@ std::size_t FactStore::bytes_in_use() const {
 
 // The free nodes at the end go, and the free list is made again in the order of the places, as
 // the nodes of a store that never had them would be taken.
-void FactStore::give_back_room() {
+void FactStore::trim_free_nodes() {
     Impl& i = *impl_;
     std::vector<bool> free(i.nodes.size());
     for (std::uint32_t id = i.free_nodes; id != none; id = i.nodes[id].next) free[id] = true;

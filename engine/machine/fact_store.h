@@ -183,9 +183,11 @@ public:
     void clear_section(Section section);
     // The bytes the store holds: its facts, chains, index and records.
     std::size_t bytes_in_use() const;
-    // Gives back the room of the facts removed last, where no fact lies after them: once the
-    // sentence's facts are cleared, the store holds little more than the facts that stay.
-    void give_back_room();
+    // Drops the free nodes that no fact lies after, the room of the facts removed last, and links
+    // the rest free in order: once the sentence's facts are cleared, the store holds little more
+    // than the facts that stay. (Machine::give_back_room, between queries, hands a large query's
+    // room back to the system and renews the store's with renew_room.)
+    void trim_free_nodes();
     // Called as each query begins: gives the store the room of a new one that holds the same
     // facts, so that what a query holds, and so its memory figure, does not depend on the
     // sentences before it. That room is what ordinary sentences need (up to a hundred facts or

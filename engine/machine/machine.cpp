@@ -1,3 +1,9 @@
+// The interpreter: a machine made from a compiled program, with its own copy of the code and of
+// the rules' heads; a query run on the machine's stacks (run, execute, backtrack); the choice of
+// a call's rules by their heads and the rule index, and the first run of a call rewriting it into
+// a cheaper form; the reads of facts; and the limits of a query, its time budget, the bound on
+// the work of each pass and the memory it may hold. The memory of calls is in remembered_calls.cpp
+// and call_answers.cpp, the builtins in builtins.cpp.
 #include "engine/machine/machine.h"
 
 #include <algorithm>

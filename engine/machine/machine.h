@@ -144,6 +144,8 @@ public:
     // `mark`; once they reach the bound, the machine cuts back to the mark and fails.
     void limit_work(std::uint32_t mark, std::uint32_t pass);
     void end_work_limit();
+    // Whether a pass of this query was ended: at its bound on work, or at the memory limit, which
+    // ends a pass the same way (end_pass_at_memory_limit).
     bool work_limit_reached() const { return work_limit_reached_; }
     // Work inside one call that grows with the line, in steps: walk_steps_per_call of them count
     // as a call towards the bound of the pass, which ends that much sooner. A step is about what
@@ -170,8 +172,8 @@ public:
         if (walked_steps_ >= walk_steps_per_call) [[unlikely]]
             charge_walks();
     }
-    // The work of each pass in the last query, by pass number: its calls, and those that its walks
-    // count for (count_walk); the bound for one that reached it.
+    // The work of each pass in the last query, by pass number, in calls: the calls it made and
+    // the calls that its walks count for (count_walk), so at least the bound for one that reached it.
     const std::array<std::uint64_t, pass_count>& pass_calls() const { return pass_calls_; }
     // The bytes that the library holds for queries now, as the memory limit counts them, and the
     // most it held in the last query, as the machine last looked.
@@ -1207,7 +1209,10 @@ private:
     };
     static_assert(sizeof(RememberedRelation) == 64);
     std::vector<RememberedRelation> remembered_relations_;
-    std::uint32_t queries_ = 0;  // begun with forget_calls
+    // How often the memory of calls has been forgotten (forget_remembered_calls): as each query
+    // begins, when a pass ends at the memory limit, and when a large query gives back its room.
+    // A relation whose `filed` is not this number has no call remembered since.
+    std::uint32_t forgettings_ = 0;
     // At the start of a query, the memory of calls is given back the room of a new machine: what
     // it then holds, which the query's memory figure counts, and the sizes of its tables, are the
     // query's own. Kept from a larger query before, they would raise the figure of every query

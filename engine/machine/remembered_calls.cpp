@@ -191,7 +191,7 @@ std::int32_t Machine::known_call(std::uint32_t relation_id, const CallInfo& info
                                  Value* caller) {
     // A frame that might not fit is made all the same, for the error it gives.
     if (frame_top_ >= frames_fit_below_) return looked_up_by_key;
-    if (remembered_relations_[relation_id].filed != queries_) return none_remembered;
+    if (remembered_relations_[relation_id].filed != forgettings_) return none_remembered;
     // The same handles as a call found before, with the memory under them kept since: the same
     // content, so the same key, and the same remembered call unless one was filed since under
     // the key's hash. The operands are read from the machine's copy of the code, whose lines the
@@ -681,7 +681,7 @@ void Machine::remember_call(const ChoicePoint& cp) {
     if (pass_over_equal_) mark_repeated_answers(failed, point_counts_[&cp - cps_.get()] != passes_);
     failed.hash = hash_at[0] | std::uint64_t{hash_at[1]} << 32;
     file_remembered(call);
-    remembered_relations_[key[0]].filed = queries_;
+    remembered_relations_[key[0]].filed = forgettings_;
     // The next call under the same handles is found by them, as if this one had been found so.
     // The arguments lie below the top at the start of the call, which it has not gone below since.
     const std::uint32_t given_count = hash_at[3];
@@ -735,7 +735,7 @@ void Machine::forget_calls() {
 }
 
 void Machine::forget_remembered_calls() {
-    ++queries_;
+    ++forgettings_;
     // Every bucket in use holds a call of failed_: when they are few beside the buckets, their own
     // buckets are emptied one by one. Buckets that a query doubled are made anew (renew_room).
     if (remembered_buckets_.size() == kept_room.buckets) {

@@ -68,8 +68,9 @@ inline constexpr Native<Out<Int>> last_error{"last_error"};
 // counts the calls of the pass that the choice point Mark tries (Pass numbers it, for the counts
 // of each pass); once they reach the bound (the full analysis's for pass 1, the simpler passes'
 // for the others), the machine cuts back to Mark and fails, as a spent time budget ends the full
-// analysis. end_work_limit: the pass ended by itself, nothing more is
-// counted. work_limit_reached: a pass of this query was ended at the bound.
+// analysis. end_work_limit: the pass ended by itself, nothing more is counted.
+// work_limit_reached: a pass of this query was ended, at its bound or at the memory limit, which
+// ends a pass the same way.
 inline constexpr Native<In<Int>, In<Int>> limit_work{"limit_work"};
 inline constexpr Native<> end_work_limit{"end_work_limit"};
 inline constexpr Native<> work_limit_reached{"work_limit_reached"};

@@ -11,11 +11,12 @@ namespace talmo::generation::bCET0 {
 
 /// (Tree, English): the sentence's English with capital letter, end mark and final spacing.
 inline constexpr Relation<In<Synt>, Out<Text>> tran_parsing{"tran_parsing", bCET0};
-/// (Leaves, Found, Items): the one-word leaves as literal English, each word in its own English; a
-/// word without any is left out, and so is a mark before the first English (Found 0 until then).
-/// Fails when no word has English.
-inline constexpr Relation<In<SyntList>, In<Int>, Out<SyntList>> words_in_own_english{"words_in_own_english",
-                                                                                     bCET0};
+/// (Leaves, Found, Items): the one-word leaves as literal English, each word in the English that
+/// english_for_word gives it (that of one of its readings, or of its characters); a word without
+/// any is left out, and so is a mark before the first English (Found 0 until then). Fails when no
+/// word has English.
+inline constexpr Relation<In<SyntList>, In<Int>, Out<SyntList>> words_with_english{"words_with_english",
+                                                                                   bCET0};
 /// (Text, Result): Text without one comma at its very end.
 inline constexpr Relation<In<Text>, Out<Text>> del_comma{"del_comma", bCET0};
 /// (Text, Result): Text without leading blanks and with its first letter in upper case.

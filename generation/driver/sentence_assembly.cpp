@@ -33,7 +33,7 @@ void add_each_word() {
         SyntListVar Leaves, Items;
         rules.rule("the words that have English") = {
             Tree == phrase_list(Leaves),
-            words_in_own_english(Leaves, 0, Items),
+            words_with_english(Leaves, 0, Items),
             commit,
             cet_0(phrase_list(Items), English),
         };
@@ -44,7 +44,7 @@ void add_each_word() {
         };
     }
     {
-        Rules<words_in_own_english> rules;
+        Rules<words_with_english> rules;
         auto [Leaves, Found, Items] = rules.arguments();
         TextVar Mark, W, E;
         SyntListVar Rest, More;
@@ -53,21 +53,21 @@ void add_each_word() {
             Leaves == cons(comma(Mark), Rest),
             Found == 1,
             commit,
-            words_in_own_english(Rest, 1, More),
+            words_with_english(Rest, 1, More),
             Items == cons(comma(Mark), More),
         };
         for (const WordLeaf& word_class : word_leaves) {
             rules.rule(word_class.name) = {
                 Leaves == cons(word_class.leaf(W), Rest),
-                bCET3::own_english(W, E),
+                bCET3::english_for_word(W, E),
                 commit,
-                words_in_own_english(Rest, 1, More),
+                words_with_english(Rest, 1, More),
                 Items == cons(eng(E), More),
             };
         }
         rules.rule("a word without English, or a mark before any") = {
             Leaves == cons(_, Rest),
-            words_in_own_english(Rest, Found, Items),
+            words_with_english(Rest, Found, Items),
         };
     }
 }

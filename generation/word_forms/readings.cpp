@@ -36,8 +36,8 @@ void add_word_in_english() {
 }
 
 // 張 read alone, as a measure word without English, is "Zhang" here; 了 gets nothing.
-void add_own_english() {
-    Rules<own_english> rules;
+void add_english_for_word() {
+    Rules<english_for_word> rules;
     auto [Word, English] = rules.arguments();
     TextVar E;
     rules.rule("English for the word") = {word_in_english(Word, E), usable_english(E), English == E};
@@ -124,7 +124,7 @@ void add_first_class_english() {
 
 void define_readings() {
     add_word_in_english();
-    add_own_english();
+    add_english_for_word();
     add_reading_of_any_class();
     add_english_of_characters();
     add_first_class_english();

@@ -77,9 +77,11 @@ inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Text>, Out<Text>> get
 /// its readings in another class, else that of its characters one after the other; else, when a
 /// character has no reading, Word.
 inline constexpr Relation<In<Text>, Out<Text>> word_in_english{"word_in_english", bCET3};
-/// (Word, English): the English that word_in_english gives Word, where it is English: fails for a
-/// word that has none, such as a particle whose readings are all empty.
-inline constexpr Relation<In<Text>, Out<Text>> own_english{"own_english", bCET3};
+/// (Word, English): the English that word_in_english gives Word, where it is English: the word
+/// itself when it holds no Chinese, else that of one of its readings, else that of its characters
+/// one after the other. Fails for a word that has none, such as a particle whose readings are all
+/// empty.
+inline constexpr Relation<In<Text>, Out<Text>> english_for_word{"english_for_word", bCET3};
 /// (Word, English): the first reading of Word, class by class, whose English is no Chinese.
 inline constexpr Relation<In<Text>, Out<Text>> reading_of_any_class{"reading_of_any_class", bCET3};
 /// (Text, English): the English of the characters of Text, blank-separated; a run of single bytes
