@@ -34,9 +34,18 @@ void define_driver() {
             generation::cet_0(Tree, English),
             commit,
         };
+        // Whenever the stages fail, not only where their English would be empty, the words are
+        // read again, each by itself. It is there for a sentence whose structure has no English:
         // 張 alone is read as a measure word, whose English is empty, and 下下 gets none from any
-        // pass: the words are read again, each by itself. A parser that failed has left the
-        // words' facts behind; generation empties them.
+        // pass, and generation's capital-letter step fails on an empty text, so the stages fail.
+        // Each word gets the English of one of its readings, or of its characters where it has
+        // none (english_for_word), which need not fit the sentence. The retry runs also after the
+        // parser's word-by-word pass reached its bound, and should: that pass read the words as
+        // the parser prepared them and among the facts its earlier passes left, and this one
+        // reads them as the lexical stage gives them, on fresh word facts, a cheaper reading
+        // that can end within the same bound where the parser's did not. It costs at most one
+        // more such bound, on a line that would otherwise get no English. A parser that failed
+        // has left the words' facts behind; generation empties them.
         rules.rule("each word by itself") = {
             clear(Section::dicdba),
             lexical::vek_0(Source, Words, Mode),
