@@ -48,6 +48,9 @@ inline constexpr Native<In<Int>, Out<Text>> term_file_index_names{"term_file_ind
 inline constexpr Native<In<Int>, In<Text>, Out<Int>> term_file_index_open{"term_file_index_open", bTALMO32n};
 inline constexpr Native<In<Int>, In<Int>, In<Text>, Out<Int>> term_file_key_search{"term_file_key_search",
                                                                                    bTALMO32n};
+// (Selector, Index, Prefix): some key of the file begins with Prefix.
+inline constexpr Native<In<Int>, In<Int>, In<Text>> term_file_holds_prefix{"term_file_holds_prefix",
+                                                                           bTALMO32n};
 inline constexpr Native<In<Int>, In<Int>, Out<Words>> term_file_read_term{"term_file_read_term", bTALMO32n};
 inline constexpr Native<In<Int>, In<Int>> term_file_index_close{"term_file_index_close", bTALMO32n};
 inline constexpr Native<In<Int>> term_file_end_read{"term_file_end_read", bTALMO32n};

@@ -48,6 +48,10 @@ bool term_file_key_search(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+bool term_file_holds_prefix(Machine& m, Value* args, std::uint32_t) {
+    return files(m).holds_prefix(selector(args[0]), static_cast<std::int32_t>(args[1]), view(m, args[2]));
+}
+
 // The dictionary rules read the entries of a sentence's words again for every sentence: after the
 // first read of an entry, the optimized build copies the term that read built. A read while an
 // earlier read's term of the same entry lies whole in working memory gives that term.

@@ -219,6 +219,20 @@ std::optional<std::uint32_t> TermFileImage::find(std::string_view key) const {
     return std::nullopt;
 }
 
+bool TermFileImage::holds_prefix(std::string_view prefix) const {
+    std::uint32_t low = 0;
+    std::uint32_t high = entry_count_;
+    while (low < high) {
+        std::uint32_t middle = low + (high - low) / 2;
+        if (compare_keys(key(middle), prefix) < 0) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low < entry_count_ && key(low).starts_with(prefix);
+}
+
 Entry TermFileImage::decode(std::uint32_t ref) const {
     Entry entry;
     entry.key = key(ref);

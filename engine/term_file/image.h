@@ -42,6 +42,8 @@ public:
     // sentence.
     std::optional<std::uint32_t> find_kept(std::string_view key) const;
     std::string_view key(std::uint32_t ref) const;
+    // Whether some entry's key begins with prefix (the empty prefix: any entry), by binary search.
+    bool holds_prefix(std::string_view prefix) const;
 
     // The entry as a `words` term word(Key, Classes, Idioms) in working memory. 1319 when the
     // stored entry is malformed; working memory's own error 1001 passes through.

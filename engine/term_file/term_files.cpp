@@ -97,6 +97,15 @@ std::optional<std::int32_t> TermFiles::key_search(Selector selector, std::int32_
     return static_cast<std::int32_t>(*ref);
 }
 
+bool TermFiles::holds_prefix(Selector selector, std::int32_t index, std::string_view prefix) const {
+    const Slot& slot = open_slot(selector);
+    if (std::find(slot.indexes.begin(), slot.indexes.end(), index) == slot.indexes.end()) {
+        raise_error(error::bad_index);
+    }
+    if (!slot.reading) raise_error(error::no_transaction);
+    return slot.file->holds_prefix(prefix);
+}
+
 Value TermFiles::read_term(Selector selector, std::int32_t ref, WorkingMemory& memory, bool reuse) const {
     const Slot& slot = reading_slot(selector);
     if (ref < 0) raise_error(error::damaged_file);

@@ -71,6 +71,8 @@ public:
     // remember, what a search of the same key found before is given again.
     std::optional<std::int32_t> key_search(Selector selector, std::int32_t index, std::string_view key,
                                            bool remember = false) const;
+    // Whether some entry's key begins with prefix; the errors of key_search.
+    bool holds_prefix(Selector selector, std::int32_t index, std::string_view prefix) const;
     // The entry found by key_search as a `words` term in working memory. 1304, 1327, 1319. With
     // reuse, an entry read before is copied from the term its first read built.
     Value read_term(Selector selector, std::int32_t ref, WorkingMemory& memory, bool reuse = false) const;

@@ -1,5 +1,6 @@
 // The key list: the prepared sentence cut into the units that segmentation looks up, one BIG5
 // character, one ASCII run that belongs together, or one quoted stretch each.
+#include "engine/api/relations.h"
 #include "lexical/keys/keys.h"
 #include "lexical/numbers/numbers.h"
 #include "lexical/segmentation/segmentation.h"
@@ -302,6 +303,8 @@ void add_front_key() {
 }
 
 enum class JoinsWithBlank { always, within_a_class };
+// Whether a join is made only where some dictionary key begins with it.
+enum class JoinsHeld { any, begin_dictionary_keys };
 
 // The joins of an ASCII run's tokens into one key, R calling itself on the tokens after each,
 // then its stops. A token of one class after one of another joins without a blank first, and
@@ -310,12 +313,18 @@ enum class JoinsWithBlank { always, within_a_class };
 // run that reaches none (a.b.c.d 公司, a unit at its end) would otherwise be tried in 2^n ways
 // before it fails, whichever way its joins were made.
 template <auto& R>
-void add_joins(JoinsWithBlank with_blank) {
+void add_joins(JoinsWithBlank with_blank, JoinsHeld held = JoinsHeld::any) {
     Rules<R> rules;
     auto [Last, SoFar, Rest, Key, KeyRest] = rules.arguments();
     TextVar Next, After, Joined;
     CharVar NextByte;
     auto joined = [&](const char* format) {
+        if (held == JoinsHeld::begin_dictionary_keys) {
+            return all({run_reaches_stop(NextByte, After),
+                        format_text(Joined, format, {SoFar, Next}),
+                        dictionary_holds_prefix(Joined),
+                        R(NextByte, Joined, After, Key, KeyRest)});
+        }
         return all({run_reaches_stop(NextByte, After),
                     format_text(Joined, format, {SoFar, Next}),
                     R(NextByte, Joined, After, Key, KeyRest)});
@@ -471,6 +480,21 @@ void add_ascii_runs() {
     add_token_keys<once_per_end_of_run, first_joins>();
     // frontkey's keys that are no join of tokens.
     add_keys_read_by<unjoined_frontkey, unjoined_keys>();
+    // frontkey's keys that the dictionaries may hold, in their order: a join of a run's tokens
+    // that begins no dictionary key only leads to longer ones that are none either, so the 2^n
+    // joins of a long run such as /a/b:/a/b are not all made to find that no dictionary has them.
+    {
+        Rules<dictionary_holds_prefix> rules;
+        auto [Prefix] = rules.arguments();
+        IntVar Index;
+        rules.rule("the main dictionary") = {
+            bt(Index), api::term_file_holds_prefix(api::dba, Index, Prefix), commit};
+        rules.rule("the user dictionary") = {bt1(Index),
+                                             api::term_file_holds_prefix(api::dba1, Index, Prefix)};
+    }
+    add_joins<held_joins>(JoinsWithBlank::always, JoinsHeld::begin_dictionary_keys);
+    add_token_keys<held_run_keys, held_joins>();
+    add_keys_read_by<held_frontkey, held_run_keys>();
     {
         Rules<frontrest> rules;
         rules.stand_in(StandIn::replaces, "lexical/keys/key_list.native.cpp");

@@ -58,6 +58,16 @@ inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> once_per_end
                                                                                         bvek};
 /// (Text, Key, Rest): frontkey's keys that join no two tokens.
 inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> unjoined_frontkey{"unjoined_frontkey", bvek};
+/// (Prefix): some key of the main or the user dictionary begins with Prefix.
+inline constexpr Relation<In<Text>> dictionary_holds_prefix{"dictionary_holds_prefix", bvek};
+/// (Last, SoFar, Rest, Key, KeyRest): front_rest0's answers, each join made only where some
+/// dictionary key begins with it.
+inline constexpr Relation<In<Char>, In<Text>, In<Text>, Out<Text>, Out<Text>> held_joins{"held_joins", bvek};
+/// (Token, Rest, Key, KeyRest): frontrest0's answers with the joins of held_joins.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> held_run_keys{"held_run_keys", bvek};
+/// (Text, Key, Rest): frontkey's answers in their order, but for the joins of an ASCII run that no
+/// dictionary key begins with, which no dictionary holds.
+inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> held_frontkey{"held_frontkey", bvek};
 /// (Token, Rest, Key, KeyRest): the token with a percent sign or its thousands groups: 50%, 1,000.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> frontrest{"frontrest", bvek};
 

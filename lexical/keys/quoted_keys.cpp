@@ -136,9 +136,10 @@ void add_quoted_keys() {
         IdiomLVar Idioms;
         MeanLVar Meanings;
 
-        // A shorter split of an ASCII run is tried before the key goes in unchanged.
+        // A shorter split of an ASCII run is tried before the key goes in unchanged; a key that
+        // no dictionary holds has no name reading, so only those that one may hold are tried.
         rules.rule("a name reading") = {
-            frontkey(Text, Key, After),
+            held_frontkey(Text, Key, After),
             lookupdic(Key, Classes, Idioms),
             handle_name(N, After, Classes, Idioms, Name, Left),
             commit,

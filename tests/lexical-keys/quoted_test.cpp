@@ -139,6 +139,34 @@ TEST_F(Quoted, EveryKeyBeyondTheFirstIsReadAlone) {
     EXPECT_EQ(utf8(args[2]), "Wang New 約");
 }
 
+// Of the keys that an ASCII run may give, only those that some dictionary key begins with are
+// looked up for a name reading: a key held as a name is still found where a longer run is read
+// as it stands, and a run whose every token differs in class from the next (2^n ways of joining
+// them with blanks or without) is read in calls that grow with its tokens.
+TEST_F(Quoted, AnAsciiRunIsSearchedForNamesOnlyAsFarAsTheDictionaryHoldsIt) {
+    dictionary(
+        "A.B\tnoun\tAbe\tZ\n"
+        "王\tvoid\tWang\tZN\n");
+    const struct {
+        std::string text;
+        std::string english;
+    } cases[] = {
+        {"A.B", "Abe "},
+        {"A.B王", "Abe Wang "},
+        // A.B ends no key of A.B.C, so nothing there has a name reading.
+        {"A.B.C", " A.B.C"},
+        {"/a/b:/a/b:/a/b:/a/b", " /a/b:/a/b:/a/b:/a/b"},
+    };
+    for (const auto& c : cases) {
+        std::vector<Value> args{1, text(c.text), 0};
+        const std::uint64_t before = machine().calls();
+        ASSERT_TRUE(run("handle_each_part", args)) << c.text;
+        EXPECT_EQ(utf8(args[2]), c.english) << c.text;
+        // Each of the 2^18 joins of the last run tried as a name would take some calls.
+        EXPECT_LT(machine().calls() - before, 5'000u) << c.text;
+    }
+}
+
 // A key list whose first key is a character that is no numeral, or no key at all, is neither a
 // number word nor an English word; the optimized build says so in C++ at a call from a rule. A
 // numeral first (一 may still begin 一百), an ASCII letter, a digit or any other ASCII first is

@@ -370,6 +370,26 @@ TEST_F(TermFileTest, KeysAreWholeAndComparedAsUnsignedBytes) {
             EXPECT_EQ(image.find_kept(entry.key), image.find(entry.key)) << entry.key;
         for (std::string_view absent : absents) EXPECT_FALSE(image.find_kept(absent)) << absent;
     }
+    // A prefix is held where some key begins with it, the key itself included, in the same order
+    // of unsigned bytes.
+    const struct {
+        std::string prefix;
+        bool held;
+    } prefixes[] = {{"", true},
+                    {"\xA4", true},
+                    {"\xA4\xA4\xB0", true},
+                    {"\xA4\xA4\xB0\xEA\xA4", false},
+                    {"ab", true},
+                    {"abc", false},
+                    {cut, true},
+                    {longer, false},
+                    {"n1", true},
+                    {"n13993", true},
+                    {"n13994", false},
+                    {"\x80", false},
+                    {"\x7F", true},
+                    {"b", false}};
+    for (const auto& p : prefixes) EXPECT_EQ(image.holds_prefix(p.prefix), p.held) << p.prefix;
 }
 
 TEST_F(TermFileTest, WriterRefusesWhatTheFormatCannotHold) {
