@@ -9,8 +9,9 @@
 // --english prints the English of each line instead of timing it. With --stopped-clock the
 // engine's clock never moves, so that the full analysis always runs to its end: two builds must
 // then give the same English, line for line, on any machine. --work prints for each line the most
-// calls that each pass of the parser made in one of its sentences (the full analysis, the pieces,
-// phrase by phrase, word by word) and the most memory a sentence held, in bytes, tab-separated.
+// calls that each bounded pass made in one of its sentences (the parser's full analysis, the
+// pieces, phrase by phrase, word by word; the lexical stage's keys and simplest keys; generation)
+// and the most memory a sentence held, in bytes, tab-separated.
 // Each names on standard error the translations begun again with every answer given, if any.
 //
 // --words translates every word of the dictionary that has English, each alone as a line, and
@@ -95,8 +96,9 @@ constexpr std::string_view options_text =
     "  --mode M         the time for the full analysis: a 40 seconds, b 3 seconds (the default),\n"
     "                   0 none\n"
     "  --english        the English of each line, in place of the times\n"
-    "  --work           for each line the most calls of each pass of the parser and the most\n"
-    "                   memory that one of its sentences took, tab-separated\n"
+    "  --work           for each line the most calls of each bounded pass (the parser's four,\n"
+    "                   the lexical stage's two, generation) and the most memory that one of\n"
+    "                   its sentences took, tab-separated\n"
     "  --stopped-clock  the engine's clock never moves, so that the full analysis always runs to\n"
     "                   its end and two builds give the same English on any machine\n"
     "  --dict DIR       the directory of cedict.ext; by default the directory of this program\n"

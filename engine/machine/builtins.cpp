@@ -598,6 +598,8 @@ bool end_work_limit(Machine& m, Value*, std::uint32_t) {
 
 bool work_limit_reached(Machine& m, Value*, std::uint32_t) { return m.work_limit_reached(); }
 
+bool pass_ended(Machine& m, Value* args, std::uint32_t) { return m.pass_ended(args[0]); }
+
 bool english_plural(Machine& m, Value* args, std::uint32_t) {
     args[1] = new_text(m, text::plural(view(m, args[0])));
     return true;

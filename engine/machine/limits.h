@@ -6,6 +6,20 @@
 
 namespace talmo {
 
+// The bounded passes of a query, numbered for the machine's counts of their calls; 0 is none.
+// The parser's: the full analysis, the recorded pieces, phrase by phrase, word by word. The
+// lexical stage's: its keys as the rules cut them, then the simplest keys. Generation's one.
+enum Pass : std::uint32_t {
+    full_pass = 1,
+    pieces_pass,
+    phrase_pass,
+    word_pass,
+    lexical_pass,
+    simplest_keys_pass,
+    generation_pass,
+    pass_count
+};
+
 struct Limits {
     // The calls that a pass of the parser may make: the full analysis (pass 1), and each of the
     // simpler passes after it. Each is the most that any real sentence makes in such a pass, many
@@ -16,9 +30,18 @@ struct Limits {
 #ifdef TALMO_REFERENCE
     static constexpr std::uint64_t default_full_pass_calls = ~std::uint64_t{0} / 2;
     static constexpr std::uint64_t default_later_pass_calls = ~std::uint64_t{0} / 2;
+    static constexpr std::uint64_t default_lexical_calls = ~std::uint64_t{0} / 2;
+    static constexpr std::uint64_t default_generation_calls = ~std::uint64_t{0} / 2;
 #else
     static constexpr std::uint64_t default_full_pass_calls = 5'000'000;
     static constexpr std::uint64_t default_later_pass_calls = 750'000;
+    // The calls of each pass of the lexical stage, and of generation: again the most that a real
+    // sentence makes, many times over, and few enough that the stage's work on a line of any
+    // shape stays well under a second. The lexical stage that reaches its bound cuts the line
+    // into the simplest keys, a character or an ASCII token each, and reads those; a generation
+    // that reaches its bound leaves the line to the English of each word by itself.
+    static constexpr std::uint64_t default_lexical_calls = 400'000;
+    static constexpr std::uint64_t default_generation_calls = 400'000;
 #endif
     // The memory the library may hold for a query: working memory, the stacks, the fact store and
     // the memory of calls together, as far as they are in use. A bounded pass that a simpler one
@@ -34,9 +57,26 @@ struct Limits {
     std::uint64_t later_pass_calls = default_later_pass_calls;
     std::size_t memory = default_memory;
     std::size_t usual_room = default_usual_room;
+    std::uint64_t lexical_calls = default_lexical_calls;
+    std::uint64_t generation_calls = default_generation_calls;
 
     std::uint64_t pass_calls(std::uint32_t pass) const {
-        return pass == 1 ? full_pass_calls : later_pass_calls;
+        switch (pass) {
+            case full_pass:
+                return full_pass_calls;
+            case lexical_pass:
+            case simplest_keys_pass:
+                return lexical_calls;
+            case generation_pass:
+                return generation_calls;
+            default:
+                return later_pass_calls;
+        }
+    }
+    // A pass that a simpler one follows, which ends at the memory limit as at its bound on work.
+    static constexpr bool pass_is_followed(std::uint32_t pass) {
+        return pass == full_pass || pass == pieces_pass || pass == phrase_pass || pass == lexical_pass ||
+               pass == generation_pass;
     }
 };
 

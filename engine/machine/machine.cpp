@@ -673,6 +673,7 @@ void Machine::end_work_limit() {
 void Machine::begin_query_limits() {
     work_end_ = no_work_end;
     work_limit_reached_ = false;
+    ended_passes_ = 0;
     memory_passes_ = 0;
     pass_calls_.fill(0);
     peak_memory_ = 0;
@@ -738,6 +739,7 @@ void Machine::end_pass_at_memory_limit() {
         if ((cps_[i].kind & ~keeps_answers) == replay) raise_error(error::memory_full);
     }
     work_limit_reached_ = true;
+    ended_passes_ |= 1u << work_pass_;
     ++memory_passes_;
     last_effect_ = facts_.change_stamp();
     count_exits();
@@ -782,6 +784,7 @@ bool Machine::check_limits() {
     next_check_ = std::min(calls_ + memory_check_calls, work_end_);
     if (calls_ < work_end_) return false;
     work_limit_reached_ = true;
+    ended_passes_ |= 1u << work_pass_;
     last_effect_ = facts_.change_stamp();
     pass_calls_[work_pass_] = calls_ - work_start_ + walked_work_;
     // Inside a query that C++ runs for a pass, that query fails, and the pass goes on to the

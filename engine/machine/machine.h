@@ -69,8 +69,8 @@ public:
     static constexpr std::size_t max_written_answer_words = 32u << 20;
     static constexpr std::size_t max_relation_answer_words = 1u << 20;
 
-    // Passes are numbered from 1 by the rules that bound them; 0 is none.
-    static constexpr std::uint32_t pass_count = 5;
+    // Passes are numbered from 1 by the rules that bound them (Pass); 0 is none.
+    static constexpr std::uint32_t pass_count = talmo::pass_count;
 
     Machine(const Program& program, Heap& heap, FactStore& facts, Limits limits = {});
     ~Machine();
@@ -147,6 +147,10 @@ public:
     // Whether a pass of this query was ended: at its bound on work, or at the memory limit, which
     // ends a pass the same way (end_pass_at_memory_limit).
     bool work_limit_reached() const { return work_limit_reached_; }
+    // Whether pass `pass` of this query was ended, at its bound or at the memory limit.
+    bool pass_ended(std::uint32_t pass) const {
+        return pass < pass_count && (ended_passes_ >> pass & 1) != 0;
+    }
     // Work inside one call that grows with the line, in steps: walk_steps_per_call of them count
     // as a call towards the bound of the pass, which ends that much sooner. A step is about what
     // building one stored word of a list takes, some 4 ns, and walk_steps_per_call steps about
@@ -469,6 +473,7 @@ private:
     std::uint32_t work_mark_ = 0;
     std::uint32_t work_pass_ = 0;
     bool work_limit_reached_ = false;
+    std::uint32_t ended_passes_ = 0;
     std::array<std::uint64_t, pass_count> pass_calls_{};
     std::size_t peak_memory_ = 0;
     // A rule that adds a fact of a kind while it reads that kind can go on adding without a call,
@@ -482,7 +487,7 @@ private:
     [[noreturn]] void memory_limit_reached();
     // A bounded pass that a simpler one follows is running.
     bool pass_may_end_at_memory_limit() const {
-        return work_end_ != no_work_end && work_pass_ + 1 < pass_count;
+        return work_end_ != no_work_end && Limits::pass_is_followed(work_pass_);
     }
     // Before a room of `bytes` is taken beside what is in use.
     void check_room(std::size_t bytes);

@@ -74,6 +74,8 @@ inline constexpr Native<Out<Int>> last_error{"last_error"};
 inline constexpr Native<In<Int>, In<Int>> limit_work{"limit_work"};
 inline constexpr Native<> end_work_limit{"end_work_limit"};
 inline constexpr Native<> work_limit_reached{"work_limit_reached"};
+// pass_ended(Pass): that pass of this query was ended, at its bound or at the memory limit.
+inline constexpr Native<In<Int>> pass_ended{"pass_ended"};
 
 // The English speller: a noun or adjective inflects its last word, a verb its first ("look
 // after": "looked after"); the empty text stays empty. day: days, man: men, month: months.

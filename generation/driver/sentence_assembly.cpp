@@ -1,6 +1,7 @@
 // Generation's entry: the English of the parser's structure, one trailing comma dropped, a capital
 // letter, the end mark and the final spacing; the per-sentence facts are emptied either way. And
 // the entry for a sentence that got no English so: each of its words by itself.
+#include "engine/machine/limits.h"
 #include "generation/driver/driver.h"
 #include "generation/vocabulary.h"
 #include "generation/word_forms/word_forms.h"
@@ -11,8 +12,14 @@ namespace {
 void add_entry() {
     Rules<cet_0> rules;
     auto [Tree, English] = rules.arguments();
+    IntVar Mark;
+    // Within a bound on work, whose reaching cuts back to this call's own choice point: the
+    // sentence then gets no English here, and the translation gives each word by itself.
     rules.rule("the sentence, then the facts emptied") = {
+        take_mark(Mark),
+        limit_work(Mark, static_cast<int>(generation_pass)),
         tran_parsing(Tree, English),
+        end_work_limit(),
         clear(Section::cetwork),
         clear(Section::dicdba),
         commit,

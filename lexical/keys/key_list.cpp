@@ -257,6 +257,31 @@ void add_key_list() {
     rules.rule("no key left") = {Keys == nil};
 }
 
+void add_simplest_keys() {
+    Rules<simplest_keys> rules;
+    auto [Text, Keys] = rules.arguments();
+    TextVar Lead, After, Trail, Key, Rest;
+    CharVar First;
+    StrlistVar More;
+    rules.rule("a character") = {
+        first_token(Text, Lead, After),
+        first_byte(Lead, First, _),
+        First >= '\x80',
+        first_bytes(1, After, Trail, Rest),
+        format_text(Key, "%s%s", {Lead, Trail}),
+        commit,
+        simplest_keys(Rest, More),
+        Keys == cons(Key, More),
+    };
+    rules.rule("an ASCII token") = {
+        first_token(Text, Key, Rest),
+        commit,
+        simplest_keys(Rest, More),
+        Keys == cons(Key, More),
+    };
+    rules.rule("no key left") = {Keys == nil};
+}
+
 void add_front_key() {
     Rules<frontkey> rules;
     rules.stand_in(StandIn::answers_first, "engine/machine/front_keys.cpp");
@@ -534,6 +559,7 @@ void add_ascii_runs() {
 void define_keys() {
     add_text_preparation();
     add_key_list();
+    add_simplest_keys();
     add_front_key();
     add_ascii_runs();
     define_quoted_keys();

@@ -29,6 +29,9 @@ inline constexpr Relation<In<Text>, Out<Text>> rid_of_end_mark{"rid_of_end_mark"
 
 /// (Text, Keys): the key list of Text, with the few rewrites that key-by-key lookup needs.
 inline constexpr Relation<In<Text>, Out<Strlist>> form_key_list{"form_key_list", bvek};
+/// (Text, Keys): each character and each ASCII token of Text a key, with no rewrite, join or
+/// quoted stretch: the keys of a sentence whose reading by form_key_list reached its bound.
+inline constexpr Relation<In<Text>, Out<Strlist>> simplest_keys{"simplest_keys", bvek};
 /// (Text, Out): Text without its leading blanks.
 inline constexpr Relation<In<Text>, Out<Text>> rid_of_blank{"rid_of_blank", bvek};
 /// (Token, Rest, Key, KeyRest): the key that an ASCII first token begins: every join first, then

@@ -1,4 +1,5 @@
 // The parser's entry and run control, and the time budget of the full analysis.
+#include "engine/machine/limits.h"
 #include "parser/driver/driver.h"
 #include "parser/stage.h"
 
@@ -27,9 +28,6 @@ void add_entry() {
         fail,
     };
 }
-
-// The passes, numbered for the machine's counts of their calls.
-constexpr int full_pass = 1, pieces_pass = 2, phrase_pass = 3, word_pass = 4;
 
 void add_run_control() {
     {

@@ -1,5 +1,6 @@
 // The limits of a query through the whole engine and the starter dictionary: the memory a query
-// may grow the library to, the bound on the work of each pass of the parser, and a translation
+// may grow the library to, the bound on the work of each pass of the parser, the lexical stage
+// and generation, and a translation
 // begun again where passing over repeated answers could not stay exact.
 #include <gtest/gtest.h>
 
@@ -329,6 +330,53 @@ TEST(Limits, TheWorkOfABracketGrowsWithItsWordsNotWithTheirReadings) {
     }
     EXPECT_GT(calls[0], 0u);
     EXPECT_LT(calls[1], 2 * calls[0]) << calls[0] << " then " << calls[1];
+}
+
+// The lexical stage that reaches its bound reads the line again cut into the simplest keys, a
+// character or an ASCII token each, and the line still gets English. A quoted stretch is read
+// twice by the usual keys, once to see whether it is one word and once as the words of the line,
+// and once by the simplest, so a bound of half the usual reading's work leaves room for it.
+TEST(Limits, ALexicalStageAtItsBoundReadsTheSimplestKeys) {
+    const std::string line = "我說'我們今天去公園'.";
+    Opened usual = open_engine();
+    const std::string whole = english(*usual.engine, line, '0');
+    EXPECT_FALSE(whole.empty());
+    EXPECT_FALSE(usual.engine->machine().work_limit_reached());
+    const std::uint64_t calls = usual.engine->machine().pass_calls()[lexical_pass];
+    ASSERT_GT(calls, 0u);
+
+    Limits limits;
+    limits.lexical_calls = calls / 2;
+    Opened bounded = open_engine(limits);
+    const Machine& machine = bounded.engine->machine();
+    for (char mode : {'0', 'b'}) {
+        const std::string simplest = english(*bounded.engine, line, mode);
+        EXPECT_TRUE(machine.pass_ended(lexical_pass)) << mode;
+        EXPECT_FALSE(machine.pass_ended(simplest_keys_pass)) << mode;
+        EXPECT_GT(machine.pass_calls()[simplest_keys_pass], 0u) << mode;
+        EXPECT_FALSE(simplest.empty()) << mode;
+    }
+    EXPECT_TRUE(bounded.host->boxes.empty());
+}
+
+// A generation that reaches its bound leaves the sentence to the English of each word by itself,
+// whose generation is a list of words and far smaller.
+TEST(Limits, AGenerationAtItsBoundGivesEachWordByItself) {
+    const std::string line = "我們今天去公園,他們明天來學校.";
+    Opened usual = open_engine();
+    EXPECT_FALSE(english(*usual.engine, line).empty());
+    const std::uint64_t calls = usual.engine->machine().pass_calls()[generation_pass];
+    ASSERT_GT(calls, 0u);
+
+    Limits limits;
+    limits.generation_calls = calls / 2;
+    Opened bounded = open_engine(limits);
+    const Machine& machine = bounded.engine->machine();
+    const std::string words = english(*bounded.engine, line);
+    EXPECT_TRUE(machine.pass_ended(generation_pass));
+    EXPECT_LT(machine.pass_calls()[generation_pass], calls / 2);
+    EXPECT_FALSE(words.empty());
+    EXPECT_TRUE(bounded.host->boxes.empty());
 }
 
 }  // namespace
