@@ -492,12 +492,17 @@ void add_ascii_runs() {
             first_token(Rest2, "Ltd", LtdRest),
             unjoined_keys("Ltd", LtdRest, "Ltd", Rest),
         };
+        // Where a single quote may open a stretch, reading the second key or Ltd may add facts,
+        // and they are read as key by key reads them. The first key still begins with a letter,
+        // so no stretch, and is read once for each place where it ends: each of its joins that end
+        // there leaves the same text after it. A joined second key, or a joined key beginning with
+        // Ltd, ends where its run does, before no Ltd, and reading it adds nothing.
         rules.rule("key by key") = {
-            frontkey(Text, K1, Rest1),
+            once_per_end(Text, K1, Rest1),
             first_byte(K1, Byte, _),
             is_eng_char(Byte),
-            frontkey(Rest1, K2, Rest2),
-            frontkey(Rest2, "Ltd", Rest),
+            unjoined_frontkey(Rest1, K2, Rest2),
+            unjoined_frontkey(Rest2, "Ltd", Rest),
         };
     }
     // frontkey's keys of a text without single quotes, one for each place where a key ends.

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -377,6 +378,40 @@ TEST(Limits, AGenerationAtItsBoundGivesEachWordByItself) {
     EXPECT_LT(machine.pass_calls()[generation_pass], calls / 2);
     EXPECT_FALSE(words.empty());
     EXPECT_TRUE(bounded.host->boxes.empty());
+}
+
+// Lines made of the pieces that faults of unbounded work were found in, and of the marks around
+// them: ASCII runs of tokens of changing classes, quotes, backslashes, brackets, &, Ltd, numbers,
+// and characters between. Every line ends with English, and no stage reaches its bound: a stage
+// that did would show a cause of growing work, which each line names.
+TEST(Limits, NoLineShapeTakesAStageToItsBound) {
+    const std::string_view pieces[] = {
+        "/a/b", ":",  "/",  "a",    "9",    "=",  ".",  "-",  "+",     "&",  "Ltd",  "Co",       "'",  "'",
+        "\"",   "\\", "(",  ")",    "[",    "]",  "%",  ",",  "1,000", "e5", " ",    " ",        "「", "」",
+        "我",   "說", "的", "公司", "三點", "05", "年", "於", "85",    "了", "小王", "New York", ";",  "#",
+    };
+    std::mt19937 random(20270102);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(4, 60);
+    Opened opened = open_engine();
+    const Machine& machine = opened.engine->machine();
+    std::uint64_t most[pass_count] = {};
+    std::string heaviest[pass_count];
+    for (int i = 0; i < 400; ++i) {
+        std::string line;
+        for (int n = length(random); n > 0; --n) line += pieces[piece(random)];
+        english(*opened.engine, line, i % 2 == 0 ? '0' : 'b');
+        for (std::uint32_t pass : {lexical_pass, simplest_keys_pass, generation_pass}) {
+            EXPECT_FALSE(machine.pass_ended(pass)) << pass << ": " << line;
+            if (machine.pass_calls()[pass] > most[pass]) {
+                most[pass] = machine.pass_calls()[pass];
+                heaviest[pass] = line;
+            }
+        }
+    }
+    // Well under the bounds, though each line is one sentence of up to some 150 characters.
+    EXPECT_LT(most[lexical_pass], Limits::default_lexical_calls / 4) << heaviest[lexical_pass];
+    EXPECT_LT(most[generation_pass], Limits::default_generation_calls / 4) << heaviest[generation_pass];
 }
 
 }  // namespace

@@ -105,6 +105,9 @@ TEST_F(KeyList, LongAsciiRunsAreCutWithoutTryingEveryWayOfJoiningThem) {
         // No cut of the run ends before Ltd, so it stays one key.
         {dotted + " Ltd", {dotted + " Ltd"}},
         {"ab.ab Co Ltd", {"ab.ab Co Ltd"}},
+        // A quote may open a stretch, so the keys before Ltd are read one by one: '書書' is two
+        // words and no key, so no second key stands before Ltd, whichever way the run is joined.
+        {dotted + "'書書'Ltd", {dotted, "'", "書", "書", "'", "Ltd"}},
     };
     for (const Case& c : cases) {
         const std::uint64_t calls = machine().calls();
