@@ -68,6 +68,18 @@ Step joins_next(const Term<Char>& last, const Term<Text>& rest, const Term<Char>
                 !is_unit(next)});
 }
 
+// The text's first key is a BIG5 character, its lead byte the first after the blanks: Key is its
+// two bytes, Rest the text after them.
+Step big5_character(const Term<Text>& text, const Term<Text>& key, const Term<Text>& rest) {
+    TextVar Lead, After, Trail;
+    CharVar First;
+    return all({first_token(text, Lead, After),
+                first_byte(Lead, First, _),
+                First >= '\x80',
+                first_bytes(1, After, Trail, rest),
+                format_text(key, "%s%s", {Lead, Trail})});
+}
+
 Step holds_no_e(const Term<Text>& token) {
     return all({!find_byte(token, 'e', _), !find_byte(token, 'E', _)});
 }
@@ -260,15 +272,10 @@ void add_key_list() {
 void add_simplest_keys() {
     Rules<simplest_keys> rules;
     auto [Text, Keys] = rules.arguments();
-    TextVar Lead, After, Trail, Key, Rest;
-    CharVar First;
+    TextVar Key, Rest;
     StrlistVar More;
     rules.rule("a character") = {
-        first_token(Text, Lead, After),
-        first_byte(Lead, First, _),
-        First >= '\x80',
-        first_bytes(1, After, Trail, Rest),
-        format_text(Key, "%s%s", {Lead, Trail}),
+        big5_character(Text, Key, Rest),
         commit,
         simplest_keys(Rest, More),
         Keys == cons(Key, More),
@@ -286,9 +293,8 @@ void add_front_key() {
     Rules<frontkey> rules;
     rules.stand_in(StandIn::answers_first, "engine/machine/front_keys.cpp");
     auto [Text, Key, Rest] = rules.arguments();
-    TextVar Token, After, Inner, Lead, Trail;
+    TextVar Token, After, Inner;
     IntVar Position;
-    CharVar First;
     StrlistVar InnerKeys;
 
     // \王小明\ is one key. The closing mark is searched by whole characters: the second byte of
@@ -313,14 +319,7 @@ void add_front_key() {
     };
     // Blanks, tabs and line ends before the character are skipped alike, so that its two bytes
     // stay one key.
-    rules.rule("BIG5 character") = {
-        first_token(Text, Lead, After),
-        first_byte(Lead, First, _),
-        First >= '\x80',
-        first_bytes(1, After, Trail, Rest),
-        format_text(Key, "%s%s", {Lead, Trail}),
-        commit,
-    };
+    rules.rule("BIG5 character") = {big5_character(Text, Key, Rest), commit};
     rules.rule("ASCII run") = {
         first_token(Text, Token, After),
         frontrest0(Token, After, Key, Rest),

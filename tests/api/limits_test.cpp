@@ -333,21 +333,24 @@ TEST(Limits, TheWorkOfABracketGrowsWithItsWordsNotWithTheirReadings) {
     EXPECT_LT(calls[1], 2 * calls[0]) << calls[0] << " then " << calls[1];
 }
 
+// The calls that the pass makes on the line in a fresh engine, where nothing reaches a bound.
+std::uint64_t calls_of_pass(const std::string& line, Pass pass) {
+    Opened usual = open_engine();
+    EXPECT_FALSE(english(*usual.engine, line, '0').empty());
+    EXPECT_FALSE(usual.engine->machine().work_limit_reached());
+    const std::uint64_t calls = usual.engine->machine().pass_calls()[pass];
+    EXPECT_GT(calls, 0u);
+    return calls;
+}
+
 // The lexical stage that reaches its bound reads the line again cut into the simplest keys, a
 // character or an ASCII token each, and the line still gets English. A quoted stretch is read
 // twice by the usual keys, once to see whether it is one word and once as the words of the line,
 // and once by the simplest, so a bound of half the usual reading's work leaves room for it.
 TEST(Limits, ALexicalStageAtItsBoundReadsTheSimplestKeys) {
     const std::string line = "我說'我們今天去公園'.";
-    Opened usual = open_engine();
-    const std::string whole = english(*usual.engine, line, '0');
-    EXPECT_FALSE(whole.empty());
-    EXPECT_FALSE(usual.engine->machine().work_limit_reached());
-    const std::uint64_t calls = usual.engine->machine().pass_calls()[lexical_pass];
-    ASSERT_GT(calls, 0u);
-
     Limits limits;
-    limits.lexical_calls = calls / 2;
+    limits.lexical_calls = calls_of_pass(line, lexical_pass) / 2;
     Opened bounded = open_engine(limits);
     const Machine& machine = bounded.engine->machine();
     for (char mode : {'0', 'b'}) {
@@ -364,18 +367,13 @@ TEST(Limits, ALexicalStageAtItsBoundReadsTheSimplestKeys) {
 // whose generation is a list of words and far smaller.
 TEST(Limits, AGenerationAtItsBoundGivesEachWordByItself) {
     const std::string line = "我們今天去公園,他們明天來學校.";
-    Opened usual = open_engine();
-    EXPECT_FALSE(english(*usual.engine, line).empty());
-    const std::uint64_t calls = usual.engine->machine().pass_calls()[generation_pass];
-    ASSERT_GT(calls, 0u);
-
     Limits limits;
-    limits.generation_calls = calls / 2;
+    limits.generation_calls = calls_of_pass(line, generation_pass) / 2;
     Opened bounded = open_engine(limits);
     const Machine& machine = bounded.engine->machine();
     const std::string words = english(*bounded.engine, line);
     EXPECT_TRUE(machine.pass_ended(generation_pass));
-    EXPECT_LT(machine.pass_calls()[generation_pass], calls / 2);
+    EXPECT_LT(machine.pass_calls()[generation_pass], limits.generation_calls);
     EXPECT_FALSE(words.empty());
     EXPECT_TRUE(bounded.host->boxes.empty());
 }
