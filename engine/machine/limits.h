@@ -73,10 +73,12 @@ struct Limits {
                 return later_pass_calls;
         }
     }
-    // A pass that a simpler one follows, which ends at the memory limit as at its bound on work.
-    static constexpr bool pass_is_followed(std::uint32_t pass) {
-        return pass == full_pass || pass == pieces_pass || pass == phrase_pass || pass == lexical_pass ||
-               pass == generation_pass;
+    // A pass that ends at the memory limit as at its bound on work, for a simpler one follows: the
+    // parser's but the last. Past the limit elsewhere the query ends with error 1001, and a host
+    // may translate the sentence in pieces, which gives more of its English than the lexical
+    // stage's simplest keys or each word by itself would.
+    static constexpr bool pass_ends_at_memory_limit(std::uint32_t pass) {
+        return pass == full_pass || pass == pieces_pass || pass == phrase_pass;
     }
 };
 

@@ -487,7 +487,7 @@ private:
     [[noreturn]] void memory_limit_reached();
     // A bounded pass that a simpler one follows is running.
     bool pass_may_end_at_memory_limit() const {
-        return work_end_ != no_work_end && Limits::pass_is_followed(work_pass_);
+        return work_end_ != no_work_end && Limits::pass_ends_at_memory_limit(work_pass_);
     }
     // Before a room of `bytes` is taken beside what is in use.
     void check_room(std::size_t bytes);
