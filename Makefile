@@ -66,14 +66,17 @@ bench-compare: all
 	bench/sentences/compare --rounds $(ROUNDS) --instructions $(BASE) $(BUILD) $(SENTENCES)
 
 # The reference build (rules compiled and run without the speed-ups) must give the same English
-# as this one, with the clock stopped so that every full analysis runs to its end.
+# as this one, with the clock stopped so that every full analysis runs to its end. Both read the
+# starter dictionary alone, whatever user dictionary lies beside it.
 COMPARED ?= bench/sentences/sentences.txt tools/talmo/samples.txt
 compare: all
 	$(CONFIGURE) -S . -B $(BUILD)/reference -DTALMO_REFERENCE=ON
 	cmake --build $(BUILD)/reference -j $(JOBS) --target talmo-sentences dictionary
+	mkdir -p $(BUILD)/starter && ln -sfn ../cedict.ext $(BUILD)/starter/cedict.ext
 	for file in $(COMPARED); do \
-	  $(BUILD)/talmo-sentences --english --stopped-clock $$file > $(BUILD)/compared.txt && \
-	  $(BUILD)/reference/talmo-sentences --english --stopped-clock $$file > $(BUILD)/reference/compared.txt && \
+	  $(BUILD)/talmo-sentences --english --stopped-clock --dict $(BUILD)/starter $$file > $(BUILD)/compared.txt && \
+	  $(BUILD)/reference/talmo-sentences --english --stopped-clock --dict $(BUILD)/starter $$file \
+	    > $(BUILD)/reference/compared.txt && \
 	  diff $(BUILD)/reference/compared.txt $(BUILD)/compared.txt && echo "$$file: the same English" || exit 1; \
 	done
 

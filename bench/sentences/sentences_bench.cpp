@@ -34,6 +34,7 @@
 #include "engine/machine/error.h"
 #include "engine/machine/machine.h"
 #include "tools/common/codepage.h"
+#include "tools/common/dictionaries.h"
 #include "tools/common/errors.h"
 #include "tools/common/files.h"
 #include "tools/common/help.h"
@@ -56,8 +57,12 @@ public:
     }
     int key_escape_state() override { return 0; }
     void show_error_box(std::string_view, std::string_view text) override {
-        ++boxes;
         const int number = talmo::errors::box_number(text);
+        if (catching) {
+            caught.push_back(number);
+            return;
+        }
+        ++boxes;
         if (number == talmo::errors::memory_full) {
             memory_full = true;
         } else {
@@ -66,6 +71,9 @@ public:
     }
     bool memory_full = false;
     int boxes = 0;
+    // While catching, the numbers of the boxes are kept for the caller to report.
+    bool catching = false;
+    std::vector<int> caught;
 
 private:
     std::unique_ptr<talmo::platform::Host> system_;
@@ -101,7 +109,8 @@ constexpr std::string_view options_text =
     "                   its sentences took, tab-separated\n"
     "  --stopped-clock  the engine's clock never moves, so that the full analysis always runs to\n"
     "                   its end and two builds give the same English on any machine\n"
-    "  --dict DIR       the directory of cedict.ext; by default the directory of this program\n"
+    "  --dict DIR       the directory of cedict.ext (and cedict0.ext, the user dictionary, when\n"
+    "                   it is there); by default the directory of this program\n"
     "  --words          in place of FILE, every word of cedict.ext that has English, each alone;\n"
     "                   prints those that give none, each with its English in the dictionary,\n"
     "                   and how many words there were; the status is 1 when any gives none\n"
@@ -245,15 +254,24 @@ int main(int argc, char** argv) {
     BenchHost* host = owned.get();
     talmo::Engine engine(std::move(owned));
     const double engine_made = since_start();
-    std::string folder = options.dictionary.empty() ? program_folder(argv[0]) : options.dictionary;
-    const std::string main_file = folder + "/cedict.ext";
-    if (std::optional<std::string> unreadable = talmo::files::unreadable(main_file)) {
-        std::cerr << "talmo-sentences: cannot open the dictionary " << main_file << ": " << *unreadable
-                  << "\n";
-        return 1;
-    }
-    if (engine.open_dictionaries(talmo::OpenVariant::main_only, folder.c_str()) != 1) {
-        std::cerr << "talmo-sentences: cannot open the dictionary " << main_file << "\n";
+    const std::string folder = options.dictionary.empty() ? program_folder(argv[0]) : options.dictionary;
+    const auto opener = [&](talmo::OpenVariant variant) {
+        return [&engine, host, &folder, variant](int& error) {
+            host->caught.clear();
+            host->catching = true;
+            const bool opened = engine.open_dictionaries(variant, folder.c_str()) == 1;
+            host->catching = false;
+            if (!host->caught.empty()) error = host->caught.front();
+            return opened;
+        };
+    };
+    const talmo::dictionaries::Opened opened =
+        talmo::dictionaries::open_folder(folder,
+                                         {opener(talmo::OpenVariant::main_only),
+                                          [&engine] { engine.close_dictionaries(talmo::CloseVariant::one); },
+                                          opener(talmo::OpenVariant::with_user)});
+    if (opened.failure) {
+        std::cerr << "talmo-sentences: " << *opened.failure << "\n";
         return 1;
     }
     const double dictionary_open = since_start();

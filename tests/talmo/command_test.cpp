@@ -56,12 +56,26 @@ Outcome run_command(const std::string& command, const std::string& input = "",
     return run;
 }
 
-// Runs the host with arguments and standard input.
-Outcome run_talmo(const std::string& arguments, const std::string& input = "") {
-    return run_command(quoted(TALMO_HOST_PATH) + " " + arguments, input);
+fs::path built_dictionary() { return fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext"; }
+
+bool dictionary_built() { return fs::exists(built_dictionary()); }
+
+// A folder that holds the starter dictionary alone: the tools would open a user dictionary left
+// beside it in the build folder, and give other English.
+std::string starter_folder() {
+    const fs::path folder = scratch() / "starter";
+    if (!fs::exists(folder / "cedict.ext")) {
+        fs::create_directories(folder);
+        fs::create_symlink(built_dictionary(), folder / "cedict.ext");
+    }
+    return quoted(folder.string());
 }
 
-bool dictionary_built() { return fs::exists(fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext"); }
+// Runs the host on the starter dictionary, or on the folder that arguments name with a --dict
+// of their own (the last one counts), with standard input.
+Outcome run_talmo(const std::string& arguments, const std::string& input = "") {
+    return run_command(quoted(TALMO_HOST_PATH) + " --dict " + starter_folder() + " " + arguments, input);
+}
 
 TEST(Command, HelpAndUsageErrors) {
     const Outcome help = run_talmo("--help");
@@ -183,7 +197,7 @@ TEST(Command, OutputsAndInputsThatAreNoTextEndTheRun) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     const fs::path folder = scratch() / "dictionaries";
     fs::create_directories(folder);
-    const fs::path built = fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext";
+    const fs::path built = built_dictionary();
     fs::remove(folder / "cedict.ext");
     fs::remove(folder / "cedict0.ext");
     fs::copy_file(built, folder / "cedict.ext");
@@ -259,7 +273,7 @@ TEST(Command, ALineTooLongForWorkingMemoryIsTranslatedInPieces) {
         const fs::path file = scratch() / "too-long.txt";
         std::ofstream(file, std::ios::binary) << c.line << "\n";
         const Outcome sentences = run_command(quoted(TALMO_SENTENCES_PATH) + " --english --mode " + c.mode +
-                                              " " + quoted(file.string()));
+                                              " --dict " + starter_folder() + " " + quoted(file.string()));
         // The same English, but for the library's blank at its end, which this tool keeps.
         EXPECT_EQ(sentences.out, run.out.substr(0, run.out.size() - 1) + " \n");
         EXPECT_NE(sentences.err.find("too long for working memory, translated in"), std::string::npos)
@@ -357,9 +371,7 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
     // reading in the starter dictionary, so a user dictionary supplies such English.
     const fs::path folder = scratch() / "user-words";
     fs::create_directories(folder);
-    fs::copy_file(fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext",
-                  folder / "cedict.ext",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(built_dictionary(), folder / "cedict.ext", fs::copy_options::overwrite_existing);
     std::ofstream(folder / "words.dict", std::ios::binary) << "龘\tnoun\t龘\n";
     const std::string build = std::string("'") + TALMO_DICT_PATH + "' build '" +
                               (folder / "words.dict").string() + "' -o '" +
@@ -377,35 +389,72 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
               "translated either; translated without them\n");
 }
 
-// Each dictionary that cannot be opened is named, with why: a damaged user dictionary beside a
-// sound main one, a damaged main one beside a sound user dictionary, and, where both are
-// damaged, the main one, which is opened first.
+// Each dictionary that cannot be opened is named, with why and how to build it again: a damaged
+// user dictionary beside a sound main one, a damaged main one beside a sound user dictionary,
+// and, where both are damaged, the main one, which is opened first. The host and talmo-sentences
+// open a folder alike; talmo-dict dump names a damaged file the same way.
 TEST(Command, EachDictionaryThatCannotBeOpenedIsNamed) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
-    const fs::path built = fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext";
-    const std::string whole = read_file(built);
+    const std::string whole = read_file(built_dictionary());
     const std::string cut = whole.substr(0, whole.size() / 2);
+    const std::string damaged = "the dictionary file is damaged (error 1319); build it again ";
+    const std::string starter_again = damaged + "with make, or with talmo-dict build dictionary/*.dict -o ";
+    const std::string user_again = damaged + "from its sources with talmo-dict build SOURCE... -o ";
     const struct {
-        std::string name, main, user, blamed;
+        std::string name, main, user, blamed, again;
     } cases[] = {
-        {"user", whole, cut, "cedict0.ext"},
-        {"main", cut, whole, "cedict.ext"},
-        {"both", cut, cut, "cedict.ext"},
-        {"alone", cut, "", "cedict.ext"},
+        {"user", whole, cut, "cedict0.ext", user_again},
+        {"main", cut, whole, "cedict.ext", starter_again},
+        {"both", cut, cut, "cedict.ext", starter_again},
+        {"alone", cut, "", "cedict.ext", starter_again},
     };
+    const fs::path lines = scratch() / "one-line.txt";
+    std::ofstream(lines) << "你好\n";
     for (const auto& c : cases) {
         const fs::path folder = scratch() / ("damaged-" + c.name);
         fs::create_directories(folder);
         std::ofstream(folder / "cedict.ext", std::ios::binary) << c.main;
         if (!c.user.empty()) std::ofstream(folder / "cedict0.ext", std::ios::binary) << c.user;
+        const fs::path blamed = folder / c.blamed;
+        const std::string message =
+            "cannot open the dictionary " + blamed.string() + ": " + c.again + blamed.string() + "\n";
         const Outcome run = run_talmo("--dict " + quoted(folder.string()) + " 你好");
         EXPECT_EQ(run.status, 2) << c.name;
         EXPECT_EQ(run.out, "") << c.name;
-        EXPECT_EQ(run.err,
-                  "talmo: cannot open the dictionary " + (folder / c.blamed).string() +
-                      ": the dictionary file is damaged (error 1319)\n")
+        EXPECT_EQ(run.err, "talmo: " + message) << c.name;
+        const Outcome sentences = run_command(quoted(TALMO_SENTENCES_PATH) + " --english --dict " +
+                                              quoted(folder.string()) + " " + quoted(lines.string()));
+        EXPECT_EQ(sentences.status, 1) << c.name;
+        EXPECT_EQ(sentences.out, "") << c.name;
+        EXPECT_EQ(sentences.err, "talmo-sentences: " + message) << c.name;
+        const Outcome dump = run_command(quoted(TALMO_DICT_PATH) + " dump " + quoted(blamed.string()));
+        EXPECT_EQ(dump.status, 1) << c.name;
+        EXPECT_EQ(dump.err,
+                  blamed.string() + ": cannot be read as a dictionary: " + c.again + blamed.string() + "\n")
             << c.name;
     }
+}
+
+// The user dictionary beside cedict.ext is opened by talmo-sentences as by the host: its words
+// change the English of both alike.
+TEST(Command, TheUserDictionaryIsOpenedByEveryTranslatingTool) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const fs::path folder = scratch() / "with-user";
+    fs::create_directories(folder);
+    fs::copy_file(built_dictionary(), folder / "cedict.ext", fs::copy_options::overwrite_existing);
+    std::ofstream(folder / "words.dict", std::ios::binary) << "公園\tnoun\tgarden\tgm\n";
+    ASSERT_EQ(run_command(quoted(TALMO_DICT_PATH) + " build " + quoted((folder / "words.dict").string()) +
+                          " -o " + quoted((folder / "cedict0.ext").string()))
+                  .status,
+              0);
+    const fs::path lines = scratch() / "park.txt";
+    std::ofstream(lines) << "我們今天去公園。\n";
+    const Outcome host = run_talmo("--dict " + quoted(folder.string()) + " 我們今天去公園。");
+    const Outcome sentences = run_command(quoted(TALMO_SENTENCES_PATH) + " --english --dict " +
+                                          quoted(folder.string()) + " " + quoted(lines.string()));
+    EXPECT_NE(host.out.find("garden"), std::string::npos) << host.out;
+    EXPECT_EQ(sentences.out.find("park"), std::string::npos) << sentences.out;
+    EXPECT_NE(sentences.out.find("garden"), std::string::npos) << sentences.out;
 }
 
 // The library's English ends in a blank; the host's lines do not, and the sentences of a line
@@ -500,9 +549,7 @@ TEST(Command, TheReadmesUserDictionaryGivesTheEnglishItShows) {
 
     const fs::path folder = scratch() / "readme-words";
     fs::create_directories(folder);
-    fs::copy_file(fs::path(TALMO_HOST_PATH).parent_path() / "cedict.ext",
-                  folder / "cedict.ext",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(built_dictionary(), folder / "cedict.ext", fs::copy_options::overwrite_existing);
     std::ofstream(folder / "my-words.dict", std::ios::binary) << source;
     const Outcome built =
         run_command(quoted(TALMO_DICT_PATH) + " build " + quoted((folder / "my-words.dict").string()) +

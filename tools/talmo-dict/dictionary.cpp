@@ -10,6 +10,7 @@
 #include "engine/term_file/image.h"
 #include "engine/term_file/writer.h"
 #include "tools/common/codepage.h"
+#include "tools/common/dictionaries.h"
 #include "tools/common/errors.h"
 #include "tools/common/files.h"
 #include "tools/talmo-dict/keys.h"
@@ -180,7 +181,8 @@ int dump_dictionary(const std::string& file, std::ostream& out, std::ostream& er
                 print_classes(out, source_word(entry.key, idiom.form), idiom.classes);
         }
     } catch (const EngineError& e) {
-        errors << file << ": cannot be read as a dictionary: " << talmo::errors::describe(e.number) << '\n';
+        errors << file << ": cannot be read as a dictionary: " << dictionaries::why_unopened(e.number, file)
+               << '\n';
         return 1;
     }
     return out ? 0 : 1;

@@ -21,6 +21,7 @@
 
 #include "include/talmo.h"
 #include "tools/common/codepage.h"
+#include "tools/common/dictionaries.h"
 #include "tools/common/errors.h"
 #include "tools/common/files.h"
 #include "tools/common/help.h"
@@ -112,28 +113,24 @@ std::optional<Options> parse_options(int argc, char** argv, bool& help) {
 // one from opening is reported with the file's name.
 class Dictionaries {
 public:
-    explicit Dictionaries(const fs::path& directory) : directory_(directory.string()) {
-        std::error_code unknown;
-        const bool with_user = fs::exists(fs::symlink_status(directory / "cedict0.ext", unknown));
-        const fs::path main = directory / "cedict.ext";
-        const fs::path user = directory / "cedict0.ext";
-        // The library opens only regular files too; here the file and the system's reason are known.
-        for (const fs::path& name : with_user ? std::vector{main, user} : std::vector{main}) {
-            if (std::optional<std::string> why = talmo::files::unreadable(name.string())) {
-                std::cerr << "talmo: cannot open the dictionary " << name.string() << ": " << *why << "\n";
-                return;
-            }
-        }
-        // The library's box does not say which of two files failed, and a failed open keeps what
-        // it opened before the failure: so the main dictionary is opened alone first, and what
-        // fails after it is the user dictionary's.
-        if (!open(ce_dicopenno, main)) return;
-        if (!with_user) {
-            close_ = ce_diclose0;
+    explicit Dictionaries(const fs::path& directory) {
+        const std::string folder = directory.string();
+        const auto opener = [&folder](std::int32_t (*call)(const char*)) {
+            return [&folder, call](int& error) {
+                bool opened = false;
+                const std::vector<int> boxes =
+                    talmo::host::watch_boxes([&] { opened = call(folder.c_str()) == 1; });
+                if (!boxes.empty()) error = boxes.front();
+                return opened;
+            };
+        };
+        const talmo::dictionaries::Opened opened = talmo::dictionaries::open_folder(
+            directory, {opener(ce_dicopenno), [] { ce_diclose0(); }, opener(ce_dicopenu)});
+        if (opened.failure) {
+            std::cerr << "talmo: " << *opened.failure << "\n";
             return;
         }
-        ce_diclose0();
-        if (open(ce_dicopenu, user)) close_ = ce_diclose1;
+        close_ = opened.with_user ? ce_diclose1 : ce_diclose0;
     }
     ~Dictionaries() {
         if (close_ != nullptr) close_();
@@ -144,19 +141,6 @@ public:
     bool is_open() const { return close_ != nullptr; }
 
 private:
-    bool open(std::int32_t (*call)(const char*), const fs::path& blamed) {
-        bool opened = false;
-        const std::vector<int> boxes =
-            talmo::host::watch_boxes([&] { opened = call(directory_.c_str()) == 1; });
-        if (opened) return true;
-        std::cerr << "talmo: cannot open the dictionary " << blamed.string() << ": "
-                  << (boxes.empty() ? std::string("the library refused it")
-                                    : talmo::errors::describe(boxes.front()))
-                  << "\n";
-        return false;
-    }
-
-    std::string directory_;
     std::int32_t (*close_)() = nullptr;
 };
 
