@@ -632,14 +632,30 @@ if open(path, encoding="utf-8").read() != "new\n" or os.listdir(folder) != ["wor
     }
 }
 
+// Each wrong call of talmo-dict says in one line what was wrong, then gives its usage.
 TEST(Command, DictionaryToolHelpAndRefusals) {
-    const std::string tool = std::string("'") + TALMO_DICT_PATH + "' ";
-    const auto status = [](const std::string& command) {
-        const int raw = std::system(command.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const std::string tool = quoted(TALMO_DICT_PATH);
+    EXPECT_EQ(run_command(tool + " --help").status, 0);
+    const struct {
+        std::string arguments, wrong;
+    } cases[] = {
+        {"", "no command: build or dump"},
+        {"frobnicate", "unknown command frobnicate: build or dump"},
+        {"dump", "dump needs the dictionary file to print"},
+        {"dump a.ext b.ext", "dump takes one file, not 2"},
+        {"build -o out.ext", "build needs a source to compile"},
+        {"build a.dict", "build needs -o FILE, the file to write"},
+        {"build a.dict -o", "-o needs the name of the file to write"},
+        {"build a.dict -o x.ext -o y.ext", "-o is given twice"},
+        {"build --allow-emtpy a.dict -o x.ext", "unknown option --allow-emtpy"},
     };
-    EXPECT_EQ(status(tool + "--help > /dev/null"), 0);
-    EXPECT_EQ(status(tool + "frobnicate 2> /dev/null"), 2);
+    for (const auto& c : cases) {
+        const Outcome run = run_command(tool + " " + c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_EQ(run.out, "") << c.arguments;
+        EXPECT_EQ(run.err.rfind("talmo-dict: " + c.wrong + "\nusage: talmo-dict build ", 0), 0u)
+            << c.arguments << ": " << run.err;
+    }
 }
 
 }  // namespace

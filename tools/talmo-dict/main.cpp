@@ -26,19 +26,24 @@ constexpr const char* usage_text =
     "       file that is none of the sources; a symbolic link, a directory or a device is refused\n"
     "dump:  prints FILE back as source lines\n";
 
-int usage() {
-    std::cerr << usage_text;
+// Says what was wrong with the call, then how it is made.
+int usage(const std::string& wrong) {
+    std::cerr << "talmo-dict: " << wrong << "\n" << usage_text;
     return 2;
 }
 
 int run(const std::vector<std::string>& args) {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
         return talmo::help::show("talmo-dict", about, usage_text);
-    if (args.size() == 2 && args[0] == "dump") {
+    if (args.empty()) return usage("no command: build or dump");
+    if (args[0] == "dump") {
+        if (args.size() != 2)
+            return usage(args.size() == 1 ? "dump needs the dictionary file to print"
+                                          : "dump takes one file, not " + std::to_string(args.size() - 1));
         const int status = talmo::dict::dump_dictionary(args[1], std::cout, std::cerr);
         return talmo::files::finish_standard_output("talmo-dict", status, 1);
     }
-    if (args.empty() || args[0] != "build") return usage();
+    if (args[0] != "build") return usage("unknown command " + args[0] + ": build or dump");
 
     std::vector<std::string> sources;
     std::string output;
@@ -47,20 +52,17 @@ int run(const std::vector<std::string>& args) {
         if (args[i] == "--allow-empty") {
             allow_empty = true;
         } else if (args[i] == "-o") {
-            if (i + 1 >= args.size()) {
-                std::cerr << "talmo-dict: -o needs the name of the file to write\n";
-                return usage();
-            }
-            if (!output.empty()) {
-                std::cerr << "talmo-dict: -o is given twice\n";
-                return usage();
-            }
+            if (i + 1 >= args.size()) return usage("-o needs the name of the file to write");
+            if (!output.empty()) return usage("-o is given twice");
             output = args[++i];
+        } else if (args[i].size() > 1 && args[i][0] == '-') {
+            return usage("unknown option " + args[i]);
         } else {
             sources.push_back(args[i]);
         }
     }
-    if (sources.empty() || output.empty()) return usage();
+    if (sources.empty()) return usage("build needs a source to compile");
+    if (output.empty()) return usage("build needs -o FILE, the file to write");
     return talmo::dict::build_dictionary(sources, output, std::cerr, allow_empty);
 }
 
