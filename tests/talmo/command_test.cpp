@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/scratch_folder.h"
+#include "tools/talmo/host_text.h"
 
 namespace {
 
@@ -455,6 +456,26 @@ TEST(Command, TheUserDictionaryIsOpenedByEveryTranslatingTool) {
     EXPECT_NE(host.out.find("garden"), std::string::npos) << host.out;
     EXPECT_EQ(sentences.out.find("park"), std::string::npos) << sentences.out;
     EXPECT_NE(sentences.out.find("garden"), std::string::npos) << sentences.out;
+}
+
+// The host writes the library's English punctuated, and changes nothing else: talmo-sentences
+// gives the library's English as it is, with the blanks before its marks and inside brackets.
+TEST(Command, TheHostPunctuatesTheLibrarysEnglish) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const std::string lines = "他比我高。\n他說：「我們今天去公園。」\n我（他）去了。\n我們今天去公園。\n";
+    const fs::path file = scratch() / "punctuated.txt";
+    std::ofstream(file, std::ios::binary) << lines;
+    const Outcome library = run_command(quoted(TALMO_SENTENCES_PATH) + " --english --mode 0 --dict " +
+                                        starter_folder() + " " + quoted(file.string()));
+    const Outcome host = run_talmo("--mode 0", lines);
+    EXPECT_EQ(host.status, 0) << host.err;
+    for (const char* unpunctuated : {" ,", " :", "\" ", "( "})
+        EXPECT_NE(library.out.find(unpunctuated), std::string::npos) << unpunctuated << library.out;
+    std::istringstream english(library.out);
+    std::string expected;
+    for (std::string line; std::getline(english, line);)
+        expected += talmo::host::punctuated(line.erase(line.find_last_not_of(' ') + 1)) + "\n";
+    EXPECT_EQ(host.out, expected);
 }
 
 // The library's English ends in a blank; the host's lines do not, and the sentences of a line

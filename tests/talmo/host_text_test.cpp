@@ -206,6 +206,36 @@ struct SmallMemory {
     }
 };
 
+TEST(Punctuated, NoBlankBeforeAMarkOrInsideBracketsAndQuotes) {
+    const Case cases[] = {
+        // Before each closing mark, and a run of blanks as one.
+        {"He said , ok ", "He said, ok "},
+        {"Really ? Yes ! So : this ; that .", "Really? Yes! So: this; that."},
+        {"Hello . .. ", "Hello... "},
+        {"a  ,  b", "a,  b"},
+        {" , a", ", a"},
+        // Just inside brackets of each kind, also at the end and around nothing.
+        {"I ( he ) have gone. ", "I (he) have gone. "},
+        {"I like [ tea ] and { milk } . ", "I like [tea] and {milk}. "},
+        {"see ( ", "see ("},
+        {"( )", "()"},
+        // Just inside each pair of quotation marks; the blank before an opening one stays.
+        {"He says : \" we go to park today, \" ", "He says: \"we go to park today,\" "},
+        {"He says ,\" hello\". ", "He says,\"hello\". "},
+        {"\" a \" and \" b \" ", "\"a\" and \"b\" "},
+        // A quotation mark without its pair could open or close: its blanks stay.
+        {"you are good . \" he says ", "you are good. \" he says "},
+        {"\" a \" b \" c", "\"a\" b \" c"},
+        // The rest as it was: apostrophes, marks inside words and numbers, other marks, Chinese.
+        {"It is Tom ' s . ", "It is Tom ' s. "},
+        {"Time is 10:30, 3.5 or 3 - 2 = 1 % < > ", "Time is 10:30, 3.5 or 3 - 2 = 1 % < > "},
+        {"This is 龘 , you know", "This is 龘, you know"},
+        {"", ""},
+        {"   ", "   "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(punctuated(c.input), c.expected) << "[" << c.input << "]";
+}
+
 TEST(Pieces, ASentenceThatDoesNotFitIsCutUntilEveryPieceDoes) {
     const struct {
         std::string_view big5;

@@ -179,6 +179,36 @@ Pieces translate_in_pieces(std::string_view big5,
     return pieces;
 }
 
+std::string punctuated(std::string_view english) {
+    constexpr std::string_view closers = ",.;:!?)]}";
+    constexpr std::string_view openers = "([{";
+    const auto quotes = static_cast<std::size_t>(std::count(english.begin(), english.end(), '"'));
+    std::size_t quotes_before = 0;  // before the byte looked at
+    // The nth quotation mark, counted from 0, opens a pair when it is even and has its partner.
+    const auto opens = [quotes](std::size_t n) { return n % 2 == 0 && n + 1 < quotes; };
+    const auto closes = [](std::size_t n) { return n % 2 == 1; };
+    std::string out;
+    out.reserve(english.size());
+    bool after_opener = false;
+    for (std::size_t at = 0; at < english.size();) {
+        if (english[at] != ' ') {
+            const char c = english[at++];
+            after_opener = openers.find(c) != std::string_view::npos || (c == '"' && opens(quotes_before));
+            if (c == '"') ++quotes_before;
+            out += c;
+            continue;
+        }
+        std::size_t end = english.find_first_not_of(' ', at);
+        if (end == std::string_view::npos) end = english.size();
+        const bool before_closer =
+            end < english.size() && (closers.find(english[end]) != std::string_view::npos ||
+                                     (english[end] == '"' && closes(quotes_before)));
+        if (!before_closer && !after_opener) out.append(english, at, end - at);
+        at = end;
+    }
+    return out;
+}
+
 std::string opening(std::string_view utf8) {
     constexpr std::size_t characters = 12;
     // Twelve characters take at most 48 bytes; the bytes after them settle the last one.

@@ -124,6 +124,13 @@ struct Pieces {
 Pieces translate_in_pieces(std::string_view big5,
                            const std::function<Attempt(const std::string&)>& translate);
 
+// The English of a sentence punctuated as a reader expects: no blank before , . ; : ! ? or a
+// closing bracket ) ] }, none after an opening bracket ( [ {, and none just inside a pair of
+// quotation marks " (the first of each pair in the sentence opens it, the second closes it; one
+// left over keeps its blanks). "He says : \" we go , ( he ) \"" gives "He says: \"we go, (he)\"".
+// Nothing else changes: the blanks at the ends, the apostrophe ' and the other blanks stay.
+std::string punctuated(std::string_view english);
+
 // A line as messages name it: its first twelve characters, and "…" where there are more. A
 // control character or a byte that is not UTF-8 shows as "�", a tab as a blank.
 std::string opening(std::string_view utf8);

@@ -48,8 +48,9 @@ constexpr std::string_view usage =
     "once on standard error (a few messages a line, then how many more); the exit status is then\n"
     "1, as it is when a sentence gets no English. A sentence too long for the engine's working\n"
     "memory is translated in pieces, cut at its commas, semicolons and colons, and that is said\n"
-    "on standard error. Standard input that cannot be read and a failed write of the English end\n"
-    "with status 2.\n";
+    "on standard error. The English has no blank before , . ; : ! ? ) ] }, after ( [ {, or just\n"
+    "inside a pair of quotation marks \" of a sentence (the first of each pair opens it). Standard\n"
+    "input that cannot be read and a failed write of the English end with status 2.\n";
 
 constexpr std::int32_t max_english = 1 << 20;
 
@@ -265,7 +266,7 @@ private:
             whole_ = false;
             return;
         }
-        write(talmo::codepage::big5_to_utf8(pieces.english));
+        write(talmo::host::punctuated(talmo::codepage::big5_to_utf8(pieces.english)));
     }
 
     // Writes a sentence's English after those before it, a blank between; the blanks it ends in
