@@ -316,6 +316,33 @@ TEST(Command, ALineWithoutEnglishIsNamed) {
     }
 }
 
+// A sentence of the marks that the engine is never given (^ ~ ` \), alone or between blanks, gets
+// no English as a sentence of particles does: the message and the status say so. A line of
+// blanks alone is no sentence.
+TEST(Command, ASentenceOfMarksAloneIsNamed) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const struct {
+        std::string line, out, err;
+    } cases[] = {
+        {"\\", "\n", "talmo: line 1 (\\): no English for the sentence \\\n"},
+        {"~~~", "\n", "talmo: line 1 (~~~): no English for the sentence ~~~\n"},
+        {"```", "\n", "talmo: line 1 (```): no English for the sentence ```\n"},
+        {"^^^", "\n", "talmo: line 1 (^^^): no English for the sentence ^^^\n"},
+        {" ~ ^ ", "\n", "talmo: line 1 ( ~ ^ ): no English for the sentence  ~ ^ \n"},
+        {"你好。~~~",
+         run_talmo("你好。").out,
+         "talmo: line 1 (你好。~~~): no English for the sentence ~~~\n"},
+        {"", "\n", ""},
+        {" \t\u3000 ", "\n", ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = run_talmo("", c.line + "\n");
+        EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << c.line;
+        EXPECT_EQ(run.out, c.out) << c.line;
+        EXPECT_EQ(run.err, c.err) << c.line;
+    }
+}
+
 // Each input is translated as the text it stands for would be: a best-fit character as code
 // page 950's form of it, a character that cannot be given to the engine as a blank (reported,
 // with the status 1), a byte order mark and the CR of a CRLF as nothing.

@@ -122,6 +122,7 @@ TEST(LineSentences, ALineInPiecesIsTheWholeLine) {
         "a\xED\xA0\x80\xFF"
         "b😀\x01们。\xC0好\xE4",
         "。。」」。..",
+        "好。😀~。~`^\\ \t",
         long_sentence,
     };
     // A line is taken once its opening is known, from its 64th byte: each line is tried after
@@ -162,6 +163,15 @@ TEST(LineSentences, ALineInPiecesIsTheWholeLine) {
               (std::vector<std::string>{"left out 😀 (U+1F600) has no BIG5 form +2",
                                         "sentence \xAF\xBA (笑😀😀\xEF\xBF\xBD)",
                                         "opening 笑😀😀\xEF\xBF\xBD"}));
+    // A sentence of marks that the engine is not given is given empty, for it has no English; one
+    // whose text was left out has been reported, and a blank one is none.
+    EXPECT_EQ(line_events({"好。😀~。~`^\\ \t"}),
+              (std::vector<std::string>{"sentence \xA6\x6E. (好。)",
+                                        "left out 😀 (U+1F600) has no BIG5 form +0",
+                                        "sentence . (😀~。)",
+                                        "sentence  (~`^\\  )",
+                                        "opening 好。😀~。~`^\\  "}));
+    EXPECT_EQ(line_events({"~ ^"}), (std::vector<std::string>{"sentence  (~ ^)", "opening ~ ^"}));
     const std::string twelve_x = std::string(12, 'x') + "\xE2\x80\xA6";
     EXPECT_EQ(line_events({opening_sentence + "他說\r"}),
               (std::vector<std::string>{"sentence " + std::string(70, 'x') + ". (" + twelve_x + ")",

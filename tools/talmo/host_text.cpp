@@ -42,6 +42,9 @@ std::size_t sequence_length(unsigned char lead) {
     return {code, length, true};
 }
 
+// The user's own marks that the engine would read as its own, and so is never given.
+constexpr std::string_view engine_marks = "^~`\\";
+
 // Tabs, line ends and page breaks become blanks, so that they cannot join two ASCII words into one.
 constexpr std::array<std::pair<char32_t, std::string_view>, 34> replacements{{
     {U'，', ","},     {U'。', "."},  {U'？', "?"},  {U'！', "!"}, {U'；', ";"}, {U'：', ":"},  {U'（', "("},
@@ -250,7 +253,7 @@ std::string to_rule_forms(std::string_view utf8) {
             out += static_cast<char>('A' + (c.code - U'Ａ'));
         } else if (c.code >= U'ａ' && c.code <= U'ｚ') {
             out += static_cast<char>('a' + (c.code - U'ａ'));
-        } else if (c.code == U'^' || c.code == U'~' || c.code == U'`' || c.code == U'\\') {
+        } else if (c.code < 0x80 && engine_marks.find(static_cast<char>(c.code)) != std::string_view::npos) {
             // dropped
         } else if (std::string_view to = replacement(c.code); !to.empty()) {
             out += to;
@@ -374,6 +377,7 @@ void EngineText::convert_characters(std::string_view text, std::string& big5) {
 }
 
 void EngineText::leave_out(std::string_view piece, std::size_t characters, std::string& big5) {
+    left_out_ += characters;
     if (!in_run_) {
         in_run_ = true;
         big5 += ' ';
@@ -449,19 +453,25 @@ void LineSentences::take(bool last) {
 void LineSentences::convert(std::string_view text) {
     if (sentence_start_.size() < opening_bytes)
         sentence_start_.append(text.substr(0, opening_bytes - sentence_start_.size()));
-    engine_text_.convert(to_rule_forms(text), big5_);
+    const std::string forms = to_rule_forms(text);
+    has_text_ = has_text_ || forms.find_first_not_of(' ') != std::string::npos ||
+                text.find_first_of(engine_marks) != std::string_view::npos;
+    engine_text_.convert(forms, big5_);
     // The blanks that open a sentence are trimmed off it in any case.
     big5_.erase(0, big5_.find_first_not_of(' '));
 }
 
 void LineSentences::end_sentence() {
     big5_.erase(big5_.find_last_not_of(' ') + 1);
-    if (!big5_.empty()) {
-        big5_.erase(0, big5_.find_first_not_of(' '));
+    big5_.erase(0, big5_.find_first_not_of(' '));
+    // A sentence of marks alone that the engine is not given still has text, which gets no
+    // English; one whose text was left out has had that said already.
+    if (!big5_.empty() || (has_text_ && engine_text_.left_out() == left_out_before_))
         sentence_(big5_, host::opening(sentence_start_));
-    }
     big5_.clear();
     sentence_start_.clear();
+    has_text_ = false;
+    left_out_before_ = engine_text_.left_out();
 }
 
 }  // namespace talmo::host

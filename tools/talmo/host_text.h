@@ -57,6 +57,8 @@ public:
     void convert(std::string_view forms, std::string& big5);
     // The text's end, which ends a run.
     void end() { end_run(); }
+    // How many characters have been left out so far, a byte that is not UTF-8 counting as one.
+    std::size_t left_out() const { return left_out_; }
 
 private:
     void convert_characters(std::string_view text, std::string& big5);
@@ -67,14 +69,16 @@ private:
     bool in_run_ = false;
     std::string run_start_;  // the run's first bytes, enough to name its first piece
     std::size_t run_characters_ = 0;
+    std::size_t left_out_ = 0;
 };
 
 // One line of user text turned into the sentences the engine is given, as it is read: a line of
 // any length may come in pieces. What is held is the sentence being read, in BIG5, and a few
 // bytes that wait for what follows them; never the line. A byte order mark opens the first line
 // and is left out; so is a CR at the end. Each sentence goes to `sentence` with the opening of its
-// text, trimmed and never blank; each run of what is left out to `left_out`, before the
-// sentence that held it.
+// text, trimmed and never blank: empty only where its text is marks that the engine is not given
+// (^ ~ ` \) and blanks. Each run of what is left out goes to `left_out`, before the sentence
+// that held it; a sentence whose text was all left out is not given.
 class LineSentences {
 public:
     using Sentence = std::function<void(const std::string& big5, const std::string& opening)>;
@@ -99,8 +103,10 @@ private:
     SentenceEnds ends_;
     std::vector<std::size_t> found_;
     EngineText engine_text_;
-    std::string big5_;            // the sentence so far
-    std::string sentence_start_;  // its first bytes, for its opening
+    std::string big5_;                 // the sentence so far
+    std::string sentence_start_;       // its first bytes, for its opening
+    bool has_text_ = false;            // it holds more than blanks
+    std::size_t left_out_before_ = 0;  // the characters left out before it
 };
 
 // What one translation by the library gave: its English, and whether the library said that

@@ -245,7 +245,14 @@ private:
         }
     }
 
+    void no_english(const std::string& opening) {
+        say("no English for the sentence " + opening);
+        whole_ = false;
+    }
+
     void translate(const std::string& big5, const std::string& opening) {
+        // Marks alone that the engine is not given: nothing to translate.
+        if (big5.empty()) return no_english(opening);
         std::vector<int> errors;
         const talmo::host::Pieces pieces = talmo::host::translate_in_pieces(
             big5, [&](const std::string& piece) { return ::translate(piece, mode_, errors); });
@@ -261,11 +268,7 @@ private:
             whole_ = false;
         }
         for (int error : errors) say(talmo::errors::describe(error));
-        if (is_blank(pieces.english)) {
-            say("no English for the sentence " + opening);
-            whole_ = false;
-            return;
-        }
+        if (is_blank(pieces.english)) return no_english(opening);
         write(talmo::host::punctuated(talmo::codepage::big5_to_utf8(pieces.english)));
     }
 
