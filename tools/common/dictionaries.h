@@ -22,7 +22,7 @@ struct Openers {
 // What a folder held and what came of opening it.
 struct Opened {
     bool with_user = false;              // cedict0.ext is open too
-    std::optional<std::string> failure;  // "cannot open the dictionary PATH: WHY", when nothing is open
+    std::optional<std::string> failure;  // "cannot open the dictionary PATH: WHY": the tool stops
 };
 
 // Opens the dictionaries of folder. A file that is no regular file to read is named with the
