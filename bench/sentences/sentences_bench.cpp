@@ -282,6 +282,7 @@ int main(int argc, char** argv) {
             std::cerr << "talmo-sentences: " << again << " translations begun again with every answer\n";
     };
     if (options.words) {
+        const std::string main_file = folder + "/cedict.ext";
         std::vector<talmo::dict::WordWithEnglish> words;
         try {
             words = talmo::dict::words_with_english(main_file);
