@@ -12,7 +12,7 @@ CONFIGURE_SANITIZED = cmake -G "Unix Makefiles" -S . -B $(BUILD)/asan -DCMAKE_BU
 SOURCES = $(shell find engine include lexical parser generation tools tests bench \
             -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null)
 
-.PHONY: all test run windows win32-guest linux32 bench bench-compare compare words fuzz format format-check sanitize tsan hostile clean
+.PHONY: all test run windows win32-guest linux32 bench bench-compare figures compare words fuzz format format-check sanitize tsan hostile clean
 
 all:
 	$(CONFIGURE) -S . -B $(BUILD)
@@ -64,6 +64,11 @@ ROUNDS ?= 7
 bench-compare: all
 	$(if $(BASE),,$(error name the build to compare with: make bench-compare BASE=DIR))
 	bench/sentences/compare --rounds $(ROUNDS) --instructions $(BASE) $(BUILD) $(SENTENCES)
+
+# Every figure that docs/performance.md gives of today's engine, from this build
+# (make figures FIGURES="--binary /bin/ls FILE..."; bench/figures says what it measures).
+figures: all
+	bench/figures $(FIGURES)
 
 # The reference build (rules compiled and run without the speed-ups) must give the same English
 # as this one, with the clock stopped so that every full analysis runs to its end. Both read the

@@ -10,8 +10,10 @@
 // engine's clock never moves, so that the full analysis always runs to its end: two builds must
 // then give the same English, line for line, on any machine. --work prints for each line the most
 // calls that each bounded pass made in one of its sentences (the parser's full analysis, the
-// pieces, phrase by phrase, word by word; the lexical stage's keys and simplest keys; generation)
-// and the most memory a sentence held, in bytes, tab-separated.
+// pieces, phrase by phrase, word by word; the lexical stage's keys and simplest keys; generation),
+// the most memory a sentence held, in bytes, and how many of its translations were begun again
+// with every answer, tab-separated, under a line naming the columns (full, pieces, phrases,
+// words, keys, simplest, generation, memory, again).
 // Each names on standard error the translations begun again with every answer given, if any.
 //
 // --words translates every word of the dictionary that has English, each alone as a line, and
@@ -28,6 +30,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/api/engine.h"
@@ -105,8 +108,9 @@ constexpr std::string_view options_text =
     "                   0 none\n"
     "  --english        the English of each line, in place of the times\n"
     "  --work           for each line the most calls of each bounded pass (the parser's four,\n"
-    "                   the lexical stage's two, generation) and the most memory that one of\n"
-    "                   its sentences took, tab-separated\n"
+    "                   the lexical stage's two, generation), the most memory that one of its\n"
+    "                   sentences took and its translations begun again with every answer,\n"
+    "                   tab-separated, under a line naming the columns\n"
     "  --stopped-clock  the engine's clock never moves, so that the full analysis always runs to\n"
     "                   its end and two builds give the same English on any machine\n"
     "  --dict DIR       the directory of cedict.ext (and cedict0.ext, the user dictionary, when\n"
@@ -131,6 +135,10 @@ std::string program_folder(const char* argv0) {
     if (error) path = std::filesystem::absolute(argv0);
     return path.parent_path().string();
 }
+
+// The columns of --work's calls, one for each pass from the first.
+constexpr std::array<std::string_view, talmo::Machine::pass_count - 1> pass_names = {
+    "full", "pieces", "phrases", "words", "keys", "simplest", "generation"};
 
 // The most work of any sentence of a line: calls by pass, then memory.
 struct Work {
@@ -312,11 +320,14 @@ int main(int argc, char** argv) {
     }
 
     if (options.work) {
+        for (std::string_view name : pass_names) std::cout << name << '\t';
+        std::cout << "memory\tagain\n";
         for (const std::string& line : lines) {
             Work work;
+            const std::uint64_t again = engine.runs_with_every_answer();
             translate_line(engine, *host, line, options.mode, &work);
             for (std::size_t i = 1; i < work.calls.size(); ++i) std::cout << work.calls[i] << '\t';
-            std::cout << work.memory << '\n';
+            std::cout << work.memory << '\t' << engine.runs_with_every_answer() - again << '\n';
         }
         report_runs_again();
         return talmo::files::finish_standard_output("talmo-sentences", 0);

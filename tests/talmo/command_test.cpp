@@ -283,6 +283,54 @@ TEST(Command, ALineTooLongForWorkingMemoryIsTranslatedInPieces) {
     }
 }
 
+// The work of each line comes under a line naming its columns, which readers of it find by name:
+// the full analysis of a sentence counts in its own column in mode a, and phrase by phrase in its
+// own in mode 0, where the full analysis has no time.
+TEST(Command, WorkOfEachLineIsInNamedColumns) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const fs::path file = scratch() / "work.txt";
+    std::ofstream(file, std::ios::binary) << "我們今天去公園。\n你喜歡喝茶嗎？\n";
+    for (const char* mode : {"a", "0"}) {
+        const Outcome run = run_command(quoted(TALMO_SENTENCES_PATH) + " --work --stopped-clock --mode " +
+                                        mode + " " + quoted(file.string()));
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::istringstream out(run.out);
+        std::string header;
+        std::getline(out, header);
+        std::vector<std::string> names;
+        std::istringstream fields(header);
+        for (std::string name; std::getline(fields, name, '\t');) names.push_back(name);
+        const auto column = [&](const std::string& name) {
+            return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+        };
+        for (const char* name :
+             {"full", "pieces", "phrases", "words", "keys", "simplest", "generation", "memory", "again"})
+            ASSERT_LT(column(name), names.size()) << name << " in " << header;
+        int rows = 0;
+        for (std::string row; std::getline(out, row); ++rows) {
+            std::vector<unsigned long long> values;
+            std::istringstream cells(row);
+            for (std::string cell; std::getline(cells, cell, '\t');) values.push_back(std::stoull(cell));
+            ASSERT_EQ(values.size(), names.size()) << row;
+            const unsigned long long full = values[column("full")], phrases = values[column("phrases")];
+            if (std::string(mode) == "a") {
+                EXPECT_GT(full, 100u) << row;
+                EXPECT_EQ(phrases, 0u) << row;
+            } else {
+                EXPECT_GT(phrases, 100u) << row;
+                EXPECT_LT(full, phrases) << row;
+            }
+            // Every sentence is read by the lexical stage and written by generation; the simplest
+            // keys are read only where the lexical stage reached its bound.
+            EXPECT_GT(values[column("keys")], 0u) << row;
+            EXPECT_EQ(values[column("simplest")], 0u) << row;
+            EXPECT_GT(values[column("generation")], 0u) << row;
+            EXPECT_GT(values[column("memory")], 0u) << row;
+        }
+        EXPECT_EQ(rows, 2) << run.out;
+    }
+}
+
 // A character that BIG5 lacks is left out of its sentence only; every line still gets its line
 // of output, and the status tells that something was lost.
 TEST(Command, UnconvertibleTextIsReportedByLine) {
