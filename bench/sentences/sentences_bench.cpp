@@ -105,7 +105,7 @@ constexpr std::string_view usage_text =
 constexpr std::string_view options_text =
     "FILE is UTF-8, one sentence or more a line; of a .tsv file the first field is read.\n"
     "  --mode M         the time for the full analysis: a 40 seconds, b 3 seconds (the default),\n"
-    "                   0 none\n"
+    "                   0 no time; the bounds on work and memory hold in every mode\n"
     "  --english        the English of each line, in place of the times\n"
     "  --work           for each line the most calls of each bounded pass (the parser's four,\n"
     "                   the lexical stage's two, generation), the most memory that one of its\n"

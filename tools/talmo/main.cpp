@@ -41,16 +41,18 @@ constexpr std::string_view usage =
     "  --dict DIR   the directory of cedict.ext (and cedict0.ext, the user dictionary, when\n"
     "               it is there); by default the directory of this program\n"
     "  --mode M     the time for the full analysis of a sentence: a 40 seconds, b 3 seconds\n"
-    "               (the default), 0 none\n"
+    "               (the default), 0 no time, so that the simpler analyses give the English;\n"
+    "               the bounds on the work and memory of a sentence hold in every mode\n"
     "Reads and writes UTF-8, one line of English for each line read, taking characters as code\n"
     "page 950 does. Characters it lacks, control characters or bytes that are not UTF-8 are\n"
     "left out of their line, which is translated without them, and each run of them is reported\n"
     "once on standard error (a few messages a line, then how many more); the exit status is then\n"
     "1, as it is when a sentence gets no English. A sentence too long for the engine's working\n"
-    "memory is translated in pieces, cut at its commas, semicolons and colons, and that is said\n"
-    "on standard error. The English has no blank before , . ; : ! ? ) ] }, after ( [ {, or just\n"
-    "inside a pair of quotation marks \" of a sentence (the first of each pair opens it). Standard\n"
-    "input that cannot be read and a failed write of the English end with status 2.\n";
+    "memory is translated in pieces, cut at its commas, semicolons and colons, or between two\n"
+    "characters where a piece has none, and that is said on standard error. The English has no\n"
+    "blank before , . ; : ! ? ) ] }, after ( [ {, or just inside a pair of quotation marks \" of a\n"
+    "sentence (the first of each pair opens it). Standard input that cannot be read and a failed\n"
+    "write of the English end with status 2.\n";
 
 constexpr std::int32_t max_english = 1 << 20;
 
