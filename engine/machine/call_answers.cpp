@@ -314,6 +314,7 @@ bool Machine::exit_repeats_answer(std::uint32_t point, std::uint32_t callee) {
     const std::size_t mask = exit_answers_.size() - 1;
     for (std::size_t slot = exit_slot(short_hash) & mask; exit_answers_[slot].answer != 0;
          slot = (slot + 1) & mask) {
+        ++exit_slots_read_;
         const ExitAnswer& listed = exit_answers_[slot];
         if (listed.hash != short_hash || listed.stamp != cp.pc) continue;
         const std::uint32_t* words = answer_words_.data() + answers_[listed.answer - 1].words;
@@ -346,11 +347,15 @@ std::uint32_t Machine::known_list_number(TypeId type, Value list) {
     return number;
 }
 
-// Lists an answer written down for the call of the memo point, which has the stamp, by its words.
+// Lists an answer written down for the call of the memo point, which has the stamp, by its words,
+// unless an equal answer of the call is listed already: a call that finds one answer in many ways
+// writes it down each time, and a slot for each would make one long run in the table that every
+// later listing walks.
 void Machine::list_exit_answer(std::uint32_t point, std::uint32_t stamp, std::uint32_t relation_id,
                                std::uint32_t answer) {
     const CallInfo& info = call_info_[relation_id];
-    const std::uint32_t* words = answer_words_.data() + answers_[answer].words;
+    const std::uint32_t* const first = answer_words_.data() + answers_[answer].words;
+    const std::uint32_t* words = first;
     std::uint64_t hash = with_part(relation_hash(relation_id), stamp);
     for (std::uint32_t produced = info.produced_mask; produced != 0; produced &= produced - 1) {
         const auto i = static_cast<std::uint32_t>(std::countr_zero(produced));
@@ -363,7 +368,13 @@ void Machine::list_exit_answer(std::uint32_t point, std::uint32_t stamp, std::ui
     const auto short_hash = static_cast<std::uint32_t>(hash >> 32);
     const std::size_t mask = exit_answers_.size() - 1;
     std::size_t slot = exit_slot(short_hash) & mask;
-    while (exit_answers_[slot].answer != 0) slot = (slot + 1) & mask;
+    for (; exit_answers_[slot].answer != 0; slot = (slot + 1) & mask) {
+        ++exit_slots_read_;
+        const ExitAnswer& listed = exit_answers_[slot];
+        if (listed.hash == short_hash && listed.stamp == stamp &&
+            std::equal(first, words, answer_words_.data() + answers_[listed.answer - 1].words))
+            return;
+    }
     exit_answers_[slot] = {short_hash, stamp, point, answer + 1};
     ++exit_answer_count_;
 }
@@ -379,6 +390,7 @@ bool Machine::make_exit_answer_room() {
     }
     std::vector<ExitAnswer> kept;
     kept.reserve(exit_answer_count_);
+    exit_slots_read_ += exit_answers_.size();
     for (const ExitAnswer& listed : exit_answers_) {
         if (listed.answer == 0) continue;
         const ChoicePoint& cp = cps_[listed.point];
@@ -395,7 +407,7 @@ bool Machine::make_exit_answer_room() {
     const std::size_t mask = size - 1;
     for (const ExitAnswer& listed : kept) {
         std::size_t slot = exit_slot(listed.hash) & mask;
-        while (exit_answers_[slot].answer != 0) slot = (slot + 1) & mask;
+        for (; exit_answers_[slot].answer != 0; slot = (slot + 1) & mask) ++exit_slots_read_;
         exit_answers_[slot] = listed;
     }
     exit_answer_count_ = kept.size();

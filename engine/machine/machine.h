@@ -220,6 +220,9 @@ public:
     std::uint64_t replayed_calls() const { return replayed_calls_; }  // known answers given again
     std::uint64_t stored_answers() const { return stored_answers_; }  // arguments stored by content
     std::uint64_t passed_answers() const { return passed_answers_; }  // equal answers not given again
+    // Slots of the table of answers given at exits (exit_answers_) looked at, to list, find or
+    // move an answer.
+    std::uint64_t exit_slots_read() const { return exit_slots_read_; }
     std::uint32_t choice_points() const { return cp_top_; }
     std::uint32_t frame_top() const { return frame_top_; }
     // The frames, for the trace's walk from a frame to the top: a frame's first word is its
@@ -501,6 +504,7 @@ private:
     std::uint64_t replayed_calls_ = 0;
     std::uint64_t stored_answers_ = 0;
     std::uint64_t passed_answers_ = 0;
+    std::uint64_t exit_slots_read_ = 0;
     std::unique_ptr<Trace> trace_;
     std::unique_ptr<RuleIndex> index_;
     // index_->lists(), which only finding a call's candidates moves (then lists_moved() comes
@@ -972,7 +976,8 @@ private:
     };
     std::unique_ptr<MemoStart[]> memo_starts_;
     // The answers of calls running for the first time, by the memo point's stamp and the words
-    // of the answer: open addressing, at most half full, an entry of answer 0 empty. Those of
+    // of the answer, each distinct answer of a call once: open addressing, at most half full, an
+    // entry of answer 0 empty. Those of
     // calls that have ended are dropped when the table would grow, and it grows to 4 MB at most:
     // a call whose answers find no room is not watched for repeats.
     struct ExitAnswer {

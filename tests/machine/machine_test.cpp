@@ -1510,6 +1510,23 @@ TEST_F(MachineTest, ACallRunForTheFirstTimeHandsUpEachAnswerOnce) {
     EXPECT_GT(machine.passed_answers(), passed);
 }
 
+TEST_F(MachineTest, ACallThatFindsOneAnswerInManyWaysListsItOnceForItsExits) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    // The long call finds "w" once for each of its 2,000 indexes, and its caller refuses each:
+    // every exit after the first is passed over, and its answer written down. Listed once, the
+    // answer takes one slot of the table of answers at exits, and each exit reads a slot or two
+    // to list the answer before it and to find its own. Listed each time it is written down, the
+    // n-th would walk past the n - 1 before it: over 2 million slots.
+    machine.pass_over_equal_answers(true);
+    constexpr int count = 2000;
+    std::vector<Value> args = {count};
+    const std::uint64_t slots = machine.exit_slots_read();
+    const std::uint64_t passed = machine.passed_answers();
+    EXPECT_FALSE(run("no_way_of_many", args));
+    EXPECT_EQ(machine.passed_answers() - passed, count - 1u);
+    EXPECT_LT(machine.exit_slots_read() - slots, 4u * count);
+}
+
 TEST_F(MachineTest, ACallerThatCollectsOrAddsFactsStillSeesEveryEqualAnswer) {
     machine.pass_over_equal_answers(true);
     const std::vector<std::string> ends = climb_ends(20);

@@ -92,6 +92,10 @@ inline constexpr Relation<In<Int>, In<Text>, Out<Strlist>> climbs_noted{"climbs_
 /// (Steps, Word, Readings): as climbs_noted, after no_climb for the same stairs.
 inline constexpr Relation<In<Int>, In<Text>, Out<Strlist>> climbs_refused_then_noted{
     "climbs_refused_then_noted"};
+/// (Count, Way): "w", found once for each index from Count down to 1.
+inline constexpr Relation<In<Int>, Out<Text>> one_way_many_times{"one_way_many_times"};
+/// (Count): the answers of one_way_many_times for 2 collected, then each for Count refused.
+inline constexpr Relation<In<Int>> no_way_of_many{"no_way_of_many"};
 inline constexpr Relation<In<SyntList>> hoard{"hoard"};
 inline constexpr Relation<In<Int>> hedged{"hedged"};
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> first_word{"first_word"};
@@ -2065,6 +2069,28 @@ void equal_answers() {
     }
 }
 
+// A call that finds its one answer in many ways, after a call of the same relation has shown
+// that it repeats its answers: each exit of the long call is compared with those before it.
+void one_answer_many_ways() {
+    {
+        Rules<one_way_many_times> rules;
+        auto [Count, Way] = rules.arguments();
+        // Enough rules for its calls to be remembered.
+        for (int never = -1; never >= -7; --never) rules.rule("a count below zero") = {Count == never, fail};
+        rules.rule("once for each index") = {counts_down(Count, _), Way == "w"};
+    }
+    {
+        Rules<no_way_of_many> rules;
+        auto [Count] = rules.arguments();
+        TextVar Short, Way;
+        rules.rule("a short call, then the long one refused") = {
+            collect(Short, {one_way_many_times(2, Short)}, _),
+            one_way_many_times(Count, Way),
+            Way == "none",
+        };
+    }
+}
+
 void talmo_define_rules() {
     failing_calls();
     growing_lists();
@@ -2082,4 +2108,5 @@ void talmo_define_rules() {
     facts();
     limits();
     equal_answers();
+    one_answer_many_ways();
 }
