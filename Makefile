@@ -148,7 +148,9 @@ tsan: all
 # Input no user means, through the exports: the long cases under ASan and UBSan in the sanitizer
 # build (after make sanitize only the test registration changes), then 100,000 translations in one
 # process of the plain build, whose peak resident memory must not grow. Then the hostile lines
-# made from the grammar (and drawn from it by a fixed sequence), each in modes b and 0 as the talmo
+# made from the grammar (and drawn from it by a fixed sequence), ASCII as pasted from a shell, nouns
+# of the dictionary joined by 的 and climbed toward the slowest, and the printable text of a few
+# binary files of this machine, each in modes b and 0 as the talmo
 # host translates it, in a process of its own, HOSTILE_JOBS at a time,
 # stopped once it has had the processor for HOSTILE_TIMEOUT_B or HOSTILE_TIMEOUT_0 seconds: the
 # lines over the time they should end in, and the slowest with the relations their calls were
@@ -165,7 +167,7 @@ hostile: all
 	$(BUILD)/tests/hostile/talmo-hostile-memory 100000
 	$(CONFIGURE) -S . -B $(BUILD)/trace -DTALMO_TRACE=ON
 	cmake --build $(BUILD)/trace -j $(JOBS) --target talmo-hostile-lines
-	$(BUILD)/tests/hostile/talmo-hostile-lines generate > $(BUILD)/hostile-lines.txt
+	$(BUILD)/tests/hostile/talmo-hostile-lines generate --jobs $(HOSTILE_JOBS) > $(BUILD)/hostile-lines.txt
 	$(BUILD)/tests/hostile/talmo-hostile-lines run --jobs $(HOSTILE_JOBS) --timeout-b $(HOSTILE_TIMEOUT_B) \
 	  --timeout-0 $(HOSTILE_TIMEOUT_0) --profiler $(BUILD)/trace/tests/hostile/talmo-hostile-lines \
 	  --profile-seconds 10 --times $(BUILD)/hostile-times.tsv --growth $(BUILD)/hostile-growth.tsv \

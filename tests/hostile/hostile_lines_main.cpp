@@ -1,6 +1,6 @@
 // Lines no user means, made from the grammar itself, and the time each takes.
 //
-//   talmo-hostile-lines generate > LINES
+//   talmo-hostile-lines generate [--jobs N] > LINES
 //       One line a case, "name <tab> sentence", the sentence in BIG5: runs of each particle,
 //       function word and punctuation mark that rule heads name, of 12 to 300 characters; the
 //       same words alternating with a pronoun and with 的; sentences repeated with commas, and
@@ -12,7 +12,15 @@
 //       one character, at 150 and 300 characters, with and without commas; runs of every adverb
 //       that rule heads name in a question and in a statement; lines drawn by a fixed sequence
 //       ("drawn: ...") that mix these, nest questions in quotes and brackets or join everyday
-//       clauses; and lines of 64 KB.
+//       clauses; ASCII as pasted from a shell, runs of every printable mark and of pieces of
+//       paths, lists of paths, commands and shell words, in single quotes, double quotes and
+//       none, alone and after 我說, up to 300 characters; the printable runs of a shell, the C
+//       library and libtalmo32.so as this machine has them, sampled, cut to 300 characters and
+//       side by side; lines of 64 KB; and nouns of the dictionary joined by 的, of about 94 to
+//       300 characters, drawn by a fixed sequence and then climbed toward the slowest, each
+//       round's changes tried in N processes at a time (by default half the cores): the
+//       changes kept are those that made the machine call more in mode b, with a clock that
+//       the calls move instead of time, so that every run gives the same lines.
 //   talmo-hostile-lines fuzz-dictionary > FILE
 //       The words that rule heads name, as a dictionary for libFuzzer.
 //   talmo-hostile-lines run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM]
@@ -55,6 +63,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,6 +93,15 @@ class QuietHost final : public platform::Host {
 public:
     QuietHost() : system_(platform::system_host()) {}
     platform::TimeOfDay clock_time() override {
+        if (counted != nullptr) {
+            // Noon, and as many hundredths after it as the machine's calls since counted_from
+            // would take at calls_per_second.
+            const std::uint64_t hundredths = (counted->calls() - counted_from) / (calls_per_second / 100);
+            return {static_cast<int>(12 + hundredths / 360'000 % 12),
+                    static_cast<int>(hundredths / 6000 % 60),
+                    static_cast<int>(hundredths / 100 % 60),
+                    static_cast<int>(hundredths % 100)};
+        }
         return stopped_clock ? platform::TimeOfDay{12, 0, 0, 0} : system_->clock_time();
     }
     int key_escape_state() override { return 0; }
@@ -92,6 +110,13 @@ public:
     }
     std::vector<int> boxes;
     bool stopped_clock = false;  // so that the full analysis runs to its end
+    // A clock that the machine's calls move rather than time, so that the budget ends the full
+    // analysis after the same work on every run and machine: the machine counted, and its calls
+    // at noon. The rate is about that of the full analysis of a long line on the development
+    // machine, so that this clock's budget ends it after about the work that the real one does.
+    static constexpr std::uint64_t calls_per_second = 1'500'000;
+    const Machine* counted = nullptr;
+    std::uint64_t counted_from = 0;
 
 private:
     std::unique_ptr<platform::Host> system_;
@@ -447,6 +472,153 @@ void add_drawn_lines(std::vector<std::pair<std::string, std::string>>& lines,
     }
 }
 
+// ASCII as a user pastes it from a shell or a file of settings: runs of every printable mark,
+// and pieces of paths, lists of paths, commands and shell words, in single quotes, in double
+// quotes and in none, alone and after a short clause: a list of paths in single quotes
+// ('/a/b:/a/b:/a/b:/a/b:/a/b';) took 5 s in mode 0, as the lexical analysis of the ASCII has no
+// bound on its work. Named as runs in a frame, so that their growth is measured too.
+constexpr const char* shell_pieces[] = {
+    "/a/b:",
+    "/usr/local/bin:",
+    "`cmd`;'",
+    "$PATH:/usr/bin;",
+    "[[ -n \"$x\" ]] && ",
+    "${HOME}/.config/",
+    "a=b;c=d;",
+    "if [ -f /etc/x ]; then echo ok; fi; ",
+    "ls -la | grep x > /dev/null 2>&1; ",
+    "C:\\Windows\\System32;",
+    "'a':'b',",
+    "\"$@\" ",
+    "key: value; ",
+    "::1:",
+    "~/a/b/c ",
+    "http://a.b/c?d=e&f=g ",
+};
+constexpr std::size_t mark_lengths[] = {50, 300};
+constexpr std::size_t shell_lengths[] = {12, 50, 100, 200, 300};
+
+void add_ascii_runs(std::vector<std::pair<std::string, std::string>>& lines,
+                    const std::set<std::string>& run_already) {
+    struct Quoted {
+        std::string before, after;
+    };
+    std::vector<Quoted> quotings;
+    for (const char* clause : {"", "我說"})
+        for (const char* quote : {"", "'", "\""}) quotings.push_back({std::string(clause) + quote, quote});
+    // The piece as the host hands it over (which leaves out ^, ~, ` and \), as often as the
+    // length holds it and at least once, in the quotes; none where a shorter one had as many.
+    auto add_runs = [&](const std::string& piece, const Quoted& quoted, const auto& lengths) {
+        const std::string typed = as_typed(piece), before = as_typed(quoted.before),
+                          after = as_typed(quoted.after);
+        if (typed.empty()) return;
+        const std::string shape = quoted.before.empty() ? "" : " in " + quoted.before + "…" + quoted.after;
+        std::size_t previous = 0;
+        for (std::size_t length : lengths) {
+            const std::size_t fixed = characters(before + after);
+            const std::size_t count =
+                std::max<std::size_t>(1, (length > fixed ? length - fixed : 0) / characters(typed));
+            if (count == previous) continue;
+            previous = count;
+            std::string line = before;
+            for (std::size_t n = 0; n < count; ++n) line += typed;
+            add(lines, "run of " + typed + shape + ", " + std::to_string(length), line + after);
+        }
+    };
+    for (int b = 0x21; b < 0x7F; ++b) {
+        if (std::isalnum(b)) continue;
+        const std::string mark(1, static_cast<char>(b));
+        for (const Quoted& quoted : quotings)
+            if (!quoted.before.empty() || run_already.count(mark) == 0) add_runs(mark, quoted, mark_lengths);
+    }
+    for (const char* piece : shell_pieces)
+        for (const Quoted& quoted : quotings) add_runs(piece, quoted, shell_lengths);
+}
+
+// Runs of printable ASCII of at least this many bytes, as a program that looks for the text in a
+// binary file finds them.
+constexpr std::size_t printable_run_min = 4;
+
+std::vector<std::string> printable_runs(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> runs;
+    std::string run;
+    auto end_run = [&] {
+        if (run.size() >= printable_run_min) runs.push_back(run);
+        run.clear();
+    };
+    for (char c; in.get(c);) {
+        if (c >= 0x20 && c < 0x7F) {
+            run += c;
+        } else {
+            end_run();
+        }
+    }
+    end_run();
+    return runs;
+}
+
+// The text of binary files on this machine, which users give the host by mistake: a shell, the C
+// library and the project's own library, each left out where it is missing. Of each, every run of
+// printable bytes of 100 characters and more, a drawn sample of those of 20 and more and of the
+// shorter, each cut to 300 characters; and runs side by side, joined by a blank into lines of 300
+// characters, as a file's text reaches the host. The lines differ between machines, not between
+// runs on one.
+constexpr std::size_t binary_long_run = 100, binary_mid_run = 20;
+constexpr std::size_t binary_mid_drawn = 60, binary_short_drawn = 20, binary_windows = 20;
+
+void add_binary_runs(std::vector<std::pair<std::string, std::string>>& lines, Draws& draws) {
+    std::vector<std::string> files;
+    for (const char* shell : {"/bin/bash", "/bin/sh"}) {
+        if (fs::exists(shell)) {
+            files.push_back(shell);
+            break;
+        }
+    }
+    for (const char* library : {"/lib/x86_64-linux-gnu/libc.so.6",
+                                "/usr/lib/x86_64-linux-gnu/libc.so.6",
+                                "/lib/i386-linux-gnu/libc.so.6",
+                                "/lib64/libc.so.6",
+                                "/usr/lib64/libc.so.6",
+                                "/lib/libc.so.6"}) {
+        if (fs::exists(library)) {
+            files.push_back(library);
+            break;
+        }
+    }
+    files.push_back(std::string(TALMO_DICTIONARY_DIR) + "/libtalmo32.so");
+    auto add_typed = [&](const std::string& name, const std::string& text) {
+        const std::string typed = as_typed(text);
+        if (!typed.empty()) add(lines, name, typed);
+    };
+    for (const std::string& file : files) {
+        const std::vector<std::string> runs = printable_runs(file);
+        if (runs.empty()) continue;
+        const std::string name = fs::path(file).filename().string();
+        std::vector<std::string> mid, shorter;
+        std::size_t n = 0;
+        for (const std::string& run : runs) {
+            if (run.size() >= binary_long_run) {
+                add_typed("printable run of " + name + ", " + std::to_string(n++), run.substr(0, 300));
+            } else {
+                (run.size() >= binary_mid_run ? mid : shorter).push_back(run);
+            }
+        }
+        for (const std::string& run : draws.sample(mid, binary_mid_drawn))
+            add_typed("printable run of " + name + ", " + std::to_string(n++), run);
+        for (const std::string& run : draws.sample(shorter, binary_short_drawn))
+            add_typed("printable run of " + name + ", " + std::to_string(n++), run);
+        for (std::size_t w = 0; w < binary_windows; ++w) {
+            std::string line;
+            for (std::size_t at = draws.next() * runs.size() / 32768; at < runs.size() && line.size() < 300;
+                 ++at)
+                line += (line.empty() ? "" : " ") + runs[at];
+            add_typed("printable runs of " + name + " side by side, " + std::to_string(w),
+                      line.substr(0, 300));
+        }
+    }
+}
+
 std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine) {
     const Classes classes = dictionary_classes();
     std::vector<std::string> marks, function_words;
@@ -594,6 +766,7 @@ std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine)
     }
     const std::vector<std::string> named = head_words(machine);
     add_word_runs(lines, named, taken);
+    add_ascii_runs(lines, taken);
     // The words of two and three characters that the rules name, and their adverbs.
     std::vector<std::string> two, three, adverbs;
     std::set<std::string> named_once;
@@ -615,6 +788,7 @@ std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine)
     std::vector<std::string> longer = two;
     longer.insert(longer.end(), three.begin(), three.end());
     add_drawn_lines(lines, longer, adverbs, draws);
+    add_binary_runs(lines, draws);
     constexpr std::size_t kilobytes_64 = 65'535;
     add(lines, "a sentence with commas, 64 KB", run_of(big5("我們今天去公園,"), kilobytes_64 / 2));
     add(lines, "run of 了, 64 KB", run_of(big5("了"), kilobytes_64 / 2));
@@ -628,6 +802,7 @@ struct Outcome {
     std::size_t line = 0;
     char mode = 'b';
     bool stopped_clock = false;  // a run of growth in mode b, with no budget to cut it
+    bool call_clock = false;     // mode b with the clock that the machine's calls move
     std::uint64_t calls = 0;     // the machine's calls, up to the timeout if it came; 0 if not known
     double cpu = 0;              // seconds of the child's processor time
     double wall = 0;             // seconds from fork to exit or to the kill
@@ -665,6 +840,8 @@ void write_calls_and_exit(int) {
 [[noreturn]] void translate_in_child(Opened& opened, const Outcome& o, const std::string& line, int out) {
     opened.host->boxes.clear();
     opened.host->stopped_clock = o.stopped_clock;
+    opened.host->counted = o.call_clock ? &opened.engine->machine() : nullptr;
+    opened.host->counted_from = opened.engine->machine().calls();
     child_machine = &opened.engine->machine();
     child_out = out;
     signal(SIGXCPU, write_calls_and_exit);
@@ -739,20 +916,10 @@ bool written_out(std::ofstream& file, const std::string& path) {
     std::exit(2);
 }
 
-// Each line in modes b and 0, and those marked stopped_too in mode b with the clock stopped too.
-std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std::string, std::string>>& lines,
-                                const std::vector<bool>& stopped_too, const Options& options) {
-    std::vector<Outcome> outcomes;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        for (char mode : {'b', '0', 'B'}) {
-            if (mode == 'B' && !stopped_too[i]) continue;
-            Outcome o;
-            o.line = i;
-            o.mode = mode == '0' ? '0' : 'b';
-            o.stopped_clock = mode == 'B';
-            outcomes.push_back(o);
-        }
-    }
+// Each outcome's line translated in its mode, in a process of its own, the jobs at a time; the
+// outcomes are filled in.
+void translate_lines(Opened& opened, const std::vector<std::pair<std::string, std::string>>& lines,
+                     std::vector<Outcome>& outcomes, const Options& options) {
     std::vector<Child> running;
     std::size_t next = 0;
     std::cout.flush();
@@ -831,7 +998,129 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(r));
         }
     }
+}
+
+// Each line in modes b and 0, and those marked stopped_too in mode b with the clock stopped too.
+std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std::string, std::string>>& lines,
+                                const std::vector<bool>& stopped_too, const Options& options) {
+    std::vector<Outcome> outcomes;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (char mode : {'b', '0', 'B'}) {
+            if (mode == 'B' && !stopped_too[i]) continue;
+            Outcome o;
+            o.line = i;
+            o.mode = mode == '0' ? '0' : 'b';
+            o.stopped_clock = mode == 'B';
+            outcomes.push_back(o);
+        }
+    }
+    translate_lines(opened, lines, outcomes, options);
     return outcomes;
+}
+
+// Nouns of the dictionary joined by 的, of about 94, 150, 220 and 300 characters: the full
+// analysis of many such chains runs to the budget, and what follows it took a chain of 100
+// characters to 5 to 7 s in mode b. The nouns are drawn by a fixed sequence, and each chain is then climbed
+// toward the slowest: every round changes one to three of its nouns (for another of the
+// dictionary's or one already in it) and keeps the change where the translation in mode b made
+// more calls of the machine, with a clock that those calls move, so that every run climbs the same
+// way. Both the chain as drawn and as climbed are lines.
+constexpr std::size_t chain_lengths[] = {94, 150, 220, 300};
+constexpr std::size_t chains_per_length = 3, climb_rounds = 12;
+
+struct Chain {
+    std::size_t length = 0;
+    std::vector<std::string> nouns;
+
+    std::string line() const {
+        std::string text;
+        for (const std::string& noun : nouns) text += (text.empty() ? "" : big5("的")) + noun;
+        return text;
+    }
+    // Nouns drawn and added while the line holds them, after the last taken off while it is too long.
+    void fit(const std::vector<std::string>& pool, Draws& draws) {
+        while (nouns.size() > 1 && characters(line()) > length) nouns.pop_back();
+        for (;;) {
+            const std::string& noun = draws.of(pool);
+            if (characters(line()) + 1 + characters(noun) > length) break;
+            nouns.push_back(noun);
+        }
+    }
+};
+
+// The dictionary's nouns of one to four characters, but 的, in the order of their BIG5 bytes.
+std::vector<std::string> dictionary_nouns() {
+    std::vector<std::string> nouns;
+    for (const auto& [word, classes] : dictionary_classes().of) {
+        const std::size_t length = characters(word);
+        if (classes.count("noun") != 0 && length >= 1 && length <= 4 && word.size() == 2 * length &&
+            word != big5("的"))
+            nouns.push_back(word);
+    }
+    return nouns;
+}
+
+void add_noun_chains(std::vector<std::pair<std::string, std::string>>& lines, Opened& opened,
+                     const Options& options) {
+    const std::vector<std::string> pool = dictionary_nouns();
+    if (pool.empty()) return;
+    Draws draws(1031);
+    std::vector<Chain> chains;
+    std::vector<std::string> names;
+    for (std::size_t length : chain_lengths) {
+        for (std::size_t k = 1; k <= chains_per_length; ++k) {
+            Chain& chain = chains.emplace_back();
+            chain.length = length;
+            chain.fit(pool, draws);
+            names.push_back("nouns joined by 的, draw " + std::to_string(k) + ", " + std::to_string(length));
+            add(lines, names.back(), chain.line());
+        }
+    }
+    // The calls of each chain's translation in mode b with the clock that calls move; a chain
+    // stopped at the timeout counts as the slowest there can be.
+    auto calls_of = [&](const std::vector<Chain>& tried) {
+        std::vector<std::pair<std::string, std::string>> tried_lines;
+        std::vector<Outcome> outcomes;
+        for (const Chain& chain : tried) {
+            Outcome& o = outcomes.emplace_back();
+            o.line = tried_lines.size();
+            o.call_clock = true;
+            tried_lines.emplace_back("", chain.line());
+        }
+        translate_lines(opened, tried_lines, outcomes, options);
+        std::vector<std::uint64_t> calls;
+        for (const Outcome& o : outcomes)
+            calls.push_back(o.timed_out ? std::numeric_limits<std::uint64_t>::max() : o.calls);
+        return calls;
+    };
+    std::vector<std::uint64_t> most = calls_of(chains);
+    const std::vector<std::uint64_t> first = most;
+    for (std::size_t round = 1; round <= climb_rounds; ++round) {
+        std::vector<Chain> changed = chains;
+        for (Chain& chain : changed) {
+            for (std::size_t k = 1 + draws.next() % 3; k > 0; --k) {
+                const std::size_t at = draws.next() % chain.nouns.size();
+                chain.nouns[at] = draws.next() % 2 == 0 ? draws.of(pool) : draws.of(chain.nouns);
+            }
+            chain.fit(pool, draws);
+        }
+        const std::vector<std::uint64_t> calls = calls_of(changed);
+        for (std::size_t c = 0; c < chains.size(); ++c) {
+            if (calls[c] <= most[c]) continue;
+            chains[c] = changed[c];
+            most[c] = calls[c];
+        }
+    }
+    for (std::size_t c = 0; c < chains.size(); ++c) {
+        std::cerr << "talmo-hostile-lines: " << names[c] << ", " << first[c] << " calls, climbed to "
+                  << (most[c] == std::numeric_limits<std::uint64_t>::max()
+                          ? std::string("the timeout")
+                          : std::to_string(most[c]) + " calls")
+                  << "\n";
+        std::string name = names[c];
+        name.replace(name.find(", draw "), 7, ", climbed from draw ");
+        add(lines, name, chains[c].line());
+    }
 }
 
 // The relations inside which the line's calls were made, from a run of the profiler on it that
@@ -1170,10 +1459,11 @@ int profile(const Options& options, char mode, const std::string& line_path) {
 }
 
 constexpr const char* usage_text =
-    "usage: talmo-hostile-lines [--dictionary DIR] generate | fuzz-dictionary | "
+    "usage: talmo-hostile-lines [--dictionary DIR] generate [--jobs N] | fuzz-dictionary | "
     "run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM] [--profile-seconds S] "
     "[--top N] [--times FILE] [--growth FILE] LINES | profile MODE LINE-FILE\n"
-    "  generate         prints the lines, one a case: its name, a tab and the sentence in BIG5\n"
+    "  generate         prints the lines, one a case: its name, a tab and the sentence in BIG5;\n"
+    "                   climbs the chains of nouns in N processes at a time\n"
     "  fuzz-dictionary  prints the words that rule heads name, as a dictionary for libFuzzer\n"
     "  run              translates each line of LINES in modes b and 0, each in a process of its\n"
     "                   own stopped at its timeout, and reports the slowest and the growth of the\n"
@@ -1236,10 +1526,14 @@ int main(int argc, char** argv) {
     if (at >= args.size()) return usage();
     const std::string command = args[at++];
     if (command == "generate" || command == "fuzz-dictionary") {
+        if (command == "generate" && at + 2 == args.size() && args[at] == "--jobs")
+            options.jobs = static_cast<unsigned>(count("--jobs", 1));
+        if (at != args.size()) return usage();
         Opened opened = open_engine(options.dictionary);
         if (command == "generate") {
-            for (const auto& [name, line] : hostile_lines(opened.engine->machine()))
-                std::cout << name << '\t' << line << '\n';
+            std::vector<std::pair<std::string, std::string>> lines = hostile_lines(opened.engine->machine());
+            add_noun_chains(lines, opened, options);
+            for (const auto& [name, line] : lines) std::cout << name << '\t' << line << '\n';
             return output_status();
         }
         for (const std::string& word : talmo::head_words(opened.engine->machine())) {
