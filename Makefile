@@ -12,7 +12,7 @@ CONFIGURE_SANITIZED = cmake -G "Unix Makefiles" -S . -B $(BUILD)/asan -DCMAKE_BU
 SOURCES = $(shell find engine include lexical parser generation tools tests bench \
             -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null)
 
-.PHONY: all test run windows win32-guest linux32 bench bench-compare figures compare words fuzz format format-check sanitize tsan hostile clean
+.PHONY: all test run windows win32-guest linux32 bench bench-binaries bench-compare figures compare words fuzz format format-check sanitize tsan hostile clean
 
 all:
 	$(CONFIGURE) -S . -B $(BUILD)
@@ -56,6 +56,11 @@ bench: all
 	  $$program || exit 1; \
 	done
 	$(BUILD)/talmo-sentences $(SENTENCES)
+
+# Whole binary files (a shell, the C library, libtalmo32.so, or BINARIES) through the talmo host
+# in modes b and 0: processor time, peak resident memory and seconds a megabyte, as a table.
+bench-binaries: all
+	bench/binaries --build $(BUILD) $(BINARIES)
 
 # This build against another on one file, in one run: each build's talmo-sentences in turn on one
 # pinned core, ROUNDS rounds, then the instructions a line of each under callgrind

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -690,6 +691,33 @@ TEST(Command, HostileLinesRunRefusesWhatItCannotRun) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
     }
     EXPECT_EQ(read_file(folder / "lines.txt"), "name\tline\n");
+}
+
+// The table of binary files through the host gives each file its size and, in both modes, a time
+// and a peak memory read from the run (a host process holds some megabytes, never none), though
+// the host ends with status 1 on such a file, as it leaves bytes out.
+TEST(Command, BinaryFilesBenchReadsEachRun) {
+    if (!fs::exists("/usr/bin/time")) GTEST_SKIP() << "no /usr/bin/time";
+    const fs::path file = scratch() / "binary";
+    std::string bytes;
+    for (int i = 0; i < 300; ++i)
+        bytes += std::string(
+                     "\x7F"
+                     "ELF\x02\x01",
+                     6) +
+                 '\0' + "printable text" + '\n';
+    std::ofstream(file, std::ios::binary) << bytes;
+    const Outcome run =
+        run_command(quoted(std::string(TALMO_SOURCE_DIR) + "/bench/binaries") + " --build " +
+                    quoted(fs::path(TALMO_HOST_PATH).parent_path().string()) + " " + quoted(file.string()));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string start = "| " + file.string() + " | 6 KB | ";
+    const std::size_t at = run.out.find(start);
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::string rest = run.out.substr(at + start.size(), run.out.find('\n', at) - at - start.size());
+    const std::regex figures(
+        R"(\d+\.\d\d s, [1-9]\d* MB \| \d+\.\d \| \d+\.\d\d s, [1-9]\d* MB \| \d+\.\d \|)");
+    EXPECT_TRUE(std::regex_match(rest, figures)) << run.out;
 }
 
 // The scripts that write dictionary sources replace a source only with a whole new file: one
