@@ -14,13 +14,14 @@
 //       ("drawn: ...") that mix these, nest questions in quotes and brackets or join everyday
 //       clauses; ASCII as pasted from a shell, runs of every printable mark and of pieces of
 //       paths, lists of paths, commands and shell words, in single quotes, double quotes and
-//       none, alone and after 我說, up to 300 characters; the printable runs of a shell, the C
-//       library and libtalmo32.so as this machine has them, sampled, cut to 300 characters and
-//       side by side; lines of 64 KB; and nouns of the dictionary joined by 的, of about 94 to
-//       300 characters, drawn by a fixed sequence and then climbed toward the slowest, each
-//       round's changes tried in N processes at a time (by default half the cores): the
-//       changes kept are those that made the machine call more in mode b, with a clock that
-//       the calls move instead of time, so that every run gives the same lines.
+//       none, alone and after 我說, up to 300 characters; the text of a shell, the C library
+//       and libtalmo32.so as this machine has them, as the host keeps it of each line (its
+//       printable bytes, the others left out for a blank), every piece of 300 characters;
+//       lines of 64 KB; and nouns of the dictionary joined by 的, of about 94 to 300
+//       characters, drawn by a fixed sequence and then climbed toward the slowest, each round's
+//       changes tried in N processes at a time (by default half the cores): the changes kept
+//       are those that made the machine call more in mode b, with a clock that the calls move
+//       instead of time, so that every run gives the same lines.
 //   talmo-hostile-lines fuzz-dictionary > FILE
 //       The words that rule heads name, as a dictionary for libFuzzer.
 //   talmo-hostile-lines run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM]
@@ -63,6 +64,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -535,39 +537,40 @@ void add_ascii_runs(std::vector<std::pair<std::string, std::string>>& lines,
         for (const Quoted& quoted : quotings) add_runs(piece, quoted, shell_lengths);
 }
 
-// Runs of printable ASCII of at least this many bytes, as a program that looks for the text in a
-// binary file finds them.
-constexpr std::size_t printable_run_min = 4;
+// The text of a binary file as the host keeps it, in pieces of at most 300 characters: each line
+// (the bytes up to a newline) with every run of other bytes than printable ASCII left out for one
+// blank, and cut every 300 characters.
+constexpr std::size_t piece_characters = 300;
 
-std::vector<std::string> printable_runs(const std::string& path) {
+std::vector<std::string> binary_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> runs;
-    std::string run;
-    auto end_run = [&] {
-        if (run.size() >= printable_run_min) runs.push_back(run);
-        run.clear();
-    };
-    for (char c; in.get(c);) {
-        if (c >= 0x20 && c < 0x7F) {
-            run += c;
-        } else {
-            end_run();
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto printable = [](char c) { return c >= 0x20 && c < 0x7F; };
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::string text;
+        for (std::size_t at = start; at < end;) {
+            std::size_t stop = at;
+            while (stop < end && printable(bytes[stop])) ++stop;
+            text.append(bytes, at, stop - at);
+            at = stop;
+            while (at < end && !printable(bytes[at])) ++at;
+            if (at > stop && !text.empty()) text += ' ';
         }
+        for (std::size_t from = 0; from < text.size(); from += piece_characters)
+            pieces.push_back(text.substr(from, piece_characters));
+        start = end + 1;
     }
-    end_run();
-    return runs;
+    return pieces;
 }
 
 // The text of binary files on this machine, which users give the host by mistake: a shell, the C
-// library and the project's own library, each left out where it is missing. Of each, every run of
-// printable bytes of 100 characters and more, a drawn sample of those of 20 and more and of the
-// shorter, each cut to 300 characters; and runs side by side, joined by a blank into lines of 300
-// characters, as a file's text reaches the host. The lines differ between machines, not between
-// runs on one.
-constexpr std::size_t binary_long_run = 100, binary_mid_run = 20;
-constexpr std::size_t binary_mid_drawn = 60, binary_short_drawn = 20, binary_windows = 20;
-
-void add_binary_runs(std::vector<std::pair<std::string, std::string>>& lines, Draws& draws) {
+// library and the project's own library, each left out where it is missing, every piece of each
+// that holds four characters but blanks as the host hands it over. Most of them take milliseconds:
+// the 30,000 pieces of the three are run in about two minutes. The lines differ between
+// machines, not between runs on one.
+void add_binary_text(std::vector<std::pair<std::string, std::string>>& lines) {
     std::vector<std::string> files;
     for (const char* shell : {"/bin/bash", "/bin/sh"}) {
         if (fs::exists(shell)) {
@@ -587,34 +590,14 @@ void add_binary_runs(std::vector<std::pair<std::string, std::string>>& lines, Dr
         }
     }
     files.push_back(std::string(TALMO_DICTIONARY_DIR) + "/libtalmo32.so");
-    auto add_typed = [&](const std::string& name, const std::string& text) {
-        const std::string typed = as_typed(text);
-        if (!typed.empty()) add(lines, name, typed);
-    };
     for (const std::string& file : files) {
-        const std::vector<std::string> runs = printable_runs(file);
-        if (runs.empty()) continue;
-        const std::string name = fs::path(file).filename().string();
-        std::vector<std::string> mid, shorter;
+        const std::string name = "text of " + fs::path(file).filename().string() + ", piece ";
         std::size_t n = 0;
-        for (const std::string& run : runs) {
-            if (run.size() >= binary_long_run) {
-                add_typed("printable run of " + name + ", " + std::to_string(n++), run.substr(0, 300));
-            } else {
-                (run.size() >= binary_mid_run ? mid : shorter).push_back(run);
-            }
-        }
-        for (const std::string& run : draws.sample(mid, binary_mid_drawn))
-            add_typed("printable run of " + name + ", " + std::to_string(n++), run);
-        for (const std::string& run : draws.sample(shorter, binary_short_drawn))
-            add_typed("printable run of " + name + ", " + std::to_string(n++), run);
-        for (std::size_t w = 0; w < binary_windows; ++w) {
-            std::string line;
-            for (std::size_t at = draws.next() * runs.size() / 32768; at < runs.size() && line.size() < 300;
-                 ++at)
-                line += (line.empty() ? "" : " ") + runs[at];
-            add_typed("printable runs of " + name + " side by side, " + std::to_string(w),
-                      line.substr(0, 300));
+        for (const std::string& piece : binary_text(file)) {
+            ++n;
+            const std::string typed = as_typed(piece);
+            if (std::count_if(typed.begin(), typed.end(), [](char c) { return c != ' '; }) >= 4)
+                add(lines, name + std::to_string(n), typed);
         }
     }
 }
@@ -788,7 +771,7 @@ std::vector<std::pair<std::string, std::string>> hostile_lines(Machine& machine)
     std::vector<std::string> longer = two;
     longer.insert(longer.end(), three.begin(), three.end());
     add_drawn_lines(lines, longer, adverbs, draws);
-    add_binary_runs(lines, draws);
+    add_binary_text(lines);
     constexpr std::size_t kilobytes_64 = 65'535;
     add(lines, "a sentence with commas, 64 KB", run_of(big5("我們今天去公園,"), kilobytes_64 / 2));
     add(lines, "run of 了, 64 KB", run_of(big5("了"), kilobytes_64 / 2));
