@@ -63,6 +63,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -572,23 +573,18 @@ std::vector<std::string> binary_text(const std::string& path) {
 // machines, not between runs on one.
 void add_binary_text(std::vector<std::pair<std::string, std::string>>& lines) {
     std::vector<std::string> files;
-    for (const char* shell : {"/bin/bash", "/bin/sh"}) {
-        if (fs::exists(shell)) {
-            files.push_back(shell);
-            break;
-        }
-    }
-    for (const char* library : {"/lib/x86_64-linux-gnu/libc.so.6",
-                                "/usr/lib/x86_64-linux-gnu/libc.so.6",
-                                "/lib/i386-linux-gnu/libc.so.6",
-                                "/lib64/libc.so.6",
-                                "/usr/lib64/libc.so.6",
-                                "/lib/libc.so.6"}) {
-        if (fs::exists(library)) {
-            files.push_back(library);
-            break;
-        }
-    }
+    auto first_present = [&](std::initializer_list<const char*> paths) {
+        const auto found =
+            std::find_if(paths.begin(), paths.end(), [](const char* p) { return fs::exists(p); });
+        if (found != paths.end()) files.push_back(*found);
+    };
+    first_present({"/bin/bash", "/bin/sh"});
+    first_present({"/lib/x86_64-linux-gnu/libc.so.6",
+                   "/usr/lib/x86_64-linux-gnu/libc.so.6",
+                   "/lib/i386-linux-gnu/libc.so.6",
+                   "/lib64/libc.so.6",
+                   "/usr/lib64/libc.so.6",
+                   "/lib/libc.so.6"});
     files.push_back(std::string(TALMO_DICTIONARY_DIR) + "/libtalmo32.so");
     for (const std::string& file : files) {
         const std::string name = "text of " + fs::path(file).filename().string() + ", piece ";
