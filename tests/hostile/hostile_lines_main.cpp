@@ -18,10 +18,10 @@
 //       and libtalmo32.so as this machine has them, as the host keeps it of each line (its
 //       printable bytes, the others left out for a blank), every piece of 300 characters;
 //       lines of 64 KB; and nouns of the dictionary joined by 的, of about 94 to 300
-//       characters, drawn by a fixed sequence and then climbed toward the slowest, each round's
-//       changes tried in N processes at a time (by default half the cores): the changes kept
-//       are those that made the machine call more in mode b, with a clock that the calls move
-//       instead of time, so that every run gives the same lines.
+//       characters, drawn by a fixed sequence, and a few of them then climbed toward the
+//       slowest, each round's changes tried in N processes at a time (by default half the
+//       cores): the changes kept are those that made the machine call more in mode b, with a
+//       clock that the calls move instead of time, so that every run gives the same lines.
 //   talmo-hostile-lines fuzz-dictionary > FILE
 //       The words that rule heads name, as a dictionary for libFuzzer.
 //   talmo-hostile-lines run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM]
@@ -1006,6 +1006,10 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
 // way. Both the chain as drawn and as climbed are lines.
 constexpr std::size_t chain_lengths[] = {94, 150, 220, 300};
 constexpr std::size_t chains_per_length = 3, climb_rounds = 12;
+// And more chains as drawn, not climbed: the calls that a climb compares leave out work that no
+// call counts, such as the looking up of a call's earlier answers, which once took about one
+// line in a hundred of 90 to 300 characters past 4 s in mode b.
+constexpr std::size_t chains_drawn_per_length = 16;
 
 struct Chain {
     std::size_t length = 0;
@@ -1088,6 +1092,17 @@ void add_noun_chains(std::vector<std::pair<std::string, std::string>>& lines, Op
             if (calls[c] <= most[c]) continue;
             chains[c] = changed[c];
             most[c] = calls[c];
+        }
+    }
+    Draws more(1033);
+    for (std::size_t length : chain_lengths) {
+        for (std::size_t k = 1; k <= chains_drawn_per_length; ++k) {
+            Chain chain;
+            chain.length = length;
+            chain.fit(pool, more);
+            add(lines,
+                "nouns joined by 的, drawn once, " + std::to_string(k) + ", " + std::to_string(length),
+                chain.line());
         }
     }
     for (std::size_t c = 0; c < chains.size(); ++c) {
