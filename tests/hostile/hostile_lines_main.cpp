@@ -477,9 +477,10 @@ void add_drawn_lines(std::vector<std::pair<std::string, std::string>>& lines,
 
 // ASCII as a user pastes it from a shell or a file of settings: runs of every printable mark,
 // and pieces of paths, lists of paths, commands and shell words, in single quotes, in double
-// quotes and in none, alone and after a short clause: a list of paths in single quotes
-// ('/a/b:/a/b:/a/b:/a/b:/a/b';) took 5 s in mode 0, as the lexical analysis of the ASCII has no
-// bound on its work. Named as runs in a frame, so that their growth is measured too.
+// quotes and in none, alone and after a short clause. The tokens of such a run change class at
+// every mark, and each change may be joined or not, so that a run of n tokens has 2^n ways to be
+// read as keys, in quotes ('/a/b:/a/b:/a/b';) most of all: every one of these lines must end well
+// inside the limits. Named as runs in a frame, so that their growth is measured too.
 constexpr const char* shell_pieces[] = {
     "/a/b:",
     "/usr/local/bin:",
