@@ -998,18 +998,18 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
     return outcomes;
 }
 
-// Nouns of the dictionary joined by 的, of about 94, 150, 220 and 300 characters: the full
-// analysis of many such chains runs to the budget, and what follows it took a chain of 100
-// characters to 5 to 7 s in mode b. The nouns are drawn by a fixed sequence, and each chain is then climbed
-// toward the slowest: every round changes one to three of its nouns (for another of the
-// dictionary's or one already in it) and keeps the change where the translation in mode b made
-// more calls of the machine, with a clock that those calls move, so that every run climbs the same
-// way. Both the chain as drawn and as climbed are lines.
+// Nouns of the dictionary joined by 的, of about 94, 150, 220 and 300 characters: the full analysis
+// of many such chains runs to the budget, and its calls find one answer in many ways, so they show
+// whether the budget stops every stretch of that work. The nouns are drawn by a fixed sequence,
+// and each chain is then climbed toward the slowest: every round changes one to three of its nouns
+// (for another of the dictionary's or one already in it) and keeps the change where the
+// translation in mode b made more calls of the machine, with a clock that those calls move, so
+// that every run climbs the same way. Both the chain as drawn and as climbed are lines.
 constexpr std::size_t chain_lengths[] = {94, 150, 220, 300};
 constexpr std::size_t chains_per_length = 3, climb_rounds = 12;
 // And more chains as drawn, not climbed: the calls that a climb compares leave out work that no
-// call counts, such as the looking up of a call's earlier answers, which once took about one
-// line in a hundred of 90 to 300 characters past 4 s in mode b.
+// call counts, such as the looking up of a call's earlier answers, which only the time of a
+// line shows.
 constexpr std::size_t chains_drawn_per_length = 16;
 
 struct Chain {
