@@ -468,22 +468,37 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
 
 // Each dictionary that cannot be opened is named, with why and how to build it again: a damaged
 // user dictionary beside a sound main one, a damaged main one beside a sound user dictionary,
-// and, where both are damaged, the main one, which is opened first. The host and talmo-sentences
-// open a folder alike; talmo-dict dump names a damaged file the same way.
+// and, where both are damaged, the main one, which is opened first; so is one of another format
+// version. A file that is no dictionary is said to be none: it may be the user's own, which no
+// build should replace. The host and talmo-sentences open a folder alike, and end with the same
+// status; talmo-dict dump names such a file the same way.
 TEST(Command, EachDictionaryThatCannotBeOpenedIsNamed) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     const std::string whole = read_file(built_dictionary());
     const std::string cut = whole.substr(0, whole.size() / 2);
+    std::string later = whole;
+    later[8] = '\x7F';  // the format version, after the mark "TALMO-TF"
     const std::string damaged = "the dictionary file is damaged (error 1319); build it again ";
-    const std::string starter_again = damaged + "with make, or with talmo-dict build dictionary/*.dict -o ";
-    const std::string user_again = damaged + "from its sources with talmo-dict build SOURCE... -o ";
+    const std::string other_version =
+        "the dictionary file is of another format version (error 1315); build it again ";
+    const std::string from_starter = "with make, or with talmo-dict build dictionary/*.dict -o ";
+    const std::string from_sources = "from its sources with talmo-dict build SOURCE... -o ";
     const struct {
-        std::string name, main, user, blamed, again;
+        std::string name, main, user, blamed, why;
+        bool again = true;  // the file's name ends the message, after how to build it again
     } cases[] = {
-        {"user", whole, cut, "cedict0.ext", user_again},
-        {"main", cut, whole, "cedict.ext", starter_again},
-        {"both", cut, cut, "cedict.ext", starter_again},
-        {"alone", cut, "", "cedict.ext", starter_again},
+        {"user", whole, cut, "cedict0.ext", damaged + from_sources},
+        {"main", cut, whole, "cedict.ext", damaged + from_starter},
+        {"both", cut, cut, "cedict.ext", damaged + from_starter},
+        {"alone", cut, "", "cedict.ext", damaged + from_starter},
+        {"later-main", later, whole, "cedict.ext", other_version + from_starter},
+        {"later-user", whole, later, "cedict0.ext", other_version + from_sources},
+        {"notes",
+         whole,
+         "my notes on words\n",
+         "cedict0.ext",
+         "the file is no dictionary (error 1315)",
+         false},
     };
     const fs::path lines = scratch() / "one-line.txt";
     std::ofstream(lines) << "你好\n";
@@ -493,22 +508,20 @@ TEST(Command, EachDictionaryThatCannotBeOpenedIsNamed) {
         std::ofstream(folder / "cedict.ext", std::ios::binary) << c.main;
         if (!c.user.empty()) std::ofstream(folder / "cedict0.ext", std::ios::binary) << c.user;
         const fs::path blamed = folder / c.blamed;
-        const std::string message =
-            "cannot open the dictionary " + blamed.string() + ": " + c.again + blamed.string() + "\n";
+        const std::string why = c.why + (c.again ? blamed.string() : "") + "\n";
+        const std::string message = "cannot open the dictionary " + blamed.string() + ": " + why;
         const Outcome run = run_talmo("--dict " + quoted(folder.string()) + " 你好");
         EXPECT_EQ(run.status, 2) << c.name;
         EXPECT_EQ(run.out, "") << c.name;
         EXPECT_EQ(run.err, "talmo: " + message) << c.name;
         const Outcome sentences = run_command(quoted(TALMO_SENTENCES_PATH) + " --english --dict " +
                                               quoted(folder.string()) + " " + quoted(lines.string()));
-        EXPECT_EQ(sentences.status, 1) << c.name;
+        EXPECT_EQ(sentences.status, 2) << c.name;
         EXPECT_EQ(sentences.out, "") << c.name;
         EXPECT_EQ(sentences.err, "talmo-sentences: " + message) << c.name;
         const Outcome dump = run_command(quoted(TALMO_DICT_PATH) + " dump " + quoted(blamed.string()));
         EXPECT_EQ(dump.status, 1) << c.name;
-        EXPECT_EQ(dump.err,
-                  blamed.string() + ": cannot be read as a dictionary: " + c.again + blamed.string() + "\n")
-            << c.name;
+        EXPECT_EQ(dump.err, blamed.string() + ": cannot be read as a dictionary: " + why) << c.name;
     }
 }
 
@@ -754,6 +767,53 @@ if open(path, encoding="utf-8").read() != "new\n" or os.listdir(folder) != ["wor
                                         quoted(written.string()));
         EXPECT_EQ(run.status, 0) << script << ": " << run.err;
     }
+}
+
+// talmo-dict writes over a dictionary, and over the user's other files only when told to: notes
+// given after -o, or a second source given there by a slip, stay as they were without --force.
+TEST(Command, DictionaryToolReplacesOnlyADictionaryUnlessForced) {
+    const fs::path folder = scratch() / "replaced";
+    fs::create_directories(folder);
+    const std::string mine = (folder / "mine.dict").string(), other = (folder / "other.dict").string();
+    const std::string notes = (folder / "notes.txt").string(), built = (folder / "mine.ext").string();
+    const std::string words = "公園\tnoun\tgarden\tgm\n";
+    std::ofstream(mine, std::ios::binary) << words;
+    std::ofstream(other, std::ios::binary) << "喝茶\tvi\thave tea\n";
+    std::ofstream(notes, std::ios::binary) << "my notes\n";
+    const std::string tool = quoted(TALMO_DICT_PATH) + " build ";
+    const struct {
+        std::string arguments, output;
+        int status;
+        std::string err;
+    } cases[] = {
+        {quoted(mine) + " -o " + quoted(built), built, 0, ""},
+        {quoted(mine) + " -o " + quoted(built), built, 0, ""},
+        {quoted(mine) + " -o " + quoted(notes),
+         notes,
+         1,
+         notes + ": no dictionary: not replaced (--force replaces it)\n"},
+        {quoted(mine) + " -o " + quoted(other),
+         other,
+         1,
+         other + ": no dictionary: not replaced (--force replaces it)\n"},
+        {"--force " + quoted(mine) + " -o " + quoted(mine),
+         mine,
+         1,
+         mine + ": the same file as one of the sources: not replaced\n"},
+        {"--force " + quoted(mine) + " -o " + quoted(notes), notes, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string before = read_file(c.output);
+        const Outcome run = run_command(tool + c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_EQ(run.err, c.err) << c.arguments;
+        if (c.status == 0) {
+            EXPECT_EQ(read_file(c.output).rfind("TALMO-TF", 0), 0u) << c.arguments;
+        } else {
+            EXPECT_EQ(read_file(c.output), before) << c.arguments;
+        }
+    }
+    EXPECT_EQ(read_file(mine), words);
 }
 
 // Each wrong call of talmo-dict says in one line what was wrong, then gives its usage.
