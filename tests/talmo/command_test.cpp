@@ -253,10 +253,13 @@ TEST(Command, ALineTooLongForWorkingMemoryIsTranslatedInPieces) {
     const struct {
         std::string line, mode;
         int clauses;
-        const char* cut;
+        const char* cut;  // how the message ends
     } cases[] = {
-        {with_commas, "b", 200, "cut at its commas"},
-        {without, "0", 400, "cut between characters"},
+        {with_commas, "b", 200, " pieces, cut at its commas, semicolons and colons\n"},
+        {without,
+         "0",
+         400,
+         " pieces, cut between characters, as it has no comma, semicolon or colon to cut at\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = run_talmo("--mode " + c.mode, c.line + "\n");
@@ -354,14 +357,20 @@ TEST(Command, UnconvertibleTextIsReportedByLine) {
 }
 
 // A line of particles alone has no English: its line of output is empty, the status says so, and
-// the message names the line. The measure word 張 alone speaks as its surname.
+// the message names the line. So has one whose English would be its end mark alone. The measure
+// word 張 alone speaks as its surname.
 TEST(Command, ALineWithoutEnglishIsNamed) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const std::string hello = run_talmo("你好。").out;
     for (const std::string mode : {"b", "0"}) {
-        const Outcome run = run_talmo("--mode " + mode, "了嗎\n張\n");
+        const Outcome run = run_talmo("--mode " + mode, "了嗎\n張\n嗎？\n你好。嗎？\n");
         EXPECT_EQ(run.status, 1) << mode;
-        EXPECT_EQ(run.out.rfind("\nZhang", 0), 0u) << mode << run.out;
-        EXPECT_EQ(run.err, "talmo: line 1 (了嗎): no English for the sentence 了嗎\n") << mode;
+        EXPECT_EQ(run.out, "\nZhang\n\n" + hello) << mode;
+        EXPECT_EQ(run.err,
+                  "talmo: line 1 (了嗎): no English for the sentence 了嗎\n"
+                  "talmo: line 3 (嗎？): no English for the sentence 嗎？\n"
+                  "talmo: line 4 (你好。嗎？): no English for the sentence 嗎？\n")
+            << mode;
     }
 }
 
@@ -411,10 +420,16 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
         {"Hello😀World\n", "Hello World\n", "(U+1F600)"},
         {"我們\xED\xA0\x80今天去公園。\n",
          "我們 今天去公園。\n",
-         "line 1 (我們���今天去公園。): bytes 0xED 0xA0 0x80 are not UTF-8"},
+         "line 1 (我們���今天去公園。): bytes 0xED 0xA0 0x80 are not UTF-8; translated without them\n"},
         {"你好。\n我們\xFF今天去公園。\n",
          "你好。\n我們 今天去公園。\n",
-         "line 2 (我們�今天去公園。): byte 0xFF is not UTF-8"},
+         "line 2 (我們�今天去公園。): byte 0xFF is not UTF-8; translated without it\n"},
+        // What the engine would read as its own marks, and blanks it lacks, keep words apart;
+        // what shows nothing is nothing. None of them is reported.
+        {"C:\\Users\\me 去公園。\n", "C: Users me 去公園。\n", ""},
+        {"Tom~Mary^John`Ann 來了。\n", "Tom Mary John Ann 來了。\n", ""},
+        {"我們\u00A0今天\u202F去公園。\n", "我們 今天 去公園。\n", ""},
+        {"我們\u200B今天\u200C去\u200D公\u2060園。\uFEFF你好。\n", "我們今天去公園。你好。\n", ""},
         {"\xEF\xBB\xBF我們今天去公園。\n", "我們今天去公園。\n", ""},
         {"我們今天去公園。\r\n你好。\r\n", "我們今天去公園。\n你好。\n", ""},
         {std::string("我們") + '\0' + "明天去公園。\n",
@@ -568,7 +583,7 @@ TEST(Command, TheHostPunctuatesTheLibrarysEnglish) {
 }
 
 // The library's English ends in a blank; the host's lines do not, and the sentences of a line
-// keep the blank that the library put after each and one between them.
+// stand one blank apart.
 TEST(Command, NoLineOfEnglishEndsInABlank) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     const Outcome run =
@@ -581,7 +596,7 @@ TEST(Command, NoLineOfEnglishEndsInABlank) {
         lines.push_back(line);
     }
     ASSERT_EQ(lines.size(), 3u) << run.out;
-    EXPECT_EQ(lines[2], lines[0] + "  " + lines[1]);
+    EXPECT_EQ(lines[2], lines[0] + " " + lines[1]);
 }
 
 // However long a line is and whatever it holds, each run of what is left out of it is one

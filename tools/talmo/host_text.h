@@ -13,7 +13,9 @@ namespace talmo::host {
 // The forms the rules are written for: "你好，世界！" gives "你好,世界!", "１２３" gives "123",
 // "甲、乙" gives "甲^乙" (the rules' enumeration comma), "約翰•史密斯" "約翰·史密斯" (the dot
 // between the halves of a name, in any of its forms). Characters the rules use as they are
-// stay; the user's own ^ ~ ` \ go, since the engine reads them as marks.
+// stay; the user's own ^ ~ ` \, which the engine reads as marks, and the blanks that BIG5 lacks
+// (the no-break space among them) are blanks: "C:\Users" gives "C: Users". The zero-width
+// space, the joiners (U+200C, U+200D, U+2060) and the zero-width no-break space are nothing.
 std::string to_rule_forms(std::string_view utf8);
 
 // The sentences of a line, each ending after its end marks and closing quotes:
