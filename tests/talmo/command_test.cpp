@@ -831,6 +831,60 @@ TEST(Command, DictionaryToolReplacesOnlyADictionaryUnlessForced) {
     EXPECT_EQ(read_file(mine), words);
 }
 
+// The words that tools/cedict/words derives read as their first plain sense: a mark of old or
+// archaic usage, a pointer to another word or a function word's note leaves a sense out, but
+// an old thing, a plain word that also names a pointer, or a note in parentheses does not.
+TEST(Command, DerivedWordsReadAsTheirFirstPlainSense) {
+    if (std::system("python3 -c '' 2> /dev/null") != 0) GTEST_SKIP() << "no python3";
+    const fs::path script = scratch() / "senses.py";
+    std::ofstream(script) << R"py(import importlib.machinery, importlib.util, sys
+loader = importlib.machinery.SourceFileLoader("words", sys.argv[1])
+words = importlib.util.module_from_spec(importlib.util.spec_from_loader("words", loader))
+loader.exec_module(words)
+cases = [
+    (["old friend", "(slang) period", "menstruation"], [("noun", "old friend", "lu")]),
+    (["old-fashioned", "out of date"], [("adj", "old-fashioned", "")]),
+    (["fowling piece (archaic gun)"], [("noun", "fowling piece", "g")]),
+    (["set of bells (old Chinese music instrument)"], [("noun", "set of bells", "g")]),
+    (["embassy (old term)", "legation"], [("noun", "legation", "gk")]),
+    (["(old) inn", "(archaic) hostel", "hotel"], [("noun", "hotel", "gm")]),
+    (["old variant of 拿[na2]", "to hold"], [("vt", "hold", "")]),
+    (["old name for Shenyang 瀋陽|沈阳[Shen3 yang2]", "city"], [("noun", "city", "gm")]),
+    (["photon (particle physics)"], [("noun", "photon", "g")]),
+    (["gin (Taiwan variant of 金酒[jin1 jiu3])"], [("noun", "gin", "g")]),
+    (["cinnabar (used in TCM)"], [("noun", "cinnabar", "g")]),
+    (["to see a doctor"], [("vi", "see a doctor", "")]),
+    (["see-saw"], [("noun", "see-saw", "g")]),
+    (["suffix"], [("noun", "suffix", "g")]),
+    (["radical change"], [("noun", "radical change", "g")]),
+    (["free radical"], [("noun", "free radical", "g")]),
+    (["see 浦口區|浦口区[Pu3 kou3 Qu1]", "wharf"], [("noun", "wharf", "g")]),
+    (["used in 葡萄[pu2 tao2]", "grape"], [("noun", "grape", "g")]),
+    (["erhua variant of 一個勁|一个劲[yi1 ge4 jin4]", "persistently"], [("adv", "persistently", "")]),
+    (["classifier for horses", "saddle"], [("noun", "saddle", "g")]),
+    (["surname Li", "plum"], [("noun", "plum", "g")]),
+    (["radical 匚[fang1] (Kangxi radical 22)", "box"], [("noun", "box", "g")]),
+    (["(suffix) very", "extremely"], [("adv", "extremely", "")]),
+    (["interjection of surprise", "wow"], [("noun", "wow", "g")]),
+]
+failed = 0
+for senses, expected in cases:
+    found = words.common_entries("詞語", senses, {})
+    if found != expected:
+        print("%s: %s, not %s" % (senses, found, expected))
+        failed += 1
+# A name whose sense says where it comes from in parentheses is still a name.
+found = words.name_entry("押沙龍", ["Absalom, third son of David, king of Israel (Old Testament)"])
+if found != ("Absalom", "lun"):
+    print("Absalom: %s" % (found,))
+    failed += 1
+sys.exit(failed)
+)py";
+    const Outcome run = run_command("python3 " + quoted(script.string()) + " " +
+                                    quoted(std::string(TALMO_SOURCE_DIR) + "/tools/cedict/words"));
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+}
+
 // Each wrong call of talmo-dict says in one line what was wrong, then gives its usage.
 TEST(Command, DictionaryToolHelpAndRefusals) {
     const std::string tool = quoted(TALMO_DICT_PATH);
