@@ -174,6 +174,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
          {"the end of the English",
           "marked placeholder",
           "bare placeholder",
+          "placeholder of an unfilled slot",
           "a Chinese character",
           "any other byte"},
          StandIn::answers_first},

@@ -56,6 +56,8 @@ inline constexpr Relation<In<ClassL>, Both<Int>> idiomsplit{"idiomsplit", bvek};
 /// Extension, with Rest after it; Slots are its slot values, numbered from N.
 inline constexpr Relation<In<Int>, In<Strlist>, In<Text>, Out<Strlist>, Out<Text>, Out<Perl>> eqq_word{
     "eqq_word", bvek};
+/// (Key): a key of an idiom form that is a slot code, or several that a run joins with blanks.
+inline constexpr Relation<In<Text>> slot_codes{"slot_codes", bvek};
 /// (Letter, ClassNumber, Keys, Classes, Idioms, Rest, Tail, Value): the slot word at a key: the key,
 /// or the key and a literal idiom (Tail), with a meaning of the class and letter; blank for none.
 inline constexpr Relation<In<Char>, In<Int>, In<Strlist>, In<ClassL>, In<IdiomL>, Out<Strlist>, Out<Text>,
