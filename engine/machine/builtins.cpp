@@ -375,6 +375,10 @@ bool find_byte_chars(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+bool holds_chinese(Machine& m, Value* args, std::uint32_t) {
+    return text::holds_chinese_character(view(m, args[0]));
+}
+
 bool cut_suffix_chars(Machine& m, Value* args, std::uint32_t) {
     std::string_view whole = view(m, args[0]), back = view(m, args[1]);
     if (!text::ends_with_chars(whole, back)) return false;

@@ -36,6 +36,8 @@ inline constexpr Native<Out<Char>, In<Char>> upper_byte{"upper_byte"};
 // By whole characters: never a match that begins on the second byte of a BIG5 character.
 inline constexpr Native<In<Text>, In<Text>, Out<Int>> find_text_chars{"find_text_chars"};
 inline constexpr Native<In<Text>, In<Char>, Out<Int>> find_byte_chars{"find_byte_chars"};
+// Text holds a Chinese character: a BIG5 character outside the rows of marks and symbols.
+inline constexpr Native<In<Text>> holds_chinese{"holds_chinese"};
 // Whole = Front + Back with Back a whole number of characters at the end: Front out.
 inline constexpr Native<In<Text>, In<Text>, Out<Text>> cut_suffix_chars{"cut_suffix_chars"};
 

@@ -93,8 +93,6 @@ inline constexpr Relation<In<Text>, Out<Text>> character_reading{"character_read
 /// (Classes, Void, English): the first meaning's English of the first class whose English is no
 /// Chinese, among the void classes (Void 1) or the others (Void 0).
 inline constexpr Relation<In<ClassL>, In<Int>, Out<Text>> first_class_english{"first_class_english", bCET3};
-/// (Text): Text holds a Chinese character: a BIG5 character outside the rows of marks and symbols.
-inline constexpr Native<In<Text>> holds_chinese{"holds_chinese", bCET3};
 /// (Text, Piece, Rest): the first BIG5 character of Text, or the run of single bytes it begins
 /// with, and the rest.
 inline constexpr Native<In<Text>, Out<Text>, Out<Text>> first_piece{"first_piece", bCET3};
