@@ -379,6 +379,10 @@ bool holds_chinese(Machine& m, Value* args, std::uint32_t) {
     return text::holds_chinese_character(view(m, args[0]));
 }
 
+bool user_defined_character(Machine& m, Value* args, std::uint32_t) {
+    return text::is_user_defined_character(view(m, args[0]));
+}
+
 bool cut_suffix_chars(Machine& m, Value* args, std::uint32_t) {
     std::string_view whole = view(m, args[0]), back = view(m, args[1]);
     if (!text::ends_with_chars(whole, back)) return false;

@@ -38,6 +38,9 @@ inline constexpr Native<In<Text>, In<Text>, Out<Int>> find_text_chars{"find_text
 inline constexpr Native<In<Text>, In<Char>, Out<Int>> find_byte_chars{"find_byte_chars"};
 // Text holds a Chinese character: a BIG5 character outside the rows of marks and symbols.
 inline constexpr Native<In<Text>> holds_chinese{"holds_chinese"};
+// Text is one character of the rows that BIG5 leaves to each user's own characters, which that
+// user's font alone draws (text::is_user_defined_character).
+inline constexpr Native<In<Text>> user_defined_character{"user_defined_character"};
 // Whole = Front + Back with Back a whole number of characters at the end: Front out.
 inline constexpr Native<In<Text>, In<Text>, Out<Text>> cut_suffix_chars{"cut_suffix_chars"};
 

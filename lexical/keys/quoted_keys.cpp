@@ -162,6 +162,14 @@ void add_quoted_keys() {
             handle_each_part(N + 1, After, More),
             format_text(English, "%s %s", {Name, More}),
         };
+        // A user-defined character: its user's own font draws it, and no reader of the English
+        // has that. 王(C6 A1) is "Wang".
+        rules.rule("a character of the user's own") = {
+            once({frontkey(Text, Key, After)}),
+            user_defined_character(Key),
+            commit,
+            handle_each_part(N + 1, After, English),
+        };
         rules.rule("the key itself") = {
             once({frontkey(Text, Key, After)}),
             commit,

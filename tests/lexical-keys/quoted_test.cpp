@@ -56,6 +56,9 @@ TEST_F(Quoted, QuotedStretchesAreReadKeyByKey) {
         {"'紐約'", {"'紐約'"}, "'紐約'", {"'New York'"}},
         {"'New York'", {"'New York'"}, "'New York'", {"' New York'"}},
         {"'紐王'", {"'", "紐", "王", "'"}, "紐", {"New"}},
+        // A user-defined character (U+F6B1, BIG5 C6 A1) means nothing to a reader: it is left out.
+        {"\\王\uF6B1明\\", {"王\uF6B1明"}, "王\uF6B1明", {"Wang Ming"}},
+        {"'\uF6B1'", {"'\uF6B1'"}, "'\uF6B1'", {"''"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(words(c.text), c.words) << c.text;

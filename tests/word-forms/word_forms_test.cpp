@@ -622,6 +622,10 @@ TEST_F(WordForms, WordWithoutAReadingOfItsClassGivesAnotherReading) {
         {leaf(synt::verb, "3開"), " 3 open"},
         {leaf(synt::conjunction, "兩日"), " 兩日"},
         {leaf(synt::noun, "開某"), " 開某"},
+        // A user-defined character (U+F6B1, BIG5 C6 A1) gives no English of its own.
+        {leaf(synt::noun, "開\uF6B1"), " open"},
+        {leaf(synt::noun, "\uF6B1開姚"), " open Yao"},
+        {leaf(synt::verb, "\uF848"), " "},
         {leaf(synt::auxiliary, "will"), " will"},
         {leaf(synt::noun, "，"), " ，"},
     };
