@@ -14,11 +14,14 @@ void define_quoted_names() {
         TextVar Form, Left, Context;
         ClassLVar IdiomClasses;
         MeanLVar Meanings;
+        IdiomLVar Candidates;
 
-        // Only the first key of the quoted text may take the rest as an idiom.
+        // Only the first key of the quoted text may take the rest as an idiom. Of the hundreds of
+        // idioms of 小, only those whose form may begin with 王 are matched against the 王 of 小王.
         rules.rule("an idiom covering the rest") = {
             N == 1,
-            member1_idiom(id(Form, IdiomClasses), Idioms),
+            idioms_that_may_meet(Text, Idioms, Candidates),
+            member1_idiom(id(Form, IdiomClasses), Candidates),
             eqq_name(Text, Form, Left),
             !first_token(Left, _, _),
             get_name_meaning(IdiomClasses, Meaning),
@@ -29,7 +32,8 @@ void define_quoted_names() {
         // "Sima Yan", not "司Ma Yan"; only a surname idiom may leave part of the rest.
         rules.rule("a surname idiom before the given name") = {
             N == 1,
-            member1_idiom(id(Form, IdiomClasses), Idioms),
+            idioms_that_may_meet(Text, Idioms, Candidates),
+            member1_idiom(id(Form, IdiomClasses), Candidates),
             first_token(Form, _, _),
             eqq_name(Text, Form, Left),
             member1_class(class_(_, Meanings), IdiomClasses),
@@ -65,7 +69,9 @@ void define_quoted_names() {
         auto [Text, Form, Rest] = rules.arguments();
         TextVar Key, TextRest, FormRest;
         rules.rule("the form used up") = {!first_token(Form, _, _), commit, Rest == Text};
+        // A form beginning with a character is not looked for among the 2^n joins of /a/b:/a/b.
         rules.rule("the same key in both") = {
+            keys_may_meet(Text, Form),
             frontkey(Text, Key, TextRest),
             frontkey(Form, Key, FormRest),
             eqq_name(TextRest, FormRest, Rest),

@@ -4,6 +4,7 @@
 // begun again where passing over repeated answers could not stay exact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -376,6 +377,40 @@ TEST(Limits, AGenerationAtItsBoundGivesEachWordByItself) {
     EXPECT_LT(machine.pass_calls()[generation_pass], limits.generation_calls);
     EXPECT_FALSE(words.empty());
     EXPECT_TRUE(bounded.host->boxes.empty());
+}
+
+// A name after 小 (小 has hundreds of idioms), a surname before an ASCII run before a surname
+// again (屈k:屈 is read as a name, key by key), and a backslash stretch of 大 (some thousand
+// idioms) before an ASCII run: each costs calls in proportion to its characters, where matching
+// every idiom of the key against the text after it, each way of joining its run, took a long line
+// to the lexical stage's bound. The stretch keeps the name reading of 大, and a number after it
+// its thousands group.
+TEST(Limits, NamesBeforeTheirRestTakeCallsInProportionToTheLine) {
+    const struct {
+        std::string line;
+        std::string english;
+    } cases[] = {
+        {"他說\\大/a/b\\很好", "He says that Da /a/b is very good "},
+        {"他說\\大/a/b\\有1,000元", "He says that Da /a/b has one thousand yuan "},
+        {repeated("小王", 110), ""},
+        {repeated("小王和小李是好朋友,", 60), ""},
+        {repeated("首屈k:", 60), ""},
+    };
+    for (const auto& c : cases) {
+        Opened opened = open_engine();
+        const Machine& machine = opened.engine->machine();
+        const std::string words = english(*opened.engine, c.line);
+        EXPECT_FALSE(words.empty()) << c.line;
+        if (!c.english.empty()) {
+            EXPECT_EQ(words, c.english) << c.line;
+        }
+        EXPECT_FALSE(machine.pass_ended(lexical_pass)) << c.line;
+        // Some 100 to 250 calls a character; each took 1,500 or more, up to the bound.
+        const auto characters =
+            std::count_if(c.line.begin(), c.line.end(), [](char b) { return (b & 0xC0) != 0x80; });
+        EXPECT_LT(machine.pass_calls()[lexical_pass], 400u * static_cast<std::uint64_t>(characters))
+            << c.line;
+    }
 }
 
 // Lines made of the pieces that faults of unbounded work were found in, and of the marks around
