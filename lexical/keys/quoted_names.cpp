@@ -65,14 +65,22 @@ void define_quoted_names() {
         rules.rule("the first class") = {Classes == cons(class_(_, cons(mean(Meaning, _), _)), _)};
     }
     {
+        Rules<keys_to_meet> rules;
+        auto [Text, Form, Key, Rest] = rules.arguments();
+        rules.rule("a join may be a key of the form") = {
+            joins_may_meet(Text, Form), commit, frontkey(Text, Key, Rest)};
+        rules.rule("no join is") = {unjoined_frontkey(Text, Key, Rest)};
+    }
+    {
         Rules<eqq_name> rules;
         auto [Text, Form, Rest] = rules.arguments();
         TextVar Key, TextRest, FormRest;
         rules.rule("the form used up") = {!first_token(Form, _, _), commit, Rest == Text};
-        // A form beginning with a character is not looked for among the 2^n joins of /a/b:/a/b.
+        // A form beginning with a character, or the 14 of 這14, is not looked for among the 2^n
+        // joins of /a/b:/a/b or of 14/a/b:/a/b.
         rules.rule("the same key in both") = {
             keys_may_meet(Text, Form),
-            frontkey(Text, Key, TextRest),
+            keys_to_meet(Text, Form, Key, TextRest),
             frontkey(Form, Key, FormRest),
             eqq_name(TextRest, FormRest, Rest),
             commit,

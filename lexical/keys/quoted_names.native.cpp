@@ -51,7 +51,28 @@ bool keys_may_meet(std::string_view text, std::string_view form) {
            std::string_view(stripped).starts_with(form_token);
 }
 
+// Every key of an ASCII run that joins tokens holds its first two, so such a key is a key of the
+// form only where the form, without its blanks, begins with those two.
+bool joins_may_meet(std::string_view text, std::string_view form) {
+    const std::optional<text::Token> first = text::first_token(text);
+    if (!first) return true;
+    const std::string_view token = first->in(text);
+    if (static_cast<unsigned char>(token[0]) >= 0x80 || token == "'" || token == "\\") return true;
+    const std::string_view rest = first->rest_of(text);
+    const std::optional<text::Token> second = text::first_token(rest);
+    if (!second) return true;
+    const std::optional<text::Token> form_first = text::first_token(form);
+    if (!form_first) return true;
+    const std::string joined = std::string(token).append(second->in(rest));
+    return std::string_view(without_blanks(form, form_first->start)).starts_with(joined);
+}
+
 }  // namespace
+
+// Text, Form.
+bool joins_may_meet(Machine& m, Value* args, std::uint32_t) {
+    return joins_may_meet(m.heap().text_view(args[0]), m.heap().text_view(args[1]));
+}
 
 // Text, Form.
 bool keys_may_meet(Machine& m, Value* args, std::uint32_t) {

@@ -381,10 +381,10 @@ TEST(Limits, AGenerationAtItsBoundGivesEachWordByItself) {
 
 // A name after 小 (小 has hundreds of idioms), a surname before an ASCII run before a surname
 // again (屈k:屈 is read as a name, key by key), and a backslash stretch of 大 (some thousand
-// idioms) before an ASCII run: each costs calls in proportion to its characters, where matching
-// every idiom of the key against the text after it, each way of joining its run, took a long line
-// to the lexical stage's bound. The stretch keeps the name reading of 大, and a number after it
-// its thousands group.
+// idioms) or 這 before an ASCII run: each costs calls in proportion to its characters, where
+// matching every idiom of the key against the text after it, each way of joining its run, took a
+// long line to the lexical stage's bound. The stretch keeps the name reading of 大, and a number
+// after it its thousands group.
 TEST(Limits, NamesBeforeTheirRestTakeCallsInProportionToTheLine) {
     const struct {
         std::string line;
@@ -392,6 +392,8 @@ TEST(Limits, NamesBeforeTheirRestTakeCallsInProportionToTheLine) {
     } cases[] = {
         {"他說\\大/a/b\\很好", "He says that Da /a/b is very good "},
         {"他說\\大/a/b\\有1,000元", "He says that Da /a/b has one thousand yuan "},
+        // 這 has the idiom 這14, whose 14 is no join of 14/a/b:/a/b:/a/b.
+        {"他說\\這14/a/b:/a/b:/a/b\\很好", "He says that Zhe 14/a/b:/a/b:/a/b is very good "},
         {repeated("小王", 110), ""},
         {repeated("小王和小李是好朋友,", 60), ""},
         {repeated("首屈k:", 60), ""},

@@ -198,6 +198,7 @@ TEST_F(Quoted, AKeyWithManyIdiomsIsMatchedOnlyThroughThoseThatMayBeginTheRest) {
         "小\tvoid\tXiao\tZ\n"
         "大\tvoid\tDa\tZ\n"
         "小王子\tnoun\tLittle Prince\tg\n"
+        "大ab\tnoun\tsome\tg\n"
         "eng_idiom\tnoun\t%0\tgn\n";
     // Each character of three UTF-8 bytes after each of the two keys: some 200 idioms apiece.
     for (std::size_t at = 0; at < characters.size(); at += 3) {
@@ -215,6 +216,8 @@ TEST_F(Quoted, AKeyWithManyIdiomsIsMatchedOnlyThroughThoseThatMayBeginTheRest) {
         {"小王明", "Xiao Wang 明", 200},
         // 128 ways of joining the tokens of /a/b:/a/b for each idiom of 大 would take some 200,000.
         {"大/a/b:/a/b", "Da  /a/b:/a/b", 2'000},
+        // The form ab is no join of ab/a/b:/a/b:/a/b, whose 2^13 joins are not each compared with it.
+        {"大ab/a/b:/a/b:/a/b", "Da  ab/a/b:/a/b:/a/b", 2'000},
     };
     for (const auto& c : cases) {
         std::vector<Value> args{1, text(c.text), 0};
