@@ -628,6 +628,16 @@ bool english_ing_form(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+bool english_verb_parts(Machine& m, Value* args, std::uint32_t) {
+    const std::string_view meaning = view(m, args[0]);
+    const text::VerbMeaning parts = text::verb_of_meaning(meaning);
+    if (parts.begins_with_verb) return false;
+    args[1] = new_text(m, meaning.substr(0, parts.adverbs_end));
+    args[2] = new_text(m, meaning.substr(parts.verb_begin, parts.verb_end - parts.verb_begin));
+    args[3] = new_text(m, meaning.substr(parts.verb_end));
+    return true;
+}
+
 bool english_comparative(Machine& m, Value* args, std::uint32_t) {
     args[1] = new_text(m, text::comparative(view(m, args[0])));
     return true;

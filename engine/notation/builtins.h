@@ -91,6 +91,11 @@ inline constexpr Native<In<Text>, Out<Text>> english_past{"english_past"};
 inline constexpr Native<In<Text>, Out<Text>> english_past_participle{"english_past_participle"};
 // see: seeing, run: running; also the noun of a verb: take: taking.
 inline constexpr Native<In<Text>, Out<Text>> english_ing_form{"english_ing_form"};
+// (Meaning, Adverbs, Verb, Rest): a verb meaning that does not begin with its verb, split where
+// the speller finds the verb (engine/text/english.h): "strikingly resemble it" gives
+// "strikingly", "resemble" and " it"; "the tide rises" and "also called" give no Verb, "". Fails
+// for a meaning that begins with its verb.
+inline constexpr Native<In<Text>, Out<Text>, Out<Text>, Out<Text>> english_verb_parts{"english_verb_parts"};
 // big: bigger, biggest; easy: easier, easiest.
 inline constexpr Native<In<Text>, Out<Text>> english_comparative{"english_comparative"};
 inline constexpr Native<In<Text>, Out<Text>> english_superlative{"english_superlative"};
