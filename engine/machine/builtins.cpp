@@ -659,7 +659,7 @@ bool english_join_unrepeated(Machine& m, Value* args, std::uint32_t) {
 }
 
 bool english_irregular_past(Machine& m, Value* args, std::uint32_t) {
-    std::string_view past = text::irregular_past(view(m, args[0]));
+    const std::string past = text::irregular_past(view(m, args[0]));
     if (past.empty()) return false;
     args[1] = new_text(m, past);
     return true;

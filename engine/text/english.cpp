@@ -150,8 +150,11 @@ constexpr Forms irregular_verbs[] = {
     {"bear", "bore", "borne"},
     {"beat", "beat", "beaten"},
     {"become", "became", "become"},
+    {"befall", "befell", "befallen"},
+    {"behold", "beheld", "beheld"},
     {"begin", "began", "begun"},
     {"bend", "bent", "bent"},
+    {"beset", "beset", "beset"},
     {"bet", "bet", "bet"},
     {"bid", "bid", "bid"},
     {"bind", "bound", "bound"},
@@ -195,6 +198,7 @@ constexpr Forms irregular_verbs[] = {
     {"foresee", "foresaw", "foreseen"},
     {"forget", "forgot", "forgotten"},
     {"forgive", "forgave", "forgiven"},
+    {"forsake", "forsook", "forsaken"},
     {"freeze", "froze", "frozen"},
     {"get", "got", "got"},
     {"give", "gave", "given"},
@@ -488,29 +492,54 @@ constexpr std::string_view verbs_in_ly[] = {
     "ply",   "rely",       "fly",      "outfly",     "overfly", "ally",     "rally",  "tally",    "sally",
     "dally", "dillydally", "bully",    "cyberbully", "belly",   "jelly",    "sully",
 };
-// Words that begin a verb meaning with no verb to inflect: "the tide rises", "a small extent",
-// "one's liking", and the greetings.
+// Words that begin a verb meaning with no verb to inflect: "the tide rises", "with the help of",
+// "your heart's content", "would like", and the greetings.
 constexpr std::string_view no_verb_first[] = {
-    "the",
-    "a",
-    "an",
-    "one's",
-    "goodbye",
-    "good-bye",
-    "bye",
-    "bye-bye",
-    "hello",
-    "hi",
+    "the",   "a",       "an",       "no",  "with",    "one's",  "my",    "your",  "his",
+    "her",   "our",     "their",    "you", "would",   "should", "could", "might", "must",
+    "ought", "goodbye", "good-bye", "bye", "bye-bye", "hello",  "hi",
 };
 // Verbs in -ed, which are no past forms: embed, shred.
 constexpr std::string_view verbs_in_ed[] = {"embed", "imbed", "shred", "bobsled"};
 
 // Verbs of more than one syllable that double their last consonant: preferred, beginning.
 constexpr std::string_view doubling_verbs[] = {
-    "admit",  "begin",  "commit", "compel", "confer", "control", "deter",    "equip",
-    "excel",  "expel",  "forget", "incur",  "occur",  "omit",    "patrol",   "permit",
-    "prefer", "propel", "recur",  "refer",  "regret", "submit",  "transfer", "upset",
+    "abet",   "acquit",    "admit",    "airdrop", "allot",   "annul",    "backstab", "befit",    "begin",
+    "commit", "compel",    "concur",   "confer",  "control", "debug",    "defer",    "deter",    "dispel",
+    "distil", "eavesdrop", "embed",    "emit",    "enrol",   "equip",    "excel",    "expel",    "extol",
+    "forget", "format",    "fulfil",   "impel",   "incur",   "infer",    "instil",   "occur",    "omit",
+    "outwit", "overlap",   "overstep", "patrol",  "permit",  "prefer",   "propel",   "rebel",    "rebut",
+    "recur",  "refer",     "regret",   "remit",   "repel",   "sidestep", "submit",   "transfer", "transmit",
+    "unplug", "unzip",     "upset",
 };
+
+// What stands before an irregular verb in a verb of its own: resell, overdo, undercut,
+// proofread, input. Not "be" (behave) nor "for" (format).
+constexpr std::string_view verb_prefixes[] = {
+    "over",
+    "under",
+    "out",
+    "up",
+    "mis",
+    "fore",
+    "re",
+    "un",
+    "in",
+    "off",
+    "type",
+    "ghost",
+    "proof",
+    "breast",
+    "hand",
+    "house",
+    "way",
+    "spoon",
+};
+// Words that look like such compounds and are not: relays, outlets.
+constexpr std::string_view no_compounds[] = {"relay", "outlay", "inlet", "outlet", "outset", "inset"};
+// The agreeing forms and modals of the table, which begin no compound.
+constexpr std::string_view no_compound_bases[] = {
+    "am", "is", "are", "has", "does", "can", "will", "shall", "may", "cannot"};
 
 std::string_view find_pair(std::span<const Pair> table, std::string_view key) {
     for (const Pair& pair : table) {
@@ -596,6 +625,38 @@ std::string with_case_of(std::string_view word, std::string_view form) {
         result[0] = static_cast<char>(upper_byte(static_cast<unsigned char>(result[0])));
     }
     return result;
+}
+
+// The irregular verb a word is, or ends with after a hyphen or a prefix (resell, overdo,
+// force-feed), and the letters before it.
+struct Irregular {
+    std::string_view front;
+    const Forms* forms = nullptr;
+};
+Irregular find_irregular(std::string_view word) {
+    const std::string lower = lower_text(word);
+    if (const Forms* forms = find_verb(lower)) return {{}, forms};
+    std::size_t hyphen = lower.rfind('-');
+    if (hyphen != std::string::npos) {
+        const Forms* forms = find_verb(std::string_view(lower).substr(hyphen + 1));
+        return forms != nullptr ? Irregular{word.substr(0, hyphen + 1), forms} : Irregular{};
+    }
+    if (listed(no_compounds, lower)) return {};
+    for (std::string_view prefix : verb_prefixes) {
+        if (lower.size() < prefix.size() + 2 || !lower.starts_with(prefix)) continue;
+        const std::string_view base = std::string_view(lower).substr(prefix.size());
+        const Forms* forms = find_verb(base);
+        if (forms != nullptr && !listed(no_compound_bases, base))
+            return {word.substr(0, prefix.size()), forms};
+    }
+    return {};
+}
+
+// A form of an irregular verb, for the word whose verb it is: resell gives resold, Undo gives
+// Undid.
+std::string irregular_form(std::string_view word, const Irregular& irregular, std::string_view form) {
+    if (irregular.front.empty()) return with_case_of(word, form);
+    return std::string(irregular.front) + std::string(form);
 }
 
 // A final consonant after a single vowel in a word of one syllable: stop, big, run, quit. The "u"
@@ -699,7 +760,10 @@ std::string ing_of_word(std::string_view word) {
     bool keeps_e = ends_with(lower, "ee") || ends_with(lower, "oe") || ends_with(lower, "ye");
     if (ends_with(lower, "e") && !keeps_e && lower.size() > 1) return w.substr(0, w.size() - 1) + "ing";
     if (ends_with(lower, "ic") && lower.size() > 3) return w + "king";
-    if (doubles_last_consonant(lower)) return w + w.back() + "ing";
+    const Irregular irregular = find_irregular(word);
+    const std::string_view base =
+        irregular.forms != nullptr ? irregular.forms->base : std::string_view(lower);
+    if (doubles_last_consonant(lower) || doubles_last_consonant(base)) return w + w.back() + "ing";
     return w + "ing";
 }
 
@@ -798,9 +862,10 @@ std::string plural(std::string_view noun) {
     return std::string(noun.substr(0, word)) + plural_of_word(noun.substr(word));
 }
 
-std::string_view irregular_past(std::string_view verb) {
-    const Forms* forms = find_verb(lower_text(verb));
-    return forms != nullptr ? forms->past : std::string_view{};
+std::string irregular_past(std::string_view verb) {
+    const Irregular irregular = find_irregular(verb);
+    return irregular.forms != nullptr ? irregular_form(verb, irregular, irregular.forms->past)
+                                      : std::string{};
 }
 
 VerbMeaning verb_of_meaning(std::string_view meaning) {
@@ -847,15 +912,17 @@ std::string past_tense(std::string_view verb) {
         return std::string(front) + "did " + std::string(verb.substr(lead));
     }
     return inflect_first(verb, "ed", [](std::string_view word) {
-        const Forms* forms = find_verb(lower_text(word));
-        return forms != nullptr ? with_case_of(word, forms->past) : regular_past(word);
+        const Irregular irregular = find_irregular(word);
+        return irregular.forms != nullptr ? irregular_form(word, irregular, irregular.forms->past)
+                                          : regular_past(word);
     });
 }
 
 std::string past_participle(std::string_view verb) {
     return inflect_first(verb, "ed", [](std::string_view word) {
-        const Forms* forms = find_verb(lower_text(word));
-        return forms != nullptr ? with_case_of(word, forms->participle) : regular_past(word);
+        const Irregular irregular = find_irregular(word);
+        return irregular.forms != nullptr ? irregular_form(word, irregular, irregular.forms->participle)
+                                          : regular_past(word);
     });
 }
 

@@ -65,8 +65,9 @@ struct VerbMeaning {
 };
 VerbMeaning verb_of_meaning(std::string_view meaning);
 
-// The past of a verb that does not take -ed (write: wrote; is: was); empty for every other word.
-std::string_view irregular_past(std::string_view verb);
+// The past of a verb that does not take -ed (write: wrote; is: was; resell: resold); empty for
+// every other word.
+std::string irregular_past(std::string_view verb);
 
 // Front and then Back, without the word Back begins with where Front ends with that same word:
 // "come into contact with" and " with" give "come into contact with"; "look forward to" and
