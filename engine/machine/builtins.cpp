@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/machine/error.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/terms.h"
 #include "engine/text/english.h"
@@ -599,14 +600,26 @@ bool limit_work(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+bool limit_work_for(Machine& m, Value* args, std::uint32_t) {
+    m.limit_work(args[0], args[1], args[2]);
+    return true;
+}
+
 bool end_work_limit(Machine& m, Value*, std::uint32_t) {
     m.end_work_limit();
     return true;
 }
 
-bool work_limit_reached(Machine& m, Value*, std::uint32_t) { return m.work_limit_reached(); }
-
 bool pass_ended(Machine& m, Value* args, std::uint32_t) { return m.pass_ended(args[0]); }
+
+bool passes_ended(Machine& m, Value* args, std::uint32_t) {
+    args[0] = static_cast<Value>(m.passes_ended());
+    return true;
+}
+
+[[noreturn]] bool end_with_error(Machine&, Value* args, std::uint32_t) {
+    raise_error(static_cast<int>(args[0]));
+}
 
 bool english_plural(Machine& m, Value* args, std::uint32_t) {
     args[1] = new_text(m, text::plural(view(m, args[0])));

@@ -637,7 +637,7 @@ void Machine::watch_budget() {
     remembering_ = stamps_left_ && !spent;
 }
 
-void Machine::limit_work(std::uint32_t mark, std::uint32_t pass) {
+void Machine::limit_work(std::uint32_t mark, std::uint32_t pass, std::uint32_t size) {
     end_work_limit();
     last_effect_ = facts_.change_stamp();
     work_mark_ = mark;
@@ -645,8 +645,9 @@ void Machine::limit_work(std::uint32_t mark, std::uint32_t pass) {
     work_start_ = calls_;
     walked_work_ = 0;
     walked_steps_ = 0;
+    earlier_runs_work_ = pass_calls_[work_pass_];
     body_exits_counted_ = body_exits_;
-    work_end_ = calls_ + limits_.pass_calls(work_pass_);
+    work_end_ = calls_ + limits_.pass_calls(work_pass_, size);
     next_check_ = std::min(next_check_, work_end_);
 }
 
@@ -666,7 +667,7 @@ void Machine::charge_walks() {
 void Machine::end_work_limit() {
     last_effect_ = facts_.change_stamp();
     count_exits();
-    if (work_end_ != no_work_end) pass_calls_[work_pass_] = calls_ - work_start_ + walked_work_;
+    if (work_end_ != no_work_end) pass_calls_[work_pass_] = work_of_pass();
     work_end_ = no_work_end;
 }
 
@@ -674,6 +675,8 @@ void Machine::begin_query_limits() {
     work_end_ = no_work_end;
     work_limit_reached_ = false;
     ended_passes_ = 0;
+    ended_count_ = 0;
+    bound_passes_ = 0;
     memory_passes_ = 0;
     pass_calls_.fill(0);
     peak_memory_ = 0;
@@ -738,12 +741,11 @@ void Machine::end_pass_at_memory_limit() {
     for (std::uint32_t i = 0; i < work_mark_; ++i) {
         if ((cps_[i].kind & ~keeps_answers) == replay) raise_error(error::memory_full);
     }
-    work_limit_reached_ = true;
-    ended_passes_ |= 1u << work_pass_;
+    note_pass_ended();
     ++memory_passes_;
     last_effect_ = facts_.change_stamp();
     count_exits();
-    pass_calls_[work_pass_] = calls_ - work_start_ + walked_work_;
+    pass_calls_[work_pass_] = work_of_pass();
     work_end_ = no_work_end;
     cut_to(work_mark_);
     for (std::uint32_t i = 0; i < cp_top_; ++i) {
@@ -783,10 +785,10 @@ bool Machine::check_limits() {
     if (in_use > limits_.memory) memory_limit_reached();
     next_check_ = std::min(calls_ + memory_check_calls, work_end_);
     if (calls_ < work_end_) return false;
-    work_limit_reached_ = true;
-    ended_passes_ |= 1u << work_pass_;
+    note_pass_ended();
+    bound_passes_ |= 1u << work_pass_;
     last_effect_ = facts_.change_stamp();
-    pass_calls_[work_pass_] = calls_ - work_start_ + walked_work_;
+    pass_calls_[work_pass_] = work_of_pass();
     // Inside a query that C++ runs for a pass, that query fails, and the pass goes on to the
     // next call, where its bound is reached again.
     if (work_mark_ < query_stop_) {

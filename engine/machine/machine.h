@@ -139,10 +139,11 @@ public:
     KeptMemory keep_memory(std::uint32_t end);
     bool still_kept(const KeptMemory& kept) const;
 
-    // The bound on the work of a pass (the builtins limit_work, end_work_limit and
-    // work_limit_reached): from now the calls are counted for pass `pass`, whose choice point is
-    // `mark`; once they reach the bound, the machine cuts back to the mark and fails.
-    void limit_work(std::uint32_t mark, std::uint32_t pass);
+    // The bound on the work of a pass (the builtins limit_work, limit_work_for, end_work_limit,
+    // pass_ended and passes_ended): from now the calls are counted for pass `pass`, whose choice
+    // point is `mark`; once they reach the bound, the machine cuts back to the mark and fails.
+    // `size` is what the pass's allowance for each unit of the line multiplies (Limits::pass_calls).
+    void limit_work(std::uint32_t mark, std::uint32_t pass, std::uint32_t size = 0);
     void end_work_limit();
     // Whether a pass of this query was ended: at its bound on work, or at the memory limit, which
     // ends a pass the same way (end_pass_at_memory_limit).
@@ -151,6 +152,12 @@ public:
     bool pass_ended(std::uint32_t pass) const {
         return pass < pass_count && (ended_passes_ >> pass & 1) != 0;
     }
+    // Whether pass `pass` of this query reached its bound on work, not the memory limit alone.
+    bool pass_reached_bound(std::uint32_t pass) const {
+        return pass < pass_count && (bound_passes_ >> pass & 1) != 0;
+    }
+    // Rises each time a pass of this query is ended, so also when a pass that ran before ends again.
+    std::uint32_t passes_ended() const { return ended_count_; }
     // Work inside one call that grows with the line, in steps: walk_steps_per_call of them count
     // as a call towards the bound of the pass, which ends that much sooner. A step is about what
     // building one stored word of a list takes, some 4 ns, and walk_steps_per_call steps about
@@ -177,7 +184,8 @@ public:
             charge_walks();
     }
     // The work of each pass in the last query, by pass number, in calls: the calls it made and
-    // the calls that its walks count for (count_walk), so at least the bound for one that reached it.
+    // the calls that its walks count for (count_walk), all its runs in the query together, so at
+    // least the bound of a run that reached it.
     const std::array<std::uint64_t, pass_count>& pass_calls() const { return pass_calls_; }
     // The bytes that the library holds for queries now, as the memory limit counts them, and the
     // most it held in the last query, as the machine last looked.
@@ -465,6 +473,7 @@ private:
     std::uint64_t work_end_ = no_work_end;
     std::uint64_t work_start_ = 0;
     std::uint64_t walked_work_ = 0;         // the calls that the pass's walks count for
+    std::uint64_t earlier_runs_work_ = 0;   // the pass's work in its earlier runs in the query
     std::uint64_t walked_steps_ = 0;        // the steps of walks not yet counted as a call
     std::uint64_t body_exits_ = 0;          // exits from rule bodies
     std::uint64_t body_exits_counted_ = 0;  // those counted as steps already
@@ -477,6 +486,14 @@ private:
     std::uint32_t work_pass_ = 0;
     bool work_limit_reached_ = false;
     std::uint32_t ended_passes_ = 0;
+    std::uint32_t ended_count_ = 0;
+    std::uint32_t bound_passes_ = 0;
+    void note_pass_ended() {
+        work_limit_reached_ = true;
+        ended_passes_ |= 1u << work_pass_;
+        ++ended_count_;
+    }
+    std::uint64_t work_of_pass() const { return earlier_runs_work_ + calls_ - work_start_ + walked_work_; }
     std::array<std::uint64_t, pass_count> pass_calls_{};
     std::size_t peak_memory_ = 0;
     // A rule that adds a fact of a kind while it reads that kind can go on adding without a call,

@@ -841,8 +841,7 @@ void write_calls_and_exit(int) {
         memory_full += attempt.memory_full;
         boxes.erase(full, boxes.end());
         for (std::size_t pass = 1; pass < Machine::pass_count; ++pass)
-            if (child_machine->pass_calls()[pass] >=
-                child_machine->limits().pass_calls(static_cast<std::uint32_t>(pass)))
+            if (child_machine->pass_reached_bound(static_cast<std::uint32_t>(pass)))
                 bound_passes.insert(pass);
         return attempt;
     });
