@@ -360,33 +360,39 @@ Limits fixed_stage_bounds(std::uint64_t lexical, std::uint64_t generation) {
 }
 
 // A lexical stage at its bound reads each key by itself, a numeral a word, where the usual
-// reading joins 九五九五 into one number; a generation at its bound leaves the line to the English
-// of each word by itself, which reads the words again. Either way, and both at once, the line
-// gets English, all of it English, and no reading is done twice the usual way: the lexical stage,
-// read again for each word by itself, gives each key by itself again.
+// reading joins 九五九五 into one number, and a quotation mark a word; a generation at its bound
+// leaves the line to the English of each word by itself, which reads the words again. Either way,
+// and both at once, the line gets English, all of it English, and no reading is done twice the
+// usual way: the lexical stage, read again for each word by itself, gives each key by itself.
 TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
-    const std::string line = "我有九五九五九五塊錢,他們明天來學校.";
-    const std::uint64_t lexical = calls_of_pass(line, lexical_pass) / 2;
-    const std::uint64_t generation = calls_of_pass(line, generation_pass) / 2;
+    const struct {
+        std::string_view line, keys_alone;
+    } lines[] = {{"我有九五九五九五塊錢,他們明天來學校.", "9 5 9 5"}, {"我說'我們今天去公園'.", "'"}};
     const struct { bool lexical, generation; } cases[] = {{true, false}, {false, true}, {true, true}};
-    for (const auto& bounded : cases) {
-        Opened opened = open_engine(
-            fixed_stage_bounds(bounded.lexical ? lexical : Limits::default_lexical_calls,
-                               bounded.generation ? generation : Limits::default_generation_calls));
-        const Machine& machine = opened.engine->machine();
-        for (char mode : {'0', 'b'}) {
-            const std::string words = english(*opened.engine, line, mode);
-            const std::string where = std::string(1, mode) + (bounded.lexical ? " lexical" : "") +
-                                      (bounded.generation ? " generation" : "") + ": " + words;
-            EXPECT_EQ(machine.pass_ended(lexical_pass), bounded.lexical) << where;
-            EXPECT_EQ(machine.pass_ended(generation_pass), bounded.generation) << where;
-            EXPECT_FALSE(machine.pass_ended(simplest_keys_pass)) << where;
-            if (bounded.lexical) EXPECT_LT(machine.pass_calls()[lexical_pass], 2 * lexical) << where;
-            EXPECT_FALSE(words.empty()) << where;
-            EXPECT_TRUE(is_ascii(words)) << where;
-            if (bounded.lexical) EXPECT_NE(words.find("9 5 9 5"), std::string::npos) << where;
+    for (const auto& [line, keys_alone] : lines) {
+        const std::uint64_t lexical = calls_of_pass(std::string(line), lexical_pass) / 2;
+        const std::uint64_t generation = calls_of_pass(std::string(line), generation_pass) / 2;
+        for (const auto& bounded : cases) {
+            Opened opened = open_engine(
+                fixed_stage_bounds(bounded.lexical ? lexical : Limits::default_lexical_calls,
+                                   bounded.generation ? generation : Limits::default_generation_calls));
+            const Machine& machine = opened.engine->machine();
+            for (char mode : {'0', 'b'}) {
+                const std::string words = english(*opened.engine, line, mode);
+                const std::string where = std::string(1, mode) + (bounded.lexical ? " lexical" : "") +
+                                          (bounded.generation ? " generation" : "") + ": " + words;
+                EXPECT_EQ(machine.pass_ended(lexical_pass), bounded.lexical) << where;
+                EXPECT_EQ(machine.pass_ended(generation_pass), bounded.generation) << where;
+                EXPECT_FALSE(machine.pass_ended(simplest_keys_pass)) << where;
+                EXPECT_FALSE(words.empty()) << where;
+                EXPECT_TRUE(is_ascii(words)) << where;
+                if (bounded.lexical) {
+                    EXPECT_LT(machine.pass_calls()[lexical_pass], 2 * lexical) << where;
+                    EXPECT_NE(words.find(keys_alone), std::string::npos) << where;
+                }
+            }
+            EXPECT_TRUE(opened.host->boxes.empty());
         }
-        EXPECT_TRUE(opened.host->boxes.empty());
     }
 }
 
@@ -452,10 +458,11 @@ TEST(Limits, AGenerationPastItsBoundOnTheWordsByThemselvesEndsWithError) {
     EXPECT_EQ(opened.host->boxes[0], memory_full_box);
 }
 
-// The bounds of the lexical stage and of generation grow with the line: with a fixed part and an
-// allowance for each byte and each word of twice what one clause of dialogue needs, forty of them
-// reach neither bound, though they make many times the fixed part's calls. Work that grew faster
-// than the line would reach them.
+// The bounds of the lexical stage and of generation grow with the line: with fixed parts of twice
+// what one clause of dialogue needs, an allowance for each byte of twice what the clause needs a
+// byte, and one for each word of twice the clause's whole generation, forty clauses reach neither
+// bound, though they make many times the fixed parts' calls. Work that grew faster than the line
+// would reach them.
 TEST(Limits, TheBoundsOfTheLexicalStageAndGenerationGrowWithTheLine) {
     const std::string clause = "小王說小李今天不來了,";
     const std::uint64_t clause_bytes = codepage::utf8_to_big5(clause).bytes.size();
