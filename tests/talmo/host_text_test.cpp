@@ -304,5 +304,26 @@ TEST(Pieces, ASentenceThatDoesNotFitIsCutUntilEveryPieceDoes) {
     EXPECT_EQ(memory.seen, (std::vector<std::string>{"a\xA7\xDA", "a", "\xA7\xDA"}));
 }
 
+// The pieces of one sentence share its mode's time: a piece begun after it goes in mode 0.
+TEST(Pieces, ThoseBegunAfterTheModesTimeAreTranslatedInModeZero) {
+    const struct {
+        char mode;
+        double seconds;
+        char expected;
+    } cases[] = {
+        {'b', 0, 'b'},
+        {'b', 2.9, 'b'},
+        {'b', 3, '0'},
+        {'b', 600, '0'},
+        {'a', 3, 'a'},
+        {'a', 39.9, 'a'},
+        {'a', 40, '0'},
+        {'0', 0, '0'},
+        {'0', 1, '0'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mode_of_piece(c.mode, c.seconds), c.expected) << c.mode << c.seconds;
+}
+
 }  // namespace
 }  // namespace talmo::host

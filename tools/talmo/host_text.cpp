@@ -191,6 +191,11 @@ void translate_piece(std::string_view big5, const std::function<Attempt(const st
 
 }  // namespace
 
+char mode_of_piece(char mode, double seconds) {
+    const double budget = mode == 'a' ? 40 : mode == 'b' ? 3 : 0;
+    return seconds < budget ? mode : '0';
+}
+
 Pieces translate_in_pieces(std::string_view big5,
                            const std::function<Attempt(const std::string&)>& translate) {
     Pieces pieces;

@@ -132,6 +132,13 @@ struct Pieces {
 Pieces translate_in_pieces(std::string_view big5,
                            const std::function<Attempt(const std::string&)>& translate);
 
+// The mode in which the next piece of a sentence cut into pieces is translated, when `seconds`
+// have gone by since the sentence's first try: the pieces share the time that the mode gives the
+// sentence's full analysis (40 s in mode a, 3 s in mode b, as the library's own budget), and
+// those begun after it are translated in mode 0, whose simpler analyses give their English at
+// once. So a line of a thousand clauses is not given the time of a thousand sentences.
+char mode_of_piece(char mode, double seconds);
+
 // The English of a sentence punctuated as a reader expects: no blank before , . ; : ! ? or a
 // closing bracket ) ] }, none after an opening bracket ( [ {, and none just inside a pair of
 // quotation marks " (the first of each pair in the sentence opens it, the second closes it; one

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -53,7 +54,8 @@ constexpr std::string_view usage =
     "more); the exit status is then 1, as it is when a sentence gets no English or marks alone.\n"
     "A sentence too long for the engine's working memory is translated in pieces, cut at its\n"
     "commas, semicolons and colons, or between two characters where a piece has none, and that\n"
-    "is said on standard error. The English has no blank before , . ; : ! ? ) ] }, after ( [ {,\n"
+    "is said on standard error; the pieces share the sentence's time, and those begun after it\n"
+    "are translated as in mode 0. The English has no blank before , . ; : ! ? ) ] }, after ( [ {,\n"
     "or just inside a pair of quotation marks \" of a sentence (the first of each pair opens it).\n"
     "Standard input that cannot be read, a dictionary that cannot be opened and a failed write\n"
     "of the English end with status 2.\n";
@@ -267,8 +269,12 @@ private:
         // Marks alone that the engine is not given: nothing to translate.
         if (big5.empty()) return no_english(opening);
         std::vector<int> errors;
-        const talmo::host::Pieces pieces = talmo::host::translate_in_pieces(
-            big5, [&](const std::string& piece) { return ::translate(piece, mode_, errors); });
+        const auto started = std::chrono::steady_clock::now();
+        const talmo::host::Pieces pieces =
+            talmo::host::translate_in_pieces(big5, [&](const std::string& piece) {
+                const std::chrono::duration<double> gone = std::chrono::steady_clock::now() - started;
+                return ::translate(piece, talmo::host::mode_of_piece(mode_, gone.count()), errors);
+            });
         if (pieces.count > 1) {
             say("too long for working memory (error " + std::to_string(talmo::errors::memory_full) +
                 "): translated in " + std::to_string(pieces.count) + " pieces, cut " +
