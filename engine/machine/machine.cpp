@@ -376,14 +376,17 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
     constant_texts_ = std::make_unique<ConstantText[]>(std::size_t{1} << constant_text_bits);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);
-    list_numbers_.check_room_with(
-        {[](void* machine, std::size_t bytes) { static_cast<Machine*>(machine)->check_room(bytes); }, this});
+    room_check_ = {
+        [](void* machine, std::size_t bytes) { static_cast<Machine*>(machine)->check_room(bytes); }, this};
+    list_numbers_.check_room_with(room_check_);
+    facts_.check_room_with(room_check_);
     renew_room();
     pending_keys_.renew_room(kept_room.pending_keys);
     if (Trace::enabled) trace_ = std::make_unique<Trace>(program);
 }
 
-Machine::~Machine() = default;
+// The fact store may outlive the machine.
+Machine::~Machine() { facts_.check_room_with({}); }
 
 std::uint64_t Machine::made_serial() {
     static std::atomic<std::uint64_t> made{0};
@@ -587,7 +590,7 @@ void Machine::KeyWords::renew_room(std::size_t room) {
 void Machine::renew_room() {
     if (remembered_buckets_.size() != kept_room.buckets ||
         remembered_buckets_.capacity() != kept_room.buckets) {
-        std::vector<std::uint32_t>(kept_room.buckets, 0).swap(remembered_buckets_);
+        decltype(remembered_buckets_)(kept_room.buckets, 0).swap(remembered_buckets_);
         bucket_shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(kept_room.buckets));
     }
     start_with_room(failed_, kept_room.calls);
@@ -613,7 +616,7 @@ void Machine::renew_room() {
     start_with_room(exit_words_, kept_room.exit_words);
     start_with_room(exit_form_, kept_room.exit_form);
     if (stored_forms_.size() != min_stored_forms || stored_forms_.capacity() != min_stored_forms)
-        std::vector<StoredForm>(min_stored_forms).swap(stored_forms_);
+        decltype(stored_forms_)(min_stored_forms).swap(stored_forms_);
     list_numbers_.renew_room();
     failed_keys_.renew_room(kept_room.failed_keys);
     exits_.renew_room(kept_room.exits);
@@ -719,10 +722,14 @@ void Machine::check_memory_of_additions() {
     if (in_use > limits_.memory) memory_limit_reached();
 }
 
+// A room refused is never held: the most held stays what is in use.
 void Machine::check_room(std::size_t bytes) {
-    const std::size_t in_use = memory_in_use() + bytes;
-    peak_memory_ = std::max(peak_memory_, in_use);
-    if (in_use > limits_.memory) memory_limit_reached();
+    const std::size_t in_use = memory_in_use();
+    if (in_use + bytes > limits_.memory) {
+        peak_memory_ = std::max(peak_memory_, in_use);
+        memory_limit_reached();
+    }
+    peak_memory_ = std::max(peak_memory_, in_use + bytes);
 }
 
 void Machine::memory_limit_reached() {

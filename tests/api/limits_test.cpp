@@ -102,6 +102,36 @@ TEST(Limits, APassPastTheMemoryLimitEndsAndASimplerPassGivesTheEnglish) {
     EXPECT_EQ(tiny.host->boxes.size(), 1u);
 }
 
+// The memory held never passes the limit, whatever the limit and the line: the memory of calls
+// and the fact store ask for each room before they take it. A vector that grows holds its old
+// room and its new one at once, and a growth counted only once it was held (the keys of the
+// remembered calls doubling from a few megabytes) put the figure past the limit before the pass
+// ended. Each line reaches its limit in the full analysis, and a simpler pass gives the English.
+TEST(Limits, NoQueryHoldsMoreThanTheMemoryLimit) {
+    const std::string chain = repeated("所說的被給的為讓人給他所被", 8) + ".";
+    const std::string longer_chain = repeated("被看的所買的給我讓他為", 10) + ".";
+    const struct {
+        const std::string& line;
+        std::size_t more;  // the limit, above what a short sentence holds
+    } cases[] = {{chain, std::size_t{1} << 20},
+                 {longer_chain, std::size_t{1} << 20},
+                 {longer_chain, std::size_t{3} << 20},
+                 {longer_chain, std::size_t{12} << 20}};
+    Opened fresh = open_engine();
+    english(*fresh.engine, everyday[0]);
+    const std::size_t held = fresh.engine->machine().memory_in_use();
+    for (const auto& c : cases) {
+        const std::size_t limit = held + c.more;
+        Opened small =
+            open_engine({Limits::default_full_pass_calls, Limits::default_later_pass_calls, limit});
+        Machine& machine = small.engine->machine();
+        EXPECT_FALSE(english(*small.engine, c.line).empty()) << c.line << " " << c.more;
+        EXPECT_TRUE(small.host->boxes.empty()) << c.line << " " << c.more;
+        EXPECT_GE(machine.passes_ended_by_memory(), 1u) << c.line << " " << c.more;
+        EXPECT_LE(machine.peak_memory(), limit) << c.line << " " << c.more;
+    }
+}
+
 // Working memory, a region of its own, can fill before the limit does: a run of one pronoun
 // builds answers there faster than it grows anything the limit counts. The full analysis then
 // ends as at the limit, and phrase by phrase reads the line.
