@@ -71,20 +71,32 @@ public:
     auto rbegin() { return items_.rbegin(); }
     auto rend() { return items_.rend(); }
 
+    // An element to add is made before the room grows, for it may be one of the vector's own.
     void push_back(const T& item) {
-        if (items_.size() == items_.capacity()) [[unlikely]]
-            room(items_.size() + 1);
+        if (items_.size() == items_.capacity()) [[unlikely]] {
+            T made(item);
+            grow(items_.size() + 1);
+            items_.push_back(std::move(made));
+            return;
+        }
         items_.push_back(item);
     }
     void push_back(T&& item) {
-        if (items_.size() == items_.capacity()) [[unlikely]]
-            room(items_.size() + 1);
+        if (items_.size() == items_.capacity()) [[unlikely]] {
+            T made(std::move(item));
+            grow(items_.size() + 1);
+            items_.push_back(std::move(made));
+            return;
+        }
         items_.push_back(std::move(item));
     }
     template <class... Args>
     T& emplace_back(Args&&... args) {
-        if (items_.size() == items_.capacity()) [[unlikely]]
-            room(items_.size() + 1);
+        if (items_.size() == items_.capacity()) [[unlikely]] {
+            T made(std::forward<Args>(args)...);
+            grow(items_.size() + 1);
+            return items_.emplace_back(std::move(made));
+        }
         return items_.emplace_back(std::forward<Args>(args)...);
     }
     template <class Iterator>
