@@ -18,18 +18,11 @@
 #include "engine/api/engine.h"
 #include "engine/text/text.h"
 #include "tests/hostile/grammar_words.h"
+#include "tests/support/test_host.h"
 #include "tools/common/codepage.h"
 
 namespace talmo {
 namespace {
-
-class StoppedHost final : public platform::Host {
-public:
-    platform::TimeOfDay clock_time() override { return {12, 0, 0, 0}; }
-    int key_escape_state() override { return 0; }
-    void show_error_box(std::string_view, std::string_view) override { ++boxes; }
-    int boxes = 0;
-};
 
 std::string big5(std::string_view utf8) {
     codepage::Big5Conversion converted = codepage::utf8_to_big5(utf8);
@@ -130,10 +123,10 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name << ", mode " << c.mode; }
 
-class KeptText : public testing::TestWithParam<Case> {
+class KeptText : public ::testing::TestWithParam<Case> {
 protected:
     static void SetUpTestSuite() {
-        auto host = std::make_unique<StoppedHost>();
+        auto host = std::make_unique<testing::TestHost>();
         host_ = host.get();
         engine_ = new Engine(std::move(host));
         ASSERT_EQ(engine_->open_dictionaries(OpenVariant::main_only, TALMO_DICTIONARY_DIR), 1);
@@ -165,7 +158,7 @@ protected:
                                        " (" + why + ")");
             }
         }
-        EXPECT_EQ(host_->boxes, 0);
+        EXPECT_TRUE(host_->boxes.empty());
         std::string shown;
         for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i)
             shown += failures[i] + "\n";
@@ -175,11 +168,11 @@ protected:
     }
 
     static Engine* engine_;
-    static StoppedHost* host_;
+    static testing::TestHost* host_;
 };
 
 Engine* KeptText::engine_ = nullptr;
-StoppedHost* KeptText::host_ = nullptr;
+testing::TestHost* KeptText::host_ = nullptr;
 
 const std::vector<Frame> alone_and_in_a_clause = {{"", ""}, {"他", "來"}};
 
@@ -228,7 +221,7 @@ TEST_P(KeptText, UserDefinedCharacters) {
 
 const Case cases[] = {{"full", 'b'}, {"quick", '0'}};
 
-INSTANTIATE_TEST_SUITE_P(Sweep, KeptText, testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Sweep, KeptText, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,18 +16,11 @@
 #include "engine/api/engine.h"
 #include "engine/text/text.h"
 #include "tests/hostile/grammar_words.h"
+#include "tests/support/test_host.h"
 #include "tools/common/codepage.h"
 
 namespace talmo {
 namespace {
-
-class StoppedHost final : public platform::Host {
-public:
-    platform::TimeOfDay clock_time() override { return {12, 0, 0, 0}; }
-    int key_escape_state() override { return 0; }
-    void show_error_box(std::string_view, std::string_view) override { ++boxes; }
-    int boxes = 0;
-};
 
 std::string big5(std::string_view utf8) {
     codepage::Big5Conversion converted = codepage::utf8_to_big5(utf8);
@@ -98,10 +91,10 @@ void PrintTo(const Case& c, std::ostream* out) {
          << ", mode " << c.mode;
 }
 
-class NoChineseLeft : public testing::TestWithParam<Case> {
+class NoChineseLeft : public ::testing::TestWithParam<Case> {
 protected:
     static void SetUpTestSuite() {
-        auto host = std::make_unique<StoppedHost>();
+        auto host = std::make_unique<testing::TestHost>();
         host_ = host.get();
         engine_ = new Engine(std::move(host));
         ASSERT_EQ(engine_->open_dictionaries(OpenVariant::main_only, TALMO_DICTIONARY_DIR), 1);
@@ -132,13 +125,13 @@ protected:
     }
 
     static Engine* engine_;
-    static StoppedHost* host_;
+    static testing::TestHost* host_;
     static DictionarySources* sources_;
     static std::vector<std::string>* rule_words_;
 };
 
 Engine* NoChineseLeft::engine_ = nullptr;
-StoppedHost* NoChineseLeft::host_ = nullptr;
+testing::TestHost* NoChineseLeft::host_ = nullptr;
 DictionarySources* NoChineseLeft::sources_ = nullptr;
 std::vector<std::string>* NoChineseLeft::rule_words_ = nullptr;
 
@@ -155,7 +148,7 @@ TEST_P(NoChineseLeft, InTheFrame) {
         if (!english.empty())
             failures.push_back(codepage::big5_to_utf8(sentence) + ": " + codepage::big5_to_utf8(english));
     }
-    EXPECT_EQ(host_->boxes, 0);
+    EXPECT_TRUE(host_->boxes.empty());
     std::string shown;
     for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
     EXPECT_TRUE(failures.empty()) << failures.size() << " sentences keep Chinese, among them:\n" << shown;
@@ -169,7 +162,7 @@ std::vector<Case> all_cases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sweep, NoChineseLeft, testing::ValuesIn(all_cases()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Sweep, NoChineseLeft, ::testing::ValuesIn(all_cases()), [](const auto& info) {
     return std::string(info.param.words == Words::of_the_rules ? "rule_words_" : "characters_") +
            (info.param.mode == '0' ? "quick_" : "full_") + info.param.frame->name;
 });
