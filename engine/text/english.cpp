@@ -353,6 +353,8 @@ constexpr Pair irregular_plurals[] = {
     {"series", "series"},
     {"species", "species"},
     {"aircraft", "aircraft"},
+    {"offspring", "offspring"},
+    {"young", "young"},
     {"crisis", "crises"},
     {"analysis", "analyses"},
     {"basis", "bases"},
@@ -409,6 +411,7 @@ constexpr std::string_view no_plural[] = {
     "toward",     "towards",    "via",      "than",     "without",   "within",     "and",     "or",
     "not",        "together",   "away",     "ago",      "abroad",    "around",     "etc",     "only",
     "else",       "again",      "already",  "also",     "ever",      "never",      "too",     "yet",
+    "each",       "every",      "either",   "neither",  "some",      "any",
 };
 
 // Forms that are plural already and take no second ending: children, feet, data.
@@ -840,8 +843,70 @@ std::string inflect_first(std::string_view text, std::string_view plain, Inflect
 
 }  // namespace
 
+// Words before "of" that are no head to take the plural: "all of a sudden", "born of a
+// concubine", "out of the question", "most of the day", "south of the Yangtze".
+constexpr std::string_view no_head_before_of[] = {
+    "all",
+    "most",
+    "none",
+    "one",
+    "both",
+    "out",
+    "born",
+    "regardless",
+    "because",
+    "instead",
+    "ahead",
+    "north",
+    "south",
+    "east",
+    "west",
+};
+
+// Where the head of "X of a Y", "X of an Y" or "X of the Y" ends, before " of": the plural goes
+// on X, "phonetic values of a character", "ends of the year", as the article says that Y is one
+// thing, which all the Xs share. With no article after the first "of" ("cup of tea", "ministry of
+// foreign affairs") English may put the plural on either noun, and the last word keeps it. X is
+// only a noun and the words before it: a phrase or clause before "of" ("meat on the back of an
+// animal", "top and bottom of a door", "Moye, the name of a sword") and a name ("Ministry of the
+// Interior", "Later Liang of the Sixteen Kingdoms") keep the ending on the last word. npos where
+// the text is of neither shape.
+std::size_t head_before_of(std::string_view noun) {
+    const std::size_t of = noun.find(" of ");
+    if (of == std::string_view::npos) return of;
+    const std::string_view after = noun.substr(of + 4);
+    bool article = false;
+    for (std::string_view a : {"a ", "an ", "the "}) {
+        article = article || (after.starts_with(a) && after.size() > a.size() &&
+                              !is_blank(static_cast<unsigned char>(after[a.size()])));
+    }
+    if (!article) return std::string_view::npos;
+    std::string lower;
+    for (std::size_t at = 0; at < of;) {
+        if (is_blank(static_cast<unsigned char>(noun[at]))) {
+            ++at;
+            continue;
+        }
+        const std::size_t begin = at;
+        while (at < of && is_plural_letter(noun[at])) ++at;
+        if (at == begin || (at < of && !is_blank(static_cast<unsigned char>(noun[at])))) {
+            return std::string_view::npos;
+        }
+        lower = lower_text(noun.substr(begin, at - begin));
+        if (listed(no_plural, lower)) return std::string_view::npos;
+        if (at == of &&
+            (is_upper(static_cast<unsigned char>(noun[begin])) || listed(no_head_before_of, lower))) {
+            return std::string_view::npos;
+        }
+    }
+    return lower.empty() ? std::string_view::npos : of;
+}
+
 std::string plural(std::string_view noun) {
     if (is_blank_text(noun)) return std::string(noun);
+    if (const std::size_t of = head_before_of(noun); of != std::string_view::npos) {
+        return plural(noun.substr(0, of)) + std::string(noun.substr(of));
+    }
     const Span token = last_token(noun);
     if (token.begin == token.end || !is_letter(static_cast<unsigned char>(noun.back()))) {
         // 3 and a Chinese word left in the English take the plain suffix; a text that ends in a

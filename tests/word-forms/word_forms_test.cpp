@@ -379,6 +379,9 @@ TEST_F(WordForms, NounsInflectBySuffixAndRole) {
         {"plural", "photo", "photos"},
         {"plural", "book", "books"},
         {"plural", "cup of tea", "cup of teas"},
+        // After "of" and an article the head before it takes the plural.
+        {"plural", "phonetic value of a character", "phonetic values of a character"},
+        {"plural", "corner of the mouth", "corners of the mouth"},
         // Only where English has a plural ending.
         {"plural", "he", "he"},
         {"plural", "everybody", "everybody"},
