@@ -782,8 +782,17 @@ std::string degree_of_word(std::string_view word, std::span<const Pair> table, s
     return w + std::string(suffix);
 }
 
+// Determiners that a rule may read as adjectives (該 "the", 每 "every"), which make no adverb:
+// "thely" and "everyly" are no words.
+constexpr std::string_view no_adverb[] = {
+    "the",  "a",   "an",    "this",  "that", "these", "those",     "each",     "every",   "either", "neither",
+    "some", "any", "no",    "all",   "both", "such",  "another",   "my",       "your",    "his",    "her",
+    "its",  "our", "their", "which", "what", "whose", "whichever", "whatever", "several",
+};
+
 std::string adverb_of_word(std::string_view word) {
     std::string lower = lower_text(word);
+    if (listed(no_adverb, lower)) return std::string(word);
     std::string_view stored = find_pair(irregular_adverbs, lower);
     if (!stored.empty()) return with_case_of(word, stored);
     std::string w(word);

@@ -23,6 +23,8 @@ void add_adverbs_and_verb_compounds(Rules<form_sentence> rules) {
         !is_adverb(X, _),
         text_join(X, "地", Joined),
         change_form("ly", X, English, Adverb),
+        // 該地: 該 "the" makes no adverb, and the words stay apart, "the place".
+        !(Adverb == English),
         assert_word(Joined, {class_(5, {mean(Adverb, "")})}, nil),
         add_last(is_word(Joined, 0)),
         form_sentence(N1, Rest, Tail),

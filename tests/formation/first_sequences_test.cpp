@@ -317,6 +317,7 @@ TEST_F(FirstSequences, VerbCompounds) {
          {"慢地"},
          1,
          {R"(is_adverb("慢地","slowly"))"}},
+        {"a determiner read as an adjective", "該\tadj\tthe\n", {"該", "地"}, {"該", "地"}, 2, {}},
         {"an adjective that is an adverb too",
          "慢\tadj\tslow\n慢\tadv\tslowly\n",
          {"慢", "地"},

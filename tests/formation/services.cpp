@@ -85,10 +85,7 @@ void define_english() {
     }
     Rules<change_form> rules;
     auto [Form, Word, English, Result] = rules.arguments();
-    TextVar Stem;
-    rules.rule("ly after y") = {
-        Form == "ly", text_join(Stem, "y", English), commit, text_join(Stem, "ily", Result)};
-    rules.rule("ly") = {Form == "ly", commit, text_join(English, "ly", Result)};
+    rules.rule("ly") = {Form == "ly", commit, english_adverb(English, Result)};
     rules.rule("other forms") = {Result == English};
 }
 
