@@ -31,7 +31,8 @@ namespace talmo::text {
 // man, day, month, knife, photo, child: men, days, months, knives, photos, children. Only a word
 // that English makes plural takes an ending: a plural already (trousers, glasses, children,
 // Chinese), a pronoun (he, everybody) and a function word or adverb at the end (according to,
-// years ago) keep their form; capitals take a bare "s" (HY: HYs). A text that ends in a mark
+// years ago) keep their form; capitals take a bare "s" (HY: HYs). "X of a Y" and "X of the Y"
+// inflect X: phonetic values of a character, ends of the year. A text that ends in a mark
 // (etc., Mr.) or whose last word is glued to marks (/a/b:/c/d, a.txt, www.example.com) is no
 // word to inflect and stays as the user wrote it; one that ends in a digit takes "s" (3s, MP3s).
 std::string plural(std::string_view noun);
@@ -45,7 +46,7 @@ std::string ing_form(std::string_view verb);
 std::string comparative(std::string_view adjective);
 // big, large, easy, good: biggest, largest, easiest, best.
 std::string superlative(std::string_view adjective);
-// simple, happy, basic, full: simply, happily, basically, fully.
+// simple, happy, basic, full: simply, happily, basically, fully; a determiner (the, every) stays.
 std::string adverb(std::string_view adjective);
 // Where the verb of a verb meaning lies, which the present, the past and the participles inflect.
 // Most meanings begin with it ("look after"). Some begin with adverbs that take no ending, and

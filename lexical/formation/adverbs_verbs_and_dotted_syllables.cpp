@@ -23,7 +23,7 @@ void add_adverbs_and_verb_compounds(Rules<form_sentence> rules) {
         !is_adverb(X, _),
         text_join(X, "地", Joined),
         change_form("ly", X, English, Adverb),
-        // 該地: 該 "the" makes no adverb, and the words stay apart, "the place".
+        // 該地: 該 "the" makes no adverb, and the words stay apart, "the ground".
         !(Adverb == English),
         assert_word(Joined, {class_(5, {mean(Adverb, "")})}, nil),
         add_last(is_word(Joined, 0)),
