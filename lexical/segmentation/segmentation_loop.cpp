@@ -64,7 +64,11 @@ void add_fixed_words(Rules<lexical> rules) {
     ClassLVar Classes;
     IdiomLVar Idioms;
 
-    // 十五, 九五, 八五 before anything but a measure word: the five-year plans.
+    // 十五, 九五, 八五 before anything but a measure word: the five-year plans. The word goes on
+    // only where a word of the same characters is recorded, since sentence formation places no
+    // other; elsewhere the later rules read the keys, and the noun recorded here gives their number
+    // word its English first: 十五計劃 "tenth-five years plan". Going on regardless, each such
+    // place in a run of numerals would double the readings tried before the words are formed.
     rules.rule("five-year plan") = {
         Keys == list({K1, "五", K3}, After),
         !in_list(K3, {"個", "位", "頭", "斤", "元"}),
@@ -74,6 +78,7 @@ void add_fixed_words(Rules<lexical> rules) {
         format_text(Word, "%s%s", {K1, "五"}),
         add_last(is_noun(Word, English)),
         add_last(noun_property0(Word, "gk")),
+        once({is_word(Word, _)}),
         lexical(cons(K3, After), Word, More),
         Words == cons(Word, More),
     };

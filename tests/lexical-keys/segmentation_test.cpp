@@ -103,8 +103,13 @@ TEST_F(Segmentation, FactsOfTheWordsTaken) {
     EXPECT_EQ(facts_of(f_is_adjective, "三萬五千個"),
               Strings{"is_adjective(\"三萬五千個\",\"thirty-five thousand\")"});
 
-    ASSERT_EQ(words("十五年"), (Strings{"十五", "年"}));
+    // 十五 before 年 is a five-year plan only where a word 十五 is recorded, which sentence
+    // formation needs to place it; elsewhere the number word takes the keys, and the plan's noun
+    // stays recorded for it.
+    ASSERT_EQ(words("十五年"), Strings{"十五年"});
     EXPECT_EQ(facts_of(f_is_noun, "十五"), Strings{"is_noun(\"十五\",\"tenth-five years\")"});
+    add(f_is_word, {text("十五"), 0});
+    ASSERT_EQ(words("十五年"), (Strings{"十五", "年"}));
 
     ASSERT_EQ(words("一書"), (Strings{"一", "書"}));
     EXPECT_EQ(facts_of(f_is_adjective, "一"), Strings{"is_adjective(\"一\",\"a\")"});

@@ -58,5 +58,55 @@ TEST_F(Stage, TwoSentencesInARow) {
     EXPECT_EQ(facts(f_words_length), (Strings{"words_length(1)", "words_length(1)"}));
 }
 
+// 十五, 九五 or 八五 before a key other than a measure word is first read as a five-year plan,
+// which records its noun and no word: sentence formation places it only as the number word of the
+// same characters, which takes that noun's English first.
+class FiveYearPlans : public Stage {
+protected:
+    void SetUp() override {
+        dictionary(
+            "計劃\tnoun\tplan\tg\n"
+            "規劃\tnoun\tprogramme\tg\n"
+            "期間\tnoun\tperiod\ta\n"
+            "num_idiom|個\tadj\t%0\tc\n");
+    }
+};
+
+TEST_F(FiveYearPlans, ReadAsOneWordWithTheirEnglishFirst) {
+    const struct {
+        const char* sentence;
+        const char* list;
+        const char* first_noun;
+    } cases[] = {
+        {"十五計劃", "[single(\"十五\"),single(\"計劃\")]", "is_noun(\"十五\",\"tenth-five years\")"},
+        {"九五期間", "[single(\"九五\"),single(\"期間\")]", "is_noun(\"九五\",\"ninth-five years\")"},
+        {"八五規劃", "[single(\"八五\"),single(\"規劃\")]", "is_noun(\"八五\",\"eighth-five years\")"},
+    };
+    for (const auto& c : cases) {
+        machine().facts().clear_section(Section::dicdba);
+        EXPECT_EQ(input_list(c.sentence), c.list) << c.sentence;
+        const Strings nouns = facts(f_is_noun);
+        ASSERT_FALSE(nouns.empty()) << c.sentence;
+        EXPECT_EQ(nouns.front(), c.first_noun) << c.sentence;
+    }
+}
+
+// A run of them that is no number is read once at each: twice the run takes about twice the
+// calls, where each place doubled the readings tried before the words were formed.
+TEST_F(FiveYearPlans, ARunTakesCallsInProportionToItsLength) {
+    std::uint64_t calls[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        std::string run;
+        for (int n = 0; n < 6 * (i + 1); ++n) run += n % 3 == 2 ? "十五" : "九五";
+        run += "零億二";
+        const std::uint64_t before = machine().calls();
+        EXPECT_NE(input_list(run), fails) << run;
+        calls[i] = machine().calls() - before;
+    }
+    if (!reference_build) {
+        EXPECT_LT(calls[1], 9 * calls[0] / 4) << calls[0] << " then " << calls[1];
+    }
+}
+
 }  // namespace
 }  // namespace talmo::testing
