@@ -394,10 +394,15 @@ Limits fixed_stage_bounds(std::uint64_t lexical, std::uint64_t generation) {
 // leaves the line to the English of each word by itself, which reads the words again. Either way,
 // and both at once, the line gets English, all of it English, and no reading is done twice the
 // usual way: the lexical stage, read again for each word by itself, gives each key by itself.
+// The bound is half the usual reading's calls, so the line is long: a numeral read by itself walks
+// the idioms that numbers share, and the key-by-key reading must cost less than that half.
 TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
     const struct {
         std::string_view line, keys_alone;
-    } lines[] = {{"我有九五九五九五塊錢,他們明天來學校.", "9 5 9 5"}, {"我說'我們今天去公園'.", "'"}};
+    } lines[] = {{"我有九五九五塊錢,他們明天來學校,我們今天去公園看花,你喜歡喝茶嗎,他每天早上六點起床,"
+                  "這是我昨天買的書.",
+                  "9 5 9 5"},
+                 {"我說'我們今天去公園'.", "'"}};
     const struct { bool lexical, generation; } cases[] = {{true, false}, {false, true}, {true, true}};
     for (const auto& [line, keys_alone] : lines) {
         const std::uint64_t lexical = calls_of_pass(std::string(line), lexical_pass) / 2;
