@@ -33,7 +33,7 @@ void add_stage() {
     auto [Text, Sen, Mode] = rules.arguments();
     IntVar Mark, Count;
     TextVar Prepared;
-    StrlistVar Keys, Words;
+    StrlistVar Keys, HeldWords, Words;
 
     // Not again in a query where it reached its bound: the translation's each-word reading comes
     // here a second time.
@@ -54,11 +54,12 @@ void add_stage() {
         clear(Section::vekwork),
         commit,
     };
-    // Only where the keys' reading reached its bound: what it recorded goes, and each character
-    // and each ASCII token is a word by itself, an item by itself, with none of the rules that
-    // join words, find names or pair attributes, so that the work grows with the keys alone and
-    // nothing of the reading that reached the bound is done again. 我有九五九五 gives 我, 有, 九,
-    // 五, 九, 五.
+    // Only where the keys' reading reached its bound: what it recorded goes, the characters are
+    // cut into the longest words that a dictionary holds, and each such word, each character
+    // left and each ASCII token is read by itself, an item by itself: no rule joins it with its
+    // neighbours, finds names or pairs attributes, so that the work grows with the keys alone
+    // and nothing of the reading that reached the bound is done again. 他們明天有九五九五
+    // gives 他們 "they", 明天 "tomorrow", 有, 九, 五, 九, 五.
     rules.rule("each key a word by itself") = {
         take_mark(Mark),
         pass_ended(static_cast<int>(lexical_pass)),
@@ -69,7 +70,8 @@ void add_stage() {
         add_last(save_words(nil)),
         assert_tm(Mode),
         simplest_keys(Prepared, Keys),
-        words_key_by_key(Keys, Words),
+        held_words(Keys, HeldWords),
+        words_key_by_key(HeldWords, Words),
         items_of_words(Count, Words, Sen),
         add_last(words_length(Count)),
         end_work_limit(),

@@ -56,6 +56,11 @@ inline constexpr Native<In<Int>, In<Int>, In<Text>, Out<Int>> term_file_key_sear
 // (Selector, Index, Prefix): some key of the file begins with Prefix.
 inline constexpr Native<In<Int>, In<Int>, In<Text>> term_file_holds_prefix{"term_file_holds_prefix",
                                                                            bTALMO32n};
+// (Main, User, Keys, Words): Keys with each run of characters cut into the longest words that
+// the main or the user dictionary holds, each word one text; Main and User are their indexes, 0
+// for one not open.
+inline constexpr Native<In<Int>, In<Int>, In<Strlist>, Out<Strlist>> longest_held_keys{"longest_held_keys",
+                                                                                       bTALMO32n};
 inline constexpr Native<In<Int>, In<Int>, Out<Words>> term_file_read_term{"term_file_read_term", bTALMO32n};
 inline constexpr Native<In<Int>, In<Int>> term_file_index_close{"term_file_index_close", bTALMO32n};
 inline constexpr Native<In<Int>> term_file_end_read{"term_file_end_read", bTALMO32n};

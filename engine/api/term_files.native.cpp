@@ -1,6 +1,14 @@
 // The term-file operations as relations of the dictionary rules, and the cut of a translation's
 // English to the length the host takes, once a sentence, which its rules make in a frame.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "engine/api/context.h"
+#include "engine/machine/terms.h"
 #include "engine/text/text.h"
 
 namespace talmo::natives::bTALMO32n {
@@ -50,6 +58,88 @@ bool term_file_key_search(Machine& m, Value* args, std::uint32_t) {
 
 bool term_file_holds_prefix(Machine& m, Value* args, std::uint32_t) {
     return files(m).holds_prefix(selector(args[0]), static_cast<std::int32_t>(args[1]), view(m, args[2]));
+}
+
+namespace {
+
+// The characters of an idiom's form that is a plain word, its blanks dropped; none for a form with
+// an optional part, a slot or any other ASCII byte, which only the usual reading matches.
+std::optional<std::string> plain_characters(std::string_view form) {
+    std::string characters;
+    for (std::size_t at = 0; at < form.size();) {
+        const auto byte = static_cast<unsigned char>(form[at]);
+        if (text::is_blank(byte)) {
+            ++at;
+        } else if (byte >= 0x80 && at + 1 < form.size()) {
+            characters.append(form.substr(at, 2));
+            at += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return characters;
+}
+
+}  // namespace
+
+// Main, User, Keys, Words: Keys with each run of characters cut into the longest words of the main
+// and the user dictionary, whose open indexes are Main and User (0 for a dictionary not open): at
+// each character, the longest idiom of its entry in either whose form is plain characters that the
+// keys after it spell, else the character alone; every other key stays as it is. 我 們 明 天
+// gives 我們, 明天. The work at a key grows with its entries' idioms, never with the line.
+bool longest_held_keys(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const TermFiles& held = files(m);
+    const std::pair<Selector, std::int32_t> dictionaries[] = {
+        {Selector::dba, static_cast<std::int32_t>(args[0])},
+        {Selector::dba1, static_cast<std::int32_t>(args[1])}};
+    std::vector<std::string_view> keys;
+    std::vector<Value> key_values;
+    for (Value list = args[2]; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
+        key_values.push_back(heap.argument(list, 0));
+        keys.push_back(heap.text_view(key_values.back()));
+    }
+    const auto is_character = [&](std::size_t at) {
+        return keys[at].size() == 2 && static_cast<unsigned char>(keys[at][0]) >= 0x80;
+    };
+    // How many keys from `at` on spell these characters, 0 where they do not.
+    const auto spelt = [&](std::size_t at, std::string_view characters) -> std::size_t {
+        std::size_t count = 0;
+        for (; !characters.empty(); ++count, characters.remove_prefix(2)) {
+            if (at + count >= keys.size() || !is_character(at + count) ||
+                characters.substr(0, 2) != keys[at + count])
+                return 0;
+        }
+        return count;
+    };
+    std::vector<Value> words;
+    std::uint64_t steps = keys.size();
+    for (std::size_t at = 0; at < keys.size();) {
+        std::size_t length = 1;
+        for (const auto& [selector, index] : dictionaries) {
+            if (index == 0 || !is_character(at)) continue;
+            const std::optional<std::int32_t> ref =
+                held.key_search(selector, index, keys[at], !reference_build);
+            if (!ref) continue;
+            for (const term_file::Idiom& idiom : held.entry(selector, *ref).idioms) {
+                ++steps;
+                const std::optional<std::string> characters = plain_characters(idiom.form);
+                if (!characters || characters->empty()) continue;
+                length = std::max(length, 1 + spelt(at + 1, *characters));
+            }
+        }
+        if (length == 1) {
+            words.push_back(key_values[at]);
+        } else {
+            std::string word;
+            for (std::size_t key = at; key < at + length; ++key) word += keys[key];
+            words.push_back(m.memory().new_text(word));
+        }
+        at += length;
+    }
+    m.count_walk(steps * Machine::walked_cell_steps);
+    args[3] = build_list(m.memory(), words);
+    return true;
 }
 
 // The dictionary rules read the entries of a sentence's words again for every sentence: after the

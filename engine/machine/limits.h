@@ -8,8 +8,8 @@ namespace talmo {
 
 // The bounded passes of a query, numbered for the machine's counts of their calls; 0 is none.
 // The parser's: the full analysis, the recorded pieces, phrase by phrase, word by word. The
-// lexical stage's: its keys as the rules cut them, then the simplest keys, each a word by
-// itself. Generation's one.
+// lexical stage's: its keys as the rules cut them, then the simplest keys cut into the longest
+// dictionary words, each a word by itself. Generation's one.
 enum Pass : std::uint32_t {
     full_pass = 1,
     pieces_pass,
@@ -44,10 +44,11 @@ struct Limits {
     // byte or a word, so that the work of names, numbers and dialogue, which grows with the line,
     // never reaches the bound on a line that the memory can hold: only work that grows faster
     // does. A line of 300 characters that reaches the lexical bound has made some 6,400,000
-    // calls, some 0.15 s. The lexical stage at its bound reads each key of the line as a word by
-    // itself, whose work grows with the keys alone, under a bound of the same size; past that too
-    // the query ends with error 1001, and the host translates the line in pieces. Generation at
-    // its bound leaves the line to the English of each word by itself.
+    // calls, some 0.15 s. The lexical stage at its bound reads each dictionary word of the line,
+    // cut by longest match, as a word by itself, whose work grows with the keys alone, under a
+    // bound of the same size; past that too the query ends with error 1001, and the host
+    // translates the line in pieces. Generation at its bound leaves the line to the English of
+    // each word by itself.
     static constexpr std::uint64_t default_lexical_calls = 400'000;
     static constexpr std::uint64_t default_generation_calls = 400'000;
     static constexpr std::uint64_t default_lexical_calls_per_byte = 10'000;

@@ -113,6 +113,12 @@ Value TermFiles::read_term(Selector selector, std::int32_t ref, WorkingMemory& m
     return reuse ? slot.file->copy_term(at, memory) : slot.file->build_term(at, memory);
 }
 
+term_file::Entry TermFiles::entry(Selector selector, std::int32_t ref) const {
+    const Slot& slot = reading_slot(selector);
+    if (ref < 0) raise_error(error::damaged_file);
+    return slot.file->decode(static_cast<std::uint32_t>(ref));
+}
+
 void TermFiles::index_close(Selector selector, std::int32_t index) {
     Slot& slot = open_slot(selector);
     auto found = std::find(slot.indexes.begin(), slot.indexes.end(), index);

@@ -18,6 +18,7 @@
 
 #include "engine/machine/working_memory.h"
 #include "engine/model/value.h"
+#include "engine/term_file/entry.h"
 
 namespace talmo {
 
@@ -76,6 +77,8 @@ public:
     // The entry found by key_search as a `words` term in working memory. 1304, 1327, 1319. With
     // reuse, an entry read before is copied from the term its first read built.
     Value read_term(Selector selector, std::int32_t ref, WorkingMemory& memory, bool reuse = false) const;
+    // The entry found by key_search as plain data. 1304, 1327, 1319.
+    term_file::Entry entry(Selector selector, std::int32_t ref) const;
     // 1304; 1322.
     void index_close(Selector selector, std::int32_t index);
     // 1304; 1327 no transaction to end.

@@ -289,6 +289,17 @@ void add_simplest_keys() {
     rules.rule("no key left") = {Keys == nil};
 }
 
+void add_held_words() {
+    Rules<held_words> rules;
+    auto [Keys, Words] = rules.arguments();
+    IntVar Main, User;
+    rules.rule("both dictionaries") = {
+        bt(Main), bt1(User), commit, api::longest_held_keys(Main, User, Keys, Words)};
+    rules.rule("the main dictionary") = {bt(Main), commit, api::longest_held_keys(Main, 0, Keys, Words)};
+    rules.rule("the user dictionary") = {bt1(User), commit, api::longest_held_keys(0, User, Keys, Words)};
+    rules.rule("no dictionary") = {Words == Keys};
+}
+
 void add_front_key() {
     Rules<frontkey> rules;
     rules.stand_in(StandIn::answers_first, "engine/machine/front_keys.cpp");
@@ -567,6 +578,7 @@ void define_keys() {
     add_text_preparation();
     add_key_list();
     add_simplest_keys();
+    add_held_words();
     add_front_key();
     add_ascii_runs();
     define_quoted_keys();

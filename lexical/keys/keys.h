@@ -32,6 +32,10 @@ inline constexpr Relation<In<Text>, Out<Strlist>> form_key_list{"form_key_list",
 /// (Text, Keys): each character and each ASCII token of Text a key, with no rewrite, join or
 /// quoted stretch: the keys of a sentence whose reading by form_key_list reached its bound.
 inline constexpr Relation<In<Text>, Out<Strlist>> simplest_keys{"simplest_keys", bvek};
+/// (Keys, Words): simplest_keys' keys with each run of characters cut into the longest words that
+/// the main or the user dictionary holds, a character alone where none is: 他 們 明 天 來 gives
+/// 他們, 明天, 來.
+inline constexpr Relation<In<Strlist>, Out<Strlist>> held_words{"held_words", bvek};
 /// (Text, Out): Text without its leading blanks.
 inline constexpr Relation<In<Text>, Out<Text>> rid_of_blank{"rid_of_blank", bvek};
 /// (Token, Rest, Key, KeyRest): the key that an ASCII first token begins: every join first, then

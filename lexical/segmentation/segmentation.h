@@ -8,8 +8,9 @@ namespace talmo::lexical {
 
 /// (Keys, Previous, Words): the words of the keys; Previous is the word settled just before them.
 inline constexpr Relation<In<Strlist>, In<Text>, Out<Strlist>> lexical{"lexical", bvek};
-/// (Keys, Words): each key read by itself, as the words of a line of that key alone; a key that
-/// gives none is left out. One answer, whose work grows with the keys alone.
+/// (Keys, Words): each key read by itself, as the words of a line of that key's simplest keys
+/// alone (a word that held_words joined, of its characters); a key that gives none is left out.
+/// One answer, whose work grows with the keys alone.
 inline constexpr Relation<In<Strlist>, Out<Strlist>> words_key_by_key{"words_key_by_key", bvek};
 /// (Previous, Keys, Out): the keys without a verb repetition such as the 一看 of 看一看.
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> rid_of_repeat{"rid_of_repeat", bvek};

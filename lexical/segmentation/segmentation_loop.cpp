@@ -281,16 +281,19 @@ void add_repeat_rules() {
 }
 
 // No key is read with its neighbours, so that no rule that joins keys or looks past one runs:
-// 九五九五 gives the words 九, 五, 九, 五. Each key commits to its first reading.
+// 九五九五 gives the words 九, 五, 九, 五. A word that held_words joined is read as the short line of
+// its own keys, 明天 as 明 天, which gives the word 明天 "tomorrow". Each commits to its first
+// reading.
 void add_key_by_key() {
     Rules<words_key_by_key> rules;
     auto [Keys, Words] = rules.arguments();
     TextVar Key;
-    StrlistVar After, Front, More;
+    StrlistVar After, Front, More, WordKeys;
     rules.rule("no key left") = {Keys == nil, commit, Words == nil};
     rules.rule("a key read alone") = {
         Keys == cons(Key, After),
-        lexical(Term<Strlist>{Key}, "", Front),
+        simplest_keys(Key, WordKeys),
+        lexical(WordKeys, "", Front),
         commit,
         words_key_by_key(After, More),
         join_lists<Text>(Front, More, Words),

@@ -389,8 +389,9 @@ Limits fixed_stage_bounds(std::uint64_t lexical, std::uint64_t generation) {
     return limits;
 }
 
-// A lexical stage at its bound reads each key by itself, a numeral a word, where the usual
-// reading joins 九五九五 into one number, and a quotation mark a word; a generation at its bound
+// A lexical stage at its bound reads each dictionary word by itself, 明天 "tomorrow" and 公園
+// "park" as words, not as their characters, a numeral a word, where the usual reading joins
+// 九五九五 into one number, and a quotation mark a word; a generation at its bound
 // leaves the line to the English of each word by itself, which reads the words again. Either way,
 // and both at once, the line gets English, all of it English, and no reading is done twice the
 // usual way: the lexical stage, read again for each word by itself, gives each key by itself.
@@ -398,13 +399,14 @@ Limits fixed_stage_bounds(std::uint64_t lexical, std::uint64_t generation) {
 // the idioms that numbers share, and the key-by-key reading must cost less than that half.
 TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
     const struct {
-        std::string_view line, keys_alone;
+        std::string_view line, keys_alone, word;
     } lines[] = {{"我有九五九五塊錢,他們明天來學校,我們今天去公園看花,你喜歡喝茶嗎,他每天早上六點起床,"
                   "這是我昨天買的書.",
-                  "9 5 9 5"},
-                 {"我說'我們今天去公園'.", "'"}};
+                  "9 5 9 5",
+                  "tomorrow"},
+                 {"我說'我們今天去公園'.", "'", "park"}};
     const struct { bool lexical, generation; } cases[] = {{true, false}, {false, true}, {true, true}};
-    for (const auto& [line, keys_alone] : lines) {
+    for (const auto& [line, keys_alone, word] : lines) {
         const std::uint64_t lexical = calls_of_pass(std::string(line), lexical_pass) / 2;
         const std::uint64_t generation = calls_of_pass(std::string(line), generation_pass) / 2;
         for (const auto& bounded : cases) {
@@ -424,6 +426,7 @@ TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
                 if (bounded.lexical) {
                     EXPECT_LT(machine.pass_calls()[lexical_pass], 2 * lexical) << where;
                     EXPECT_NE(words.find(keys_alone), std::string::npos) << where;
+                    EXPECT_NE(words.find(word), std::string::npos) << where;
                 }
             }
             EXPECT_TRUE(opened.host->boxes.empty());

@@ -537,5 +537,34 @@ TEST_F(KeyList, TokensJoinedWithPercentSignsAndThousandsGroups) {
     }
 }
 
+// The keys of a line whose usual reading reached its bound: each character and ASCII token a key,
+// then each run of characters cut into the longest words that either dictionary holds, a
+// character alone where none is. A run that begins a longer word but ends short of it falls back
+// to the longest word within it; a user word counts as much as a main one.
+TEST_F(KeyList, TheSimplestKeysJoinIntoTheLongestHeldWords) {
+    dictionary(
+        "我們\tnoun\twe\n明天\tnoun\ttomorrow\n中華\tnoun\tChina\n"
+        "中華人民共和國\tnoun\tthe People's Republic of China\n",
+        "明天見\tnoun\tsee you tomorrow\n塊錢\tnoun\tyuan\n");
+    const KeysCase cases[] = {
+        {"我們明天見他", {"我們", "明天見", "他"}},
+        {"我們明天來", {"我們", "明天", "來"}},
+        {"中華人民", {"中華", "人", "民"}},
+        {"中華人民共和國", {"中華人民共和國"}},
+        {"二塊錢", {"二", "塊錢"}},
+        {"他來", {"他", "來"}},
+        {"我們ABC明天", {"我們", "ABC", "明天"}},
+        {"我 們", {"我們"}},
+        {"", {}},
+    };
+    for (const KeysCase& c : cases) {
+        std::vector<Value> split{text(c.text), 0};
+        ASSERT_TRUE(run("simplest_keys", split)) << c.text;
+        std::vector<Value> args{split[1], 0};
+        ASSERT_TRUE(run("held_words", args)) << c.text;
+        EXPECT_EQ(strings(args[1]), c.keys) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace talmo::testing
