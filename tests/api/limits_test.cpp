@@ -396,7 +396,7 @@ Limits fixed_stage_bounds(std::uint64_t lexical, std::uint64_t generation) {
 // and both at once, the line gets English, all of it English, and no reading is done twice the
 // usual way: the lexical stage, read again for each word by itself, gives each key by itself.
 // The bound is half the usual reading's calls, so the line is long: a numeral read by itself walks
-// the idioms that numbers share, and the key-by-key reading must cost less than that half.
+// the idioms that numbers share, and the reading word by word must cost less than that half.
 TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
     const struct {
         std::string_view line, keys_alone, word;
