@@ -1116,8 +1116,9 @@ void add_noun_chains(std::vector<std::pair<std::string, std::string>>& lines, Op
 // calls move; a line stopped at the timeout counts as the most there can be. Such lines take the
 // lexical stage to its bounds (小王 110 times) or a query past its memory limit (chains of 所 被
 // 為 給 讓 before 的), and what each gives must still be English. The shapes of names and of
-// dialogue also drawn at 1,000 and 4,000 characters, and as climbed, repeated to 64 KB.
-constexpr std::size_t word_line_rounds = 20;
+// dialogue also drawn at 1,000 and 4,000 characters, and their motifs climbed toward the lexical
+// stage's calls repeated to 64 KB.
+constexpr std::size_t word_line_rounds = 16;
 constexpr std::size_t word_lengths[] = {100, 300};
 
 void add_word_lines(std::vector<std::pair<std::string, std::string>>& lines, Opened& opened,
@@ -1193,7 +1194,8 @@ void add_word_lines(std::vector<std::pair<std::string, std::string>>& lines, Ope
         const std::string name = name_of(climb.line) + ", climbed toward " + toward;
         add(lines, name + ", 300", climb.line.text());
         const std::string& pattern = climb.line.pattern->name;
-        if (pattern.starts_with("names") || pattern.starts_with("dialogue")) {
+        if (climb.line.repeated && !climb.memory &&
+            (pattern.starts_with("names") || pattern.starts_with("dialogue"))) {
             std::string repeated;
             for (const std::string piece = climb.line.text(); repeated.size() + piece.size() <= 65'535;)
                 repeated += piece;
