@@ -12,7 +12,7 @@ CONFIGURE_SANITIZED = cmake -G "Unix Makefiles" -S . -B $(BUILD)/asan -DCMAKE_BU
 SOURCES = $(shell find engine include lexical parser generation tools tests bench \
             -name '*.cpp' -o -name '*.h' -o -name '*.c' 2>/dev/null)
 
-.PHONY: all test run windows win32-guest linux32 bench bench-binaries bench-compare figures compare words fuzz format format-check sanitize tsan hostile clean
+.PHONY: all test run windows win32-guest linux32 bench bench-binaries bench-compare figures reference compare words fuzz format format-check sanitize tsan hostile clean
 
 all:
 	$(CONFIGURE) -S . -B $(BUILD)
@@ -70,18 +70,23 @@ bench-compare: all
 	$(if $(BASE),,$(error name the build to compare with: make bench-compare BASE=DIR))
 	bench/sentences/compare --rounds $(ROUNDS) --instructions $(BASE) $(BUILD) $(SENTENCES)
 
-# Every figure that docs/performance.md gives of today's engine, from this build
-# (make figures FIGURES="--binary /bin/ls FILE..."; bench/figures says what it measures).
-figures: all
-	bench/figures $(FIGURES)
+# Every figure that docs/performance.md gives of today's engine, from this build and the reference
+# build, on the project's own sentence files and the binary files that bench/binaries takes by
+# default; FIGURES names others (make figures FIGURES="--binary /bin/ls FILE..."; bench/figures
+# says what it measures).
+figures: reference
+	bench/figures --reference $(BUILD)/reference $(FIGURES)
 
-# The reference build (rules compiled and run without the speed-ups) must give the same English
-# as this one, with the clock stopped so that every full analysis runs to its end. Both read the
-# starter dictionary alone, whatever user dictionary lies beside it.
-COMPARED ?= bench/sentences/sentences.txt tools/talmo/samples.txt
-compare: all
+# The reference build: the rules compiled and run without the speed-ups.
+reference: all
 	$(CONFIGURE) -S . -B $(BUILD)/reference -DTALMO_REFERENCE=ON
 	cmake --build $(BUILD)/reference -j $(JOBS) --target talmo-sentences dictionary
+
+# The reference build must give the same English as this one, with the clock stopped so that
+# every full analysis runs to its end. Both read the starter dictionary alone, whatever user
+# dictionary lies beside it.
+COMPARED ?= bench/sentences/sentences.txt tools/talmo/samples.txt
+compare: reference
 	mkdir -p $(BUILD)/starter && ln -sfn ../cedict.ext $(BUILD)/starter/cedict.ext
 	for file in $(COMPARED); do \
 	  $(BUILD)/talmo-sentences --english --stopped-clock --dict $(BUILD)/starter $$file > $(BUILD)/compared.txt && \

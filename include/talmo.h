@@ -103,7 +103,11 @@ int32_t TALMO_CALL ce_diclose2(void);
                  NUL (a longer text is cut between two characters, so a cut that would split a
                  two-byte character leaves it out and gives one byte fewer); on failure, when
                  abandoned by Escape, or after an error, a constant empty text that stays valid.
-                 With no dictionary open it is an error (1304): one box and the empty text
+                 With no dictionary open it is an error (1304): one box and the empty text.
+                 A sentence too long to be read whole, whether it fills working memory or takes
+                 even the simplest reading of its words past that reading's bound on work, is
+                 error 1001: one box and the empty text; a host may then translate it in pieces,
+                 as the talmo host does, cutting at a comma, semicolon or colon near the middle
      max_length  the cut in bytes; a negative one gives the empty text
      check       must be 1, or nothing is translated
      mode        the parser's time budget: 'a' 40 seconds, 'b' 3 seconds, any other byte none

@@ -2,6 +2,7 @@
 // dictionary facts, and sentence formation makes the parser's input list of them.
 #include "lexical/stage.h"
 
+#include "engine/machine/error.h"
 #include "engine/machine/limits.h"
 
 #include "lexical/formation/formation.h"
@@ -20,49 +21,68 @@ Step prepared(const Term<Text>& text, const Term<Text>& out) {
     return all({rid_of_tail(text, " ", Trimmed), rid_of_end_mark(Trimmed, out)});
 }
 
-// The sentence's words from the keys that Cut gives, within the bound of Pass, whose reaching cuts
-// back to Mark, the choice point of vek_0's call, and fails into its next rule.
-Step words_of_keys(const Term<Int>& mark, Pass pass, const Step& cut, const Term<Strlist>& keys,
-                   const Term<Senlist>& sen, const Term<Char>& mode) {
-    IntVar Count;
-    StrlistVar Words;
-    return all({
-        limit_work(mark, static_cast<int>(pass)),
-        add_last(save_words(nil)),
-        assert_tm(mode),
-        cut,
-        lexical(keys, "", Words),
-        form_sentence(Count, Words, sen),
-        add_last(words_length(Count)),
-        handle_surname(sen),
-        lexical1(sen),
-        end_work_limit(),
-        clear(Section::vekwork),
-        commit,
-    });
+// The bound of a reading of the prepared sentence: limit_work_for with the sentence's bytes, whose
+// reaching cuts back to Mark, the choice point of vek_0's call, and fails into its next rule.
+Step bounded_reading(const Term<Int>& mark, Pass pass, const Term<Text>& prepared) {
+    IntVar Bytes;
+    return all({text_length(prepared, Bytes), limit_work_for(mark, static_cast<int>(pass), Bytes)});
 }
 
 void add_stage() {
     Rules<vek_0> rules;
     auto [Text, Sen, Mode] = rules.arguments();
-    IntVar Mark;
+    IntVar Mark, Count;
     TextVar Prepared;
-    StrlistVar Keys;
+    StrlistVar Keys, Words;
 
+    // Not again in a query where it reached its bound: the translation's each-word reading comes
+    // here a second time.
     rules.rule("one sentence") = {
         take_mark(Mark),
+        !pass_ended(static_cast<int>(lexical_pass)),
         prepared(Text, Prepared),
-        words_of_keys(Mark, lexical_pass, form_key_list(Prepared, Keys), Keys, Sen, Mode),
+        bounded_reading(Mark, lexical_pass, Prepared),
+        add_last(save_words(nil)),
+        assert_tm(Mode),
+        form_key_list(Prepared, Keys),
+        lexical(Keys, "", Words),
+        form_sentence(Count, Words, Sen),
+        add_last(words_length(Count)),
+        handle_surname(Sen),
+        lexical1(Sen),
+        end_work_limit(),
+        clear(Section::vekwork),
+        commit,
     };
     // Only where the keys' reading reached its bound: what it recorded goes, and each character
-    // and each ASCII token is a key of its own, read in work that grows with the keys alone.
-    rules.rule("the simplest keys") = {
+    // and each ASCII token is a word by itself, an item by itself, with none of the rules that
+    // join words, find names or pair attributes, so that the work grows with the keys alone and
+    // nothing of the reading that reached the bound is done again. 我有九五九五 gives 我, 有, 九,
+    // 五, 九, 五.
+    rules.rule("each key a word by itself") = {
         take_mark(Mark),
         pass_ended(static_cast<int>(lexical_pass)),
         clear(Section::vekwork),
         clear(Section::dicdba),
         prepared(Text, Prepared),
-        words_of_keys(Mark, simplest_keys_pass, simplest_keys(Prepared, Keys), Keys, Sen, Mode),
+        bounded_reading(Mark, simplest_keys_pass, Prepared),
+        add_last(save_words(nil)),
+        assert_tm(Mode),
+        simplest_keys(Prepared, Keys),
+        words_key_by_key(Keys, Words),
+        items_of_words(Count, Words, Sen),
+        add_last(words_length(Count)),
+        end_work_limit(),
+        clear(Section::vekwork),
+        commit,
+    };
+    // Where even that reading reached its bound, the line is too long to be read whole: it ends as
+    // a line that fills working memory ends, and the host translates it in pieces.
+    rules.rule("past the bound of every reading") = {
+        pass_ended(static_cast<int>(simplest_keys_pass)),
+        clear(Section::vekwork),
+        end_with_error(error::memory_full),
+        fail,
     };
     // The working facts go on every way out; an Escape abort passes this rule by, and the
     // translation's own failure path empties them.

@@ -75,18 +75,19 @@ LINEAR(letters_then_A, "a", "A")
 LINEAR(character_and_digit_then_A, "\xA7\xDA\x31", "A")   // 我1...A
 LINEAR(character_and_letter_then_A, "\xA7\xDA\x61", "A")  // 我a...A
 
-// ASCII runs of many tokens, over 125 to 2,000 units: each join of a token to the run before it
+// ASCII runs of many tokens, over 125 to 2,000 tokens: each join of a token to the run before it
 // is tried only towards a run that reaches a stop, which one walk finds for every token it passes,
 // so their calls and time grow with the run; but each join is a new key text, so their bytes grow
-// with the square of the run, and 4,000 words run out of working memory.
-#define JOINED(name, unit, end) \
-    BENCHMARK_CAPTURE(key_list, name, unit, end)->RangeMultiplier(2)->Range(125, 2000)->Complexity();
+// with the square of the run, and 4,000 words run out of working memory (error 1001). A unit of
+// two words ("ab cd ") sweeps to 1,000 units, 2,000 words.
+#define JOINED(name, unit, end, most) \
+    BENCHMARK_CAPTURE(key_list, name, unit, end)->RangeMultiplier(2)->Range(125, most)->Complexity();
 
-JOINED(digits_and_blanks_then_A, "1 ", "A")
-JOINED(letters_and_blanks_then_A, "a ", "A")
-JOINED(letters_and_dots_then_A, "a.", "A")
-JOINED(digit_and_letter_then_character, "1a ", "\xA7\xDA")
-JOINED(words_and_blanks_then_A, "ab cd ", "A")
+JOINED(digits_and_blanks_then_A, "1 ", "A", 2000)
+JOINED(letters_and_blanks_then_A, "a ", "A", 2000)
+JOINED(letters_and_dots_then_A, "a.", "A", 2000)
+JOINED(digit_and_letter_then_character, "1a ", "\xA7\xDA", 2000)
+JOINED(words_and_blanks_then_A, "ab cd ", "A", 1000)
 
 }  // namespace
 

@@ -120,7 +120,7 @@ constexpr std::string_view options_text =
     "                   and how many words there were; the status is 1 when any gives none\n"
     "The times: throughput, the median, the 99th percentile and the worst time of a line, the\n"
     "lines past their time budget, error boxes, peak working and resident memory, and the time\n"
-    "by length of line.\n";
+    "by length of line. A FILE or dictionary that cannot be read ends the run with status 2.\n";
 
 int usage() {
     std::cerr << usage_text;
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
         const std::optional<std::string> text = talmo::files::read_regular(options.file, why);
         if (!text) {
             std::cerr << "talmo-sentences: cannot read " << options.file << ": " << why << "\n";
-            return 1;
+            return 2;
         }
         std::istringstream in(*text);
         bool tsv = options.file.ends_with(".tsv");
@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
                                           opener(talmo::OpenVariant::with_user)});
     if (opened.failure) {
         std::cerr << "talmo-sentences: " << *opened.failure << "\n";
-        return 1;
+        return 2;
     }
     const double dictionary_open = since_start();
 
@@ -296,8 +296,8 @@ int main(int argc, char** argv) {
             words = talmo::dict::words_with_english(main_file);
         } catch (const talmo::EngineError& e) {
             std::cerr << "talmo-sentences: cannot read the dictionary " << main_file << ": "
-                      << talmo::errors::describe(e.number) << "\n";
-            return 1;
+                      << talmo::dictionaries::why_unopened(e.number, main_file) << "\n";
+            return 2;
         }
         std::size_t none = 0;
         for (const talmo::dict::WordWithEnglish& word : words) {

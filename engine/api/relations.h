@@ -22,6 +22,11 @@ inline constexpr Relation<In<Text>, Out<Text>, In<Int>, In<Char>> talmo1{"talmo1
 /// each of its words by itself.
 inline constexpr Relation<In<Text>, In<Char>, Out<Text>> english_of_sentence{"english_of_sentence",
                                                                              bTALMO32n};
+/// (Source, Mode, Ended, English): each word of the sentence by itself; Ended is the count of
+/// passes ended before (passes_ended), so that a pass that reaches its bound here ends the query
+/// with error 1001.
+inline constexpr Relation<In<Text>, In<Char>, In<Int>, Out<Text>> english_of_each_word{"english_of_each_word",
+                                                                                       bTALMO32n};
 /// (English, MaxLen, Out): English cut to at most MaxLen bytes, between two characters.
 inline constexpr Relation<In<Text>, In<Int>, Out<Text>> length_english{"length_english", bTALMO32n};
 /// (Count, Dir): the main dictionary alone.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/machine/error.h"
 #include "engine/machine/machine.h"
 #include "engine/machine/terms.h"
 #include "engine/text/english.h"
@@ -375,6 +376,14 @@ bool find_byte_chars(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+bool holds_chinese(Machine& m, Value* args, std::uint32_t) {
+    return text::holds_chinese_character(view(m, args[0]));
+}
+
+bool user_defined_character(Machine& m, Value* args, std::uint32_t) {
+    return text::is_user_defined_character(view(m, args[0]));
+}
+
 bool cut_suffix_chars(Machine& m, Value* args, std::uint32_t) {
     std::string_view whole = view(m, args[0]), back = view(m, args[1]);
     if (!text::ends_with_chars(whole, back)) return false;
@@ -591,14 +600,26 @@ bool limit_work(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+bool limit_work_for(Machine& m, Value* args, std::uint32_t) {
+    m.limit_work(args[0], args[1], args[2]);
+    return true;
+}
+
 bool end_work_limit(Machine& m, Value*, std::uint32_t) {
     m.end_work_limit();
     return true;
 }
 
-bool work_limit_reached(Machine& m, Value*, std::uint32_t) { return m.work_limit_reached(); }
-
 bool pass_ended(Machine& m, Value* args, std::uint32_t) { return m.pass_ended(args[0]); }
+
+bool passes_ended(Machine& m, Value* args, std::uint32_t) {
+    args[0] = static_cast<Value>(m.passes_ended());
+    return true;
+}
+
+[[noreturn]] bool end_with_error(Machine&, Value* args, std::uint32_t) {
+    raise_error(static_cast<int>(args[0]));
+}
 
 bool english_plural(Machine& m, Value* args, std::uint32_t) {
     args[1] = new_text(m, text::plural(view(m, args[0])));
@@ -617,6 +638,16 @@ bool english_past_participle(Machine& m, Value* args, std::uint32_t) {
 
 bool english_ing_form(Machine& m, Value* args, std::uint32_t) {
     args[1] = new_text(m, text::ing_form(view(m, args[0])));
+    return true;
+}
+
+bool english_verb_parts(Machine& m, Value* args, std::uint32_t) {
+    const std::string_view meaning = view(m, args[0]);
+    const text::VerbMeaning parts = text::verb_of_meaning(meaning);
+    if (parts.begins_with_verb) return false;
+    args[1] = new_text(m, meaning.substr(0, parts.adverbs_end));
+    args[2] = new_text(m, meaning.substr(parts.verb_begin, parts.verb_end - parts.verb_begin));
+    args[3] = new_text(m, meaning.substr(parts.verb_end));
     return true;
 }
 
@@ -641,7 +672,7 @@ bool english_join_unrepeated(Machine& m, Value* args, std::uint32_t) {
 }
 
 bool english_irregular_past(Machine& m, Value* args, std::uint32_t) {
-    std::string_view past = text::irregular_past(view(m, args[0]));
+    const std::string past = text::irregular_past(view(m, args[0]));
     if (past.empty()) return false;
     args[1] = new_text(m, past);
     return true;

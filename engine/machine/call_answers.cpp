@@ -233,7 +233,7 @@ std::size_t exit_slot(std::uint32_t hash) {
 
 // Where the stored form of a term, written out in `form`, is kept among the answers of the query;
 // no_stored_form where no answer has had it.
-std::uint32_t Machine::find_stored_form(TypeId type, const std::vector<std::uint32_t>& form) const {
+std::uint32_t Machine::find_stored_form(TypeId type, const CheckedVector<std::uint32_t>& form) const {
     if (stored_forms_.empty()) return no_stored_form;
     const auto words = static_cast<std::uint32_t>(form.size());
     std::uint64_t hash = form_hash(type, words);
@@ -517,12 +517,12 @@ std::uint32_t Machine::list_number(TypeId type, Value list, std::uint32_t& end, 
 
 Value Machine::rebuild_numbered(TypeId type, std::uint32_t number) {
     BuiltForm& built = built_forms_[(number * 0x9E3779B1u ^ type) >> (32 - built_form_bits)];
-    std::vector<std::uint32_t>* form = &built.words;
+    std::span<const std::uint32_t> form(built.words);
     std::uint32_t cells = built.cells;
     if (built.generation != key_generation_ || built.number != number || built.type != type) {
         numbered_form_.clear();
         cells = list_numbers_.append_form(type, number, numbered_form_);
-        form = &numbered_form_;
+        form = numbered_form_;
         if (numbered_form_.size() <= most_built_form_words) {
             const std::size_t room = built.words.capacity();
             built.words.assign(numbered_form_.begin(), numbered_form_.end());
@@ -535,12 +535,12 @@ Value Machine::rebuild_numbered(TypeId type, std::uint32_t number) {
             built.type = type;
             built.generation = key_generation_;
             built.cells = cells;
-            form = &built.words;
+            form = built.words;
         }
     }
-    count_walk(form->size() * rebuilt_word_steps);
+    count_walk(form.size() * rebuilt_word_steps);
     std::size_t at = 0;
-    const Value list = StoredTerm::rebuild(heap_.memory(), type, *form, at);
+    const Value list = StoredTerm::rebuild(heap_.memory(), type, form, at);
     // Built on top of working memory, it ends at the top.
     const std::uint32_t end = heap_.memory().top();
     if (heap_.memory().low() < end) begin_key_epoch();
@@ -551,13 +551,14 @@ Value Machine::rebuild_numbered(TypeId type, std::uint32_t number) {
                                       end,
                                       number,
                                       cells,
-                                      static_cast<std::uint32_t>(form->size()),
+                                      static_cast<std::uint32_t>(form.size()),
                                       0};
     return list;
 }
 
 void Machine::grow_stored_forms() {
-    std::vector<StoredForm> kept(std::max(min_stored_forms, stored_forms_.size() * 2));
+    decltype(stored_forms_) kept(
+        std::max(min_stored_forms, stored_forms_.size() * 2), StoredForm{}, stored_forms_.check());
     kept.swap(stored_forms_);
     const std::size_t mask = stored_forms_.size() - 1;
     for (const StoredForm& form : kept) {
@@ -745,7 +746,7 @@ void Machine::mark_repeated_answers(RememberedCall& call, bool shortened) {
         }
     }
     // Kept for the next call of many answers, but not past the query's share of answers.
-    if (answer_table_.capacity() > max_kept_answer_table) std::vector<std::uint32_t>().swap(answer_table_);
+    if (answer_table_.capacity() > max_kept_answer_table) decltype(answer_table_)().swap(answer_table_);
 }
 
 }  // namespace talmo

@@ -1,5 +1,7 @@
-// Errors of the foundation. Rules never raise one: a rule that cannot go on fails. An error
-// abandons the running exported function, which shows one error box and gives its failure result.
+// Errors of the foundation. A rule that cannot go on fails; rules raise an error only where a line
+// is past the bound of its last reading, 1001 as for a full working memory (end_with_error). An
+// error abandons the running exported function, which shows one error box and gives its failure
+// result.
 #pragma once
 
 #include <array>

@@ -245,8 +245,9 @@ struct FactStore::Cursor : Walk {
 
 struct FactStore::Impl {
     using Filter = std::array<std::uint64_t, (std::size_t{1} << word_filter_bits) / 64>;
-    Impl(Heap& heap, std::array<std::uint32_t, fact_kind_count>& counts, Filter& filter)
-        : heap(heap), counts(counts), filter(filter) {
+    Impl(Heap& heap, std::array<std::uint32_t, fact_kind_count>& counts, Filter& filter,
+         const RoomCheck* check)
+        : heap(heap), counts(counts), filter(filter), nodes(check), chains(check), table(check) {
         for (int kind = 0; kind < fact_kind_count; ++kind) {
             const FactKindInfo& info = fact_kind_info(static_cast<FactKind>(kind));
             words_only[kind] = std::all_of(info.args.begin(),
@@ -277,16 +278,17 @@ struct FactStore::Impl {
         bool by_word;
     };
     std::array<Shape, fact_kind_count> shapes{};
-    std::vector<Node> nodes;
+    // The room of the pools and the table is asked for as they grow (check_room_with).
+    CheckedVector<Node> nodes;
     std::uint32_t free_nodes = none;
     // The nodes from this one on have held no fact since the room was last renewed: they lie free,
     // linked in the order of their places.
     std::size_t touched_nodes = 0;
     std::size_t blob_words = 0;  // the room of every node's arguments
     std::array<KindChain, fact_kind_count> kinds{};
-    std::vector<WordChain> chains;
+    CheckedVector<WordChain> chains;
     std::uint32_t free_chains = none;
-    std::vector<std::uint32_t> table;  // open addressing over chain records
+    CheckedVector<std::uint32_t> table;  // open addressing over chain records
     std::uint32_t table_used = 0;
     std::vector<Cursor> cursors;
     std::uint32_t free_cursors = none;
@@ -423,7 +425,7 @@ struct FactStore::Impl {
     // Makes room for one more chain, so that inserting it cannot fail.
     void reserve_table() {
         if ((table_used + 1) * 2 <= table.size()) return;
-        std::vector<std::uint32_t> old(std::max<std::size_t>(64, table.size() * 2), none);
+        decltype(table) old(std::max<std::size_t>(64, table.size() * 2), none, table.check());
         old.swap(table);
         for (std::uint32_t chain : old) {
             if (chain != none) place(chain);
@@ -802,7 +804,7 @@ struct FactStore::Impl {
     }
 };
 
-FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_, word_filter_)) {
+FactStore::FactStore(Heap& heap) : impl_(std::make_unique<Impl>(heap, counts_, word_filter_, &room_check_)) {
     for (int kind = 0; kind < fact_kind_count; ++kind) {
         if (is_word_indexed(static_cast<FactKind>(kind))) word_indexed_ |= KindSet{1} << kind;
         section_kinds_[static_cast<std::size_t>(fact_kind_info(static_cast<FactKind>(kind)).section)] |=
@@ -1430,7 +1432,7 @@ void FactStore::renew_room() {
                 i.blob_words -= i.nodes[id].blob.capacity();
             if (i.nodes.size() > kept_nodes) i.nodes.resize(kept_nodes);
             if (i.nodes.capacity() != kept_nodes) {
-                std::vector<Node> fresh;
+                decltype(i.nodes) fresh;
                 fresh.reserve(kept_nodes);
                 std::move(i.nodes.begin(), i.nodes.end(), std::back_inserter(fresh));
                 i.nodes.swap(fresh);
@@ -1461,7 +1463,7 @@ void FactStore::renew_room() {
     if (last_chain <= kept_chains) {
         i.chains.resize(last_chain);
         if (i.chains.capacity() != kept_chains) {
-            std::vector<WordChain> fresh;
+            decltype(i.chains) fresh;
             fresh.reserve(kept_chains);
             fresh.assign(i.chains.begin(), i.chains.end());
             i.chains.swap(fresh);
@@ -1475,7 +1477,7 @@ void FactStore::renew_room() {
         // The index as large as a new store's, where the chains that stay fit in it as it grows.
         if ((i.table_used + 1) * 2 <= kept_table &&
             (i.table.size() != kept_table || i.table.capacity() != kept_table)) {
-            std::vector<std::uint32_t>(kept_table, none).swap(i.table);
+            decltype(i.table)(kept_table, none).swap(i.table);
             for (std::uint32_t id = 0; id < last_chain; ++id) {
                 if (i.chains[id].taken) i.place(id);
             }

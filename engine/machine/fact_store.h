@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/machine/heap.h"
+#include "engine/machine/room.h"
 #include "engine/model/fact_kinds.h"
 #include "engine/text/text.h"
 
@@ -28,6 +29,9 @@ public:
 
     explicit FactStore(Heap& heap);
     ~FactStore();
+    // Asked before the store's pools take more room, with the bytes of the new room. It may throw,
+    // before anything has changed.
+    void check_room_with(RoomCheck check) { room_check_ = check; }
     FactStore(const FactStore&) = delete;
     FactStore& operator=(const FactStore&) = delete;
 
@@ -490,6 +494,7 @@ private:
     // more instructions cost less than the misses.
     std::array<std::uint64_t, (std::size_t{1} << word_filter_bits) / 64> word_filter_{};
     struct Impl;
+    RoomCheck room_check_;
     std::unique_ptr<Impl> impl_;
 };
 

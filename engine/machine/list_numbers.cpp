@@ -60,8 +60,8 @@ std::uint32_t ListNumbers::known_cell_number(const Heap& heap, TypeId element_ty
     return find(hash_words(form_));
 }
 
-std::uint32_t ListNumbers::append_form(TypeId type, std::uint32_t number,
-                                       std::vector<std::uint32_t>& out) const {
+template <class Out>
+std::uint32_t ListNumbers::append_form(TypeId type, std::uint32_t number, Out& out) const {
     // The elements follow the count of words and the count of elements, each without the count
     // of words that it has standing alone.
     const std::uint32_t alone = type_info(type_info(type).element).kind == Kind::compound ? 1 : 0;
@@ -79,6 +79,9 @@ std::uint32_t ListNumbers::append_form(TypeId type, std::uint32_t number,
     out[at + 1] = count;
     return count;
 }
+
+template std::uint32_t ListNumbers::append_form(TypeId, std::uint32_t, std::vector<std::uint32_t>&) const;
+template std::uint32_t ListNumbers::append_form(TypeId, std::uint32_t, CheckedVector<std::uint32_t>&) const;
 
 // A vector that must grow doubles its room, as the library's does.
 template <class Vector>

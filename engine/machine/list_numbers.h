@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/machine/heap.h"
+#include "engine/machine/room.h"
 #include "engine/model/types.h"
 
 namespace talmo {
@@ -31,7 +32,8 @@ public:
     std::uint32_t known_cell_number(const Heap& heap, TypeId element_type, Value element, std::uint32_t tail);
     // Appends the stored form of the list of this type and number, as StoredTerm::append writes
     // it, and gives its count of elements.
-    std::uint32_t append_form(TypeId type, std::uint32_t number, std::vector<std::uint32_t>& out) const;
+    template <class Out>
+    std::uint32_t append_form(TypeId type, std::uint32_t number, Out& out) const;
     void clear();
     // Clears them and gives them the room of new numbers: what ordinary sentences need, made
     // anew only where a query grew past it.
@@ -42,11 +44,7 @@ public:
     std::size_t words() const { return words_.size() + cells_.size() * cell_words; }
     // Asked before the numbers take more room, with the bytes of the new room: a vector that
     // grows holds its old room and the new one at once, and the numbers of a long line grow by
-    // tens of megabytes at a step. It may throw, before anything has changed.
-    struct RoomCheck {
-        void (*check)(void* context, std::size_t bytes) = nullptr;
-        void* context = nullptr;
-    };
+    // tens of megabytes at a step.
     void check_room_with(RoomCheck check) { room_check_ = check; }
 
 private:

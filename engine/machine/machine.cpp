@@ -376,14 +376,17 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
     constant_texts_ = std::make_unique<ConstantText[]>(std::size_t{1} << constant_text_bits);
     known_calls_ = std::make_unique<KnownCall[]>(std::size_t{1} << known_call_bits);
     facts_.keep_additions(!reference_build);
-    list_numbers_.check_room_with(
-        {[](void* machine, std::size_t bytes) { static_cast<Machine*>(machine)->check_room(bytes); }, this});
+    room_check_ = {
+        [](void* machine, std::size_t bytes) { static_cast<Machine*>(machine)->check_room(bytes); }, this};
+    list_numbers_.check_room_with(room_check_);
+    facts_.check_room_with(room_check_);
     renew_room();
     pending_keys_.renew_room(kept_room.pending_keys);
     if (Trace::enabled) trace_ = std::make_unique<Trace>(program);
 }
 
-Machine::~Machine() = default;
+// The fact store may outlive the machine.
+Machine::~Machine() { facts_.check_room_with({}); }
 
 std::uint64_t Machine::made_serial() {
     static std::atomic<std::uint64_t> made{0};
@@ -587,7 +590,7 @@ void Machine::KeyWords::renew_room(std::size_t room) {
 void Machine::renew_room() {
     if (remembered_buckets_.size() != kept_room.buckets ||
         remembered_buckets_.capacity() != kept_room.buckets) {
-        std::vector<std::uint32_t>(kept_room.buckets, 0).swap(remembered_buckets_);
+        decltype(remembered_buckets_)(kept_room.buckets, 0).swap(remembered_buckets_);
         bucket_shift_ = 64 - static_cast<std::uint32_t>(std::countr_zero(kept_room.buckets));
     }
     start_with_room(failed_, kept_room.calls);
@@ -613,7 +616,7 @@ void Machine::renew_room() {
     start_with_room(exit_words_, kept_room.exit_words);
     start_with_room(exit_form_, kept_room.exit_form);
     if (stored_forms_.size() != min_stored_forms || stored_forms_.capacity() != min_stored_forms)
-        std::vector<StoredForm>(min_stored_forms).swap(stored_forms_);
+        decltype(stored_forms_)(min_stored_forms).swap(stored_forms_);
     list_numbers_.renew_room();
     failed_keys_.renew_room(kept_room.failed_keys);
     exits_.renew_room(kept_room.exits);
@@ -637,7 +640,7 @@ void Machine::watch_budget() {
     remembering_ = stamps_left_ && !spent;
 }
 
-void Machine::limit_work(std::uint32_t mark, std::uint32_t pass) {
+void Machine::limit_work(std::uint32_t mark, std::uint32_t pass, std::uint32_t size) {
     end_work_limit();
     last_effect_ = facts_.change_stamp();
     work_mark_ = mark;
@@ -645,8 +648,9 @@ void Machine::limit_work(std::uint32_t mark, std::uint32_t pass) {
     work_start_ = calls_;
     walked_work_ = 0;
     walked_steps_ = 0;
+    earlier_runs_work_ = pass_calls_[work_pass_];
     body_exits_counted_ = body_exits_;
-    work_end_ = calls_ + limits_.pass_calls(work_pass_);
+    work_end_ = calls_ + limits_.pass_calls(work_pass_, size);
     next_check_ = std::min(next_check_, work_end_);
 }
 
@@ -666,7 +670,7 @@ void Machine::charge_walks() {
 void Machine::end_work_limit() {
     last_effect_ = facts_.change_stamp();
     count_exits();
-    if (work_end_ != no_work_end) pass_calls_[work_pass_] = calls_ - work_start_ + walked_work_;
+    if (work_end_ != no_work_end) pass_calls_[work_pass_] = work_of_pass();
     work_end_ = no_work_end;
 }
 
@@ -674,6 +678,8 @@ void Machine::begin_query_limits() {
     work_end_ = no_work_end;
     work_limit_reached_ = false;
     ended_passes_ = 0;
+    ended_count_ = 0;
+    bound_passes_ = 0;
     memory_passes_ = 0;
     pass_calls_.fill(0);
     peak_memory_ = 0;
@@ -716,10 +722,14 @@ void Machine::check_memory_of_additions() {
     if (in_use > limits_.memory) memory_limit_reached();
 }
 
+// A room refused is never held: the most held stays what is in use.
 void Machine::check_room(std::size_t bytes) {
-    const std::size_t in_use = memory_in_use() + bytes;
-    peak_memory_ = std::max(peak_memory_, in_use);
-    if (in_use > limits_.memory) memory_limit_reached();
+    const std::size_t in_use = memory_in_use();
+    if (in_use + bytes > limits_.memory) {
+        peak_memory_ = std::max(peak_memory_, in_use);
+        memory_limit_reached();
+    }
+    peak_memory_ = std::max(peak_memory_, in_use + bytes);
 }
 
 void Machine::memory_limit_reached() {
@@ -738,12 +748,11 @@ void Machine::end_pass_at_memory_limit() {
     for (std::uint32_t i = 0; i < work_mark_; ++i) {
         if ((cps_[i].kind & ~keeps_answers) == replay) raise_error(error::memory_full);
     }
-    work_limit_reached_ = true;
-    ended_passes_ |= 1u << work_pass_;
+    note_pass_ended();
     ++memory_passes_;
     last_effect_ = facts_.change_stamp();
     count_exits();
-    pass_calls_[work_pass_] = calls_ - work_start_ + walked_work_;
+    pass_calls_[work_pass_] = work_of_pass();
     work_end_ = no_work_end;
     cut_to(work_mark_);
     for (std::uint32_t i = 0; i < cp_top_; ++i) {
@@ -783,10 +792,10 @@ bool Machine::check_limits() {
     if (in_use > limits_.memory) memory_limit_reached();
     next_check_ = std::min(calls_ + memory_check_calls, work_end_);
     if (calls_ < work_end_) return false;
-    work_limit_reached_ = true;
-    ended_passes_ |= 1u << work_pass_;
+    note_pass_ended();
+    bound_passes_ |= 1u << work_pass_;
     last_effect_ = facts_.change_stamp();
-    pass_calls_[work_pass_] = calls_ - work_start_ + walked_work_;
+    pass_calls_[work_pass_] = work_of_pass();
     // Inside a query that C++ runs for a pass, that query fails, and the pass goes on to the
     // next call, where its bound is reached again.
     if (work_mark_ < query_stop_) {

@@ -25,6 +25,7 @@
 #include "engine/machine/limits.h"
 #include "engine/machine/list_numbers.h"
 #include "engine/machine/program.h"
+#include "engine/machine/room.h"
 #include "engine/machine/rule_index.h"
 #include "engine/platform/platform.h"
 
@@ -139,10 +140,11 @@ public:
     KeptMemory keep_memory(std::uint32_t end);
     bool still_kept(const KeptMemory& kept) const;
 
-    // The bound on the work of a pass (the builtins limit_work, end_work_limit and
-    // work_limit_reached): from now the calls are counted for pass `pass`, whose choice point is
-    // `mark`; once they reach the bound, the machine cuts back to the mark and fails.
-    void limit_work(std::uint32_t mark, std::uint32_t pass);
+    // The bound on the work of a pass (the builtins limit_work, limit_work_for, end_work_limit,
+    // pass_ended and passes_ended): from now the calls are counted for pass `pass`, whose choice
+    // point is `mark`; once they reach the bound, the machine cuts back to the mark and fails.
+    // `size` is what the pass's allowance for each unit of the line multiplies (Limits::pass_calls).
+    void limit_work(std::uint32_t mark, std::uint32_t pass, std::uint32_t size = 0);
     void end_work_limit();
     // Whether a pass of this query was ended: at its bound on work, or at the memory limit, which
     // ends a pass the same way (end_pass_at_memory_limit).
@@ -151,6 +153,12 @@ public:
     bool pass_ended(std::uint32_t pass) const {
         return pass < pass_count && (ended_passes_ >> pass & 1) != 0;
     }
+    // Whether pass `pass` of this query reached its bound on work, not the memory limit alone.
+    bool pass_reached_bound(std::uint32_t pass) const {
+        return pass < pass_count && (bound_passes_ >> pass & 1) != 0;
+    }
+    // Rises each time a pass of this query is ended, so also when a pass that ran before ends again.
+    std::uint32_t passes_ended() const { return ended_count_; }
     // Work inside one call that grows with the line, in steps: walk_steps_per_call of them count
     // as a call towards the bound of the pass, which ends that much sooner. A step is about what
     // building one stored word of a list takes, some 4 ns, and walk_steps_per_call steps about
@@ -177,7 +185,8 @@ public:
             charge_walks();
     }
     // The work of each pass in the last query, by pass number, in calls: the calls it made and
-    // the calls that its walks count for (count_walk), so at least the bound for one that reached it.
+    // the calls that its walks count for (count_walk), all its runs in the query together, so at
+    // least the bound of a run that reached it.
     const std::array<std::uint64_t, pass_count>& pass_calls() const { return pass_calls_; }
     // The bytes that the library holds for queries now, as the memory limit counts them, and the
     // most it held in the last query, as the machine last looked.
@@ -454,7 +463,7 @@ private:
     std::uint32_t query_stop_ = 0;     // height of the running query's stop point
     std::span<Value> query_args_;
     Value collected_ = 0;
-    std::vector<std::uint32_t> collection_;
+    CheckedVector<std::uint32_t> collection_{&room_check_};
     std::uint64_t calls_ = 0;
     // The limits: at the call count next_check_ the machine looks at the memory in use, and at
     // the work of the bounded pass, which ends at work_end_ calls.
@@ -465,6 +474,7 @@ private:
     std::uint64_t work_end_ = no_work_end;
     std::uint64_t work_start_ = 0;
     std::uint64_t walked_work_ = 0;         // the calls that the pass's walks count for
+    std::uint64_t earlier_runs_work_ = 0;   // the pass's work in its earlier runs in the query
     std::uint64_t walked_steps_ = 0;        // the steps of walks not yet counted as a call
     std::uint64_t body_exits_ = 0;          // exits from rule bodies
     std::uint64_t body_exits_counted_ = 0;  // those counted as steps already
@@ -477,6 +487,14 @@ private:
     std::uint32_t work_pass_ = 0;
     bool work_limit_reached_ = false;
     std::uint32_t ended_passes_ = 0;
+    std::uint32_t ended_count_ = 0;
+    std::uint32_t bound_passes_ = 0;
+    void note_pass_ended() {
+        work_limit_reached_ = true;
+        ended_passes_ |= 1u << work_pass_;
+        ++ended_count_;
+    }
+    std::uint64_t work_of_pass() const { return earlier_runs_work_ + calls_ - work_start_ + walked_work_; }
     std::array<std::uint64_t, pass_count> pass_calls_{};
     std::size_t peak_memory_ = 0;
     // A rule that adds a fact of a kind while it reads that kind can go on adding without a call,
@@ -492,8 +510,10 @@ private:
     bool pass_may_end_at_memory_limit() const {
         return work_end_ != no_work_end && Limits::pass_ends_at_memory_limit(work_pass_);
     }
-    // Before a room of `bytes` is taken beside what is in use.
+    // Before a room of `bytes` is taken beside what is in use: by the memory of calls, whose
+    // vectors ask it as they grow (CheckedVector), and by the list numbers.
     void check_room(std::size_t bytes);
+    RoomCheck room_check_;
     void end_pass_at_memory_limit();
     std::uint32_t memory_passes_ = 0;
     void begin_query_limits();
@@ -764,7 +784,7 @@ private:
         std::uint32_t begin;
         std::uint32_t count;
     };
-    std::vector<WordReadRecord> word_read_records_;
+    CheckedVector<WordReadRecord> word_read_records_{&room_check_};
     // The kinds the call read that count whole.
     FactStore::KindSet whole_reads(const RememberedCall& call) const {
         return call.word_record == 0 ? call.reads
@@ -817,6 +837,7 @@ private:
     // key or copying one is a few stores: the caller writes every word it adds. Only ever cut back.
     class KeyWords {
     public:
+        explicit KeyWords(const RoomCheck* check) : check_(check) {}
         std::size_t size() const { return size_; }
         std::uint32_t* data() { return words_.get(); }
         const std::uint32_t* data() const { return words_.get(); }
@@ -844,30 +865,31 @@ private:
 
     private:
         void make_room(std::size_t n);
+        const RoomCheck* check_;
         std::unique_ptr<std::uint32_t[]> words_;
         std::size_t size_ = 0;
         std::size_t capacity_ = 0;
     };
     // The keys of the calls still running, a stack; each after its hash.
-    KeyWords pending_keys_;
-    KeyWords failed_keys_;
+    KeyWords pending_keys_{&room_check_};
+    KeyWords failed_keys_{&room_check_};
     // The exits of remembered calls whose answers are not written down yet (hold_exit), oldest
     // first, each as its call's memo point in cps_, its frame and the height of the choice points
     // at the exit; held_height_ counts them too.
-    KeyWords exits_;
+    KeyWords exits_{&room_check_};
     static constexpr std::uint32_t exit_words = 3;
     std::uint32_t exits_height() const { return exits_.size() == 0 ? 0 : exits_.data()[exits_.size() - 1]; }
-    std::vector<RememberedCall> failed_;
-    std::vector<FailedAddition> failed_additions_;
-    std::vector<std::uint32_t> failed_addition_words_;
+    CheckedVector<RememberedCall> failed_{&room_check_};
+    CheckedVector<FailedAddition> failed_additions_{&room_check_};
+    CheckedVector<std::uint32_t> failed_addition_words_{&room_check_};
     // The remembered calls by the hash of their keys: in each bucket 1 + the newest, 0 for none.
-    std::vector<std::uint32_t> remembered_buckets_;
+    CheckedVector<std::uint32_t> remembered_buckets_{&room_check_};
     std::uint32_t bucket_shift_ = 63;  // 64 less the bits of a bucket number
     std::uint32_t bucket_of(std::uint64_t hash) const;
     void file_remembered(std::uint32_t call);
     [[gnu::noinline]] void double_buckets(std::uint32_t call);
-    std::vector<Answer> answers_;
-    std::vector<std::uint32_t> answer_words_;
+    CheckedVector<Answer> answers_{&room_check_};
+    CheckedVector<std::uint32_t> answer_words_{&room_check_};
     // By relation, the words of its calls' answers written out in the query, equal ones
     // included; and the relations with any, to clear. The words of all relations together.
     std::vector<std::uint32_t> relation_answer_words_;
@@ -896,14 +918,14 @@ private:
         std::uint32_t at = 0;     // in answer_words_
         std::uint32_t words = 0;  // 0 for an empty slot
     };
-    std::vector<StoredForm> stored_forms_;
+    CheckedVector<StoredForm> stored_forms_{&room_check_};
     std::size_t stored_form_count_ = 0;
     static constexpr std::size_t min_stored_forms = 1u << 10;
     // For the form just appended to answer_words_ from `begin`: where the one kept lies, after
     // taking the appended words off again when an equal one was there.
     std::uint32_t share_stored_form(TypeId type, std::size_t begin);
     void grow_stored_forms();
-    std::vector<std::uint32_t> remembered_answers_;  // positions in answers_
+    CheckedVector<std::uint32_t> remembered_answers_{&room_check_};  // positions in answers_
     // Equal answers of one remembered call. When a call given again comes back for its next
     // answer and that answer is equal, word for word, to one it has given already, the caller's
     // way on from the earlier one ran from the same frames, the same facts and the same open
@@ -926,11 +948,11 @@ private:
     // the same call, repeats_may_follow for one of a shortened record that a repeat it lacks
     // may follow.
     static constexpr std::uint8_t repeats_earlier = 1, repeats_may_follow = 2;
-    std::vector<std::uint8_t> answer_marks_;
+    CheckedVector<std::uint8_t> answer_marks_{&room_check_};
     // Scratch for finding equal answers: 1 + places in remembered_answers_ by hash, 0 for none.
-    std::vector<std::uint32_t> answer_table_;
+    CheckedVector<std::uint32_t> answer_table_{&room_check_};
     static constexpr std::size_t max_kept_answer_table = 1u << 16;
-    mutable std::vector<std::uint32_t> answer_scratch_;
+    mutable CheckedVector<std::uint32_t> answer_scratch_{&room_check_};
     template <class Word>
     void answer_words_of(std::uint32_t relation, std::uint32_t answer, Word word) const;
     void mark_repeated_answers(RememberedCall& call, bool shortened);
@@ -986,7 +1008,7 @@ private:
         std::uint32_t point = 0;   // the call's memo point
         std::uint32_t answer = 0;  // 1 + its place in answers_
     };
-    std::vector<ExitAnswer> exit_answers_;
+    CheckedVector<ExitAnswer> exit_answers_{&room_check_};
     std::size_t exit_answer_count_ = 0;
     // Most queries list a few answers, or none.
     static constexpr std::size_t min_exit_answers = 64;
@@ -998,19 +1020,19 @@ private:
     std::vector<std::uint32_t> relations_with_repeats_;
     std::size_t exit_room_wait_ = 0;         // exits left before a full table is looked through again
     std::vector<std::uint32_t> exit_words_;  // scratch: the words of the answer at an exit
-    std::vector<std::uint32_t> exit_form_;   // scratch: the stored form of one of its terms
+    CheckedVector<std::uint32_t> exit_form_{&room_check_};  // scratch: the stored form of one of its terms
     bool exit_repeats_answer(std::uint32_t point, std::uint32_t callee);
     void pass_over_exit(std::uint32_t point, std::uint32_t callee);
     void list_exit_answer(std::uint32_t point, std::uint32_t stamp, std::uint32_t relation_id,
                           std::uint32_t answer);
-    std::uint32_t find_stored_form(TypeId type, const std::vector<std::uint32_t>& form) const;
+    std::uint32_t find_stored_form(TypeId type, const CheckedVector<std::uint32_t>& form) const;
     std::uint32_t known_list_number(TypeId type, Value list);
     // The cells of a list among the answers that an exit reads before it takes the list for new.
     static constexpr std::size_t max_exit_walk = 64;
     // Exits number the lists among their answers while the numbers take no more than this.
     static constexpr std::size_t max_exit_list_number_bytes = 8u << 20;
     // The words of remembered calls' kinds read by word (FactStore::WordRead::kind_and_slot).
-    std::vector<std::uint32_t> remembered_word_reads_;
+    CheckedVector<std::uint32_t> remembered_word_reads_{&room_check_};
     // A call that read a kind for a few words is remembered so, with them, when it read at most
     // this many, among this many reads of words in all.
     static constexpr std::size_t max_kept_word_reads = 64;
@@ -1031,7 +1053,7 @@ private:
         std::uint32_t memo;    // the call's memo point in cps_
         std::uint32_t height;  // of the choice points at the exit
     };
-    std::vector<HeldAnswer> held_answers_;
+    CheckedVector<HeldAnswer> held_answers_{&room_check_};
     std::uint32_t held_height_ = 0;  // no held answer or exit has a greater height
     std::uint32_t held_top_ = 0;     // no held answer has a greater height
 
@@ -1072,7 +1094,7 @@ private:
     static std::uint32_t constant_text_slot(Value text) {
         return (text * 0x9E3779B1u) >> (32 - constant_text_bits);
     }
-    std::vector<std::uint32_t> key_part_words_;
+    CheckedVector<std::uint32_t> key_part_words_{&room_check_};
     // A given list is written in a key as its number, which its tails share; so is a long list
     // among the answers.
     ListNumbers list_numbers_;
@@ -1146,9 +1168,9 @@ private:
         std::uint32_t end;
         std::uint32_t words;
     };
-    std::vector<Value> number_walk_;
-    std::vector<NumberedCell> numbered_cells_;
-    std::vector<std::uint32_t> numbered_form_;
+    CheckedVector<Value> number_walk_{&room_check_};
+    CheckedVector<NumberedCell> numbered_cells_{&room_check_};
+    CheckedVector<std::uint32_t> numbered_form_{&room_check_};
     std::uint32_t key_generation_ = 1;
     // Tells this machine from every other one made in the process, for keep_memory().
     static std::uint64_t made_serial();
@@ -1159,7 +1181,7 @@ private:
         std::uint32_t epoch;
         std::uint32_t low;
     };
-    std::vector<EpochLow> epoch_lows_;
+    CheckedVector<EpochLow> epoch_lows_{&room_check_};
     // From 1, so that no known call as first made (epoch 0) is of the current epoch.
     std::uint32_t key_epoch_ = 1;
     // Whether working memory below the end of the part's term has been kept since it was stored.

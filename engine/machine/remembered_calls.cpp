@@ -137,6 +137,7 @@ void Machine::count_out_of_date(const RememberedCall& call) {
 
 void Machine::KeyWords::make_room(std::size_t n) {
     const std::size_t capacity = std::max({std::size_t{1024}, 2 * capacity_, size_ + n});
+    (*check_)(capacity * sizeof(std::uint32_t));
     auto words = std::make_unique_for_overwrite<std::uint32_t[]>(capacity);
     if (size_ != 0) std::memcpy(words.get(), words_.get(), size_ * sizeof(std::uint32_t));
     words_ = std::move(words);

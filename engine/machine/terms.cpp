@@ -346,11 +346,12 @@ struct StoredFrame {
 // the end, without first making room there. Positions count from the term's first word. Every
 // member but the growing is inline and the writer never leaves the function that writes, so
 // that its pointers stay in registers.
+template <class Out>
 class WordWriter {
 public:
     static constexpr std::size_t buffer_words = 128;
 
-    WordWriter(std::vector<std::uint32_t>& out, std::uint32_t* buffer)
+    WordWriter(Out& out, std::uint32_t* buffer)
         : out_(out),
           buffer_(buffer),
           used_(out.size()),
@@ -404,21 +405,19 @@ private:
 
     // The term's words in the vector, `size` of them from `used` on, the first `count` copied
     // from the buffer.
-    [[gnu::noinline]] static std::uint32_t* moved(std::vector<std::uint32_t>& out, std::size_t used,
-                                                  const std::uint32_t* buffer, std::size_t count,
-                                                  std::size_t size) {
+    [[gnu::noinline]] static std::uint32_t* moved(Out& out, std::size_t used, const std::uint32_t* buffer,
+                                                  std::size_t count, std::size_t size) {
         out.resize(used + size);
         std::copy(buffer, buffer + count, out.data() + used);
         return out.data() + used;
     }
-    [[gnu::noinline]] static std::uint32_t* grown(std::vector<std::uint32_t>& out, std::size_t used,
-                                                  std::size_t size) {
+    [[gnu::noinline]] static std::uint32_t* grown(Out& out, std::size_t used, std::size_t size) {
         out.resize(used + size);
         return out.data() + used;
     }
     // The vector with the term's `count` words at its end, from the buffer unless that is null.
-    [[gnu::noinline]] static void finished(std::vector<std::uint32_t>& out, const std::uint32_t* buffer,
-                                           std::size_t used, std::size_t count) {
+    [[gnu::noinline]] static void finished(Out& out, const std::uint32_t* buffer, std::size_t used,
+                                           std::size_t count) {
         if (buffer != nullptr) {
             out.insert(out.end(), buffer, buffer + count);
         } else {
@@ -426,7 +425,7 @@ private:
         }
     }
 
-    std::vector<std::uint32_t>& out_;
+    Out& out_;
     std::uint32_t* const buffer_;
     const std::size_t used_;
     std::uint32_t* start_;
@@ -582,8 +581,8 @@ template <bool Ends>
 }
 
 // Writes an integer, char, real or text.
-template <bool Ends>
-[[gnu::always_inline]] inline void put_leaf(const Source& source, Form form, Value part, WordWriter& writer,
+template <bool Ends, class Writer>
+[[gnu::always_inline]] inline void put_leaf(const Source& source, Form form, Value part, Writer& writer,
                                             std::uint32_t& end) {
     if (form == Form::text) {
         const std::uint32_t length = writer.text(source.address(part));
@@ -737,14 +736,13 @@ private:
 // of a list of compounds, wait as pending parts, but for the first of them, which is stored at
 // once. A list's element count is known before its elements, from a first pass over its cells.
 // Taken for a real, and for a term that the shallow walk gives up.
-template <bool Ends>
-[[gnu::noinline]] std::uint32_t append_deep(const Heap& heap, TypeId type, Value value,
-                                            std::vector<std::uint32_t>& out) {
+template <bool Ends, class Out>
+[[gnu::noinline]] std::uint32_t append_deep(const Heap& heap, TypeId type, Value value, Out& out) {
     const Shapes& shapes = the_shapes();
     const Form top = shapes.form(type);
     const Source source(heap);
-    std::uint32_t buffer[WordWriter::buffer_words];
-    WordWriter writer(out, buffer);
+    std::uint32_t buffer[WordWriter<Out>::buffer_words];
+    WordWriter<Out> writer(out, buffer);
     std::uint32_t end = 0;
     if (top == Form::real) {
         put_leaf<Ends>(source, top, value, writer, end);
@@ -841,8 +839,8 @@ template <bool Ends>
 
 // The stored form of a term: a word or a text at once, a shallow, short compound or list by the
 // plain walk, anything else by the walk with a stack of pending parts.
-template <bool Ends>
-std::uint32_t append_term(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out) {
+template <bool Ends, class Out>
+std::uint32_t append_term(const Heap& heap, TypeId type, Value value, Out& out) {
     const Shapes& shapes = the_shapes();
     const Form top = shapes.form(type);
     switch (top) {
@@ -1025,14 +1023,20 @@ bool terms_equal(const Heap& heap, TypeId type, Value a, Value b) {
     return shallow.deep() && compounds_equal(heap, type, a, b);
 }
 
-std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value,
-                                 std::vector<std::uint32_t>& out) {
+template <class Out>
+std::uint32_t StoredTerm::append(const Heap& heap, TypeId type, Value value, Out& out) {
     return append_term<true>(heap, type, value, out);
 }
 
-void StoredTerm::append_form(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out) {
+template <class Out>
+void StoredTerm::append_form(const Heap& heap, TypeId type, Value value, Out& out) {
     append_term<false>(heap, type, value, out);
 }
+
+template std::uint32_t StoredTerm::append(const Heap&, TypeId, Value, std::vector<std::uint32_t>&);
+template std::uint32_t StoredTerm::append(const Heap&, TypeId, Value, CheckedVector<std::uint32_t>&);
+template void StoredTerm::append_form(const Heap&, TypeId, Value, std::vector<std::uint32_t>&);
+template void StoredTerm::append_form(const Heap&, TypeId, Value, CheckedVector<std::uint32_t>&);
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/machine/heap.h"
+#include "engine/machine/room.h"
 #include "engine/model/types.h"
 #include "engine/text/text.h"
 
@@ -28,9 +29,12 @@ class StoredTerm {
 public:
     // Gives the end of the highest part of the term in working memory (0 when every part is a
     // constant): the term stays as it is while the memory below that end is kept.
-    static std::uint32_t append(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out);
+    // Out is a vector of words, std::vector or CheckedVector.
+    template <class Out>
+    static std::uint32_t append(const Heap& heap, TypeId type, Value value, Out& out);
     // As append, for a caller that does not ask where the term ends.
-    static void append_form(const Heap& heap, TypeId type, Value value, std::vector<std::uint32_t>& out);
+    template <class Out>
+    static void append_form(const Heap& heap, TypeId type, Value value, Out& out);
     // Builds the term that starts at words[at] in working memory; advances at past it.
     static Value rebuild(WorkingMemory& memory, TypeId type, std::span<const std::uint32_t> words,
                          std::size_t& at);
@@ -43,8 +47,8 @@ public:
     // the word with its NUL cleared from there on and kept only when bytes come before the NUL;
     // gives the length. Texts in working memory and among the constants may be read up to the
     // word that holds their NUL.
-    [[gnu::always_inline]] static std::uint32_t append_text(const char* text,
-                                                            std::vector<std::uint32_t>& out) {
+    template <class Out>
+    [[gnu::always_inline]] static std::uint32_t append_text(const char* text, Out& out) {
         const std::size_t at = out.size();
         out.push_back(0);
         std::uint32_t length = 0;

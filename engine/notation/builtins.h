@@ -36,6 +36,11 @@ inline constexpr Native<Out<Char>, In<Char>> upper_byte{"upper_byte"};
 // By whole characters: never a match that begins on the second byte of a BIG5 character.
 inline constexpr Native<In<Text>, In<Text>, Out<Int>> find_text_chars{"find_text_chars"};
 inline constexpr Native<In<Text>, In<Char>, Out<Int>> find_byte_chars{"find_byte_chars"};
+// Text holds a Chinese character: a BIG5 character outside the rows of marks and symbols.
+inline constexpr Native<In<Text>> holds_chinese{"holds_chinese"};
+// Text is one character of the rows that BIG5 leaves to each user's own characters, which that
+// user's font alone draws (text::is_user_defined_character).
+inline constexpr Native<In<Text>> user_defined_character{"user_defined_character"};
 // Whole = Front + Back with Back a whole number of characters at the end: Front out.
 inline constexpr Native<In<Text>, In<Text>, Out<Text>> cut_suffix_chars{"cut_suffix_chars"};
 
@@ -64,18 +69,23 @@ inline constexpr Native<Out<Int>> key_escape_state{"key_escape_state"};
 // The number of the error being handled.
 inline constexpr Native<Out<Int>> last_error{"last_error"};
 
-// The bound on the work of a pass of the parser. limit_work(Mark, Pass): from here the machine
-// counts the calls of the pass that the choice point Mark tries (Pass numbers it, for the counts
-// of each pass); once they reach the bound (the full analysis's for pass 1, the simpler passes'
-// for the others), the machine cuts back to Mark and fails, as a spent time budget ends the full
-// analysis. end_work_limit: the pass ended by itself, nothing more is counted.
-// work_limit_reached: a pass of this query was ended, at its bound or at the memory limit, which
-// ends a pass the same way.
+// The bound on the work of a pass. limit_work(Mark, Pass): from here the machine counts the calls
+// of the pass that the choice point Mark tries (Pass numbers it, for the counts of each pass);
+// once they reach the bound (Limits::pass_calls), the machine cuts back to Mark and fails, as a
+// spent time budget ends the full analysis. end_work_limit: the pass ended by itself, nothing
+// more is counted.
 inline constexpr Native<In<Int>, In<Int>> limit_work{"limit_work"};
 inline constexpr Native<> end_work_limit{"end_work_limit"};
-inline constexpr Native<> work_limit_reached{"work_limit_reached"};
+// limit_work_for(Mark, Pass, Size): limit_work for a pass whose bound grows with the line, Size
+// its bytes or words (Limits::pass_calls).
+inline constexpr Native<In<Int>, In<Int>, In<Int>> limit_work_for{"limit_work_for"};
 // pass_ended(Pass): that pass of this query was ended, at its bound or at the memory limit.
 inline constexpr Native<In<Int>> pass_ended{"pass_ended"};
+// passes_ended(Count): a count that rises each time a pass of this query is ended.
+inline constexpr Native<Out<Int>> passes_ended{"passes_ended"};
+// end_with_error(Number): the query ends with error Number, as a full working memory ends it with
+// 1001, which a host may answer by translating the sentence in pieces.
+inline constexpr Native<In<Int>> end_with_error{"end_with_error"};
 
 // The English speller: a noun or adjective inflects its last word, a verb its first ("look
 // after": "looked after"); the empty text stays empty. day: days, man: men, month: months.
@@ -86,6 +96,11 @@ inline constexpr Native<In<Text>, Out<Text>> english_past{"english_past"};
 inline constexpr Native<In<Text>, Out<Text>> english_past_participle{"english_past_participle"};
 // see: seeing, run: running; also the noun of a verb: take: taking.
 inline constexpr Native<In<Text>, Out<Text>> english_ing_form{"english_ing_form"};
+// (Meaning, Adverbs, Verb, Rest): a verb meaning that does not begin with its verb, split where
+// the speller finds the verb (engine/text/english.h): "strikingly resemble it" gives
+// "strikingly", "resemble" and " it"; "the tide rises" and "also called" give no Verb, "". Fails
+// for a meaning that begins with its verb.
+inline constexpr Native<In<Text>, Out<Text>, Out<Text>, Out<Text>> english_verb_parts{"english_verb_parts"};
 // big: bigger, biggest; easy: easier, easiest.
 inline constexpr Native<In<Text>, Out<Text>> english_comparative{"english_comparative"};
 inline constexpr Native<In<Text>, Out<Text>> english_superlative{"english_superlative"};

@@ -150,8 +150,11 @@ constexpr Forms irregular_verbs[] = {
     {"bear", "bore", "borne"},
     {"beat", "beat", "beaten"},
     {"become", "became", "become"},
+    {"befall", "befell", "befallen"},
+    {"behold", "beheld", "beheld"},
     {"begin", "began", "begun"},
     {"bend", "bent", "bent"},
+    {"beset", "beset", "beset"},
     {"bet", "bet", "bet"},
     {"bid", "bid", "bid"},
     {"bind", "bound", "bound"},
@@ -195,6 +198,7 @@ constexpr Forms irregular_verbs[] = {
     {"foresee", "foresaw", "foreseen"},
     {"forget", "forgot", "forgotten"},
     {"forgive", "forgave", "forgiven"},
+    {"forsake", "forsook", "forsaken"},
     {"freeze", "froze", "frozen"},
     {"get", "got", "got"},
     {"give", "gave", "given"},
@@ -321,6 +325,7 @@ constexpr Forms irregular_verbs[] = {
     {"has", "had", "had"},
     {"does", "did", "done"},
     {"can", "could", "could"},
+    {"cannot", "could not", "could not"},
     {"will", "would", "would"},
     {"shall", "should", "should"},
     {"may", "might", "might"},
@@ -387,6 +392,48 @@ constexpr Pair irregular_plurals[] = {
 // Words in -man that are no compounds of "man": humans, Germans.
 constexpr std::string_view not_man[] = {"human", "german", "roman", "shaman", "talisman", "caiman"};
 
+// Words that English gives no plural ending: pronouns, which keep their form whatever a rule
+// counts ("All everybody have laughed", "He has 5"), and the function words and adverbs that a
+// noun meaning may end with ("according to", "along with", "years ago"), where the ending would
+// make no word.
+constexpr std::string_view no_plural[] = {
+    "i",          "me",         "my",       "myself",   "you",       "your",       "yours",   "yourself",
+    "yourselves", "he",         "him",      "his",      "himself",   "she",        "her",     "hers",
+    "herself",    "it",         "its",      "itself",   "we",        "us",         "our",     "ours",
+    "ourselves",  "they",       "them",     "their",    "theirs",    "themselves", "oneself", "everybody",
+    "everyone",   "everything", "somebody", "someone",  "something", "anybody",    "anyone",  "anything",
+    "nobody",     "nothing",    "whoever",  "whatever", "another",   "this",       "that",    "these",
+    "those",      "there",      "here",     "the",      "a",         "an",         "of",      "to",
+    "with",       "for",        "on",       "in",       "at",        "by",         "from",    "as",
+    "about",      "into",       "onto",     "upon",     "against",   "among",      "between", "through",
+    "toward",     "towards",    "via",      "than",     "without",   "within",     "and",     "or",
+    "not",        "together",   "away",     "ago",      "abroad",    "around",     "etc",     "only",
+    "else",       "again",      "already",  "also",     "ever",      "never",      "too",     "yet",
+};
+
+// Forms that are plural already and take no second ending: children, feet, data.
+constexpr std::string_view plural_forms[] = {
+    "men",      "women",     "children", "feet",  "teeth",    "geese",     "mice",     "lice",   "oxen",
+    "criteria", "phenomena", "media",    "data",  "bacteria", "fungi",     "cacti",    "alumni", "stimuli",
+    "nuclei",   "radii",     "larvae",   "algae", "antennae", "vertebrae", "formulae",
+};
+
+// Words in -s that are singular, though their ending is not one that marks a singular (-ss,
+// -us, -is): gases, lenses.
+constexpr std::string_view singular_in_s[] = {
+    "gas",
+    "bias",
+    "alias",
+    "atlas",
+    "canvas",
+    "lens",
+    "pancreas",
+    "christmas",
+    "summons",
+    "thermos",
+    "rhinoceros",
+};
+
 constexpr Pair irregular_comparatives[] = {
     {"good", "better"},
     {"well", "better"},
@@ -420,12 +467,79 @@ constexpr Pair irregular_adverbs[] = {
     {"dry", "dryly"},
 };
 
+// Adverbs that may stand before the verb of a verb meaning, which inflects in their place:
+// "strikingly resemble", "not want", "there be", "each have their own merits". Words in -ly count
+// too, but for the verbs in -ly.
+constexpr std::string_view adverbs_before_verbs[] = {
+    "not",
+    "never",
+    "also",
+    "still",
+    "just",
+    "only",
+    "already",
+    "ever",
+    "always",
+    "often",
+    "seldom",
+    "there",
+    "all",
+    "both",
+    "each",
+};
+constexpr std::string_view verbs_in_ly[] = {
+    "apply", "reapply",    "misapply", "reply",      "supply",  "resupply", "comply", "multiply", "imply",
+    "ply",   "rely",       "fly",      "outfly",     "overfly", "ally",     "rally",  "tally",    "sally",
+    "dally", "dillydally", "bully",    "cyberbully", "belly",   "jelly",    "sully",
+};
+// Words that begin a verb meaning with no verb to inflect: "the tide rises", "with the help of",
+// "your heart's content", "would like", and the greetings.
+constexpr std::string_view no_verb_first[] = {
+    "the",   "a",       "an",       "no",  "with",    "one's",  "my",    "your",  "his",
+    "her",   "our",     "their",    "you", "would",   "should", "could", "might", "must",
+    "ought", "goodbye", "good-bye", "bye", "bye-bye", "hello",  "hi",
+};
+// Verbs in -ed, which are no past forms: embed, shred.
+constexpr std::string_view verbs_in_ed[] = {"embed", "imbed", "shred", "bobsled"};
+
 // Verbs of more than one syllable that double their last consonant: preferred, beginning.
 constexpr std::string_view doubling_verbs[] = {
-    "admit",  "begin",  "commit", "compel", "confer", "control", "deter",    "equip",
-    "excel",  "expel",  "forget", "incur",  "occur",  "omit",    "patrol",   "permit",
-    "prefer", "propel", "recur",  "refer",  "regret", "submit",  "transfer", "upset",
+    "abet",   "acquit",    "admit",    "airdrop", "allot",   "annul",    "backstab", "befit",    "begin",
+    "commit", "compel",    "concur",   "confer",  "control", "debug",    "defer",    "deter",    "dispel",
+    "distil", "eavesdrop", "embed",    "emit",    "enrol",   "equip",    "excel",    "expel",    "extol",
+    "forget", "format",    "fulfil",   "impel",   "incur",   "infer",    "instil",   "occur",    "omit",
+    "outwit", "overlap",   "overstep", "patrol",  "permit",  "prefer",   "propel",   "rebel",    "rebut",
+    "recur",  "refer",     "regret",   "remit",   "repel",   "sidestep", "submit",   "transfer", "transmit",
+    "unplug", "unzip",     "upset",
 };
+
+// What stands before an irregular verb in a verb of its own: resell, overdo, undercut,
+// proofread, input. Not "be" (behave) nor "for" (format).
+constexpr std::string_view verb_prefixes[] = {
+    "over",
+    "under",
+    "out",
+    "up",
+    "mis",
+    "fore",
+    "re",
+    "un",
+    "in",
+    "off",
+    "type",
+    "ghost",
+    "proof",
+    "breast",
+    "hand",
+    "house",
+    "way",
+    "spoon",
+};
+// Words that look like such compounds and are not: relays, outlets.
+constexpr std::string_view no_compounds[] = {"relay", "outlay", "inlet", "outlet", "outset", "inset"};
+// The agreeing forms and modals of the table, which begin no compound.
+constexpr std::string_view no_compound_bases[] = {
+    "am", "is", "are", "has", "does", "can", "will", "shall", "may", "cannot"};
 
 std::string_view find_pair(std::span<const Pair> table, std::string_view key) {
     for (const Pair& pair : table) {
@@ -474,6 +588,21 @@ Span last_word(std::string_view text) {
     return in_word ? Span{word_begin, text.size()} : Span{text.size(), text.size()};
 }
 
+// The bytes a plural reads as a word: letters, hyphens and apostrophes (one's, Rus').
+bool is_plural_letter(char c) { return is_word_letter(c) || c == '\''; }
+
+// The run of single bytes at the end of a text that no blank and no two-byte character breaks.
+Span last_token(std::string_view text) {
+    std::size_t at = 0, begin = 0;
+    while (at < text.size()) {
+        auto b = static_cast<unsigned char>(text[at]);
+        std::size_t width = is_lead_byte(b) && at + 1 < text.size() ? 2 : 1;
+        at += width;
+        if (width == 2 || is_blank(b)) begin = at;
+    }
+    return {begin, text.size()};
+}
+
 // The first run of letters and hyphens after leading blanks; empty when the text begins otherwise.
 Span first_word(std::string_view text) {
     std::size_t begin = 0;
@@ -496,6 +625,38 @@ std::string with_case_of(std::string_view word, std::string_view form) {
         result[0] = static_cast<char>(upper_byte(static_cast<unsigned char>(result[0])));
     }
     return result;
+}
+
+// The irregular verb a word is, or ends with after a hyphen or a prefix (resell, overdo,
+// force-feed), and the letters before it.
+struct Irregular {
+    std::string_view front;
+    const Forms* forms = nullptr;
+};
+Irregular find_irregular(std::string_view word) {
+    const std::string lower = lower_text(word);
+    if (const Forms* forms = find_verb(lower)) return {{}, forms};
+    std::size_t hyphen = lower.rfind('-');
+    if (hyphen != std::string::npos) {
+        const Forms* forms = find_verb(std::string_view(lower).substr(hyphen + 1));
+        return forms != nullptr ? Irregular{word.substr(0, hyphen + 1), forms} : Irregular{};
+    }
+    if (listed(no_compounds, lower)) return {};
+    for (std::string_view prefix : verb_prefixes) {
+        if (lower.size() < prefix.size() + 2 || !lower.starts_with(prefix)) continue;
+        const std::string_view base = std::string_view(lower).substr(prefix.size());
+        const Forms* forms = find_verb(base);
+        if (forms != nullptr && !listed(no_compound_bases, base))
+            return {word.substr(0, prefix.size()), forms};
+    }
+    return {};
+}
+
+// A form of an irregular verb, for the word whose verb it is: resell gives resold, Undo gives
+// Undid.
+std::string irregular_form(std::string_view word, const Irregular& irregular, std::string_view form) {
+    if (irregular.front.empty()) return with_case_of(word, form);
+    return std::string(irregular.front) + std::string(form);
 }
 
 // A final consonant after a single vowel in a word of one syllable: stop, big, run, quit. The "u"
@@ -539,13 +700,45 @@ std::string regular_plural(std::string_view word, std::string_view lower) {
     return w + "s";
 }
 
+// Plural already: shoes, trousers, glasses, degrees, CDs, children, Chinese. A final -s marks a
+// plural unless it is -ss, -us or -is, which end singulars (glass, bus, iris).
+bool is_plural_already(std::string_view lower) {
+    if (listed(plural_forms, lower)) return true;
+    if (ends_with(lower, "ese") && !ends_with(lower, "eese") && lower != "diocese") return true;
+    if (lower.size() < 3 || !ends_with(lower, "s")) return false;
+    if (ends_with(lower, "ss") || ends_with(lower, "us") || ends_with(lower, "is")) return false;
+    return !listed(singular_in_s, lower);
+}
+
+// Letters in capitals, as an abbreviation or a code is written: HY, FBI, X-RAY.
+bool in_capitals(std::string_view word) {
+    bool letter = false;
+    for (char c : word) {
+        if (is_lower(static_cast<unsigned char>(c))) return false;
+        letter = letter || is_upper(static_cast<unsigned char>(c));
+    }
+    return letter;
+}
+
+// A pronoun or function word, as it stands or with a capital first letter: He, Everybody; "plug-in"
+// is a word of its own. A capital letter alone is a name (type A: type As), but for I.
+bool takes_no_plural(std::string_view word) {
+    if (word.size() == 1 && is_upper(static_cast<unsigned char>(word[0]))) return word == "I";
+    std::string first_lower(word);
+    first_lower[0] = static_cast<char>(lower_byte(static_cast<unsigned char>(first_lower[0])));
+    return listed(no_plural, first_lower);
+}
+
 std::string plural_of_word(std::string_view word) {
-    std::string lower = lower_text(last_part(word));
-    std::string_view front = word.substr(0, word.size() - last_part(word).size());
+    std::string_view part = last_part(word);
+    std::string lower = lower_text(part);
+    std::string_view front = word.substr(0, word.size() - part.size());
     std::string_view stored = find_pair(irregular_plurals, lower);
-    std::string form =
-        stored.empty() ? regular_plural(last_part(word), lower) : with_case_of(last_part(word), stored);
-    return std::string(front) + form;
+    if (!stored.empty()) return std::string(front) + with_case_of(part, stored);
+    if (takes_no_plural(word) || is_plural_already(lower)) return std::string(word);
+    // HY, FBI: HYs, FBIs, never "Hies".
+    if (in_capitals(part)) return std::string(word) + "s";
+    return std::string(front) + regular_plural(part, lower);
 }
 
 // The -ed form of a word that is not irregular: stayed, carried, liked, stopped, panicked.
@@ -567,7 +760,10 @@ std::string ing_of_word(std::string_view word) {
     bool keeps_e = ends_with(lower, "ee") || ends_with(lower, "oe") || ends_with(lower, "ye");
     if (ends_with(lower, "e") && !keeps_e && lower.size() > 1) return w.substr(0, w.size() - 1) + "ing";
     if (ends_with(lower, "ic") && lower.size() > 3) return w + "king";
-    if (doubles_last_consonant(lower)) return w + w.back() + "ing";
+    const Irregular irregular = find_irregular(word);
+    const std::string_view base =
+        irregular.forms != nullptr ? irregular.forms->base : std::string_view(lower);
+    if (doubles_last_consonant(lower) || doubles_last_consonant(base)) return w + w.back() + "ing";
     return w + "ing";
 }
 
@@ -591,7 +787,6 @@ std::string adverb_of_word(std::string_view word) {
     if (ends_with(lower, "le") && lower.size() > 2 && !is_vowel(lower[lower.size() - 3])) {
         return w.substr(0, w.size() - 1) + "y";
     }
-    if (ends_with(lower, "ue")) return w.substr(0, w.size() - 1) + "ly";
     if (ends_with(lower, "ll")) return w + "y";
     if (ends_with(lower, "ic")) return w + "ally";
     if (ends_with(lower, "y") && consonant_before_last(lower)) return w.substr(0, w.size() - 1) + "ily";
@@ -616,9 +811,27 @@ std::string inflect_last(std::string_view text, std::string_view plain, Inflect 
     return std::string(text.substr(0, word.begin)) + inflect(text.substr(word.begin, word.end - word.begin));
 }
 
+bool is_adverb_before_verb(std::string_view lower) {
+    if (listed(adverbs_before_verbs, lower)) return true;
+    return lower.size() >= 4 && ends_with(lower, "ly") && !listed(verbs_in_ly, last_part(lower));
+}
+
+// called, seized: a past form already, unlike need, shed or embed.
+bool is_past_form(std::string_view lower) {
+    return lower.size() >= 5 && ends_with(lower, "ed") && !ends_with(lower, "eed") &&
+           !listed(verbs_in_ed, lower);
+}
+
 template <class Inflect>
 std::string inflect_first(std::string_view text, std::string_view plain, Inflect inflect) {
     if (is_blank_text(text)) return std::string(text);
+    const VerbMeaning meaning = verb_of_meaning(text);
+    if (!meaning.begins_with_verb) {
+        if (meaning.verb_begin == meaning.verb_end) return std::string(text);
+        return std::string(text.substr(0, meaning.verb_begin)) +
+               inflect(text.substr(meaning.verb_begin, meaning.verb_end - meaning.verb_begin)) +
+               std::string(text.substr(meaning.verb_end));
+    }
     Span word = first_word(text);
     if (word.begin == word.end) return std::string(text) + std::string(plain);
     return std::string(text.substr(0, word.begin)) + inflect(text.substr(word.begin, word.end - word.begin)) +
@@ -627,24 +840,89 @@ std::string inflect_first(std::string_view text, std::string_view plain, Inflect
 
 }  // namespace
 
-std::string plural(std::string_view noun) { return inflect_last(noun, "s", plural_of_word); }
+std::string plural(std::string_view noun) {
+    if (is_blank_text(noun)) return std::string(noun);
+    const Span token = last_token(noun);
+    if (token.begin == token.end || !is_letter(static_cast<unsigned char>(noun.back()))) {
+        // 3 and a Chinese word left in the English take the plain suffix; a text that ends in a
+        // mark (etc., Mr., C++) takes none.
+        const bool mark = token.begin != token.end && !is_digit(static_cast<unsigned char>(noun.back()));
+        return mark ? std::string(noun) : std::string(noun) + "s";
+    }
+    // The letters, hyphens and apostrophes at the end; what stands before them in the same token
+    // must be of those or digits (3D: 3Ds). A path, an address or a file name (/a/b:/c/d,
+    // www.example.com, a.txt) is no word and keeps what the user wrote.
+    std::size_t word = noun.size();
+    while (word > token.begin && is_plural_letter(noun[word - 1])) --word;
+    for (std::size_t at = token.begin; at < word; ++at) {
+        if (!is_plural_letter(noun[at]) && !is_digit(static_cast<unsigned char>(noun[at]))) {
+            return std::string(noun);
+        }
+    }
+    return std::string(noun.substr(0, word)) + plural_of_word(noun.substr(word));
+}
 
-std::string_view irregular_past(std::string_view verb) {
-    const Forms* forms = find_verb(lower_text(verb));
-    return forms != nullptr ? forms->past : std::string_view{};
+std::string irregular_past(std::string_view verb) {
+    const Irregular irregular = find_irregular(verb);
+    return irregular.forms != nullptr ? irregular_form(verb, irregular, irregular.forms->past)
+                                      : std::string{};
+}
+
+VerbMeaning verb_of_meaning(std::string_view meaning) {
+    VerbMeaning parts;
+    std::size_t at = 0;
+    for (bool first = true;; first = false) {
+        while (at < meaning.size() && is_blank(static_cast<unsigned char>(meaning[at]))) ++at;
+        std::size_t end = at;
+        while (end < meaning.size() && !is_blank(static_cast<unsigned char>(meaning[end]))) ++end;
+        const std::string lower = lower_text(meaning.substr(at, end - at));
+        parts.verb_begin = parts.verb_end = at;
+        if (lower.empty() || (first && listed(no_verb_first, lower))) {
+            parts.begins_with_verb = false;
+            return parts;
+        }
+        if (is_adverb_before_verb(lower)) {
+            parts.begins_with_verb = false;
+            parts.negated = parts.negated || (first && meaning.substr(at, end - at) == "not");
+            parts.adverbs_end = end;
+            at = end;
+            continue;
+        }
+        if (!parts.begins_with_verb && is_past_form(lower)) return parts;
+        while (parts.verb_end < end && is_word_letter(meaning[parts.verb_end])) ++parts.verb_end;
+        return parts;
+    }
 }
 
 std::string past_tense(std::string_view verb) {
+    const VerbMeaning meaning = verb_of_meaning(verb);
+    if (meaning.negated && meaning.verb_begin != meaning.verb_end) {
+        // not want, not be subject to: did not want, was not subject to.
+        std::size_t lead = 0;
+        while (is_blank(static_cast<unsigned char>(verb[lead]))) ++lead;
+        const std::string lower =
+            lower_text(verb.substr(meaning.verb_begin, meaning.verb_end - meaning.verb_begin));
+        const std::string_view front = verb.substr(0, lead),
+                               adverbs = verb.substr(lead, meaning.adverbs_end - lead),
+                               after = verb.substr(meaning.verb_end);
+        if (lower == "be" || lower == "is" || lower == "am" || lower == "are") {
+            return std::string(front) + (lower == "are" ? "were " : "was ") + std::string(adverbs) +
+                   std::string(after);
+        }
+        return std::string(front) + "did " + std::string(verb.substr(lead));
+    }
     return inflect_first(verb, "ed", [](std::string_view word) {
-        const Forms* forms = find_verb(lower_text(word));
-        return forms != nullptr ? with_case_of(word, forms->past) : regular_past(word);
+        const Irregular irregular = find_irregular(word);
+        return irregular.forms != nullptr ? irregular_form(word, irregular, irregular.forms->past)
+                                          : regular_past(word);
     });
 }
 
 std::string past_participle(std::string_view verb) {
     return inflect_first(verb, "ed", [](std::string_view word) {
-        const Forms* forms = find_verb(lower_text(word));
-        return forms != nullptr ? with_case_of(word, forms->participle) : regular_past(word);
+        const Irregular irregular = find_irregular(word);
+        return irregular.forms != nullptr ? irregular_form(word, irregular, irregular.forms->participle)
+                                          : regular_past(word);
     });
 }
 

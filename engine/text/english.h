@@ -28,7 +28,12 @@ namespace talmo::text {
 // (or begin) with a Latin letter, such as a Chinese word left in the English, takes the plain
 // suffix. A text that is empty or holds only blanks stays as it is.
 
-// man, day, month, knife, photo, child: men, days, months, knives, photos, children.
+// man, day, month, knife, photo, child: men, days, months, knives, photos, children. Only a word
+// that English makes plural takes an ending: a plural already (trousers, glasses, children,
+// Chinese), a pronoun (he, everybody) and a function word or adverb at the end (according to,
+// years ago) keep their form; capitals take a bare "s" (HY: HYs). A text that ends in a mark
+// (etc., Mr.) or whose last word is glued to marks (/a/b:/c/d, a.txt, www.example.com) is no
+// word to inflect and stays as the user wrote it; one that ends in a digit takes "s" (3s, MP3s).
 std::string plural(std::string_view noun);
 // write, stop, stay, carry: wrote, stopped, stayed, carried.
 std::string past_tense(std::string_view verb);
@@ -42,8 +47,27 @@ std::string comparative(std::string_view adjective);
 std::string superlative(std::string_view adjective);
 // simple, happy, basic, full: simply, happily, basically, fully.
 std::string adverb(std::string_view adjective);
-// The past of a verb that does not take -ed (write: wrote; is: was); empty for every other word.
-std::string_view irregular_past(std::string_view verb);
+// Where the verb of a verb meaning lies, which the present, the past and the participles inflect.
+// Most meanings begin with it ("look after"). Some begin with adverbs that take no ending, and
+// their verb inflects in their place: "strikingly resemble", "there be", "each have their own
+// merits"; after "not" the present and the past need "do" or stand before it ("does not want",
+// "did not want", "is not subject to"). Some have no verb to inflect: a meaning that begins with
+// an article, a possessive or a greeting ("the tide rises", "one's liking", "goodbye"), that holds
+// adverbs alone ("falsely"), or whose word after its adverbs is a past form already ("also
+// called"). The past and the participles of this speller follow it; the rules of the present
+// read it through a relation of the same name.
+struct VerbMeaning {
+    bool begins_with_verb = true;  // when true, only verb_begin is set: after the leading blanks
+    bool negated = false;          // "not" leads the adverbs
+    std::size_t adverbs_end = 0;   // the byte after the last adverb; 0 without adverbs
+    std::size_t verb_begin = 0;    // the verb's letters and hyphens, empty when there is none
+    std::size_t verb_end = 0;
+};
+VerbMeaning verb_of_meaning(std::string_view meaning);
+
+// The past of a verb that does not take -ed (write: wrote; is: was; resell: resold); empty for
+// every other word.
+std::string irregular_past(std::string_view verb);
 
 // Front and then Back, without the word Back begins with where Front ends with that same word:
 // "come into contact with" and " with" give "come into contact with"; "look forward to" and

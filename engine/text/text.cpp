@@ -170,6 +170,14 @@ bool holds_chinese_character(std::string_view text) {
     return false;
 }
 
+bool is_user_defined_character(std::string_view character) {
+    if (character.size() != 2) return false;
+    const unsigned char lead = byte_at(character, 0), trail = byte_at(character, 1);
+    if (!is_trail_byte(trail)) return false;
+    return (lead >= 0x81 && lead <= 0xA0) || (lead >= 0xFA && lead <= 0xFE) ||
+           (lead == 0xC6 && trail >= 0xA1) || lead == 0xC7 || lead == 0xC8;
+}
+
 std::optional<std::int32_t> find_byte_chars(std::string_view text, unsigned char byte) {
     if (byte == 0) return std::nullopt;
     for (std::size_t at = 0; at < text.size();) {

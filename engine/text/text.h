@@ -146,6 +146,11 @@ std::vector<std::string_view> split_chars(std::string_view text);
 // full-width marks, symbols, Greek letters and phonetic signs. 下面 holds two; "，" and "Ω" none.
 bool holds_chinese_character(std::string_view text);
 
+// One character of the rows that BIG5 leaves to each user's own, drawn by a font of theirs: lead
+// bytes 81 to A0 and FA to FE, and C6 A1 to C8 FE, to which code page 950 gives code points of
+// private use (C6 A1 is U+F6B1).
+bool is_user_defined_character(std::string_view character);
+
 // Searches and tests that match whole characters only: "\" is not found in 許 (B3 5C), and
 // 外 (A5 7E) does not end with "~".
 std::optional<std::int32_t> find_byte_chars(std::string_view text, unsigned char byte);

@@ -15,8 +15,10 @@ inline constexpr Relation<In<Synt>, Out<Text>> tran_parsing{"tran_parsing", bCET
 /// english_for_word gives it (that of one of its readings, or of its characters); a word without
 /// any is left out, and so is a mark before the first English (Found 0 until then). Fails when no
 /// word has English.
-inline constexpr Relation<In<SyntList>, In<Int>, Out<SyntList>> words_with_english{"words_with_english",
-                                                                                   bCET0};
+inline constexpr Relation<In<SyntList>, In<Int>, Out<SyntList>> leaves_in_english{"leaves_in_english", bCET0};
+/// (Count): the words of the parser's input list, as the lexical stage counted them; 0 where it
+/// recorded no count.
+inline constexpr Relation<Out<Int>> words_of_line{"words_of_line", bCET0};
 /// (Text, Result): Text without one comma at its very end.
 inline constexpr Relation<In<Text>, Out<Text>> del_comma{"del_comma", bCET0};
 /// (Text, Result): Text without leading blanks and with its first letter in upper case.

@@ -12,12 +12,14 @@ namespace {
 void add_entry() {
     Rules<cet_0> rules;
     auto [Tree, English] = rules.arguments();
-    IntVar Mark;
-    // Within a bound on work, whose reaching cuts back to this call's own choice point: the
-    // sentence then gets no English here, and the translation gives each word by itself.
+    IntVar Mark, Words;
+    // Within a bound on work that grows with the words, whose reaching cuts back to this call's
+    // own choice point: the sentence then gets no English here, and the translation gives each
+    // word by itself.
     rules.rule("the sentence, then the facts emptied") = {
         take_mark(Mark),
-        limit_work(Mark, static_cast<int>(generation_pass)),
+        words_of_line(Words),
+        limit_work_for(Mark, static_cast<int>(generation_pass), Words),
         tran_parsing(Tree, English),
         end_work_limit(),
         clear(Section::cetwork),
@@ -31,6 +33,14 @@ void add_entry() {
     };
 }
 
+void add_words_of_line() {
+    Rules<words_of_line> rules;
+    auto [Count] = rules.arguments();
+    IntVar Recorded;
+    rules.rule("the count recorded") = {once({words_length(Recorded)}), commit, Count == Recorded};
+    rules.rule("no count") = {Count == 0};
+}
+
 // A sentence that the analyses leave without English, each word by itself: 張 alone, a measure
 // word there, "Zhang"; 張張 "Zhang Zhang". A sentence of particles alone (了, 嗎) has none.
 void add_each_word() {
@@ -40,7 +50,7 @@ void add_each_word() {
         SyntListVar Leaves, Items;
         rules.rule("the words that have English") = {
             Tree == phrase_list(Leaves),
-            words_with_english(Leaves, 0, Items),
+            leaves_in_english(Leaves, 0, Items),
             commit,
             cet_0(phrase_list(Items), English),
         };
@@ -51,7 +61,7 @@ void add_each_word() {
         };
     }
     {
-        Rules<words_with_english> rules;
+        Rules<leaves_in_english> rules;
         auto [Leaves, Found, Items] = rules.arguments();
         TextVar Mark, W, E;
         SyntListVar Rest, More;
@@ -60,7 +70,7 @@ void add_each_word() {
             Leaves == cons(comma(Mark), Rest),
             Found == 1,
             commit,
-            words_with_english(Rest, 1, More),
+            leaves_in_english(Rest, 1, More),
             Items == cons(comma(Mark), More),
         };
         for (const WordLeaf& word_class : word_leaves) {
@@ -68,13 +78,13 @@ void add_each_word() {
                 Leaves == cons(word_class.leaf(W), Rest),
                 bCET3::english_for_word(W, E),
                 commit,
-                words_with_english(Rest, 1, More),
+                leaves_in_english(Rest, 1, More),
                 Items == cons(eng(E), More),
             };
         }
         rules.rule("a word without English, or a mark before any") = {
             Leaves == cons(_, Rest),
-            words_with_english(Rest, Found, Items),
+            leaves_in_english(Rest, Found, Items),
         };
     }
 }
@@ -173,6 +183,7 @@ void add_fronted_adverbial() {
 
 void define_sentence_assembly() {
     add_entry();
+    add_words_of_line();
     add_each_word();
     add_assembly();
     add_fronted_adverbial();

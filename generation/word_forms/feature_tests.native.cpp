@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "engine/machine/machine.h"
+#include "engine/text/english.h"
 #include "engine/text/numbers.h"
 #include "engine/text/text.h"
 
@@ -352,6 +353,41 @@ std::string be_after(Machine& m, Value subject) {
     return m.heap().text_view(subject).empty() ? "is" : "are";
 }
 
+// The present of one verb word after the subject; the modal verbs and "whether" stay as they are.
+std::string present_of(Machine& m, std::string_view word, Value subject) {
+    if (is_one_of(word,
+                  {"will", "would", "shall", "should", "can", "could", "may", "might", "cannot", "whether"}))
+        return std::string(word);
+    if (word == "be") return be_after(m, subject);
+    const bool singular = has_fact_of(m, f_singlee, subject);
+    if (word == "have") return singular ? "has" : "have";
+    if (!singular) return std::string(word);
+    if (text::ends_with_chars(word, "y")) {
+        const std::string_view stem = word.substr(0, word.size() - 1);
+        bool vowel = false;
+        for (std::string_view v : {"a", "e", "i", "o", "u"}) vowel = vowel || text::ends_with_chars(stem, v);
+        return vowel ? std::string(word) + "s" : std::string(stem) + "ies";
+    }
+    bool es = false;
+    for (std::string_view e : {"x", "s", "ch", "sh", "z", "o"}) es = es || text::ends_with_chars(word, e);
+    return std::string(word) + (es ? "es" : "s");
+}
+
+// A meaning that does not begin with its verb, as the speller splits it: unchanged without a verb
+// to inflect; after "not" in the present, "be" stands before it and any other verb takes "does"
+// after a singular subject; else the verb after the adverbs inflects in their place.
+std::string form_after_adverbs(Machine& m, std::string_view english, const text::VerbMeaning& parts,
+                               bool present, Value subject) {
+    if (parts.verb_begin == parts.verb_end) return std::string(english);
+    const std::string_view adverbs = english.substr(0, parts.adverbs_end);
+    const std::string_view verb = english.substr(parts.verb_begin, parts.verb_end - parts.verb_begin);
+    const std::string after(english.substr(parts.verb_end));
+    if (present && parts.negated && verb == "be")
+        return be_after(m, subject) + " " + std::string(adverbs) + after;
+    if (present && parts.negated && has_fact_of(m, f_singlee, subject)) return "does " + std::string(english);
+    return std::string(adverbs) + " " + (present ? present_of(m, verb, subject) : std::string(verb)) + after;
+}
+
 // A verb's English in a form that no participle makes: its stored present, else its first word
 // (with the parts a hyphen joins to it) inflected for the subject, then the rest as it stands.
 // Declines where its rules give more than one answer (a meaning that joins two verbs with "and").
@@ -373,6 +409,13 @@ bool verb_form(Machine& m, Value* args) {
             return true;
         }
     }
+    // A relative clause's verb takes the present.
+    const bool present = form.empty() || form == "adj_clause";
+    const text::VerbMeaning parts = text::verb_of_meaning(english);
+    if (!parts.begins_with_verb) {
+        args[4] = m.memory().new_text(form_after_adverbs(m, english, parts, present, args[2]));
+        return true;
+    }
     std::string first(token->in(english));
     while (rest.starts_with('-')) {
         const std::string_view after_hyphen = rest.substr(1);
@@ -381,36 +424,7 @@ bool verb_form(Machine& m, Value* args) {
         first.append("-").append(part->in(after_hyphen));
         rest = part->rest_of(after_hyphen);
     }
-    // A relative clause's verb takes the present; the modal verbs and "whether" stay as they are.
-    const bool present = form.empty() || form == "adj_clause";
-    if (present &&
-        !is_one_of(
-            first,
-            {"will", "would", "shall", "should", "can", "could", "may", "might", "cannot", "whether"})) {
-        if (first == "be") {
-            first = be_after(m, args[2]);
-        } else if (first == "have") {
-            if (has_fact_of(m, f_singlee, args[2])) first = "has";
-        } else if (has_fact_of(m, f_singlee, args[2])) {
-            const std::string_view word = first;
-            if (text::ends_with_chars(word, "y")) {
-                const std::string_view stem = word.substr(0, word.size() - 1);
-                bool vowel = false;
-                for (std::string_view v : {"a", "e", "i", "o", "u"})
-                    vowel = vowel || text::ends_with_chars(stem, v);
-                if (!vowel) {
-                    first = std::string(stem) + "ies";
-                } else {
-                    first += "s";
-                }
-            } else {
-                bool es = false;
-                for (std::string_view e : {"x", "s", "ch", "sh", "z", "o"})
-                    es = es || text::ends_with_chars(word, e);
-                first += es ? "es" : "s";
-            }
-        }
-    }
+    if (present) first = present_of(m, first, args[2]);
     first.append(rest);
     args[4] = m.memory().new_text(first);
     return true;

@@ -141,7 +141,7 @@ void add_change_form0() {
     Rules<change_form0_0> rules;
     rules.stand_in(StandIn::answers_first, "generation/word_forms/feature_tests.native.cpp");
     auto [Word, Form, Subject, English, Result] = rules.arguments();
-    TextVar W, N, T, After, B, X1, X2, E, F2, Features, F1, First, Rest, Mapped, X;
+    TextVar W, N, T, After, B, X1, X2, E, F2, Features, F1, First, Rest, Mapped, X, Adverbs, Verb;
 
     rules.rule("a blank meaning") = {!first_token(English, _, _), commit, Result == English};
     // open and close: opened and closed. Each part may be split again.
@@ -172,6 +172,42 @@ void add_change_form0() {
         Result == E,
     };
     rules.rule("a stored verb form") = {Word == verb(W), irre_verb0(W, Form, Result), commit};
+    // the tide rises, also called: no verb to inflect (engine/text/english.h).
+    rules.rule("a meaning with no verb to inflect") = {
+        Word == verb(_),
+        english_verb_parts(English, _, "", _),
+        commit,
+        Result == English,
+    };
+    // not be subject to: is not subject to, are not subject to.
+    rules.rule("not before be, in the present") = {
+        Word == verb(_),
+        change_t1(Form, ""),
+        english_verb_parts(English, Adverbs, "be", Rest),
+        first_token(Adverbs, "not", _),
+        change_form(Word, "", Subject, "be", X),
+        commit,
+        format_text(Result, "%s %s%s", {X, Adverbs, Rest}),
+    };
+    // not want: does not want after a singular subject; "nots want" is no English.
+    rules.rule("not before a verb, in the present after a singular subject") = {
+        Word == verb(_),
+        change_t1(Form, ""),
+        english_verb_parts(English, Adverbs, _, _),
+        first_token(Adverbs, "not", _),
+        singlee(Subject),
+        commit,
+        format_text(Result, "does %s", {English}),
+    };
+    // strikingly resemble, there be: strikingly resembles, there is.
+    rules.rule("adverbs before the verb") = {
+        Word == verb(_),
+        english_verb_parts(English, Adverbs, Verb, Rest),
+        change_t1(Form, Mapped),
+        change_form(Word, Mapped, Subject, Verb, X),
+        commit,
+        format_text(Result, "%s %s%s", {Adverbs, X, Rest}),
+    };
     // look after: looked after.
     rules.rule("the first word of a verb meaning") = {
         Word == verb(_),

@@ -29,6 +29,13 @@ void add_past_tense() {
         has_noun_letter(Noun, Letter),
         get_past_tense_0("", "", E, Past),
     };
+    // not want, strikingly resemble, the tide rises: did not want, strikingly resembled, the tide
+    // rises, as the speller makes them.
+    rules.rule("a meaning that does not begin with its verb") = {
+        english_verb_parts(English, _, _, _),
+        commit,
+        english_past(English, Past),
+    };
     rules.rule("doesn't") = {English == "doesn't", commit, Past == "didn't"};
     rules.rule("don't") = {English == "don't", commit, Past == "didn't"};
     rules.rule("haven't") = {English == " haven't", commit, Past == " hadn't"};

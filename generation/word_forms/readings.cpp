@@ -2,7 +2,8 @@
 // 我們吃點喝點, 下面 as a place noun, 像 as a preposition. The meaning choice would give the
 // word itself, and the reader would get Chinese. It gets the English of one of the word's own
 // readings in another class instead (點 "order", 下面 "under", 像 "resemble"), and a word that
-// has none gets that of its characters, each of which the starter dictionary reads.
+// has none gets that of its characters, each of which the starter dictionary reads, but for those
+// that BIG5 leaves to each user's own font, which give none.
 #include "generation/vocabulary.h"
 #include "generation/word_forms/word_forms.h"
 #include "lexical/segmentation/segmentation.h"
@@ -63,18 +64,24 @@ void add_english_of_characters() {
         auto [Text, English] = rules.arguments();
         TextVar Piece, Rest, E, More;
         rules.rule("no character left") = {Text == "", commit, English == ""};
-        rules.rule("the last piece") = {
+        rules.rule("a piece without English") = {
             first_piece(Text, Piece, Rest),
-            Rest == "",
+            character_reading(Piece, ""),
             commit,
-            character_reading(Piece, English),
+            english_of_characters(Rest, English),
         };
         // 3日: "3 day".
         rules.rule("a piece and the rest") = {
             first_piece(Text, Piece, Rest),
             character_reading(Piece, E),
             english_of_characters(Rest, More),
+            More != "",
+            commit,
             format_text(English, "%s %s", {E, More}),
+        };
+        rules.rule("a piece before no more English") = {
+            first_piece(Text, Piece, _),
+            character_reading(Piece, English),
         };
     }
     {
@@ -92,6 +99,10 @@ void add_english_of_characters() {
             first_class_english(Classes, 1, English),
             commit,
         };
+        // A user-defined character is drawn by its user's own font, which no reader of the
+        // English has: it gives none. 我(C6 A1)你: "I you".
+        rules.rule("a character of the user's own") = {
+            user_defined_character(Character), commit, English == ""};
         rules.rule("no reading") = {English == Character};
     }
 }

@@ -1,13 +1,9 @@
-// The character tests of the English given for a word that has none of its class
+// The pieces of a word whose characters give its English, where it has none of its class
 // (generation/word_forms/readings.cpp).
 #include "engine/machine/machine.h"
 #include "engine/text/text.h"
 
 namespace talmo::natives::bCET3 {
-
-bool holds_chinese(Machine& m, Value* args, std::uint32_t) {
-    return text::holds_chinese_character(m.heap().text_view(args[0]));
-}
 
 // A character of two bytes, or the run of single-byte characters up to the next lead byte; the
 // rest shares the text's bytes.

@@ -75,26 +75,24 @@ inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Text>, Out<Text>> get
 
 /// (Word, English): Word itself where it holds no Chinese character; else the English of one of
 /// its readings in another class, else that of its characters one after the other; else, when a
-/// character has no reading, Word.
+/// character has no reading, Word. A user-defined character gives no English of its own.
 inline constexpr Relation<In<Text>, Out<Text>> word_in_english{"word_in_english", bCET3};
 /// (Word, English): the English that word_in_english gives Word, where it is English: the word
 /// itself when it holds no Chinese, else that of one of its readings, else that of its characters
 /// one after the other. Fails for a word that has none, such as a particle whose readings are all
-/// empty.
+/// empty or a user-defined character.
 inline constexpr Relation<In<Text>, Out<Text>> english_for_word{"english_for_word", bCET3};
 /// (Word, English): the first reading of Word, class by class, whose English is no Chinese.
 inline constexpr Relation<In<Text>, Out<Text>> reading_of_any_class{"reading_of_any_class", bCET3};
 /// (Text, English): the English of the characters of Text, blank-separated; a run of single bytes
-/// and a character that no dictionary reads stay as they are.
+/// and a character that no dictionary reads stay as they are; a user-defined one gives nothing.
 inline constexpr Relation<In<Text>, Out<Text>> english_of_characters{"english_of_characters", bCET3};
 /// (Character, English): the English of the first meaning that the dictionaries give the character,
-/// a name syllable (void) last.
+/// a name syllable (void) last; empty for a user-defined character, which none reads.
 inline constexpr Relation<In<Text>, Out<Text>> character_reading{"character_reading", bCET3};
 /// (Classes, Void, English): the first meaning's English of the first class whose English is no
 /// Chinese, among the void classes (Void 1) or the others (Void 0).
 inline constexpr Relation<In<ClassL>, In<Int>, Out<Text>> first_class_english{"first_class_english", bCET3};
-/// (Text): Text holds a Chinese character: a BIG5 character outside the rows of marks and symbols.
-inline constexpr Native<In<Text>> holds_chinese{"holds_chinese", bCET3};
 /// (Text, Piece, Rest): the first BIG5 character of Text, or the run of single bytes it begins
 /// with, and the rest.
 inline constexpr Native<In<Text>, Out<Text>, Out<Text>> first_piece{"first_piece", bCET3};

@@ -170,6 +170,22 @@ void add_special_word_joins() {
     };
 }
 
+void add_items_of_words() {
+    Rules<items_of_words> rules;
+    auto [N, Words, Sen] = rules.arguments();
+    TextVar Word;
+    StrlistVar Rest;
+    SenlistVar Tail;
+    IntVar N1;
+    rules.rule("no words left") = {Words == nil, commit, N == 0, Sen == nil};
+    rules.rule("a word") = {
+        Words == cons(Word, Rest),
+        items_of_words(N1, Rest, Tail),
+        N == N1 + 1,
+        Sen == cons(single(Word), Tail),
+    };
+}
+
 }  // namespace
 
 void add_general_rule(Rules<form_sentence> rules) {
@@ -191,6 +207,7 @@ void add_general_rule(Rules<form_sentence> rules) {
 }
 
 void define_elements() {
+    add_items_of_words();
     add_form_word();
     add_form_sentence_c();
     add_special_word_joins();

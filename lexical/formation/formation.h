@@ -10,6 +10,8 @@ namespace talmo::lexical {
 /// one for the step they take.
 inline constexpr Relation<Out<Int>, In<Strlist>, Out<Senlist>> form_sentence{"form_sentence", bvek};
 
+/// (N, Words, Sen): each word an item by itself, with no join and no alternative; N the count.
+inline constexpr Relation<Out<Int>, In<Strlist>, Out<Senlist>> items_of_words{"items_of_words", bvek};
 /// (Word, Words, Rest, Kind, Parts): the next element of the words: the first three joined, else
 /// the first two, else the first word, whichever is a recorded word first; Kind is the kind of its
 /// first is_word fact, Parts the words taken and Rest the words after them.

@@ -471,11 +471,12 @@ void add_ascii_runs() {
     // for it.
     add_joins<first_joins>(JoinsWithBlank::within_a_class);
     {
-        // Alpha Co Ltd: the first reading, key by key, of a key beginning with a letter, any key,
-        // and the key Ltd. Where no single quote opens a stretch, reading a key adds no fact, and
-        // whether the keys after a first key go on as wanted depends only on where that key ends:
-        // so the first key is read only at each place where its run can end, farthest first, as
-        // its first joins give it, and the second only as a token alone or a stop, since a
+        // Alpha Co Ltd: the first reading, key by key, of a key beginning with a letter, a key
+        // without Chinese, and the key Ltd. A name is written as one key, so a character between
+        // (ABC的Ltd) would reach the English as it stands: that is three words. Where no single quote opens a
+        // stretch, reading a key adds no fact, and whether the keys after a first key go on as wanted depends
+        // only on where that key ends: so the first key is read only at each place where its run can end,
+        // farthest first, as its first joins give it, and the second only as a token alone or a stop, since a
         // joined one never ends before Ltd. The run of a.b.c.d Ltd has 2^n keys.
         Rules<company_name_keys> rules;
         auto [Text, K1, K2, Rest] = rules.arguments();
@@ -488,6 +489,7 @@ void add_ascii_runs() {
             first_byte(K1, Byte, _),
             is_eng_char(Byte),
             unjoined_frontkey(Rest1, K2, Rest2),
+            !holds_chinese(K2),
             first_token(Rest2, "Ltd", LtdRest),
             unjoined_keys("Ltd", LtdRest, "Ltd", Rest),
         };
@@ -502,6 +504,7 @@ void add_ascii_runs() {
             is_eng_char(Byte),
             unjoined_frontkey(Rest1, K2, Rest2),
             unjoined_frontkey(Rest2, "Ltd", Rest),
+            !holds_chinese(K2),
         };
     }
     // frontkey's keys of a text without single quotes, one for each place where a key ends.

@@ -95,6 +95,19 @@ inline constexpr Relation<In<Int>, In<Text>, In<ClassL>, In<IdiomL>, Out<Text>, 
 inline constexpr Relation<In<ClassL>, Out<Text>> get_name_meaning{"get_name_meaning", bvek};
 /// (Text, Form, Rest): Text begins with the keys of Form; Rest follows them.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> eqq_name{"eqq_name", bvek};
+// (Text, Form): some key of Text may be some key of Form, as their first tokens tell, or reading
+// them may add a fact (a single-quoted stretch is segmented); fails where no key of either is the
+// other's.
+inline constexpr Native<In<Text>, In<Text>> keys_may_meet{"keys_may_meet", bvek};
+// (Text, Form): some key of Text that joins tokens of an ASCII run may be a key of Form: Form, but
+// for its blanks, begins with the first two tokens of Text, which every such key holds.
+inline constexpr Native<In<Text>, In<Text>> joins_may_meet{"joins_may_meet", bvek};
+/// (Text, Form, Key, Rest): frontkey's keys of Text that may be keys of Form, in their order: all
+/// of them, or those that join no two tokens where no join can be.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> keys_to_meet{"keys_to_meet", bvek};
+// (Text, Idioms, Candidates): the idioms whose form holds no key or may begin with a key of Text,
+// as keys_may_meet tells, in their order.
+inline constexpr Native<In<Text>, In<IdiomL>, Out<IdiomL>> idioms_that_may_meet{"idioms_that_may_meet", bvek};
 
 void define_keys();
 void define_quoted_keys();   // quoted_keys.cpp

@@ -87,11 +87,13 @@ void add_quoted_keys() {
         MeanLVar Meanings;
 
         // \史密斯\: the name readings of its characters joined by "-". A surname first (a void
-        // reading marked N) gives way to the key-by-key reading below.
+        // reading marked N) gives way to the key-by-key reading below. A key that no dictionary
+        // holds has no name reading, so the joins of an ASCII run that begin no dictionary key are
+        // not made.
         rules.rule("transliterated name") = {
             Quote == "\\",
             Idioms == nil,
-            frontkey(Text, Key, After),
+            held_frontkey(Text, Key, After),
             void_property0(Key, Features),
             !context_has_mark(Features, 'N'),
             lookupdic(Key, KeyClasses, KeyIdioms),
@@ -161,6 +163,14 @@ void add_quoted_keys() {
             commit,
             handle_each_part(N + 1, After, More),
             format_text(English, "%s %s", {Name, More}),
+        };
+        // A user-defined character: its user's own font draws it, and no reader of the English
+        // has that. 王(C6 A1) is "Wang".
+        rules.rule("a character of the user's own") = {
+            once({frontkey(Text, Key, After)}),
+            user_defined_character(Key),
+            commit,
+            handle_each_part(N + 1, After, English),
         };
         rules.rule("the key itself") = {
             once({frontkey(Text, Key, After)}),

@@ -50,10 +50,12 @@ bool is_numeral(std::string_view key) {
 
 // Whether the text is Chinese characters alone: each key is then a character, and its lead byte
 // tells every rule that the word is no ASCII number. The walk goes one level deeper for each
-// numeral, so a word longer than any number is left to the rules, whose stack of frames is
-// bounded.
+// numeral, so a word of more than 256 characters is left to the rules, whose stack of frames is
+// bounded. A run of numerals that no rule converts (零萬 again and again) is a word at each of
+// its keys in turn, each the rest of the run: the rules walk it a few calls a key, so that its
+// work grew with the square of the run; here it is a step of work a key.
 bool characters_alone(std::string_view text) {
-    if (text.size() % 2 != 0 || text.size() > 128) return false;
+    if (text.size() % 2 != 0 || text.size() > 512) return false;
     for (std::size_t at = 0; at < text.size(); at += 2) {
         if (static_cast<unsigned char>(text[at]) < 0x80) return false;
     }
@@ -182,6 +184,7 @@ bool change_num1_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const std::string_view text = heap.text_view(args[1]);
     if (!characters_alone(text)) return false;
+    m.count_walk(text.size() / 2 * Machine::walked_cell_steps);
     const std::optional<std::string> out = digits(heap.text_view(args[0]), text, heap.text_view(args[2]));
     if (!out) {
         m.quick_call_fails();

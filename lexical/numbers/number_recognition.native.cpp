@@ -6,6 +6,7 @@
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/machine/machine.h"
@@ -35,7 +36,35 @@ constexpr std::array<std::string_view, 17> numerals{
     "\xA8\xE2",  // 兩
 };
 
+bool is_numeral(const char* key) {
+    for (std::string_view numeral : numerals) {
+        if (key[0] == numeral[0] && key[1] == numeral[1] && key[2] == '\0') return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+// Keys, Run, Rest: the numerals at the front joined, and the keys after them, in one walk. A run
+// that no rule converts (零萬零萬...) fails as a number at each of its keys, and each time the
+// rest of the run is read again: a call for each key of it made that work grow with the square
+// of the run. Each key walked still counts as a step of work.
+bool get_num2(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    std::string run;
+    Value keys = args[0];
+    std::uint64_t walked = 0;
+    for (; heap.alternative(keys) == alt_cons; keys = heap.argument(keys, 1)) {
+        const char* key = heap.text(heap.argument(keys, 0));
+        if (!is_numeral(key)) break;
+        run.append(key, 2);
+        ++walked;
+    }
+    m.count_walk(walked * Machine::walked_cell_steps);
+    args[1] = run.empty() ? empty_text_value : m.memory().new_text(run);
+    args[2] = keys;
+    return true;
+}
 
 // Keys, Word, Rest: fails where there is no key, or the first key begins with the lead byte of a
 // character and is no numeral (such a key is no ASCII number either); declines otherwise.
@@ -44,10 +73,7 @@ bool get_num_quick(Machine& m, Value* args, std::uint32_t) {
     const Value keys = args[0];
     if (heap.alternative(keys) == alt_cons) {
         const char* key = heap.text(heap.argument(keys, 0));
-        if (static_cast<unsigned char>(key[0]) < 0x80) return false;
-        for (std::string_view numeral : numerals) {
-            if (key[0] == numeral[0] && key[1] == numeral[1] && key[2] == '\0') return false;
-        }
+        if (static_cast<unsigned char>(key[0]) < 0x80 || is_numeral(key)) return false;
     }
     m.quick_call_fails();
     return false;

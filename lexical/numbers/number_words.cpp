@@ -133,6 +133,7 @@ void add_recognition() {
     }
     {
         Rules<get_num2> rules;
+        rules.stand_in(StandIn::replaces, "lexical/numbers/number_recognition.native.cpp");
         auto [Keys, Run, Rest] = rules.arguments();
         TextVar K, More;
         StrlistVar After;

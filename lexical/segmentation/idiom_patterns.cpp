@@ -65,14 +65,16 @@ void add_patterns() {
         commit,
         eqq_word(N, Keys, More, Rest, Extension, Slots),
     };
-    // Keys equal to the codes 1 to 5, 15 and 16 match them literally; 11 to 14 never do.
+    // A slot code is never matched by a key typed the same: the English would refer to a slot left
+    // empty, and 週15 would be "%1" in place of "Week 15". So is no run of codes, which a pattern
+    // such as 第11 14 begins with as typed 第11 14頁 does.
     rules.rule("a literal key") = {
         Keys == cons(Key, Following),
         frontkey(Pattern, PatternKey, PatternRest),
         rid_of_blank(Key, KeyBare),
         rid_of_blank(PatternKey, Bare),
         KeyBare == Bare,
-        !in_list(Bare, {"11", "12", "13", "14"}),
+        !slot_codes(Bare),
         commit,
         eqq_word(N, Following, PatternRest, Rest, More, Slots),
         format_text(Extension, "%s%s", {PatternKey, More}),
@@ -135,6 +137,20 @@ void add_patterns() {
         commit,
         slot_and_rest(N, Following, PatternRest, Value, Key, Rest, Extension, Slots),
     };
+}
+
+void add_slot_codes() {
+    Rules<slot_codes> rules;
+    auto [Key] = rules.arguments();
+    TextVar Code, Rest;
+    const Term<Strlist> codes = {"1", "2", "3", "4", "5", "11", "12", "13", "14", "15", "16"};
+    rules.rule("the last code") = {
+        first_token(Key, Code, Rest),
+        in_list(Code, codes),
+        !first_token(Rest, _, _),
+        commit,
+    };
+    rules.rule("a code and more") = {first_token(Key, Code, Rest), in_list(Code, codes), slot_codes(Rest)};
 }
 
 void add_slot_words() {
@@ -246,6 +262,7 @@ void add_slot_words() {
 
 void define_idiom_patterns() {
     add_patterns();
+    add_slot_codes();
     add_slot_words();
 }
 

@@ -8,6 +8,9 @@ namespace talmo::lexical {
 
 /// (Keys, Previous, Words): the words of the keys; Previous is the word settled just before them.
 inline constexpr Relation<In<Strlist>, In<Text>, Out<Strlist>> lexical{"lexical", bvek};
+/// (Keys, Words): each key read by itself, as the words of a line of that key alone; a key that
+/// gives none is left out. One answer, whose work grows with the keys alone.
+inline constexpr Relation<In<Strlist>, Out<Strlist>> words_key_by_key{"words_key_by_key", bvek};
 /// (Previous, Keys, Out): the keys without a verb repetition such as the 一看 of 看一看.
 inline constexpr Relation<In<Text>, In<Strlist>, Out<Strlist>> rid_of_repeat{"rid_of_repeat", bvek};
 
@@ -56,6 +59,8 @@ inline constexpr Relation<In<ClassL>, Both<Int>> idiomsplit{"idiomsplit", bvek};
 /// Extension, with Rest after it; Slots are its slot values, numbered from N.
 inline constexpr Relation<In<Int>, In<Strlist>, In<Text>, Out<Strlist>, Out<Text>, Out<Perl>> eqq_word{
     "eqq_word", bvek};
+/// (Key): a key of an idiom form that is a slot code, or several that a run joins with blanks.
+inline constexpr Relation<In<Text>> slot_codes{"slot_codes", bvek};
 /// (Letter, ClassNumber, Keys, Classes, Idioms, Rest, Tail, Value): the slot word at a key: the key,
 /// or the key and a literal idiom (Tail), with a meaning of the class and letter; blank for none.
 inline constexpr Relation<In<Char>, In<Int>, In<Strlist>, In<ClassL>, In<IdiomL>, Out<Strlist>, Out<Text>,

@@ -275,6 +275,24 @@ void add_repeat_rules() {
     rules.rule("nothing repeated") = {Keys != nil, Out == Keys};
 }
 
+// No key is read with its neighbours, so that no rule that joins keys or looks past one runs:
+// 九五九五 gives the words 九, 五, 九, 五. Each key commits to its first reading.
+void add_key_by_key() {
+    Rules<words_key_by_key> rules;
+    auto [Keys, Words] = rules.arguments();
+    TextVar Key;
+    StrlistVar After, Front, More;
+    rules.rule("no key left") = {Keys == nil, commit, Words == nil};
+    rules.rule("a key read alone") = {
+        Keys == cons(Key, After),
+        lexical(Term<Strlist>{Key}, "", Front),
+        commit,
+        words_key_by_key(After, More),
+        join_lists<Text>(Front, More, Words),
+    };
+    rules.rule("a key without a reading") = {Keys == cons(_, After), words_key_by_key(After, Words)};
+}
+
 }  // namespace
 
 void define_segmentation() {
@@ -286,6 +304,7 @@ void define_segmentation() {
     add_fixed_boundaries(rules);
     add_general_rules(rules);
     add_repeat_rules();
+    add_key_by_key();
     define_lookup();
     define_word_matching();
     define_idiom_patterns();

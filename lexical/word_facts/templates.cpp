@@ -44,6 +44,15 @@ void add_walk() {
         change_meaning(Number, After, Rest, Override, Slots),
         format_text(NewEnglish, "%s%s", {Value, Rest}),
     };
+    // A slot that the idiom did not fill is empty here, as under a marker: a user's "%2" for a
+    // form of one slot never reaches the reader.
+    rules.rule("placeholder of an unfilled slot") = {
+        text_join("%", AfterPercent, English),
+        first_token(AfterPercent, SlotText, After),
+        text_int(SlotText, _),
+        commit,
+        change_meaning(Number, After, NewEnglish, Override, Slots),
+    };
     // Whole characters, so that the second byte of one is never read as the start of a marker.
     rules.rule("a Chinese character") = {
         first_byte(English, Lead, _),

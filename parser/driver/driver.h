@@ -17,6 +17,9 @@ inline constexpr Relation<In<Senlist>, Out<Synt>> go_c{"go_c", bCEP0};
 /// (Words, Mark, Tree): the recorded pieces and the phrase-by-phrase analysis of the rest, or of
 /// everything; a pass that reaches its bound on work cuts back to Mark.
 inline constexpr Relation<In<Senlist>, In<Int>, Out<Synt>> go_c_fallback{"go_c_fallback", bCEP0};
+/// (): a pass of the analysis (the full one, the recorded pieces, phrase by phrase) of this
+/// query reached its bound on work, or the memory limit.
+inline constexpr Relation<> analysis_ended{"analysis_ended", bCEP0};
 /// (Words, Items): an item for each word in turn, with no search.
 inline constexpr Relation<In<Senlist>, Out<SyntList>> word_by_word{"word_by_word", bCEP0};
 /// (Front, Back, Whole): Front's items followed by Back (Back shared).

@@ -54,9 +54,16 @@ void add_run_control() {
             go_c_fallback(Words, Mark, Tree),
             commit,
         };
-        // Only after a pass has reached its bound: each word in turn, whose work grows with the
-        // words alone; past its own bound there is no English.
-        rules.rule("word by word") = {work_limit_reached(), each_word(Words, Tree), commit};
+        // Only after a pass of the analysis above has reached its bound, not one of the lexical
+        // stage: each word in turn, whose work grows with the words alone; past its own bound
+        // there is no English here.
+        rules.rule("word by word") = {analysis_ended(), each_word(Words, Tree), commit};
+    }
+    {
+        Rules<analysis_ended> rules;
+        rules.rule("the full analysis") = {pass_ended(full_pass), commit};
+        rules.rule("the recorded pieces") = {pass_ended(pieces_pass), commit};
+        rules.rule("phrase by phrase") = {pass_ended(phrase_pass)};
     }
     {
         Rules<each_word> rules;

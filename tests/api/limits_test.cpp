@@ -4,6 +4,7 @@
 // begun again where passing over repeated answers could not stay exact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -15,6 +16,7 @@
 #include "engine/machine/machine.h"
 #include "tests/support/test_host.h"
 #include "tools/common/codepage.h"
+#include "tools/talmo/host_text.h"
 
 namespace talmo::testing {
 namespace {
@@ -98,6 +100,36 @@ TEST(Limits, APassPastTheMemoryLimitEndsAndASimplerPassGivesTheEnglish) {
         EXPECT_EQ(english(*tiny.engine, sentence), english(*fresh.engine, sentence)) << sentence;
     }
     EXPECT_EQ(tiny.host->boxes.size(), 1u);
+}
+
+// The memory held never passes the limit, whatever the limit and the line: the memory of calls
+// and the fact store ask for each room before they take it. A vector that grows holds its old
+// room and its new one at once, and a growth counted only once it was held (the keys of the
+// remembered calls doubling from a few megabytes) put the figure past the limit before the pass
+// ended. Each line reaches its limit in the full analysis, and a simpler pass gives the English.
+TEST(Limits, NoQueryHoldsMoreThanTheMemoryLimit) {
+    const std::string chain = repeated("所說的被給的為讓人給他所被", 8) + ".";
+    const std::string longer_chain = repeated("被看的所買的給我讓他為", 10) + ".";
+    const struct {
+        const std::string& line;
+        std::size_t more;  // the limit, above what a short sentence holds
+    } cases[] = {{chain, std::size_t{1} << 20},
+                 {longer_chain, std::size_t{1} << 20},
+                 {longer_chain, std::size_t{3} << 20},
+                 {longer_chain, std::size_t{12} << 20}};
+    Opened fresh = open_engine();
+    english(*fresh.engine, everyday[0]);
+    const std::size_t held = fresh.engine->machine().memory_in_use();
+    for (const auto& c : cases) {
+        const std::size_t limit = held + c.more;
+        Opened small =
+            open_engine({Limits::default_full_pass_calls, Limits::default_later_pass_calls, limit});
+        Machine& machine = small.engine->machine();
+        EXPECT_FALSE(english(*small.engine, c.line).empty()) << c.line << " " << c.more;
+        EXPECT_TRUE(small.host->boxes.empty()) << c.line << " " << c.more;
+        EXPECT_GE(machine.passes_ended_by_memory(), 1u) << c.line << " " << c.more;
+        EXPECT_LE(machine.peak_memory(), limit) << c.line << " " << c.more;
+    }
 }
 
 // Working memory, a region of its own, can fill before the limit does: a run of one pronoun
@@ -343,39 +375,178 @@ std::uint64_t calls_of_pass(const std::string& line, Pass pass) {
     return calls;
 }
 
-// The lexical stage that reaches its bound reads the line again cut into the simplest keys, a
-// character or an ASCII token each, and the line still gets English. A quoted stretch is read
-// twice by the usual keys, once to see whether it is one word and once as the words of the line,
-// and once by the simplest, so a bound of half the usual reading's work leaves room for it.
-TEST(Limits, ALexicalStageAtItsBoundReadsTheSimplestKeys) {
-    const std::string line = "我說'我們今天去公園'.";
-    Limits limits;
-    limits.lexical_calls = calls_of_pass(line, lexical_pass) / 2;
-    Opened bounded = open_engine(limits);
-    const Machine& machine = bounded.engine->machine();
-    for (char mode : {'0', 'b'}) {
-        const std::string simplest = english(*bounded.engine, line, mode);
-        EXPECT_TRUE(machine.pass_ended(lexical_pass)) << mode;
-        EXPECT_FALSE(machine.pass_ended(simplest_keys_pass)) << mode;
-        EXPECT_GT(machine.pass_calls()[simplest_keys_pass], 0u) << mode;
-        EXPECT_FALSE(simplest.empty()) << mode;
-    }
-    EXPECT_TRUE(bounded.host->boxes.empty());
+bool is_ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// A generation that reaches its bound leaves the sentence to the English of each word by itself,
-// whose generation is a list of words and far smaller.
-TEST(Limits, AGenerationAtItsBoundGivesEachWordByItself) {
-    const std::string line = "我們今天去公園,他們明天來學校.";
+// Limits whose lexical and generation bounds are fixed, at these calls.
+Limits fixed_stage_bounds(std::uint64_t lexical, std::uint64_t generation) {
     Limits limits;
-    limits.generation_calls = calls_of_pass(line, generation_pass) / 2;
-    Opened bounded = open_engine(limits);
-    const Machine& machine = bounded.engine->machine();
-    const std::string words = english(*bounded.engine, line);
-    EXPECT_TRUE(machine.pass_ended(generation_pass));
-    EXPECT_LT(machine.pass_calls()[generation_pass], limits.generation_calls);
-    EXPECT_FALSE(words.empty());
-    EXPECT_TRUE(bounded.host->boxes.empty());
+    limits.lexical_calls = lexical;
+    limits.lexical_calls_per_byte = 0;
+    limits.generation_calls = generation;
+    limits.generation_calls_per_word = 0;
+    return limits;
+}
+
+// A lexical stage at its bound reads each key by itself, a numeral a word, where the usual
+// reading joins 九五九五 into one number, and a quotation mark a word; a generation at its bound
+// leaves the line to the English of each word by itself, which reads the words again. Either way,
+// and both at once, the line gets English, all of it English, and no reading is done twice the
+// usual way: the lexical stage, read again for each word by itself, gives each key by itself.
+TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
+    const struct {
+        std::string_view line, keys_alone;
+    } lines[] = {{"我有九五九五九五塊錢,他們明天來學校.", "9 5 9 5"}, {"我說'我們今天去公園'.", "'"}};
+    const struct { bool lexical, generation; } cases[] = {{true, false}, {false, true}, {true, true}};
+    for (const auto& [line, keys_alone] : lines) {
+        const std::uint64_t lexical = calls_of_pass(std::string(line), lexical_pass) / 2;
+        const std::uint64_t generation = calls_of_pass(std::string(line), generation_pass) / 2;
+        for (const auto& bounded : cases) {
+            Opened opened = open_engine(
+                fixed_stage_bounds(bounded.lexical ? lexical : Limits::default_lexical_calls,
+                                   bounded.generation ? generation : Limits::default_generation_calls));
+            const Machine& machine = opened.engine->machine();
+            for (char mode : {'0', 'b'}) {
+                const std::string words = english(*opened.engine, line, mode);
+                const std::string where = std::string(1, mode) + (bounded.lexical ? " lexical" : "") +
+                                          (bounded.generation ? " generation" : "") + ": " + words;
+                EXPECT_EQ(machine.pass_ended(lexical_pass), bounded.lexical) << where;
+                EXPECT_EQ(machine.pass_ended(generation_pass), bounded.generation) << where;
+                EXPECT_FALSE(machine.pass_ended(simplest_keys_pass)) << where;
+                EXPECT_FALSE(words.empty()) << where;
+                EXPECT_TRUE(is_ascii(words)) << where;
+                if (bounded.lexical) {
+                    EXPECT_LT(machine.pass_calls()[lexical_pass], 2 * lexical) << where;
+                    EXPECT_NE(words.find(keys_alone), std::string::npos) << where;
+                }
+            }
+            EXPECT_TRUE(opened.host->boxes.empty());
+        }
+    }
+}
+
+// The English as the talmo host gets it: a sentence that ends with error 1001 is translated in
+// pieces.
+host::Pieces english_in_pieces(Opened& opened, std::string_view utf8, char mode = '0') {
+    return host::translate_in_pieces(codepage::utf8_to_big5(utf8).bytes, [&](const std::string& piece) {
+        const std::size_t shown = opened.host->boxes.size();
+        const std::uint32_t mark = opened.engine->mark();
+        host::Attempt attempt{codepage::big5_to_utf8(opened.engine->translate(piece.c_str(), 4096, 1, mode)),
+                              false};
+        opened.engine->release(mark);
+        attempt.memory_full = opened.host->boxes.size() > shown;
+        return attempt;
+    });
+}
+
+constexpr std::string_view memory_full_box = "Error|Error : Talmo\nError: 1001 (working memory is full)";
+
+// Where even the last reading of a line reaches its bound, the query ends with error 1001, as one
+// that fills working memory does, and the host translates the line in pieces, each of which fits:
+// each key by itself past its bound, and the words one by one, whose reading again would make the
+// same calls. Each bound is set between what the whole line and what either half of it needs.
+TEST(Limits, ALineThatNoReadingHoldsEndsWithErrorAndIsTranslatedInPieces) {
+    const std::string half = "我們今天去公園";
+    const std::string line = half + "," + half + ".";
+    const std::uint64_t lexical = calls_of_pass(line, lexical_pass);
+    Opened keys = open_engine(fixed_stage_bounds(lexical * 3 / 4, Limits::default_generation_calls));
+    EXPECT_FALSE(english(*keys.engine, line, '0').empty());
+    const std::uint64_t key_by_key = keys.engine->machine().pass_calls()[simplest_keys_pass];
+    ASSERT_GT(key_by_key, 0u);
+    ASSERT_LT(key_by_key, lexical);
+    Limits few_calls;
+    few_calls.full_pass_calls = few_calls.later_pass_calls = calls_of_pass(line, phrase_pass) / 8;
+    Opened one_by_one = open_engine(few_calls);
+    EXPECT_FALSE(english(*one_by_one.engine, line, '0').empty());
+    const std::uint64_t words = one_by_one.engine->machine().pass_calls()[word_pass];
+    ASSERT_GT(words, 0u);
+
+    Limits by_key = fixed_stage_bounds(key_by_key * 3 / 4, Limits::default_generation_calls);
+    Limits by_word = fixed_stage_bounds(Limits::default_lexical_calls, Limits::default_generation_calls);
+    by_word.full_pass_calls = by_word.later_pass_calls = words * 3 / 4;
+    for (const Limits& limits : {by_key, by_word}) {
+        Opened opened = open_engine(limits);
+        EXPECT_EQ(english(*opened.engine, line, '0'), "");
+        ASSERT_EQ(opened.host->boxes.size(), 1u);
+        EXPECT_EQ(opened.host->boxes[0], memory_full_box);
+        const host::Pieces pieces = english_in_pieces(opened, line);
+        EXPECT_EQ(pieces.count, 2);
+        EXPECT_FALSE(pieces.lost);
+        EXPECT_TRUE(is_ascii(pieces.english)) << pieces.english;
+        EXPECT_GT(std::count(pieces.english.begin(), pieces.english.end(), ' '), 6) << pieces.english;
+    }
+}
+
+// A generation that reaches its bound even on the words by themselves has no English to give:
+// the query ends with error 1001, not with an empty text that would pass for a line without
+// English.
+TEST(Limits, AGenerationPastItsBoundOnTheWordsByThemselvesEndsWithError) {
+    Opened opened = open_engine(fixed_stage_bounds(Limits::default_lexical_calls, 1));
+    EXPECT_EQ(english(*opened.engine, everyday[0]), "");
+    ASSERT_EQ(opened.host->boxes.size(), 1u);
+    EXPECT_EQ(opened.host->boxes[0], memory_full_box);
+}
+
+// The bounds of the lexical stage and of generation grow with the line: with fixed parts of twice
+// what one clause of dialogue needs, an allowance for each byte of twice what the clause needs a
+// byte, and one for each word of twice the clause's whole generation, forty clauses reach neither
+// bound, though they make many times the fixed parts' calls. Work that grew faster than the line
+// would reach them.
+TEST(Limits, TheBoundsOfTheLexicalStageAndGenerationGrowWithTheLine) {
+    const std::string clause = "小王說小李今天不來了,";
+    const std::uint64_t clause_bytes = codepage::utf8_to_big5(clause).bytes.size();
+    const std::uint64_t lexical = calls_of_pass(clause, lexical_pass);
+    const std::uint64_t generation = calls_of_pass(clause, generation_pass);
+    Limits limits;
+    limits.lexical_calls = 2 * lexical;
+    limits.lexical_calls_per_byte = 2 * lexical / clause_bytes;
+    limits.generation_calls = 2 * generation;
+    limits.generation_calls_per_word = 2 * generation;
+    Opened opened = open_engine(limits);
+    const Machine& machine = opened.engine->machine();
+    EXPECT_FALSE(english(*opened.engine, repeated(clause, 40), '0').empty());
+    EXPECT_FALSE(machine.pass_ended(lexical_pass));
+    EXPECT_FALSE(machine.pass_ended(generation_pass));
+    EXPECT_GT(machine.pass_calls()[lexical_pass], 10 * limits.lexical_calls);
+    EXPECT_GT(machine.pass_calls()[generation_pass], 10 * limits.generation_calls);
+    EXPECT_TRUE(opened.host->boxes.empty());
+}
+
+// A name after 小 (小 has hundreds of idioms), a surname before an ASCII run before a surname
+// again (屈k:屈 is read as a name, key by key), and a backslash stretch of 大 (some thousand
+// idioms) or 這 before an ASCII run: each costs calls in proportion to its characters, where
+// matching every idiom of the key against the text after it, each way of joining its run, took a
+// long line to the lexical stage's bound. The stretch keeps the name reading of 大, and a number
+// after it its thousands group.
+TEST(Limits, NamesBeforeTheirRestTakeCallsInProportionToTheLine) {
+    const struct {
+        std::string line;
+        std::string english;
+    } cases[] = {
+        {"他說\\大/a/b\\很好", "He says that Da /a/b is very good "},
+        {"他說\\大/a/b\\有1,000元", "He says that Da /a/b has one thousand yuan "},
+        // 這 has the idiom 這14, whose 14 is no join of 14/a/b:/a/b:/a/b.
+        {"他說\\這14/a/b:/a/b:/a/b\\很好", "He says that Zhe 14/a/b:/a/b:/a/b is very good "},
+        {repeated("小王", 110), ""},
+        {repeated("小王和小李是好朋友,", 60), ""},
+        {repeated("首屈k:", 60), ""},
+    };
+    for (const auto& c : cases) {
+        Opened opened = open_engine();
+        const Machine& machine = opened.engine->machine();
+        const std::string words = english(*opened.engine, c.line);
+        EXPECT_FALSE(words.empty()) << c.line;
+        if (!c.english.empty()) {
+            EXPECT_EQ(words, c.english) << c.line;
+        }
+        EXPECT_FALSE(machine.pass_ended(lexical_pass)) << c.line;
+        // Some 100 to 250 calls a character; each took 1,500 or more, up to the bound.
+        const auto characters =
+            std::count_if(c.line.begin(), c.line.end(), [](char b) { return (b & 0xC0) != 0x80; });
+        EXPECT_LT(machine.pass_calls()[lexical_pass], 400u * static_cast<std::uint64_t>(characters))
+            << c.line;
+    }
 }
 
 // Lines made of the pieces that faults of unbounded work were found in, and of the marks around

@@ -817,7 +817,7 @@ void write_calls_and_exit(int) {
         boxes.erase(full, boxes.end());
         const auto& calls = child_machine->pass_calls();
         for (std::size_t pass = 1; pass < Machine::pass_count; ++pass)
-            if (calls[pass] >= child_machine->limits().pass_calls(static_cast<std::uint32_t>(pass)))
+            if (child_machine->pass_reached_bound(static_cast<std::uint32_t>(pass)))
                 bound_passes.insert(pass);
         lexical_calls = std::max(lexical_calls, calls[lexical_pass] + calls[simplest_keys_pass]);
         memory =

@@ -51,15 +51,17 @@ TEST_F(TemplatesTest, Placeholders) {
         {"賓%1", {{1, "You"}}, "You"},
         {"復%1", {{1, "apple"}}, "apples"},
         {"the %1 of %2", {{1, "rise"}, {2, "prices"}}, "the rise of prices"},
-        {"the %1 of %2", {{1, "rise"}}, "the rise of %2"},
+        {"the %1 of %2", {{1, "rise"}}, "the rise of "},
         {"50%", {{1, "x"}}, "50%"},
         {"% 1 times", {{1, "two"}}, "two times"},
         {"the 序%1 day", {{1, "3"}}, "the 3rd day"},
         {"%1 %1", {{1, "a"}, {1, "b"}}, "a a"},
-        // A missing slot: markers work on the empty value, a bare placeholder stays.
+        // A missing slot is the empty value, under a marker and bare: no placeholder is left.
         {"序%1", {}, "th"},
         {"冠%1", {}, "a "},
-        {"月%1 %1", {}, " %1"},
+        {"月%1 %1", {}, " "},
+        {"%2 percent", {{1, "5"}}, " percent"},
+        {"% 3", {}, ""},
         // 序 not followed by "%" is text.
         {"序 %1", {{1, "x"}}, "序 x"},
         // 仍 (A4 B4) before "_": its second byte and the "_" are no 復.

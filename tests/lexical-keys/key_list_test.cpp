@@ -59,7 +59,11 @@ TEST_F(KeyList, RewritesForWhatTheDictionaryCannotHold) {
         {"三點05分", {"三", "點", "5", "分"}},
         {"三點05", {"三", "點", "05"}},
         {"Alpha Co Ltd", {"AlphaCoLtd"}},
-        {"Alpha中Ltd", {"Alpha中Ltd"}},
+        // A name is one key of ASCII: a character or a quoted word between is no part of it.
+        {"Alpha中Ltd", {"Alpha", "中", "Ltd"}},
+        {"Alpha 中 Ltd", {"Alpha", "中", "Ltd"}},
+        {"Alpha'書'Ltd", {"Alpha", "'書'", "Ltd"}},
+        {"Alpha.Ltd", {"Alpha.Ltd"}},
         {"Alpha Co Ltd 書", {"AlphaCoLtd", "書"}},
         // A name after a character, its blank before it.
         {"書 Alpha Co Ltd", {"書", "AlphaCoLtd"}},

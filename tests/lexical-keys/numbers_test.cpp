@@ -114,6 +114,44 @@ TEST_F(Numbers, TheNumberAtTheFrontOfTheKeys) {
     }
 }
 
+// The run of numerals after a first numeral: the same from the rules and, in the optimized build,
+// from one walk in C++. A run that no rule converts (零萬 again and again) fails as a number at
+// each of its keys and is read again from there, so each reading must take calls that do not grow
+// with the run: twice the run takes about twice the calls, where a call for each key read, and the
+// rules' walk over each longer word, took some three and a half times as many.
+TEST_F(Numbers, ARunOfNumeralsIsReadInOneWalk) {
+    const struct {
+        Strings keys;
+        const char* expected;
+    } cases[] = {
+        {{"三", "萬", "五", "個"}, "三萬五|個 "},
+        {{"零", "億", "二"}, "零億二|"},
+        {{"三", "點", "五"}, "三|點 五 "},
+        {{"書", "三"}, "|書 三 "},
+        {{"三四", "五"}, "|三四 五 "},
+        {{"", "三"}, "| 三 "},
+        {{}, "|"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(recognised_by("get_num2", c.keys), c.expected) << c.expected;
+        if (!reference_build) {
+            EXPECT_EQ(recognised_by("get_num2/native", c.keys), c.expected) << c.expected;
+        }
+    }
+    std::uint64_t calls[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        std::string run;
+        for (int n = 0; n < 60 * (i + 1); ++n) run += "零萬";
+        const std::uint64_t before = machine().calls();
+        // No key is a number word where the dictionary holds no idioms of numbers.
+        EXPECT_EQ(words(run).size(), 120u * (i + 1));
+        calls[i] = machine().calls() - before;
+    }
+    if (!reference_build) {
+        EXPECT_LT(calls[1], 9 * calls[0] / 4) << calls[0] << " then " << calls[1];
+    }
+}
+
 TEST_F(Numbers, WordsThatAreNoNumbersBeforeTheirNextKey) {
     EXPECT_FALSE(allowed("零", {"件"}));
     EXPECT_TRUE(allowed("零", {"個"}));

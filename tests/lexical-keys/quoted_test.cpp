@@ -56,6 +56,9 @@ TEST_F(Quoted, QuotedStretchesAreReadKeyByKey) {
         {"'紐約'", {"'紐約'"}, "'紐約'", {"'New York'"}},
         {"'New York'", {"'New York'"}, "'New York'", {"' New York'"}},
         {"'紐王'", {"'", "紐", "王", "'"}, "紐", {"New"}},
+        // A user-defined character (U+F6B1, BIG5 C6 A1) means nothing to a reader: it is left out.
+        {"\\王\uF6B1明\\", {"王\uF6B1明"}, "王\uF6B1明", {"Wang Ming"}},
+        {"'\uF6B1'", {"'\uF6B1'"}, "'\uF6B1'", {"''"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(words(c.text), c.words) << c.text;
@@ -164,6 +167,64 @@ TEST_F(Quoted, AnAsciiRunIsSearchedForNamesOnlyAsFarAsTheDictionaryHoldsIt) {
         EXPECT_EQ(utf8(args[2]), c.english) << c.text;
         // Each of the 2^18 joins of the last run tried as a name would take some calls.
         EXPECT_LT(machine().calls() - before, 5'000u) << c.text;
+    }
+}
+
+// A backslash stretch of an ASCII run is tried as a transliterated name only through the keys
+// that some dictionary key begins with; its joins, 2^n of them, are not each looked up for the
+// name-character mark. It is read key by key then, as any stretch that is no such name.
+TEST_F(Quoted, AStretchOfAnAsciiRunIsNoTransliteratedNameWithoutTryingEachJoin) {
+    dictionary(dictionary_lines);
+    const std::string run = "/a/b:/a/b:/a/b";
+    const std::uint64_t before = machine().calls();
+    EXPECT_EQ(words("\\" + run + "\\"), Strings{run});
+    EXPECT_EQ(nouns(run), Strings{" " + run});
+    // Each of the 2^13 joins tried as a name would take some calls.
+    EXPECT_LT(machine().calls() - before, 5'000u);
+}
+
+// A key with hundreds of idioms, 小 or 大, is matched against the rest of a quoted text only
+// through the idioms whose form may begin it: 小王 is read in a few calls, as a key without
+// idioms would be, and the joins of an ASCII run after 大 are not walked once for each idiom of
+// 大. An idiom that covers the rest is still found.
+TEST_F(Quoted, AKeyWithManyIdiomsIsMatchedOnlyThroughThoseThatMayBeginTheRest) {
+    const std::string characters =
+        "的一是不了人我在有他這中來上國個到說們為和你地出道也時年得就那要下以生會自著去之過家學對"
+        "可她裡後麼心多天而能好都然沒日於起還發成事只作當想看文無開手十用主行方又如前所本見經頭面"
+        "公同三已老從動兩長知民樣現分將外但身些與高意進把法此實回二理美點月明其種聲全工己話兒者向"
+        "情部正名定女問力機給等幾很業最間新什打便位因重被走電四第門相次東政海口使教西再平真聽世氣";
+    std::string lines =
+        "王\tvoid\tWang\tZN\n"
+        "小\tvoid\tXiao\tZ\n"
+        "大\tvoid\tDa\tZ\n"
+        "小王子\tnoun\tLittle Prince\tg\n"
+        "大ab\tnoun\tsome\tg\n"
+        "eng_idiom\tnoun\t%0\tgn\n";
+    // Each character of three UTF-8 bytes after each of the two keys: some 200 idioms apiece.
+    for (std::size_t at = 0; at < characters.size(); at += 3) {
+        for (const char* key : {"小", "大"}) lines += key + characters.substr(at, 3) + "\tnoun\tsome\tg\n";
+    }
+    dictionary(lines);
+    const struct {
+        std::string text;
+        std::string english;
+        std::uint64_t most_calls;
+    } cases[] = {
+        {"小王", "Xiao Wang ", 200},
+        {"小王子", "Little Prince ", 200},
+        {"小明", "some ", 200},
+        {"小王明", "Xiao Wang 明", 200},
+        // 128 ways of joining the tokens of /a/b:/a/b for each idiom of 大 would take some 200,000.
+        {"大/a/b:/a/b", "Da  /a/b:/a/b", 2'000},
+        // The form ab is no join of ab/a/b:/a/b:/a/b, whose 2^13 joins are not each compared with it.
+        {"大ab/a/b:/a/b:/a/b", "Da  ab/a/b:/a/b:/a/b", 2'000},
+    };
+    for (const auto& c : cases) {
+        std::vector<Value> args{1, text(c.text), 0};
+        const std::uint64_t before = machine().calls();
+        ASSERT_TRUE(run("handle_each_part", args)) << c.text;
+        EXPECT_EQ(utf8(args[2]), c.english) << c.text;
+        EXPECT_LT(machine().calls() - before, c.most_calls) << c.text;
     }
 }
 

@@ -145,6 +145,47 @@ TEST_F(Segmentation, SlotsOfNumbersWeekdaysAndNounPhrases) {
     EXPECT_EQ(facts_of(f_is_adverb, "在大桌子上"), Strings{"is_adverb(\"在大桌子上\",\"on the big table\")"});
 }
 
+// A key typed the same as a slot code, or as a run of them, fills no slot by matching the code
+// literally: the idiom's English would refer to a slot left empty (星期15 was "%1", 第11 14頁
+// "number %1"). Each key is read as what it is.
+TEST_F(Segmentation, AKeyTypedAsASlotCodeIsNoLiteralMatch) {
+    dictionary(
+        "星\tnoun\tstar\tg\n"
+        "星期15\tnoun\t%1\ta\n"
+        "第11\tadj\tnumber %1\ta\n"
+        "第11 14\tadj\tnumber %1\ta\n"
+        "頁\tnoun\tpage\th\n"
+        "從\tprep\tfrom\n"
+        "從3到3\tadv\tfrom %1 to %2\n"
+        "書\tnoun\tbook\tg\n");
+    struct Case {
+        const char* text;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"星期15", {"星", "期", "15"}},
+        {"星期16", {"星", "期", "16"}},
+        {"星期三", {"星期三"}},
+        {"從3到3", {"從", "3", "到", "3"}},
+        {"從書到書", {"從書到書"}},
+        {"第11 14頁", {"第11 14頁"}},
+        {"第15頁", {"第15頁"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(words(c.text), c.words) << c.text;
+        for (const std::string& word : c.words) {
+            for (FactKind kind : {f_is_noun, f_is_adjective, f_is_adverb}) {
+                for (const std::string& fact : facts_of(kind, word))
+                    EXPECT_EQ(fact.find('%'), std::string::npos) << fact;
+            }
+        }
+    }
+    // The run 11 14 is the number slot's, and the page the measure word's.
+    EXPECT_EQ(facts_of(f_is_adjective, "第11 14頁"),
+              Strings{"is_adjective(\"第11 14頁\",\"number 11, 14\")"});
+    EXPECT_EQ(facts_of(f_is_adjective, "第15頁"), Strings{"is_adjective(\"第15頁\",\"number 15\")"});
+}
+
 TEST_F(Segmentation, TheUserDictionaryInFront) {
     dictionary("中\tnoun\tmiddle\tg\n國\tnoun\tcountry\tg\n",
                "中\tnoun\tcentre\tg\n中國人\tnoun\tChinese person\tlu\n");

@@ -209,12 +209,16 @@ TEST_F(Statements, PluralisedOnce) {
                   none(), group({np("他們")}), predicate({vp1(advs({}), bare_verbs("有"), object, none())}))),
               " they have book");
     EXPECT_EQ(english(sentence(
-                  none(), group({np("他")}), predicate({vp1(advs({}), bare_verbs("有"), object, none())}))),
-              " hes have book")
+                  none(), group({np("老師")}), predicate({vp1(advs({}), bare_verbs("有"), object, none())}))),
+              " teachers have book")
         << "a singular head is made plural; the frame's noun has no plural of its own";
+    EXPECT_EQ(english(sentence(
+                  none(), group({np("他")}), predicate({vp1(advs({}), bare_verbs("有"), object, none())}))),
+              " he have book")
+        << "a pronoun made plural keeps its form";
     std::vector<std::string> features = fact_texts(f_noun_property0, 2);
-    EXPECT_EQ(std::count(features.begin(), features.end(), "書,bj"), 2)
-        << "the object's noun gets the letter j";
+    EXPECT_EQ(std::count(features.begin(), features.end(), "書,bj"), 3)
+        << "the object's noun gets the letter j in each of the three";
 
     // 多數: the predicative becomes plural after a plural subject, then the subject is marked.
     fact(f_is_adverb, {"多數", "mostly"});

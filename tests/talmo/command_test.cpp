@@ -253,10 +253,13 @@ TEST(Command, ALineTooLongForWorkingMemoryIsTranslatedInPieces) {
     const struct {
         std::string line, mode;
         int clauses;
-        const char* cut;
+        const char* cut;  // how the message ends
     } cases[] = {
-        {with_commas, "b", 200, "cut at its commas"},
-        {without, "0", 400, "cut between characters"},
+        {with_commas, "b", 200, " pieces, cut at its commas, semicolons and colons\n"},
+        {without,
+         "0",
+         400,
+         " pieces, cut between characters, as it has no comma, semicolon or colon to cut at\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = run_talmo("--mode " + c.mode, c.line + "\n");
@@ -354,14 +357,20 @@ TEST(Command, UnconvertibleTextIsReportedByLine) {
 }
 
 // A line of particles alone has no English: its line of output is empty, the status says so, and
-// the message names the line. The measure word 張 alone speaks as its surname.
+// the message names the line. So has one whose English would be its end mark alone. The measure
+// word 張 alone speaks as its surname.
 TEST(Command, ALineWithoutEnglishIsNamed) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const std::string hello = run_talmo("你好。").out;
     for (const std::string mode : {"b", "0"}) {
-        const Outcome run = run_talmo("--mode " + mode, "了嗎\n張\n");
+        const Outcome run = run_talmo("--mode " + mode, "了嗎\n張\n嗎？\n你好。嗎？\n");
         EXPECT_EQ(run.status, 1) << mode;
-        EXPECT_EQ(run.out.rfind("\nZhang", 0), 0u) << mode << run.out;
-        EXPECT_EQ(run.err, "talmo: line 1 (了嗎): no English for the sentence 了嗎\n") << mode;
+        EXPECT_EQ(run.out, "\nZhang\n\n" + hello) << mode;
+        EXPECT_EQ(run.err,
+                  "talmo: line 1 (了嗎): no English for the sentence 了嗎\n"
+                  "talmo: line 3 (嗎？): no English for the sentence 嗎？\n"
+                  "talmo: line 4 (你好。嗎？): no English for the sentence 嗎？\n")
+            << mode;
     }
 }
 
@@ -411,10 +420,16 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
         {"Hello😀World\n", "Hello World\n", "(U+1F600)"},
         {"我們\xED\xA0\x80今天去公園。\n",
          "我們 今天去公園。\n",
-         "line 1 (我們���今天去公園。): bytes 0xED 0xA0 0x80 are not UTF-8"},
+         "line 1 (我們���今天去公園。): bytes 0xED 0xA0 0x80 are not UTF-8; translated without them\n"},
         {"你好。\n我們\xFF今天去公園。\n",
          "你好。\n我們 今天去公園。\n",
-         "line 2 (我們�今天去公園。): byte 0xFF is not UTF-8"},
+         "line 2 (我們�今天去公園。): byte 0xFF is not UTF-8; translated without it\n"},
+        // What the engine would read as its own marks, and blanks it lacks, keep words apart;
+        // what shows nothing is nothing. None of them is reported.
+        {"C:\\Users\\me 去公園。\n", "C: Users me 去公園。\n", ""},
+        {"Tom~Mary^John`Ann 來了。\n", "Tom Mary John Ann 來了。\n", ""},
+        {"我們\u00A0今天\u202F去公園。\n", "我們 今天 去公園。\n", ""},
+        {"我們\u200B今天\u200C去\u200D公\u2060園。\uFEFF你好。\n", "我們今天去公園。你好。\n", ""},
         {"\xEF\xBB\xBF我們今天去公園。\n", "我們今天去公園。\n", ""},
         {"我們今天去公園。\r\n你好。\r\n", "我們今天去公園。\n你好。\n", ""},
         {std::string("我們") + '\0' + "明天去公園。\n",
@@ -468,22 +483,37 @@ TEST(Command, EveryLineKeepsWhatCanBeTranslated) {
 
 // Each dictionary that cannot be opened is named, with why and how to build it again: a damaged
 // user dictionary beside a sound main one, a damaged main one beside a sound user dictionary,
-// and, where both are damaged, the main one, which is opened first. The host and talmo-sentences
-// open a folder alike; talmo-dict dump names a damaged file the same way.
+// and, where both are damaged, the main one, which is opened first; so is one of another format
+// version. A file that is no dictionary is said to be none: it may be the user's own, which no
+// build should replace. The host and talmo-sentences open a folder alike, and end with the same
+// status; talmo-dict dump names such a file the same way.
 TEST(Command, EachDictionaryThatCannotBeOpenedIsNamed) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     const std::string whole = read_file(built_dictionary());
     const std::string cut = whole.substr(0, whole.size() / 2);
+    std::string later = whole;
+    later[8] = '\x7F';  // the format version, after the mark "TALMO-TF"
     const std::string damaged = "the dictionary file is damaged (error 1319); build it again ";
-    const std::string starter_again = damaged + "with make, or with talmo-dict build dictionary/*.dict -o ";
-    const std::string user_again = damaged + "from its sources with talmo-dict build SOURCE... -o ";
+    const std::string other_version =
+        "the dictionary file is of another format version (error 1315); build it again ";
+    const std::string from_starter = "with make, or with talmo-dict build dictionary/*.dict -o ";
+    const std::string from_sources = "from its sources with talmo-dict build SOURCE... -o ";
     const struct {
-        std::string name, main, user, blamed, again;
+        std::string name, main, user, blamed, why;
+        bool again = true;  // the file's name ends the message, after how to build it again
     } cases[] = {
-        {"user", whole, cut, "cedict0.ext", user_again},
-        {"main", cut, whole, "cedict.ext", starter_again},
-        {"both", cut, cut, "cedict.ext", starter_again},
-        {"alone", cut, "", "cedict.ext", starter_again},
+        {"user", whole, cut, "cedict0.ext", damaged + from_sources},
+        {"main", cut, whole, "cedict.ext", damaged + from_starter},
+        {"both", cut, cut, "cedict.ext", damaged + from_starter},
+        {"alone", cut, "", "cedict.ext", damaged + from_starter},
+        {"later-main", later, whole, "cedict.ext", other_version + from_starter},
+        {"later-user", whole, later, "cedict0.ext", other_version + from_sources},
+        {"notes",
+         whole,
+         "my notes on words\n",
+         "cedict0.ext",
+         "the file is no dictionary (error 1315)",
+         false},
     };
     const fs::path lines = scratch() / "one-line.txt";
     std::ofstream(lines) << "你好\n";
@@ -493,22 +523,20 @@ TEST(Command, EachDictionaryThatCannotBeOpenedIsNamed) {
         std::ofstream(folder / "cedict.ext", std::ios::binary) << c.main;
         if (!c.user.empty()) std::ofstream(folder / "cedict0.ext", std::ios::binary) << c.user;
         const fs::path blamed = folder / c.blamed;
-        const std::string message =
-            "cannot open the dictionary " + blamed.string() + ": " + c.again + blamed.string() + "\n";
+        const std::string why = c.why + (c.again ? blamed.string() : "") + "\n";
+        const std::string message = "cannot open the dictionary " + blamed.string() + ": " + why;
         const Outcome run = run_talmo("--dict " + quoted(folder.string()) + " 你好");
         EXPECT_EQ(run.status, 2) << c.name;
         EXPECT_EQ(run.out, "") << c.name;
         EXPECT_EQ(run.err, "talmo: " + message) << c.name;
         const Outcome sentences = run_command(quoted(TALMO_SENTENCES_PATH) + " --english --dict " +
                                               quoted(folder.string()) + " " + quoted(lines.string()));
-        EXPECT_EQ(sentences.status, 1) << c.name;
+        EXPECT_EQ(sentences.status, 2) << c.name;
         EXPECT_EQ(sentences.out, "") << c.name;
         EXPECT_EQ(sentences.err, "talmo-sentences: " + message) << c.name;
         const Outcome dump = run_command(quoted(TALMO_DICT_PATH) + " dump " + quoted(blamed.string()));
         EXPECT_EQ(dump.status, 1) << c.name;
-        EXPECT_EQ(dump.err,
-                  blamed.string() + ": cannot be read as a dictionary: " + c.again + blamed.string() + "\n")
-            << c.name;
+        EXPECT_EQ(dump.err, blamed.string() + ": cannot be read as a dictionary: " + why) << c.name;
     }
 }
 
@@ -555,7 +583,7 @@ TEST(Command, TheHostPunctuatesTheLibrarysEnglish) {
 }
 
 // The library's English ends in a blank; the host's lines do not, and the sentences of a line
-// keep the blank that the library put after each and one between them.
+// stand one blank apart.
 TEST(Command, NoLineOfEnglishEndsInABlank) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     const Outcome run =
@@ -568,7 +596,7 @@ TEST(Command, NoLineOfEnglishEndsInABlank) {
         lines.push_back(line);
     }
     ASSERT_EQ(lines.size(), 3u) << run.out;
-    EXPECT_EQ(lines[2], lines[0] + "  " + lines[1]);
+    EXPECT_EQ(lines[2], lines[0] + " " + lines[1]);
 }
 
 // However long a line is and whatever it holds, each run of what is left out of it is one
@@ -754,6 +782,107 @@ if open(path, encoding="utf-8").read() != "new\n" or os.listdir(folder) != ["wor
                                         quoted(written.string()));
         EXPECT_EQ(run.status, 0) << script << ": " << run.err;
     }
+}
+
+// talmo-dict writes over a dictionary, and over the user's other files only when told to: notes
+// given after -o, or a second source given there by a slip, stay as they were without --force.
+TEST(Command, DictionaryToolReplacesOnlyADictionaryUnlessForced) {
+    const fs::path folder = scratch() / "replaced";
+    fs::create_directories(folder);
+    const std::string mine = (folder / "mine.dict").string(), other = (folder / "other.dict").string();
+    const std::string notes = (folder / "notes.txt").string(), built = (folder / "mine.ext").string();
+    const std::string words = "公園\tnoun\tgarden\tgm\n";
+    std::ofstream(mine, std::ios::binary) << words;
+    std::ofstream(other, std::ios::binary) << "喝茶\tvi\thave tea\n";
+    std::ofstream(notes, std::ios::binary) << "my notes\n";
+    const std::string tool = quoted(TALMO_DICT_PATH) + " build ";
+    const struct {
+        std::string arguments, output;
+        int status;
+        std::string err;
+    } cases[] = {
+        {quoted(mine) + " -o " + quoted(built), built, 0, ""},
+        {quoted(mine) + " -o " + quoted(built), built, 0, ""},
+        {quoted(mine) + " -o " + quoted(notes),
+         notes,
+         1,
+         notes + ": no dictionary: not replaced (--force replaces it)\n"},
+        {quoted(mine) + " -o " + quoted(other),
+         other,
+         1,
+         other + ": no dictionary: not replaced (--force replaces it)\n"},
+        {"--force " + quoted(mine) + " -o " + quoted(mine),
+         mine,
+         1,
+         mine + ": the same file as one of the sources: not replaced\n"},
+        {"--force " + quoted(mine) + " -o " + quoted(notes), notes, 0, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string before = read_file(c.output);
+        const Outcome run = run_command(tool + c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_EQ(run.err, c.err) << c.arguments;
+        if (c.status == 0) {
+            EXPECT_EQ(read_file(c.output).rfind("TALMO-TF", 0), 0u) << c.arguments;
+        } else {
+            EXPECT_EQ(read_file(c.output), before) << c.arguments;
+        }
+    }
+    EXPECT_EQ(read_file(mine), words);
+}
+
+// The words that tools/cedict/words derives read as their first plain sense: a mark of old or
+// archaic usage, a pointer to another word or a function word's note leaves a sense out, but
+// an old thing, a plain word that also names a pointer, or a note in parentheses does not.
+TEST(Command, DerivedWordsReadAsTheirFirstPlainSense) {
+    if (std::system("python3 -c '' 2> /dev/null") != 0) GTEST_SKIP() << "no python3";
+    const fs::path script = scratch() / "senses.py";
+    std::ofstream(script) << R"py(import importlib.machinery, importlib.util, sys
+loader = importlib.machinery.SourceFileLoader("words", sys.argv[1])
+words = importlib.util.module_from_spec(importlib.util.spec_from_loader("words", loader))
+loader.exec_module(words)
+cases = [
+    (["old friend", "(slang) period", "menstruation"], [("noun", "old friend", "lu")]),
+    (["old-fashioned", "out of date"], [("adj", "old-fashioned", "")]),
+    (["fowling piece (archaic gun)"], [("noun", "fowling piece", "g")]),
+    (["set of bells (old Chinese music instrument)"], [("noun", "set of bells", "g")]),
+    (["embassy (old term)", "legation"], [("noun", "legation", "gk")]),
+    (["(old) inn", "(archaic) hostel", "hotel"], [("noun", "hotel", "gm")]),
+    (["old variant of 拿[na2]", "to hold"], [("vt", "hold", "")]),
+    (["old name for Shenyang 瀋陽|沈阳[Shen3 yang2]", "city"], [("noun", "city", "gm")]),
+    (["photon (particle physics)"], [("noun", "photon", "g")]),
+    (["gin (Taiwan variant of 金酒[jin1 jiu3])"], [("noun", "gin", "g")]),
+    (["cinnabar (used in TCM)"], [("noun", "cinnabar", "g")]),
+    (["to see a doctor"], [("vi", "see a doctor", "")]),
+    (["see-saw"], [("noun", "see-saw", "g")]),
+    (["suffix"], [("noun", "suffix", "g")]),
+    (["radical change"], [("noun", "radical change", "g")]),
+    (["free radical"], [("noun", "free radical", "g")]),
+    (["see 浦口區|浦口区[Pu3 kou3 Qu1]", "wharf"], [("noun", "wharf", "g")]),
+    (["used in 葡萄[pu2 tao2]", "grape"], [("noun", "grape", "g")]),
+    (["erhua variant of 一個勁|一个劲[yi1 ge4 jin4]", "persistently"], [("adv", "persistently", "")]),
+    (["classifier for horses", "saddle"], [("noun", "saddle", "g")]),
+    (["surname Li", "plum"], [("noun", "plum", "g")]),
+    (["radical 匚[fang1] (Kangxi radical 22)", "box"], [("noun", "box", "g")]),
+    (["(suffix) very", "extremely"], [("adv", "extremely", "")]),
+    (["interjection of surprise", "wow"], [("noun", "wow", "g")]),
+]
+failed = 0
+for senses, expected in cases:
+    found = words.common_entries("詞語", senses, {})
+    if found != expected:
+        print("%s: %s, not %s" % (senses, found, expected))
+        failed += 1
+# A name whose sense says where it comes from in parentheses is still a name.
+found = words.name_entry("押沙龍", ["Absalom, third son of David, king of Israel (Old Testament)"])
+if found != ("Absalom", "lun"):
+    print("Absalom: %s" % (found,))
+    failed += 1
+sys.exit(failed)
+)py";
+    const Outcome run = run_command("python3 " + quoted(script.string()) + " " +
+                                    quoted(std::string(TALMO_SOURCE_DIR) + "/tools/cedict/words"));
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
 }
 
 // Each wrong call of talmo-dict says in one line what was wrong, then gives its usage.

@@ -32,9 +32,26 @@ TEST(RuleForms, FullWidthBecomesWhatTheRulesMatch) {
     for (const Case& c : cases) EXPECT_EQ(to_rule_forms(c.input), c.expected) << c.input;
 }
 
-TEST(RuleForms, UserMarksGoAndTheRestStays) {
-    // ^ ~ ` \ would be read as the engine's own marks.
-    EXPECT_EQ(to_rule_forms("a^b~c`d\\e"), "abcde");
+// The user's marks that the engine would read as its own, and the blanks that BIG5 lacks, keep
+// the words apart as blanks; what shows nothing is nothing, in any part of a line.
+TEST(RuleForms, UserMarksAndOtherBlanksAreBlanksAndTheInvisibleGoes) {
+    const Case cases[] = {
+        {"a^b~c`d\\e", "a b c d e"},
+        {"C:\\Users\\me", "C: Users me"},
+        {"A~B、C", "A B^C"},
+        {"\u00A0我們\u00A0今天\u00A0", " 我們 今天 "},
+        {"a\u1680b\u2000c\u2007d\u200Ae\u202Ff\u205Fg", "a b c d e f g"},
+        {"公\u200B園\u200C公\u200D園\u2060公\uFEFF園", "公園公園公園"},
+        {"\uFEFFab\uFEFF", "ab"},
+        {"1\u200B2", "12"},
+        // Their neighbours are no blanks: the soft hyphen has a best fit, the marks of direction
+        // none, and the fullwidth forms right after U+FEFF are still replaced.
+        {"a\u00ADb\u200E\u200Fc\uFF01", "a\u00ADb\u200E\u200Fc!"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(to_rule_forms(c.input), c.expected) << c.input;
+}
+
+TEST(RuleForms, TheRestStays) {
     // What the rules match as it stands: full-width minus, slash, stop and degrees.
     EXPECT_EQ(to_rule_forms("－／．℃±·"), "－／．℃±·");
     // Bytes that are not UTF-8 pass through for the converter to name.
@@ -123,6 +140,7 @@ TEST(LineSentences, ALineInPiecesIsTheWholeLine) {
         "b😀\x01们。\xC0好\xE4",
         "。。」」。..",
         "好。😀~。~`^\\ \t",
+        "公\u200B園\u00A0~x\uFEFF。\u2060",
         long_sentence,
     };
     // A line is taken once its opening is known, from its 64th byte: each line is tried after
@@ -172,6 +190,9 @@ TEST(LineSentences, ALineInPiecesIsTheWholeLine) {
                                         "sentence  (~`^\\  )",
                                         "opening 好。😀~。~`^\\  "}));
     EXPECT_EQ(line_events({"~ ^"}), (std::vector<std::string>{"sentence  (~ ^)", "opening ~ ^"}));
+    // Blanks and what shows nothing are no sentence, and nothing to report.
+    for (std::string_view line : {"\u00A0 \u3000", "\u200B\uFEFF\u2060"})
+        EXPECT_EQ(line_events({line}), (std::vector<std::string>{"opening " + std::string(line)}));
     const std::string twelve_x = std::string(12, 'x') + "\xE2\x80\xA6";
     EXPECT_EQ(line_events({opening_sentence + "他說\r"}),
               (std::vector<std::string>{"sentence " + std::string(70, 'x') + ". (" + twelve_x + ")",
@@ -281,6 +302,27 @@ TEST(Pieces, ASentenceThatDoesNotFitIsCutUntilEveryPieceDoes) {
     EXPECT_TRUE(pieces.lost);
     EXPECT_EQ(pieces.english, "<a>");
     EXPECT_EQ(memory.seen, (std::vector<std::string>{"a\xA7\xDA", "a", "\xA7\xDA"}));
+}
+
+// The pieces of one sentence share its mode's time: a piece begun after it goes in mode 0.
+TEST(Pieces, ThoseBegunAfterTheModesTimeAreTranslatedInModeZero) {
+    const struct {
+        char mode;
+        double seconds;
+        char expected;
+    } cases[] = {
+        {'b', 0, 'b'},
+        {'b', 2.9, 'b'},
+        {'b', 3, '0'},
+        {'b', 600, '0'},
+        {'a', 3, 'a'},
+        {'a', 39.9, 'a'},
+        {'a', 40, '0'},
+        {'0', 0, '0'},
+        {'0', 1, '0'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mode_of_piece(c.mode, c.seconds), c.expected) << c.mode << c.seconds;
 }
 
 }  // namespace

@@ -285,7 +285,7 @@ TEST_F(BuildTest, NoMeaningsReplaceADictionaryOnlyWhenAllowed) {
     }
 
     std::ostringstream allowed;
-    EXPECT_EQ(build_dictionary({write("empty.txt", "")}, output, allowed, true), 0);
+    EXPECT_EQ(build_dictionary({write("empty.txt", "")}, output, allowed, {.allow_empty = true}), 0);
     EXPECT_EQ(term_file::TermFileImage::load(output).entry_count(), 0u);
 
     // A new file may be empty: there is nothing to lose.
@@ -301,65 +301,85 @@ TEST_F(BuildTest, DumpRefusesWhatIsNoDictionary) {
     std::string path = write("notes.txt", "just some text that is long enough to have a header\n");
     EXPECT_EQ(dump_dictionary(path, out, errors), 1);
     EXPECT_EQ(errors.str(),
-              path +
-                  ": cannot be read as a dictionary: the file is no dictionary, or one of another format "
-                  "version (error 1315)\n");
+              path + ": cannot be read as a dictionary: the file is no dictionary (error 1315)\n");
     std::ostringstream folder;
     EXPECT_EQ(dump_dictionary(folder_.string(), out, folder), 1);
     EXPECT_EQ(folder.str(), folder_.string() + ": cannot be read: a directory, not a regular file\n");
 }
 
-// A build replaces its output only where there is nothing or a regular file that is none of its
-// sources, however that file is named; whatever else stands there stays as it was. A symbolic
-// link is refused too, so that neither the link nor the file it points to changes behind the
-// user's back.
-TEST_F(BuildTest, OnlyAnAbsentOrRegularOutputThatIsNoSourceIsReplaced) {
+// A build replaces its output only where there is nothing or a dictionary (one of another format
+// version or damaged too: the build is what mends it) that is none of its sources, however that
+// file is named; with --force, a regular file that is no dictionary as well. Whatever else stands
+// there stays as it was: the user's notes, a source given after -o by a slip. A symbolic link is
+// refused too, so that neither the link nor the file it points to changes behind the user's back.
+TEST_F(BuildTest, OnlyAnAbsentOutputOrADictionaryThatIsNoSourceIsReplaced) {
     namespace fs = std::filesystem;
     const std::string source = write("a.txt", sample_source);
     std::ostringstream ignored;
     const std::string first = (folder_ / "first.ext").string();
+    ASSERT_EQ(build_dictionary({write("b.txt", "書\tnoun\tbook\tg\n")}, first, ignored), 0);
+    const std::string other = read(first);
     ASSERT_EQ(build_dictionary({source}, first, ignored), 0);
     const std::string built = read(first);
     fs::create_directories(folder_ / "sub");
     write("target.ext", "the file a link points to");
+    const auto holding = [](std::string text) {
+        return [text](const fs::path& p) { std::ofstream(p, std::ios::binary) << text; };
+    };
+    std::string later = other;
+    later[8] = '\x7F';  // the format version, after the mark
+    enum When { always, forced, never };
     const struct {
         const char* what;
         std::function<void(const fs::path&)> make;  // none: nothing stands at the output
-        bool replaced;
+        When replaced;
     } cases[] = {
-        {"absent", nullptr, true},
-        {"a regular file", [&](const fs::path& p) { std::ofstream(p) << "old"; }, true},
-        {"the source under another name", [&](const fs::path& p) { fs::create_hard_link(source, p); }, false},
-        {"a symbolic link to a file", [&](const fs::path& p) { fs::create_symlink("target.ext", p); }, false},
-        {"a dangling symbolic link", [&](const fs::path& p) { fs::create_symlink("nowhere.ext", p); }, false},
-        {"a directory", [&](const fs::path& p) { fs::create_directory(p); }, false},
-        {"a FIFO", [&](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
+        {"absent", nullptr, always},
+        {"a dictionary", holding(other), always},
+        {"a dictionary of another format version", holding(later), always},
+        {"a damaged dictionary", holding(other.substr(0, 20)), always},
+        {"a text", holding("my notes\n"), forced},
+        {"the mark of a dictionary cut short", holding(other.substr(0, 7)), forced},
+        {"an empty file", holding(""), forced},
+        {"the source under another name", [&](const fs::path& p) { fs::create_hard_link(source, p); }, never},
+        {"a symbolic link to a file", [&](const fs::path& p) { fs::create_symlink("target.ext", p); }, never},
+        {"a dangling symbolic link", [&](const fs::path& p) { fs::create_symlink("nowhere.ext", p); }, never},
+        {"a directory", [&](const fs::path& p) { fs::create_directory(p); }, never},
+        {"a FIFO", [&](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, never},
         {"a device",
          [&](const fs::path& p) { ASSERT_EQ(mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
-         false},
+         never},
     };
     int number = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (std::string_view(c.what) == "a device" && geteuid() != 0) {
-            std::cout << "skipped: only root can make a device like /dev/null\n";
-            continue;
-        }
-        const fs::path output = folder_ / ("out" + std::to_string(++number) + ".ext");
-        if (c.make) c.make(output);
-        const fs::file_type before = fs::symlink_status(output).type();
-        const std::string contents = before == fs::file_type::regular ? read(output.string()) : "";
-        std::ostringstream errors;
-        EXPECT_EQ(build_dictionary({source}, output.string(), errors), c.replaced ? 0 : 1);
-        if (c.replaced) {
-            EXPECT_EQ(read(output.string()), built);
-            continue;
-        }
-        EXPECT_EQ(errors.str().rfind(output.string() + ": ", 0), 0u) << errors.str();
-        EXPECT_NE(errors.str().find("not replaced"), std::string::npos) << errors.str();
-        EXPECT_EQ(fs::symlink_status(output).type(), before);
-        if (before == fs::file_type::regular) {
-            EXPECT_EQ(read(output.string()), contents);
+        for (const bool force : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (force ? ", forced" : ""));
+            if (std::string_view(c.what) == "a device" && geteuid() != 0) {
+                std::cout << "skipped: only root can make a device like /dev/null\n";
+                continue;
+            }
+            const fs::path output = folder_ / ("out" + std::to_string(++number) + ".ext");
+            if (c.make) c.make(output);
+            const fs::file_type before = fs::symlink_status(output).type();
+            const std::string contents = before == fs::file_type::regular ? read(output.string()) : "";
+            std::ostringstream errors;
+            const bool replaced = c.replaced == always || (c.replaced == forced && force);
+            EXPECT_EQ(build_dictionary({source}, output.string(), errors, {.force = force}),
+                      replaced ? 0 : 1);
+            if (replaced) {
+                EXPECT_EQ(read(output.string()), built);
+                continue;
+            }
+            if (c.replaced == forced) {
+                EXPECT_EQ(errors.str(),
+                          output.string() + ": no dictionary: not replaced (--force replaces it)\n");
+            }
+            EXPECT_EQ(errors.str().rfind(output.string() + ": ", 0), 0u) << errors.str();
+            EXPECT_NE(errors.str().find("not replaced"), std::string::npos) << errors.str();
+            EXPECT_EQ(fs::symlink_status(output).type(), before);
+            if (before == fs::file_type::regular) {
+                EXPECT_EQ(read(output.string()), contents);
+            }
         }
     }
     // The source reached by a path of its own is the same file too.

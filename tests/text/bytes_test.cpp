@@ -201,6 +201,33 @@ TEST(Characters, EachRunOfStrayBytesIsOneBlank) {
     for (const auto& c : cases) EXPECT_EQ(without_stray_bytes(c.given), c.kept) << c.given;
 }
 
+// The rows that BIG5 leaves to each user's own characters, at their edges; 許 and the box-drawing
+// marks of F9 beside them are standard characters.
+TEST(Characters, UserDefinedCharactersAreThoseOfTheirRows) {
+    const struct {
+        std::string character;
+        bool user_defined;
+    } cases[] = {
+        {"\x81\x40", true},
+        {"\xA0\xFE", true},
+        {"\xC6\xA1", true},
+        {"\xC7\x40", true},
+        {"\xC8\xFE", true},
+        {"\xFA\x40", true},
+        {"\xFE\xFE", true},
+        {"\xC6\x7E", false},
+        {"\xC9\x40", false},
+        {"\xF9\xFE", false},
+        {"\xA1\x40", false},
+        {cat({xu}), false},
+        {"\xC6\xA1\xC6\xA1", false},  // one character only
+        {"\xFA", false},              // a lead byte alone
+        {"\xFA\x30", false},          // no trail byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(is_user_defined_character(c.character), c.user_defined) << c.character;
+}
+
 TEST(Characters, SearchesNeverMatchATrailByte) {
     EXPECT_EQ(find_byte_chars(xu, '\\'), std::nullopt);
     EXPECT_EQ(find_byte_chars(cat({xu, "\\x"}), '\\'), 3);

@@ -157,6 +157,18 @@ TEST(Speller, FormsOfWordsAndPhrases) {
         {past_participle, "strive", "striven"},
         {past_participle, "stride", "stridden"},
         {past_participle, "quit", "quit"},
+        // Compounds of irregular verbs, and the words that only look like them.
+        {past_tense, "resell", "resold"},
+        {past_tense, "overdo", "overdid"},
+        {past_tense, "Undo", "Undid"},
+        {past_participle, "force-feed", "force-fed"},
+        {past_participle, "proofread", "proofread"},
+        {past_tense, "relay", "relayed"},
+        {past_tense, "behave", "behaved"},
+        {ing_form, "reset", "resetting"},
+        // Verbs stressed on their last syllable double its consonant.
+        {past_tense, "transmit", "transmitted"},
+        {ing_form, "eavesdrop", "eavesdropping"},
         {ing_form, "see", "seeing"},
         {ing_form, "run", "running"},
         {ing_form, "quit", "quitting"},
@@ -177,6 +189,75 @@ TEST(Speller, FormsOfWordsAndPhrases) {
         {adverb, "full", "fully"},
         {adverb, "true", "truly"},
         {adverb, "quick", "quickly"},
+    };
+    for (const SpellCase& c : cases) EXPECT_EQ(c.form(c.input), c.expected) << '"' << c.input << '"';
+}
+
+// No form that English does not have: no plural of a plural, a pronoun, a function word or a
+// path; no verb ending on the adverbs before a verb, nor on a meaning without a verb.
+TEST(Speller, EndingsOnlyWhereEnglishHasThem) {
+    struct SpellCase {
+        std::string (*form)(std::string_view);
+        const char* input;
+        const char* expected;
+    };
+    const SpellCase cases[] = {
+        {plural, "trousers", "trousers"},
+        {plural, "glasses", "glasses"},
+        {plural, "degrees", "degrees"},
+        {plural, "armed forces", "armed forces"},
+        {plural, "CDs", "CDs"},
+        {plural, "children", "children"},
+        {plural, "news media", "news media"},
+        {plural, "Japanese", "Japanese"},
+        {plural, "cheese", "cheeses"},
+        {plural, "bus", "buses"},
+        {plural, "glass", "glasses"},
+        {plural, "iris", "irises"},
+        {plural, "gas", "gases"},
+        {plural, "idea", "ideas"},
+        {plural, "he", "he"},
+        {plural, "She", "She"},
+        {plural, "everybody", "everybody"},
+        {plural, "one of us", "one of us"},
+        {plural, "there", "there"},
+        {plural, "according to", "according to"},
+        {plural, "years ago", "years ago"},
+        {plural, "coal mine", "coal mines"},
+        {plural, "plug-in", "plug-ins"},
+        {plural, "type A", "type As"},
+        {plural, "HY", "HYs"},
+        {plural, "FBI", "FBIs"},
+        {plural, "X-RAY", "X-RAYs"},
+        {plural, "3D", "3Ds"},
+        {plural, "MP3", "MP3s"},
+        {plural, "/a/b:/c/d", "/a/b:/c/d"},
+        {plural, "a.txt", "a.txt"},
+        {plural, "user@example.com", "user@example.com"},
+        {plural, "etc.", "etc."},
+        {plural, "one's", "one's"},
+        {past_tense, "not want", "did not want"},
+        {past_tense, "not really understand", "did not really understand"},
+        {past_tense, "not be subject to", "was not subject to"},
+        {past_tense, "strikingly resemble", "strikingly resembled"},
+        {past_tense, "each go his own way", "each went his own way"},
+        {past_tense, "there be", "there was"},
+        {past_tense, "cannot", "could not"},
+        {past_tense, "well up", "welled up"},
+        {past_tense, "apply", "applied"},
+        {past_tense, "goodbye", "goodbye"},
+        {past_tense, "the tide rises", "the tide rises"},
+        {past_tense, "one's liking", "one's liking"},
+        {past_tense, "also called", "also called"},
+        {past_tense, "would like", "would like"},
+        {past_tense, "falsely", "falsely"},
+        {past_participle, "not want", "not wanted"},
+        {past_participle, "deliberately withhold", "deliberately withheld"},
+        {ing_form, "not want", "not wanting"},
+        {ing_form, "just escape", "just escaping"},
+        {past_tense, "still need", "still needed"},
+        {adverb, "vague", "vaguely"},
+        {adverb, "unique", "uniquely"},
     };
     for (const SpellCase& c : cases) EXPECT_EQ(c.form(c.input), c.expected) << '"' << c.input << '"';
 }

@@ -379,6 +379,12 @@ TEST_F(WordForms, NounsInflectBySuffixAndRole) {
         {"plural", "photo", "photos"},
         {"plural", "book", "books"},
         {"plural", "cup of tea", "cup of teas"},
+        // Only where English has a plural ending.
+        {"plural", "he", "he"},
+        {"plural", "everybody", "everybody"},
+        {"plural", "trousers", "trousers"},
+        {"plural", "HY", "HYs"},
+        {"plural", "/a/b:/c/d", "/a/b:/c/d"},
         {"object", "I", "me"},
         {"subject", "I", "I"},
         {"attribute", "they", "them"},
@@ -457,6 +463,23 @@ TEST_F(WordForms, VerbsInflectForSubjectAndForm) {
         {"past_participle", "", "open the door and close it", "opened the door and close it"},
         {"past_participle", "", "fine-tune the model", "fine-tuned the model"},
         {"plural", "", "run", "run"},
+        // The verb after adverbs inflects in their place; "not" asks for "do" or stands after be.
+        {"", "他", "strikingly resemble", "strikingly resembles"},
+        {"", "", "there be", "there is"},
+        {"", "他", "not want", "does not want"},
+        {"", "他們", "not want", "not want"},
+        {"adj_clause", "他", "not really understand", "does not really understand"},
+        {"", "他", "not be subject to", "is not subject to"},
+        {"", "我", "not be", "am not"},
+        {"root", "他", "not want", "not want"},
+        {"past_participle", "", "not want", "not wanted"},
+        {"present_participle", "", "never tire of it", "never tiring of it"},
+        // No verb to inflect.
+        {"", "他", "the tide rises", "the tide rises"},
+        {"", "他", "goodbye", "goodbye"},
+        {"past_participle", "", "goodbye", "goodbye"},
+        {"", "他", "also called", "also called"},
+        {"", "他", "falsely", "falsely"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(inflect(go, c.form, c.subject, c.english), c.result)
@@ -530,6 +553,14 @@ TEST_F(WordForms, InflectionInCppIsTheRulesInflection) {
         {go, "", "他", "whether", "whether"},
         {go, "", "他", "look after", "looks after"},
         {go, "", "他", "fine-tune the model", "fine-tunes the model"},
+        {go, "", "他", "strikingly resemble", "strikingly resembles"},
+        {go, "", "他", "not want", "does not want"},
+        {go, "", "他們", "not want", "not want"},
+        {go, "", "他們", "not be", "are not"},
+        {go, "", "", "there be", "there is"},
+        {go, "root", "他", "each have their own merits", "each have their own merits"},
+        {go, "", "他", "the tide rises", "the tide rises"},
+        {go, "", "他", "also called", "also called"},
         {go, "", "他", "  ", "  "},
         {go, "", "他", "be", "is"},
         {go, "", "我", "be", "am"},
@@ -622,6 +653,10 @@ TEST_F(WordForms, WordWithoutAReadingOfItsClassGivesAnotherReading) {
         {leaf(synt::verb, "3開"), " 3 open"},
         {leaf(synt::conjunction, "兩日"), " 兩日"},
         {leaf(synt::noun, "開某"), " 開某"},
+        // A user-defined character (U+F6B1, BIG5 C6 A1) gives no English of its own.
+        {leaf(synt::noun, "開\uF6B1"), " open"},
+        {leaf(synt::noun, "\uF6B1開姚"), " open Yao"},
+        {leaf(synt::verb, "\uF848"), " "},
         {leaf(synt::auxiliary, "will"), " will"},
         {leaf(synt::noun, "，"), " ，"},
     };
@@ -731,6 +766,12 @@ TEST_F(WordForms, PastTenseOfAMeaning) {
         {"", "write", " wrote "},
         {"", "find", " found "},
         {"", "write down", " wrote  down"},
+        {"", "not want", "did not want"},
+        {"", "not be subject to", "was not subject to"},
+        {"", "strikingly resemble", "strikingly resembled"},
+        {"", "there be", "there was"},
+        {"", "goodbye", "goodbye"},
+        {"", "the tide rises", "the tide rises"},
         {"", "", ""},
     };
     for (const Case& c : cases) {

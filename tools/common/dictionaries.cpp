@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/machine/error.h"
+#include "engine/term_file/format.h"
 #include "tools/common/errors.h"
 #include "tools/common/files.h"
 
@@ -18,10 +19,22 @@ std::string failure(const fs::path& file, const std::string& why) {
 
 }  // namespace
 
+std::string_view dictionary_header() { return {term_file::magic.data(), term_file::magic.size()}; }
+
+bool is_dictionary_file(const fs::path& file) {
+    return files::begins_with(file.string(), dictionary_header());
+}
+
 std::string why_unopened(int error, const fs::path& file) {
     if (error < 0) return "the library refused it";
     std::string why = errors::describe(error);
-    if (error != error::damaged_file) return why;
+    if (error == error::not_term_file) {
+        const std::string code = " (error " + std::to_string(error) + ")";
+        if (!is_dictionary_file(file)) return "the file is no dictionary" + code;
+        why = "the dictionary file is of another format version" + code;
+    } else if (error != error::damaged_file) {
+        return why;
+    }
     // The starter dictionary comes from the sources of the build; a user dictionary from the
     // user's own.
     if (file.filename() == "cedict.ext")

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace talmo::dictionaries {
 
@@ -31,10 +32,18 @@ struct Opened {
 // alone first, and what fails after it is cedict0.ext's.
 Opened open_folder(const std::filesystem::path& folder, const Openers& openers);
 
+// Whether file begins as every dictionary file does, of whatever format version and however
+// damaged: one that can be built again, where any other file is the user's own.
+bool is_dictionary_file(const std::filesystem::path& file);
+
+// The mark that every dictionary file begins with.
+std::string_view dictionary_header();
+
 // Why a dictionary file could not be opened, from the library's error number (-1 for none), with
-// how to build it again where it is damaged: "the dictionary file is damaged (error 1319); build
-// it again with make, or with talmo-dict build dictionary/*.dict -o FILE" for the starter
-// dictionary, cedict.ext; from its own sources for any other.
+// how to build it again where it is damaged or of another format version: "the dictionary file
+// is damaged (error 1319); build it again with make, or with talmo-dict build dictionary/*.dict
+// -o FILE" for the starter dictionary, cedict.ext; from its own sources for any other. A file
+// that is no dictionary at all is said to be none, with no such hint.
 std::string why_unopened(int error, const std::filesystem::path& file);
 
 }  // namespace talmo::dictionaries

@@ -65,8 +65,8 @@ private:
 OutputBuffer* output_buffer = nullptr;
 
 // Why what stands at output may not be replaced; nullopt when it is absent or a regular file
-// that is none of the sources.
-std::optional<std::string> refusal(const std::string& output, const std::vector<FileId>& sources) {
+// that replaceable allows.
+std::optional<std::string> refusal(const std::string& output, const Replaceable& replaceable) {
     struct stat at {};
     if (::lstat(output.c_str(), &at) != 0) {
         if (errno == ENOENT) return std::nullopt;
@@ -80,8 +80,10 @@ std::optional<std::string> refusal(const std::string& output, const std::vector<
                "), not replaced: give the file it points to, or remove the link first";
     }
     if (!S_ISREG(at.st_mode)) return kind_of(at.st_mode) + ", not a regular file: not replaced";
-    if (std::ranges::find(sources, FileId{at.st_dev, at.st_ino}) != sources.end())
+    if (std::ranges::find(replaceable.sources, FileId{at.st_dev, at.st_ino}) != replaceable.sources.end())
         return "the same file as one of the sources: not replaced";
+    if (!replaceable.header.empty() && !begins_with(output, replaceable.header))
+        return std::string(replaceable.refusal);
     return std::nullopt;
 }
 
@@ -136,6 +138,22 @@ std::optional<std::string> unreadable(const std::string& path) {
     return std::nullopt;
 }
 
+bool begins_with(const std::string& path, std::string_view header) {
+    std::string why;
+    const int fd = open_regular(path, why);
+    if (fd < 0) return false;
+    std::string head(header.size(), '\0');
+    std::size_t got = 0;
+    while (got < head.size()) {
+        const ssize_t more = ::read(fd, head.data() + got, head.size() - got);
+        if (more < 0 && errno == EINTR) continue;
+        if (more <= 0) break;
+        got += static_cast<std::size_t>(more);
+    }
+    ::close(fd);
+    return got == head.size() && head == header;
+}
+
 std::optional<std::string> read_regular(const std::string& path, std::string& why, FileId* id) {
     const int fd = open_regular(path, why, id);
     if (fd < 0) return std::nullopt;
@@ -157,8 +175,8 @@ std::optional<std::string> read_regular(const std::string& path, std::string& wh
 }
 
 std::optional<std::string> replace_file(const std::string& output, std::string_view bytes,
-                                        const std::vector<FileId>& sources) {
-    if (std::optional<std::string> why = refusal(output, sources)) return why;
+                                        const Replaceable& replaceable) {
+    if (std::optional<std::string> why = refusal(output, replaceable)) return why;
 
     // mkostemp creates the file with O_CREAT | O_EXCL: it never opens a name that is there
     // already, a link included, and draws names until it finds a free one.
@@ -172,7 +190,7 @@ std::optional<std::string> replace_file(const std::string& output, std::string_v
     std::optional<std::string> why;
     if (failure != 0) why = "cannot be written: " + system_reason(failure);
     // What stands at output is looked at again: it may have changed while the file was written.
-    if (!why) why = refusal(output, sources);
+    if (!why) why = refusal(output, replaceable);
     if (!why && ::rename(temporary.c_str(), output.c_str()) != 0)
         why = "cannot be replaced: " + system_reason(errno);
     if (why) ::unlink(temporary.c_str());

@@ -31,16 +31,28 @@ int open_regular(const std::string& path, std::string& why, FileId* id = nullptr
 // file and the system's reason before another reader, which says less, opens it.
 std::optional<std::string> unreadable(const std::string& path);
 
+// Whether path is a regular file that begins with header.
+bool begins_with(const std::string& path, std::string_view header);
+
 // The whole of a regular file; nullopt with why set when it cannot be had.
 std::optional<std::string> read_regular(const std::string& path, std::string& why, FileId* id = nullptr);
 
+// What replace_file may write over, besides nothing at all: a regular file that is none of
+// sources and, where header is given, begins with it; refusal says why any other regular file
+// is left ("no dictionary: not replaced").
+struct Replaceable {
+    std::vector<FileId> sources;
+    std::string_view header;
+    std::string_view refusal;
+};
+
 // Writes bytes as output: into a file of its own beside it, created exclusively under a name
 // no other run can take, then renamed over output. Output is replaced only when it is absent or
-// a regular file and none of sources; anything else (a symbolic link, a directory, a device, a
-// FIFO, a socket) is left as it is. So output is either what it was or the whole new file, also
+// a regular file that replaceable allows; anything else (a symbolic link, a directory, a device,
+// a FIFO, a socket) is left as it is. So output is either what it was or the whole new file, also
 // when several runs write it at once. Gives nullopt, or why output was not written.
 std::optional<std::string> replace_file(const std::string& output, std::string_view bytes,
-                                        const std::vector<FileId>& sources = {});
+                                        const Replaceable& replaceable = {});
 
 // Call first in main: a standard stream that was closed gets /dev/null, so that no file the
 // program opens takes its number; standard output's closing is remembered for the checks below,

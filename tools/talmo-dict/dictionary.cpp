@@ -92,7 +92,7 @@ std::vector<Entry> group_entries(const std::vector<SourceMeaning>& meanings) {
 }
 
 int build_dictionary(const std::vector<std::string>& sources, const std::string& output, std::ostream& errors,
-                     bool allow_empty) {
+                     const BuildOptions& options) {
     ParsedSource parsed;
     std::vector<files::FileId> read;
     bool failed = false;
@@ -114,7 +114,8 @@ int build_dictionary(const std::vector<std::string>& sources, const std::string&
     warn_of_repeats(parsed.meanings, errors);
     if (parsed.meanings.empty()) {
         std::error_code unknown;
-        if (std::filesystem::exists(std::filesystem::symlink_status(output, unknown)) && !allow_empty) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(output, unknown)) &&
+            !options.allow_empty) {
             errors << output
                    << ": left as it is: the sources hold no meaning (--allow-empty writes an "
                       "empty dictionary over it)\n";
@@ -131,7 +132,11 @@ int build_dictionary(const std::vector<std::string>& sources, const std::string&
         return 1;
     }
     const std::string_view written(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (std::optional<std::string> why = files::replace_file(output, written, read)) {
+    const files::Replaceable replaceable{
+        read,
+        options.force ? std::string_view() : dictionaries::dictionary_header(),
+        "no dictionary: not replaced (--force replaces it)"};
+    if (std::optional<std::string> why = files::replace_file(output, written, replaceable)) {
         errors << output << ": " << *why << '\n';
         return 1;
     }

@@ -20,13 +20,22 @@ inline constexpr std::string_view index_name = "words";
 // the order in which they first appear.
 std::vector<term_file::Entry> group_entries(const std::vector<SourceMeaning>& meanings);
 
+// What a build may write over besides a dictionary built before.
+struct BuildOptions {
+    bool allow_empty = false;  // an empty dictionary, from sources that hold no meaning
+    bool force = false;        // a regular file that is no dictionary
+};
+
 // Reads every source, and writes the file only when no line is bad: to a temporary file beside
 // it, then renamed over it, so that a failed build leaves an existing file as it was. Reports
 // "file:line: reason" on errors, and warns of a line that repeats an earlier meaning exactly
-// (stored again all the same). Sources that hold no meaning at all write an empty dictionary
-// over an existing file only with allow_empty. Gives the exit status: 0, or 1 on any failure.
+// (stored again all the same). An existing file is replaced only when it is a dictionary, of
+// any format version, or with force, and never when it is one of the sources: so neither the
+// user's notes nor a source given after -o by a slip is lost. Sources that hold no meaning at all
+// write an empty dictionary over an existing file only with allow_empty. Gives the exit status:
+// 0, or 1 on any failure.
 int build_dictionary(const std::vector<std::string>& sources, const std::string& output, std::ostream& errors,
-                     bool allow_empty = false);
+                     const BuildOptions& options = {});
 
 // Every entry in key order as source lines in UTF-8, an empty line between entries. Gives the
 // exit status.

@@ -1,6 +1,6 @@
 // talmo-dict: builds the engine's dictionary files from sources, and prints them back.
 //
-//   talmo-dict build [--allow-empty] SOURCE... -o FILE
+//   talmo-dict build [--allow-empty] [--force] SOURCE... -o FILE
 //   talmo-dict dump FILE
 #include <iostream>
 #include <string>
@@ -18,12 +18,13 @@ constexpr const char* about =
     "(cedict.ext, and cedict0.ext for words of your own), and prints such a file back as sources.\n";
 
 constexpr const char* usage_text =
-    "usage: talmo-dict build [--allow-empty] SOURCE... -o FILE\n"
+    "usage: talmo-dict build [--allow-empty] [--force] SOURCE... -o FILE\n"
     "       talmo-dict dump FILE\n"
     "build: compiles dictionary sources (UTF-8, one meaning a line) into FILE, which is left as\n"
     "       it is when a line is bad; sources that hold no meaning replace an existing FILE\n"
-    "       only with --allow-empty. FILE is written only where there is no file or a regular\n"
-    "       file that is none of the sources; a symbolic link, a directory or a device is refused\n"
+    "       only with --allow-empty. FILE is written only where there is no file or a\n"
+    "       dictionary, or, with --force, a regular file that is no dictionary; never over one\n"
+    "       of the sources, and a symbolic link, a directory or a device is refused\n"
     "dump:  prints FILE back as source lines\n";
 
 // Says what was wrong with the call, then how it is made.
@@ -47,10 +48,12 @@ int run(const std::vector<std::string>& args) {
 
     std::vector<std::string> sources;
     std::string output;
-    bool allow_empty = false;
+    talmo::dict::BuildOptions options;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--allow-empty") {
-            allow_empty = true;
+            options.allow_empty = true;
+        } else if (args[i] == "--force") {
+            options.force = true;
         } else if (args[i] == "-o") {
             if (i + 1 >= args.size()) return usage("-o needs the name of the file to write");
             if (!output.empty()) return usage("-o is given twice");
@@ -63,7 +66,7 @@ int run(const std::vector<std::string>& args) {
     }
     if (sources.empty()) return usage("build needs a source to compile");
     if (output.empty()) return usage("build needs -o FILE, the file to write");
-    return talmo::dict::build_dictionary(sources, output, std::cerr, allow_empty);
+    return talmo::dict::build_dictionary(sources, output, std::cerr, options);
 }
 
 }  // namespace

@@ -42,8 +42,22 @@ std::size_t sequence_length(unsigned char lead) {
     return {code, length, true};
 }
 
-// The user's own marks that the engine would read as its own, and so is never given.
+// The user's own marks that the engine would read as its own, and so is never given: each is a
+// blank, so that "C:\Users" stays two words.
 constexpr std::string_view engine_marks = "^~`\\";
+
+// The blanks that BIG5 lacks, no-break ones included, are blanks to the engine: "我們\u00A0今天"
+// is "我們 今天". The ideographic space is in the table below.
+bool is_other_blank(char32_t code) {
+    return code == U'\u00A0' || code == U'\u1680' || (code >= U'\u2000' && code <= U'\u200A') ||
+           code == U'\u202F' || code == U'\u205F';
+}
+
+// What marks where a line may break or join, and shows nothing: read as nothing, so that
+// "公\u200B園" is "公園".
+bool is_invisible(char32_t code) {
+    return (code >= U'\u200B' && code <= U'\u200D') || code == U'\u2060' || code == U'\uFEFF';
+}
 
 // Tabs, line ends and page breaks become blanks, so that they cannot join two ASCII words into one.
 constexpr std::array<std::pair<char32_t, std::string_view>, 34> replacements{{
@@ -54,10 +68,12 @@ constexpr std::array<std::pair<char32_t, std::string_view>, 34> replacements{{
     {U'\u3000', " "}, {U'\t', " "},  {U'\n', " "},  {U'\r', " "}, {U'\v', " "}, {U'\f', " "},
 }};
 
-// No replacement lies between the last of the CJK marks and the fullwidth forms.
+// No replacement lies between the last of the CJK marks and the zero-width no-break space, just
+// before the fullwidth forms.
 constexpr char32_t first_unreplaced = U'\u3100';
+constexpr char32_t end_unreplaced = U'\uFEFF';
 static_assert(std::ranges::none_of(replacements, [](const auto& r) {
-    return r.first >= first_unreplaced && r.first < U'\uFF00';
+    return r.first >= first_unreplaced && r.first < end_unreplaced;
 }));
 
 std::string_view replacement(char32_t code) {
@@ -175,6 +191,11 @@ void translate_piece(std::string_view big5, const std::function<Attempt(const st
 
 }  // namespace
 
+char mode_of_piece(char mode, double seconds) {
+    const double budget = mode == 'a' ? 40 : mode == 'b' ? 3 : 0;
+    return seconds < budget ? mode : '0';
+}
+
 Pieces translate_in_pieces(std::string_view big5,
                            const std::function<Attempt(const std::string&)>& translate) {
     Pieces pieces;
@@ -240,7 +261,7 @@ std::string to_rule_forms(std::string_view utf8) {
     std::size_t run = 0;
     for (std::size_t at = 0; at < utf8.size();) {
         const Character c = decode(utf8, at);
-        if (c.valid && c.code >= first_unreplaced && c.code < U'\uFF00') {
+        if (c.valid && c.code >= first_unreplaced && c.code < end_unreplaced) {
             at += c.length;
             continue;
         }
@@ -253,8 +274,12 @@ std::string to_rule_forms(std::string_view utf8) {
             out += static_cast<char>('A' + (c.code - U'Ａ'));
         } else if (c.code >= U'ａ' && c.code <= U'ｚ') {
             out += static_cast<char>('a' + (c.code - U'ａ'));
-        } else if (c.code < 0x80 && engine_marks.find(static_cast<char>(c.code)) != std::string_view::npos) {
-            // dropped
+        } else if ((c.code < 0x80 &&
+                    engine_marks.find(static_cast<char>(c.code)) != std::string_view::npos) ||
+                   is_other_blank(c.code)) {
+            out += ' ';
+        } else if (is_invisible(c.code)) {
+            // nothing
         } else if (std::string_view to = replacement(c.code); !to.empty()) {
             out += to;
         } else {

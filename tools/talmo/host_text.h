@@ -13,7 +13,9 @@ namespace talmo::host {
 // The forms the rules are written for: "你好，世界！" gives "你好,世界!", "１２３" gives "123",
 // "甲、乙" gives "甲^乙" (the rules' enumeration comma), "約翰•史密斯" "約翰·史密斯" (the dot
 // between the halves of a name, in any of its forms). Characters the rules use as they are
-// stay; the user's own ^ ~ ` \ go, since the engine reads them as marks.
+// stay; the user's own ^ ~ ` \, which the engine reads as marks, and the blanks that BIG5 lacks
+// (the no-break space among them) are blanks: "C:\Users" gives "C: Users". The zero-width
+// space, the joiners (U+200C, U+200D, U+2060) and the zero-width no-break space are nothing.
 std::string to_rule_forms(std::string_view utf8);
 
 // The sentences of a line, each ending after its end marks and closing quotes:
@@ -129,6 +131,13 @@ struct Pieces {
 };
 Pieces translate_in_pieces(std::string_view big5,
                            const std::function<Attempt(const std::string&)>& translate);
+
+// The mode in which the next piece of a sentence cut into pieces is translated, when `seconds`
+// have gone by since the sentence's first try: the pieces share the time that the mode gives the
+// sentence's full analysis (40 s in mode a, 3 s in mode b, as the library's own budget), and
+// those begun after it are translated in mode 0, whose simpler analyses give their English at
+// once. So a line of a thousand clauses is not given the time of a thousand sentences.
+char mode_of_piece(char mode, double seconds);
 
 // The English of a sentence punctuated as a reader expects: no blank before , . ; : ! ? or a
 // closing bracket ) ] }, none after an opening bracket ( [ {, and none just inside a pair of

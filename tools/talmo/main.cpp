@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -43,16 +45,20 @@ constexpr std::string_view usage =
     "  --mode M     the time for the full analysis of a sentence: a 40 seconds, b 3 seconds\n"
     "               (the default), 0 no time, so that the simpler analyses give the English;\n"
     "               the bounds on the work and memory of a sentence hold in every mode\n"
-    "Reads and writes UTF-8, one line of English for each line read, taking characters as code\n"
-    "page 950 does. Characters it lacks, control characters or bytes that are not UTF-8 are\n"
-    "left out of their line, which is translated without them, and each run of them is reported\n"
-    "once on standard error (a few messages a line, then how many more); the exit status is then\n"
-    "1, as it is when a sentence gets no English. A sentence too long for the engine's working\n"
-    "memory is translated in pieces, cut at its commas, semicolons and colons, or between two\n"
-    "characters where a piece has none, and that is said on standard error. The English has no\n"
-    "blank before , . ; : ! ? ) ] }, after ( [ {, or just inside a pair of quotation marks \" of a\n"
-    "sentence (the first of each pair opens it). Standard input that cannot be read and a failed\n"
-    "write of the English end with status 2.\n";
+    "Reads and writes UTF-8, one line of English for each line read, its sentences one blank\n"
+    "apart, taking characters as code page 950 does. The marks ^ ~ ` \\, which the engine reads\n"
+    "as its own, and the blanks that it lacks, such as the no-break space, are read as blanks,\n"
+    "zero-width spaces and joiners as nothing. Other characters it lacks, control characters or\n"
+    "bytes that are not UTF-8 are left out of their line, which is translated without them, and\n"
+    "each run of them is reported once on standard error (a few messages a line, then how many\n"
+    "more); the exit status is then 1, as it is when a sentence gets no English or marks alone.\n"
+    "A sentence too long for the engine's working memory is translated in pieces, cut at its\n"
+    "commas, semicolons and colons, or between two characters where a piece has none, and that\n"
+    "is said on standard error; the pieces share the sentence's time, and those begun after it\n"
+    "are translated as in mode 0. The English has no blank before , . ; : ! ? ) ] }, after ( [ {,\n"
+    "or just inside a pair of quotation marks \" of a sentence (the first of each pair opens it).\n"
+    "Standard input that cannot be read, a dictionary that cannot be opened and a failed write\n"
+    "of the English end with status 2.\n";
 
 constexpr std::int32_t max_english = 1 << 20;
 
@@ -170,7 +176,13 @@ talmo::host::Attempt translate(const std::string& big5, char mode, std::vector<i
     return attempt;
 }
 
-bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+// English of blanks and marks alone, such as the "?" of 嗎？, says nothing.
+bool has_words(std::string_view english) {
+    return std::ranges::any_of(english, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 || std::isalnum(byte) != 0;
+    });
+}
 
 std::string counted(std::size_t count, std::string_view one, std::string_view more) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : more);
@@ -239,7 +251,8 @@ private:
             ++more_runs_;
             more_characters_ += run.named + run.more;
         } else if (run.more == 0) {
-            std::cerr << where() << run.why << "; translated without it\n";
+            std::cerr << where() << run.why << "; translated without " << (run.named == 1 ? "it" : "them")
+                      << "\n";
         } else {
             std::cerr << where() << run.why << ", and the "
                       << (run.more == 1 ? "character" : counted(run.more, "character", "characters"))
@@ -256,31 +269,37 @@ private:
         // Marks alone that the engine is not given: nothing to translate.
         if (big5.empty()) return no_english(opening);
         std::vector<int> errors;
-        const talmo::host::Pieces pieces = talmo::host::translate_in_pieces(
-            big5, [&](const std::string& piece) { return ::translate(piece, mode_, errors); });
+        const auto started = std::chrono::steady_clock::now();
+        const talmo::host::Pieces pieces =
+            talmo::host::translate_in_pieces(big5, [&](const std::string& piece) {
+                const std::chrono::duration<double> gone = std::chrono::steady_clock::now() - started;
+                return ::translate(piece, talmo::host::mode_of_piece(mode_, gone.count()), errors);
+            });
         if (pieces.count > 1) {
             say("too long for working memory (error " + std::to_string(talmo::errors::memory_full) +
                 "): translated in " + std::to_string(pieces.count) + " pieces, cut " +
                 (pieces.at_marks ? "at its commas, semicolons and colons" : "") +
                 (pieces.at_marks && pieces.between_characters ? ", and " : "") +
-                (pieces.between_characters ? "between characters where it had none of those" : ""));
+                (pieces.between_characters
+                     ? pieces.at_marks
+                           ? "between characters where a piece had none of those"
+                           : "between characters, as it has no comma, semicolon or colon to cut at"
+                     : ""));
         }
         if (pieces.lost) {
             say("a character did not fit in working memory alone; its piece has no English");
             whole_ = false;
         }
         for (int error : errors) say(talmo::errors::describe(error));
-        if (is_blank(pieces.english)) return no_english(opening);
+        if (!has_words(pieces.english)) return no_english(opening);
         write(talmo::host::punctuated(talmo::codepage::big5_to_utf8(pieces.english)));
     }
 
-    // Writes a sentence's English after those before it, a blank between; the blanks it ends in
-    // wait for the next one, so that none ends the line.
+    // Writes a sentence's English after those before it, one blank between and none at the end.
     void write(std::string_view english) {
-        const std::size_t end = english.find_last_not_of(' ') + 1;
-        if (written_) std::cout << std::string(held_blanks_ + 1, ' ');
-        std::cout << english.substr(0, end);
-        held_blanks_ = english.size() - end;
+        if (written_) std::cout << ' ';
+        const std::size_t start = english.find_first_not_of(' ');
+        std::cout << english.substr(start, english.find_last_not_of(' ') + 1 - start);
         written_ = true;
     }
 
@@ -288,7 +307,6 @@ private:
     char mode_;
     bool whole_ = true;
     bool written_ = false;
-    std::size_t held_blanks_ = 0;
     int shown_ = 0;
     std::size_t more_messages_ = 0, more_runs_ = 0, more_characters_ = 0;
     talmo::host::LineSentences sentences_;  // last: what it calls uses the members above

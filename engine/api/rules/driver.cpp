@@ -1,5 +1,7 @@
 // The translation driver: one sentence through lexical analysis, the parser and generation.
 #include "engine/api/relations.h"
+#include "engine/machine/error.h"
+#include "engine/machine/limits.h"
 #include "generation/stage.h"
 #include "lexical/stage.h"
 #include "parser/stage.h"
@@ -28,6 +30,7 @@ void define_driver() {
         auto [Source, Mode, English] = rules.arguments();
         SenlistVar Words;
         SyntVar Tree;
+        IntVar Ended;
         rules.rule("through the stages") = {
             lexical::vek_0(Source, Words, Mode),
             parser::cep_0(Words, Tree),
@@ -39,19 +42,47 @@ void define_driver() {
         // 張 alone is read as a measure word, whose English is empty, and 下下 gets none from any
         // pass, and generation's capital-letter step fails on an empty text, so the stages fail.
         // Each word gets the English of one of its readings, or of its characters where it has
-        // none (english_for_word), which need not fit the sentence. The retry runs also after the
-        // parser's word-by-word pass reached its bound, and should: that pass read the words as
-        // the parser prepared them and among the facts its earlier passes left, and this one
-        // reads them as the lexical stage gives them, on fresh word facts, a cheaper reading
-        // that can end within the same bound where the parser's did not. It costs at most one
-        // more such bound, on a line that would otherwise get no English. A parser that failed
-        // has left the words' facts behind; generation empties them.
+        // none (english_for_word), which need not fit the sentence. It runs also after a pass of
+        // the stages reached its bound, and repeats none of the work that did: a lexical stage
+        // that reached its bound gives each key by itself at once, and the English of a list of
+        // words is far less work than a structure's. So it costs at most one more bound of the
+        // lexical stage, of word by word and of generation each. A parser that failed has left
+        // the words' facts behind; generation empties them.
         rules.rule("each word by itself") = {
+            !pass_ended(static_cast<int>(word_pass)),
             clear(Section::dicdba),
+            passes_ended(Ended),
+            english_of_each_word(Source, Mode, Ended, English),
+            commit,
+        };
+        // The parser's word-by-word pass is the reading of each word already: reading the words
+        // once more would make the same calls. The line ends as one that fills working memory
+        // does, and the host translates it in pieces.
+        rules.rule("the words past their bound") = {
+            pass_ended(static_cast<int>(word_pass)),
+            end_with_error(error::memory_full),
+            fail,
+        };
+    }
+    {
+        Rules<english_of_each_word> rules;
+        auto [Source, Mode, Ended, English] = rules.arguments();
+        SenlistVar Words;
+        SyntVar Tree;
+        IntVar Now;
+        rules.rule("each word by itself") = {
             lexical::vek_0(Source, Words, Mode),
             parser::bCEP0::each_word(Words, Tree),
             generation::bCET0::each_word_in_english(Tree, English),
             commit,
+        };
+        // A reading of each word that reached a bound of its own: the line is too long for any
+        // reading, and ends as above.
+        rules.rule("past a bound of its own") = {
+            passes_ended(Now),
+            Now > Ended,
+            end_with_error(error::memory_full),
+            fail,
         };
     }
     {
