@@ -159,14 +159,17 @@ tsan: all
 # build (after make sanitize only the test registration changes), then 100,000 translations in one
 # process of the plain build, whose peak resident memory must not grow. Then the hostile lines
 # made from the grammar (and drawn from it by a fixed sequence), ASCII as pasted from a shell, nouns
-# of the dictionary joined by 的 and climbed toward the slowest, and the printable text of a few
-# binary files of this machine, each in modes b and 0 as the talmo
+# of the dictionary joined by 的 and climbed toward the slowest, the printable text of a few
+# binary files of this machine, and lines only of words with English (names, numerals, ASCII
+# among idioms, backslashes, chains of 所 被 為 給 讓, dialogue up to 64 KB) climbed toward the
+# most calls of the lexical stage and the most memory, each in modes b and 0 as the talmo
 # host translates it, in a process of its own, HOSTILE_JOBS at a time,
 # stopped once it has had the processor for HOSTILE_TIMEOUT_B or HOSTILE_TIMEOUT_0 seconds: the
 # lines over the time they should end in, and the slowest with the relations their calls were
 # made inside, as the trace build counts them; and how the machine's calls grow over the runs of
 # equal words, in mode 0 and in mode b with the clock stopped (every pair of lengths in
-# $(BUILD)/hostile-growth.tsv). Their times fail nothing; a crash does.
+# $(BUILD)/hostile-growth.tsv). Their times fail nothing; a crash does, and so does a line that
+# holds words with English and gets none.
 HOSTILE_JOBS ?= $(shell echo $$(( $(JOBS) / 2 + 1 )))
 HOSTILE_TIMEOUT_B ?= 6
 HOSTILE_TIMEOUT_0 ?= 2

@@ -1,6 +1,6 @@
 // Lines no user means, made from the grammar itself, and the time each takes.
 //
-//   talmo-hostile-lines generate [--jobs N] > LINES
+//   talmo-hostile-lines generate [--jobs N] [--only-words] > LINES
 //       One line a case, "name <tab> sentence", the sentence in BIG5: runs of each particle,
 //       function word and punctuation mark that rule heads name, of 12 to 300 characters; the
 //       same words alternating with a pronoun and with 的; sentences repeated with commas, and
@@ -21,7 +21,13 @@
 //       characters, drawn by a fixed sequence, and a few of them then climbed toward the
 //       slowest, each round's changes tried in N processes at a time (by default half the
 //       cores): the changes kept are those that made the machine call more in mode b, with a
-//       clock that the calls move instead of time, so that every run gives the same lines.
+//       clock that the calls move instead of time, so that every run gives the same lines. Then
+//       lines made only of words with English (word_lines.h): names 小X 老X 阿X with 和, 說 and
+//       commas, numerals with 零 萬 億 and measure words, ASCII with : and ; among idioms and
+//       surnames, paths between backslashes (which the host would leave out, so these lines are
+//       for the library alone), chains of 所 被 為 給 讓 before 的 and dialogue up to 64 KB, drawn
+//       and repeated from motifs, and climbed the same way toward the most calls of the lexical
+//       stage and toward the most working memory. With --only-words, only these.
 //   talmo-hostile-lines fuzz-dictionary > FILE
 //       The words that rule heads name, as a dictionary for libFuzzer.
 //   talmo-hostile-lines run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM]
@@ -34,12 +40,14 @@
 //       mode gave, the lines whose passes reached the machine's bound on work, those with a query
 //       that ended in error 1001, the slowest line of each mode, the lines of up to 300
 //       characters over 256 MB resident, over 5 seconds in mode b or 1 second in mode 0, and the
-//       slowest lines with their times; with a profiler (this program from a trace build), also the relations
-//       inside which their calls were made. Then how the machine's calls grow with the length of the runs
-//       of equal words, which are also translated in mode b with the clock stopped, as the drawn
+//       slowest lines with their times, and every translation without English of a line that holds a
+//       word with English (word_lines.h); with a profiler (this program from a trace build), also the
+//       relations inside which their calls were made. Then how the machine's calls grow with the length of
+//       the runs of equal words, which are also translated in mode b with the clock stopped, as the drawn
 //       lines are: the runs that grow
 //       faster than N^2, and every pair of lengths in the growth file. Fails only where a line crashed the
-//       process or showed more than one error box; ends with status 2 where it has no line to run, cannot
+//       process or showed more than one error box, or where a translation that ended gave no English for a
+//       line that holds words with English; ends with status 2 where it has no line to run, cannot
 //       start a process for one (its own children are stopped then) or cannot write a file it was given,
 //       and runs nothing where the times or growth file names LINES or the other.
 //   talmo-hostile-lines profile MODE LINE-FILE
@@ -81,6 +89,7 @@
 #include "engine/api/engine.h"
 #include "engine/machine/machine.h"
 #include "tests/hostile/grammar_words.h"
+#include "tests/hostile/word_lines.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/common/codepage.h"
 #include "tools/common/errors.h"
@@ -154,15 +163,7 @@ std::string big5(std::string_view utf8) {
 // A line of UTF-8 in the forms and code page that the host hands the library.
 std::string as_typed(std::string_view utf8) { return big5(host::to_rule_forms(utf8)); }
 
-// Characters as BIG5 counts them: a lead byte takes the byte after it.
-std::size_t characters(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        i += b >= 0x81 && b <= 0xFE && i + 1 < text.size() ? 2 : 1;
-    }
-    return count;
-}
+std::size_t characters(std::string_view text) { return big5_characters(text); }
 
 // The piece repeated until the line holds at least the characters given.
 std::string run_of(std::string_view piece, std::size_t wanted) {
@@ -299,36 +300,6 @@ constexpr const char* everyday_sentences[] = {"我明天要去學校",
                                               "他說他下午三點以後才有空",
                                               "老師讓學生們把作業交上來",
                                               "我被那個突然的聲音嚇了一跳"};
-
-// A fixed sequence of numbers, the same at every run, for the lines drawn by chance.
-class Draws {
-public:
-    explicit Draws(std::uint32_t seed) : state_(seed) {}
-    std::uint32_t next() {
-        state_ = (state_ * 1103515245u + 12345u) & 0x7FFFFFFFu;
-        return state_ >> 16;
-    }
-    template <class T>
-    const T& of(const std::vector<T>& items) {
-        return items[next() % items.size()];
-    }
-    // As many as asked of the items, each once, in their order; all of them where there are no more.
-    std::vector<std::string> sample(const std::vector<std::string>& items, std::size_t wanted) {
-        std::vector<std::size_t> order(items.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        for (std::size_t i = 0; i < order.size() && i < wanted; ++i)
-            std::swap(order[i],
-                      order[i + (static_cast<std::size_t>(next()) << 15 ^ next()) % (order.size() - i)]);
-        order.resize(std::min(wanted, order.size()));
-        std::sort(order.begin(), order.end());
-        std::vector<std::string> taken;
-        for (std::size_t i : order) taken.push_back(items[i]);
-        return taken;
-    }
-
-private:
-    std::uint32_t state_;
-};
 
 // Pieces repeated, each followed by what comes between, until the line holds at least the
 // characters given, between the text before and after.
@@ -792,7 +763,10 @@ struct Outcome {
     std::string bound_passes;  // the passes that reached the bound on work, by number; "-" for none
     int queries = 0;           // the queries of the line: more than one where the host cut it
     int memory_full = 0;       // those that ended with error 1001
-    double resident_mb = 0;    // the child's peak resident memory
+    bool english = false;      // the line's English holds more than blanks; known after a whole translation
+    std::uint64_t lexical_calls = 0;  // the most calls of the lexical stage's two passes in one query
+    std::uint64_t memory = 0;         // the most working memory that one query held, in bytes
+    double resident_mb = 0;           // the child's peak resident memory
 };
 
 struct Child {
@@ -829,7 +803,8 @@ void write_calls_and_exit(int) {
     // a query of its own, and the passes that reached their bound in any of them are told.
     std::set<std::size_t> bound_passes;
     int queries = 0, memory_full = 0;
-    host::translate_in_pieces(line, [&](const std::string& piece) {
+    std::uint64_t lexical_calls = 0, memory = 0;
+    const host::Pieces pieces = host::translate_in_pieces(line, [&](const std::string& piece) {
         const std::size_t shown = opened.host->boxes.size();
         const std::uint32_t mark = opened.engine->mark();
         host::Attempt attempt{opened.engine->translate(piece.c_str(), 100'000, 1, o.mode), false};
@@ -840,16 +815,23 @@ void write_calls_and_exit(int) {
         attempt.memory_full = full != boxes.end();
         memory_full += attempt.memory_full;
         boxes.erase(full, boxes.end());
+        const auto& calls = child_machine->pass_calls();
         for (std::size_t pass = 1; pass < Machine::pass_count; ++pass)
             if (child_machine->pass_reached_bound(static_cast<std::uint32_t>(pass)))
                 bound_passes.insert(pass);
+        lexical_calls = std::max(lexical_calls, calls[lexical_pass] + calls[simplest_keys_pass]);
+        memory =
+            std::max<std::uint64_t>({memory, child_machine->peak_memory(), child_machine->memory_in_use()});
         return attempt;
     });
     signal(SIGXCPU, SIG_DFL);
     std::string bound;
     for (std::size_t pass : bound_passes) bound += std::to_string(pass);
+    const bool english = pieces.english.find_first_not_of(' ') != std::string::npos;
     std::string written = std::to_string(child_machine->calls()) + " " + (bound.empty() ? "-" : bound) + " " +
-                          std::to_string(queries) + " " + std::to_string(memory_full) + " ";
+                          std::to_string(queries) + " " + std::to_string(memory_full) + " " +
+                          (english ? "1 " : "0 ") + std::to_string(lexical_calls) + " " +
+                          std::to_string(memory) + " ";
     for (int number : opened.host->boxes) written += std::to_string(number) + " ";
     if (write(out, written.data(), written.size()) < 0) _exit(3);
     _exit(0);
@@ -968,7 +950,8 @@ void translate_lines(Opened& opened, const std::vector<std::pair<std::string, st
                 // After a whole translation, the passes that reached the bound come first.
                 if (!o.timed_out) {
                     std::istringstream fields(o.boxes);
-                    fields >> o.bound_passes >> o.queries >> o.memory_full >> std::ws;
+                    fields >> o.bound_passes >> o.queries >> o.memory_full >> o.english >> o.lexical_calls >>
+                        o.memory >> std::ws;
                     std::string shown;
                     std::getline(fields, shown);
                     o.boxes = shown;
@@ -992,6 +975,21 @@ std::vector<Outcome> time_lines(Opened& opened, const std::vector<std::pair<std:
             o.stopped_clock = mode == 'B';
             outcomes.push_back(o);
         }
+    }
+    translate_lines(opened, lines, outcomes, options);
+    return outcomes;
+}
+
+// Each line translated in mode b with the clock that the machine's calls move, as a climb tries it.
+std::vector<Outcome> on_call_clock(Opened& opened, const std::vector<std::string>& texts,
+                                   const Options& options) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::vector<Outcome> outcomes;
+    for (const std::string& text : texts) {
+        Outcome& o = outcomes.emplace_back();
+        o.line = lines.size();
+        o.call_clock = true;
+        lines.emplace_back("", text);
     }
     translate_lines(opened, lines, outcomes, options);
     return outcomes;
@@ -1062,17 +1060,10 @@ void add_noun_chains(std::vector<std::pair<std::string, std::string>>& lines, Op
     // The calls of each chain's translation in mode b with the clock that calls move; a chain
     // stopped at the timeout counts as the slowest there can be.
     auto calls_of = [&](const std::vector<Chain>& tried) {
-        std::vector<std::pair<std::string, std::string>> tried_lines;
-        std::vector<Outcome> outcomes;
-        for (const Chain& chain : tried) {
-            Outcome& o = outcomes.emplace_back();
-            o.line = tried_lines.size();
-            o.call_clock = true;
-            tried_lines.emplace_back("", chain.line());
-        }
-        translate_lines(opened, tried_lines, outcomes, options);
+        std::vector<std::string> texts;
+        for (const Chain& chain : tried) texts.push_back(chain.line());
         std::vector<std::uint64_t> calls;
-        for (const Outcome& o : outcomes)
+        for (const Outcome& o : on_call_clock(opened, texts, options))
             calls.push_back(o.timed_out ? std::numeric_limits<std::uint64_t>::max() : o.calls);
         return calls;
     };
@@ -1114,6 +1105,102 @@ void add_noun_chains(std::vector<std::pair<std::string, std::string>>& lines, Op
         std::string name = names[c];
         name.replace(name.find(", draw "), 7, ", climbed from draw ");
         add(lines, name, chains[c].line());
+    }
+}
+
+// Lines made only of words that have English, in the shapes that make the lexical stage and a
+// query's memory work hardest (word_lines.h): each pattern drawn twice at 100 and at 300
+// characters, and repeated from a motif at each; then, at 300, drawn and repeated from a motif
+// and climbed, once toward the most calls of the lexical stage's two passes and once toward the
+// most working memory of a query, as the translation in mode b counts them with the clock that
+// calls move; a line stopped at the timeout counts as the most there can be. Such lines take the
+// lexical stage to its bounds (小王 110 times) or a query past its memory limit (chains of 所 被
+// 為 給 讓 before 的), and what each gives must still be English. The shapes of names and of
+// dialogue also drawn at 1,000 and 4,000 characters, and their motifs climbed toward the lexical
+// stage's calls repeated to 64 KB.
+constexpr std::size_t word_line_rounds = 16;
+constexpr std::size_t word_lengths[] = {100, 300};
+
+void add_word_lines(std::vector<std::pair<std::string, std::string>>& lines, Opened& opened,
+                    const Options& options, const std::set<std::string>& english) {
+    static const std::vector<Pattern> patterns = word_patterns(TALMO_DICTIONARY_SOURCES, english);
+    Draws draws(2027);
+    struct Climb {
+        PatternLine line;
+        bool memory;  // toward the most memory, or the most calls of the lexical stage
+    };
+    std::vector<Climb> climbs;
+    auto name_of = [](const PatternLine& line) {
+        return line.pattern->name + (line.repeated ? ", repeated" : "");
+    };
+    for (const Pattern& pattern : patterns) {
+        for (std::size_t length : word_lengths) {
+            for (std::size_t k = 1; k <= 3; ++k) {
+                PatternLine line{&pattern, length, k == 3, {}};
+                line.fit(draws);
+                add(lines,
+                    name_of(line) + (k < 3 ? ", draw " + std::to_string(k) : "") + ", " +
+                        std::to_string(length),
+                    line.text());
+            }
+        }
+        const bool long_lines = pattern.name.starts_with("names") || pattern.name.starts_with("dialogue");
+        for (std::size_t length : {1000, 4000}) {
+            if (!long_lines) break;
+            PatternLine line{&pattern, length, false, {}};
+            line.fit(draws);
+            add(lines, pattern.name + ", " + std::to_string(length), line.text());
+        }
+        for (bool repeated : {false, true}) {
+            for (bool memory : {false, true}) {
+                Climb& climb = climbs.emplace_back(Climb{{&pattern, 300, repeated, {}}, memory});
+                climb.line.fit(draws);
+            }
+        }
+    }
+    auto scores_of = [&](const std::vector<Climb>& tried) {
+        std::vector<std::string> texts;
+        for (const Climb& climb : tried) texts.push_back(climb.line.text());
+        const std::vector<Outcome> outcomes = on_call_clock(opened, texts, options);
+        std::vector<std::uint64_t> scores;
+        for (std::size_t c = 0; c < tried.size(); ++c)
+            scores.push_back(outcomes[c].timed_out ? std::numeric_limits<std::uint64_t>::max()
+                             : tried[c].memory     ? outcomes[c].memory
+                                                   : outcomes[c].lexical_calls);
+        return scores;
+    };
+    std::vector<std::uint64_t> most = scores_of(climbs);
+    const std::vector<std::uint64_t> first = most;
+    for (std::size_t round = 1; round <= word_line_rounds; ++round) {
+        std::vector<Climb> changed = climbs;
+        for (Climb& climb : changed) climb.line.change(draws);
+        const std::vector<std::uint64_t> scores = scores_of(changed);
+        for (std::size_t c = 0; c < climbs.size(); ++c) {
+            if (scores[c] <= most[c]) continue;
+            climbs[c] = changed[c];
+            most[c] = scores[c];
+        }
+    }
+    for (std::size_t c = 0; c < climbs.size(); ++c) {
+        const Climb& climb = climbs[c];
+        const std::string toward = climb.memory ? "memory" : "the lexical stage's calls";
+        const std::string unit = climb.memory ? " bytes" : " calls";
+        auto shown = [&](std::uint64_t score) {
+            return score == std::numeric_limits<std::uint64_t>::max() ? std::string("the timeout")
+                                                                      : std::to_string(score) + unit;
+        };
+        std::cerr << "talmo-hostile-lines: " << name_of(climb.line) << ", toward " << toward << ": "
+                  << shown(first[c]) << ", climbed to " << shown(most[c]) << "\n";
+        const std::string name = name_of(climb.line) + ", climbed toward " + toward;
+        add(lines, name + ", 300", climb.line.text());
+        const std::string& pattern = climb.line.pattern->name;
+        if (climb.line.repeated && !climb.memory &&
+            (pattern.starts_with("names") || pattern.starts_with("dialogue"))) {
+            std::string repeated;
+            for (const std::string piece = climb.line.text(); repeated.size() + piece.size() <= 65'535;)
+                repeated += piece;
+            add(lines, name + ", repeated to 64 KB", repeated);
+        }
     }
 }
 
@@ -1364,8 +1451,14 @@ int run(const Options& options, const std::string& lines_path) {
                   << o.boxes << '\n';
         files_written = written_out(times, options.times);
     }
+    // The lines that hold a word with English, which a translation that ends must give English for.
+    const DictionaryWords words = dictionary_words(options.dictionary + "/cedict.ext");
+    std::vector<bool> owed_english;
+    for (const auto& [name, line] : lines) owed_english.push_back(holds_words_with_english(line, words));
     int failures = 0;
-    std::size_t over_target = 0, stack_full = 0, timeouts = 0, bounded = 0, over_memory = 0, cut = 0;
+    std::size_t over_target = 0, stack_full = 0, timeouts = 0, bounded = 0, over_memory = 0, cut = 0,
+                no_english = 0, over_limit = 0;
+    const std::size_t memory_limit = opened.engine->machine().limits().memory, limit_mb = memory_limit >> 20;
     // The slowest line of each mode, and of mode b with the clock stopped.
     std::map<std::string, const Outcome*> slowest_of;
     for (const Outcome& o : outcomes) {
@@ -1382,6 +1475,11 @@ int run(const Options& options, const std::string& lines_path) {
             std::cout << "error 1001 in " << o.memory_full << " of " << o.queries << " queries, mode " << mode
                       << ": " << name_of(o) << "\n";
         }
+        if (!o.timed_out && !o.crashed && !o.english && owed_english[o.line]) {
+            ++no_english;
+            std::cout << "FAILED, mode " << mode << ": " << name_of(o)
+                      << ": no English, though the line holds words with English\n";
+        }
         if (o.stopped_clock) continue;
         const std::size_t length = characters(lines[o.line].second);
         const double limit = o.mode == 'b' ? 5.0 : 1.0;
@@ -1396,6 +1494,11 @@ int run(const Options& options, const std::string& lines_path) {
             ++bounded;
             std::cout << "bound on work reached in pass " << o.bound_passes << ", mode " << o.mode
                       << (o.stopped_clock ? " with the clock stopped" : "") << ": " << name_of(o) << "\n";
+        }
+        if (o.memory > memory_limit) {
+            ++over_limit;
+            std::cout << "over the " << limit_mb << " MB limit in one query in mode " << o.mode << ": "
+                      << name_of(o) << ", " << (o.memory >> 20) << " MB\n";
         }
         if (length <= 300 && o.resident_mb >= 256) {
             ++over_memory;
@@ -1415,7 +1518,10 @@ int run(const Options& options, const std::string& lines_path) {
               << " stopped at the timeout (" << options.timeout_b << " s in mode b, " << options.timeout_0
               << " s in mode 0), " << stack_full << " with error 1010, " << bounded
               << " reaching the bound on work, " << cut << " with a query ending in error 1001, "
-              << over_memory << " of up to 300 characters over 256 MB, " << failures << " failed\n";
+              << over_memory << " of up to 300 characters over 256 MB, " << over_limit << " over the "
+              << limit_mb << " MB limit in one query, " << failures
+              << " failed: crashed or showed more than one error box, and " << no_english
+              << " without English of a line that holds words with English\n";
     std::cout.precision(2);
     for (const auto& [mode, o] : slowest_of)
         std::cout << "slowest in mode " << mode << ": " << time_of(*o) << ", " << name_of(*o) << "\n";
@@ -1435,7 +1541,7 @@ int run(const Options& options, const std::string& lines_path) {
     }
     files_written = report_growth(runs, outcomes, options) && files_written;
     if (!files_written) return 2;
-    return failures == 0 ? 0 : 1;
+    return failures == 0 && no_english == 0 ? 0 : 1;
 }
 
 int profile(const Options& options, char mode, const std::string& line_path) {
@@ -1453,15 +1559,17 @@ int profile(const Options& options, char mode, const std::string& line_path) {
 }
 
 constexpr const char* usage_text =
-    "usage: talmo-hostile-lines [--dictionary DIR] generate [--jobs N] | fuzz-dictionary | "
+    "usage: talmo-hostile-lines [--dictionary DIR] generate [--jobs N] [--only-words] | fuzz-dictionary | "
     "run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM] [--profile-seconds S] "
     "[--top N] [--times FILE] [--growth FILE] LINES | profile MODE LINE-FILE\n"
     "  generate         prints the lines, one a case: its name, a tab and the sentence in BIG5;\n"
-    "                   climbs the chains of nouns in N processes at a time\n"
+    "                   climbs the chains of nouns and the lines of words with English in N\n"
+    "                   processes at a time; with --only-words, only the lines of words with English\n"
     "  fuzz-dictionary  prints the words that rule heads name, as a dictionary for libFuzzer\n"
     "  run              translates each line of LINES in modes b and 0, each in a process of its\n"
     "                   own stopped at its timeout, and reports the slowest and the growth of the\n"
     "                   calls over the runs of equal words; fails where a line crashed the process\n"
+    "                   or got no English though it holds words with English\n"
     "  profile          translates the one line of LINE-FILE for the profiler\n";
 
 int usage() {
@@ -1520,13 +1628,27 @@ int main(int argc, char** argv) {
     if (at >= args.size()) return usage();
     const std::string command = args[at++];
     if (command == "generate" || command == "fuzz-dictionary") {
-        if (command == "generate" && at + 2 == args.size() && args[at] == "--jobs")
-            options.jobs = static_cast<unsigned>(count("--jobs", 1));
+        bool only_words = false;
+        while (command == "generate" && at < args.size()) {
+            if (args[at] == "--jobs") {
+                options.jobs = static_cast<unsigned>(count("--jobs", 1));
+            } else if (args[at] == "--only-words" && !only_words) {
+                only_words = true;
+                ++at;
+            } else {
+                return usage();
+            }
+        }
         if (at != args.size()) return usage();
         Opened opened = open_engine(options.dictionary);
         if (command == "generate") {
-            std::vector<std::pair<std::string, std::string>> lines = hostile_lines(opened.engine->machine());
-            add_noun_chains(lines, opened, options);
+            std::vector<std::pair<std::string, std::string>> lines;
+            if (!only_words) {
+                lines = hostile_lines(opened.engine->machine());
+                add_noun_chains(lines, opened, options);
+            }
+            add_word_lines(
+                lines, opened, options, dictionary_words(options.dictionary + "/cedict.ext").english);
             for (const auto& [name, line] : lines) std::cout << name << '\t' << line << '\n';
             return output_status();
         }

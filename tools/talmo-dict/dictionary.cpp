@@ -148,7 +148,7 @@ std::string source_word(const std::string& key, const std::string& form) {
     return codepage::big5_to_utf8(is_plain_word(key, word) ? word : key + "|" + form);
 }
 
-std::vector<WordWithEnglish> words_with_english(const std::string& file) {
+std::vector<WordWithEnglish> plain_words(const std::string& file) {
     std::vector<WordWithEnglish> words;
     auto add = [&](const std::string& key, const std::string& form, const std::vector<WordClass>& classes) {
         const std::string word = key + form;
@@ -160,6 +160,7 @@ std::vector<WordWithEnglish> words_with_english(const std::string& file) {
                 return;
             }
         }
+        words.push_back({codepage::big5_to_utf8(word), ""});
     };
     term_file::TermFileImage image = term_file::TermFileImage::load(file);
     for (std::uint32_t ref = 0; ref < image.entry_count(); ++ref) {
@@ -167,6 +168,12 @@ std::vector<WordWithEnglish> words_with_english(const std::string& file) {
         add(entry.key, "", entry.classes);
         for (const Idiom& idiom : entry.idioms) add(entry.key, idiom.form, idiom.classes);
     }
+    return words;
+}
+
+std::vector<WordWithEnglish> words_with_english(const std::string& file) {
+    std::vector<WordWithEnglish> words = plain_words(file);
+    std::erase_if(words, [](const WordWithEnglish& word) { return word.english.empty(); });
     return words;
 }
 

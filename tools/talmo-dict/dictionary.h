@@ -47,10 +47,13 @@ struct WordWithEnglish {
     std::string english;  // UTF-8
 };
 
-// Every word of FILE that some meaning gives English, in key order: the entries and their
-// idioms whose source word is plain text, so not the reserved entries, their idioms or a key
-// such as "name:" that no text is cut into. Throws EngineError when FILE cannot be read as a
-// dictionary.
+// Every word of FILE that a text can spell, in key order, with the first English of its meanings
+// or none: the entries and their idioms whose source word is plain text, so not the reserved
+// entries, their idioms or a key such as "name:" that no text is cut into. Throws EngineError
+// when FILE cannot be read as a dictionary.
+std::vector<WordWithEnglish> plain_words(const std::string& file);
+
+// The plain words of FILE that some meaning gives English.
 std::vector<WordWithEnglish> words_with_english(const std::string& file);
 
 // The word of a source line that stands for key and form: "|" between them where the key
