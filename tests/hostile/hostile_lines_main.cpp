@@ -800,14 +800,19 @@ void write_calls_and_exit(int) {
     child_out = out;
     signal(SIGXCPU, write_calls_and_exit);
     // As the talmo host translates it: a query that fills the memory limit is cut into pieces, each
-    // a query of its own, and the passes that reached their bound in any of them are told.
+    // a query of its own, which share the mode's time on the real clock, and the passes that
+    // reached their bound in any of them are told.
     std::set<std::size_t> bound_passes;
     int queries = 0, memory_full = 0;
     std::uint64_t lexical_calls = 0, memory = 0;
+    const auto started = std::chrono::steady_clock::now();
     const host::Pieces pieces = host::translate_in_pieces(line, [&](const std::string& piece) {
         const std::size_t shown = opened.host->boxes.size();
         const std::uint32_t mark = opened.engine->mark();
-        host::Attempt attempt{opened.engine->translate(piece.c_str(), 100'000, 1, o.mode), false};
+        const std::chrono::duration<double> gone = std::chrono::steady_clock::now() - started;
+        const bool real_clock = !o.stopped_clock && !o.call_clock;
+        const char mode = real_clock ? host::mode_of_piece(o.mode, gone.count()) : o.mode;
+        host::Attempt attempt{opened.engine->translate(piece.c_str(), 100'000, 1, mode), false};
         opened.engine->release(mark);
         ++queries;
         std::vector<int>& boxes = opened.host->boxes;

@@ -296,6 +296,11 @@ TEST(Pieces, ASentenceThatDoesNotFitIsCutUntilEveryPieceDoes) {
         EXPECT_EQ(pieces.between_characters, c.between_characters) << c.big5;
         EXPECT_FALSE(pieces.lost) << c.big5;
     }
+    // A piece as long as one that did not fit is cut without a try: abcdefgh does not fit, so
+    // neither half is tried after abcd has not fitted either, and efgh goes straight to ef and gh.
+    SmallMemory halves{2, {}};
+    EXPECT_EQ(translate_in_pieces("abcdefgh", std::ref(halves)).english, "<ab> <cd> <ef> <gh> ");
+    EXPECT_EQ(halves.seen, (std::vector<std::string>{"abcdefgh", "abcd", "ab", "cd", "ef", "gh"}));
     // A character that does not fit alone cannot be cut: its piece has no English.
     SmallMemory memory{1, {}};
     const Pieces pieces = translate_in_pieces("a\xA7\xDA", std::ref(memory));

@@ -169,12 +169,15 @@ std::string joined(std::string first, std::string_view second, std::string_view 
 
 void translate_piece(std::string_view big5, const std::function<Attempt(const std::string&)>& translate,
                      Pieces& pieces, std::string& english) {
-    Attempt attempt = translate(std::string(big5));
-    if (!attempt.memory_full) {
-        english = std::move(attempt.english);
-        return;
-    }
     const Cut cut = cut_of(big5);
+    if (big5.size() < pieces.shortest_unfit || cut.at == std::string_view::npos) {
+        Attempt attempt = translate(std::string(big5));
+        if (!attempt.memory_full) {
+            english = std::move(attempt.english);
+            return;
+        }
+        pieces.shortest_unfit = std::min(pieces.shortest_unfit, big5.size());
+    }
     if (cut.at == std::string_view::npos) {
         pieces.lost = true;
         english.clear();

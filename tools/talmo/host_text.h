@@ -128,6 +128,9 @@ struct Pieces {
     bool at_marks = false;            // some cut was at a mark
     bool between_characters = false;  // some piece had no mark to cut at
     bool lost = false;                // a single character still did not fit: its piece has no English
+    // The shortest piece that did not fit: one at least as long is cut without being tried, as a
+    // try that fills working memory costs as much as translating several pieces.
+    std::size_t shortest_unfit = std::string_view::npos;
 };
 Pieces translate_in_pieces(std::string_view big5,
                            const std::function<Attempt(const std::string&)>& translate);
