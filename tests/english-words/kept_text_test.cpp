@@ -17,17 +17,14 @@
 
 #include "engine/api/engine.h"
 #include "engine/text/text.h"
+#include "tests/english-words/starter_engine.h"
 #include "tests/hostile/grammar_words.h"
-#include "tests/support/test_host.h"
 #include "tools/common/codepage.h"
 
 namespace talmo {
 namespace {
 
-std::string big5(std::string_view utf8) {
-    codepage::Big5Conversion converted = codepage::utf8_to_big5(utf8);
-    return converted.ok() ? converted.bytes : std::string();
-}
+using sweeps::big5;
 
 // The codes of an idiom's form that stand for a slot, and the markers that an English may write
 // before a slot's placeholder (序%1, its ordinal), in UTF-8.
@@ -126,18 +123,13 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.name << ", mode " << 
 class KeptText : public ::testing::TestWithParam<Case> {
 protected:
     static void SetUpTestSuite() {
-        auto host = std::make_unique<testing::TestHost>();
-        host_ = host.get();
-        engine_ = new Engine(std::move(host));
-        ASSERT_EQ(engine_->open_dictionaries(OpenVariant::main_only, TALMO_DICTIONARY_DIR), 1);
+        starter_ = new sweeps::StarterEngine();
+        ASSERT_TRUE(starter_->opened);
     }
-    static void TearDownTestSuite() { delete engine_; }
+    static void TearDownTestSuite() { delete starter_; }
 
     static std::string english(const std::string& sentence_big5, char mode) {
-        const std::uint32_t mark = engine_->mark();
-        const std::string english = engine_->translate(sentence_big5.c_str(), 100'000, 1, mode);
-        engine_->release(mark);
-        return english;
+        return starter_->english(sentence_big5, mode);
     }
 
     // Each text, UTF-8 or (where bytes are given) BIG5 as it stands, in each frame.
@@ -158,7 +150,7 @@ protected:
                                        " (" + why + ")");
             }
         }
-        EXPECT_TRUE(host_->boxes.empty());
+        EXPECT_TRUE(starter_->host->boxes.empty());
         std::string shown;
         for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i)
             shown += failures[i] + "\n";
@@ -167,12 +159,10 @@ protected:
             << shown;
     }
 
-    static Engine* engine_;
-    static testing::TestHost* host_;
+    static sweeps::StarterEngine* starter_;
 };
 
-Engine* KeptText::engine_ = nullptr;
-testing::TestHost* KeptText::host_ = nullptr;
+sweeps::StarterEngine* KeptText::starter_ = nullptr;
 
 const std::vector<Frame> alone_and_in_a_clause = {{"", ""}, {"他", "來"}};
 

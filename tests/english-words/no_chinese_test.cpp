@@ -15,17 +15,14 @@
 
 #include "engine/api/engine.h"
 #include "engine/text/text.h"
+#include "tests/english-words/starter_engine.h"
 #include "tests/hostile/grammar_words.h"
-#include "tests/support/test_host.h"
 #include "tools/common/codepage.h"
 
 namespace talmo {
 namespace {
 
-std::string big5(std::string_view utf8) {
-    codepage::Big5Conversion converted = codepage::utf8_to_big5(utf8);
-    return converted.ok() ? converted.bytes : std::string();
-}
+using sweeps::big5;
 
 // The source lines of the starter dictionary: "word <tab> class <tab> English [<tab> context]".
 struct DictionarySources {
@@ -94,26 +91,22 @@ void PrintTo(const Case& c, std::ostream* out) {
 class NoChineseLeft : public ::testing::TestWithParam<Case> {
 protected:
     static void SetUpTestSuite() {
-        auto host = std::make_unique<testing::TestHost>();
-        host_ = host.get();
-        engine_ = new Engine(std::move(host));
-        ASSERT_EQ(engine_->open_dictionaries(OpenVariant::main_only, TALMO_DICTIONARY_DIR), 1);
+        starter_ = new sweeps::StarterEngine();
+        ASSERT_TRUE(starter_->opened);
         sources_ = new DictionarySources(read_sources());
         rule_words_ = new std::vector<std::string>();
-        for (const std::string& word : head_words(engine_->machine()))
+        for (const std::string& word : head_words(starter_->engine->machine()))
             if (text::holds_chinese_character(word)) rule_words_->push_back(word);
     }
     static void TearDownTestSuite() {
         delete rule_words_;
         delete sources_;
-        delete engine_;
+        delete starter_;
     }
 
     // The English of the sentence where it keeps Chinese that no dictionary English holds, else "".
     static std::string chinese_left(const std::string& sentence, char mode) {
-        const std::uint32_t mark = engine_->mark();
-        const std::string english = engine_->translate(sentence.c_str(), 100'000, 1, mode);
-        engine_->release(mark);
+        const std::string english = starter_->english(sentence, mode);
         for (const std::string& run : chinese_runs(english)) {
             const bool in_dictionary =
                 std::any_of(sources_->chinese_in_english.begin(),
@@ -124,14 +117,12 @@ protected:
         return "";
     }
 
-    static Engine* engine_;
-    static testing::TestHost* host_;
+    static sweeps::StarterEngine* starter_;
     static DictionarySources* sources_;
     static std::vector<std::string>* rule_words_;
 };
 
-Engine* NoChineseLeft::engine_ = nullptr;
-testing::TestHost* NoChineseLeft::host_ = nullptr;
+sweeps::StarterEngine* NoChineseLeft::starter_ = nullptr;
 DictionarySources* NoChineseLeft::sources_ = nullptr;
 std::vector<std::string>* NoChineseLeft::rule_words_ = nullptr;
 
@@ -148,7 +139,7 @@ TEST_P(NoChineseLeft, InTheFrame) {
         if (!english.empty())
             failures.push_back(codepage::big5_to_utf8(sentence) + ": " + codepage::big5_to_utf8(english));
     }
-    EXPECT_TRUE(host_->boxes.empty());
+    EXPECT_TRUE(starter_->host->boxes.empty());
     std::string shown;
     for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
     EXPECT_TRUE(failures.empty()) << failures.size() << " sentences keep Chinese, among them:\n" << shown;
