@@ -12,9 +12,9 @@ namespace talmo::generation::bCET0 {
 /// (Tree, English): the sentence's English with capital letter, end mark and final spacing.
 inline constexpr Relation<In<Synt>, Out<Text>> tran_parsing{"tran_parsing", bCET0};
 /// (Leaves, Found, Items): the one-word leaves as literal English, each word in the English that
-/// english_for_word gives it (that of one of its readings, or of its characters); a word without
-/// any is left out, and so is a mark before the first English (Found 0 until then). Fails when no
-/// word has English.
+/// english_for_word gives it (that of one of its readings, or, where it has none, of its
+/// characters); a word without any is left out, and so is a mark before the first English (Found 0 until
+/// then). Fails when no word has English.
 inline constexpr Relation<In<SyntList>, In<Int>, Out<SyntList>> leaves_in_english{"leaves_in_english", bCET0};
 /// (Count): the words of the parser's input list, as the lexical stage counted them; 0 where it
 /// recorded no count.

@@ -1,9 +1,10 @@
 // English for a word that a rule has put in a class it has no reading in: 點 read as a noun in
 // 我們吃點喝點, 下面 as a place noun, 像 as a preposition. The meaning choice would give the
 // word itself, and the reader would get Chinese. It gets the English of one of the word's own
-// readings in another class instead (點 "order", 下面 "under", 像 "resemble"), and a word that
-// has none gets that of its characters, each of which the starter dictionary reads, but for those
-// that BIG5 leaves to each user's own font, which give none.
+// readings in another class instead (點 "order", 下面 "under", 像 "resemble"); a word whose
+// readings have no English, a particle, gets none (啊 read as the attribute before 那); and a
+// word that has no reading gets the English of its characters, each of which the starter
+// dictionary reads, but for those that BIG5 leaves to each user's own font, which give none.
 #include "generation/vocabulary.h"
 #include "generation/word_forms/word_forms.h"
 #include "lexical/segmentation/segmentation.h"
@@ -26,6 +27,10 @@ void add_word_in_english() {
     TextVar E;
     rules.rule("no Chinese in the word") = {!holds_chinese(Word), commit, English == Word};
     rules.rule("a reading of another class") = {reading_of_any_class(Word, E), commit, English == E};
+    // 好啊那我們走吧: 啊 before 那 is read as an attribute. Its reading has no English, and nor has
+    // the word here; its characters would give what the dictionary does not (而已 is no "and
+    // already").
+    rules.rule("readings without English") = {reading_without_english(Word), commit, English == ""};
     rules.rule("the word's characters") = {
         english_of_characters(Word, E),
         !holds_chinese(E),
@@ -56,6 +61,13 @@ void add_reading_of_any_class() {
             English == E,
         };
     }
+}
+
+void add_reading_without_english() {
+    Rules<reading_without_english> rules;
+    auto [Word] = rules.arguments();
+    for (const Fact<Text, Text>* reading : reading_classes)
+        rules.rule("an empty reading of the class") = {(*reading)(Word, ""), commit};
 }
 
 void add_english_of_characters() {
@@ -137,6 +149,7 @@ void define_readings() {
     add_word_in_english();
     add_english_for_word();
     add_reading_of_any_class();
+    add_reading_without_english();
     add_english_of_characters();
     add_first_class_english();
 }

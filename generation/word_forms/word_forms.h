@@ -74,16 +74,20 @@ inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Text>, Out<Text>> get
 // Words that have no English of the class asked for.
 
 /// (Word, English): Word itself where it holds no Chinese character; else the English of one of
-/// its readings in another class, else that of its characters one after the other; else, when a
-/// character has no reading, Word. A user-defined character gives no English of its own.
+/// its readings in another class; else nothing, where a reading of it has empty English; else that
+/// of its characters one after the other; else, when a character has no reading, Word. A
+/// user-defined character gives no English of its own.
 inline constexpr Relation<In<Text>, Out<Text>> word_in_english{"word_in_english", bCET3};
 /// (Word, English): the English that word_in_english gives Word, where it is English: the word
-/// itself when it holds no Chinese, else that of one of its readings, else that of its characters
-/// one after the other. Fails for a word that has none, such as a particle whose readings are all
-/// empty or a user-defined character.
+/// itself when it holds no Chinese, else that of one of its readings, else, where it has no
+/// reading, that of its characters one after the other. Fails for a word that has none, such as a
+/// particle whose readings are all empty (而已 too, whatever its characters say) or a user-defined
+/// character.
 inline constexpr Relation<In<Text>, Out<Text>> english_for_word{"english_for_word", bCET3};
 /// (Word, English): the first reading of Word, class by class, whose English is no Chinese.
 inline constexpr Relation<In<Text>, Out<Text>> reading_of_any_class{"reading_of_any_class", bCET3};
+/// (Word): Word has a reading whose English is empty, such as a particle's.
+inline constexpr Relation<In<Text>> reading_without_english{"reading_without_english", bCET3};
 /// (Text, English): the English of the characters of Text, blank-separated; a run of single bytes
 /// and a character that no dictionary reads stay as they are; a user-defined one gives nothing.
 inline constexpr Relation<In<Text>, Out<Text>> english_of_characters{"english_of_characters", bCET3};

@@ -666,6 +666,36 @@ TEST_F(WordForms, WordWithoutAReadingOfItsClassGivesAnotherReading) {
     for (const Case& c : cases) EXPECT_EQ(meaning(c.word), c.expected) << show(t_synt, c.word);
 }
 
+// A word whose reading has empty English, a particle mostly, gives none in whatever class a rule
+// reads it: not its Chinese, nor the English of its characters, which would be a reading the
+// dictionary does not give it (開姚 void is empty, though its characters read "open Yao"). A
+// reading with English of another class still comes first, and a reading whose English is Chinese
+// is no empty one.
+TEST_F(WordForms, WordWhoseReadingHasNoEnglishGivesNone) {
+    fact(f_is_void, {"了", ""});
+    fact(f_is_void, {"開姚", ""});
+    fact(f_is_adjective, {"件", ""});
+    fact(f_is_void, {"呢", ""});
+    fact(f_is_conj, {"呢", "then"});
+    fact(f_is_noun, {"兩日", "兩日"});
+    struct Case {
+        Value word;
+        const char* expected;
+    } cases[] = {
+        {leaf(synt::adjective, "了"), " "},
+        {leaf(synt::noun, "了"), " "},
+        {leaf(synt::verb, "了"), " "},
+        {leaf(synt::preposition, "了"), " "},
+        {leaf(synt::conjunction, "了"), " "},
+        {leaf(synt::void_, "了"), " "},
+        {leaf(synt::adjective, "開姚"), " "},
+        {leaf(synt::noun, "件"), " "},
+        {leaf(synt::adjective, "呢"), " then"},
+        {leaf(synt::adjective, "兩日"), " 兩日"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(meaning(c.word), c.expected) << show(t_synt, c.word);
+}
+
 TEST_F(WordForms, WereAgreesWithTheSubject) {
     fact(f_noun_property0, {"人們", "j"});
     Value were = leaf(synt::verb, "were");
