@@ -931,6 +931,21 @@ for senses, expected in cases:
     if found != expected:
         print("%s: %s, not %s" % (senses, found, expected))
         failed += 1
+# An everyday personal pronoun keeps the verb after it, and a pronoun but 他 ("other" before a
+# noun) any word; so does one in a name. A pronoun before what is no word of its own stays.
+entries = [
+    ("我等", "wo3 deng3", ["(literary) we"]),
+    ("他用", "ta1 yong4", ["other use"]),
+    ("你媽", "ni3 ma1", ["(intensifier) fucking"]),
+    ("他信", "Ta1 xin4", ["Thaksin Shinawatra (1949-), Thai politician"]),
+    ("他日", "ta1 ri4", ["some day"]),
+    ("你情我願", "ni3 qing2 wo3 yuan4", ["mutual consent"]),
+]
+names, common = words.derive(entries, {"等", "用", "媽", "信", "日"}, set(), {}, {"等", "用"})
+expected = ["他日\tnoun\tsome day\t~a", "你情我願\tnoun\tmutual consent\t~g"]
+if names or common != expected:
+    print("pronouns: %s %s, not %s" % (names, common, expected))
+    failed += 1
 sys.exit(failed)
 )py";
     const Outcome run = run_command("python3 " + quoted(script.string()) + " " +
