@@ -244,6 +244,55 @@ TEST_F(StarterDictionary, DerivedWordsComeOutThroughTheEngine) {
     });
 }
 
+// An everyday personal pronoun before a verb is its subject, and before a word its owner: a word
+// of both would take them from everyday lines (我等你 is no "we you"). No word is a pronoun and a
+// verb of the dictionary, and no derived word a pronoun but 他 and any word of the dictionary; 他
+// is also "other" before a noun (他日 "some day"), but a name keeps no 他 word either (他信).
+// Hand-written words whose English is the pronoun's (我國 "our country") stay.
+TEST(StarterSources, NoWordTakesAPersonalPronounFromTheWordAfterIt) {
+    const std::set<std::string> pronouns = {"我", "你", "妳", "您", "他", "她", "它", "牠", "咱"};
+    std::map<std::string, std::set<std::string>> classes;
+    std::vector<std::pair<std::string, std::string>> words;  // word, file
+    for (const std::string& source : starter_sources()) {
+        std::ifstream in(source);
+        const std::string name = std::filesystem::path(source).filename().string();
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::size_t tab = line.find('\t');
+            std::string word = line.substr(0, tab);
+            word.erase(std::remove(word.begin(), word.end(), '|'), word.end());
+            classes[word].insert(line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1));
+            words.emplace_back(word, name);
+        }
+    }
+    ASSERT_TRUE(classes.count("等"));
+    int pronoun_words = 0;
+    for (const auto& [word, file] : words) {
+        // The pronouns are three bytes each in UTF-8.
+        if (word.size() <= 3 || !pronouns.count(word.substr(0, 3))) continue;
+        ++pronoun_words;
+        const std::string rest = word.substr(3);
+        auto found = classes.find(rest);
+        if (found == classes.end()) continue;
+        EXPECT_FALSE(found->second.count("vt") || found->second.count("vi")) << word << " in " << file;
+        const bool derived = file.rfind("words-", 0) == 0;
+        EXPECT_FALSE(derived && (word.substr(0, 3) != "他" || file == "words-names.dict"))
+            << word << " in " << file;
+    }
+    EXPECT_GT(pronoun_words, 10);
+}
+
+// Such a pronoun reads as itself before a verb of one character.
+TEST_F(StarterDictionary, APersonalPronounStaysTheSubjectOfTheVerbAfterIt) {
+    expect_english({
+        {"我等你", "I wait for you"},
+        {"你等一下", "You wait"},
+        {"他用筆寫字", "He writes with"},
+        {"他殺了一隻雞", "He has killed"},
+        {"他信任我", "He trusts me"},
+    });
+}
+
 // The derived word files are read after every other file and hold no word that another file has:
 // such a word would get the derived class and meaning after its own, a reading that nobody chose.
 // A word written by hand later must leave the derived file.

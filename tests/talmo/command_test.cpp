@@ -885,6 +885,74 @@ sys.exit(failed)
     EXPECT_EQ(run.status, 0) << run.out << run.err;
 }
 
+// A derived word reads as the first sense that gives it a reading, where an earlier one only
+// describes the word (it speaks of seeing, of use or age, or of what a word is); a sense that
+// says nothing of the kind and gives no reading ends the choice, so that a narrower later sense
+// never stands for the word. A sense spelt usually as another word comes after the word's own,
+// and neither it nor a sense noted for where it is used gives a second class. Alternatives joined
+// by "or" after a single word share the head or the postmodifier that follows the second.
+TEST(Command, DerivedWordsReadAsTheSenseThatGlossesThem) {
+    if (std::system("python3 -c '' 2> /dev/null") != 0) GTEST_SKIP() << "no python3";
+    const fs::path script = scratch() / "choice.py";
+    std::ofstream(script) << R"py(import importlib.machinery, importlib.util, sys
+loader = importlib.machinery.SourceFileLoader("words", sys.argv[1])
+words = importlib.util.module_from_spec(importlib.util.spec_from_loader("words", loader))
+loader.exec_module(words)
+cases = [
+    # a description that gives no reading hands the choice on
+    (["to see with one's own eyes", "to witness"], [("vt", "witness", "")]),
+    (["knife used in a violent crime; murder weapon (knife)"], [("noun", "murder weapon", "g")]),
+    (["CRT used in TV or computer monitor", "picture tube", "kinescope"], [("noun", "picture tube", "g")]),
+    (["(mainly used in the negative) in the first place; absolutely"], [("adv", "absolutely", "")]),
+    (["old and in a state of disrepair (idiom)", "dilapidated"], [("adj", "dilapidated", "t")]),
+    # a paraphrase that gives none ends it
+    (["to get a monkey to perform tricks", "to tease"], []),
+    (["to say more than is necessary", "to give unnecessary details"], []),
+    # another word's sense comes after the word's own, and gives no second class
+    (["positive odd number (also written 奇數|奇数)", "singular (grammar)"], [("noun", "singular", "g")]),
+    (["putty (same as 泥子)", "frequent caller"], [("noun", "frequent caller", "g")]),
+    (["(computing) integer", "(Tw) to perform or undergo plastic surgery (variant of 整形[zheng3 xing2])"],
+     [("noun", "integer", "g")]),
+    # a second class from a plain sense, not from one noted for its use
+    (["(of facts or truth) to become fully revealed; to come to light", "(old) wine cup",
+      "(coll.) whiting (used in whitewash)"], [("vi", "become fully revealed", "")]),
+    (["to change dramatically", "radical change"],
+     [("vi", "change dramatically", ""), ("noun", "radical change", "g")]),
+    # alternatives
+    (["blackboard or whiteboard eraser"], [("noun", "blackboard eraser", "g")]),
+    (["rise or fall in price"], [("noun", "rise in price", "g")]),
+    (["last bus or train"], [("noun", "last bus", "g")]),
+    (["to hold or to carry"], [("vt", "hold", "")]),
+    (["reading or phonetic value of a character"], [("noun", "reading", "g")]),
+]
+failed = 0
+for senses, expected in cases:
+    found = words.common_entries("詞語", senses, {})
+    if found != expected:
+        print("%s: %s, not %s" % (senses, found, expected))
+        failed += 1
+# An everyday personal pronoun keeps the verb after it, and a pronoun but 他 ("other" before a
+# noun) any word; so does one in a name. A pronoun before what is no word of its own stays.
+entries = [
+    ("我等", "wo3 deng3", ["(literary) we"]),
+    ("他用", "ta1 yong4", ["other use"]),
+    ("你媽", "ni3 ma1", ["(intensifier) fucking"]),
+    ("他信", "Ta1 xin4", ["Thaksin Shinawatra (1949-), Thai politician"]),
+    ("他日", "ta1 ri4", ["some day"]),
+    ("你情我願", "ni3 qing2 wo3 yuan4", ["mutual consent"]),
+]
+names, common = words.derive(entries, {"等", "用", "媽", "信", "日"}, set(), {}, {"等", "用"})
+expected = ["他日\tnoun\tsome day\t~a", "你情我願\tnoun\tmutual consent\t~g"]
+if names or common != expected:
+    print("pronouns: %s %s, not %s" % (names, common, expected))
+    failed += 1
+sys.exit(failed)
+)py";
+    const Outcome run = run_command("python3 " + quoted(script.string()) + " " +
+                                    quoted(std::string(TALMO_SOURCE_DIR) + "/tools/cedict/words"));
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+}
+
 // Each wrong call of talmo-dict says in one line what was wrong, then gives its usage.
 TEST(Command, DictionaryToolHelpAndRefusals) {
     const std::string tool = quoted(TALMO_DICT_PATH);
