@@ -1188,6 +1188,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
           "性 after a noun",
           "們 after a noun",
           "a year",
+          "a year marked as one",
           "a place before a title",
           "a verb with 所",
           "之 after 將 or 使",
