@@ -14,6 +14,10 @@ inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> get_quote{"get_quote",
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<ClassL>, Out<IdiomL>, Out<Strlist>> handle_special{
     "handle_special", bvek};
 
+// The entry that the main dictionary stores under exactly this key: the reserved "num_idiom" and
+// "eng_idiom", and the name-only syllables "name:" followed by a character.
+Step reserved_entry(const Term<Text>& key, const Term<ClassL>& classes, const Term<IdiomL>& idioms);
+
 /// (Text, Key, Rest): the first key of Text and the text after it; an ASCII run may give shorter
 /// keys as further answers.
 inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> frontkey{"frontkey", bvek};

@@ -10,10 +10,7 @@
 #include "lexical/word_facts/word_facts.h"
 
 namespace talmo::lexical {
-namespace {
 
-// The entry that the main dictionary stores under exactly this key: the reserved "num_idiom" and
-// "eng_idiom", and the name-only syllables "name:" followed by a character.
 Step reserved_entry(const Term<Text>& key, const Term<ClassL>& classes, const Term<IdiomL>& idioms) {
     IntVar Index, Entry;
     return all({
@@ -22,6 +19,8 @@ Step reserved_entry(const Term<Text>& key, const Term<ClassL>& classes, const Te
         api::term_file_read_term(api::dba, Entry, word(key, classes, idioms)),
     });
 }
+
+namespace {
 
 void add_special_tokens() {
     {

@@ -6,6 +6,7 @@
 #include "lexical/keys/keys.h"
 #include "lexical/numbers/numbers.h"
 #include "lexical/vocabulary.h"
+#include "lexical/word_facts/lists.h"
 #include "lexical/word_facts/word_facts.h"
 
 namespace talmo::lexical {
@@ -26,12 +27,13 @@ Term<Strllist> digits() {
 
 // The zeros of a unit: 百 has two.
 Term<Strllist> unit_zeros() {
-    return {{"十", "0"}, {"百", "00"}, {"千", "000"}, {"萬", "0000"}, {"億", "00000000"}};
+    return {
+        {"十", "0"}, {"百", "00"}, {"千", "000"}, {"萬", "0000"}, {"億", "00000000"}, {"兆", "000000000000"}};
 }
 
 // One zero fewer: the zeros after the last digit of 三百五 (350).
 Term<Strllist> unit_zeros_but_one() {
-    return {{"十", ""}, {"百", "0"}, {"千", "00"}, {"萬", "000"}, {"億", "0000000"}};
+    return {{"十", ""}, {"百", "0"}, {"千", "00"}, {"萬", "000"}, {"億", "0000000"}, {"兆", "00000000000"}};
 }
 
 Step has_no_key(const Term<Text>& text) { return !first_token(text, _, _); }
@@ -42,7 +44,7 @@ void add_english() {
     rules.stand_in(StandIn::answers_first, "lexical/numbers/number_english.native.cpp");
     auto [Flag, Word, English] = rules.arguments();
     TextVar K1, K2, After1, After2, D1, D2, Numerator, Top, Suffix, Whole, Tail, Fraction;
-    TextVar WholeDigits, FractionDigits, Digits, Commas, Shift, Scaled;
+    TextVar WholeDigits, FractionDigits, Digits, Commas, Shift, Scaled, Unit, Decimal;
     RealVar V1, V2;
     IntVar Position, Places;
 
@@ -87,6 +89,23 @@ void add_english() {
         commit,
         format_text(English, "%s%s", {Top, Suffix}),
     };
+    // 三點五億 is 350,000,000: the unit moves the point of 3.5.
+    rules.rule("a decimal point before a unit") = {
+        find_text_chars(Word, "點", Position),
+        first_bytes(Position - 1, Word, Whole, Tail),
+        text_join("點", Fraction, Tail),
+        member1(Unit, {"萬", "億", "兆"}),
+        cut_suffix_chars(Fraction, Unit, Digits),
+        change_num1("十", Whole, "", WholeDigits),
+        change_num1("十", Digits, "", FractionDigits),
+        format_text(Decimal, "%s.%s", {WholeDigits, FractionDigits}),
+        table_value(Unit, {{"萬", "4"}, {"億", "8"}, {"兆", "12"}}, Shift),
+        text_int(Shift, Places),
+        shift_point(Decimal, Places, Scaled),
+        add_comma(Scaled, Commas),
+        num_form_change(Commas, English),
+        commit,
+    };
     // 一百二十點五 is 120.5.
     rules.rule("a decimal point") = {
         find_text_chars(Word, "點", Position),
@@ -126,7 +145,8 @@ void add_digits() {
             frontkey(Text, K, After),
             is_num(K),
             table_value(After,
-                        {{"千億", "00000000000"},
+                        {{"兆", "000000000000"},
+                         {"千億", "00000000000"},
                          {"百億", "0000000000"},
                          {"億", "00000000"},
                          {"千萬", "0000000"},
@@ -142,7 +162,8 @@ void add_digits() {
         rules.rule("a unit alone") = {
             Acc == "",
             table_value(Text,
-                        {{"億", "100000000"},
+                        {{"兆", "1000000000000"},
+                         {"億", "100000000"},
                          {"萬", "10000"},
                          {"千", "1000"},
                          {"百", "100"},
@@ -170,9 +191,9 @@ void add_digits() {
             format_text(Joined, "%s0", {Acc}),
             change_num1(Prev, After, Joined, Out),
         };
-        // 一百零五萬 is 105 ten-thousands: the section up to 萬 or 億 is read first, then the walk
+        // 一百零五萬 is 105 ten-thousands: the section up to 萬, 億 or 兆 is read first, then the walk
         // goes on after that unit.
-        for (auto [section, exponent] : {std::pair{"萬", 4}, {"億", 8}}) {
+        for (auto [section, exponent] : {std::pair{"萬", 4}, {"億", 8}, {"兆", 12}}) {
             rules.rule("零 inside a section") = {
                 begins_with_character(Text),
                 frontkey(Text, "零", After),
@@ -181,6 +202,7 @@ void add_digits() {
                 text_join(section, Tail, SectionAndTail),
                 !find_text_chars(Middle, "萬", _),
                 !find_text_chars(Middle, "億", _),
+                !find_text_chars(Middle, "兆", _),
                 table_value(Prev, unit_zeros(), Zeros),
                 text_length(Zeros, Length),
                 Length < exponent,
@@ -204,7 +226,7 @@ void add_digits() {
         rules.rule("a last unit") = {
             begins_with_character(Text),
             frontkey(Text, K, After),
-            in_list(K, {"億", "萬", "千", "百"}),
+            in_list(K, {"兆", "億", "萬", "千", "百"}),
             has_no_key(After),
             commit,
             table_value(Prev, unit_zeros(), Zeros),
@@ -235,7 +257,7 @@ void add_digits() {
             frontkey(Text, K, After),
             table_value(K, list({{"十", "10"}}, digits()), Digit),
             frontkey(After, U, After2),
-            in_list(U, {"億", "萬", "千", "百", "十"}),
+            in_list(U, {"兆", "億", "萬", "千", "百", "十"}),
             commit,
             format_text(Joined, "%s%s", {Acc, Digit}),
             change_num1(U, After2, Joined, Out),
@@ -257,7 +279,10 @@ void add_digits() {
         IntVar Exponent;
         // 一萬零五百: 5 waits for 萬 with three digits, so one zero stands for the 零.
         rules.rule("zeros before a shorter number") = {
-            table_value(Unit, {{"億", "00000000"}, {"萬", "0000"}, {"千", "000"}, {"百", "00"}}, All),
+            table_value(
+                Unit,
+                {{"兆", "000000000000"}, {"億", "00000000"}, {"萬", "0000"}, {"千", "000"}, {"百", "00"}},
+                All),
             text_length(All, Exponent),
             Length >= 1,
             Length <= Exponent,
@@ -333,9 +358,11 @@ void add_words() {
         auto [Digits, Out] = rules.arguments();
         TextVar Front, Words, Unit;
         IntVar Length;
-        // 1,000,000 is one million, 35,000 thirty-five thousand. 1,000,000,000,000 has no word.
-        for (auto [ending, unit] :
-             {std::pair{",000,000,000", "billion"}, {",000,000", "million"}, {",000", "thousand"}}) {
+        // 1,000,000 is one million, 35,000 thirty-five thousand, 5,000,000,000,000 five trillion.
+        for (auto [ending, unit] : {std::pair{",000,000,000,000", "trillion"},
+                                    {",000,000,000", "billion"},
+                                    {",000,000", "million"},
+                                    {",000", "thousand"}}) {
             rules.rule("a round number") = {
                 text_join(Front, ending, Digits),
                 text_length(Front, Length),

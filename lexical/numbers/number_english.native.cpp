@@ -19,8 +19,8 @@ namespace talmo::natives::bvek {
 namespace {
 
 constexpr std::string_view ten = "\xA4\x51", hundred = "\xA6\xCA", thousand = "\xA4\x64",
-                           ten_thousand = "\xB8\x55", hundred_million = "\xBB\xF5", zero = "\xB9\x73",
-                           twenty = "\xA4\xDC", thirty = "\xA4\xCA";
+                           ten_thousand = "\xB8\x55", hundred_million = "\xBB\xF5", trillion = "\xA5\xFC",
+                           zero = "\xB9\x73", twenty = "\xA4\xDC", thirty = "\xA4\xCA";
 
 // The digit of 一 ... 九 and 兩, or none.
 std::optional<char> digit_of(std::string_view key) {
@@ -41,7 +41,8 @@ std::optional<char> digit_of(std::string_view key) {
 }
 
 bool is_unit(std::string_view key) {
-    return key == ten || key == hundred || key == thousand || key == ten_thousand || key == hundred_million;
+    return key == ten || key == hundred || key == thousand || key == ten_thousand || key == hundred_million ||
+           key == trillion;
 }
 
 bool is_numeral(std::string_view key) {
@@ -69,6 +70,7 @@ std::optional<std::string_view> unit_zeros(std::string_view unit) {
     if (unit == thousand) return "000";
     if (unit == ten_thousand) return "0000";
     if (unit == hundred_million) return "00000000";
+    if (unit == trillion) return "000000000000";
     return std::nullopt;
 }
 std::optional<std::string_view> unit_zeros_but_one(std::string_view unit) {
@@ -80,7 +82,9 @@ std::optional<std::string_view> unit_zeros_but_one(std::string_view unit) {
 // The zeros that stand for a 零 before a number of `length` digits under the unit.
 std::string_view zeros_before(std::string_view unit, std::int32_t length) {
     std::string_view all;
-    if (unit == hundred_million)
+    if (unit == trillion)
+        all = "000000000000";
+    else if (unit == hundred_million)
         all = "00000000";
     else if (unit == ten_thousand)
         all = "0000";
@@ -107,6 +111,7 @@ std::string joined(std::string_view a, std::string_view b, std::string_view c = 
 std::optional<std::string> digits(std::string_view prev, std::string_view text, std::string_view acc) {
     // A unit alone.
     if (acc.empty()) {
+        if (text == trillion) return "1000000000000";
         if (text == hundred_million) return "100000000";
         if (text == ten_thousand) return "10000";
         if (text == thousand) return "1000";
@@ -125,15 +130,17 @@ std::optional<std::string> digits(std::string_view prev, std::string_view text, 
     if (key == zero) {
         // 零 as a digit, read digit by digit.
         if (prev == ten && !after.empty()) return digits(prev, after, joined(acc, "0"));
-        // 零 inside a section of 萬 or 億.
-        for (auto [section, exponent] : {std::pair{ten_thousand, 4u}, std::pair{hundred_million, 8u}}) {
+        // 零 inside a section of 萬, 億 or 兆.
+        for (auto [section, exponent] :
+             {std::pair{ten_thousand, 4u}, std::pair{hundred_million, 8u}, std::pair{trillion, 12u}}) {
             const std::optional<std::int32_t> position = text::find_text_chars(after, section);
             if (!position) continue;
             const std::optional<std::size_t> split = text::first_bytes(*position - 1, after);
             if (!split) continue;
             const std::string_view middle = after.substr(0, *split), rest = after.substr(*split);
             if (!rest.starts_with(section)) continue;
-            if (text::find_text_chars(middle, ten_thousand) || text::find_text_chars(middle, hundred_million))
+            if (text::find_text_chars(middle, ten_thousand) ||
+                text::find_text_chars(middle, hundred_million) || text::find_text_chars(middle, trillion))
                 continue;
             const std::optional<std::string_view> zeros = unit_zeros(prev);
             if (!zeros || zeros->size() >= exponent) continue;

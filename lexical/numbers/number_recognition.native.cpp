@@ -43,6 +43,32 @@ bool is_numeral(const char* key) {
     return false;
 }
 
+// 兆 goes on a run but begins none; before the first character of a unit of measure it is a
+// million (兆瓦 megawatt), and the run ends before it.
+constexpr std::string_view trillion = "\xA5\xFC";
+constexpr std::array<std::string_view, 11> mega_units{
+    "\xA5\xCB",  // 瓦
+    "\xBB\xAE",  // 赫
+    "\xA6\x72",  // 字
+    "\xA6\xEC",  // 位
+    "\xB9\x71",  // 電
+    "\xA5\xF1",  // 伏
+    "\xA9\xAC",  // 帕
+    "\xBC\xDA",  // 歐
+    "\xB5\x4A",  // 焦
+    "\xA4\xF1",  // 比
+    "\xBE\xB7",  // 噸
+};
+
+bool counts_trillions(const char* key, const char* next) {
+    if (std::string_view(key) != trillion) return false;
+    if (next == nullptr) return true;
+    for (std::string_view unit : mega_units) {
+        if (std::string_view(next) == unit) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // Keys, Run, Rest: the numerals at the front joined, and the keys after them, in one walk. A run
@@ -56,7 +82,9 @@ bool get_num2(Machine& m, Value* args, std::uint32_t) {
     std::uint64_t walked = 0;
     for (; heap.alternative(keys) == alt_cons; keys = heap.argument(keys, 1)) {
         const char* key = heap.text(heap.argument(keys, 0));
-        if (!is_numeral(key)) break;
+        const Value after = heap.argument(keys, 1);
+        const char* next = heap.alternative(after) == alt_cons ? heap.text(heap.argument(after, 0)) : nullptr;
+        if (!is_numeral(key) && !counts_trillions(key, next)) break;
         run.append(key, 2);
         ++walked;
     }

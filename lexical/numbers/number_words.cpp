@@ -1,7 +1,9 @@
 // Number expressions at the front of the keys: 三萬五千, 5百萬, 三分之二, 三四, 50%; the numeric
 // test of ASCII text; and the idioms that number words take.
+#include "lexical/keys/keys.h"
 #include "lexical/numbers/numbers.h"
 #include "lexical/segmentation/segmentation.h"
+#include "lexical/word_facts/lists.h"
 
 namespace talmo::lexical {
 namespace {
@@ -27,6 +29,30 @@ Term<Strlist> numeral_keys() {
         "零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "廿", "百", "千", "萬", "億", "兩"};
 }
 
+// The digits of a decimal part, read one by one: 三點一四 is 3.14, 零點零五 0.05.
+Term<Strlist> decimal_digits() { return {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"}; }
+
+// Before these 兆 is a million, no unit of number: 兆瓦 megawatt, 兆赫 megahertz, 兆字節 megabyte.
+Term<Strlist> mega_units() { return {"瓦", "赫", "字", "位", "電", "伏", "帕", "歐", "焦", "比", "噸"}; }
+
+// 兆 at the front of Keys is the number 10^12 (二兆 two trillion), not the mega of 五兆瓦.
+Step counts_trillions(const Term<Strlist>& keys) {
+    TextVar Next;
+    return all({
+        keys == cons<Strlist>("兆", _),
+        !all({keys == list<Strlist>({"兆", Next}, _), in_list(Next, mega_units())}),
+    });
+}
+
+// 萬, 億 or 兆 at the front of Keys, as a unit of number.
+Step begins_with_unit(const Term<Strlist>& keys) {
+    TextVar First;
+    return all({
+        keys == cons(First, _),
+        !all({!in_list(First, {"萬", "億"}), !counts_trillions(keys)}),
+    });
+}
+
 Step holds_no_e(const Term<Text>& token) {
     return all({!find_byte(token, 'e', _), !find_byte(token, 'E', _)});
 }
@@ -39,9 +65,9 @@ void add_recognition() {
         Rules<get_num> rules;
         rules.stand_in(StandIn::answers_first, "lexical/numbers/number_recognition.native.cpp");
         auto [Keys, Word, Rest] = rules.arguments();
-        TextVar A, B, C, Units, Numerator, DA, DB;
+        TextVar A, B, C, Units, Numerator, DA, DB, Whole, Fraction, Unit;
         IntVar VA, VB;
-        StrlistVar After;
+        StrlistVar After, AfterWhole, AfterPoint, AfterFraction;
 
         // 三,四 and 三^四 are 三四, "3 or 4"; 五^三 is no such pair, so 五 stands alone.
         for (const char* mark : {",", "^"}) {
@@ -74,6 +100,14 @@ void add_recognition() {
             commit,
             format_text(Word, "%s%s", {A, B}),
         };
+        rules.rule("a number and 兆") = {
+            Keys == cons(A, After),
+            is_number_key(A),
+            counts_trillions(After),
+            commit,
+            After == cons(B, Rest),
+            format_text(Word, "%s%s", {A, B}),
+        };
         rules.rule("an ASCII number") = {Keys == cons(A, Rest), is_number_key(A), commit, Word == A};
         // 三分之二; without a numerator (百分之幾) the word is 百分之, which no rule converts.
         rules.rule("a fraction") = {
@@ -83,7 +117,34 @@ void add_recognition() {
             get_num3(A, Numerator, Word),
             commit,
         };
-        // 一百二十點五 gives 一百二十: 點 never joins the run.
+        // 三點五億 is 350 million: a unit after the decimal part makes it a decimal, whatever
+        // follows; 三點五 alone is that only where no time of day is meant (decimal_end).
+        rules.rule("a decimal and a unit") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == cons<Strlist>("點", AfterPoint),
+            get_decimals(AfterPoint, Fraction, AfterFraction),
+            Fraction != "",
+            begins_with_unit(AfterFraction),
+            AfterFraction == cons(Unit, Rest),
+            commit,
+            format_text(Word, "%s%s點%s%s", {A, B, Fraction, Unit}),
+        };
+        // 三點五公里 "3.5 kilometres", 零點八元, 一點五; 三點 and 八點三十分 stay times of day.
+        rules.rule("a decimal") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == cons<Strlist>("點", AfterPoint),
+            get_decimals(AfterPoint, Fraction, Rest),
+            Fraction != "",
+            format_text(Whole, "%s%s", {A, B}),
+            decimal_end(Whole, Fraction, Rest),
+            commit,
+            format_text(Word, "%s點%s", {Whole, Fraction}),
+        };
+        // 一百二十點五 gives 一百二十 where no decimal is read: 點 never joins the run.
         rules.rule("a run of numerals") = {
             Keys == cons(A, After),
             in_list(A, numeral_keys()),
@@ -106,6 +167,13 @@ void add_recognition() {
             commit,
             get_num1(cons(B, After), More, Rest),
             format_text(Numerator, "%s%s", {A, More}),
+        };
+        // 百分之零點八 is 0.8%.
+        rules.rule("零 and 點") = {
+            Keys == list({"零", "點"}, After),
+            commit,
+            get_num1(After, More, Rest),
+            format_text(Numerator, "零點%s", {More}),
         };
         rules.rule("a digit and a unit or 點") = {
             Keys == list({A, B}, After),
@@ -144,7 +212,97 @@ void add_recognition() {
             get_num2(After, More, Rest),
             format_text(Run, "%s%s", {K, More}),
         };
+        // 二兆八千億: 兆 goes on a run, but begins none, as 兆頭 "omen" shows.
+        rules.rule("兆 in the run") = {
+            counts_trillions(Keys),
+            commit,
+            Keys == cons(K, After),
+            get_num2(After, More, Rest),
+            format_text(Run, "%s%s", {K, More}),
+        };
         rules.rule("the run ends") = {Run == "", Rest == Keys};
+    }
+    {
+        Rules<get_decimals> rules;
+        auto [Keys, Digits, Rest] = rules.arguments();
+        TextVar K, More;
+        StrlistVar After;
+        rules.rule("one more digit") = {
+            Keys == cons(K, After),
+            in_list(K, decimal_digits()),
+            commit,
+            get_decimals(After, More, Rest),
+            format_text(Digits, "%s%s", {K, More}),
+        };
+        rules.rule("the digits end") = {Digits == "", Rest == Keys};
+    }
+    {
+        Rules<decimal_end> rules;
+        auto [Whole, Fraction, Rest] = rules.arguments();
+        TextVar Key, Next, First, Form, More, Tail, Opening;
+        StrlistVar After;
+        IdiomLVar Own, NumberIdioms;
+        // 一點一滴 "bit by bit" is a word of 一's own, which begins with 點 and a digit and reaches
+        // as far as the digits, or to the key after them; 一點一四滴 is none.
+        rules.rule("a word of the numeral's own to the next key") = {
+            Rest == cons(Key, _),
+            format_text(Tail, "點%s%s", {Fraction, Key}),
+            first_bytes(2, Fraction, First, _),
+            format_text(Opening, "點%s", {First}),
+            lookupnum(Whole, Own),
+            member1_idiom(id(Form, _), Own),
+            text_join(Opening, _, Form),
+            text_join(Form, _, Tail),
+            commit,
+            fail,
+        };
+        rules.rule("a word of the numeral's own to the end") = {
+            Rest == nil,
+            format_text(Tail, "點%s", {Fraction}),
+            first_bytes(2, Fraction, First, _),
+            format_text(Opening, "點%s", {First}),
+            lookupnum(Whole, Own),
+            member1_idiom(id(Form, _), Own),
+            text_join(Opening, _, Form),
+            text_join(Form, _, Tail),
+            commit,
+            fail,
+        };
+        rules.rule("nothing after it") = {Rest == nil, commit};
+        rules.rule("a mark or Latin after it") = {Rest == cons(Key, _), !holds_chinese(Key), commit};
+        // 三點五分 is five past three; 三點五分鐘 is three and a half minutes.
+        rules.rule("minutes of a time of day") = {
+            Rest == cons<Strlist>("分", _),
+            !all({Rest == list<Strlist>({"分", Next}, _), Next == "鐘"}),
+            commit,
+            fail,
+        };
+        // 八點一下課: 一 before a verb is "as soon as".
+        rules.rule("一 before a verb") = {
+            Fraction == "一",
+            Rest == cons(Key, _),
+            in_list(Key, {"下", "回"}),
+            commit,
+            fail,
+        };
+        // A unit, a measure word, 倍 or a span of time, each an idiom of every number whose first
+        // two keys are the next two; the idioms of 點 itself are the times of day. 千米 is a unit,
+        // where 三十分 and 十分 hold no decimal.
+        rules.rule("a unit or a measure word") = {
+            Rest == cons(Key, After),
+            Key != "點",
+            once({
+                reserved_entry("num_idiom", _, NumberIdioms),
+                member1_idiom(id(Form, _), NumberIdioms),
+                text_join(Key, More, Form),
+                !all({More != "", !all({After == cons(Next, _), text_join(Next, _, More)})}),
+            }),
+            commit,
+        };
+        rules.rule("a numeral after it") = {Rest == cons(Key, _), in_list(Key, numeral_keys()), commit, fail};
+        rules.rule("after 零") = {Whole == "零", commit};
+        // 二點五兆瓦 "2.5 megawatts": 兆 is a unit either way.
+        rules.rule("兆 after it") = {Rest == cons<Strlist>("兆", _)};
     }
     {
         Rules<get_num3> rules;

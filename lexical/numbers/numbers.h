@@ -18,6 +18,11 @@ inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_num{"get_num
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_num1{"get_num1", bvek};
 /// (Keys, Run, Rest): the longest run of numeral keys at the front, joined.
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_num2{"get_num2", bvek};
+/// (Keys, Digits, Rest): the run of digits (零 and 一 to 九) at the front, joined; "" when none.
+inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_decimals{"get_decimals", bvek};
+/// (Whole, Fraction, Rest): the keys after Whole, 點 and the digits Fraction let them be a decimal
+/// number and no time of day: a unit, a measure word or 倍 follows, or nothing, or Whole is 零.
+inline constexpr Relation<In<Text>, In<Text>, In<Strlist>> decimal_end{"decimal_end", bvek};
 /// (Denominator, Numerator, Word): the fraction word: 三, 二 give 三分之二.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> get_num3{"get_num3", bvek};
 /// (Word, Rest): refuses the few number words that are no numbers before Rest: 零件, 百分之多.

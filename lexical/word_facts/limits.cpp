@@ -18,11 +18,40 @@ Step record_compound(const Term<Text>& compound, int number, const Term<Text>& e
     });
 }
 
+// A number written digit by digit, as a year is (1800, 一八零零), and not counted with units
+// (一千八百) or with 兩.
+Step written_in_digits(const Term<Text>& number) {
+    return all({
+        !find_text_chars(number, "十", _),
+        !find_text_chars(number, "廿", _),
+        !find_text_chars(number, "卅", _),
+        !find_text_chars(number, "百", _),
+        !find_text_chars(number, "千", _),
+        !find_text_chars(number, "萬", _),
+        !find_text_chars(number, "億", _),
+        !find_text_chars(number, "兩", _),
+    });
+}
+
+// The era before a number in 年 (公元前1000年, 民國36年), or the number's own writing, marks it as a
+// year: four digits (1800年, 一八零零年); three digits in numerals (六四九年), or in ASCII after
+// 在 or 於 (在649年), since a bare 500年 is as often a span of years. Year is the number's
+// English, which is the number itself when it was written in ASCII.
+Step marks_a_year(const Term<Text>& previous, const Term<Text>& number, const Term<Text>& year) {
+    return !all({
+        !in_list(previous, {"公元", "西元", "公元前", "西元前", "民國"}),
+        !all({written_in_digits(number), text_length(year, 4)}),
+        !all({written_in_digits(number), text_length(year, 3), number != year}),
+        !all({text_length(year, 3), number == year, in_list(previous, {"在", "於"})}),
+    });
+}
+
 void add_pairs(Rules<limit_word> rules) {
     auto [Previous, Word, Out] = rules.arguments();
     TextVar Features, Trimmed, English, Noun, Compound, Plural, Year, InYear, PlaceEnglish, TitleEnglish,
-        TitleLetters, Letters, Degree, Comparative;
+        TitleLetters, Letters, Degree, Comparative, Number;
     RealVar Value;
+    IntVar Digits;
 
     // 看了, 去過: the verb before an aspect particle loses the letters j and k.
     rules.rule("aspect particle after a transitive verb") = {
@@ -78,6 +107,21 @@ void add_pairs(Rules<limit_word> rules) {
         text_real(Year, Value),
         Value >= 1900.0,
         Value <= 2100.0,
+        format_text(InYear, "in %s", {Year}),
+        commit,
+        limit_retract({"noun", "adverb"}, Word),
+        assert_word(Word, {class_(3, {mean(Year, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
+        Out == Word,
+    };
+    // 公元833年 "AD 833", 1800年 "1800": a year outside the modern span is a year where an era
+    // stands before it or its number is written as years are, while 十年 stays "10 years".
+    rules.rule("a year marked as one") = {
+        cut_suffix_chars(Word, "年", Number),
+        is_noun(Word, English),
+        first_token(English, Year, _),
+        text_int(Year, Digits),
+        Digits >= 0,
+        marks_a_year(Previous, Number, Year),
         format_text(InYear, "in %s", {Year}),
         commit,
         limit_retract({"noun", "adverb"}, Word),

@@ -78,7 +78,7 @@ TEST_F(LimitsTest, PluralWithMen) {
 
 TEST_F(LimitsTest, Years) {
     // 丹 is A4 A6: with "~" after it, the last two bytes are those of 年, but no character is.
-    record("一九九五年\tnoun\t1995 year\ta\n一八九九年\tnoun\t1899\ta\n丹~\tnoun\t1995\ta\n");
+    record("一九九五年\tnoun\t1995 years\ta\n一千八百九十九年\tnoun\t1899 years\ta\n丹~\tnoun\t1995\ta\n");
     limit("", "一九九五年");
     EXPECT_EQ(facts_of(f_is_noun, "一九九五年"), Facts{"is_noun(\"一九九五年\",\"1995\")"});
     EXPECT_EQ(facts_of(f_is_adverb, "一九九五年"), Facts{"is_adverb(\"一九九五年\",\"in 1995\")"});
@@ -87,11 +87,55 @@ TEST_F(LimitsTest, Years) {
     EXPECT_EQ(facts_of(f_adv_property, "一九九五年"),
               Facts{"adv_property(\"一九九五年\",\"in 1995\",\"bK\",\"\",\"\",[])"});
     EXPECT_TRUE(facts(f_is_word).empty());
-    limit("", "一八九九年");
-    EXPECT_EQ(facts_of(f_is_noun, "一八九九年"), Facts{"is_noun(\"一八九九年\",\"1899\")"});
-    EXPECT_TRUE(facts_of(f_is_adverb, "一八九九年").empty());
+    limit("", "一千八百九十九年");
+    EXPECT_EQ(facts_of(f_is_noun, "一千八百九十九年"), Facts{"is_noun(\"一千八百九十九年\",\"1899 years\")"});
+    EXPECT_TRUE(facts_of(f_is_adverb, "一千八百九十九年").empty());
     limit("", "丹~");
     EXPECT_TRUE(facts_of(f_is_adverb, "丹~").empty());
+}
+
+// Out of the modern span, a number in 年 is a year where an era stands before it or where it is
+// written as years are, digit by digit; otherwise it stays a span of years.
+TEST_F(LimitsTest, YearsMarkedAsYears) {
+    struct Case {
+        const char* previous;
+        const char* word;
+        const char* english;  // the word's noun English from the dictionary
+        const char* year;     // nullptr: no year
+    };
+    const Case cases[] = {
+        {"公元", "八百三十三年", "833 years", "833"},
+        {"西元", "833年", "833 years", "833"},
+        {"公元前", "一千年", "1000 years", "1000"},
+        {"西元前", "50年", "50 years", "50"},
+        {"民國", "36年", "36 years", "36"},
+        {"", "1800年", "1800 years", "1800"},
+        {"他", "一八零零年", "1800 years", "1800"},
+        {"", "六四九年", "649 years", "649"},
+        {"在", "649年", "649 years", "649"},
+        {"於", "500年", "500 years", "500"},
+        {"有", "300年", "300 years", nullptr},
+        {"", "一千八百年", "1800 years", nullptr},
+        {"住了", "十年", "10 years", nullptr},
+        {"", "九五年", "95 years", nullptr},
+        {"", "12345年", "12345 years", nullptr},
+        {"", "3.5年", "3.5 years", nullptr},
+        {"", "兩千五百年", "2500 years", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.previous) + c.word);
+        record(std::string(c.word) + "\tnoun\t" + c.english + "\ta\n");
+        limit(c.previous, c.word);
+        const std::string noun = c.year != nullptr ? c.year : c.english;
+        EXPECT_EQ(facts_of(f_is_noun, c.word),
+                  Facts{"is_noun(\"" + std::string(c.word) + "\",\"" + noun + "\")"});
+        if (c.year == nullptr) {
+            EXPECT_TRUE(facts_of(f_is_adverb, c.word).empty());
+        } else {
+            EXPECT_EQ(facts_of(f_is_adverb, c.word),
+                      Facts{"is_adverb(\"" + std::string(c.word) + "\",\"in " + c.year + "\")"});
+        }
+    }
 }
 
 TEST_F(LimitsTest, PlaceBeforeATitle) {

@@ -64,8 +64,30 @@ TEST_F(Numbers, TheNumberAtTheFrontOfTheKeys) {
     };
     const Case cases[] = {
         {{"三", "萬", "五", "千", "個"}, "三萬五千|個 "},
-        // 點 never joins a run of numerals.
-        {{"一", "百", "二", "十", "點", "五"}, "一百二十|點 五 "},
+        // 兆 goes on a run of numerals but begins none, and before a unit of measure it is mega.
+        {{"二", "兆", "八", "千", "億", "元"}, "二兆八千億|元 "},
+        {{"5", "兆", "元"}, "5兆|元 "},
+        {{"五", "兆", "瓦"}, "五|兆 瓦 "},
+        {{"5", "兆", "赫"}, "5|兆 赫 "},
+        {{"兆", "頭"}, fails},
+        // A numeral, 點 and digits are a decimal at the end of the keys, before a mark or Latin,
+        // after 零, and before 萬, 億 or 兆; the units and measure words that make one come from
+        // the dictionary, which holds none here. Otherwise 點 joins no run: a time of day.
+        {{"一", "百", "二", "十", "點", "五"}, "一百二十點五|"},
+        {{"三", "點", "一", "四", ","}, "三點一四|, "},
+        {{"三", "點", "五", "km"}, "三點五|km "},
+        {{"零", "點", "零", "五", "書"}, "零點零五|書 "},
+        {{"三", "點", "五", "億", "元"}, "三點五億|元 "},
+        {{"兩", "點", "五", "萬"}, "兩點五萬|"},
+        {{"二", "點", "五", "兆", "瓦"}, "二點五|兆 瓦 "},
+        {{"三", "點", "五", "書"}, "三|點 五 書 "},
+        {{"八", "點", "三", "十", "分"}, "八|點 三 十 分 "},
+        {{"零", "點", "三", "十", "分"}, "零|點 三 十 分 "},
+        {{"三", "點", "五", "分"}, "三|點 五 分 "},
+        {{"零", "點", "五", "分"}, "零|點 五 分 "},
+        {{"八", "點", "半"}, "八|點 半 "},
+        {{"零", "點"}, "零|點 "},
+        {{"八", "點", "一", "下", "課"}, "八|點 一 下 課 "},
         {{"三", "^", "四", "本"}, "三四|本 "},
         // Only a rising pair is "3 or 4": 五^三 leaves 五 alone.
         {{"五", "^", "三"}, "五|^ 三 "},
@@ -127,6 +149,9 @@ TEST_F(Numbers, ARunOfNumeralsIsReadInOneWalk) {
         {{"三", "萬", "五", "個"}, "三萬五|個 "},
         {{"零", "億", "二"}, "零億二|"},
         {{"三", "點", "五"}, "三|點 五 "},
+        {{"三", "兆", "五", "億"}, "三兆五億|"},
+        {{"三", "兆", "瓦"}, "三|兆 瓦 "},
+        {{"三", "兆"}, "三兆|"},
         {{"書", "三"}, "|書 三 "},
         {{"三四", "五"}, "|三四 五 "},
         {{"", "三"}, "| 三 "},
@@ -242,7 +267,19 @@ TEST_F(Numbers, EnglishOfNumberWords) {
         {0, "12345", "12,345"},
         {0, "1234.5", "1,234.5"},
         {0, "1000000", "one million"},
-        {0, "1,000,000,000,000", "1,000,000,000,000"},
+        {0, "1,000,000,000,000", "one trillion"},
+        {0, "1,000,000,000,000,000", "1,000,000,000,000,000"},
+        // 兆 is 10^12.
+        {0, "五兆", "five trillion"},
+        {0, "5兆", "five trillion"},
+        {0, "二兆八千億", "2,800,000,000,000"},
+        {0, "一兆零五百萬", "1,000,005,000,000"},
+        {0, "一百零五兆", "one hundred and five trillion"},
+        // A unit after the decimal part moves the point.
+        {0, "三點五億", "three hundred and fifty million"},
+        {0, "零點五萬", "5000"},
+        {0, "二點五兆", "2,500,000,000,000"},
+        {0, "零點八", "0.8"},
         {0, "5萬", "fifty thousand"},
         {0, "5.5萬", "fifty-five thousand"},
         {0, "1.25萬", "12,500"},
@@ -317,7 +354,11 @@ TEST_F(Numbers, DigitsOfNumeralsTheSameInCpp) {
         {"十", "一千零五萬零三", "", "10050003"},
         {"十", "三千零二億", "", "300200000000"},  // 零 inside a section of 億
         {"十", "一億零五百萬", "", "105000000"},   // 億 has too many zeros for a section of 萬
-        {"書", "五", "", fails},                   // no zeros of that unit
+        {"十", "二兆八千億", "", "2800000000000"},
+        {"十", "一兆零五百萬", "", "1000005000000"},
+        {"十", "一百零五兆", "", "105000000000000"},  // 零 inside a section of 兆
+        {"十", "兆", "", "1000000000000"},
+        {"書", "五", "", fails},  // no zeros of that unit
         {"書", "", "1", fails},
         {"十", "萬萬", "", fails},  // a unit before more numerals
         {"十", "零百零", "", fails},

@@ -1,0 +1,286 @@
+// Numbers with 年 and with 點, through the whole engine and the starter dictionary: a span of
+// years says "year" or "years" with its number, and a year says its number and no "year"; a
+// numeral, 點 and digits before each unit and measure word that follows a number in the
+// dictionary is a decimal number, and a time of day stays one. Swept over numbers written in
+// numerals with units, digit by digit and in ASCII, in a few frames, through the full analysis
+// with the clock stopped and through the quick one of mode 0.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/english-words/starter_engine.h"
+#include "tests/hostile/grammar_words.h"
+#include "tools/common/codepage.h"
+
+namespace talmo {
+namespace {
+
+using sweeps::big5;
+
+const char* const digit_characters[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+
+// A number from 1 to 9999 in numerals with units, as it is counted: 三千零五, 十二, 一百二十.
+std::string counted(int value) {
+    static const char* const units[] = {"千", "百", "十", ""};
+    const int places[] = {value / 1000, value / 100 % 10, value / 10 % 10, value % 10};
+    std::string out;
+    bool zero_pending = false;
+    for (int i = 0; i < 4; ++i) {
+        if (places[i] == 0) {
+            zero_pending = !out.empty();
+            continue;
+        }
+        if (zero_pending) out += "零";
+        zero_pending = false;
+        // 十二, not 一十二, at the head.
+        if (!(i == 2 && places[i] == 1 && out.empty())) out += digit_characters[places[i]];
+        out += units[i];
+    }
+    return out;
+}
+
+// A number digit by digit, as years are written: 一九九五, 一八零零.
+std::string digit_by_digit(int value) {
+    std::string out;
+    for (char digit : std::to_string(value)) out += digit_characters[digit - '0'];
+    return out;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+struct Frame {
+    const char* before;  // UTF-8
+    const char* after;
+};
+
+// A sentence and what its English must hold: every text of `held`, and no match of `refused`, both
+// ignoring case.
+struct Expected {
+    std::string sentence;  // UTF-8
+    std::vector<std::string> held;
+    std::string refused;  // a regular expression, matched ignoring case; "" refuses nothing
+};
+
+struct Case {
+    const char* name;
+    char mode;  // 'b' with the clock stopped: the full analysis; '0': the quick one alone
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name << ", mode " << c.mode; }
+
+class NumberWords : public ::testing::TestWithParam<Case> {
+protected:
+    static void SetUpTestSuite() {
+        starter_ = new sweeps::StarterEngine();
+        ASSERT_TRUE(starter_->opened);
+    }
+    static void TearDownTestSuite() { delete starter_; }
+
+    // Each text in each frame, each with what its English must hold.
+    static std::vector<Expected> framed(const std::vector<Expected>& texts,
+                                        const std::vector<Frame>& frames) {
+        std::vector<Expected> out;
+        for (const Expected& text : texts)
+            for (const Frame& frame : frames)
+                out.push_back({frame.before + text.sentence + frame.after, text.held, text.refused});
+        return out;
+    }
+
+    void sweep(const std::vector<Expected>& sentences) {
+        std::vector<std::string> failures;
+        for (const Expected& expected : sentences) {
+            const std::string bytes = big5(expected.sentence);
+            ASSERT_FALSE(bytes.empty()) << expected.sentence;
+            const std::string english = codepage::big5_to_utf8(starter_->english(bytes, GetParam().mode));
+            std::string why;
+            for (const std::string& held : expected.held)
+                if (lower(english).find(lower(held)) == std::string::npos) why += " no \"" + held + "\"";
+            if (!expected.refused.empty() &&
+                std::regex_search(english, std::regex(expected.refused, std::regex::icase)))
+                why += " a match of " + expected.refused;
+            if (!why.empty()) failures.push_back(expected.sentence + ": " + english + " (" + why + " )");
+        }
+        EXPECT_TRUE(starter_->host->boxes.empty());
+        std::string shown;
+        for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i)
+            shown += failures[i] + "\n";
+        EXPECT_TRUE(failures.empty())
+            << failures.size() << " of " << sentences.size() << " sentences fail, among them:\n"
+            << shown;
+    }
+
+    static sweeps::StarterEngine* starter_;
+};
+
+sweeps::StarterEngine* NumberWords::starter_ = nullptr;
+
+const char* const any_year = "\\byears?\\b";
+
+TEST_P(NumberWords, ASpanOfYearsSaysYears) {
+    std::vector<int> values;
+    for (int value = 2; value <= 40; ++value) values.push_back(value);
+    for (int value : {45, 50, 99, 100, 120, 300, 500, 1000, 1005, 3000, 5000}) values.push_back(value);
+    std::vector<Expected> spans;
+    for (int value : values) {
+        const std::string digits = std::to_string(value);
+        // Three ASCII digits alone are as often a span; only 在 or 於 make them a year.
+        spans.push_back({counted(value) + "年", {digits, "years"}, ""});
+        if (value < 1000) spans.push_back({digits + "年", {digits, "years"}, ""});
+        for (const char* idiom : {"年前", "年後", "年來", "多年"})
+            spans.push_back({counted(value) + idiom, {digits, "years"}, ""});
+    }
+    spans.push_back({"兩年", {"two years"}, ""});
+    spans.push_back({"兩百年", {"200 years"}, ""});
+    spans.push_back({"一年", {"one year"}, "years"});
+    spans.push_back({"1年", {"one year"}, "years"});
+    spans.push_back({"三年半", {"3 years and a half"}, ""});
+    sweep(framed(spans, {{"", ""}, {"他住了", "。"}, {"我學了", "的中文。"}, {"他在台灣住了", "。"}}));
+}
+
+TEST_P(NumberWords, AYearSaysItsNumberAndNoYear) {
+    std::vector<Expected> years;
+    for (int value = 1900; value <= 2100; value += 3) {
+        const std::string digits = std::to_string(value);
+        years.push_back({digits + "年", {digits}, any_year});
+        years.push_back({digit_by_digit(value) + "年", {digits}, any_year});
+        years.push_back({counted(value) + "年", {digits}, any_year});
+    }
+    // Out of the modern span, a year written as years are: four digits, or three digit by digit.
+    for (int value = 1000; value < 1900; value += 37) {
+        const std::string digits = std::to_string(value);
+        years.push_back({digits + "年", {digits}, any_year});
+        years.push_back({digit_by_digit(value) + "年", {digits}, any_year});
+    }
+    for (int value : {649, 833, 907})
+        years.push_back({digit_by_digit(value) + "年", {std::to_string(value)}, any_year});
+    // And any number after an era (but one: the first year is 元年).
+    for (const char* era : {"公元", "西元", "公元前", "西元前", "民國"}) {
+        for (int value : {2, 5, 36, 99, 833, 1000, 1800, 2500}) {
+            const std::string digits = std::to_string(value);
+            years.push_back({era + digits + "年", {digits}, any_year});
+            years.push_back({era + counted(value) + "年", {digits}, any_year});
+        }
+    }
+    sweep(framed(years, {{"", ""}, {"他", "去了北京。"}, {"", "，他去了北京。"}}));
+    // 於 or 在 before two ASCII digits gives a year of the last century, and before three a year.
+    std::vector<Expected> marked;
+    for (const char* preposition : {"於", "在"}) {
+        for (int value : {10, 49, 85, 99})
+            marked.push_back(
+                {preposition + std::to_string(value) + "年", {"19" + std::to_string(value)}, any_year});
+        for (int value : {100, 649, 907})
+            marked.push_back({preposition + std::to_string(value) + "年", {std::to_string(value)}, any_year});
+    }
+    sweep(framed(marked, {{"他", "去了北京。"}, {"", "，他去了北京。"}}));
+}
+
+// The forms that follow a number as a unit, a measure word, 倍 or a span of time, from the
+// dictionary's idioms of every number, and the English that each gives after the number: 公里
+// "kilometres", 個 nothing. Forms with slots, times of day, 萬 and 億 and a number's words that
+// are no measure (多 "more than", 折 "off") are not among them.
+struct Measure {
+    std::string form, english;
+};
+
+std::vector<Measure> measures() {
+    std::vector<Measure> found;
+    std::set<std::string> seen;
+    for (const SourceLine& line : dictionary_source_lines(TALMO_DICTIONARY_SOURCES)) {
+        if (line.fields.size() < 3 || line.fields[0].rfind("num_idiom|", 0) != 0) continue;
+        const std::string form = line.fields[0].substr(std::string("num_idiom|").size());
+        const std::string& english = line.fields[2];
+        if (english != "%0" && english.rfind("%0 ", 0) != 0) continue;
+        if (std::regex_search(form, std::regex("[0-9]")) || form == "分") continue;
+        if (form.rfind("點", 0) == 0 || form.rfind("萬", 0) == 0 || form.rfind("億", 0) == 0) continue;
+        if (seen.insert(form).second) found.push_back({form, english.substr(2)});
+    }
+    return found;
+}
+
+const char* const no_time_of_day = "o'clock|midnight|a little|omen|at [0-9]+:";
+
+TEST_P(NumberWords, ANumeralPointAndDigitsBeforeAUnitAreADecimal) {
+    const std::vector<Measure> units = measures();
+    ASSERT_GE(units.size(), 100u);
+    struct Number {
+        const char* whole;
+        const char* fraction;
+        const char* decimal;
+    };
+    const Number numbers[] = {
+        {"零", "八", "0.8"},
+        {"一", "五", "1.5"},
+        {"兩", "五", "2.5"},
+        {"三", "一四", "3.14"},
+        {"十二", "零五", "12.05"},
+        {"一百二十", "二五", "120.25"},
+    };
+    std::vector<Expected> decimals;
+    for (const Number& number : numbers) {
+        const std::string written = std::string(number.whole) + "點" + number.fraction;
+        for (const Measure& unit : units)
+            decimals.push_back({written + unit.form, {number.decimal + unit.english}, no_time_of_day});
+        // At the end of an amount, before a mark, and after 零 whatever follows.
+        decimals.push_back({written, {number.decimal}, no_time_of_day});
+        decimals.push_back({"增長了" + written + "，", {number.decimal}, no_time_of_day});
+    }
+    decimals.push_back({"零點五上升", {"0.5"}, no_time_of_day});
+    // 萬, 億 and 兆 after the decimal part move its point.
+    decimals.push_back({"三點五萬人", {"thirty-five thousand people"}, no_time_of_day});
+    decimals.push_back({"二點三億元", {"two hundred and thirty million yuan"}, no_time_of_day});
+    decimals.push_back({"一點二兆", {"1,200,000,000,000"}, no_time_of_day});
+    decimals.push_back({"二點五兆瓦", {"2.5 megawatt"}, no_time_of_day});
+    sweep(decimals);
+}
+
+TEST_P(NumberWords, TimesOfDayAndPercentagesStay) {
+    std::vector<Expected> times;
+    // 一點 is first "a little", and a time of day only where the grammar asks for one.
+    for (int hour = 2; hour <= 12; ++hour) {
+        const std::string h = counted(hour), digits = std::to_string(hour);
+        times.push_back({h + "點", {digits + " o'clock"}, ""});
+        times.push_back({h + "點鐘", {digits + " o'clock"}, ""});
+        times.push_back({h + "點半", {"half past " + digits}, ""});
+        times.push_back({h + "點三十分", {digits + ":30"}, ""});
+        times.push_back({h + "點零五分", {digits + ":05"}, ""});
+        times.push_back({"我" + h + "點起床。", {digits + " o'clock"}, ""});
+        times.push_back({h + "點一刻", {digits + " o'clock"}, "\\."});
+    }
+    times.push_back({"零點", {"idnight"}, ""});
+    times.push_back({"零點三十分", {"0:30"}, ""});
+    times.push_back({"一點", {"a little"}, ""});
+    times.push_back({"一點一滴", {"bit by bit"}, ""});
+    times.push_back({"百分之三點五", {"3.5%"}, ""});
+    times.push_back({"百分之零點八", {"0.8%"}, ""});
+    times.push_back({"千分之三點五", {"0.35%"}, ""});
+    sweep(times);
+}
+
+TEST_P(NumberWords, TrillionsAndMegas) {
+    sweep({
+        {"二兆八千億元", {"2,800,000,000,000 yuan"}, "omen"},
+        {"五兆", {"five trillion"}, "omen"},
+        {"5兆", {"five trillion"}, "omen"},
+        {"一兆零五百萬", {"1,000,005,000,000"}, "omen"},
+        {"三兆五千億美元", {"3,500,000,000,000 dollars"}, "omen"},
+        {"五兆瓦", {"5 megawatts"}, "trillion"},
+        {"兆頭", {"men"}, "trillion|[0-9]"},
+    });
+}
+
+const Case cases[] = {{"full", 'b'}, {"quick", '0'}};
+
+INSTANTIATE_TEST_SUITE_P(Sweep, NumberWords, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace talmo
