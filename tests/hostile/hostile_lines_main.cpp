@@ -119,9 +119,11 @@ public:
     int key_escape_state() override { return 0; }
     void show_error_box(std::string_view, std::string_view text) override {
         boxes.push_back(errors::box_number(text));
+        past_work_bound = errors::box_past_work_bound(text);
     }
     std::vector<int> boxes;
-    bool stopped_clock = false;  // so that the full analysis runs to its end
+    bool past_work_bound = false;  // the last box is of a 1001 that a bound on work gave
+    bool stopped_clock = false;    // so that the full analysis runs to its end
     // A clock that the machine's calls move rather than time, so that the budget ends the full
     // analysis after the same work on every run and machine: the machine counted, and its calls
     // at noon. The rate is about that of the full analysis of a long line on the development
@@ -812,13 +814,15 @@ void write_calls_and_exit(int) {
         const std::chrono::duration<double> gone = std::chrono::steady_clock::now() - started;
         const bool real_clock = !o.stopped_clock && !o.call_clock;
         const char mode = real_clock ? host::mode_of_piece(o.mode, gone.count()) : o.mode;
-        host::Attempt attempt{opened.engine->translate(piece.c_str(), 100'000, 1, mode), false};
+        host::Attempt attempt{opened.engine->translate(piece.c_str(), 100'000, 1, mode)};
         opened.engine->release(mark);
         ++queries;
+        // Error 1001 is the host's to answer, for either limit: it is kept out of the boxes shown.
         std::vector<int>& boxes = opened.host->boxes;
         const auto full = std::remove(boxes.begin() + static_cast<std::ptrdiff_t>(shown), boxes.end(), 1001);
-        attempt.memory_full = full != boxes.end();
-        memory_full += attempt.memory_full;
+        if (full != boxes.end())
+            attempt.limit = opened.host->past_work_bound ? host::Limit::work : host::Limit::memory;
+        memory_full += attempt.limit != host::Limit::none;
         boxes.erase(full, boxes.end());
         const auto& calls = child_machine->pass_calls();
         for (std::size_t pass = 1; pass < Machine::pass_count; ++pass)
