@@ -32,8 +32,9 @@
 //       The words that rule heads name, as a dictionary for libFuzzer.
 //   talmo-hostile-lines run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM]
 //                           [--profile-seconds S] [--top N] [--times FILE] [--growth FILE] LINES
-//       Translates every line in mode b and in mode 0, as the talmo host does (a query that fills
-//       the memory limit is cut into pieces, each a query of its own), each in a process of its own
+//       Translates every line in mode b and in mode 0, as the talmo host does (a query that ends
+//       with error 1001, at the memory limit or past a bound on work, is cut into pieces, each a
+//       query of its own), each in a process of its own
 //       forked from one that opened the dictionary, and stops a line that has had the processor for its
 //       mode's timeout (or the wall clock twenty times as long): the library has no limit of its
 //       own, the harness has. Times are of the processor, as on one core of an idle machine. Prints what each
@@ -801,9 +802,9 @@ void write_calls_and_exit(int) {
     child_machine = &opened.engine->machine();
     child_out = out;
     signal(SIGXCPU, write_calls_and_exit);
-    // As the talmo host translates it: a query that fills the memory limit is cut into pieces, each
-    // a query of its own, which share the mode's time on the real clock, and the passes that
-    // reached their bound in any of them are told.
+    // As the talmo host translates it: a query that ends with error 1001 is cut into pieces, each a
+    // query of its own, which share the mode's time on the real clock, and the passes that reached
+    // their bound in any of them are told.
     std::set<std::size_t> bound_passes;
     int queries = 0, memory_full = 0;
     std::uint64_t lexical_calls = 0, memory = 0;
