@@ -107,7 +107,11 @@ int32_t TALMO_CALL ce_diclose2(void);
                  A sentence too long to be read whole, whether it fills working memory or takes
                  even the simplest reading of its words past that reading's bound on work, is
                  error 1001: one box and the empty text; a host may then translate it in pieces,
-                 as the talmo host does, cutting at a comma, semicolon or colon near the middle
+                 as the talmo host does, cutting at a comma, semicolon or colon near the middle.
+                 Outside Windows the box's words tell the two apart: "Error: 1001 (working
+                 memory is full)", or "Error: 1001 (even the simplest reading of the sentence is
+                 past its bound on work)". The memory a piece needs shrinks with it, its work
+                 need not: a piece past the bound says nothing of the length of the others
      max_length  the cut in bytes; a negative one gives the empty text
      check       must be 1, or nothing is translated
      mode        the parser's time budget: 'a' 40 seconds, 'b' 3 seconds, any other byte none

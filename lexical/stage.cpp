@@ -2,7 +2,6 @@
 // dictionary facts, and sentence formation makes the parser's input list of them.
 #include "lexical/stage.h"
 
-#include "engine/machine/error.h"
 #include "engine/machine/limits.h"
 
 #include "lexical/formation/formation.h"
@@ -78,12 +77,13 @@ void add_stage() {
         clear(Section::vekwork),
         commit,
     };
-    // Where even that reading reached its bound, the line is too long to be read whole: it ends as
-    // a line that fills working memory ends, and the host translates it in pieces.
+    // Where even that reading reached its bound, the line is too long to be read whole: it ends
+    // with error 1001, as a line that fills working memory ends, and the host translates it in
+    // pieces.
     rules.rule("past the bound of every reading") = {
         pass_ended(static_cast<int>(simplest_keys_pass)),
         clear(Section::vekwork),
-        end_with_error(error::memory_full),
+        end_past_work_bound(),
         fail,
     };
     // The working facts go on every way out; an Escape abort passes this rule by, and the

@@ -67,12 +67,13 @@ public:
         }
         ++boxes;
         if (number == talmo::errors::memory_full) {
-            memory_full = true;
+            limit = talmo::errors::box_past_work_bound(text) ? talmo::host::Limit::work
+                                                             : talmo::host::Limit::memory;
         } else {
             std::cerr << "talmo-sentences: " << talmo::errors::describe(number) << "\n";
         }
     }
-    bool memory_full = false;
+    talmo::host::Limit limit = talmo::host::Limit::none;  // that of the last 1001
     int boxes = 0;
     // While catching, the numbers of the boxes are kept for the caller to report.
     bool catching = false;
@@ -151,7 +152,7 @@ struct Work {
 };
 
 // The English of one line, sentence by sentence, as the talmo host gives it: a sentence too long
-// for working memory in pieces.
+// for working memory, or past the bound on work, in pieces.
 std::string translate_line(talmo::Engine& engine, BenchHost& host, const std::string& line, char mode,
                            Work* work = nullptr) {
     std::string english;
@@ -165,17 +166,18 @@ std::string translate_line(talmo::Engine& engine, BenchHost& host, const std::st
         if (!big5.ok()) continue;
         const talmo::host::Pieces pieces =
             talmo::host::translate_in_pieces(big5.bytes, [&](const std::string& piece) {
-                host.memory_full = false;
+                host.limit = talmo::host::Limit::none;
                 std::uint32_t mark = engine.mark();
                 const char* result = engine.translate(piece.c_str(), max_english, 1, mode);
                 if (work != nullptr) work->add(engine.machine());
-                talmo::host::Attempt attempt{result != nullptr ? result : "", host.memory_full};
+                talmo::host::Attempt attempt{result != nullptr ? result : "", host.limit};
                 engine.release(mark);
                 return attempt;
             });
         if (pieces.count > 1)
-            std::cerr << "talmo-sentences: " << talmo::host::opening(line)
-                      << ": too long for working memory, translated in " << pieces.count << " pieces\n";
+            std::cerr << "talmo-sentences: " << talmo::host::opening(line) << ": "
+                      << talmo::host::limits_said(pieces.met) << ", translated in " << pieces.count
+                      << " pieces\n";
         if (!english.empty()) english += ' ';
         english += pieces.english;
     }

@@ -41,10 +41,11 @@ std::int32_t relation(const Machine& machine, std::string_view name, std::uint32
 
 // Caption "Error"; then "Error : <where>" and "Error: <number>", with the number's words after it
 // where the platform shows them.
-void show_error_box(platform::Host& host, std::string_view where, int number) {
+void show_error_box(platform::Host& host, std::string_view where, int number, bool past_work_bound) {
     text::FormatValue values[] = {where, static_cast<std::int32_t>(number)};
     host.show_error_box("Error",
-                        text::format_text("Error : %\nError: %", values) + platform::error_box_words(number));
+                        text::format_text("Error : %\nError: %", values) +
+                            platform::error_box_words(number, past_work_bound));
 }
 
 struct Engine::Impl {
@@ -61,9 +62,9 @@ struct Engine::Impl {
     }
 
     // Shows the box for the error being handled.
-    void error_handler(std::string_view where, int number) {
+    void error_handler(std::string_view where, int number, bool past_work_bound = false) {
         machine->last_error = number;
-        show_error_box(*host, where, number);
+        show_error_box(*host, where, number, past_work_bound);
     }
 
     void clear_sentence_sections() {
@@ -258,7 +259,7 @@ const char* Engine::translate(const char* source, int max_length, int check, cha
             }
         }
     } catch (const EngineError& error) {
-        e.error_handler("Talmo", error.number);
+        e.error_handler("Talmo", error.number, error.past_work_bound);
         if (error.number == error::memory_full || error.number == error::storage_full) e.start_afresh();
     } catch (const std::bad_alloc&) {
         e.error_handler("Talmo", error::storage_full);

@@ -52,7 +52,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The box of an error that ends an exported function, with its place ("Talmo") and number.
-void show_error_box(platform::Host& host, std::string_view where, int number);
+// The box of an error that ends an exported function, with its place ("Talmo") and number, and
+// for a 1001 whether a bound on work gave it.
+void show_error_box(platform::Host& host, std::string_view where, int number, bool past_work_bound = false);
 
 }  // namespace talmo

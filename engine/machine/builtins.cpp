@@ -617,9 +617,7 @@ bool passes_ended(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
-[[noreturn]] bool end_with_error(Machine&, Value* args, std::uint32_t) {
-    raise_error(static_cast<int>(args[0]));
-}
+[[noreturn]] bool end_past_work_bound(Machine&, Value*, std::uint32_t) { raise_past_work_bound(); }
 
 bool english_plural(Machine& m, Value* args, std::uint32_t) {
     args[1] = new_text(m, text::plural(view(m, args[0])));

@@ -1,7 +1,6 @@
 // Errors of the foundation. A rule that cannot go on fails; rules raise an error only where a line
-// is past the bound of its last reading, 1001 as for a full working memory (end_with_error). An
-// error abandons the running exported function, which shows one error box and gives its failure
-// result.
+// is past the bound on work of its last reading (end_past_work_bound). An error abandons the
+// running exported function, which shows one error box and gives its failure result.
 #pragma once
 
 #include <array>
@@ -11,7 +10,8 @@
 namespace talmo {
 
 namespace error {
-inline constexpr int memory_full = 1001;    // working memory full, or cannot be committed
+inline constexpr int memory_full = 1001;    // working memory full, or cannot be committed; and
+                                            // a line past the bound on work of its last reading
 inline constexpr int storage_full = 1002;   // fact storage or other storage cannot grow
 inline constexpr int stack_full = 1010;     // rules or a walk over a term nested too deeply
 inline constexpr int real_overflow = 1030;  // a real result beyond the double range
@@ -65,9 +65,21 @@ constexpr std::string_view error_words(int number) {
     return {};
 }
 
+// A line past the bound on work of its last reading ends with error 1001, as a line that fills
+// working memory does, so that a host which translates the one in pieces does so for the other
+// too; the words after the number in the box tell them apart.
+inline constexpr std::string_view past_work_bound_words =
+    "even the simplest reading of the sentence is past its bound on work";
+
+// The words of an error's number, those of the bound on work for a 1001 that met it.
+constexpr std::string_view error_words(int number, bool past_work_bound) {
+    return past_work_bound && number == error::memory_full ? past_work_bound_words : error_words(number);
+}
+
 // Thrown by the foundation and caught only by the frame of an exported function.
 struct EngineError {
     int number;
+    bool past_work_bound = false;  // a 1001 that a bound on work gave, not working memory
 };
 
 // 7000 plus the system's error number, or 7000 when that number is 1000 or more.
@@ -76,6 +88,8 @@ inline int os_error_number(unsigned long system_error) {
 }
 
 [[noreturn]] inline void raise_error(int number) { throw EngineError{number}; }
+
+[[noreturn]] inline void raise_past_work_bound() { throw EngineError{error::memory_full, true}; }
 
 // Thrown by the machine when a call given again with its repeated answers left out is followed by
 // something lasting, so that the query's result may differ from the rules' own: the engine runs

@@ -83,9 +83,10 @@ inline constexpr Native<In<Int>, In<Int>, In<Int>> limit_work_for{"limit_work_fo
 inline constexpr Native<In<Int>> pass_ended{"pass_ended"};
 // passes_ended(Count): a count that rises each time a pass of this query is ended.
 inline constexpr Native<Out<Int>> passes_ended{"passes_ended"};
-// end_with_error(Number): the query ends with error Number, as a full working memory ends it with
-// 1001, which a host may answer by translating the sentence in pieces.
-inline constexpr Native<In<Int>> end_with_error{"end_with_error"};
+// end_past_work_bound: the line is past the bound on work of its last reading. The query ends
+// with error 1001, as a full working memory ends it, which a host may answer by translating the
+// sentence in pieces; the box's words say which limit the line met.
+inline constexpr Native<> end_past_work_bound{"end_past_work_bound"};
 
 // The English speller: a noun or adjective inflects its last word, a verb its first ("look
 // after": "looked after"); the empty text stays empty. day: days, man: men, month: months.

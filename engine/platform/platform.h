@@ -31,9 +31,10 @@ public:
 
 // What the error box shows after the error's number on this platform. On Windows nothing: hosts
 // there read the box as it stands. Elsewhere the number's words in brackets,
-// " (working memory is full)", and for a system error the system's reason,
-// " (No such file or directory)", which a host reading the number alone passes over.
-std::string error_box_words(int number);
+// " (working memory is full)", or for a 1001 that a bound on work gave, those of the bound; and
+// for a system error the system's reason, " (No such file or directory)". A host reading the
+// number alone passes over them.
+std::string error_box_words(int number, bool past_work_bound = false);
 
 // The host of the machine the library runs on: on POSIX the box goes to standard error and
 // Escape is never down.

@@ -98,10 +98,10 @@ std::uintptr_t page_size() {
 
 std::unique_ptr<Host> system_host() { return std::make_unique<PosixHost>(); }
 
-std::string error_box_words(int number) {
+std::string error_box_words(int number, bool past_work_bound) {
     if (number > error::os_base && number < error::os_base + 1000)
         return " (" + std::system_category().message(number - error::os_base) + ")";
-    const std::string_view words = error_words(number);
+    const std::string_view words = error_words(number, past_work_bound);
     return words.empty() ? std::string() : " (" + std::string(words) + ")";
 }
 

@@ -49,7 +49,7 @@ CRITICAL_SECTION& exports_section() {
 
 std::unique_ptr<Host> system_host() { return std::make_unique<WindowsHost>(); }
 
-std::string error_box_words(int) { return {}; }
+std::string error_box_words(int, bool) { return {}; }
 
 // The C library's own error numbers, as the file functions give them here too.
 std::FILE* open_regular_file(const std::string& path, unsigned long& system_error) {

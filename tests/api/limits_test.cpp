@@ -434,21 +434,25 @@ TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
     }
 }
 
+// A query that a bound on work ended shows error 1001, as one that filled working memory does, with
+// words of its own.
+constexpr std::string_view past_work_bound_box =
+    "Error|Error : Talmo\nError: 1001 (even the simplest reading of the sentence is past its bound on work)";
+
 // The English as the talmo host gets it: a sentence that ends with error 1001 is translated in
 // pieces.
 host::Pieces english_in_pieces(Opened& opened, std::string_view utf8, char mode = '0') {
     return host::translate_in_pieces(codepage::utf8_to_big5(utf8).bytes, [&](const std::string& piece) {
         const std::size_t shown = opened.host->boxes.size();
         const std::uint32_t mark = opened.engine->mark();
-        host::Attempt attempt{codepage::big5_to_utf8(opened.engine->translate(piece.c_str(), 4096, 1, mode)),
-                              false};
+        host::Attempt attempt{codepage::big5_to_utf8(opened.engine->translate(piece.c_str(), 4096, 1, mode))};
         opened.engine->release(mark);
-        attempt.memory_full = opened.host->boxes.size() > shown;
+        if (opened.host->boxes.size() > shown)
+            attempt.limit =
+                opened.host->boxes.back() == past_work_bound_box ? host::Limit::work : host::Limit::memory;
         return attempt;
     });
 }
-
-constexpr std::string_view memory_full_box = "Error|Error : Talmo\nError: 1001 (working memory is full)";
 
 // Where even the last reading of a line reaches its bound, the query ends with error 1001, as one
 // that fills working memory does, and the host translates the line in pieces, each of which fits:
@@ -477,10 +481,12 @@ TEST(Limits, ALineThatNoReadingHoldsEndsWithErrorAndIsTranslatedInPieces) {
         Opened opened = open_engine(limits);
         EXPECT_EQ(english(*opened.engine, line, '0'), "");
         ASSERT_EQ(opened.host->boxes.size(), 1u);
-        EXPECT_EQ(opened.host->boxes[0], memory_full_box);
+        EXPECT_EQ(opened.host->boxes[0], past_work_bound_box);
         const host::Pieces pieces = english_in_pieces(opened, line);
         EXPECT_EQ(pieces.count, 2);
-        EXPECT_FALSE(pieces.lost);
+        EXPECT_TRUE(pieces.met.work);
+        EXPECT_FALSE(pieces.met.memory);
+        EXPECT_FALSE(pieces.lost.any());
         EXPECT_TRUE(is_ascii(pieces.english)) << pieces.english;
         EXPECT_GT(std::count(pieces.english.begin(), pieces.english.end(), ' '), 6) << pieces.english;
     }
@@ -493,7 +499,7 @@ TEST(Limits, AGenerationPastItsBoundOnTheWordsByThemselvesEndsWithError) {
     Opened opened = open_engine(fixed_stage_bounds(Limits::default_lexical_calls, 1));
     EXPECT_EQ(english(*opened.engine, everyday[0]), "");
     ASSERT_EQ(opened.host->boxes.size(), 1u);
-    EXPECT_EQ(opened.host->boxes[0], memory_full_box);
+    EXPECT_EQ(opened.host->boxes[0], past_work_bound_box);
 }
 
 // The bounds of the lexical stage and of generation grow with the line: with fixed parts of twice

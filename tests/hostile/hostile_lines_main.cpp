@@ -32,8 +32,9 @@
 //       The words that rule heads name, as a dictionary for libFuzzer.
 //   talmo-hostile-lines run [--jobs N] [--timeout-b S] [--timeout-0 S] [--profiler PROGRAM]
 //                           [--profile-seconds S] [--top N] [--times FILE] [--growth FILE] LINES
-//       Translates every line in mode b and in mode 0, as the talmo host does (a query that fills
-//       the memory limit is cut into pieces, each a query of its own), each in a process of its own
+//       Translates every line in mode b and in mode 0, as the talmo host does (a query that ends
+//       with error 1001, at the memory limit or past a bound on work, is cut into pieces, each a
+//       query of its own), each in a process of its own
 //       forked from one that opened the dictionary, and stops a line that has had the processor for its
 //       mode's timeout (or the wall clock twenty times as long): the library has no limit of its
 //       own, the harness has. Times are of the processor, as on one core of an idle machine. Prints what each
@@ -119,9 +120,11 @@ public:
     int key_escape_state() override { return 0; }
     void show_error_box(std::string_view, std::string_view text) override {
         boxes.push_back(errors::box_number(text));
+        past_work_bound = errors::box_past_work_bound(text);
     }
     std::vector<int> boxes;
-    bool stopped_clock = false;  // so that the full analysis runs to its end
+    bool past_work_bound = false;  // the last box is of a 1001 that a bound on work gave
+    bool stopped_clock = false;    // so that the full analysis runs to its end
     // A clock that the machine's calls move rather than time, so that the budget ends the full
     // analysis after the same work on every run and machine: the machine counted, and its calls
     // at noon. The rate is about that of the full analysis of a long line on the development
@@ -799,9 +802,9 @@ void write_calls_and_exit(int) {
     child_machine = &opened.engine->machine();
     child_out = out;
     signal(SIGXCPU, write_calls_and_exit);
-    // As the talmo host translates it: a query that fills the memory limit is cut into pieces, each
-    // a query of its own, which share the mode's time on the real clock, and the passes that
-    // reached their bound in any of them are told.
+    // As the talmo host translates it: a query that ends with error 1001 is cut into pieces, each a
+    // query of its own, which share the mode's time on the real clock, and the passes that reached
+    // their bound in any of them are told.
     std::set<std::size_t> bound_passes;
     int queries = 0, memory_full = 0;
     std::uint64_t lexical_calls = 0, memory = 0;
@@ -812,13 +815,15 @@ void write_calls_and_exit(int) {
         const std::chrono::duration<double> gone = std::chrono::steady_clock::now() - started;
         const bool real_clock = !o.stopped_clock && !o.call_clock;
         const char mode = real_clock ? host::mode_of_piece(o.mode, gone.count()) : o.mode;
-        host::Attempt attempt{opened.engine->translate(piece.c_str(), 100'000, 1, mode), false};
+        host::Attempt attempt{opened.engine->translate(piece.c_str(), 100'000, 1, mode)};
         opened.engine->release(mark);
         ++queries;
+        // Error 1001 is the host's to answer, for either limit: it is kept out of the boxes shown.
         std::vector<int>& boxes = opened.host->boxes;
         const auto full = std::remove(boxes.begin() + static_cast<std::ptrdiff_t>(shown), boxes.end(), 1001);
-        attempt.memory_full = full != boxes.end();
-        memory_full += attempt.memory_full;
+        if (full != boxes.end())
+            attempt.limit = opened.host->past_work_bound ? host::Limit::work : host::Limit::memory;
+        memory_full += attempt.limit != host::Limit::none;
         boxes.erase(full, boxes.end());
         const auto& calls = child_machine->pass_calls();
         for (std::size_t pass = 1; pass < Machine::pass_count; ++pass)

@@ -189,19 +189,25 @@ TEST(SystemHost, ErrorBoxWritesCaptionThenText) {
 }
 
 // Here the box gives the number's words after it, where a host that reads the number passes over
-// them; a system error's are the system's reason for its own number.
+// them; a system error's are the system's reason for its own number. A 1001 that a bound on work
+// gave has words of its own, which tell it from a full working memory.
 TEST(SystemHost, ErrorBoxWordsFollowTheNumber) {
     const struct {
         int number;
+        bool past_work_bound;
         const char* words;
     } cases[] = {
-        {1001, " (working memory is full)"},
-        {1319, " (the dictionary file is damaged)"},
-        {7000, " (the system failed)"},
-        {7002, " (No such file or directory)"},
-        {1500, ""},
+        {1001, false, " (working memory is full)"},
+        {1001, true, " (even the simplest reading of the sentence is past its bound on work)"},
+        {1319, false, " (the dictionary file is damaged)"},
+        {1319, true, " (the dictionary file is damaged)"},
+        {7000, false, " (the system failed)"},
+        {7002, false, " (No such file or directory)"},
+        {1500, false, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(error_box_words(c.number), c.words) << c.number;
+    for (const auto& c : cases)
+        EXPECT_EQ(error_box_words(c.number, c.past_work_bound), c.words)
+            << c.number << " " << c.past_work_bound;
 }
 
 }  // namespace

@@ -270,6 +270,7 @@ TEST(Command, ALineTooLongForWorkingMemoryIsTranslatedInPieces) {
         EXPECT_EQ(parks, static_cast<std::size_t>(c.clauses)) << run.out;
         EXPECT_EQ(run.err.rfind("talmo: line 1 (我們今天去公園", 0), 0u) << run.err;
         EXPECT_NE(run.err.find("too long for working memory (error 1001)"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("bound on work"), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(c.cut), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("Error: "), std::string::npos) << run.err;
         EXPECT_LT(run.err.size(), 300u) << run.err;
@@ -284,6 +285,55 @@ TEST(Command, ALineTooLongForWorkingMemoryIsTranslatedInPieces) {
         EXPECT_NE(sentences.err.find("too long for working memory, translated in"), std::string::npos)
             << sentences.err;
         EXPECT_EQ(sentences.err.find("(error"), std::string::npos) << sentences.err;
+    }
+}
+
+// A line that working memory holds but whose words take even their simplest reading past its bound
+// on work, as a thousand words of the user's that begin with 電 may, is cut into pieces for that
+// bound, and the messages say so, never that the line is too long for working memory. A piece
+// past the bound marks no length, so the pieces without 電 are tried as they are and keep their
+// English, and only 電 alone can be lost to the bound.
+TEST(Command, ALinePastTheBoundOnWorkIsNamedForIt) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const fs::path folder = scratch() / "many-words";
+    fs::create_directories(folder);
+    fs::copy_file(built_dictionary(), folder / "cedict.ext", fs::copy_options::overwrite_existing);
+    const std::string characters =
+        "的一是不了人我在有他這中大來上國個到說們為子和你地出道也時年得就那要下以生會";
+    std::vector<std::string> each;
+    for (std::size_t at = 0; at < characters.size(); at += 3) each.push_back(characters.substr(at, 3));
+    std::ofstream words(folder / "words.dict", std::ios::binary);
+    for (std::size_t n = 0; n < 1000; ++n)
+        words << "電" << each[n / each.size() % each.size()] << each[n % each.size()] << "\tnoun\tword\tg\n";
+    words.close();
+    ASSERT_EQ(run_command(quoted(TALMO_DICT_PATH) + " build " + quoted((folder / "words.dict").string()) +
+                          " -o " + quoted((folder / "cedict0.ext").string()))
+                  .status,
+              0);
+    const std::string line = "你打過電話了嗎？";
+    const fs::path file = scratch() / "many-words.txt";
+    std::ofstream(file, std::ios::binary) << line << "\n";
+    const Outcome host = run_talmo("--dict " + quoted(folder.string()), line + "\n");
+    const Outcome sentences = run_command(quoted(TALMO_SENTENCES_PATH) + " --english --dict " +
+                                          quoted(folder.string()) + " " + quoted(file.string()));
+    EXPECT_NE(host.out.find_first_not_of(" \n"), std::string::npos) << host.err;
+    for (const std::string& err : {host.err, sentences.err}) {
+        EXPECT_EQ(err.find("working memory"), std::string::npos) << err;
+        EXPECT_EQ(err.find("Error: "), std::string::npos) << err;
+        if (err.find("translated in") != std::string::npos) {
+            EXPECT_NE(err.find("past the bound on work even of its simplest reading"), std::string::npos)
+                << err;
+        }
+    }
+    // The status says whether a piece was lost, and only 電 alone can be.
+    const bool lost = host.err.find("a character alone was past the bound on work") != std::string::npos;
+    EXPECT_EQ(host.status, lost ? 1 : 0) << host.err;
+    if (host.err.find("translated in") != std::string::npos) {
+        EXPECT_NE(
+            host.err.find("talmo: line 1 (你打過電話了嗎？): past the bound on work even of its simplest "
+                          "reading (error 1001): translated in "),
+            std::string::npos)
+            << host.err;
     }
 }
 
@@ -375,8 +425,8 @@ TEST(Command, ALineWithoutEnglishIsNamed) {
 }
 
 // A sentence of the marks that the engine is never given (^ ~ ` \), alone or between blanks, gets
-// no English as a sentence of particles does: the message and the status say so. A line of
-// blanks alone is no sentence.
+// no English as a sentence of particles does, and so does one of the marks that the engine copies
+// (【】): the message and the status say so. A line of blanks alone is no sentence.
 TEST(Command, ASentenceOfMarksAloneIsNamed) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     const struct {
@@ -387,6 +437,12 @@ TEST(Command, ASentenceOfMarksAloneIsNamed) {
         {"```", "\n", "talmo: line 1 (```): no English for the sentence ```\n"},
         {"^^^", "\n", "talmo: line 1 (^^^): no English for the sentence ^^^\n"},
         {" ~ ^ ", "\n", "talmo: line 1 ( ~ ^ ): no English for the sentence  ~ ^ \n"},
+        // Marks that the engine copies into its English, which says nothing then either.
+        {"【】", "\n", "talmo: line 1 (【】): no English for the sentence 【】\n"},
+        {"〈〉", "\n", "talmo: line 1 (〈〉): no English for the sentence 〈〉\n"},
+        {"「」", "\n", "talmo: line 1 (「」): no English for the sentence 「」\n"},
+        {"（）", "\n", "talmo: line 1 (（）): no English for the sentence （）\n"},
+        {"〔★〕～", "\n", "talmo: line 1 (〔★〕～): no English for the sentence 〔★〕～\n"},
         {"你好。~~~",
          run_talmo("你好。").out,
          "talmo: line 1 (你好。~~~): no English for the sentence ~~~\n"},

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/common/codepage.h"
 #include "tools/talmo/host_text.h"
 
 namespace talmo::host {
@@ -230,10 +231,13 @@ TEST(Sentences, EndAfterTheirMarksAndClosingQuotes) {
 struct SmallMemory {
     std::size_t room;
     std::vector<std::string> seen;
+    // A piece that holds this byte is past the bound on work, however short it is.
+    char heavy = '\0';
     Attempt operator()(const std::string& piece) {
         seen.push_back(piece);
-        if (piece.size() > room) return {"", true};
-        return {"<" + piece + "> ", false};
+        if (piece.size() > room) return {"", Limit::memory};
+        if (heavy != '\0' && piece.find(heavy) != std::string::npos) return {"", Limit::work};
+        return {"<" + piece + "> "};
     }
 };
 
@@ -294,7 +298,9 @@ TEST(Pieces, ASentenceThatDoesNotFitIsCutUntilEveryPieceDoes) {
         EXPECT_EQ(pieces.count, c.count) << c.big5;
         EXPECT_EQ(pieces.at_marks, c.at_marks) << c.big5;
         EXPECT_EQ(pieces.between_characters, c.between_characters) << c.big5;
-        EXPECT_FALSE(pieces.lost) << c.big5;
+        EXPECT_FALSE(pieces.lost.any()) << c.big5;
+        EXPECT_EQ(pieces.met.memory, c.count > 1) << c.big5;
+        EXPECT_FALSE(pieces.met.work) << c.big5;
     }
     // A piece as long as one that did not fit is cut without a try: abcdefgh does not fit, so
     // neither half is tried after abcd has not fitted either, and efgh goes straight to ef and gh.
@@ -304,9 +310,106 @@ TEST(Pieces, ASentenceThatDoesNotFitIsCutUntilEveryPieceDoes) {
     // A character that does not fit alone cannot be cut: its piece has no English.
     SmallMemory memory{1, {}};
     const Pieces pieces = translate_in_pieces("a\xA7\xDA", std::ref(memory));
-    EXPECT_TRUE(pieces.lost);
+    EXPECT_TRUE(pieces.lost.memory);
+    EXPECT_FALSE(pieces.lost.work);
     EXPECT_EQ(pieces.english, "<a>");
     EXPECT_EQ(memory.seen, (std::vector<std::string>{"a\xA7\xDA", "a", "\xA7\xDA"}));
+}
+
+// Only working memory marks a length: a piece past the bound on work is cut, and the pieces beside
+// it are tried whatever their length, as their work need not be its work. Here x makes any piece
+// that holds it too much work.
+TEST(Pieces, APiecePastTheBoundOnWorkLeavesTheOthersToBeTried) {
+    using Seen = std::vector<std::string>;
+    const struct {
+        std::string_view big5;
+        std::size_t room;
+        std::string_view english;
+        Seen seen;
+        bool memory, work, lost_to_work;
+    } cases[] = {
+        // efgh is as long as abxd, which failed, and is tried all the same; x alone is lost.
+        {"abxdefgh",
+         100,
+         "<ab> <d> <efgh> ",
+         {"abxdefgh", "abxd", "ab", "xd", "x", "d", "efgh"},
+         false,
+         true,
+         true},
+        // The work of one clause: the other keeps its English whole.
+        {"ab,cdx", 100, "<ab>, <c> <d>", {"ab,cdx", "ab", "cdx", "c", "dx", "d", "x"}, false, true, true},
+        // After a cut for memory, efxh, shorter than what failed, is tried and cut for its work.
+        {"abcdefxh",
+         4,
+         "<abcd> <ef> <h> ",
+         {"abcdefxh", "abcd", "efxh", "ef", "xh", "x", "h"},
+         true,
+         true,
+         true},
+        // Working memory still marks its length: after abcd has not fitted, xfgh is cut untried.
+        {"abcdxfgh",
+         3,
+         "<ab> <cd> <f> <gh> ",
+         {"abcdxfgh", "abcd", "ab", "cd", "xf", "x", "f", "gh"},
+         true,
+         true,
+         true},
+    };
+    for (const auto& c : cases) {
+        SmallMemory translator{c.room, {}, 'x'};
+        const Pieces pieces = translate_in_pieces(c.big5, std::ref(translator));
+        EXPECT_EQ(pieces.english, c.english) << c.big5;
+        EXPECT_EQ(translator.seen, c.seen) << c.big5;
+        EXPECT_EQ(pieces.met.memory, c.memory) << c.big5;
+        EXPECT_EQ(pieces.met.work, c.work) << c.big5;
+        EXPECT_EQ(pieces.lost.work, c.lost_to_work) << c.big5;
+        EXPECT_FALSE(pieces.lost.memory) << c.big5;
+    }
+}
+
+// The host names the limit that the pieces of a line met, each in words of its own.
+TEST(Pieces, TheLimitMetIsNamed) {
+    const struct {
+        LimitsMet met;
+        std::string_view said;
+    } cases[] = {
+        {{true, false}, "too long for working memory"},
+        {{false, true}, "past the bound on work even of its simplest reading"},
+        {{true, true},
+         "too long for working memory, and past the bound on work even of its simplest reading"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(limits_said(c.met), c.said) << c.said;
+}
+
+// English of marks alone says nothing, whether ASCII or BIG5's own marks and symbols, which the
+// library copies from the sentence; a letter, a digit or an ideograph says something.
+TEST(Pieces, EnglishOfMarksAloneSaysNothing) {
+    const struct {
+        std::string_view utf8;
+        bool says;
+    } cases[] = {
+        {"? ", false},
+        {" . , ! ", false},
+        {"【 】", false},
+        {"〈 〉", false},
+        {"〔 〕 ｛ ｝", false},
+        {"「 」 『 』 《 》", false},
+        {"· ～ ★ ※ → § ℃ ─ ╳", false},
+        {"ˇ €", false},
+        {"", false},
+        {"Go !", true},
+        {"【 3 】", true},
+        {"I see 龘 .", true},
+        {"兙", true},
+        {"Ⅲ", true},
+        {"α", true},
+        {"ㄅ", true},
+    };
+    for (const auto& c : cases) {
+        const codepage::Big5Conversion big5 = codepage::utf8_to_big5(c.utf8);
+        ASSERT_TRUE(big5.ok()) << c.utf8;
+        EXPECT_EQ(says_something(big5.bytes), c.says) << c.utf8;
+    }
 }
 
 // The pieces of one sentence share its mode's time: a piece begun after it goes in mode 0.

@@ -22,4 +22,9 @@ int box_number(std::string_view text) {
     return std::atoi(std::string(text.substr(at + label.size())).c_str());
 }
 
+bool box_past_work_bound(std::string_view text) {
+    const std::string words = " (" + std::string(past_work_bound_words) + ")";
+    return box_number(text) == error::memory_full && text.ends_with(words);
+}
+
 }  // namespace talmo::errors

@@ -18,4 +18,8 @@ std::string describe(int number);
 // platform puts the number's words after it; -1 for a text with none.
 int box_number(std::string_view text);
 
+// Whether the box is of a 1001 that a bound on work gave, not a full working memory: its words
+// after the number say so.
+bool box_past_work_bound(std::string_view text);
+
 }  // namespace talmo::errors

@@ -3,9 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include "tools/common/errors.h"
 
 namespace talmo::host {
 namespace {
@@ -41,9 +42,9 @@ std::string caught_during(const std::function<void()>& call) {
 
 }  // namespace
 
-std::vector<int> watch_boxes(const std::function<void()>& call) {
+std::vector<Box> watch_boxes(const std::function<void()>& call) {
     const std::string written = caught_during(call);
-    std::vector<int> numbers;
+    std::vector<Box> boxes;
     std::string rest;
     std::string_view text = written;
     const auto next_line = [&] {
@@ -58,7 +59,7 @@ std::vector<int> watch_boxes(const std::function<void()>& call) {
         if (line == "Error" && next_line().starts_with("Error : ")) {
             std::string_view number = next_line();
             if (number.starts_with("Error: ")) {
-                numbers.push_back(std::atoi(std::string(number.substr(7)).c_str()));
+                boxes.push_back({errors::box_number(number), errors::box_past_work_bound(number)});
                 continue;
             }
         }
@@ -67,7 +68,7 @@ std::vector<int> watch_boxes(const std::function<void()>& call) {
         rest += '\n';
     }
     if (!rest.empty()) std::fputs(rest.c_str(), stderr);
-    return numbers;
+    return boxes;
 }
 
 }  // namespace talmo::host

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <utility>
 
@@ -170,16 +171,19 @@ std::string joined(std::string first, std::string_view second, std::string_view 
 void translate_piece(std::string_view big5, const std::function<Attempt(const std::string&)>& translate,
                      Pieces& pieces, std::string& english) {
     const Cut cut = cut_of(big5);
+    Limit met = Limit::memory;  // that of a piece cut without a try
     if (big5.size() < pieces.shortest_unfit || cut.at == std::string_view::npos) {
         Attempt attempt = translate(std::string(big5));
-        if (!attempt.memory_full) {
+        met = attempt.limit;
+        if (met == Limit::none) {
             english = std::move(attempt.english);
             return;
         }
-        pieces.shortest_unfit = std::min(pieces.shortest_unfit, big5.size());
+        (met == Limit::memory ? pieces.met.memory : pieces.met.work) = true;
+        if (met == Limit::memory) pieces.shortest_unfit = std::min(pieces.shortest_unfit, big5.size());
     }
     if (cut.at == std::string_view::npos) {
-        pieces.lost = true;
+        (met == Limit::memory ? pieces.lost.memory : pieces.lost.work) = true;
         english.clear();
         return;
     }
@@ -204,6 +208,33 @@ Pieces translate_in_pieces(std::string_view big5,
     Pieces pieces;
     translate_piece(big5, translate, pieces, pieces.english);
     return pieces;
+}
+
+bool says_something(std::string_view big5_english) {
+    for (std::size_t at = 0; at < big5_english.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(big5_english[at]);
+        if (lead < 0x80) {
+            if (std::isalnum(lead) != 0) return true;
+            continue;
+        }
+        // BIG5's marks and symbols are the characters from 0xA140 to 0xA258 and from 0xA262 to
+        // 0xA2AE (between them a few units written as characters, 兙 糎); the tone marks of its
+        // phonetic letters, 0xA3BB to 0xA3BF; and the euro sign, 0xA3E1.
+        const unsigned trail =
+            at + 1 < big5_english.size() ? static_cast<unsigned char>(big5_english[++at]) : 0;
+        const unsigned code = lead << 8 | trail;
+        const bool mark = (code >= 0xA140 && code <= 0xA258) || (code >= 0xA262 && code <= 0xA2AE) ||
+                          (code >= 0xA3BB && code <= 0xA3BF) || code == 0xA3E1;
+        if (!mark) return true;
+    }
+    return false;
+}
+
+std::string limits_said(const LimitsMet& met) {
+    constexpr std::string_view memory = "too long for working memory";
+    constexpr std::string_view work = "past the bound on work even of its simplest reading";
+    if (met.memory && met.work) return std::string(memory) + ", and " + std::string(work);
+    return std::string(met.work ? work : memory);
 }
 
 std::string punctuated(std::string_view english) {

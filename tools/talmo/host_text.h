@@ -111,25 +111,41 @@ private:
     std::size_t left_out_before_ = 0;  // the characters left out before it
 };
 
-// What one translation by the library gave: its English, and whether the library said that
-// working memory could not hold the sentence.
-struct Attempt {
-    std::string english;
-    bool memory_full = false;
+// The limit that ended a translation by the library, which gave error 1001 for either.
+enum class Limit {
+    none,
+    memory,  // working memory could not hold the sentence
+    work,    // even the simplest reading of the sentence went past its bound on work
 };
 
-// The English of a BIG5 sentence as translate gives it. A sentence that working memory cannot
-// hold is cut in two at the comma, semicolon or colon nearest its middle, or, where it has none,
-// between the two characters there; each piece is translated in turn and cut again where it still
-// does not fit. The pieces' English is joined in order, the mark of each cut between them.
+// What one translation by the library gave: its English, and the limit it met.
+struct Attempt {
+    std::string english;
+    Limit limit = Limit::none;
+};
+
+// Which of the two limits some translations met.
+struct LimitsMet {
+    bool memory = false;
+    bool work = false;
+    bool any() const { return memory || work; }
+};
+
+// The English of a BIG5 sentence as translate gives it. A sentence that meets a limit is cut in
+// two at the comma, semicolon or colon nearest its middle, or, where it has none, between the two
+// characters there; each piece is translated in turn and cut again where it still meets one. The
+// pieces' English is joined in order, the mark of each cut between them.
 struct Pieces {
     std::string english;
     int count = 1;                    // more than one where the sentence was cut
     bool at_marks = false;            // some cut was at a mark
     bool between_characters = false;  // some piece had no mark to cut at
-    bool lost = false;                // a single character still did not fit: its piece has no English
-    // The shortest piece that did not fit: one at least as long is cut without being tried, as a
-    // try that fills working memory costs as much as translating several pieces.
+    LimitsMet met;                    // the limits that some piece met
+    LimitsMet lost;                   // those that a single character still met: its piece has no English
+    // The shortest piece that working memory could not hold: one at least as long is cut without
+    // being tried, as a try that fills working memory costs as much as translating several
+    // pieces. A piece past a bound on work marks no length: the work that a piece takes need not
+    // grow with it, so the pieces beside it are tried.
     std::size_t shortest_unfit = std::string_view::npos;
 };
 Pieces translate_in_pieces(std::string_view big5,
@@ -141,6 +157,15 @@ Pieces translate_in_pieces(std::string_view big5,
 // those begun after it are translated in mode 0, whose simpler analyses give their English at
 // once. So a line of a thousand clauses is not given the time of a thousand sentences.
 char mode_of_piece(char mode, double seconds);
+
+// Whether the library's English of a sentence says anything: it holds a letter, a digit or a
+// character that is none of BIG5's punctuation marks and symbols. The English of marks alone,
+// such as the "?" of 嗎？ or the 【 】 of 【】, which the library copies, says nothing.
+bool says_something(std::string_view big5_english);
+
+// What the host says of a sentence cut into pieces, from the limits that its pieces met:
+// "too long for working memory", "past the bound on work even of its simplest reading", or both.
+std::string limits_said(const LimitsMet& met);
 
 // The English of a sentence punctuated as a reader expects: no blank before , . ; : ! ? or a
 // closing bracket ) ] }, none after an opening bracket ( [ {, and none just inside a pair of

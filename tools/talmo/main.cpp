@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -52,10 +51,11 @@ constexpr std::string_view usage =
     "bytes that are not UTF-8 are left out of their line, which is translated without them, and\n"
     "each run of them is reported once on standard error (a few messages a line, then how many\n"
     "more); the exit status is then 1, as it is when a sentence gets no English or marks alone.\n"
-    "A sentence too long for the engine's working memory is translated in pieces, cut at its\n"
-    "commas, semicolons and colons, or between two characters where a piece has none, and that\n"
-    "is said on standard error; the pieces share the sentence's time, and those begun after it\n"
-    "are translated as in mode 0. The English has no blank before , . ; : ! ? ) ] }, after ( [ {,\n"
+    "A sentence too long for the engine's working memory, or past its bound on work even in its\n"
+    "simplest reading, is translated in pieces, cut at its commas, semicolons and colons, or\n"
+    "between two characters where a piece has none, and that is said on standard error, with\n"
+    "the limit it met; the pieces share the sentence's time, and those begun after it are\n"
+    "translated as in mode 0. The English has no blank before , . ; : ! ? ) ] }, after ( [ {,\n"
     "or just inside a pair of quotation marks \" of a sentence (the first of each pair opens it).\n"
     "Standard input that cannot be read, a dictionary that cannot be opened and a failed write\n"
     "of the English end with status 2.\n";
@@ -127,9 +127,9 @@ public:
         const auto opener = [&folder](std::int32_t (*call)(const char*)) {
             return [&folder, call](int& error) {
                 bool opened = false;
-                const std::vector<int> boxes =
+                const std::vector<talmo::host::Box> boxes =
                     talmo::host::watch_boxes([&] { opened = call(folder.c_str()) == 1; });
-                if (!boxes.empty()) error = boxes.front();
+                if (!boxes.empty()) error = boxes.front().number;
                 return opened;
             };
         };
@@ -154,10 +154,10 @@ private:
 };
 
 // The English of one BIG5 sentence, copied out before its working memory is given back, with
-// the errors the library showed other than full working memory.
+// the errors the library showed other than the limits of working memory and work (1001).
 talmo::host::Attempt translate(const std::string& big5, char mode, std::vector<int>& errors) {
     std::string copy;
-    const std::vector<int> boxes = talmo::host::watch_boxes([&] {
+    const std::vector<talmo::host::Box> boxes = talmo::host::watch_boxes([&] {
         std::int32_t mark = 0;
         const char* english = nullptr;
         dll_mark_gstack(&mark);
@@ -165,23 +165,15 @@ talmo::host::Attempt translate(const std::string& big5, char mode, std::vector<i
         copy = english != nullptr ? english : "";
         dll_release_gstack(mark);
     });
-    talmo::host::Attempt attempt{std::move(copy), false};
-    for (int number : boxes) {
-        if (number == talmo::errors::memory_full) {
-            attempt.memory_full = true;
-        } else if (std::find(errors.begin(), errors.end(), number) == errors.end()) {
-            errors.push_back(number);
+    talmo::host::Attempt attempt{std::move(copy)};
+    for (const talmo::host::Box& box : boxes) {
+        if (box.number == talmo::errors::memory_full) {
+            attempt.limit = box.past_work_bound ? talmo::host::Limit::work : talmo::host::Limit::memory;
+        } else if (std::find(errors.begin(), errors.end(), box.number) == errors.end()) {
+            errors.push_back(box.number);
         }
     }
     return attempt;
-}
-
-// English of blanks and marks alone, such as the "?" of 嗎？, says nothing.
-bool has_words(std::string_view english) {
-    return std::ranges::any_of(english, [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x80 || std::isalnum(byte) != 0;
-    });
 }
 
 std::string counted(std::size_t count, std::string_view one, std::string_view more) {
@@ -276,8 +268,9 @@ private:
                 return ::translate(piece, talmo::host::mode_of_piece(mode_, gone.count()), errors);
             });
         if (pieces.count > 1) {
-            say("too long for working memory (error " + std::to_string(talmo::errors::memory_full) +
-                "): translated in " + std::to_string(pieces.count) + " pieces, cut " +
+            say(talmo::host::limits_said(pieces.met) + " (error " +
+                std::to_string(talmo::errors::memory_full) + "): translated in " +
+                std::to_string(pieces.count) + " pieces, cut " +
                 (pieces.at_marks ? "at its commas, semicolons and colons" : "") +
                 (pieces.at_marks && pieces.between_characters ? ", and " : "") +
                 (pieces.between_characters
@@ -286,12 +279,14 @@ private:
                            : "between characters, as it has no comma, semicolon or colon to cut at"
                      : ""));
         }
-        if (pieces.lost) {
+        if (pieces.lost.memory)
             say("a character did not fit in working memory alone; its piece has no English");
-            whole_ = false;
-        }
+        if (pieces.lost.work)
+            say("a character alone was past the bound on work even of its simplest reading; its piece "
+                "has no English");
+        if (pieces.lost.any()) whole_ = false;
         for (int error : errors) say(talmo::errors::describe(error));
-        if (!has_words(pieces.english)) return no_english(opening);
+        if (!talmo::host::says_something(pieces.english)) return no_english(opening);
         write(talmo::host::punctuated(talmo::codepage::big5_to_utf8(pieces.english)));
     }
 

@@ -1,6 +1,5 @@
 // The translation driver: one sentence through lexical analysis, the parser and generation.
 #include "engine/api/relations.h"
-#include "engine/machine/error.h"
 #include "engine/machine/limits.h"
 #include "generation/stage.h"
 #include "lexical/stage.h"
@@ -56,11 +55,11 @@ void define_driver() {
             commit,
         };
         // The parser's word-by-word pass is the reading of each word already: reading the words
-        // once more would make the same calls. The line ends as one that fills working memory
-        // does, and the host translates it in pieces.
+        // once more would make the same calls. The line ends with error 1001, as one that fills
+        // working memory does, and the host translates it in pieces.
         rules.rule("the words past their bound") = {
             pass_ended(static_cast<int>(word_pass)),
-            end_with_error(error::memory_full),
+            end_past_work_bound(),
             fail,
         };
     }
@@ -81,7 +80,7 @@ void define_driver() {
         rules.rule("past a bound of its own") = {
             passes_ended(Now),
             Now > Ended,
-            end_with_error(error::memory_full),
+            end_past_work_bound(),
             fail,
         };
     }
