@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -16,6 +19,7 @@
 #include "engine/machine/machine.h"
 #include "tests/support/test_host.h"
 #include "tools/common/codepage.h"
+#include "tools/talmo-dict/dictionary.h"
 #include "tools/talmo/host_text.h"
 
 namespace talmo::testing {
@@ -589,6 +593,88 @@ TEST(Limits, NoLineShapeTakesAStageToItsBound) {
     // Well under the bounds, though each line is one sentence of up to some 150 characters.
     EXPECT_LT(most[lexical_pass], Limits::default_lexical_calls / 4) << heaviest[lexical_pass];
     EXPECT_LT(most[generation_pass], Limits::default_generation_calls / 4) << heaviest[generation_pass];
+}
+
+// A folder with the starter dictionary and a user dictionary of `words`, each a first character
+// and two rare ones (of BIG5's second level, which none of the lines here hold), its English
+// "termN".
+class UserDictionary {
+public:
+    UserDictionary(const std::vector<std::string>& firsts, int words)
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("talmo-user-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(folder_);
+        std::filesystem::create_symlink(std::filesystem::absolute(TALMO_DICTIONARY_DIR "/cedict.ext"),
+                                        folder_ / "cedict.ext");
+        std::vector<std::string> rare;
+        for (int lead = 0xD0; rare.size() < 400; ++lead) {
+            for (int trail = 0xA1; trail <= 0xFE; ++trail)
+                rare.push_back(codepage::big5_to_utf8(std::string{char(lead), char(trail)}));
+        }
+        std::ofstream source(folder_ / "words.dict");
+        for (int i = 0; i < words; ++i) {
+            const std::string word = firsts[i % firsts.size()] + rare[i / 400 % 400] + rare[i % 400];
+            if (i == 0) first_word_ = word;
+            source << word << "\tnoun\tterm" << i << "\n";
+        }
+        source.close();
+        std::ostringstream errors;
+        EXPECT_EQ(dict::build_dictionary(
+                      {(folder_ / "words.dict").string()}, (folder_ / "cedict0.ext").string(), errors),
+                  0)
+            << errors.str();
+    }
+    ~UserDictionary() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    Opened open() const {
+        auto owned = std::make_unique<TestHost>();
+        TestHost* host = owned.get();
+        auto engine = std::make_unique<Engine>(std::move(owned));
+        EXPECT_EQ(engine->open_dictionaries(OpenVariant::with_user, folder_.string().c_str()), 1);
+        return {host, std::move(engine)};
+    }
+    const std::string& first_word() const { return first_word_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string first_word_;
+};
+
+// A user's glossary of thousands of words that begin with one character takes nothing from a line
+// without them: its English, with no error and no bound reached, as without the glossary, and the
+// reading of that character costs calls that grow with its entries, not with their product. A line
+// with one of the words gets the user's English for it.
+TEST(Limits, ThousandsOfUserWordsOnOneCharacterLeaveTheLinesWithoutThemAsTheyWere) {
+    if (reference_build) GTEST_SKIP() << "the reference build merges the idioms one at a time, by the rules";
+    const struct {
+        const char* first;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"電", {"你打過電話了嗎?", "我的電腦壞了,電視也不亮.", "電電電電電電電電電電電電."}},
+        {"大", {"大家好,我們是大學生.", "大大小小的事情都是大家一起做的.", "\\大衛\\說他明天來."}},
+        {"三", {"我有三本書,他有三十三本.", "三萬五千個大學生."}},
+    };
+    Opened plain = open_engine();
+    for (const auto& c : cases) {
+        const UserDictionary glossary({c.first}, 3000);
+        Opened user = glossary.open();
+        const Machine& machine = user.engine->machine();
+        for (const std::string& line : c.lines) {
+            SCOPED_TRACE(line);
+            EXPECT_EQ(english(*user.engine, line, 'b'), english(*plain.engine, line, 'b'));
+            for (std::uint32_t pass = 1; pass < pass_count; ++pass)
+                EXPECT_FALSE(machine.pass_reached_bound(pass)) << pass;
+            EXPECT_LT(machine.pass_calls()[lexical_pass],
+                      2 * plain.engine->machine().pass_calls()[lexical_pass] + 20'000);
+        }
+        EXPECT_TRUE(user.host->boxes.empty());
+        const std::string english_of_word =
+            english(*user.engine, "我們在" + glossary.first_word() + "等你.", 'b');
+        EXPECT_NE(english_of_word.find("term0"), std::string::npos) << english_of_word;
+    }
+    EXPECT_TRUE(plain.host->boxes.empty());
 }
 
 }  // namespace
