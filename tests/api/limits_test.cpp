@@ -106,11 +106,14 @@ TEST(Limits, APassPastTheMemoryLimitEndsAndASimplerPassGivesTheEnglish) {
     EXPECT_EQ(tiny.host->boxes.size(), 1u);
 }
 
-// The memory held never passes the limit, whatever the limit and the line: the memory of calls
-// and the fact store ask for each room before they take it. A vector that grows holds its old
-// room and its new one at once, and a growth counted only once it was held (the keys of the
-// remembered calls doubling from a few megabytes) put the figure past the limit before the pass
-// ended. Each line reaches its limit in the full analysis, and a simpler pass gives the English.
+// The memory counted never passes the limit, whatever the limit and the line: it is counted every
+// 1024 calls and every 1024 facts added, and the memory of calls and the fact store's pools ask
+// for each room before they take it. A vector that grows holds its old room and its new one at
+// once, and a growth counted only once it was held (the keys of the remembered calls doubling from
+// a few megabytes) put the figure past the limit before the pass ended. What grows between two
+// counts (working memory, the stacks, the facts' argument data) is counted at the next, so the
+// memory held may pass the counted figure until then, by under a megabyte on such lines. Each
+// line reaches its limit in the full analysis, and a simpler pass gives the English.
 TEST(Limits, NoQueryHoldsMoreThanTheMemoryLimit) {
     const std::string chain = repeated("所說的被給的為讓人給他所被", 8) + ".";
     const std::string longer_chain = repeated("被看的所買的給我讓他為", 10) + ".";
@@ -398,7 +401,8 @@ Limits fixed_stage_bounds(std::uint64_t lexical, std::uint64_t generation) {
 // 九五九五 into one number, and a quotation mark a word; a generation at its bound
 // leaves the line to the English of each word by itself, which reads the words again. Either way,
 // and both at once, the line gets English, all of it English, and no reading is done twice the
-// usual way: the lexical stage, read again for each word by itself, gives each key by itself.
+// usual way: the lexical stage, read again for each word by itself, reads each dictionary word
+// by itself.
 // The bound is half the usual reading's calls, so the line is long: a numeral read by itself walks
 // the idioms that numbers share, and the reading word by word must cost less than that half.
 TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
@@ -456,8 +460,9 @@ constexpr std::string_view memory_full_box = "Error|Error : Talmo\nError: 1001 (
 
 // Where even the last reading of a line reaches its bound, the query ends with error 1001, as one
 // that fills working memory does, and the host translates the line in pieces, each of which fits:
-// each key by itself past its bound, and the words one by one, whose reading again would make the
-// same calls. Each bound is set between what the whole line and what either half of it needs.
+// each dictionary word by itself past its bound, and the words one by one, whose reading again
+// would make the same calls. Each bound is set between what the whole line and what either half
+// of it needs.
 TEST(Limits, ALineThatNoReadingHoldsEndsWithErrorAndIsTranslatedInPieces) {
     const std::string half = "我們今天去公園";
     const std::string line = half + "," + half + ".";
