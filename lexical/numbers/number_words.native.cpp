@@ -77,9 +77,20 @@ constexpr std::size_t put_in = static_cast<std::size_t>(-1);
 std::size_t merge_in_order(std::vector<Placed>& placed, std::vector<Placed>& fresh) {
     std::vector<Placed> old = std::move(placed);
     for (std::size_t i = 0; i < fresh.size(); ++i) fresh[i].old = i;
-    std::sort(fresh.begin(), fresh.end(), [](const Placed& a, const Placed& b) {
-        return a.length != b.length ? a.length > b.length : a.old > b.old;
-    });
+    const auto longer = [](const Placed& a, const Placed& b) { return a.length > b.length; };
+    if (std::is_sorted(fresh.begin(), fresh.end(), longer)) {
+        // Longest first already, as a dictionary's idioms are: each length's run turned round.
+        for (auto run = fresh.begin(); run != fresh.end();) {
+            const auto end =
+                std::find_if(run, fresh.end(), [&](const Placed& p) { return p.length != run->length; });
+            std::reverse(run, end);
+            run = end;
+        }
+    } else {
+        std::sort(fresh.begin(), fresh.end(), [](const Placed& a, const Placed& b) {
+            return a.length != b.length ? a.length > b.length : a.old > b.old;
+        });
+    }
     placed.clear();
     placed.reserve(old.size() + fresh.size());
     std::size_t next = 0, last_put_in = put_in;
