@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -104,13 +105,12 @@ JOINED(words_and_blanks_then_A, "ab cd ", "A", 1000)
 class Glossary {
 public:
     explicit Glossary(std::int64_t words)
-        : folder_(std::filesystem::temp_directory_path() / ("talmo-bench-glossary-" + std::to_string(words))),
+        : folder_(std::filesystem::temp_directory_path() / ("talmo-bench-glossary-" + std::to_string(words) +
+                                                            "-" + std::to_string(std::random_device{}()))),
           engine_(talmo::platform::system_host()) {
         std::filesystem::create_directories(folder_);
-        std::filesystem::remove(folder_ / "cedict.ext");
         std::filesystem::create_symlink(std::filesystem::absolute(TALMO_DICTIONARY_DIR "/cedict.ext"),
                                         folder_ / "cedict.ext");
-        std::filesystem::remove(folder_ / "cedict0.ext");
         if (words > 0) {
             std::vector<std::string> rare;
             for (int lead = 0xD0; rare.size() < 400; ++lead) {
