@@ -633,10 +633,10 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
-    Opened open() const {
+    Opened open(Limits limits = {}) const {
         auto owned = std::make_unique<TestHost>();
         TestHost* host = owned.get();
-        auto engine = std::make_unique<Engine>(std::move(owned));
+        auto engine = std::make_unique<Engine>(std::move(owned), limits);
         EXPECT_EQ(engine->open_dictionaries(OpenVariant::with_user, folder_.string().c_str()), 1);
         return {host, std::move(engine)};
     }
@@ -649,8 +649,9 @@ private:
 
 // A user's glossary of thousands of words that begin with one character takes nothing from a line
 // without them: its English, with no error and no bound reached, as without the glossary, and the
-// reading of that character costs calls that grow with its entries, not with their product. A line
-// with one of the words gets the user's English for it.
+// reading of that character costs calls that grow with its entries, not with their product, in the
+// usual reading and in the one past the lexical bound. A line with one of the words gets the
+// user's English for it.
 TEST(Limits, ThousandsOfUserWordsOnOneCharacterLeaveTheLinesWithoutThemAsTheyWere) {
     if (reference_build) GTEST_SKIP() << "the reference build merges the idioms one at a time, by the rules";
     const struct {
@@ -678,6 +679,29 @@ TEST(Limits, ThousandsOfUserWordsOnOneCharacterLeaveTheLinesWithoutThemAsTheyWer
         const std::string english_of_word =
             english(*user.engine, "我們在" + glossary.first_word() + "等你.", 'b');
         EXPECT_NE(english_of_word.find("term0"), std::string::npos) << english_of_word;
+        // Past the lexical bound the line is read again, each dictionary word by itself: that
+        // reading too reads the character's entries, in calls that grow with them, and gives the
+        // English it gives without the user's words. Each engine's bound is reached near the end
+        // of its usual reading.
+        std::string line;
+        for (const std::string& each : c.lines) line += each.substr(0, each.size() - 1) + ",";
+        line.back() = '.';
+        SCOPED_TRACE(line);
+        english(*user.engine, line, '0');
+        const auto near_the_end = [](std::uint64_t calls) {
+            return fixed_stage_bounds(calls * 9 / 10, Limits::default_generation_calls);
+        };
+        Opened plain_bounded = open_engine(near_the_end(calls_of_pass(line, lexical_pass)));
+        Opened user_bounded = glossary.open(near_the_end(machine.pass_calls()[lexical_pass]));
+        const Machine& plain_machine = plain_bounded.engine->machine();
+        const Machine& user_machine = user_bounded.engine->machine();
+        EXPECT_EQ(english(*user_bounded.engine, line, '0'), english(*plain_bounded.engine, line, '0'));
+        EXPECT_TRUE(plain_machine.pass_ended(lexical_pass));
+        EXPECT_TRUE(user_machine.pass_ended(lexical_pass));
+        EXPECT_FALSE(user_machine.pass_ended(simplest_keys_pass));
+        EXPECT_LT(user_machine.pass_calls()[simplest_keys_pass],
+                  2 * plain_machine.pass_calls()[simplest_keys_pass] + 20'000);
+        EXPECT_TRUE(user_bounded.host->boxes.empty());
     }
     EXPECT_TRUE(plain.host->boxes.empty());
 }
