@@ -1,9 +1,17 @@
 // The key list of a long run before a letter, or before a character: runs of characters, of
 // digits, of letters and mixed ones, each over a sweep of lengths, with the machine's calls per
-// key list, the most memory it held and the fit of its time to the length.
+// key list, the most memory it held and the fit of its time to the length. And the reading of a
+// character's key against the user words that begin with it: the keys 電 話 over the starter
+// dictionary and a user dictionary of 0 to 20,000 words of 電, none of them 電話.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +20,9 @@
 #include "engine/api/engine.h"
 #include "engine/machine/error.h"
 #include "engine/machine/machine.h"
+#include "engine/machine/terms.h"
+#include "tools/common/codepage.h"
+#include "tools/talmo-dict/dictionary.h"
 
 namespace {
 
@@ -89,6 +100,103 @@ JOINED(letters_and_dots_then_A, "a.", "A", 2000)
 JOINED(digit_and_letter_then_character, "1a ", "\xA7\xDA", 2000)
 JOINED(words_and_blanks_then_A, "ab cd ", "A", 1000)
 
+// An engine over the starter dictionary and, for words > 0, a user dictionary of that many words
+// of 電 and two rare characters (BIG5's second level), built in a folder of their own.
+class Glossary {
+public:
+    explicit Glossary(std::int64_t words)
+        : folder_(std::filesystem::temp_directory_path() / ("talmo-bench-glossary-" + std::to_string(words) +
+                                                            "-" + std::to_string(std::random_device{}()))),
+          engine_(talmo::platform::system_host()) {
+        std::filesystem::create_directories(folder_);
+        std::filesystem::create_symlink(std::filesystem::absolute(TALMO_DICTIONARY_DIR "/cedict.ext"),
+                                        folder_ / "cedict.ext");
+        if (words > 0) {
+            std::vector<std::string> rare;
+            for (int lead = 0xD0; rare.size() < 400; ++lead) {
+                for (int trail = 0xA1; trail <= 0xFE; ++trail)
+                    rare.push_back(talmo::codepage::big5_to_utf8(std::string{char(lead), char(trail)}));
+            }
+            std::ofstream source(folder_ / "words.dict");
+            for (std::int64_t i = 0; i < words; ++i)
+                source << "電" << rare[i / 400 % 400] << rare[i % 400] << "\tnoun\tterm" << i << '\n';
+            source.close();
+            std::ostringstream errors;
+            if (talmo::dict::build_dictionary(
+                    {(folder_ / "words.dict").string()}, (folder_ / "cedict0.ext").string(), errors) != 0)
+                error_ = errors.str();
+        }
+        const auto variant = words > 0 ? talmo::OpenVariant::with_user : talmo::OpenVariant::main_only;
+        if (error_.empty() && engine_.open_dictionaries(variant, folder_.string().c_str()) != 1)
+            error_ = "the dictionaries did not open";
+    }
+    ~Glossary() {
+        engine_.close_dictionaries(talmo::CloseVariant::three);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    Engine& engine() { return engine_; }
+    const std::string& error() const { return error_; }
+
+private:
+    std::filesystem::path folder_;
+    Engine engine_;
+    std::string error_;
+};
+
+// The segmentation of the keys 電 話 into words, with their dictionary facts, which go after each
+// run: its calls are the same however many user words there are, and its time grows with the
+// idioms of 電 in both dictionaries, in proportion to the user's.
+void user_words(benchmark::State& state) {
+    static std::map<std::int64_t, std::unique_ptr<Glossary>> glossaries;
+    std::unique_ptr<Glossary>& glossary = glossaries[state.range(0)];
+    if (glossary == nullptr) glossary = std::make_unique<Glossary>(state.range(0));
+    if (!glossary->error().empty()) {
+        state.SkipWithError(glossary->error().c_str());
+        return;
+    }
+    Engine& e = glossary->engine();
+    talmo::Machine& m = e.machine();
+    static const std::int32_t relation = [&] {
+        const talmo::Program& program = m.program();
+        for (std::uint32_t i = 0; i < program.relation_count; ++i) {
+            if (std::string_view(program.relations[i].name) == "lexical" && program.relations[i].arity == 3)
+                return static_cast<std::int32_t>(i);
+        }
+        return -1;
+    }();
+    std::uint64_t calls = 0;
+    for (auto _ : state) {
+        const std::uint32_t mark = e.mark();
+        talmo::WorkingMemory& memory = m.memory();
+        const talmo::Value keys[] = {memory.new_text("\xB9\x71"), memory.new_text("\xB8\xDC")};  // 電 話
+        std::vector<talmo::Value> args{talmo::build_list(memory, keys), memory.new_text(""), 0};
+        // The stage's record of trimmed words begins empty.
+        const talmo::Value no_words[] = {talmo::nil_value};
+        m.facts().add_last(talmo::f_save_words, no_words);
+        const std::uint64_t before = m.calls();
+        try {
+            if (!m.run(relation, args)) state.SkipWithError("no words");
+        } catch (const talmo::EngineError& error) {
+            state.SkipWithError(("error " + std::to_string(error.number)).c_str());
+        }
+        calls += m.calls() - before;
+        for (const talmo::Section section : {talmo::Section::dicdba, talmo::Section::vekwork})
+            m.facts().clear_section(section);
+        e.release(mark);
+    }
+    state.counters["calls"] =
+        benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(user_words)->Name("key_of_a_character_without_user_words")->Arg(0);
+BENCHMARK(user_words)
+    ->Name("key_of_a_character_beside_user_words")
+    ->RangeMultiplier(2)
+    ->Range(1250, 20000)
+    ->Complexity();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,5 +206,6 @@ int main(int argc, char** argv) {
         "talmo-bench-keys",
         "talmo-bench-keys measures the key list of a long run before a letter or a character: runs of\n"
         "characters, digits, letters and mixed ones over a sweep of lengths, with the calls, the memory\n"
-        "and the fit of the time to the length.");
+        "and the fit of the time to the length; and the keys 電 話 read beside a user dictionary of 0\n"
+        "to 20,000 words of 電, with the calls and the fit of the time to the words.");
 }

@@ -5,6 +5,7 @@
 // is put in by one walk down the list; and a word's own idioms, which its rules put in one at a
 // time, each copying the list before it, are put in at once, making only the cells of the list
 // that comes out. The reference build runs the rules themselves.
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -59,13 +60,77 @@ bool assert_idiom(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+namespace {
+
+struct Placed {
+    Value idiom;
+    std::size_t length;
+    std::size_t old;  // its place in Idioms, or put_in
+};
+constexpr std::size_t put_in = static_cast<std::size_t>(-1);
+
+// The places of old and new idioms in the list that comes out, and the place of the last one put
+// in, where the old idioms stand longest first: each idiom put in then goes to the front of its
+// length's run, before the old ones of that length and those put in before it, and the list stays
+// in that order; so the list is one merge of the old idioms with the new ones sorted by length,
+// longest first, and within a length from the last put in to the first.
+std::size_t merge_in_order(std::vector<Placed>& placed, std::vector<Placed>& fresh) {
+    std::vector<Placed> old = std::move(placed);
+    for (std::size_t i = 0; i < fresh.size(); ++i) fresh[i].old = i;
+    const auto longer = [](const Placed& a, const Placed& b) { return a.length > b.length; };
+    if (std::is_sorted(fresh.begin(), fresh.end(), longer)) {
+        // Longest first already, as a dictionary's idioms are: each length's run turned round.
+        for (auto run = fresh.begin(); run != fresh.end();) {
+            const auto end =
+                std::find_if(run, fresh.end(), [&](const Placed& p) { return p.length != run->length; });
+            std::reverse(run, end);
+            run = end;
+        }
+    } else {
+        std::sort(fresh.begin(), fresh.end(), [](const Placed& a, const Placed& b) {
+            return a.length != b.length ? a.length > b.length : a.old > b.old;
+        });
+    }
+    placed.clear();
+    placed.reserve(old.size() + fresh.size());
+    std::size_t next = 0, last_put_in = put_in;
+    auto put = [&](const Placed& idiom) {
+        last_put_in = placed.size();
+        placed.push_back({idiom.idiom, idiom.length, put_in});
+    };
+    for (const Placed& kept : old) {
+        while (next < fresh.size() && fresh[next].length >= kept.length) put(fresh[next++]);
+        placed.push_back(kept);
+    }
+    while (next < fresh.size()) put(fresh[next++]);
+    return last_put_in;
+}
+
+// The same where the old idioms are in any order: each is put in by a walk from the front.
+std::size_t put_in_one_by_one(std::vector<Placed>& placed, const std::vector<Placed>& fresh) {
+    std::size_t last_put_in = put_in;
+    for (const Placed& idiom : fresh) {
+        std::size_t at = 0;
+        while (at < placed.size() && placed[at].length > idiom.length) ++at;
+        placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(at),
+                      Placed{idiom.idiom, idiom.length, put_in});
+        // One put in at or before the last moves it on by one.
+        last_put_in = last_put_in == put_in || at > last_put_in ? at : last_put_in + 1;
+    }
+    return last_put_in;
+}
+
+}  // namespace
+
 // Idioms, New, Out: Idioms with each idiom of New put in, in turn, as assert_idiom puts one. Put
 // in one after the other, each would copy the cells before its place, those the earlier ones
 // made included, and a number word with a hundred idioms of its own would leave a hundred copies
 // of the front of every number's idioms at each number of a sentence. Here the places are found
 // first and the list that comes out is made once: new cells up to the last idiom put in, and
-// after it the cells of Idioms that the last insertion would have shared. Neither reads nor adds
-// a fact.
+// after it the cells of Idioms that the last insertion would have shared. Finding each place by a
+// walk from the front would take a user dictionary's thousands of words that begin with a
+// numeral times their number; where Idioms stand longest first, as a dictionary file keeps them,
+// the places come from one merge. Neither reads nor adds a fact.
 bool assert_idiom_list(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     WorkingMemory& memory = m.memory();
@@ -74,31 +139,24 @@ bool assert_idiom_list(Machine& m, Value* args, std::uint32_t) {
         return true;
     }
     auto form_length = [&](Value idiom) { return std::strlen(heap.text(heap.argument(idiom, 0))); };
-    constexpr std::size_t put_in = static_cast<std::size_t>(-1);
-    struct Placed {
-        Value idiom;
-        std::size_t length;
-        std::size_t old;  // its place in Idioms, or put_in
-    };
     std::vector<Placed> placed;
     std::vector<Value> old_cells;
+    bool longest_first = true;
     Value end = args[0];
     for (; heap.alternative(end) == alt_cons; end = heap.argument(end, 1)) {
         const Value idiom = heap.argument(end, 0);
-        placed.push_back({idiom, form_length(idiom), old_cells.size()});
+        const std::size_t length = form_length(idiom);
+        if (!placed.empty() && length > placed.back().length) longest_first = false;
+        placed.push_back({idiom, length, old_cells.size()});
         old_cells.push_back(end);
     }
-    // Each goes in before the first idiom, old or put in before it, whose form is no longer.
-    std::size_t last_put_in = put_in;
-    for (Value fresh = args[1]; heap.alternative(fresh) == alt_cons; fresh = heap.argument(fresh, 1)) {
-        const Value idiom = heap.argument(fresh, 0);
-        const std::size_t length = form_length(idiom);
-        std::size_t at = 0;
-        while (at < placed.size() && placed[at].length > length) ++at;
-        placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(at), Placed{idiom, length, put_in});
-        // One put in at or before the last moves it on by one.
-        last_put_in = last_put_in == put_in || at > last_put_in ? at : last_put_in + 1;
+    std::vector<Placed> fresh;
+    for (Value cell = args[1]; heap.alternative(cell) == alt_cons; cell = heap.argument(cell, 1)) {
+        const Value idiom = heap.argument(cell, 0);
+        fresh.push_back({idiom, form_length(idiom), put_in});
     }
+    const std::size_t last_put_in =
+        longest_first ? merge_in_order(placed, fresh) : put_in_one_by_one(placed, fresh);
     // What follows the last idiom put in is the rest of Idioms from one of its cells on, in order.
     const std::size_t made = last_put_in + 1;
     const Value tail = made < placed.size() ? old_cells[placed[made].old] : end;

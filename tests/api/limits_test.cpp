@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -16,6 +19,7 @@
 #include "engine/machine/machine.h"
 #include "tests/support/test_host.h"
 #include "tools/common/codepage.h"
+#include "tools/talmo-dict/dictionary.h"
 #include "tools/talmo/host_text.h"
 
 namespace talmo::testing {
@@ -102,11 +106,14 @@ TEST(Limits, APassPastTheMemoryLimitEndsAndASimplerPassGivesTheEnglish) {
     EXPECT_EQ(tiny.host->boxes.size(), 1u);
 }
 
-// The memory held never passes the limit, whatever the limit and the line: the memory of calls
-// and the fact store ask for each room before they take it. A vector that grows holds its old
-// room and its new one at once, and a growth counted only once it was held (the keys of the
-// remembered calls doubling from a few megabytes) put the figure past the limit before the pass
-// ended. Each line reaches its limit in the full analysis, and a simpler pass gives the English.
+// The memory counted never passes the limit, whatever the limit and the line: it is counted every
+// 1024 calls and every 1024 facts added, and the memory of calls and the fact store's pools ask
+// for each room before they take it. A vector that grows holds its old room and its new one at
+// once, and a growth counted only once it was held (the keys of the remembered calls doubling from
+// a few megabytes) put the figure past the limit before the pass ended. What grows between two
+// counts (working memory, the stacks, the facts' argument data) is counted at the next, so the
+// memory held may pass the counted figure until then, by under a megabyte on such lines. Each
+// line reaches its limit in the full analysis, and a simpler pass gives the English.
 TEST(Limits, NoQueryHoldsMoreThanTheMemoryLimit) {
     const std::string chain = repeated("所說的被給的為讓人給他所被", 8) + ".";
     const std::string longer_chain = repeated("被看的所買的給我讓他為", 10) + ".";
@@ -394,7 +401,8 @@ Limits fixed_stage_bounds(std::uint64_t lexical, std::uint64_t generation) {
 // 九五九五 into one number, and a quotation mark a word; a generation at its bound
 // leaves the line to the English of each word by itself, which reads the words again. Either way,
 // and both at once, the line gets English, all of it English, and no reading is done twice the
-// usual way: the lexical stage, read again for each word by itself, gives each key by itself.
+// usual way: the lexical stage, read again for each word by itself, reads each dictionary word
+// by itself.
 // The bound is half the usual reading's calls, so the line is long: a numeral read by itself walks
 // the idioms that numbers share, and the reading word by word must cost less than that half.
 TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
@@ -456,8 +464,9 @@ host::Pieces english_in_pieces(Opened& opened, std::string_view utf8, char mode 
 
 // Where even the last reading of a line reaches its bound, the query ends with error 1001, as one
 // that fills working memory does, and the host translates the line in pieces, each of which fits:
-// each key by itself past its bound, and the words one by one, whose reading again would make the
-// same calls. Each bound is set between what the whole line and what either half of it needs.
+// each dictionary word by itself past its bound, and the words one by one, whose reading again
+// would make the same calls. Each bound is set between what the whole line and what either half
+// of it needs.
 TEST(Limits, ALineThatNoReadingHoldsEndsWithErrorAndIsTranslatedInPieces) {
     const std::string half = "我們今天去公園";
     const std::string line = half + "," + half + ".";
@@ -595,6 +604,112 @@ TEST(Limits, NoLineShapeTakesAStageToItsBound) {
     // Well under the bounds, though each line is one sentence of up to some 150 characters.
     EXPECT_LT(most[lexical_pass], Limits::default_lexical_calls / 4) << heaviest[lexical_pass];
     EXPECT_LT(most[generation_pass], Limits::default_generation_calls / 4) << heaviest[generation_pass];
+}
+
+// A folder with the starter dictionary and a user dictionary of `words`, each a first character
+// and two rare ones (of BIG5's second level, which none of the lines here hold), its English
+// "termN".
+class UserDictionary {
+public:
+    UserDictionary(const std::vector<std::string>& firsts, int words)
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("talmo-user-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(folder_);
+        std::filesystem::create_symlink(std::filesystem::absolute(TALMO_DICTIONARY_DIR "/cedict.ext"),
+                                        folder_ / "cedict.ext");
+        std::vector<std::string> rare;
+        for (int lead = 0xD0; rare.size() < 400; ++lead) {
+            for (int trail = 0xA1; trail <= 0xFE; ++trail)
+                rare.push_back(codepage::big5_to_utf8(std::string{char(lead), char(trail)}));
+        }
+        std::ofstream source(folder_ / "words.dict");
+        for (int i = 0; i < words; ++i) {
+            const std::string word = firsts[i % firsts.size()] + rare[i / 400 % 400] + rare[i % 400];
+            if (i == 0) first_word_ = word;
+            source << word << "\tnoun\tterm" << i << "\n";
+        }
+        source.close();
+        std::ostringstream errors;
+        EXPECT_EQ(dict::build_dictionary(
+                      {(folder_ / "words.dict").string()}, (folder_ / "cedict0.ext").string(), errors),
+                  0)
+            << errors.str();
+    }
+    ~UserDictionary() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    Opened open(Limits limits = {}) const {
+        auto owned = std::make_unique<TestHost>();
+        TestHost* host = owned.get();
+        auto engine = std::make_unique<Engine>(std::move(owned), limits);
+        EXPECT_EQ(engine->open_dictionaries(OpenVariant::with_user, folder_.string().c_str()), 1);
+        return {host, std::move(engine)};
+    }
+    const std::string& first_word() const { return first_word_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string first_word_;
+};
+
+// A user's glossary of thousands of words that begin with one character takes nothing from a line
+// without them: its English, with no error and no bound reached, as without the glossary, and the
+// reading of that character costs calls that grow with its entries, not with their product, in the
+// usual reading and in the one past the lexical bound. A line with one of the words gets the
+// user's English for it.
+TEST(Limits, ThousandsOfUserWordsOnOneCharacterLeaveTheLinesWithoutThemAsTheyWere) {
+    if (reference_build) GTEST_SKIP() << "the reference build merges the idioms one at a time, by the rules";
+    const struct {
+        const char* first;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"電", {"你打過電話了嗎?", "我的電腦壞了,電視也不亮.", "電電電電電電電電電電電電."}},
+        {"大", {"大家好,我們是大學生.", "大大小小的事情都是大家一起做的.", "\\大衛\\說他明天來."}},
+        {"三", {"我有三本書,他有三十三本.", "三萬五千個大學生."}},
+    };
+    Opened plain = open_engine();
+    for (const auto& c : cases) {
+        const UserDictionary glossary({c.first}, 3000);
+        Opened user = glossary.open();
+        const Machine& machine = user.engine->machine();
+        for (const std::string& line : c.lines) {
+            SCOPED_TRACE(line);
+            EXPECT_EQ(english(*user.engine, line, 'b'), english(*plain.engine, line, 'b'));
+            for (std::uint32_t pass = 1; pass < pass_count; ++pass)
+                EXPECT_FALSE(machine.pass_reached_bound(pass)) << pass;
+            EXPECT_LT(machine.pass_calls()[lexical_pass],
+                      2 * plain.engine->machine().pass_calls()[lexical_pass] + 20'000);
+        }
+        EXPECT_TRUE(user.host->boxes.empty());
+        const std::string english_of_word =
+            english(*user.engine, "我們在" + glossary.first_word() + "等你.", 'b');
+        EXPECT_NE(english_of_word.find("term0"), std::string::npos) << english_of_word;
+        // Past the lexical bound the line is read again, each dictionary word by itself: that
+        // reading too reads the character's entries, in calls that grow with them, and gives the
+        // English it gives without the user's words. Each engine's bound is reached near the end
+        // of its usual reading.
+        std::string line;
+        for (const std::string& each : c.lines) line += each.substr(0, each.size() - 1) + ",";
+        line.back() = '.';
+        SCOPED_TRACE(line);
+        english(*user.engine, line, '0');
+        const auto near_the_end = [](std::uint64_t calls) {
+            return fixed_stage_bounds(calls * 9 / 10, Limits::default_generation_calls);
+        };
+        Opened plain_bounded = open_engine(near_the_end(calls_of_pass(line, lexical_pass)));
+        Opened user_bounded = glossary.open(near_the_end(machine.pass_calls()[lexical_pass]));
+        const Machine& plain_machine = plain_bounded.engine->machine();
+        const Machine& user_machine = user_bounded.engine->machine();
+        EXPECT_EQ(english(*user_bounded.engine, line, '0'), english(*plain_bounded.engine, line, '0'));
+        EXPECT_TRUE(plain_machine.pass_ended(lexical_pass));
+        EXPECT_TRUE(user_machine.pass_ended(lexical_pass));
+        EXPECT_FALSE(user_machine.pass_ended(simplest_keys_pass));
+        EXPECT_LT(user_machine.pass_calls()[simplest_keys_pass],
+                  2 * plain_machine.pass_calls()[simplest_keys_pass] + 20'000);
+        EXPECT_TRUE(user_bounded.host->boxes.empty());
+    }
+    EXPECT_TRUE(plain.host->boxes.empty());
 }
 
 }  // namespace

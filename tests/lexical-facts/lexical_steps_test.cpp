@@ -1,7 +1,10 @@
 // Small steps of the lexical stage that the optimized build takes in C++ at every call from a rule,
 // against their rules: the next element of sentence formation and its item, the repeated verb of
-// 看 一 看, the front of an idiom matched against the keys, and the idioms of a key without user
-// idioms.
+// 看 一 看, the front of an idiom matched against the keys, and the idioms of a key with the user
+// dictionary's merged in.
+#include <set>
+#include <sstream>
+
 #include "tests/lexical-facts/lexical_fixture.h"
 
 namespace talmo::natives::bvek {
@@ -170,22 +173,130 @@ TEST_F(LexicalTest, AnIdiomFrontSplitsTheWordsAsByTheRules) {
     }
 }
 
-// Without user idioms a key's idioms are the main dictionary's; with some, the rules merge them.
-TEST_F(LexicalTest, IdiomsWithoutUserIdiomsAreTheMainOnes) {
+// Idioms written "國家:N 國:C,D": each form with the English of its classes, one meaning each.
+class IdiomMerge : public LexicalTest {
+protected:
+    Value idioms(std::string_view written) {
+        WorkingMemory& memory = machine().memory();
+        std::vector<Value> list;
+        std::istringstream in{std::string(written)};
+        for (std::string item; in >> item;) {
+            const std::size_t colon = item.find(':');
+            std::vector<Value> classes;
+            std::istringstream english(item.substr(colon + 1));
+            for (std::string each; std::getline(english, each, ',');) {
+                const Value meaning = memory.new_compound(alt_mean, 2);
+                memory.words(meaning)[1] = text(each);
+                memory.words(meaning)[2] = empty_text_value;
+                const Value word_class = memory.new_compound(alt_class, 2);
+                memory.words(word_class)[1] = 3;
+                memory.words(word_class)[2] = build_list(memory, std::vector<Value>{meaning});
+                classes.push_back(word_class);
+            }
+            const Value idiom = memory.new_compound(alt_id, 2);
+            memory.words(idiom)[1] = text(item.substr(0, colon));
+            memory.words(idiom)[2] = build_list(memory, classes);
+            list.push_back(idiom);
+        }
+        return build_list(memory, list);
+    }
+    std::string written(Value list) {
+        const Heap& heap = machine().heap();
+        std::string out;
+        for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
+            const Value idiom = heap.argument(list, 0);
+            out += (out.empty() ? "" : " ") + utf8(heap.argument(idiom, 0)) + ":";
+            bool first = true;
+            for (Value c = heap.argument(idiom, 1); heap.alternative(c) == alt_cons;
+                 c = heap.argument(c, 1)) {
+                const Value meaning = heap.argument(heap.argument(heap.argument(c, 0), 1), 0);
+                out += (first ? "" : ",") + utf8(heap.argument(meaning, 0));
+                first = false;
+            }
+        }
+        return out;
+    }
+    // How many cells of the list come before the first that is a cell of `shared`.
+    std::size_t cells_before(Value list, Value shared) {
+        const Heap& heap = machine().heap();
+        std::set<Value> cells;
+        for (; heap.alternative(shared) == alt_cons; shared = heap.argument(shared, 1)) cells.insert(shared);
+        std::size_t count = 0;
+        for (; heap.alternative(list) == alt_cons && !cells.contains(list); list = heap.argument(list, 1))
+            ++count;
+        return count;
+    }
+};
+
+// The user's idioms go into the main ones one after the other: a form already there takes the
+// user's classes in front of its own, the last put in first; a new form goes behind the forms as
+// long as it or longer. The optimized build merges the two lists in C++ where the main idioms
+// stand longest first, as every dictionary file keeps them, to the same list, whose cells after
+// the last change are the main list's own; where they do not, it leaves them to the rules.
+TEST_F(IdiomMerge, TheUsersIdiomsGoInByLengthAsTheRulesPutThemInOneAfterTheOther) {
+    struct Case {
+        const char* user;
+        const char* main;
+        const char* merged;
+        bool in_order;  // the main idioms stand longest first
+    };
+    const Case cases[] = {
+        {"", "國:C", "國:C", true},
+        {"華民國:R 國:S 華:H", "國:C", "華民國:R 國:S,C 華:H", true},
+        {"國:A,B", "國:C", "國:A,B,C", true},
+        // Shorter than all, and as long as some: behind them.
+        {"人:U", "國家:N 國:C", "國家:N 國:C 人:U", true},
+        {"人民:U", "國家:N 國:C", "國家:N 人民:U 國:C", true},
+        // Out of order: each finds its own place.
+        {"人:A 人民:B", "國家:N 國:C", "國家:N 人民:B 國:C 人:A", true},
+        // A form twice: the later one's classes in front, whether the main idioms had it or not.
+        {"國:A 國:B", "國:C", "國:B,A,C", true},
+        {"人:A 人:B", "國:C", "國:C 人:B,A", true},
+        // A form the main idioms repeat: the first takes the classes.
+        {"國:A", "國:C 國:D", "國:A,C 國:D", true},
+        {"華:H 國家:N", "", "國家:N 華:H", true},
+        {"人民:U", "國家:N 中國:M 國:C 中:Z", "國家:N 中國:M 人民:U 國:C 中:Z", true},
+        // Main idioms out of order: a form goes before the first shorter one wherever it stands.
+        {"人:A", "國:C 國家:N", "國:C 國家:N 人:A", false},
+        {"人民:B", "國:C 國家:N", "人民:B 國:C 國家:N", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " into " + c.main);
+        const Value user = idioms(c.user), main = idioms(c.main);
+        std::vector<Value> by_rules{user, main, 0};
+        ASSERT_TRUE(call("insert_idiom", by_rules));
+        EXPECT_EQ(written(by_rules[2]), c.merged);
+        if (reference_build) continue;
+        std::vector<Value> in_cpp{user, main, 0};
+        machine().forget_quick_call();
+        ASSERT_EQ(natives::bvek::insert_idiom_quick(machine(), in_cpp.data(), 0b011), c.in_order);
+        EXPECT_FALSE(machine().quick_call_failed());
+        if (!c.in_order) continue;
+        EXPECT_EQ(written(in_cpp[2]), c.merged);
+        EXPECT_EQ(cells_before(in_cpp[2], main), cells_before(by_rules[2], main));
+        if (*c.user == '\0') {
+            EXPECT_EQ(in_cpp[2], main);
+        }
+    }
+}
+
+// Thousands of user idioms of one length among a main entry's: the merge is the rules' one.
+TEST_F(IdiomMerge, ThousandsOfUserIdiomsMergeAsTheRulesMergeThem) {
     if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
-    WorkingMemory& memory = machine().memory();
-    const Value idiom = memory.new_compound(alt_id, 2);
-    memory.words(idiom)[1] = text("國");
-    memory.words(idiom)[2] = nil_value;
-    const Value main_idioms = build_list(memory, std::vector<Value>{idiom});
-    std::vector<Value> none{nil_value, main_idioms, 0};
-    ASSERT_TRUE(natives::bvek::insert_idiom_quick(machine(), none.data(), 0b011));
-    EXPECT_EQ(none[2], main_idioms);
-    std::vector<Value> by_rules{nil_value, main_idioms, 0};
+    const std::string characters = "天地人山水火木金土日月星風雲雨雪";
+    std::string user, main = "天下大亂:M 天上:M 人間:M 水:W 天:T ";
+    // Three characters of UTF-8 each: 16 of them, every pair a form of two characters.
+    for (std::size_t a = 0; a < characters.size(); a += 3) {
+        for (std::size_t b = 0; b < characters.size(); b += 3)
+            user += characters.substr(a, 3) + characters.substr(b, 3) + ":u ";
+        user += characters.substr(a, 3) + ":v ";
+    }
+    const Value user_idioms = idioms(user), main_idioms = idioms(main);
+    std::vector<Value> by_rules{user_idioms, main_idioms, 0}, in_cpp = by_rules;
     ASSERT_TRUE(call("insert_idiom", by_rules));
-    EXPECT_EQ(by_rules[2], main_idioms);
-    std::vector<Value> some{main_idioms, nil_value, 0};
-    EXPECT_FALSE(natives::bvek::insert_idiom_quick(machine(), some.data(), 0b011));
+    ASSERT_TRUE(natives::bvek::insert_idiom_quick(machine(), in_cpp.data(), 0b011));
+    EXPECT_EQ(written(in_cpp[2]), written(by_rules[2]));
+    EXPECT_EQ(cells_before(in_cpp[2], main_idioms), cells_before(by_rules[2], main_idioms));
 }
 
 }  // namespace

@@ -481,6 +481,9 @@ TEST_F(Numbers, AWordsOwnIdiomsGoInOneAfterTheOtherAndOnlyTheListThatComesOutIsM
         {{"月份", "年度"}, {"個"}, "月份 年度 個 ", 3},
         // One put in before the last moves it on.
         {{"月份", "年度", "個"}, {"日", "月初"}, "月初 月份 年度 日 個 ", 4},
+        // Old idioms out of order: each goes before the first that is no longer, wherever it is.
+        {{"年", "月份"}, {"日"}, "日 年 月份 ", 1},
+        {{"年", "月份"}, {"月初", "日"}, "月初 日 年 月份 ", 2},
     };
     const Heap& heap = machine().heap();
     WorkingMemory& memory = machine().memory();

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 #include "engine/machine/error.h"
 #include "engine/term_file/image.h"
@@ -66,6 +67,9 @@ void print_classes(std::ostream& out, const std::string& word, const std::vector
 
 std::vector<Entry> group_entries(const std::vector<SourceMeaning>& meanings) {
     std::map<std::string, Entry> entries;
+    // Where each key's idiom of a form stands, so that a key with thousands of idioms is not
+    // searched through for each of them.
+    std::map<std::pair<std::string, std::string>, std::size_t> idiom_at;
     for (const SourceMeaning& source : meanings) {
         Entry& entry = entries[source.key];
         entry.key = source.key;
@@ -73,11 +77,9 @@ std::vector<Entry> group_entries(const std::vector<SourceMeaning>& meanings) {
             add_meaning(entry.classes, source);
             continue;
         }
-        auto idiom = std::find_if(
-            entry.idioms.begin(), entry.idioms.end(), [&](const Idiom& i) { return i.form == source.form; });
-        if (idiom == entry.idioms.end())
-            idiom = entry.idioms.insert(entry.idioms.end(), Idiom{source.form, {}});
-        add_meaning(idiom->classes, source);
+        const auto [at, fresh] = idiom_at.try_emplace({source.key, source.form}, entry.idioms.size());
+        if (fresh) entry.idioms.push_back(Idiom{source.form, {}});
+        add_meaning(entry.idioms[at->second].classes, source);
     }
     std::vector<Entry> result;
     result.reserve(entries.size());

@@ -43,8 +43,8 @@ void define_driver() {
         // Each word gets the English of one of its readings, or of its characters where it has
         // none (english_for_word), which need not fit the sentence. It runs also after a pass of
         // the stages reached its bound, and repeats none of the work that did: a lexical stage
-        // that reached its bound gives each key by itself at once, and the English of a list of
-        // words is far less work than a structure's. So it costs at most one more bound of the
+        // that reached its bound reads each dictionary word by itself at once, and the English of
+        // a list of words is far less work than a structure's. So it costs at most one more bound of the
         // lexical stage, of word by word and of generation each. A parser that failed has left
         // the words' facts behind; generation empties them.
         rules.rule("each word by itself") = {
