@@ -288,12 +288,10 @@ TEST(Command, ALineTooLongForWorkingMemoryIsTranslatedInPieces) {
     }
 }
 
-// A line that working memory holds but whose words take even their simplest reading past its bound
-// on work, as a thousand words of the user's that begin with 電 may, is cut into pieces for that
-// bound, and the messages say so, never that the line is too long for working memory. A piece
-// past the bound marks no length, so the pieces without 電 are tried as they are and keep their
-// English, and only 電 alone can be lost to the bound.
-TEST(Command, ALinePastTheBoundOnWorkIsNamedForIt) {
+// A thousand words of the user's that begin with 電, none of them in the line, change nothing of
+// it: each character's idioms of both dictionaries merge in one pass, so the line reaches no bound
+// and gets the English, status and messages that it gets over the starter dictionary alone.
+TEST(Command, ManyUserWordsOfOneCharacterLeaveALineWithoutThemAsItWas) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     const fs::path folder = scratch() / "many-words";
     fs::create_directories(folder);
@@ -313,28 +311,17 @@ TEST(Command, ALinePastTheBoundOnWorkIsNamedForIt) {
     const std::string line = "你打過電話了嗎？";
     const fs::path file = scratch() / "many-words.txt";
     std::ofstream(file, std::ios::binary) << line << "\n";
+    const Outcome alone = run_talmo("", line + "\n");
     const Outcome host = run_talmo("--dict " + quoted(folder.string()), line + "\n");
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    EXPECT_NE(alone.out.find_first_not_of(" \n"), std::string::npos);
+    EXPECT_EQ(host.out, alone.out);
+    EXPECT_EQ(host.err, alone.err);
+    EXPECT_EQ(host.status, alone.status);
     const Outcome sentences = run_command(quoted(TALMO_SENTENCES_PATH) + " --english --dict " +
                                           quoted(folder.string()) + " " + quoted(file.string()));
-    EXPECT_NE(host.out.find_first_not_of(" \n"), std::string::npos) << host.err;
-    for (const std::string& err : {host.err, sentences.err}) {
-        EXPECT_EQ(err.find("working memory"), std::string::npos) << err;
-        EXPECT_EQ(err.find("Error: "), std::string::npos) << err;
-        if (err.find("translated in") != std::string::npos) {
-            EXPECT_NE(err.find("past the bound on work even of its simplest reading"), std::string::npos)
-                << err;
-        }
-    }
-    // The status says whether a piece was lost, and only 電 alone can be.
-    const bool lost = host.err.find("a character alone was past the bound on work") != std::string::npos;
-    EXPECT_EQ(host.status, lost ? 1 : 0) << host.err;
-    if (host.err.find("translated in") != std::string::npos) {
-        EXPECT_NE(
-            host.err.find("talmo: line 1 (你打過電話了嗎？): past the bound on work even of its simplest "
-                          "reading (error 1001): translated in "),
-            std::string::npos)
-            << host.err;
-    }
+    EXPECT_EQ(sentences.status, 0) << sentences.err;
+    EXPECT_EQ(sentences.err.find("1001"), std::string::npos) << sentences.err;
 }
 
 // The work of each line comes under a line naming its columns, which readers of it find by name:
