@@ -1000,6 +1000,23 @@ std::string past_participle(std::string_view verb) {
     });
 }
 
+std::string participle_of_past(std::string_view verb) {
+    const Span word = first_word(verb);
+    if (word.begin == word.end) return {};
+    const std::string_view past = verb.substr(word.begin, word.end - word.begin);
+    const std::string_view rest = verb.substr(word.end);
+    if (rest.starts_with(" not")) return {};
+    const std::string lower = lower_text(past);
+    std::string_view participle = lower == "were" ? "been" : "";
+    for (const Forms& forms : irregular_verbs) {
+        if (participle.empty() && forms.past == lower && forms.participle != forms.past) {
+            participle = forms.participle;
+        }
+    }
+    if (participle.empty()) return {};
+    return std::string(verb.substr(0, word.begin)) + with_case_of(past, participle) + std::string(rest);
+}
+
 std::string ing_form(std::string_view verb) { return inflect_first(verb, "ing", ing_of_word); }
 
 std::string comparative(std::string_view adjective) {

@@ -492,6 +492,53 @@ TEST_F(WordForms, VerbsInflectForSubjectAndForm) {
               "blossomed and bear fruit");
 }
 
+// A verb that the past wrote in English is asked for its participle where the perfect stands:
+// the participle, when it is another word than the past.
+TEST_F(WordForms, PerfectOfAVerbInThePastTakesItsParticiple) {
+    struct Case {
+        const char* verb;
+        const char* form;
+        const char* english;
+    } cases[] = {
+        {" came ", "past_participle", " come "},
+        {"saw", "past_participle", "seen"},
+        {" ate ", "past_participle", " eaten "},
+        {" wrote  down", "past_participle", " written  down"},
+        {"went", "past_participle", "gone"},
+        {"was born", "past_participle", "been born"},
+        {"were", "past_participle", "been"},
+        {"Began", "past_participle", "Begun"},
+        // The past is the participle already, or is no irregular past.
+        {"looked after", "past_participle", "looked after"},
+        {" put ", "past_participle", " put "},
+        {"did not want", "past_participle", "did not want"},
+        {"seen", "past_participle", "seen"},
+        // Elsewhere the past stays.
+        {" came ", "", " came "},
+        {"saw", "root", "saw"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            text_of("get_eng_meaning1_0", {leaf(synt::verb, c.verb), text("vp0"), text("我"), text(c.form)}),
+            c.english)
+            << c.verb << " " << c.form;
+    }
+    // 三年前我來過這裡: the verb group of 來過 after its past conversion.
+    fact(f_is_verb, {"來", "come"});
+    fact(f_is_auxiliary, {"已", "have"});
+    fact(f_is_void, {"過", ""});
+    std::vector<Value> past{list({leaf(synt::verb, "來"), leaf(synt::adverb, "過")}), 0};
+    ASSERT_TRUE(run("past_verbs_list", past));
+    EXPECT_EQ(text_of("tran_verbs_0",
+                      {node(synt::advs, {list({})}),
+                       node(synt::verbs, {past[1], text("來")}),
+                       text("vp0"),
+                       text("我"),
+                       text(""),
+                       text("")}),
+              " have  come ");
+}
+
 TEST_F(WordForms, AdjectivesCompareBySuffixOnlyWithTheirLetter) {
     for (const char* word : {"快樂", "好看", "高", "大"}) fact(f_adj_property0, {word, "g"});
     struct Case {
