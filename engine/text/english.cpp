@@ -502,6 +502,9 @@ constexpr std::string_view no_verb_first[] = {
     "her",   "our",     "their",    "you", "would",   "should", "could", "might", "must",
     "ought", "goodbye", "good-bye", "bye", "bye-bye", "hello",  "hi",
 };
+// The modal verbs, which take "not" after them and never "do": cannot, will not.
+constexpr std::string_view modal_verbs[] = {
+    "will", "would", "shall", "should", "can", "could", "may", "might", "cannot"};
 // Verbs in -ed, which are no past forms: embed, shred.
 constexpr std::string_view verbs_in_ed[] = {"embed", "imbed", "shred", "bobsled"};
 
@@ -982,6 +985,14 @@ std::string past_tense(std::string_view verb) {
         if (lower == "be" || lower == "is" || lower == "am" || lower == "are") {
             return std::string(front) + (lower == "are" ? "were " : "was ") + std::string(adverbs) +
                    std::string(after);
+        }
+        // not can go, not will: could not go, would not; a modal takes no do.
+        if (listed(modal_verbs, lower)) {
+            const std::string_view modal =
+                verb.substr(meaning.verb_begin, meaning.verb_end - meaning.verb_begin);
+            const std::string past = irregular_past(modal);
+            return std::string(front) + (past.empty() ? std::string(modal) : past) + " " +
+                   std::string(adverbs) + std::string(after);
         }
         return std::string(front) + "did " + std::string(verb.substr(lead));
     }
