@@ -53,21 +53,21 @@ Step standard_start(const Body& b, Term<Synt> advs_term, Term<Text> voice_aux, T
 }
 
 // 也不去, 並不信任: the adverbs ADV begin with "not" and stand before a verb in the present or the
-// past, which takes do as English has it: do not go either, does not completely trust, did not
-// watch; a be-form, a modal or do itself takes them after it, as the plain rules write them. In
+// past, which takes do as English has it: I do not either go, he does not completely trust me, I
+// did not watch; a be-form, a modal or do itself takes them after it, as the plain rules write them. In
 // the present a clause without a subject keeps the adverbs before its verb: its person is unknown,
 // and do would read as a command.
-// The past wrote its English in the verb leaf (watched television), and the group's head keeps
-// the Chinese verb whose root follows did.
+// The past wrote the past of the head verb's meaning in the verb leaf (watched television), and
+// the group's head keeps the Chinese verb, whose root follows did.
 struct DoSupport {
-    TextVar First, Root, Head, Do, Group;
+    TextVar First, Root, Head, Do, Group, Meaning;
 };
 
 Step do_before_not(const Body& b, const DoSupport& d, Term<Text> construction, Term<Text> subject,
                    Term<Text> form, Term<Text> prefix, Term<Text> english, bool past) {
     return all({
         first_token(b.ADV, "not", _),
-        past ? all({b.V != d.Group, !is_verb(b.V, _), once({is_verb(d.Group, _)})})
+        past ? once({is_verb(d.Group, d.Meaning), get_past_tense_0("", d.Group, d.Meaning, b.V)})
              : !all({b.V != d.Group, !is_verb(b.V, _)}),
         get_last_adverb_0(b.Rest, b.L),
         get_voice("", b.L, construction, "", form, b.FO),

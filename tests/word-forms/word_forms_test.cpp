@@ -596,6 +596,8 @@ TEST_F(WordForms, NotBeforeTheVerbOfAGroupTakesDo) {
         // The past put its English in the leaf; the head keeps the verb whose root follows did.
         {moved("not"), bare(" went ", "去"), "我", " did not go"},
         {moved("not"), bare(" went ", "去"), "", " did not go"},
+        // A leaf that is no past of the head's verb is left as it stands.
+        {moved("not"), bare(" came ", "去"), "我", "  not  came "},
         // An adverb of the group itself.
         {none,
          node(synt::verbs, {list({leaf(synt::adverb, "not"), leaf(synt::verb, "去")}), text("去")}),
