@@ -634,6 +634,13 @@ bool english_past_participle(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+bool english_participle_of_past(Machine& m, Value* args, std::uint32_t) {
+    const std::string participle = text::participle_of_past(view(m, args[0]));
+    if (participle.empty()) return false;
+    args[1] = new_text(m, participle);
+    return true;
+}
+
 bool english_ing_form(Machine& m, Value* args, std::uint32_t) {
     args[1] = new_text(m, text::ing_form(view(m, args[0])));
     return true;

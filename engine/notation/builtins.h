@@ -95,6 +95,8 @@ inline constexpr Native<In<Text>, Out<Text>> english_plural{"english_plural"};
 inline constexpr Native<In<Text>, Out<Text>> english_past{"english_past"};
 // write: written, find: found, strive: striven.
 inline constexpr Native<In<Text>, Out<Text>> english_past_participle{"english_past_participle"};
+// came, saw: come, seen, a past form whose participle is another word; fails for any other text.
+inline constexpr Native<In<Text>, Out<Text>> english_participle_of_past{"english_participle_of_past"};
 // see: seeing, run: running; also the noun of a verb: take: taking.
 inline constexpr Native<In<Text>, Out<Text>> english_ing_form{"english_ing_form"};
 // (Meaning, Adverbs, Verb, Rest): a verb meaning that does not begin with its verb, split where

@@ -502,6 +502,9 @@ constexpr std::string_view no_verb_first[] = {
     "her",   "our",     "their",    "you", "would",   "should", "could", "might", "must",
     "ought", "goodbye", "good-bye", "bye", "bye-bye", "hello",  "hi",
 };
+// The modal verbs, which take "not" after them and never "do": cannot, will not.
+constexpr std::string_view modal_verbs[] = {
+    "will", "would", "shall", "should", "can", "could", "may", "might", "cannot"};
 // Verbs in -ed, which are no past forms: embed, shred.
 constexpr std::string_view verbs_in_ed[] = {"embed", "imbed", "shred", "bobsled"};
 
@@ -983,6 +986,14 @@ std::string past_tense(std::string_view verb) {
             return std::string(front) + (lower == "are" ? "were " : "was ") + std::string(adverbs) +
                    std::string(after);
         }
+        // not can go, not will: could not go, would not; a modal takes no do.
+        if (listed(modal_verbs, lower)) {
+            const std::string_view modal =
+                verb.substr(meaning.verb_begin, meaning.verb_end - meaning.verb_begin);
+            const std::string past = irregular_past(modal);
+            return std::string(front) + (past.empty() ? std::string(modal) : past) + " " +
+                   std::string(adverbs) + std::string(after);
+        }
         return std::string(front) + "did " + std::string(verb.substr(lead));
     }
     return inflect_first(verb, "ed", [](std::string_view word) {
@@ -998,6 +1009,23 @@ std::string past_participle(std::string_view verb) {
         return irregular.forms != nullptr ? irregular_form(word, irregular, irregular.forms->participle)
                                           : regular_past(word);
     });
+}
+
+std::string participle_of_past(std::string_view verb) {
+    const Span word = first_word(verb);
+    if (word.begin == word.end) return {};
+    const std::string_view past = verb.substr(word.begin, word.end - word.begin);
+    const std::string_view rest = verb.substr(word.end);
+    if (rest.starts_with(" not")) return {};
+    const std::string lower = lower_text(past);
+    std::string_view participle = lower == "were" ? "been" : "";
+    for (const Forms& forms : irregular_verbs) {
+        if (participle.empty() && forms.past == lower && forms.participle != forms.past) {
+            participle = forms.participle;
+        }
+    }
+    if (participle.empty()) return {};
+    return std::string(verb.substr(0, word.begin)) + with_case_of(past, participle) + std::string(rest);
 }
 
 std::string ing_form(std::string_view verb) { return inflect_first(verb, "ing", ing_of_word); }

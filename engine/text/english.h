@@ -40,6 +40,10 @@ std::string plural(std::string_view noun);
 std::string past_tense(std::string_view verb);
 // write, find, strive, stride: written, found, striven, stridden.
 std::string past_participle(std::string_view verb);
+// came, saw, went here, was born: come, seen, gone here, been born; a past form whose
+// participle is another word, turned into that participle, which the perfect needs where a
+// verb was put into the past already. Empty for every other text (looked, did not want).
+std::string participle_of_past(std::string_view verb);
 // see, run, make, die: seeing, running, making, dying.
 std::string ing_form(std::string_view verb);
 // big, large, easy, good: bigger, larger, easier, better.

@@ -344,22 +344,30 @@ bool is_noun_reading(Machine& m, Value subject, std::string_view english) {
     return found;
 }
 
-// The present of be after the subject: am after I, is after a singular subject or none, be after
-// please, are after any other; each asked as the irregular forms ask it, in their order.
+// The present of be after the subject: am after I, be after please, is after a singular subject
+// or none, are after any other; each asked as the irregular forms ask it, in their order.
 std::string be_after(Machine& m, Value subject) {
     if (is_noun_reading(m, subject, "I")) return "am";
-    if (has_fact_of(m, f_singlee, subject)) return "is";
     if (is_noun_reading(m, subject, "please")) return "be";
+    if (has_fact_of(m, f_singlee, subject)) return "is";
     return m.heap().text_view(subject).empty() ? "is" : "are";
+}
+
+// Whether the verb after the subject takes the ending of the third person: a singular subject,
+// but for please, after which the verb keeps its root.
+bool singular_subject(Machine& m, Value subject) {
+    return has_fact_of(m, f_singlee, subject) && !is_noun_reading(m, subject, "please");
+}
+
+bool is_modal(std::string_view word) {
+    return is_one_of(word, {"will", "would", "shall", "should", "can", "could", "may", "might", "cannot"});
 }
 
 // The present of one verb word after the subject; the modal verbs and "whether" stay as they are.
 std::string present_of(Machine& m, std::string_view word, Value subject) {
-    if (is_one_of(word,
-                  {"will", "would", "shall", "should", "can", "could", "may", "might", "cannot", "whether"}))
-        return std::string(word);
+    if (is_modal(word) || word == "whether") return std::string(word);
     if (word == "be") return be_after(m, subject);
-    const bool singular = has_fact_of(m, f_singlee, subject);
+    const bool singular = singular_subject(m, subject);
     if (word == "have") return singular ? "has" : "have";
     if (!singular) return std::string(word);
     if (text::ends_with_chars(word, "y")) {
@@ -374,17 +382,21 @@ std::string present_of(Machine& m, std::string_view word, Value subject) {
 }
 
 // A meaning that does not begin with its verb, as the speller splits it: unchanged without a verb
-// to inflect; after "not" in the present, "be" stands before it and any other verb takes "does"
-// after a singular subject; else the verb after the adverbs inflects in their place.
+// to inflect; after "not" in the present, "be" and a modal stand before it and any other verb
+// takes "do" or "does" after a subject, as "be" does after please; else the verb after the
+// adverbs inflects in their place.
 std::string form_after_adverbs(Machine& m, std::string_view english, const text::VerbMeaning& parts,
                                bool present, Value subject) {
     if (parts.verb_begin == parts.verb_end) return std::string(english);
     const std::string_view adverbs = english.substr(0, parts.adverbs_end);
     const std::string_view verb = english.substr(parts.verb_begin, parts.verb_end - parts.verb_begin);
     const std::string after(english.substr(parts.verb_end));
-    if (present && parts.negated && verb == "be")
+    if (present && parts.negated && verb == "be" && !is_noun_reading(m, subject, "please"))
         return be_after(m, subject) + " " + std::string(adverbs) + after;
-    if (present && parts.negated && has_fact_of(m, f_singlee, subject)) return "does " + std::string(english);
+    if (present && parts.negated && is_modal(verb))
+        return std::string(verb) + " " + std::string(adverbs) + after;
+    if (present && parts.negated && !m.heap().text_view(subject).empty())
+        return present_of(m, "do", subject) + " " + std::string(english);
     return std::string(adverbs) + " " + (present ? present_of(m, verb, subject) : std::string(verb)) + after;
 }
 

@@ -26,6 +26,11 @@ Term<Strlist> modal_verbs() {
     return {"will", "would", "shall", "should", "can", "could", "may", "might", "cannot"};
 }
 
+// A subject that takes the ending of the third person singular. 請 read as the noun "please"
+// is recorded singular as every noun is, but what follows it asks for something: please help,
+// please be quiet, please do not smoke.
+Step singular_subject(Term<Text> subject) { return all({singlee(subject), !is_noun(subject, "please")}); }
+
 void add_stored_forms() {
     {
         Rules<irre_noun> rules;
@@ -97,8 +102,6 @@ void add_irregular_verbs() {
 
     rules.rule("a modal verb") = {member(English, modal_verbs()), commit, Result == English};
     rules.rule("be after I") = {Form == "", English == "be", is_noun(Subject, "I"), commit, Result == "am"};
-    rules.rule("be after a singular subject") = {
-        Form == "", English == "be", singlee(Subject), commit, Result == "is"};
     rules.rule("be after please") = {
         Form == "",
         English == "be",
@@ -106,12 +109,14 @@ void add_irregular_verbs() {
         commit,
         Result == "be",
     };
+    rules.rule("be after a singular subject") = {
+        Form == "", English == "be", singlee(Subject), commit, Result == "is"};
     rules.rule("be without a subject") = {Form == "", English == "be", Subject == "", commit, Result == "is"};
     rules.rule("be after any other subject") = {Form == "", English == "be", commit, Result == "are"};
     rules.rule("have after a singular subject") = {
         Form == "",
         English == "have",
-        singlee(Subject),
+        singular_subject(Subject),
         commit,
         Result == "has",
     };
@@ -179,25 +184,39 @@ void add_change_form0() {
         commit,
         Result == English,
     };
-    // not be subject to: is not subject to, are not subject to.
+    // not be subject to: is not subject to, are not subject to; but please do not be late.
     rules.rule("not before be, in the present") = {
         Word == verb(_),
         change_t1(Form, ""),
         english_verb_parts(English, Adverbs, "be", Rest),
         first_token(Adverbs, "not", _),
+        !is_noun(Subject, "please"),
         change_form(Word, "", Subject, "be", X),
         commit,
         format_text(Result, "%s %s%s", {X, Adverbs, Rest}),
     };
-    // not want: does not want after a singular subject; "nots want" is no English.
-    rules.rule("not before a verb, in the present after a singular subject") = {
+    // not will: will not; a modal takes its own negation.
+    rules.rule("not before a modal, in the present") = {
+        Word == verb(_),
+        change_t1(Form, ""),
+        english_verb_parts(English, Adverbs, Verb, Rest),
+        first_token(Adverbs, "not", _),
+        member(Verb, modal_verbs()),
+        commit,
+        format_text(Result, "%s %s%s", {Verb, Adverbs, Rest}),
+    };
+    // not want: do not want, does not want after a singular subject; English has neither "I not
+    // want" nor "nots want". Without a subject the person is unknown, and do would read as a
+    // command: the adverbs stay before the verb.
+    rules.rule("not before a verb, in the present") = {
         Word == verb(_),
         change_t1(Form, ""),
         english_verb_parts(English, Adverbs, _, _),
         first_token(Adverbs, "not", _),
-        singlee(Subject),
+        Subject != "",
+        change_form(Word, "", Subject, "do", X),
         commit,
-        format_text(Result, "does %s", {English}),
+        format_text(Result, "%s %s", {X, English}),
     };
     // strikingly resemble, there be: strikingly resembles, there is.
     rules.rule("adverbs before the verb") = {
@@ -277,7 +296,7 @@ void add_verb_suffixes(Rules<change_form> rules) {
     rules.rule("present of a consonant and y") = {
         Word == verb(_),
         Form == "",
-        singlee(Subject),
+        singular_subject(Subject),
         ends_with(English, "y", Stem),
         !all({member1(Ending, {"a", "e", "i", "o", "u"}), ends_with(Stem, Ending, _)}),
         commit,
@@ -286,7 +305,7 @@ void add_verb_suffixes(Rules<change_form> rules) {
     rules.rule("present in es") = {
         Word == verb(_),
         Form == "",
-        singlee(Subject),
+        singular_subject(Subject),
         member1(Ending, {"x", "s", "ch", "sh", "z", "o"}),
         ends_with(English, Ending, _),
         commit,
@@ -295,7 +314,7 @@ void add_verb_suffixes(Rules<change_form> rules) {
     rules.rule("present in s") = {
         Word == verb(_),
         Form == "",
-        singlee(Subject),
+        singular_subject(Subject),
         commit,
         format_text(Result, "%ss", {English}),
     };

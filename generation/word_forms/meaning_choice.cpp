@@ -183,6 +183,15 @@ void add_verbs(Rules<get_eng_meaning1_0> rules) {
         commit,
         English == "are",
     };
+    // A verb that the past put in its English (來過 three years ago: came) keeps that English,
+    // but where the perfect asks for its participle: have come, never "have came";
+    // have been, never "have was".
+    rules.rule("the participle of a verb in the past") = {
+        Word == verb(V),
+        Form == "past_participle",
+        english_participle_of_past(V, English),
+        commit,
+    };
     rules.rule("were after a singular subject") = {
         Word == verb("were"),
         get_subject_object(Related, S, _),

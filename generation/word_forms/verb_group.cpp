@@ -9,6 +9,27 @@ namespace {
 
 Term<Strlist> be_forms() { return {"be", "is", "am", "are", "was", "were"}; }
 Term<Strlist> ability_modals() { return {"能", "能夠", "可以", "應能"}; }
+// The first words of a finite verb that take "not" after them: be, the modals, and do itself.
+Term<Strlist> not_after() {
+    return {"be",
+            "is",
+            "am",
+            "are",
+            "was",
+            "were",
+            "will",
+            "would",
+            "shall",
+            "should",
+            "can",
+            "could",
+            "may",
+            "might",
+            "cannot",
+            "do",
+            "does",
+            "did"};
+}
 
 // The variables of the standard steps of a verb group, fresh in each rule.
 struct Body {
@@ -28,6 +49,41 @@ Step standard_start(const Body& b, Term<Synt> advs_term, Term<Text> voice_aux, T
         get_voice(voice_aux, b.L, construction, b.AO, form, b.FO),
         get_eng_meaning_0(auxiliary(b.AO), form, subject, "", b.AE),
         get_eng_meaning_0(verb(b.V), construction, subject, b.FO, b.VE),
+    });
+}
+
+// 也不去, 並不信任: the adverbs ADV begin with "not" and stand before a verb in the present or the
+// past, which takes do as English has it: I do not either go, he does not completely trust me, I
+// did not watch; a be-form, a modal or do itself takes them after it, as the plain rules write them. In
+// the present a clause without a subject keeps the adverbs before its verb: its person is unknown,
+// and do would read as a command.
+// The past wrote the past of the head verb's meaning in the verb leaf (watched television), and
+// the group's head keeps the Chinese verb, whose root follows did.
+struct DoSupport {
+    TextVar First, Root, Head, Do, Group, Meaning;
+};
+
+Step do_before_not(const Body& b, const DoSupport& d, Term<Text> construction, Term<Text> subject,
+                   Term<Text> form, Term<Text> prefix, Term<Text> english, bool past) {
+    return all({
+        first_token(b.ADV, "not", _),
+        past ? once({is_verb(d.Group, d.Meaning), get_past_tense_0("", d.Group, d.Meaning, b.V)})
+             : !all({b.V != d.Group, !is_verb(b.V, _)}),
+        get_last_adverb_0(b.Rest, b.L),
+        get_voice("", b.L, construction, "", form, b.FO),
+        bCET3::change_t1(b.FO, ""),
+        get_eng_meaning_0(verb(b.V), construction, subject, b.FO, b.VE),
+        first_token(b.VE, d.First, _),
+        !member(d.First, not_after()),
+        get_eng_meaning_0(
+            verb(past ? Term<Text>(d.Group) : Term<Text>(b.V)), construction, subject, "root", d.Root),
+        past ? all({d.Do == "did"})
+             : all({bCET3::get_subject_object(subject, d.Head, _),
+                    d.Head != "",
+                    change_form0_0(verb("do"), "", d.Head, "do", d.Do)}),
+        format_text(b.CN, "%s %s%s%s", {prefix, d.Do, b.ADV, d.Root}),
+        commit,
+        tran_rest(b.Rest, construction, subject, b.FO, b.CN, english),
     });
 }
 
@@ -187,6 +243,17 @@ void add_verb_group() {
         b.P == Prefix,
         standard_end(b, Construction, Subject, Form, English),
     };
+    for (bool past : {true, false}) {
+        DoSupport d;
+        rules.rule(past ? "an adverb and the verb in the past after not"
+                        : "an adverb and the verb after not") = {
+            Verbs == verbs(list<SyntList>({adverb(D), verb(b.V)}, b.Rest), d.Group),
+            tran_advs_0(Advs, "verb", b.V, "", b.ADV0),
+            get_eng_meaning_0(adverb(D), "verb", b.V, "", DE),
+            text_join(b.ADV0, DE, b.ADV),
+            do_before_not(b, d, Construction, Subject, Form, Prefix, English, past),
+        };
+    }
     rules.rule("an adverb and the verb") = {
         Verbs == verbs(list<SyntList>({adverb(D), verb(b.V)}, b.Rest), _),
         tran_advs_0(Advs, "verb", b.V, "", b.ADV0),
@@ -200,6 +267,14 @@ void add_verb_group() {
         arrange_advs_meaning(b.ADV, b.P, b.VE, b.CN),
         tran_rest(b.Rest, Construction, Subject, b.FO, b.CN, English),
     };
+    for (bool past : {true, false}) {
+        DoSupport d;
+        rules.rule(past ? "a bare verb in the past after not" : "a bare verb after not") = {
+            Verbs == verbs(cons(verb(b.V), b.Rest), d.Group),
+            tran_advs_0(Advs, "verb", b.V, "", b.ADV),
+            do_before_not(b, d, Construction, Subject, Form, Prefix, English, past),
+        };
+    }
     rules.rule("a bare verb") = {
         Verbs == verbs(cons(verb(b.V), b.Rest), _),
         tran_advs_0(Advs, "verb", b.V, "", b.ADV),

@@ -252,6 +252,9 @@ TEST(Speller, EndingsOnlyWhereEnglishHasThem) {
         {past_tense, "each go his own way", "each went his own way"},
         {past_tense, "there be", "there was"},
         {past_tense, "cannot", "could not"},
+        {past_tense, "not can swim", "could not swim"},
+        {past_tense, "not will", "would not"},
+        {past_tense, "not should", "should not"},
         {past_tense, "well up", "welled up"},
         {past_tense, "apply", "applied"},
         {past_tense, "goodbye", "goodbye"},
@@ -284,6 +287,19 @@ TEST(Speller, IrregularPastOnlyForIrregularVerbs) {
     EXPECT_EQ(irregular_past("write"), "wrote");
     EXPECT_EQ(irregular_past("is"), "was");
     EXPECT_EQ(irregular_past("walk"), "");
+}
+
+// The past that the perfect turns back into its participle: only an irregular past whose
+// participle is another word, never a past that is its participle already or a past with do.
+TEST(Speller, ParticipleOfAPast) {
+    EXPECT_EQ(participle_of_past(" came "), " come ");
+    EXPECT_EQ(participle_of_past("saw the film"), "seen the film");
+    EXPECT_EQ(participle_of_past("Went"), "Gone");
+    EXPECT_EQ(participle_of_past("was born"), "been born");
+    EXPECT_EQ(participle_of_past("lay"), "lain");
+    for (const char* kept : {"looked after", "put", "found", "did not want", "come", "", "   "}) {
+        EXPECT_EQ(participle_of_past(kept), "") << '"' << kept << '"';
+    }
 }
 
 // A word that both texts hold where they meet is written once; only whole words of letters count.

@@ -470,7 +470,7 @@ TEST_F(WordForms, VerbsInflectForSubjectAndForm) {
         {"", "他", "strikingly resemble", "strikingly resembles"},
         {"", "", "there be", "there is"},
         {"", "他", "not want", "does not want"},
-        {"", "他們", "not want", "not want"},
+        {"", "他們", "not want", "do not want"},
         {"adj_clause", "他", "not really understand", "does not really understand"},
         {"", "他", "not be subject to", "is not subject to"},
         {"", "我", "not be", "am not"},
@@ -490,6 +490,176 @@ TEST_F(WordForms, VerbsInflectForSubjectAndForm) {
     }
     EXPECT_EQ(inflect(leaf(synt::verb, "開花結果"), "past_participle", "", "blossom and bear fruit"),
               "blossomed and bear fruit");
+}
+
+// A verb after "not" takes do in every person and tense, where be and a modal take the "not"
+// after them; after please, which is recorded singular as every noun is, each verb keeps its
+// root, do and be too. Without a subject "not" stays before the verb: do would read as a command.
+TEST_F(WordForms, NegationAndPleaseTakeTheFormsEnglishHas) {
+    fact(f_singlee, {"他"});
+    fact(f_singlee, {"請"});
+    fact(f_is_noun, {"我", "I"});
+    fact(f_is_noun, {"請", "please"});
+    const char* const subjects[] = {"我", "你", "他", "他們", "請", ""};
+    struct Row {
+        const char* form;
+        const char* english;
+        const char* after[std::size(subjects)];  // after each subject in turn
+    } rows[] = {
+        {"",
+         "not want",
+         {"do not want", "do not want", "does not want", "do not want", "do not want", "not want"}},
+        {"adj_clause",
+         "not understand",
+         {"do not understand",
+          "do not understand",
+          "does not understand",
+          "do not understand",
+          "do not understand",
+          "not understand"}},
+        {"",
+         "not be afraid",
+         {"am not afraid",
+          "are not afraid",
+          "is not afraid",
+          "are not afraid",
+          "do not be afraid",
+          "is not afraid"}},
+        {"",
+         "not will go",
+         {"will not go", "will not go", "will not go", "will not go", "will not go", "will not go"}},
+        {"",
+         "not have",
+         {"do not have", "do not have", "does not have", "do not have", "do not have", "not have"}},
+        {"root", "not want", {"not want", "not want", "not want", "not want", "not want", "not want"}},
+        {"", "help", {"help", "help", "helps", "help", "help", "help"}},
+        {"", "carry", {"carry", "carry", "carries", "carry", "carry", "carry"}},
+        {"", "be quiet", {"am quiet", "are quiet", "is quiet", "are quiet", "be quiet", "is quiet"}},
+        {"",
+         "have a look",
+         {"have a look", "have a look", "has a look", "have a look", "have a look", "have a look"}},
+        {"", "do not", {"do not", "do not", "does not", "do not", "do not", "do not"}},
+        {"",
+         "strikingly resemble",
+         {"strikingly resemble",
+          "strikingly resemble",
+          "strikingly resembles",
+          "strikingly resemble",
+          "strikingly resemble",
+          "strikingly resemble"}},
+    };
+    Value go = leaf(synt::verb, "去");
+    for (const Row& row : rows) {
+        for (std::size_t i = 0; i < std::size(subjects); ++i) {
+            EXPECT_EQ(inflect(go, row.form, subjects[i], row.english), row.after[i])
+                << row.english << " " << row.form << " after " << subjects[i];
+        }
+    }
+    // The past takes did whoever the subject, and be and a modal their own past.
+    const char* const pasts[][2] = {
+        {"not want", "did not want"},
+        {"not understand him", "did not understand him"},
+        {"not be subject to", "was not subject to"},
+        {"not will go", "would not go"},
+        {"not can swim", "could not swim"},
+        {"not should", "should not"},
+    };
+    for (const auto& past : pasts) {
+        EXPECT_EQ(text_of("get_past_tense_0", {text(""), text(""), text(past[0])}), past[1]) << past[0];
+    }
+}
+
+// Adverbs of a verb group that begin with "not" (也不 not either, 並不 not at all) stand before
+// the verb as the verb's own "not" does: do before them in the present, did in the past, and
+// after a be-form or a modal.
+TEST_F(WordForms, NotBeforeTheVerbOfAGroupTakesDo) {
+    fact(f_singlee, {"他"});
+    fact(f_is_noun, {"我", "I"});
+    fact(f_is_verb, {"去", "go"});
+    fact(f_is_verb, {"快樂", "be happy"});
+    auto moved = [&](const char* adverb) { return node(synt::advs, {list({leaf(synt::adverb, adverb)})}); };
+    Value none = node(synt::advs, {list({})});
+    auto bare = [&](const char* verb, const char* head) {
+        return node(synt::verbs, {list({leaf(synt::verb, verb)}), text(head)});
+    };
+    struct Case {
+        Value advs;
+        Value group;
+        const char* subject;
+        const char* english;
+    } cases[] = {
+        {moved("not either"), bare("去", "去"), "他", " does not either go"},
+        {moved("not either"), bare("去", "去"), "我", " do not either go"},
+        {moved("not either"), bare("去", "去"), "他們^書", " do not either go"},
+        {moved("not either"), bare("快樂", "快樂"), "他", "  is not either happy"},
+        {moved("not either"), bare("快樂", "快樂"), "我", "  am not either happy"},
+        // The past put its English in the leaf; the head keeps the verb whose root follows did.
+        {moved("not"), bare(" went ", "去"), "我", " did not go"},
+        {moved("not"), bare(" went ", "去"), "", " did not go"},
+        // A leaf that is no past of the head's verb is left as it stands.
+        {moved("not"), bare(" came ", "去"), "我", "  not  came "},
+        // An adverb of the group itself.
+        {none,
+         node(synt::verbs, {list({leaf(synt::adverb, "not"), leaf(synt::verb, "去")}), text("去")}),
+         "他",
+         " does not go"},
+        // No subject, or adverbs that do not begin with not.
+        {moved("not either"), bare("去", "去"), "", "  not either go"},
+        {moved("never"), bare("去", "去"), "他", "  never goes"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            text_of("tran_verbs_0", {c.advs, c.group, text("vp0"), text(c.subject), text(""), text("")}),
+            c.english)
+            << show(t_synt, c.group) << " " << c.subject;
+    }
+}
+
+// A verb that the past wrote in English is asked for its participle where the perfect stands:
+// the participle, when it is another word than the past.
+TEST_F(WordForms, PerfectOfAVerbInThePastTakesItsParticiple) {
+    struct Case {
+        const char* verb;
+        const char* form;
+        const char* english;
+    } cases[] = {
+        {" came ", "past_participle", " come "},
+        {"saw", "past_participle", "seen"},
+        {" ate ", "past_participle", " eaten "},
+        {" wrote  down", "past_participle", " written  down"},
+        {"went", "past_participle", "gone"},
+        {"was born", "past_participle", "been born"},
+        {"were", "past_participle", "been"},
+        {"Began", "past_participle", "Begun"},
+        // The past is the participle already, or is no irregular past.
+        {"looked after", "past_participle", "looked after"},
+        {" put ", "past_participle", " put "},
+        {"did not want", "past_participle", "did not want"},
+        {"seen", "past_participle", "seen"},
+        // Elsewhere the past stays.
+        {" came ", "", " came "},
+        {"saw", "root", "saw"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            text_of("get_eng_meaning1_0", {leaf(synt::verb, c.verb), text("vp0"), text("我"), text(c.form)}),
+            c.english)
+            << c.verb << " " << c.form;
+    }
+    // 三年前我來過這裡: the verb group of 來過 after its past conversion.
+    fact(f_is_verb, {"來", "come"});
+    fact(f_is_auxiliary, {"已", "have"});
+    fact(f_is_void, {"過", ""});
+    std::vector<Value> past{list({leaf(synt::verb, "來"), leaf(synt::adverb, "過")}), 0};
+    ASSERT_TRUE(run("past_verbs_list", past));
+    EXPECT_EQ(text_of("tran_verbs_0",
+                      {node(synt::advs, {list({})}),
+                       node(synt::verbs, {past[1], text("來")}),
+                       text("vp0"),
+                       text("我"),
+                       text(""),
+                       text("")}),
+              " have  come ");
 }
 
 TEST_F(WordForms, AdjectivesCompareBySuffixOnlyWithTheirLetter) {
@@ -558,7 +728,14 @@ TEST_F(WordForms, InflectionInCppIsTheRulesInflection) {
         {go, "", "他", "fine-tune the model", "fine-tunes the model"},
         {go, "", "他", "strikingly resemble", "strikingly resembles"},
         {go, "", "他", "not want", "does not want"},
-        {go, "", "他們", "not want", "not want"},
+        {go, "", "他們", "not want", "do not want"},
+        {go, "", "我", "not want", "do not want"},
+        {go, "", "請", "not want", "do not want"},
+        {go, "", "請", "not be late", "do not be late"},
+        {go, "", "他", "not can swim", "can not swim"},
+        {go, "", "請", "help", "help"},
+        {go, "", "請", "be quiet", "be quiet"},
+        {go, "", "請", "have a look", "have a look"},
         {go, "", "他們", "not be", "are not"},
         {go, "", "", "there be", "there is"},
         {go, "root", "他", "each have their own merits", "each have their own merits"},
