@@ -1,8 +1,9 @@
 // Titles and dates as a user types them, given to the engine as the host gives them, through the
-// whole engine and the starter dictionary. A title of two works joined by the middle dot, in
-// any of its brackets and with any of the dots that the host reads as one, keeps the English of
-// both, in their order, the dot between them, and no Chinese; and a month after a year, however
-// the year's digits are written, is the name of the month, never its plural.
+// whole engine and the starter dictionary. A title, of one work or of two joined by the middle
+// dot, in any of its brackets and with any of the dots that the host reads as one, keeps the
+// English of its words within its marks, in their order, the dot between the two, and no
+// Chinese; and a month after a year, however the year's digits are written, is the name of the
+// month, never its plural.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,39 +107,47 @@ protected:
 
 sweeps::StarterEngine* Sweep::starter_ = nullptr;
 
+// The English of a title of these parts: the opening mark, apart from any text before it, the
+// words of each part, a dot between two parts, and the closing mark, in this order.
+bool keeps_the_title(const std::string& english, const Brackets& marks,
+                     const std::vector<const Part*>& parts) {
+    const std::size_t npos = std::string::npos;
+    const std::string folded = lower(english);
+    const std::size_t opening = english.find(marks.english_opening);
+    if (opening == npos || (opening > 0 && english[opening - 1] != ' ')) return false;
+    std::size_t at = opening + 1;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0 && (at = english.find("·", at)) == npos) return false;
+        if ((at = find_in_order(folded, *parts[i], at)) == npos) return false;
+    }
+    return english.find(marks.english_closing, at) != npos;
+}
+
 class TitleSweep : public Sweep, public ::testing::WithParamInterface<TitleCase> {};
 
-TEST_P(TitleSweep, KeepsTheEnglishOfBothParts) {
+TEST_P(TitleSweep, KeepsTheEnglishOfItsParts) {
     ASSERT_TRUE(starter_->opened);
     const TitleCase c = GetParam();
     const std::vector<Part> parts = title_parts();
     ASSERT_GE(parts.size(), 20u);
+    std::vector<std::vector<const Part*>> titles;
+    for (const Part& first : parts) {
+        titles.push_back({&first});
+        for (const Part& second : parts)
+            if (first.chinese != second.chinese) titles.push_back({&first, &second});
+    }
     const std::string frames[][2] = {{"", ""}, {"我讀了", "。"}};
     std::vector<std::string> failures;
     std::size_t count = 0;
-    for (const Part& first : parts) {
-        for (const Part& second : parts) {
-            if (first.chinese == second.chinese) continue;
-            const char* dot = dots[count++ % std::size(dots)];
-            const std::string title =
-                c.brackets->opening + first.chinese + dot + second.chinese + c.brackets->closing;
-            for (const auto& frame : frames) {
-                const std::string typed = frame[0] + title + frame[1];
-                const std::string english = english_of(*starter_, typed, c.mode);
-                // The opening mark, the words of the first part, the dot, those of the second and
-                // the closing mark, in this order.
-                const std::string folded = lower(english);
-                const std::size_t npos = std::string::npos;
-                const std::size_t at_opening = english.find(c.brackets->english_opening);
-                const std::size_t after_first =
-                    at_opening == npos ? npos : find_in_order(folded, first, at_opening + 1);
-                const std::size_t at_dot = after_first == npos ? npos : english.find("·", after_first);
-                const std::size_t after_second =
-                    at_dot == npos ? npos : find_in_order(folded, second, at_dot);
-                const bool kept =
-                    after_second != npos && english.find(c.brackets->english_closing, after_second) != npos;
-                if (!kept || keeps_chinese(english)) failures.push_back(typed + ": " + english);
-            }
+    for (const std::vector<const Part*>& title : titles) {
+        std::string typed_title = c.brackets->opening + title[0]->chinese;
+        if (title.size() > 1) typed_title += dots[count++ % std::size(dots)] + title[1]->chinese;
+        typed_title += c.brackets->closing;
+        for (const auto& frame : frames) {
+            const std::string typed = frame[0] + typed_title + frame[1];
+            const std::string english = english_of(*starter_, typed, c.mode);
+            if (!keeps_the_title(english, *c.brackets, title) || keeps_chinese(english))
+                failures.push_back(typed + ": " + english);
         }
     }
     EXPECT_TRUE(starter_->host->boxes.empty());
