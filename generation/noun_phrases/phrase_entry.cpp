@@ -7,8 +7,17 @@ void add_clause_constituents(Rules<tran_phrase_0> rules) {
     auto [Phrase, Subject, Verb, Form, Prefix, English] = rules.arguments();
     SyntVar Inner, Clause, VerbPhrase;
     SyntListVar Items;
-    TextVar MainVerb;
+    TextVar MainVerb, Opened;
 
+    // 讀 了 "老人 與 海": "have read "old person and sea"". The opening mark of a quoted phrase
+    // stands one blank after the text before it, as a word does; a comma item stands right after
+    // it, which would join the mark to the verb.
+    rules.rule("quoted phrase list with a role") = {
+        Phrase == phrase(phrase_list(cons(comma("\""), Items)), _),
+        format_text(Opened, "%s \"", {Prefix}),
+        tran_phrase_list_0(Items, Opened, English),
+        commit,
+    };
     rules.rule("phrase list with a role") = {
         Phrase == phrase(phrase_list(Items), _),
         tran_phrase_list_0(Items, Prefix, English),

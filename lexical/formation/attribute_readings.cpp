@@ -46,7 +46,7 @@ void add_place_attributes(Rules<form_sentence> rules) {
 
 void add_year_attributes(Rules<form_sentence> rules) {
     auto [N, Words, Sen] = rules.arguments();
-    TextVar W1, W2, Year;
+    TextVar W1, W2, Year, Numerals;
     IntVar N1, Value;
     StrlistVar Rest;
     SenlistVar Tail;
@@ -58,6 +58,26 @@ void add_year_attributes(Rules<form_sentence> rules) {
         is_noun(W2, _),
         !has_noun_letter(W2, 'c'),
         text_join(Year, "年", W1),
+        text_int(Year, Value),
+        Value >= 1000,
+        Value < 2600,
+        remove_every(is_adjective(W1, _)),
+        add_last(is_adjective(W1, Year)),
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 1,
+        Sen == list({single(W1), single(W2)}, Tail),
+        commit,
+    };
+    // 一九九五年八月 "1995 August": a year in Chinese numerals is read as the number of its noun
+    // reading; without this reading of its own it would become an attribute that counts, and its
+    // head a plural.
+    rules.rule("year in numerals before a noun") = {
+        Words == list({W1, W2}, Rest),
+        is_noun(W1, Year),
+        is_noun(W2, _),
+        !has_noun_letter(W2, 'c'),
+        text_join(Numerals, "年", W1),
+        !text_int(Numerals, _),
         text_int(Year, Value),
         Value >= 1000,
         Value < 2600,

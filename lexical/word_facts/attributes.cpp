@@ -167,6 +167,8 @@ void add_tests() {
     }
 }
 
+Term<Strlist> title_marks() { return {"<", ">"}; }
+
 void add_recording() {
     {
         // A noun that is an adjective by its own entry is no attribute.
@@ -180,6 +182,10 @@ void add_recording() {
         auto [Noun, Next, English, Context] = rules.arguments();
         TextVar Numeral;
 
+        // 《 水滸傳 》: a mark of a title is no attribute of the title's first word, nor is its last
+        // word an attribute of the closing mark.
+        rules.rule("a title mark") = {in_list(Noun, title_marks()), commit};
+        rules.rule("before a title mark") = {in_list(Next, title_marks()), commit};
         rules.rule("before a word that is no head") = {
             in_list(Next, {"這一", "一貫", "近期", "負責", "不斷", "非"}),
             commit,

@@ -245,19 +245,28 @@ void add_more_refusals(Rules<noun_0> rules) {
     };
 }
 
+Step one_character(Term<Text> word) { return all({text_length(word, 2), holds_chinese(word)}); }
+
 void add_names_and_quotes(Rules<noun_0> rules) {
     auto [Noun, Words, Rest] = rules.arguments();
-    TextVar Last, Title, Surname, Given, First, EnglishTitle, EnglishSurname, EnglishGiven, Features, Front,
-        English, Inner, InnerEnglish, Adjective, EnglishAdjective, EnglishNoun, Quoted, Name;
+    TextVar Last, Second, Third, Fifth, Title, Surname, Given, First, EnglishTitle, EnglishSurname,
+        EnglishGiven, Features, Front, English, Inner, InnerEnglish, Adjective, EnglishAdjective, EnglishNoun,
+        Quoted, Name;
     StrlistVar Names;
     SenlistVar T, After;
 
     // 瓦 西 里 · 伊 萬: the known foreign name that ends with the last syllable. The names are the
     // nouns there when the rule starts, taken in their order before the first is given: a reading
-    // that the callers add meanwhile waits for the next try, or a quoted name around the dot, as
-    // ' ' ' · 甲 ' ' ', would be read again at each try with one more pair of quotes, endlessly.
+    // that the callers add meanwhile waits for the next try. A syllable is one character: in
+    // 戰爭 與 和平 · 上 冊 and 《 楚 辭 · 水滸傳 》 the words of a title and its marks are none, and
+    // no name swallows them.
     rules.rule("foreign name with a middle dot") = {
-        Words == plain_words({_, _, _, "·", _, Last}, T),
+        Words == plain_words({First, Second, Third, "·", Fifth, Last}, T),
+        one_character(First),
+        one_character(Second),
+        one_character(Third),
+        one_character(Fifth),
+        one_character(Last),
         collect(Name, {is_noun(Name, _), text_join(_, Last, Name)}, Names),
         member1_2(Noun, Names),
         Rest == T,

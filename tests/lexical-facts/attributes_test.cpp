@@ -153,6 +153,9 @@ TEST_F(AttributesTest, PairsThatAreRecordedAndPairsThatAreNot) {
         {"省", "將", 1, true},
         {"市場", "分析", 0, false},
         {"客戶", "分析", 1, true},
+        // The marks of a title: 《 水滸傳 》.
+        {"<", "市場", 0, false},
+        {"軍", ">", 0, false},
     };
     for (const Case& c : cases) {
         std::vector<Value> args{text(c.noun), text(c.next), text("x"), text("b")};

@@ -89,18 +89,30 @@ TEST_F(RecogniserTest, NamesOfPeople) {
     EXPECT_EQ(answers("nouns", "瓦 西 里 · 伊 萬 去"), (Strings{"伊萬 | 去", "萬 | 去"}));
 }
 
-// A quoted noun records its reading, which ends with the quote; so does a name around the dot
-// that ends with a quote, and the quotes around it record a longer one. The name is read from the
-// nouns there when it starts, or it would reach each longer reading in turn and never end.
-TEST_F(RecogniserTest, AQuotedNameAroundTheDotEnds) {
+// A name around the middle dot is written in syllables of one character. Marks are none: quotes
+// around the dot, or the closing mark of a title, are never read as the end of a name, which
+// would swallow the words before them (and quotes, whose readings end with a quote, would each
+// be read again with one more pair). Nor are the longer words of a title.
+TEST_F(RecogniserTest, AroundTheDotOnlySyllablesMakeAName) {
     lexicon(R"(
         書 n book
         甲 n armour
+        戰爭 n war
+        冊 n volume
+        萬 n ten_thousand
     )");
     EXPECT_EQ(answers("nouns", "' 書 '"), (Strings{"'書'"}));
     fact(f_is_noun, {"乙", "second"});  // a later noun, so that the read of nouns goes on past it
-    EXPECT_EQ(answers("nouns", "' ' ' ' ' · 甲 ' ' '"), (Strings{"'''書'''"}));
-    EXPECT_EQ(facts_of(f_is_noun).back(), R"(is_noun("'''書'''","'''book'''"))");
+    fact(f_is_noun, {">", ">"});        // a mark is a noun spelt as itself
+    const Reading cases[] = {
+        {"' ' ' ' ' · 甲 ' ' '", {}},
+        {"< 楚 辭 · 水 >", {}},
+        {"戰爭 與 和平 · 上 冊", {"戰爭 | 與 和平 · 上 冊"}},
+        {"瓦 西 里 · 水滸傳 萬", {}},
+        {"瓦 西 里 · 伊 萬", {"萬"}},
+    };
+    for (const Reading& c : cases) EXPECT_EQ(answers("nouns", c.words), c.answers) << c.words;
+    EXPECT_EQ(facts_of(f_is_noun).back(), R"(is_noun(">",">"))");
 }
 
 // The grammar reads the same words many times over. A name or quotation that records its English
