@@ -38,8 +38,11 @@ void add_causatives_and_copulas(Rules<tran_phrase_0>& rules) {
         tran_pds(Predicatives, "更", s.V, s.T1),
         tran_advs_0(s.VerbAdvs, "verb", s.Verb, s.T1, s.T2),
         tran_advs_0(s.After, "verb", s.Verb, s.T2, s.T3),
-        tran_adverbial_0(Adverbial, s.Verb, s.T3, English),
+        tran_adverbial_0(Adverbial, s.Verb, s.T3, s.T4),
+        get_vp0_attr(Form, s.Construction),
+        drop_stranded_preposition(s.Construction, Verbs, s.V, s.T4, English),
     };
+    // 符合 到 ...: a verb read as a copula has no object for its "to" either.
     rules.rule("a copula with predicatives") = {
         Phrase == phrase(vp_pd(Advs, Verbs, Predicatives, Adverbial), _),
         split_adverbs(s, Advs, Verbs),
@@ -48,7 +51,9 @@ void add_causatives_and_copulas(Rules<tran_phrase_0>& rules) {
         tran_pds(Predicatives, Comparison, s.V, s.T1),
         tran_advs_0(s.VerbAdvs, "verb", s.Verb, s.T1, s.T2),
         tran_advs_0(s.After, "verb", s.Verb, s.T2, s.T3),
-        tran_adverbial_0(Adverbial, s.Verb, s.T3, English),
+        tran_adverbial_0(Adverbial, s.Verb, s.T3, s.T4),
+        get_vp0_attr(Form, s.Construction),
+        drop_stranded_preposition(s.Construction, Verbs, s.V, s.T4, English),
     };
 }
 
@@ -98,7 +103,8 @@ void add_intransitives(Rules<tran_phrase_0>& rules) {
         tran_verbs_0(s.Before, s.Verbs2, s.Construction, Subject, Form, Prefix, s.V),
         tran_adverbial_0(adverbial({First}), s.Verb, s.V, s.T1),
         verb_and_after_advs(s, s.T1, s.T2),
-        tran_adverbial_0(adverbial(RestItems), s.Verb, s.T2, English),
+        tran_adverbial_0(adverbial(RestItems), s.Verb, s.T2, s.T4),
+        drop_stranded_preposition(s.Construction, Verbs, s.V, s.T4, English),
     };
     rules.rule("a than phrase last") = {
         Phrase == phrase(vp0(Advs, Verbs, Adverbial), _),
@@ -110,7 +116,8 @@ void add_intransitives(Rules<tran_phrase_0>& rules) {
         re_arrange(s.VerbAdvs, s.Arranged),
         tran_advs_0(s.Arranged, "verb", s.Verb, s.V, s.T1),
         tran_adverbial_0(Adverbial, s.Verb, s.T1, s.T2),
-        tran_advs_0(Advs, "verb", s.Verb, s.T2, English),
+        tran_advs_0(Advs, "verb", s.Verb, s.T2, s.T4),
+        drop_stranded_preposition(s.Construction, Verbs, s.V, s.T4, English),
         commit,
     };
     // The conjunction stands before " that": "and that he also came".
@@ -125,7 +132,8 @@ void add_intransitives(Rules<tran_phrase_0>& rules) {
         format_text(P, " %s%s", {CE, Prefix}),
         get_vp0_attr(Form, s.Construction),
         tran_verbs_0(advs({adverb(B)}), s.Verbs2, s.Construction, Subject, Form, P, s.V),
-        tran_adverbial_0(Adverbial, s.Verb, s.V, English),
+        tran_adverbial_0(Adverbial, s.Verb, s.V, s.T4),
+        drop_stranded_preposition(s.Construction, Verbs, s.V, s.T4, English),
         commit,
     };
     rules.rule("an adverb next to the verb") = {
@@ -140,7 +148,8 @@ void add_intransitives(Rules<tran_phrase_0>& rules) {
         format_text(s.T1, "%s %s", {s.V, WE}),
         verb_and_after_advs(s, s.T1, s.T2),
         delete_(Items, Item, Others),
-        tran_adverbial_0(adverbial(Others), s.Verb, s.T2, English),
+        tran_adverbial_0(adverbial(Others), s.Verb, s.T2, s.T4),
+        drop_stranded_preposition(s.Construction, Verbs, s.V, s.T4, English),
         commit,
     };
     // 能 走: "may go", asked for through the head verb in the place of the form.
@@ -154,16 +163,20 @@ void add_intransitives(Rules<tran_phrase_0>& rules) {
         get_vp0_attr(Form, s.Construction),
         tran_verbs_0(s.Before, s.Verbs2, s.Construction, Subject, Head, Prefix, s.V),
         verb_and_after_advs(s, s.V, s.T2),
-        tran_adverbial_0(Adverbial, s.Verb, s.T2, English),
+        tran_adverbial_0(Adverbial, s.Verb, s.T2, s.T4),
+        drop_stranded_preposition(s.Construction, Verbs, s.V, s.T4, English),
         commit,
     };
+    // 等 了 很 久: "have waited for a long time"; the verb's "for" has no object and gives way to
+    // the duration's.
     rules.rule("a verb without an object") = {
         Phrase == phrase(vp0(Advs, Verbs, Adverbial), _),
         split_adverbs(s, Advs, Verbs),
         get_vp0_attr(Form, s.Construction),
         tran_verbs_0(s.Before, s.Verbs2, s.Construction, Subject, Form, Prefix, s.V),
         verb_and_after_advs(s, s.V, s.T2),
-        tran_adverbial_0(Adverbial, s.Verb, s.T2, English),
+        tran_adverbial_0(Adverbial, s.Verb, s.T2, s.T4),
+        drop_stranded_preposition(s.Construction, Verbs, s.V, s.T4, English),
     };
 }
 

@@ -57,6 +57,55 @@ bool get_vp0_attr(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+// A preposition that wants an object after it, and is never an adverb particle as well.
+bool governs_an_object(std::string_view word) {
+    constexpr std::string_view prepositions =
+        " about against as at for from into like of onto than to toward towards upon with without ";
+    return !word.empty() && word.find(' ') == std::string_view::npos &&
+           prepositions.find(' ' + std::string(word) + ' ') != std::string_view::npos;
+}
+
+// Construction, Verbs, Verb, Whole, English: Whole, which begins with the English Verb of the
+// verb group Verbs, without the preposition that ends Verb where the words after Verb begin with
+// the same one. An active verb without an object leaves its preposition with nothing to govern
+// ("wait for", "listen to"), and the duration, place or predicative after it may open with that
+// very word: "waited for a long time", not "waited for for a long time". Only where Construction
+// is vp0, as get_vp0_attr gives it outside an adjective clause, and not after 被: in an
+// adjective clause the head noun is the preposition's object ("the bus that I waited for for an
+// hour"), in the passive the subject is ("he is waited for for a long time"). The words that also
+// serve as adverb particles (in, on, up, over) stay, since "gave in in the end" is English.
+bool drop_stranded_preposition(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    args[4] = args[3];
+    if (heap.text_view(args[0]) != "vp0" || heap.alternative(args[1]) != synt::verbs) return true;
+    for (Value items = heap.argument(args[1], 0); heap.alternative(items) == alt_cons;
+         items = heap.argument(items, 1)) {
+        const Value item = heap.argument(items, 0);
+        if (heap.alternative(item) == synt::auxiliary && heap.text_view(heap.argument(item, 0)) == "\xB3\x51")
+            return true;  // 被
+    }
+    const std::string_view verb = heap.text_view(args[2]);
+    const std::string_view whole = heap.text_view(args[3]);
+    if (!whole.starts_with(verb)) return true;
+    std::size_t verb_end = verb.size();
+    while (verb_end > 0 && verb[verb_end - 1] == ' ') --verb_end;
+    if (verb_end == 0) return true;
+    const std::size_t blank = verb.find_last_of(' ', verb_end - 1);
+    if (blank == std::string_view::npos || blank + 1 == verb_end) return true;
+    const std::string_view last = verb.substr(blank + 1, verb_end - blank - 1);
+    if (!governs_an_object(last)) return true;
+    std::size_t next = verb.size();
+    while (next < whole.size() && whole[next] == ' ') ++next;
+    if (next == verb.size() && verb_end == verb.size()) return true;  // glued to what follows
+    if (!whole.substr(next).starts_with(last)) return true;
+    const std::size_t after = next + last.size();
+    if (after < whole.size() && whole[after] != ' ') return true;
+    std::string english(whole.substr(0, blank));
+    english += whole.substr(verb_end);
+    args[4] = m.memory().new_text(english);
+    return true;
+}
+
 // Advs, Comparison: 更 where an adverbial of 比, 要比 or 較 is among the adverbs, else ""; none
 // for anything but adverbs.
 bool get_compare_flag(Machine& m, Value* args, std::uint32_t) {

@@ -71,6 +71,12 @@ inline constexpr Relation<In<Synt>, In<Text>, In<Text>, In<Text>, In<Synt>, In<T
 
 /// (Form, Construction): "vp1" for an adjective clause, "vp0" otherwise.
 inline constexpr Relation<In<Text>, Out<Text>> get_vp0_attr{"get_vp0_attr", bCET2};
+/// (Construction, Verbs, Verb, Whole, English): Whole, which begins with the English Verb of the
+/// verb group Verbs, without the preposition that ends Verb where the words after it begin with
+/// that preposition again, when Construction is "vp0" (as get_vp0_attr gives it: no adjective
+/// clause) and Verbs is active (no 被); else Whole.
+inline constexpr Native<In<Text>, In<Synt>, In<Text>, In<Text>, Out<Text>> drop_stranded_preposition{
+    "drop_stranded_preposition", bCET2};
 /// (Advs, Comparison): "更" after a 比, 要比 or 較 phrase, else the empty text.
 inline constexpr Relation<In<Synt>, Out<Text>> get_compare_flag{"get_compare_flag", bCET2};
 /// (Adverbial, AdjAdverbial, RestAdverbial): the first predicative adjective complement apart.

@@ -301,6 +301,72 @@ TEST_F(VerbPhrases, AdverbOfFeatureHNextToTheVerb) {
     EXPECT_EQ(english(vp), " sleep quickly at daybreak");
 }
 
+// A verb whose English ends in a preposition has, without an object, nothing for it to govern;
+// where what follows opens with the same preposition, the verb's gives way: "wait for a long
+// time". It stays before another word, before a word that merely begins with its letters, after
+// a particle that is no preposition, before an object, in an adjective clause, whose head noun
+// is its object, and in the passive, whose subject is.
+TEST_F(VerbPhrases, VerbWithoutAnObjectGivesItsPrepositionToTheSameOne) {
+    for (auto [word, english] : {std::pair{"等", "wait for"},
+                                 {"聽", "listen to"},
+                                 {"望", "look at"},
+                                 {"同意", "agree with"},
+                                 {"談", "talk about"},
+                                 {"符合", "conform to"},
+                                 {"讓步", "give in"}})
+        fact(f_is_verb, {word, english});
+    for (auto [word, english] : {std::pair{"很久", "for a long time"},
+                                 {"約一小時", "about an hour"},
+                                 {"永遠", "forever"},
+                                 {"最後", "in the end"}})
+        fact(f_is_adverb, {word, english});
+    for (auto [word, english] :
+         {std::pair{"三小時", "three hours"}, {"結尾", "the end"}, {"門口", "the door"}})
+        fact(f_is_noun, {word, english});
+    fact(f_is_adjective, {"字面", "to the letter"});
+    auto item = [&](Value adverbial_item, std::string_view verb) {
+        return node(synt::adv, {adverbial_item, leaf(synt::modify, verb)});
+    };
+    auto without_object = [&](std::string_view verb, Value adverbial_item) {
+        return predicate(
+            node(synt::vp0, {none(), simple_verbs(verb), adverbial({item(adverbial_item, verb)})}));
+    };
+    const Value passive = predicate(node(synt::vp0,
+                                         {none(),
+                                          verbs({leaf(synt::auxiliary, "被"), leaf(synt::verb, "等")}, "等"),
+                                          adverbial({item(adverb("很久"), "等")})}));
+    const Value with_object = predicate(node(
+        synt::vp1, {none(), simple_verbs("等"), group({np("他")}), adverbial({item(adverb("很久"), "等")})}));
+    const Value copula = predicate(
+        node(synt::vp_pd, {none(), simple_verbs("符合"), list({adjective("字面")}), adverbial({})}));
+    struct Case {
+        Value phrase;
+        const char* form;
+        const char* expected;
+    } cases[] = {
+        // The same preposition after the verb: one is written.
+        {without_object("等", adverb("很久")), "", " wait for a long time"},
+        {without_object("等", prep("for", "三小時")), "", " wait for three hours"},
+        {without_object("聽", prep("to", "結尾")), "", " listen to the end"},
+        {without_object("望", prep("at", "門口")), "", " look at the door"},
+        {without_object("同意", prep("with", "他")), "", " agree with him"},
+        {without_object("談", adverb("約一小時")), "infinitive", " talk about an hour"},
+        {copula, "", " conform to the letter"},
+        // Nothing doubled: the English as it was.
+        {without_object("等", prep("at", "門口")), "", " wait for at the door"},
+        {without_object("等", adverb("永遠")), "", " wait for forever"},
+        {without_object("讓步", adverb("最後")), "", " give in in the end"},
+        {with_object, "", " wait for him for a long time"},
+        {without_object("等", adverb("很久")), "adj_clause", " wait for for a long time"},
+        {passive, "", " wait for for a long time"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(text_of("tran_phrase_0", {c.phrase, text("我"), text(""), text(c.form), text("")}),
+                  c.expected);
+    }
+}
+
 TEST_F(VerbPhrases, TwoObjectsInTheirOrder) {
     Value receiver =
         node(synt::phrase,
