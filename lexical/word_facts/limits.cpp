@@ -1,6 +1,7 @@
 // Word limits: as each word is settled, the pair it makes with the word before may be a word the
 // dictionary does not hold (重要性, 朋友們, 好得多) or may rule a reading out. The word list itself
 // does not change.
+#include "lexical/numbers/numbers.h"
 #include "lexical/segmentation/segmentation.h"
 #include "lexical/vocabulary.h"
 #include "lexical/word_facts/groups.h"
@@ -120,7 +121,7 @@ void add_pairs(Rules<limit_word> rules) {
     rules.rule("a year marked as one") = {
         cut_suffix_chars(Word, "年", Number),
         is_noun(Word, English),
-        first_token(English, Year, _),
+        year_of_number(Number, English, Year),
         text_int(Year, Digits),
         Digits >= 0,
         marks_a_year(Previous, Number, Year),
@@ -187,6 +188,13 @@ void add_pairs(Rules<limit_word> rules) {
 }
 
 void add_compound_parts() {
+    {
+        Rules<year_of_number> rules;
+        auto [Number, English, Year] = rules.arguments();
+        // 公元三四年 is AD 34: the year has the digits that its rough count of years does not read.
+        rules.rule("a rough count") = {rough_count(Number), commit, change_num(1, Number, Year)};
+        rules.rule("the first number of the English") = {first_token(English, Year, _)};
+    }
     {
         // important gives importance, happy happiness, quiet quietness.
         Rules<add_suffix> rules;

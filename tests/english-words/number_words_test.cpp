@@ -1,10 +1,10 @@
 // Numbers with 年 and with 點, through the whole engine and the starter dictionary: a span of
-// years says "year" or "years" with its number, and a year, after an era or a reign too, says its
-// number and no "year", while a person's name before a number in 年 leaves a span; a numeral, 點
-// and digits before each unit and measure word that follows a number in the dictionary is a
-// decimal number, and a time of day stays one. Swept over numbers written in numerals with units,
-// digit by digit and in ASCII, in a few frames, through the full analysis with the clock stopped
-// and through the quick one of mode 0.
+// years says "year" or "years" with its number, a rough one both numbers (三四年 "3 or 4 years"),
+// and a year, after an era or a reign too, says its number and no "year", while a person's name
+// before a number in 年 leaves a span; a numeral, 點 and digits before each unit and measure word
+// that follows a number in the dictionary is a decimal number, and a time of day stays one. Swept
+// over numbers written in numerals with units, digit by digit and in ASCII, in a few frames,
+// through the full analysis with the clock stopped and through the quick one of mode 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/english-words/starter_engine.h"
@@ -210,7 +211,7 @@ std::vector<std::string> dictionary_nouns(bool eras) {
 }
 
 // After an era a number in 年 is one of its years, however it is written: 康熙五十年 "Kangxi 50",
-// 順治十七年 "Shunzhi 17".
+// 順治十七年, 公元三四年 "AD 34".
 TEST_P(NumberWords, AYearOfAnEraSaysItsNumber) {
     const std::vector<std::string> eras = dictionary_nouns(true);
     ASSERT_GE(eras.size(), 25u);
@@ -220,6 +221,7 @@ TEST_P(NumberWords, AYearOfAnEraSaysItsNumber) {
             years.push_back({era + counted(value) + "年", {std::to_string(value)}, any_year});
             years.push_back({era + std::to_string(value) + "年", {std::to_string(value)}, any_year});
         }
+        years.push_back({era + "三四年", {"34"}, any_year + std::string("| or ")});
     }
     sweep(framed(years, {{"", ""}, {"", "，他死了。"}}));
 }
@@ -234,6 +236,36 @@ TEST_P(NumberWords, AfterAPersonsNameYearsAreASpan) {
         for (int value : {3, 10, 25})
             spans.push_back({person + counted(value) + "年沒回家。", {std::to_string(value) + " years"}, ""});
     sweep(spans);
+}
+
+// Two numerals one apart count roughly before 年 as before every other measure: 三四年 "3 or 4
+// years", 七八年前 "7 or 8 years ago". Other pairs of numerals are a year's digits (四九年), and
+// after an era so are these (公元三四年 "AD 34").
+TEST_P(NumberWords, TwoNumeralsOneApartAreARoughCountOfYears) {
+    const char* const pairs[][2] = {{"一兩", "1 or 2"},
+                                    {"兩三", "2 or 3"},
+                                    {"一二", "1 or 2"},
+                                    {"二三", "2 or 3"},
+                                    {"三四", "3 or 4"},
+                                    {"四五", "4 or 5"},
+                                    {"五六", "5 or 6"},
+                                    {"六七", "6 or 7"},
+                                    {"七八", "7 or 8"},
+                                    {"八九", "8 or 9"}};
+    std::vector<Expected> counts;
+    for (const auto& [pair, rough] : pairs) {
+        for (const char* idiom : {"年", "年前", "年後", "年來"})
+            counts.push_back({pair + std::string(idiom), {rough + std::string(" years")}, ""});
+        counts.push_back({pair + std::string("天"), {rough + std::string(" days")}, ""});
+    }
+    sweep(framed(counts, {{"", ""}, {"他住了", "。"}, {"我學了", "的中文。"}, {"他在台灣住了", "。"}}));
+    std::vector<Expected> years;
+    for (const char* pair : {"四九", "三五", "二八", "九五"})
+        years.push_back({pair + std::string("年"), {}, " or "});
+    for (const char* era : {"公元", "西元", "民國"})
+        for (const auto& [pair, digits] : {std::pair{"三四", "34"}, std::pair{"七八", "78"}})
+            years.push_back({era + std::string(pair) + "年", {digits}, any_year + std::string("| or ")});
+    sweep(framed(years, {{"", ""}, {"", "，他去了北京。"}}));
 }
 
 // The forms that follow a number as a unit, a measure word, 倍 or a span of time, from the

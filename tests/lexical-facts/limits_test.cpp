@@ -142,10 +142,11 @@ TEST_F(LimitsTest, YearsMarkedAsYears) {
 }
 
 // A reign is an era, and its name also its ruler's (康熙五十年 "Kangxi 50"), but a person or a
-// dynasty of no letter y leaves a span of years.
-TEST_F(LimitsTest, YearsAfterAReignAndAPerson) {
+// dynasty of no letter y leaves a span of years; a rough count of two numerals one apart is a
+// span, and after an era a year of the two digits (公元三四年 "AD 34").
+TEST_F(LimitsTest, YearsAfterAReignAPersonAndRoughCounts) {
     record(
-        "康熙\tnoun\tKangxi\tluny\n小王\tnoun\tXiao Wang\tlun\n"
+        "公元\tnoun\tAD\tay\n康熙\tnoun\tKangxi\tluny\n小王\tnoun\tXiao Wang\tlun\n"
         "清朝\tnoun\tQing dynasty\tan\n");
     struct Case {
         const char* previous;
@@ -158,6 +159,8 @@ TEST_F(LimitsTest, YearsAfterAReignAndAPerson) {
         {"康熙", "3年", "3 years", "3"},
         {"小王", "三年", "3 years", nullptr},
         {"清朝", "二十年", "20 years", nullptr},
+        {"公元", "三四年", "3 or 4 years", "34"},
+        {"", "七八年", "7 or 8 years", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.previous) + c.word);
