@@ -125,6 +125,16 @@ void add_english() {
     };
 }
 
+// 三四年 is "3 or 4 years" as 三四天 is "3 or 4 days": a count of two numerals one apart is rough,
+// before 年 too, where other numerals are read digit by digit as a year's (九五年, 四九年).
+void add_rough_counts() {
+    Rules<rough_count> rules;
+    auto [Word] = rules.arguments();
+    rules.rule("two numerals one apart") = {
+        in_list(Word, {"一二", "二三", "三四", "四五", "五六", "六七", "七八", "八九"}),
+    };
+}
+
 // Only a number word that begins with a Chinese numeral is walked key by key: an English word such
 // as a.b.c.d could be cut into keys in 2^n ways, and none of them is a numeral.
 void add_digits() {
@@ -478,6 +488,7 @@ void add_words() {
 
 void define_number_english() {
     add_english();
+    add_rough_counts();
     add_digits();
     add_commas();
     add_words();

@@ -42,6 +42,9 @@ inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>> change_num1{"
 inline constexpr Relation<In<Text>, In<Int>, Out<Text>> get_0_str{"get_0_str", bvek};
 /// (Denominator, Suffix): "%" for 百, 千 and 萬, "/3" for 三.
 inline constexpr Relation<In<Text>, Out<Text>> change_fenzhi{"change_fenzhi", bvek};
+/// (Word): two numerals one apart, 三四 or 七八, which count roughly ("3 or 4") rather than stand
+/// for a year's digits.
+inline constexpr Relation<In<Text>> rough_count{"rough_count", bvek};
 /// (Digits, Out): the digits with a comma every three places: 35000 gives 35,000; 1234 stays.
 inline constexpr Relation<In<Text>, Out<Text>> add_comma{"add_comma", bvek};
 /// (Flag, Digits, Out): groups of three digits, each after a comma but the first when Flag is 0.

@@ -174,10 +174,11 @@ void add_slot_zero() {
             Classes == cons<ClassL>(class_(_, cons<MeanL>(mean(Value, _), nil)), nil),
             commit,
         };
-        // 九五年 is 1995.
+        // 九五年 is 1995; 兩三年 and 三四年 count years roughly.
         rules.rule("a year") = {
             text_join("年", _, Extension),
             !find_text_chars(Word, "兩", _),
+            !rough_count(Word),
             change_num(1, Word, Value),
             commit,
         };

@@ -1,6 +1,7 @@
 // Word limits: as each word is settled, the pair it makes with the word before may be a word the
 // dictionary does not hold (重要性, 朋友們, 好得多) or may rule a reading out. The word list itself
 // does not change.
+#include "lexical/numbers/numbers.h"
 #include "lexical/segmentation/segmentation.h"
 #include "lexical/vocabulary.h"
 #include "lexical/word_facts/groups.h"
@@ -33,13 +34,15 @@ Step written_in_digits(const Term<Text>& number) {
     });
 }
 
-// The era before a number in 年 (公元前1000年, 民國36年), or the number's own writing, marks it as a
-// year: four digits (1800年, 一八零零年); three digits in numerals (六四九年), or in ASCII after
-// 在 or 於 (在649年), since a bare 500年 is as often a span of years. Year is the number's
-// English, which is the number itself when it was written in ASCII.
+// The era before a number in 年, or the number's own writing, marks it as a year. An era is a
+// noun of letter y: 公元 and 民國 (公元前1000年, 民國36年), and a reign (康熙五十年), whose name is
+// also its ruler's, while a name of no era leaves a span (小王三年沒回家). Written as years are:
+// four digits (1800年, 一八零零年); three digits in numerals (六四九年), or in ASCII after 在 or 於
+// (在649年), since a bare 500年 is as often a span of years. Year is the number's English, which is
+// the number itself when it was written in ASCII.
 Step marks_a_year(const Term<Text>& previous, const Term<Text>& number, const Term<Text>& year) {
     return !all({
-        !in_list(previous, {"公元", "西元", "公元前", "西元前", "民國"}),
+        !has_noun_letter(previous, 'y'),
         !all({written_in_digits(number), text_length(year, 4)}),
         !all({written_in_digits(number), text_length(year, 3), number != year}),
         !all({text_length(year, 3), number == year, in_list(previous, {"在", "於"})}),
@@ -118,7 +121,7 @@ void add_pairs(Rules<limit_word> rules) {
     rules.rule("a year marked as one") = {
         cut_suffix_chars(Word, "年", Number),
         is_noun(Word, English),
-        first_token(English, Year, _),
+        year_of_number(Number, English, Year),
         text_int(Year, Digits),
         Digits >= 0,
         marks_a_year(Previous, Number, Year),
@@ -185,6 +188,13 @@ void add_pairs(Rules<limit_word> rules) {
 }
 
 void add_compound_parts() {
+    {
+        Rules<year_of_number> rules;
+        auto [Number, English, Year] = rules.arguments();
+        // 公元三四年 is AD 34: the year has the digits that its rough count of years does not read.
+        rules.rule("a rough count") = {rough_count(Number), commit, change_num(1, Number, Year)};
+        rules.rule("the first number of the English") = {first_token(English, Year, _)};
+    }
     {
         // important gives importance, happy happiness, quiet quietness.
         Rules<add_suffix> rules;

@@ -1,9 +1,10 @@
 // Numbers with 年 and with 點, through the whole engine and the starter dictionary: a span of
-// years says "year" or "years" with its number, and a year says its number and no "year"; a
-// numeral, 點 and digits before each unit and measure word that follows a number in the
-// dictionary is a decimal number, and a time of day stays one. Swept over numbers written in
-// numerals with units, digit by digit and in ASCII, in a few frames, through the full analysis
-// with the clock stopped and through the quick one of mode 0.
+// years says "year" or "years" with its number, a rough one both numbers (三四年 "3 or 4 years"),
+// and a year, after an era or a reign too, says its number and no "year", while a person's name
+// before a number in 年 leaves a span; a numeral, 點 and digits before each unit and measure word
+// that follows a number in the dictionary is a decimal number, and a time of day stays one. Swept
+// over numbers written in numerals with units, digit by digit and in ASCII, in a few frames,
+// through the full analysis with the clock stopped and through the quick one of mode 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/english-words/starter_engine.h"
@@ -181,6 +183,89 @@ TEST_P(NumberWords, AYearSaysItsNumberAndNoYear) {
             marked.push_back({preposition + std::to_string(value) + "年", {std::to_string(value)}, any_year});
     }
     sweep(framed(marked, {{"他", "去了北京。"}, {"", "，他去了北京。"}}));
+}
+
+// The letters of a noun line of the dictionary's sources: its first context field, after the word
+// lists.
+std::string noun_letters(const SourceLine& line) {
+    if (line.fields.size() < 4 || line.fields[1] != "noun") return "";
+    std::string context = line.fields[3];
+    while (!context.empty() && context[0] == '(') context.erase(0, context.find(')') + 1);
+    return context.substr(0, context.find(','));
+}
+
+// The words that the dictionary gives the noun letter y, an era that numbers its years: 公元, 民國
+// and the reigns, 康熙; and those of persons (u) that are no era.
+std::vector<std::string> dictionary_nouns(bool eras) {
+    std::vector<std::string> found;
+    std::set<std::string> seen;
+    for (const SourceLine& line : dictionary_source_lines(TALMO_DICTIONARY_SOURCES)) {
+        const std::string letters = noun_letters(line);
+        const bool era = letters.find('y') != std::string::npos;
+        const bool person = letters.find('u') != std::string::npos;
+        if ((eras ? era : person && !era && line.file.find("people") != std::string::npos) &&
+            seen.insert(line.fields[0]).second)
+            found.push_back(line.fields[0]);
+    }
+    return found;
+}
+
+// After an era a number in 年 is one of its years, however it is written: 康熙五十年 "Kangxi 50",
+// 順治十七年, 公元三四年 "AD 34".
+TEST_P(NumberWords, AYearOfAnEraSaysItsNumber) {
+    const std::vector<std::string> eras = dictionary_nouns(true);
+    ASSERT_GE(eras.size(), 25u);
+    std::vector<Expected> years;
+    for (const std::string& era : eras) {
+        for (int value : {3, 17, 32, 50}) {
+            years.push_back({era + counted(value) + "年", {std::to_string(value)}, any_year});
+            years.push_back({era + std::to_string(value) + "年", {std::to_string(value)}, any_year});
+        }
+        years.push_back({era + "三四年", {"34"}, any_year + std::string("| or ")});
+    }
+    sweep(framed(years, {{"", ""}, {"", "，他死了。"}}));
+}
+
+// A person's name is no era: the years after it are counted, 小王三年沒回家 "for 3 years".
+TEST_P(NumberWords, AfterAPersonsNameYearsAreASpan) {
+    const std::vector<std::string> people = dictionary_nouns(false);
+    ASSERT_GE(people.size(), 300u);
+    std::vector<Expected> spans;
+    for (const std::string& person : people) spans.push_back({person + "三年沒回家。", {"3 years"}, ""});
+    for (const char* person : {"小王", "小明", "老李", "李明"})
+        for (int value : {3, 10, 25})
+            spans.push_back({person + counted(value) + "年沒回家。", {std::to_string(value) + " years"}, ""});
+    sweep(spans);
+}
+
+// Two numerals one apart count roughly before 年 as before every other measure: 三四年 "3 or 4
+// years", 七八年前 "7 or 8 years ago". Other pairs of numerals are a year's digits (四九年), and
+// after an era so are these (公元三四年 "AD 34").
+TEST_P(NumberWords, TwoNumeralsOneApartAreARoughCountOfYears) {
+    const char* const pairs[][2] = {{"一兩", "1 or 2"},
+                                    {"兩三", "2 or 3"},
+                                    {"一二", "1 or 2"},
+                                    {"二三", "2 or 3"},
+                                    {"三四", "3 or 4"},
+                                    {"四五", "4 or 5"},
+                                    {"五六", "5 or 6"},
+                                    {"六七", "6 or 7"},
+                                    {"七八", "7 or 8"},
+                                    {"八九", "8 or 9"}};
+    std::vector<Expected> counts;
+    for (const auto& [pair, rough] : pairs) {
+        for (const char* idiom : {"年", "年前", "年後", "年來"})
+            counts.push_back({pair + std::string(idiom), {rough + std::string(" years")}, ""});
+        counts.push_back({pair + std::string("天"), {rough + std::string(" days")}, ""});
+    }
+    sweep(framed(counts, {{"", ""}, {"他住了", "。"}, {"我學了", "的中文。"}, {"他在台灣住了", "。"}}));
+    std::vector<Expected> years;
+    for (const char* pair : {"四九", "三五", "二八", "九五"})
+        years.push_back({pair + std::string("年"), {}, " or "});
+    for (const char* era : {"公元", "西元", "民國"})
+        for (const auto& [pair, digits] : {std::pair{"三四", "34"}, std::pair{"七八", "78"}})
+            years.push_back({era + std::string(pair) + "年", {digits}, any_year + std::string("| or ")});
+    sweep(framed(years, {{"", ""}, {"", "，他去了北京。"}}));
 }
 
 // The forms that follow a number as a unit, a measure word, 倍 or a span of time, from the

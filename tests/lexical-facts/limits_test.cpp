@@ -94,9 +94,12 @@ TEST_F(LimitsTest, Years) {
     EXPECT_TRUE(facts_of(f_is_adverb, "丹~").empty());
 }
 
-// Out of the modern span, a number in 年 is a year where an era stands before it or where it is
-// written as years are, digit by digit; otherwise it stays a span of years.
+// Out of the modern span, a number in 年 is a year where an era (a noun of letter y) stands before
+// it or where it is written as years are, digit by digit; otherwise it stays a span of years.
 TEST_F(LimitsTest, YearsMarkedAsYears) {
+    record(
+        "公元\tnoun\tAD\tay\n西元\tnoun\tAD\tay\n公元前\tnoun\tBC\tay\n西元前\tnoun\tBC\tay\n"
+        "民國\tnoun\tRepublican era\tay\n");
     struct Case {
         const char* previous;
         const char* word;
@@ -135,6 +138,38 @@ TEST_F(LimitsTest, YearsMarkedAsYears) {
             EXPECT_EQ(facts_of(f_is_adverb, c.word),
                       Facts{"is_adverb(\"" + std::string(c.word) + "\",\"in " + c.year + "\")"});
         }
+    }
+}
+
+// A reign is an era, and its name also its ruler's (康熙五十年 "Kangxi 50"), but a person or a
+// dynasty of no letter y leaves a span of years; a rough count of two numerals one apart is a
+// span, and after an era a year of the two digits (公元三四年 "AD 34").
+TEST_F(LimitsTest, YearsAfterAReignAPersonAndRoughCounts) {
+    record(
+        "公元\tnoun\tAD\tay\n康熙\tnoun\tKangxi\tluny\n小王\tnoun\tXiao Wang\tlun\n"
+        "清朝\tnoun\tQing dynasty\tan\n");
+    struct Case {
+        const char* previous;
+        const char* word;
+        const char* english;  // the word's noun English from the dictionary
+        const char* year;     // nullptr: no year
+    };
+    const Case cases[] = {
+        {"康熙", "五十年", "50 years", "50"},
+        {"康熙", "3年", "3 years", "3"},
+        {"小王", "三年", "3 years", nullptr},
+        {"清朝", "二十年", "20 years", nullptr},
+        {"公元", "三四年", "3 or 4 years", "34"},
+        {"", "七八年", "7 or 8 years", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.previous) + c.word);
+        record(std::string(c.word) + "\tnoun\t" + c.english + "\ta\n");
+        limit(c.previous, c.word);
+        const std::string noun = c.year != nullptr ? c.year : c.english;
+        EXPECT_EQ(facts_of(f_is_noun, c.word),
+                  Facts{"is_noun(\"" + std::string(c.word) + "\",\"" + noun + "\")"});
+        EXPECT_EQ(facts_of(f_is_adverb, c.word).size(), c.year != nullptr ? 1u : 0u);
     }
 }
 

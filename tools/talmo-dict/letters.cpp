@@ -89,6 +89,7 @@ constexpr Letter noun_letters[] = {
     {'v', "list meaning: heads it may modify after all"},
     {'w', "list meaning: modifiers it accepts after all"},
     {'x', "takes no noun attribute outside object roles"},
+    {'y', "era that numbers its years"},
     {'A', "attitude or feeling with a that-clause"},
     {'B', "food or drink that can be ordered"},
     {'C', "action noun that is chiefly a verb"},
