@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/machine/machine.h"
+#include "engine/text/as_written.h"
 #include "engine/text/numbers.h"
 #include "engine/text/text.h"
 
@@ -239,6 +240,10 @@ bool run_reaches_stop(Machine& m, Value* args, std::uint32_t) {
         if (!next || static_cast<unsigned char>(unblanked[next->start]) >= 0x80 ||
             is_unit(std::string_view(unblanked + next->start, next->length)))
             return ends(false);
+        // No join takes the first token of a run kept as written.
+        const text::WrittenRunAt written = text::written_run(unblanked);
+        reach = std::max(reach, unblanked + written.start + written.run.read);
+        if (written.run.length != 0) return ends(false);
         last = next_byte;
         rest = unblanked + next->end();
     }
@@ -278,6 +283,16 @@ bool frontrest(Machine& m, Value* args, std::uint32_t) {
     }
     args[2] = args[0];
     args[3] = args[1];
+    return true;
+}
+
+// Text, Key, Rest: the run kept as written that opens the text, past its blanks.
+bool written_run(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    const text::WrittenRunAt found = text::written_run(text);
+    if (found.run.length == 0) return false;
+    args[1] = m.memory().new_text(std::string_view(text + found.start, found.run.length));
+    args[2] = args[0] + static_cast<Value>(found.start + found.run.length);
     return true;
 }
 

@@ -18,6 +18,10 @@ inline constexpr Relation<In<Strlist>, Out<Text>, Out<ClassL>, Out<IdiomL>, Out<
 /// keys as further answers.
 inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> frontkey{"frontkey", bvek};
 
+// (Text, Key, Rest): the run that opens Text, past its blanks, that the English keeps as the user
+// wrote it: a web or mail address, a word with an apostrophe inside. Fails where Text opens none.
+inline constexpr Native<In<Text>, Out<Text>, Out<Text>> written_run{"written_run", bvek};
+
 // Preparing the sentence.
 
 /// (Text, Tail, Out): Text without any trailing repetitions of Tail.
