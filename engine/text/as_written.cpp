@@ -36,6 +36,11 @@ std::size_t web_opening(const char* text, std::size_t& read) {
         read = at + 1;
         if (text[at] == ':') {
             read = at + 2;
+            // mailto:wang@example.com
+            if (at == 6 && lower_byte(byte_at(text, 0)) == 'm' && lower_byte(byte_at(text, 1)) == 'a' &&
+                lower_byte(byte_at(text, 2)) == 'i' && lower_byte(byte_at(text, 3)) == 'l' &&
+                lower_byte(byte_at(text, 4)) == 't' && lower_byte(byte_at(text, 5)) == 'o')
+                return at + 1;
             if (text[at + 1] == '/') {
                 read = at + 3;
                 if (text[at + 2] == '/') return at + 3;

@@ -16,7 +16,7 @@ struct WrittenRun {
     std::size_t read = 0;
 };
 
-// A scheme (http, https, ftp, ...) and "://", or "www." (in either case), followed by a letter
+// A scheme (http, https, ftp, ...) and "://", "mailto:", or "www." (in either case), followed by a letter
 // or a digit; then every byte that an address may hold, up to a blank, a Chinese byte or one of
 // , ; ' " ( ) [ ] { } < > ^ ~ ` \ |. The marks that end a sentence or a clause after it
 // (. : ? !) are no part of it: "見www.example.com." ends in "com".

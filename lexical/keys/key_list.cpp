@@ -324,10 +324,11 @@ void add_front_key() {
         format_text(Key, "\\%s", {Inner}),
         commit,
     };
-    // 'ABC' is one key when its content is one word; the facts of its words stay either way.
+    // 'ABC' is one key when its content is one word; the facts of its words stay either way. The
+    // apostrophe of 'It's' closes nothing.
     rules.rule("single-quoted stretch") = {
         first_token(Text, "'", After),
-        find_text_chars(After, "'", Position),
+        closing_single_quote(After, Position),
         first_bytes(Position - 1, After, Inner, Token),
         text_join("'", Rest, Token),
         form_key_list(Inner, InnerKeys),

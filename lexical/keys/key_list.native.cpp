@@ -296,6 +296,35 @@ bool written_run(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+// Text, Position: the first single quote that is no apostrophe inside a word, as
+// text::apostrophe_word reads one: after a word that begins with a letter, before a letter.
+bool closing_single_quote(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    bool in_word = false;      // within a run of word bytes
+    bool letter_word = false;  // which began with a letter
+    for (std::size_t at = 0; text[at] != '\0';) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (text::is_lead_byte(byte) && text[at + 1] != '\0') {
+            in_word = false;
+            at += 2;
+            continue;
+        }
+        if (byte == '\'') {
+            if (!(in_word && letter_word && text::is_letter(static_cast<unsigned char>(text[at + 1])))) {
+                args[1] = static_cast<Value>(at + 1);
+                return true;
+            }
+        } else if (text::is_word_byte(byte)) {
+            if (!in_word) letter_word = text::is_letter(byte);
+            in_word = true;
+        } else {
+            in_word = false;
+        }
+        ++at;
+    }
+    return false;
+}
+
 // Text, Tail, Out: the text without the repetitions of Tail that end it, whole characters each;
 // an empty Tail cuts nothing.
 bool rid_of_tail(Machine& m, Value* args, std::uint32_t) {

@@ -64,6 +64,11 @@ TEST_F(KeyList, RunsKeptAsWrittenAreOneKeyEach) {
         {"McDonald's書", {"McDonald's", "書"}},
         {"I don't know", {"I", "don't", "know"}},
         {"rock'n'roll", {"rock'n'roll"}},
+        {"mailto:wang@example.com 書", {"mailto:wang@example.com", "書"}},
+        // The apostrophe inside a word closes no single-quoted stretch.
+        {"'It's'", {"'It's'"}},
+        {"'I'm fine'", {"'", "I'm", "fine", "'"}},
+        {"'Tom'書", {"'Tom'", "書"}},
         {"iPhone 15", {"iPhone 15"}},
         {"書Windows 11書", {"書", "Windows 11", "書"}},
         {"Windows   11", {"Windows 11"}},
