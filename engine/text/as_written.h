@@ -16,9 +16,9 @@ struct WrittenRun {
     std::size_t read = 0;
 };
 
-// A scheme (http, https, ftp, ...) and "://", "mailto:", or "www." (in either case), followed by a letter
-// or a digit; then every byte that an address may hold, up to a blank, a Chinese byte or one of
-// , ; ' " ( ) [ ] { } < > ^ ~ ` \ |. The marks that end a sentence or a clause after it
+// A scheme (http, https, ftp, ...) and "://", "mailto:", or "www." (in either case), followed by
+// a letter or a digit; then every byte that an address may hold, up to a blank, a Chinese byte or
+// one of , ; ' " ( ) [ ] { } < > ^ ~ ` \ |. The marks that end a sentence or a clause after it
 // (. : ? !) are no part of it: "見www.example.com." ends in "com".
 WrittenRun web_address(const char* text);
 // A name of letters, digits and . _ % + - that begins with a letter or a digit, "@", and a

@@ -1,7 +1,7 @@
 // The last touches to a sentence's English, once for each sentence: a comma at its very end
 // dropped, its first letter in upper case after any leading blanks (an address keeps its own),
-// and the comma after a fronted adverbial. Neither reads nor adds a fact; the reference build runs the rules
-// themselves.
+// and the comma after a fronted adverbial. Neither reads nor adds a fact; the reference build
+// runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <optional>
