@@ -69,6 +69,8 @@ TEST_F(KeyList, RunsKeptAsWrittenAreOneKeyEach) {
         {"'It's'", {"'It's'"}},
         {"'I'm fine'", {"'", "I'm", "fine", "'"}},
         {"'Tom'書", {"'Tom'", "書"}},
+        // The second byte of 千 is a d, and no letter of a word.
+        {"'千'd", {"'千'", "d"}},
         {"iPhone 15", {"iPhone 15"}},
         {"書Windows 11書", {"書", "Windows 11", "書"}},
         {"Windows   11", {"Windows 11"}},
