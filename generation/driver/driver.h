@@ -21,8 +21,11 @@ inline constexpr Relation<In<SyntList>, In<Int>, Out<SyntList>> leaves_in_englis
 inline constexpr Relation<Out<Int>> words_of_line{"words_of_line", bCET0};
 /// (Text, Result): Text without one comma at its very end.
 inline constexpr Relation<In<Text>, Out<Text>> del_comma{"del_comma", bCET0};
-/// (Text, Result): Text without leading blanks and with its first letter in upper case.
+/// (Text, Result): Text without leading blanks and with its first letter in upper case, unless
+/// it opens with a web or mail address.
 inline constexpr Relation<In<Text>, Out<Text>> change_first_capital{"change_first_capital", bCET0};
+// (Text): Text opens with a web or mail address, which keeps its case: www.example.com.
+inline constexpr Native<In<Text>> opens_with_address{"opens_with_address", bCET0};
 
 /// (CanMark, Subject, VerbEnglish, Auxiliary, Rest): the fronted auxiliary of a question, agreed
 /// with Subject, and the rest of the verb phrase.

@@ -137,6 +137,13 @@ void add_assembly() {
         auto [Text, Result] = rules.arguments();
         TextVar T, Rest;
         CharVar First, Upper;
+        // www.example.com is as the user wrote it, first letter and all.
+        rules.rule("an address first, as written") = {
+            bCET3::rid_of_blank(Text, T),
+            opens_with_address(T),
+            commit,
+            Result == T,
+        };
         rules.rule("the first letter in upper case") = {
             bCET3::rid_of_blank(Text, T),
             first_byte(T, First, Rest),

@@ -1,6 +1,7 @@
 // The last touches to a sentence's English, once for each sentence: a comma at its very end
-// dropped, its first letter in upper case after any leading blanks, and the comma after a fronted
-// adverbial. Neither reads nor adds a fact; the reference build runs the rules themselves.
+// dropped, its first letter in upper case after any leading blanks (an address keeps its own),
+// and the comma after a fronted adverbial. Neither reads nor adds a fact; the reference build
+// runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "engine/machine/machine.h"
+#include "engine/text/as_written.h"
 #include "engine/text/text.h"
 
 namespace talmo::natives {
@@ -30,13 +32,30 @@ bool del_comma(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
-// Text, Result: the text after its leading blanks, its first byte in upper case; none for a text
-// of blanks.
+namespace {
+
+bool opens_with_address(const char* text) {
+    return text::web_address(text).length != 0 || text::mail_address(text).length != 0;
+}
+
+}  // namespace
+
+// Text.
+bool opens_with_address(Machine& m, Value* args, std::uint32_t) {
+    return opens_with_address(m.heap().text(args[0]));
+}
+
+// Text, Result: the text after its leading blanks, its first byte in upper case unless a web or
+// mail address begins there; none for a text of blanks.
 bool change_first_capital(Machine& m, Value* args, std::uint32_t) {
     Value unblanked[2] = {args[0], 0};
     bCET3::rid_of_blank(m, unblanked, 1);
     const std::string_view rest = m.heap().text_view(unblanked[1]);
     if (rest.empty()) return false;
+    if (opens_with_address(m.heap().text(unblanked[1]))) {
+        args[1] = unblanked[1];
+        return true;
+    }
     std::string out(rest);
     out[0] = static_cast<char>(text::upper_byte(static_cast<unsigned char>(out[0])));
     args[1] = m.memory().new_text(out);

@@ -50,8 +50,8 @@ Step before_thousands_groups(const Term<Char>& last, const Term<Text>& rest) {
 // following it. NextByte is the first byte after the blanks: Next's first, or a tab or a line end
 // that the token reader passes over before it. Neither Last nor NextByte is a separator or a
 // Chinese byte, nor does Next begin with one (A, a tab and 我 are two keys: a lead byte joined to
-// the run would leave its character's trail byte behind), and Next is no unit. The blanks between
-// them may stay or go.
+// the run would leave its character's trail byte behind), Next is no unit, and no run kept as
+// written begins with it: I don't gives I and don't. The blanks between them may stay or go.
 Step joins_next(const Term<Char>& last, const Term<Text>& rest, const Term<Char>& next_byte,
                 const Term<Text>& next, const Term<Text>& after) {
     TextVar Unblanked;
@@ -65,7 +65,14 @@ Step joins_next(const Term<Char>& last, const Term<Text>& rest, const Term<Char>
                 first_token(Unblanked, next, after),
                 first_byte(next, NextFirst, _),
                 NextFirst < '\x80',
-                !is_unit(next)});
+                !is_unit(next),
+                !written_run(Unblanked, _, _)});
+}
+
+// iPhone 15, Windows 11: a word, a blank and a number keep the blank that the user put between
+// them.
+Step keeps_blank_before_number(const Term<Char>& last, const Term<Text>& rest, const Term<Char>& next_byte) {
+    return all({is_eng_char(last), first_byte(rest, ' ', _), next_byte >= '0', next_byte <= '9'});
 }
 
 // The text's first key is a BIG5 character, its lead byte the first after the blanks: Key is its
@@ -317,10 +324,11 @@ void add_front_key() {
         format_text(Key, "\\%s", {Inner}),
         commit,
     };
-    // 'ABC' is one key when its content is one word; the facts of its words stay either way.
+    // 'ABC' is one key when its content is one word; the facts of its words stay either way. The
+    // apostrophe of 'It's' closes nothing.
     rules.rule("single-quoted stretch") = {
         first_token(Text, "'", After),
-        find_text_chars(After, "'", Position),
+        closing_single_quote(After, Position),
         first_bytes(Position - 1, After, Inner, Token),
         text_join("'", Rest, Token),
         form_key_list(Inner, InnerKeys),
@@ -331,6 +339,10 @@ void add_front_key() {
     // Blanks, tabs and line ends before the character are skipped alike, so that its two bytes
     // stay one key.
     rules.rule("BIG5 character") = {big5_character(Text, Key, Rest), commit};
+    // https://www.example.com/news, wang@example.com and It's are one key each, byte for byte:
+    // the joins of their tokens would put a blank between / and /, and stop at the apostrophe,
+    // and a blank before the character after them would stop every join.
+    rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
     rules.rule("ASCII run") = {
         first_token(Text, Token, After),
         frontrest0(Token, After, Key, Rest),
@@ -343,10 +355,11 @@ enum class JoinsHeld { any, begin_dictionary_keys };
 
 // The joins of an ASCII run's tokens into one key, R calling itself on the tokens after each,
 // then its stops. A token of one class after one of another joins without a blank first, and
-// with one too where every join is wanted. Each join is tried only towards a run that reaches
-// a stop: every join between tokens of two classes can be made with a blank or without, so a
-// run that reaches none (a.b.c.d 公司, a unit at its end) would otherwise be tried in 2^n ways
-// before it fails, whichever way its joins were made.
+// with one too where every join is wanted; a number after a word and a blank joins with the
+// blank alone. Each join is tried only towards a run that reaches a stop: every join between
+// tokens of two classes can be made with a blank or without, so a run that reaches none
+// (a.b.c.d 公司, a unit at its end) would otherwise be tried in 2^n ways before it fails,
+// whichever way its joins were made.
 template <auto& R>
 void add_joins(JoinsWithBlank with_blank, JoinsHeld held = JoinsHeld::any) {
     Rules<R> rules;
@@ -369,6 +382,7 @@ void add_joins(JoinsWithBlank with_blank, JoinsHeld held = JoinsHeld::any) {
     rules.rule("join without a blank") = {
         joins_next(Last, Rest, NextByte, Next, After),
         !same_code(Last, NextByte),
+        !keeps_blank_before_number(Last, Rest, NextByte),
         joined("%s%s"),
     };
     if (with_blank == JoinsWithBlank::always) {
@@ -376,7 +390,7 @@ void add_joins(JoinsWithBlank with_blank, JoinsHeld held = JoinsHeld::any) {
     } else {
         rules.rule("join with one blank") = {
             joins_next(Last, Rest, NextByte, Next, After),
-            same_code(Last, NextByte),
+            !all({!same_code(Last, NextByte), !keeps_blank_before_number(Last, Rest, NextByte)}),
             joined("%s %s"),
         };
     }
@@ -397,13 +411,14 @@ void add_token_keys() {
     rules.rule("the token alone, or as a number") = {frontrest(Token, Rest, Key, KeyRest)};
 }
 
-// frontkey's keys, as Run reads an ASCII run's first token and the text after it; a character or
-// a stretch as frontkey reads it.
+// frontkey's keys, as Run reads an ASCII run's first token and the text after it; a run kept as
+// written, a character or a stretch as frontkey reads it.
 template <auto& R, auto& Run>
 void add_keys_read_by() {
     Rules<R> rules;
     auto [Text, Key, Rest] = rules.arguments();
     TextVar Token, After;
+    rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
     rules.rule("an ASCII run") = {
         begins_with_plain_ascii(Text),
         !first_token(Text, "\\", _),

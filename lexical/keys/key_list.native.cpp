@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/machine/machine.h"
+#include "engine/text/as_written.h"
 #include "engine/text/numbers.h"
 #include "engine/text/text.h"
 
@@ -239,6 +240,10 @@ bool run_reaches_stop(Machine& m, Value* args, std::uint32_t) {
         if (!next || static_cast<unsigned char>(unblanked[next->start]) >= 0x80 ||
             is_unit(std::string_view(unblanked + next->start, next->length)))
             return ends(false);
+        // No join takes the first token of a run kept as written.
+        const text::WrittenRunAt written = text::written_run(unblanked);
+        reach = std::max(reach, unblanked + written.start + written.run.read);
+        if (written.run.length != 0) return ends(false);
         last = next_byte;
         rest = unblanked + next->end();
     }
@@ -279,6 +284,45 @@ bool frontrest(Machine& m, Value* args, std::uint32_t) {
     args[2] = args[0];
     args[3] = args[1];
     return true;
+}
+
+// Text, Key, Rest: the run kept as written that opens the text, past its blanks.
+bool written_run(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    const text::WrittenRunAt found = text::written_run(text);
+    if (found.run.length == 0) return false;
+    args[1] = m.memory().new_text(std::string_view(text + found.start, found.run.length));
+    args[2] = args[0] + static_cast<Value>(found.start + found.run.length);
+    return true;
+}
+
+// Text, Position: the first single quote that is no apostrophe inside a word, as
+// text::apostrophe_word reads one: after a word that begins with a letter, before a letter.
+bool closing_single_quote(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    bool in_word = false;      // within a run of word bytes
+    bool letter_word = false;  // which began with a letter
+    for (std::size_t at = 0; text[at] != '\0';) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (text::is_lead_byte(byte) && text[at + 1] != '\0') {
+            in_word = false;
+            at += 2;
+            continue;
+        }
+        if (byte == '\'') {
+            if (!(in_word && letter_word && text::is_letter(static_cast<unsigned char>(text[at + 1])))) {
+                args[1] = static_cast<Value>(at + 1);
+                return true;
+            }
+        } else if (text::is_word_byte(byte)) {
+            if (!in_word) letter_word = text::is_letter(byte);
+            in_word = true;
+        } else {
+            in_word = false;
+        }
+        ++at;
+    }
+    return false;
 }
 
 // Text, Tail, Out: the text without the repetitions of Tail that end it, whole characters each;

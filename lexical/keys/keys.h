@@ -22,6 +22,13 @@ Step reserved_entry(const Term<Text>& key, const Term<ClassL>& classes, const Te
 /// keys as further answers.
 inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> frontkey{"frontkey", bvek};
 
+// (Text, Key, Rest): the run that opens Text, past its blanks, that the English keeps as the user
+// wrote it: a web or mail address, a word with an apostrophe inside. Fails where Text opens none.
+inline constexpr Native<In<Text>, Out<Text>, Out<Text>> written_run{"written_run", bvek};
+// (Text, Position): the 1-based position of the first single quote of Text, read by whole
+// characters, that is no apostrophe inside a word: 'I'm fine' closes after fine.
+inline constexpr Native<In<Text>, Out<Int>> closing_single_quote{"closing_single_quote", bvek};
+
 // Preparing the sentence.
 
 /// (Text, Tail, Out): Text without any trailing repetitions of Tail.

@@ -42,6 +42,51 @@ TEST_F(KeyList, AsciiRunsJoinAsFarAsTheyBelongTogether) {
     for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
 }
 
+// A web address, a mail address and a word with an apostrophe inside are one key each, byte for
+// byte, whatever stands around them; a run before one ends before it. A word, a blank and a
+// number keep the blank. Marks after an address that end a clause or a sentence are no part of it.
+TEST_F(KeyList, RunsKeptAsWrittenAreOneKeyEach) {
+    dictionary("書\tnoun\tbook\n");
+    const KeysCase cases[] = {
+        {"https://www.example.com/news", {"https://www.example.com/news"}},
+        {"書https://www.example.com/news 書", {"書", "https://www.example.com/news", "書"}},
+        {"書 http://a.example.org:8080/x/y.html?q=1&r=%20#top 書",
+         {"書", "http://a.example.org:8080/x/y.html?q=1&r=%20#top", "書"}},
+        {"ftp://files.example.org/pub/", {"ftp://files.example.org/pub/"}},
+        {"WWW.Example.COM.書", {"WWW.Example.COM", ".", "書"}},
+        {"書www.example.com/a,書", {"書", "www.example.com/a", ",", "書"}},
+        {"(www.example.com)", {"(", "www.example.com", ")"}},
+        {"see www.example.com now", {"see", "www.example.com", "now"}},
+        {"wang@example.com 書", {"wang@example.com", "書"}},
+        {"書wang.xm+news@mail.example.com.tw書", {"書", "wang.xm+news@mail.example.com.tw", "書"}},
+        {"123@qq.com 書", {"123@qq.com", "書"}},
+        {"It's", {"It's"}},
+        {"McDonald's書", {"McDonald's", "書"}},
+        {"I don't know", {"I", "don't", "know"}},
+        {"rock'n'roll", {"rock'n'roll"}},
+        {"mailto:wang@example.com 書", {"mailto:wang@example.com", "書"}},
+        // The apostrophe inside a word closes no single-quoted stretch.
+        {"'It's'", {"'It's'"}},
+        {"'I'm fine'", {"'", "I'm", "fine", "'"}},
+        {"'Tom'書", {"'Tom'", "書"}},
+        // The second byte of 千 is a d, and no letter of a word.
+        {"'千'd", {"'千'", "d"}},
+        {"iPhone 15", {"iPhone 15"}},
+        {"書Windows 11書", {"書", "Windows 11", "書"}},
+        {"Windows   11", {"Windows 11"}},
+        {"iPhone15", {"iPhone15"}},
+        // None of these is such a run: their keys are as any ASCII's.
+        {"www.", {"www."}},
+        {"http:/a", {"http:/a"}},
+        {"a@b", {"a@b"}},
+        {"students' 書", {"students", "'", "書"}},
+        {"'s 書", {"'", "s", "書"}},
+        {"5 apples", {"5apples"}},
+        {"Mr. 5", {"Mr.5"}},
+    };
+    for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
+}
+
 TEST_F(KeyList, RewritesForWhatTheDictionaryCannotHold) {
     dictionary("書\tnoun\tbook\n");
     const KeysCase cases[] = {

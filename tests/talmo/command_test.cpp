@@ -444,6 +444,39 @@ TEST(Command, ASentenceOfMarksAloneIsNamed) {
     }
 }
 
+// An address, a word with an apostrophe inside and a word and a number come back as the user
+// wrote them, through the host's marks and sentences as through the library: its punctuation of
+// the English and its cuts between sentences leave them whole. All the lines go in one run.
+TEST(Command, AddressesAndApostropheWordsComeBackAsWritten) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const struct {
+        std::string line, run;
+    } cases[] = {
+        {"請看https://www.example.com/news。", "https://www.example.com/news"},
+        {"請上網看 https://www.example.com/news 的消息。", "https://www.example.com/news"},
+        {"請看https://example.com/search?q=talmo&hl=zh！", "https://example.com/search?q=talmo&hl=zh"},
+        {"www.example.com是我的網站。", "www.example.com"},
+        {"網址：www.example.com，請看。", "www.example.com"},
+        {"請寄電子郵件到 wang@example.com 給我。", "wang@example.com"},
+        {"他的信箱是wang.xm@mail.example.com.tw？", "wang.xm@mail.example.com.tw"},
+        {"It's fine.", "It's"},
+        {"我喜歡McDonald's的漢堡。", "McDonald's"},
+        {"I don't know.", "don't"},
+        {"我的iPhone 15壞了。", "iPhone 15"},
+        {"我用 Windows 11 上網。", "Windows 11"},
+    };
+    std::string input;
+    for (const auto& c : cases) input += c.line + "\n";
+    const Outcome run = run_talmo("--mode 0", input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    for (const auto& c : cases) {
+        std::string english;
+        ASSERT_TRUE(std::getline(lines, english)) << c.line;
+        EXPECT_NE(english.find(c.run), std::string::npos) << c.line << ": " << english;
+    }
+}
+
 // Each input is translated as the text it stands for would be: a best-fit character as code
 // page 950's form of it, a character that cannot be given to the engine as a blank (reported,
 // with the status 1), a byte order mark and the CR of a CRLF as nothing.

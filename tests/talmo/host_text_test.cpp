@@ -134,6 +134,7 @@ TEST(LineSentences, ALineInPiecesIsTheWholeLine) {
     const std::string_view lines[] = {
         "你好。「走吧！」他說",
         "真的嗎？！好。價錢是3.5元.Mr.Smith來了...走. 我想……好吧",
+        "看https://www.example.com/s?q=1&r=2!x?好.www.x.y/a.b?c!d.e?",
         "I am fine. You?\r",
         "他說\r",
         "\xEF\xBB\xBF你好\r\n我們",
@@ -221,6 +222,17 @@ TEST(Sentences, EndAfterTheirMarksAndClosingQuotes) {
         {"Mr.Smith來了", {"Mr.Smith來了"}},
         {"我想……好吧...走.", {"我想……好吧...走."}},
         {"沒有句號", {"沒有句號"}},
+        // No ASCII mark inside a web address ends a sentence; one that ends the address may.
+        {"請看https://example.com/s?q=1&r=2!x。好", {"請看https://example.com/s?q=1&r=2!x。", "好"}},
+        {"看 www.example.com/a.b?c 好", {"看 www.example.com/a.b?c 好"}},
+        {"看WWW.Example.com?好", {"看WWW.Example.com?", "好"}},
+        {"看http://x.y/a?. 好", {"看http://x.y/a?.", " 好"}},
+        {"看http://x.y/a! 好", {"看http://x.y/a!", " 好"}},
+        {"看:https://x.y/?a", {"看:https://x.y/?a"}},
+        {"你好嗎?我很好!", {"你好嗎?", "我很好!"}},
+        {"http:/x?y", {"http:/x?", "y"}},
+        {"awww.x?y", {"awww.x?", "y"}},
+        {"www.x 好?y", {"www.x 好?", "y"}},
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(split_sentences(c.line), c.sentences) << c.line;

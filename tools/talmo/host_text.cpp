@@ -107,6 +107,22 @@ bool is_full_stop(std::string_view text, std::size_t at) {
     return next.code != U'.' && !is_ascii_alnum(next.code);
 }
 
+// A byte of ASCII that a web address may hold: https://www.example.com/a?q=1&b=%20#top.
+bool is_address_byte(char32_t code) {
+    return is_ascii_alnum(code) ||
+           (code < 0x80 && code != 0 &&
+            std::string_view("-._:/?#@!$&*+=%").find(static_cast<char>(code)) != std::string_view::npos);
+}
+
+// Whether the ASCII mark at `at`, inside a web address, is part of it: a byte that the address
+// may hold follows, and not one of the marks that may end a sentence after it.
+bool continues_address(std::string_view text, std::size_t at) {
+    if (at + 1 >= text.size()) return false;
+    const char next = text[at + 1];
+    return is_address_byte(static_cast<unsigned char>(next)) &&
+           std::string_view(".?!:").find(next) == std::string_view::npos;
+}
+
 // The length of the control character at `at`, C0 (but NUL's), DEL or C1; 0 for anything else.
 std::size_t control_length(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -326,6 +342,28 @@ std::string to_rule_forms(std::string_view utf8) {
     return out;
 }
 
+// A web address opens in a run with a scheme and "://", or with "www.", and a letter or digit
+// after them.
+void SentenceEnds::note_address(char32_t code) {
+    if (!is_address_byte(code)) {
+        run_tail_.clear();
+        run_length_ = 0;
+        in_address_ = false;
+        return;
+    }
+    ++run_length_;
+    run_tail_ += static_cast<char>(code >= U'A' && code <= U'Z' ? code + (U'a' - U'A') : code);
+    if (run_tail_.size() > 6) run_tail_.erase(0, run_tail_.size() - 6);
+    if (in_address_ || !is_ascii_alnum(code) || run_tail_.size() < 4) return;
+    const std::string_view tail = run_tail_;
+    const std::string_view opening = tail.substr(tail.size() - 4, 3);
+    const bool www =
+        tail.size() >= 5 && tail.substr(tail.size() - 5, 4) == "www." &&
+        (run_length_ == 5 || (tail.size() == 6 && !is_ascii_alnum(static_cast<unsigned char>(tail[0]))));
+    in_address_ = www || (opening == "://" && run_length_ > 4 &&
+                          is_ascii_alnum(static_cast<unsigned char>(tail[tail.size() - 5])));
+}
+
 std::size_t SentenceEnds::scan(std::string_view text, bool last, std::vector<std::size_t>& ends) {
     for (std::size_t at = 0; at < text.size();) {
         const Character c = decode(text, at);
@@ -337,8 +375,14 @@ std::size_t SentenceEnds::scan(std::string_view text, bool last, std::vector<std
             }
             ends.push_back(at);
             after_end_ = false;
+            note_address(U' ');
         }
-        if (is_end_mark(c.code)) {
+        const bool ascii_mark = c.code == U'?' || c.code == U'!' || c.code == U'.';
+        if (in_address_ && ascii_mark) {
+            // Part of the address, or its end, as the character after it tells.
+            if (at + 1 == text.size() && !last) return at;
+            after_end_ = !continues_address(text, at) && (c.code != U'.' || is_full_stop(text, at));
+        } else if (is_end_mark(c.code)) {
             after_end_ = true;
         } else if (c.code == U'.' && !previous_dot_) {
             // Whether it ends the sentence depends on the character after it.
@@ -346,6 +390,7 @@ std::size_t SentenceEnds::scan(std::string_view text, bool last, std::vector<std
             after_end_ = is_full_stop(text, at);
         }
         previous_dot_ = c.code == U'.';
+        note_address(c.code);
         at += c.length;
     }
     return text.size();

@@ -20,7 +20,8 @@ std::string to_rule_forms(std::string_view utf8);
 
 // The sentences of a line, each ending after its end marks and closing quotes:
 // "你好。「走吧！」他說" gives "你好。", "「走吧！」" and "他說". An ASCII "." ends a sentence
-// only where it is no decimal point, part of "Mr.Smith" or of an ellipsis.
+// only where it is no decimal point, part of "Mr.Smith" or of an ellipsis, and no ASCII mark
+// ends one inside a web address: "看https://example.com/a?q=1。" is one sentence.
 std::vector<std::string_view> split_sentences(std::string_view utf8);
 
 // Where the sentences of a line end, found a piece of the line at a time, as split_sentences
@@ -33,8 +34,15 @@ public:
     std::size_t scan(std::string_view text, bool last, std::vector<std::size_t>& ends);
 
 private:
+    void note_address(char32_t code);
+
     bool after_end_ = false;     // among the end marks and closing quotes of a sentence
     bool previous_dot_ = false;  // the byte before is a "."
+    // The last bytes of the run of ASCII that an address may hold, as many as tell where one
+    // opens, and the run's length; whether a web address has opened in the run.
+    std::string run_tail_;
+    std::size_t run_length_ = 0;
+    bool in_address_ = false;
 };
 
 // A run of characters side by side that cannot be given to the engine: why its first piece

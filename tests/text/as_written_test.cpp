@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/text/as_written.h"
+
+namespace talmo::text {
+namespace {
+
+struct RunCase {
+    std::string text;
+    std::string run;  // "" where the text opens none
+};
+
+// Each kind and where it ends; the marks that close a clause or a sentence after an address,
+// and what no address or apostrophe word holds, are no part of the run.
+const std::vector<RunCase> run_cases = {
+    {"https://www.example.com/news", "https://www.example.com/news"},
+    {"http://a.example.org:8080/x/y.html?q=1&r=%20#top", "http://a.example.org:8080/x/y.html?q=1&r=%20#top"},
+    {"svn+ssh://host/repo", "svn+ssh://host/repo"},
+    {"https://www.example.com/news.", "https://www.example.com/news"},
+    {"https://example.com/a?!", "https://example.com/a"},
+    {"https://example.com/a,b", "https://example.com/a"},
+    {"https://example.com/a b", "https://example.com/a"},
+    {"https://example.com/a)", "https://example.com/a"},
+    {"https://example.com/a\xA4\xA4", "https://example.com/a"},
+    {"mailto:wang@example.com?subject=hi.", "mailto:wang@example.com?subject=hi"},
+    {"MailTo:wang@example.com", "MailTo:wang@example.com"},
+    {"mailto:", ""},
+    {"mailtos:x", ""},
+    {"www.example.com", "www.example.com"},
+    {"WWW.Example.COM:", "WWW.Example.COM"},
+    {"www.", ""},
+    {"www.-", ""},
+    {"http://", ""},
+    {"http:/a", ""},
+    {"wang@example.com", "wang@example.com"},
+    {"wang.xm+news@mail.example.com.tw.", "wang.xm+news@mail.example.com.tw"},
+    {"123@qq.com", "123@qq.com"},
+    {"a-b@x-y.example.com/", "a-b@x-y.example.com"},
+    {"a@b", ""},
+    {"a@b.", ""},
+    {"a@-b.com", ""},
+    {"a@b-.com", ""},
+    {".a@b.com", ""},
+    {std::string(65, 'a') + "@b.com", ""},
+    {std::string(64, 'a') + "@b.com", std::string(64, 'a') + "@b.com"},
+    {"It's", "It's"},
+    {"McDonald's burger", "McDonald's"},
+    {"don't.", "don't"},
+    {"rock'n'roll", "rock'n'roll"},
+    {"O'Brien's'", "O'Brien's"},
+    {"students'", ""},
+    {"'tis", ""},
+    {"5's", ""},
+    {"It'5", ""},
+    {"ABC", ""},
+    {"", ""},
+};
+
+std::string run_of(const std::string& text) {
+    const WrittenRunAt found = written_run(text.c_str());
+    return text.substr(found.start, found.run.length);
+}
+
+TEST(WrittenRuns, EachKindAndWhereItEnds) {
+    for (const RunCase& c : run_cases) {
+        EXPECT_EQ(run_of(c.text), c.run) << c.text;
+        // The blanks before a run are passed over, and counted apart.
+        EXPECT_EQ(written_run(("  \t" + c.text).c_str()).start, 3u) << c.text;
+        EXPECT_EQ(run_of("  \t" + c.text), c.run) << c.text;
+    }
+}
+
+// The bytes past what a run says it read cannot change it: a walk that remembers an answer by
+// them may give it again while they stay.
+TEST(WrittenRuns, NothingPastWhatWasReadChangesTheRun) {
+    const std::vector<std::string> tails = {"",
+                                            " ",
+                                            "a",
+                                            "1",
+                                            "'",
+                                            "'s",
+                                            "@",
+                                            "@b.c",
+                                            ".",
+                                            ".com",
+                                            "/",
+                                            "://x",
+                                            "-",
+                                            "-x",
+                                            "\xA4\xA4",
+                                            "?",
+                                            ",",
+                                            "www.x"};
+    for (const RunCase& c : run_cases) {
+        for (const std::string& grown : {c.text, c.text + "x", c.text + "'s", c.text + "@b.com"}) {
+            const WrittenRunAt found = written_run(grown.c_str());
+            const std::size_t read = found.start + found.run.read;
+            ASSERT_GE(read, found.start + found.run.length) << grown;
+            for (std::size_t cut = read; cut <= grown.size(); ++cut) {
+                for (const std::string& tail : tails) {
+                    const std::string changed = grown.substr(0, cut) + tail;
+                    const WrittenRunAt again = written_run(changed.c_str());
+                    EXPECT_EQ(again.start, found.start) << grown << " | " << changed;
+                    EXPECT_EQ(again.run.length, found.run.length) << grown << " | " << changed;
+                }
+            }
+        }
+    }
+}
+
+TEST(WrittenRuns, OnlyAddressesAreAddresses) {
+    EXPECT_NE(web_address("www.example.com").length, 0u);
+    EXPECT_EQ(web_address("wang@example.com").length, 0u);
+    EXPECT_NE(mail_address("wang@example.com").length, 0u);
+    EXPECT_EQ(mail_address("It's").length, 0u);
+    EXPECT_EQ(web_address("It's").length, 0u);
+    EXPECT_NE(apostrophe_word("It's").length, 0u);
+}
+
+}  // namespace
+}  // namespace talmo::text
