@@ -75,19 +75,6 @@ std::vector<std::string> typed_after(const Form& form, const std::string& typed)
             form.number + std::regex_replace(form.text, code, typed)};
 }
 
-const char* const month_names[] = {"January",
-                                   "February",
-                                   "March",
-                                   "April",
-                                   "May",
-                                   "June",
-                                   "July",
-                                   "August",
-                                   "September",
-                                   "October",
-                                   "November",
-                                   "December"};
-
 // What the English lacks or adds: "" when it is sound.
 std::string fault(const std::string& typed_utf8, const std::string& english_big5) {
     if (text::holds_chinese_character(english_big5)) return "a Chinese or user-defined character";
@@ -102,7 +89,8 @@ std::string fault(const std::string& typed_utf8, const std::string& english_big5
         if (numbers.count(number) != 0) continue;
         // A month's number may be its name: 5月15日 is "May 15".
         const int value = number.size() <= 2 ? std::stoi(number) : 0;
-        if (value >= 1 && value <= 12 && english.find(month_names[value - 1]) != std::string::npos) continue;
+        if (value >= 1 && value <= 12 && english.find(sweeps::month_names[value - 1]) != std::string::npos)
+            continue;
         return "no " + number;
     }
     return "";

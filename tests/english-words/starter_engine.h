@@ -42,4 +42,18 @@ inline std::string big5(std::string_view utf8) {
     return converted.ok() ? converted.bytes : std::string();
 }
 
+// The months' names in English, January first.
+inline constexpr const char* month_names[] = {"January",
+                                              "February",
+                                              "March",
+                                              "April",
+                                              "May",
+                                              "June",
+                                              "July",
+                                              "August",
+                                              "September",
+                                              "October",
+                                              "November",
+                                              "December"};
+
 }  // namespace talmo::sweeps

@@ -183,18 +183,6 @@ const Year years[] = {
     {"１９９５年", "1995"},
 };
 
-const char* const month_names[] = {"January",
-                                   "February",
-                                   "March",
-                                   "April",
-                                   "May",
-                                   "June",
-                                   "July",
-                                   "August",
-                                   "September",
-                                   "October",
-                                   "November",
-                                   "December"};
 const char* const month_numerals[] = {
     "一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
 
@@ -223,7 +211,7 @@ TEST_P(DateSweep, AMonthAfterAYearIsItsName) {
                     for (const auto& frame : frames) {
                         const std::string typed = frame[0] + year.typed + typed_month + day + frame[1];
                         const std::string english = english_of(*starter_, typed, mode);
-                        if (!holds_the_name(english, month_names[month]) ||
+                        if (!holds_the_name(english, sweeps::month_names[month]) ||
                             english.find(year.number) == std::string::npos || keeps_chinese(english))
                             failures.push_back(typed + ": " + english);
                     }
