@@ -16,6 +16,7 @@ void add_single_item_rules(Rules<tran_phrase_list_0> rules);
 void define_list_advh_cons();
 void define_participle_cons();
 void define_rid_of_be();
+void define_negated_predicate();
 
 // The subject group made of one bare noun or pronoun W, its attribute group naming W as head:
 // the same shape as the subject of a dummy word.

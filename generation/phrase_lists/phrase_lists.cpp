@@ -12,6 +12,7 @@ void define_phrase_lists() {
     define_list_advh_cons();
     define_participle_cons();
     define_rid_of_be();
+    define_negated_predicate();
 }
 
 }  // namespace talmo::generation::bCET0

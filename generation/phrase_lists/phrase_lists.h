@@ -16,6 +16,10 @@ inline constexpr Relation<In<Synt>> list_advh_cons{"list_advh_cons", bCET0};
 inline constexpr Relation<In<Synt>> participle_cons{"participle_cons", bCET0};
 /// (Text, Result): Text without a leading "is", "are", "was" or "were"; Text itself otherwise.
 inline constexpr Relation<In<Text>, Out<Text>> rid_of_be{"rid_of_be", bCET0};
+/// (Adverb, Item, Predicate): the verb-phrase group of the predicate item Item (a verb, a verb
+/// group, a verb phrase, a verb-phrase group or an adjective) with the adverb Adverb, whose English
+/// begins with "not", before its verb as the verb phrase's own: 不 該 去 "should not go".
+inline constexpr Relation<In<Text>, In<Synt>, Out<Synt>> negated_predicate{"negated_predicate", bCET0};
 
 // The rules of tran_phrase_list_0 and of the relations above, in the order they are tried.
 void define_phrase_lists();

@@ -89,9 +89,9 @@ void add_preposition_rule(Rules<tran_phrase_list_0> rules) {
 
 void add_predicate_rules(Rules<tran_phrase_list_0> rules) {
     auto [Items, Acc, English] = rules.arguments();
-    TextVar N, V1, V2, T, T1, T2, T3, W;
-    SyntVar First, Second, Third, Fourth;
-    SyntListVar Rest;
+    TextVar N, V1, V2, T, T1, T2, T3, W, A, E, H;
+    SyntVar First, Second, Third, Fourth, Predicate, NP, GroupRole, Role;
+    SyntListVar Rest, Phrases, Attributes;
 
     rules.rule("noun-phrase group before a verb-phrase group") = {
         Items == list({First, Second}, Rest),
@@ -152,6 +152,39 @@ void add_predicate_rules(Rules<tran_phrase_list_0> rules) {
         commit,
         tran_phrase_list_0(Rest, T2, English),
     };
+    // 你 不 該說話, 我 不 做, 我 不 忙: a not that stands loose between the subject and its
+    // predicate is the predicate's own, so the verb takes it as English has it: "you should not
+    // talk", "I do not do", "I am not busy"; there is no "you not should" nor "I not busy".
+    rules.rule("subject, not and the predicate") = {
+        Items == list({First, adverb(A), Second}, Rest),
+        First == some_noun_phrases(),
+        get_eng_meaning_0(adverb(A), "", "", "", E),
+        first_token(E, "not", _),
+        negated_predicate(A, Second, Predicate),
+        tran_sentence_0(0, sentence(adverbial(nil), First, Predicate), Acc, T),
+        commit,
+        tran_phrase_list_0(Rest, T, English),
+    };
+    // 我 不 清楚這裡 發生了: not negates no noun phrase, so the adjective that opens the one after
+    // it is the predicate, and the noun goes on without it: "I am not clear here happens".
+    rules.rule("subject, not and an adjective before a noun") = {
+        Items == list({First, adverb(A), np2s(cons(NP, Phrases), GroupRole)}, Rest),
+        First == some_noun_phrases(),
+        get_eng_meaning_0(adverb(A), "", "", "", E),
+        first_token(E, "not", _),
+        NP ==
+            phrase(noun_phrase(adjs(cons(adj_ph(advs1(nil), adjective(W)), Attributes), modify(H)), noun(H)),
+                   Role),
+        negated_predicate(A, adjective(W), Predicate),
+        tran_sentence_0(0, sentence(adverbial(nil), First, Predicate), Acc, T),
+        commit,
+        tran_phrase_list_0(
+            cons(np2s(cons(phrase(noun_phrase(adjs(Attributes, modify(H)), noun(H)), Role), Phrases),
+                      GroupRole),
+                 Rest),
+            T,
+            English),
+    };
 }
 
 void add_past_rule(Rules<tran_phrase_list_0> rules) {
@@ -195,6 +228,105 @@ void define_list_advh_cons() {
         fail,
     };
     rules.rule("any other adverbial") = {};
+}
+
+namespace {
+// A verb-phrase group of the one verb phrase VP, as the parser makes it.
+Term<Synt> one_verb_phrase(Term<Synt> vp) {
+    return vp2s(items({phrase(vp, function("predicator"))}), "predicator");
+}
+}  // namespace
+
+void define_negated_predicate() {
+    Rules<negated_predicate> rules;
+    auto [Adverb, Item, Predicate] = rules.arguments();
+    TextVar W, V, Head, Aux, GroupRole;
+    SyntVar First, P, Verbs, Object, Second, Adverbial, Role;
+    SyntListVar More, Own, Predicatives;
+
+    // Only the first verb phrase of a coordination is negated.
+    rules.rule("a verb-phrase group") = {
+        Item == vp2s(cons(First, More), GroupRole),
+        commit,
+        negated_predicate(Adverb, First, vp2s(items({P}), _)),
+        Predicate == vp2s(cons(P, More), GroupRole),
+    };
+    rules.rule("a bare verb") = {
+        Item == verb(W),
+        commit,
+        negated_predicate(Adverb, verbs({verb(W), adverb("")}, W), Predicate),
+    };
+    // 不 做: the parser's own negation of a verb, which takes do, and keeps be ("am not").
+    rules.rule("不 before a verb group that opens with its verb") = {
+        Item == verbs(cons(verb(V), More), Head),
+        Adverb == "不",
+        commit,
+        Predicate ==
+            one_verb_phrase(vp0(
+                advs(nil), verbs(list({auxiliary("不"), advs(nil), verb(V)}, More), Head), adverbial(nil))),
+    };
+    // 不 該去: should not go; the adverb stands before the group as the verb phrase's own.
+    rules.rule("a verb group") = {
+        Item == verbs(_, _),
+        commit,
+        Predicate == one_verb_phrase(vp0(advs(items({adverb(Adverb)})), Item, adverbial(nil))),
+    };
+    rules.rule("a verb phrase") = {
+        Item == phrase(vp0(advs(Own), Verbs, Adverbial), Role),
+        commit,
+        Predicate ==
+            vp2s(items({phrase(vp0(advs(cons(adverb(Adverb), Own)), Verbs, Adverbial), Role)}), "predicator"),
+    };
+    rules.rule("a verb phrase with its object") = {
+        Item == phrase(vp1(advs(Own), Verbs, Object, Adverbial), Role),
+        commit,
+        Predicate ==
+            vp2s(items({phrase(vp1(advs(cons(adverb(Adverb), Own)), Verbs, Object, Adverbial), Role)}),
+                 "predicator"),
+    };
+    rules.rule("a verb phrase with two objects") = {
+        Item == phrase(vp2(advs(Own), Verbs, Object, Second, Adverbial), Role),
+        commit,
+        Predicate == vp2s(items({phrase(
+                              vp2(advs(cons(adverb(Adverb), Own)), Verbs, Object, Second, Adverbial), Role)}),
+                          "predicator"),
+    };
+    rules.rule("a verb phrase with an object and its complement") = {
+        Item == phrase(vp_oc(advs(Own), Verbs, Object, Second), Role),
+        commit,
+        Predicate ==
+            vp2s(items({phrase(vp_oc(advs(cons(adverb(Adverb), Own)), Verbs, Object, Second), Role)}),
+                 "predicator"),
+    };
+    rules.rule("a copula phrase") = {
+        Item == phrase(vp_pd(advs(Own), Verbs, Predicatives, Adverbial), Role),
+        commit,
+        Predicate == vp2s(items({phrase(
+                              vp_pd(advs(cons(adverb(Adverb), Own)), Verbs, Predicatives, Adverbial), Role)}),
+                          "predicator"),
+    };
+    rules.rule("a passive") = {
+        Item == phrase(passive_voice(auxiliary(Aux), advs(Own), Verbs, Adverbial), Role),
+        commit,
+        Predicate ==
+            vp2s(
+                items({phrase(
+                    passive_voice(auxiliary(Aux), advs(cons(adverb(Adverb), Own)), Verbs, Adverbial), Role)}),
+                "predicator"),
+    };
+    // 不 忙: is not busy, the adjective the predicative of be as the parser makes it. An adjective
+    // of letter b is never predicative: 並沒有 任何 改變 has no "is not any".
+    rules.rule("an adjective") = {
+        Item == adjective(W),
+        !replaced_by_dic_0("adjective", W, 'b', nil),
+        commit,
+        Predicate ==
+            one_verb_phrase(vp_pd(
+                advs(items({adverb(Adverb)})),
+                verbs({auxiliary(""), advs(nil), verb("是"), adverb("")}, "是"),
+                items({predicative(adjs(items({adj_ph(advs(nil), adjective(W))}), function("predicative")))}),
+                adverbial(nil))),
+    };
 }
 
 void define_participle_cons() {

@@ -1,6 +1,7 @@
 // The neighbours of the phrase lists in small forms: a sentence is its adverbial, its subject
 // group and its predicate group; a noun-phrase group gives its first head noun, a verb-phrase
-// group its first verb phrase's verb group; a passive is " was" and the participle; an attribute
+// group its first verb phrase's verb group with its adverbs, agreed with the subject, then its
+// object or the adjective after be; a passive is " was" and the participle; an attribute
 // adjective stands before the head and a 的 attribute after it with " of"; the article is " the"
 // when an attribute follows the head and " a" otherwise; the other sentence-level terms are
 // marked by their name.
@@ -37,8 +38,8 @@ void define_phrases() {
     {
         Rules<tran_phrases_0> rules;
         auto [List, SubjectWord, Verb, Form, Prefix, English] = rules.arguments();
-        TextVar N, E, T;
-        SyntVar Item;
+        TextVar N, E, T, A;
+        SyntVar Item, Advs, Verbs, Object;
         SyntListVar More;
         rules.rule("no noun phrase") = {List == np2s(nil, _), English == Prefix};
         rules.rule("the first noun phrase") = {
@@ -54,9 +55,22 @@ void define_phrases() {
             tran_phrases_0(vp2s(More, ""), SubjectWord, Verb, Form, E, English),
         };
         rules.rule("a verb phrase") = {
-            List == vp2s(cons(phrase(vp0(_, verbs(_, N), _), _), _), _),
-            get_eng_meaning_0(verb(N), "", "", "", E),
-            text_join(Prefix, E, English),
+            List == vp2s(cons(phrase(vp0(Advs, Verbs, _), _), _), _),
+            tran_verbs_0(Advs, Verbs, "vp0", SubjectWord, "", Prefix, English),
+        };
+        rules.rule("a verb phrase with its object") = {
+            List == vp2s(cons(phrase(vp1(Advs, Verbs, Object, _), _), _), _),
+            tran_verbs_0(Advs, Verbs, "vp1", SubjectWord, "", Prefix, T),
+            tran_phrases_0(Object, "", "", "", T, English),
+        };
+        rules.rule("be and an adjective") = {
+            List ==
+                vp2s(cons(phrase(vp_pd(Advs, Verbs, {predicative(adjs({adj_ph(_, adjective(A))}, _))}, _), _),
+                          _),
+                     _),
+            tran_verbs_0(Advs, Verbs, "vp_pd", SubjectWord, "", Prefix, T),
+            get_eng_meaning_0(adjective(A), "", "", "", E),
+            text_join(T, E, English),
         };
         rules.rule("a verb group") = {
             List == vp2s(cons(verbs(_, N), _), _),

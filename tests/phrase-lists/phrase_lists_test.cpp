@@ -139,8 +139,101 @@ TEST_F(PhraseLists, LeadingItemsAreRegroupedIntoSentences) {
                node(synt::phrase,
                     {node(synt::vp0, {node(synt::advs, {list({})}), verb_group("來"), adverbial({})}),
                      leaf(synt::function, "predicator")})}),
-         " he come"},
+         " he  come "},
     });
+}
+
+// A not between the subject and its predicate is the predicate's own: a modal and be take it
+// after them, any other verb takes do, and an adjective takes be before it, each agreed with the
+// subject, as English has it.
+TEST_F(PhraseLists, NotBetweenTheSubjectAndItsPredicateGoesWithTheVerb) {
+    fact(f_singlee, {"他"});
+    fact(f_is_noun, {"你", "you"});
+    fact(f_is_noun, {"我們", "we"});
+    fact(f_is_noun, {"他們", "they"});
+    fact(f_is_adverb, {"不", "not"});
+    fact(f_is_adverb, {"也不", "not either"});
+    fact(f_is_auxiliary, {"不", "do not"});
+    fact(f_is_auxiliary, {"該", "should"});
+    fact(f_is_auxiliary, {"會", "will"});
+    fact(f_is_verb, {"是", "be"});
+    fact(f_is_verb, {"做", "do"});
+    fact(f_is_adjective, {"忙", "busy"});
+    fact(f_is_adjective, {"任何", "any"});
+    fact(f_adj_property0, {"任何", "b"});
+    auto verb_phrase = [&](Value verbs) {
+        return node(synt::phrase,
+                    {node(synt::vp0, {node(synt::advs, {list({})}), verbs, adverbial({})}),
+                     leaf(synt::function, "predicator")});
+    };
+    auto modal = [&](std::string_view aux, std::string_view w) {
+        return node(synt::verbs,
+                    {list({leaf(synt::auxiliary, aux),
+                           node(synt::advs, {list({})}),
+                           leaf(synt::verb, w),
+                           leaf(synt::adverb, "")}),
+                     text(w)});
+    };
+    const Value should_go = node(synt::vp2s, {list({verb_phrase(modal("該", "去"))}), text("predicator")});
+    const Value will_go_to_school =
+        node(synt::phrase,
+             {node(synt::vp1,
+                   {node(synt::advs, {list({})}),
+                    modal("會", "去"),
+                    node(synt::np2s, {list({np("學校")}), leaf(synt::function, "object")}),
+                    adverbial({})}),
+              leaf(synt::function, "predicator")});
+    const Value not_ = leaf(synt::adverb, "不");
+    struct {
+        const char* subject;
+        Value adverb, predicate;
+        const char* english;
+    } cases[] = {
+        // A modal: in a verb-phrase group, a verb phrase with its object, a verb group.
+        {"你", not_, should_go, " you should not go"},
+        {"他", not_, should_go, " he should not go"},
+        {"我", not_, will_go_to_school, " I will not go school"},
+        {"他們", not_, modal("該", "去"), " they should not go"},
+        // Be, agreed with the subject.
+        {"我", not_, leaf(synt::verb, "是"), " I am not"},
+        {"他", not_, leaf(synt::verb, "是"), " he is not"},
+        {"我們", not_, leaf(synt::verb, "是"), " we are not"},
+        // Any other verb takes do, even do itself.
+        {"我", not_, leaf(synt::verb, "做"), " I do not do"},
+        {"他", not_, leaf(synt::verb, "做"), " he does not do"},
+        {"他們", not_, verb_group("去"), " they do not go"},
+        {"你", leaf(synt::adverb, "也不"), leaf(synt::verb, "去"), " you do not either go"},
+        // An adjective after be.
+        {"我", not_, leaf(synt::adjective, "忙"), " I am not busy"},
+        {"他", not_, leaf(synt::adjective, "忙"), " he is not busy"},
+        {"你", not_, leaf(synt::adjective, "忙"), " you are not busy"},
+        // An adverb without not, and an adjective that is never predicative, stay as they stand.
+        {"他", leaf(synt::adverb, "也"), leaf(synt::verb, "去"), " he also go"},
+        {"他", not_, leaf(synt::adjective, "任何"), " he not any"},
+    };
+    // The words in order, one blank before each, as the last step of generation spaces them.
+    auto words = [&](Value items) {
+        std::string spaced;
+        for (const char ch : english(items).value_or("(none)"))
+            if (ch != ' ' || (!spaced.empty() && spaced.back() != ' ')) spaced += ch;
+        if (!spaced.empty() && spaced.back() == ' ') spaced.pop_back();
+        return " " + spaced;
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(words(list({subject(c.subject), c.adverb, c.predicate})), c.english);
+        // What follows is the list's own again.
+        EXPECT_EQ(words(list({subject(c.subject), c.adverb, c.predicate, leaf(synt::noun, "書")})),
+                  std::string(c.english) + " book");
+    }
+    // Not negates no noun phrase: the adjective that opens the one after it is the predicate, and
+    // the noun goes on without it; but an adjective that is never predicative stays an attribute.
+    auto group_of = [&](const char* adjective) {
+        return node(synt::np2s,
+                    {list({noun_phrase_with("學校", {attribute_adjective(adjective)})}),
+                     leaf(synt::function, "object")});
+    };
+    EXPECT_EQ(words(list({subject("他們"), not_, group_of("忙")})), " they are not busy school");
+    EXPECT_EQ(words(list({subject("他們"), not_, group_of("任何")})), " they not school");
 }
 
 TEST_F(PhraseLists, OnePastSentencePutsTheRestInThePast) {
