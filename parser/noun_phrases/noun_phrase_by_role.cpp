@@ -29,10 +29,31 @@ void add_np() {
     Rules<np_0> rules;
     auto [NP, Role, Head, Words, Rest] = rules.arguments();
     TextVar H, D, U, K, X, Y, Z, E, N, P, W1;
-    SenlistVar B, A, R, R1, R2, R3, After, Before, Quoted, Person;
+    SenlistVar B, A, R, R1, R2, R3, After, Before, Quoted, Person, Inside;
     SyntVar NP1, VP, Adjs, Plain;
-    SyntListVar Mods;
+    SyntListVar Mods, Items, Closed;
 
+    // 《 戰爭 與 和平 》 很 長: a title of several words is the noun phrase that they make, between
+    // its marks; the title of one noun is that noun already. Items of a list and its first
+    // phrase alike are read here.
+    rules.rule("title of several words") = {
+        Words == cons(single("<"), After),
+        searchkeystr1_0(After, ">", Inside, Rest),
+        Inside == cons(_, cons<Senlist>(_, _)),
+        once({nps_0(NP1, Head, Role, Inside, nil)}),
+        NP == phrase(phrase_list({noun("<"), NP1, noun(">")}), function(Role)),
+    };
+    // 《 史 通 》: a title whose words make no noun phrase is read phrase by phrase, and is a noun
+    // phrase all the same.
+    rules.rule("title read phrase by phrase") = {
+        Words == cons(single("<"), After),
+        searchkeystr1_0(After, ">", Inside, Rest),
+        Inside == cons(_, cons<Senlist>(_, _)),
+        once({ph_parsing0_0(Inside, Items)}),
+        join_lists<Synt>(Items, Term<SyntList>({noun(">")}), Closed),
+        Head == "",
+        NP == phrase(phrase_list(cons(noun("<"), Closed)), function(Role)),
+    };
     // 學生 每人 一本 書: "each of the students" as the indirect object.
     rules.rule("每人 after a noun phrase") = {
         Role == "indirect object",

@@ -251,8 +251,8 @@ void add_names_and_quotes(Rules<noun_0> rules) {
     auto [Noun, Words, Rest] = rules.arguments();
     TextVar Last, Second, Third, Fifth, Title, Surname, Given, First, EnglishTitle, EnglishSurname,
         EnglishGiven, Features, Front, English, Inner, InnerEnglish, Adjective, EnglishAdjective, EnglishNoun,
-        Quoted, Name;
-    StrlistVar Names;
+        Quoted, Name, Titled, F1, F2, F3, F4, F5;
+    StrlistVar Names, Related;
     SenlistVar T, After;
 
     // 瓦 西 里 · 伊 萬: the known foreign name that ends with the last syllable. The names are the
@@ -325,6 +325,28 @@ void add_names_and_quotes(Rules<noun_0> rules) {
         format_text(Noun, "%s%s", {Surname, Given}),
         is_noun(Noun, _),
         Rest == T,
+    };
+    // 《 紅樓夢 》: a title is read as the noun that it holds, and its English stands between
+    // the marks, "< Dream of the Red Chamber >". The title is a word of its own, with the
+    // letters of that noun's first meaning, so the rules around it see the noun as it would
+    // stand without the marks.
+    rules.rule("noun in title marks") = {
+        begins(Words, {"<"}, T),
+        noun_0(Inner, T, After),
+        After == cons(single(">"), Rest),
+        once({noun_property(Inner, InnerEnglish, F1, F2, F3, F4, F5, Related)}),
+        format_text(Noun, "<%s>", {Inner}),
+        format_text(Titled, "< %s >", {InnerEnglish}),
+        record_once(is_noun(Noun, Titled)),
+        record_once(noun_property0(Noun, F1)),
+        record_once(noun_property(Noun, Titled, F1, F2, F3, F4, F5, Related)),
+    };
+    // The opening mark of a title is no noun of its own: the title is read whole, here or as
+    // the noun phrase of its words.
+    rules.rule("opening mark of a title") = {
+        begins(Words, {"<"}, T),
+        searchkeystr1_0(T, ">", _, _),
+        refuse(),
     };
     rules.rule("noun in double quotes") = {
         begins(Words, {"\""}, T),

@@ -11,6 +11,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/text/text.h"
@@ -166,6 +167,125 @@ std::vector<TitleCase> title_cases() {
 INSTANTIATE_TEST_SUITE_P(Titles, TitleSweep, ::testing::ValuesIn(title_cases()), [](const auto& info) {
     return std::string(info.param.brackets->name) + "_mode_" + info.param.mode;
 });
+
+// The English as a reader compares it: blanks folded to one, none at either end, in lower case.
+std::string folded_words(const std::string& english) {
+    std::string out;
+    for (char c : lower(english)) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// Text with every place where one stands replaced by the other.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A frame around a title: the sentence, with %s where the title stands.
+std::string framed(const std::string& frame, const std::string& title) {
+    return replaced(frame, "%s", title);
+}
+
+// A title in the full analysis is the noun phrase that its words make: the sentence reads as it
+// does without the marks, the title's English standing between them.
+struct TitleInSentence {
+    const char* kind;
+    const char* frame;
+    const char* title;
+    const char* english;
+};
+
+const TitleInSentence titles_in_sentences[] = {
+    {"subject", "%s很長。", "紅樓夢", "Dream of the Red Chamber"},
+    {"object", "我讀了%s。", "紅樓夢", "Dream of the Red Chamber"},
+    {"object_of_a_liking", "他喜歡%s。", "水滸傳", "Water Margin"},
+    {"subject_of_what_is_said", "他說%s很好看。", "紅樓夢", "Dream of the Red Chamber"},
+    {"subject_after_you_yu", "由於%s很長，我沒有讀。", "紅樓夢", "Dream of the Red Chamber"},
+    {"subject_after_yin_wei", "因為%s很長，我沒有讀。", "水滸傳", "Water Margin"},
+    {"owner_before_de", "%s的作者是曹雪芹。", "紅樓夢", "Dream of the Red Chamber"},
+    {"words_as_subject", "%s很長。", "徵信新聞", "the news of credit reporting"},
+    {"words_as_object", "我讀了%s。", "徵信新聞", "the news of credit reporting"},
+    {"words_of_what_is_said", "他說%s很好看。", "徵信新聞", "the news of credit reporting"},
+    {"words_after_yin_wei", "因為%s很長，我沒有讀。", "徵信新聞", "the news of credit reporting"},
+};
+
+void PrintTo(const TitleInSentence& c, std::ostream* out) {
+    *out << c.kind << ": " << c.frame << ", " << c.title;
+}
+
+class TitleInSentenceTable : public Sweep, public ::testing::WithParamInterface<TitleInSentence> {};
+
+TEST_P(TitleInSentenceTable, ReadsAsTheNounPhraseOfItsWords) {
+    ASSERT_TRUE(starter_->opened);
+    const TitleInSentence& c = GetParam();
+    const std::string plain = folded_words(english_of(*starter_, framed(c.frame, c.title), 'b'));
+    const std::string english = lower(c.english);
+    ASSERT_NE(plain.find(english), std::string::npos) << plain;
+    const std::string marked =
+        folded_words(english_of(*starter_, framed(c.frame, std::string("《") + c.title + "》"), 'b'));
+    EXPECT_EQ(marked, replaced(plain, english, "< " + english + " >"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitleInSentenceTable, ::testing::ValuesIn(titles_in_sentences),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
+// The works that the dictionary knows, alone and as the first volume, in sentences where they
+// stand as subject, object, the subject of what is said, after 由於 and after 名為: the title
+// stays whole, "< " and its English and " >", no comma follows its opening mark, and the words
+// of the frame keep their English.
+struct TitleFrame {
+    const char* frame;
+    std::vector<std::string> kept;
+};
+
+class TitleFrameSweep : public Sweep, public ::testing::WithParamInterface<char> {};
+
+TEST_P(TitleFrameSweep, KeepsTheTitleWholeInItsSentence) {
+    ASSERT_TRUE(starter_->opened);
+    const char mode = GetParam();
+    const TitleFrame frames[] = {
+        {"%s很長。", {"long"}},
+        {"我讀了%s。", {"read"}},
+        {"他說%s很好看。", {"he", "good-looking"}},
+        {"由於%s很長，我沒有讀。", {"because", "long", "not read"}},
+        {"他拍了一部名為%s的電影。", {"shot", "named", "film"}},
+    };
+    std::vector<std::string> failures;
+    std::size_t works = 0;
+    for (const SourceLine& line : dictionary_source_lines(TALMO_DICTIONARY_SOURCES)) {
+        if (line.fields.size() < 4 || line.fields[1] != "noun" || line.fields[3] != "gHn") continue;
+        ++works;
+        const std::string name = line.fields[0], english = lower(line.fields[2]);
+        const std::pair<std::string, std::string> titles[] = {
+            {"《" + name + "》", "< " + english + " >"},
+            {"《" + name + "·上冊》", "< " + english + " · first volume >"},
+        };
+        for (const auto& [title, shown] : titles)
+            for (const TitleFrame& frame : frames) {
+                const std::string typed = framed(frame.frame, title);
+                const std::string got = folded_words(english_of(*starter_, typed, mode));
+                bool keeps = got.find(shown) != std::string::npos && got.find("<,") == std::string::npos &&
+                             got.find("< ,") == std::string::npos && !keeps_chinese(got);
+                for (const std::string& word : frame.kept)
+                    keeps = keeps && got.find(word) != std::string::npos;
+                if (!keeps) failures.push_back(typed + ": " + got);
+            }
+    }
+    EXPECT_GE(works, 10u);
+    EXPECT_TRUE(starter_->host->boxes.empty());
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " sentences break their title, among them:\n"
+                                  << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitleFrameSweep, ::testing::Values('b', '0'),
+                         [](const auto& info) { return std::string("mode_") + info.param; });
 
 // A year as it is written: in numerals, with either round zero, with 零, in digits, in full-width
 // digits; and the number it is.
