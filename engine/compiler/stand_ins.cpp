@@ -176,6 +176,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
          {t_integer, t_text, t_text, t_text, t_perl},
          "lexical/word_facts/templates.cpp",
          {"the end of the English",
+          "a doubled percent sign",
           "marked placeholder",
           "bare placeholder",
           "placeholder of an unfilled slot",

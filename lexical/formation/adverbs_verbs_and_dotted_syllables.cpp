@@ -10,7 +10,7 @@ namespace {
 // These commit once the rest of the words is formed.
 void add_adverbs_and_verb_compounds(Rules<form_sentence> rules) {
     auto [N, Words, Sen] = rules.arguments();
-    TextVar X, Y, English, Joined, Adverb, Verb, Features, VerbEnglish;
+    TextVar X, Y, English, Joined, Adverb, Verb, Features, VerbEnglish, Written;
     IntVar N1;
     StrlistVar Rest;
     SenlistVar Tail;
@@ -25,7 +25,8 @@ void add_adverbs_and_verb_compounds(Rules<form_sentence> rules) {
         change_form("ly", X, English, Adverb),
         // 該地: 該 "the" makes no adverb, and the words stay apart, "the ground".
         !(Adverb == English),
-        assert_word(Joined, {class_(5, {mean(Adverb, "")})}, nil),
+        as_template_text(Adverb, Written),
+        assert_word(Joined, {class_(5, {mean(Written, "")})}, nil),
         add_last(is_word(Joined, 0)),
         form_sentence(N1, Rest, Tail),
         commit,

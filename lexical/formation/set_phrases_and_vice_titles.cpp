@@ -52,7 +52,7 @@ void add_set_phrases(Rules<form_sentence> rules) {
 
 void add_vice_titles_and_percentages(Rules<form_sentence> rules) {
     auto [N, Words, Sen] = rules.arguments();
-    TextVar W1, W3, E1, E3, Fields, ViceTitle, Joined, Vice, English, Letters, Token, Attribute;
+    TextVar W1, W3, E1, E3, Fields, ViceTitle, Joined, Vice, English, Letters, Token, Attribute, Written;
     IntVar N1;
     StrlistVar Rest;
     SenlistVar Tail;
@@ -72,7 +72,8 @@ void add_vice_titles_and_percentages(Rules<form_sentence> rules) {
         format_text(Vice, "%s%s%s", {"Vice ", E3, " of"}),
         format_text(English, "%s %s", {Vice, E1}),
         noun_property0(W3, Letters),
-        assert_word(Joined, {class_(3, {mean(English, Letters)})}, nil),
+        as_template_text(English, Written),
+        assert_word(Joined, {class_(3, {mean(Written, Letters)})}, nil),
         add_last(is_word(Joined, 0)),
         limit_retract({"noun"}, W1),
         limit_retract({"noun"}, ViceTitle),

@@ -27,7 +27,7 @@ void add_special_tokens() {
         Rules<handle_special> rules;
         rules.stand_in(StandIn::answers_first, "lexical/keys/quoted_keys.native.cpp");
         auto [Keys, Word, Classes, Idioms, Rest] = rules.arguments();
-        TextVar English, Key;
+        TextVar English, Written, Key;
         CharVar First;
         ClassLVar ReservedClasses;
         IdiomLVar NumberIdioms, Own, ReservedIdioms;
@@ -40,7 +40,8 @@ void add_special_tokens() {
             change_num(0, Word, English),
             bt(_),
             commit,
-            Classes == cons<ClassL>(class_(3, {mean(English, "bg")}), nil),
+            as_template_text(English, Written),
+            Classes == cons<ClassL>(class_(3, {mean(Written, "bg")}), nil),
             reserved_entry("num_idiom", _, NumberIdioms),
             lookupnum(Word, Own),
             assert_idiom_list(NumberIdioms, Own, Idioms),
@@ -132,7 +133,7 @@ void add_quoted_keys() {
     {
         Rules<handle_each_part> rules;
         auto [N, Text, English] = rules.arguments();
-        TextVar Key, After, Left, Name, More, Blank, SyllableKey, Context;
+        TextVar Key, After, Left, Name, More, Blank, Written, SyllableKey, Context;
         ClassLVar Classes, SyllableClasses;
         IdiomLVar Idioms;
         MeanLVar Meanings;
@@ -171,12 +172,15 @@ void add_quoted_keys() {
             commit,
             handle_each_part(N + 1, After, English),
         };
+        // The key as the user typed it: its English is recorded through the walk of templates,
+        // which gives each of its "%" back as it stands ('%1' is no slot).
         rules.rule("the key itself") = {
             once({frontkey(Text, Key, After)}),
             commit,
             get_blank(Key, Blank),
+            as_template_text(Key, Written),
             handle_each_part(N + 1, After, More),
-            format_text(English, "%s%s%s", {Blank, Key, More}),
+            format_text(English, "%s%s%s", {Blank, Written, More}),
         };
         rules.rule("no key left") = {English == ""};
     }

@@ -180,7 +180,7 @@ void add_recording() {
     {
         Rules<assert_change_adj> rules;
         auto [Noun, Next, English, Context] = rules.arguments();
-        TextVar Numeral;
+        TextVar Numeral, Written;
 
         // 《 水滸傳 》: a mark of a title is no attribute of the title's first word, nor is its last
         // word an attribute of the closing mark.
@@ -279,7 +279,8 @@ void add_recording() {
             once({member1(Numeral, {"億", "萬", "千", "百", "十"}), cut_suffix_chars(Noun, Numeral, _)}),
             commit,
             add_last(change_adj(Noun, Next)),
-            assert_word(Noun, {class_(4, {mean(English, Context)})}, nil),
+            as_template_text(English, Written),
+            assert_word(Noun, {class_(4, {mean(Written, Context)})}, nil),
             add_last(adj_property0(Noun, "c")),
         };
         rules.rule("the letter b before 人") = {
@@ -289,7 +290,8 @@ void add_recording() {
             !change_adj(Noun, Next),
             commit,
             add_last(change_adj(Noun, Next)),
-            assert_word(Noun, {class_(4, {mean(English, Context)})}, nil),
+            as_template_text(English, Written),
+            assert_word(Noun, {class_(4, {mean(Written, Context)})}, nil),
             add_last(adj_property0(Noun, "c")),
         };
         rules.rule("before 上將 or 將 without the letter l") = {
@@ -302,7 +304,8 @@ void add_recording() {
             !change_adj(Noun, Next),
             commit,
             add_last(change_adj(Noun, Next)),
-            assert_word(Noun, {class_(4, {mean(English, Context)})}, nil),
+            as_template_text(English, Written),
+            assert_word(Noun, {class_(4, {mean(Written, Context)})}, nil),
         };
         rules.rule("an attribute that is an adjective already") = {
             !change_adj(Noun, Next),

@@ -13,8 +13,10 @@ namespace {
 // A word of one class and one meaning, marked so that sentence formation joins its two items.
 Step record_compound(const Term<Text>& compound, int number, const Term<Text>& english,
                      const Term<Text>& context) {
+    TextVar Written;
     return all({
-        assert_word(compound, {class_(number, {mean(english, context)})}, nil),
+        as_template_text(english, Written),
+        assert_word(compound, {class_(number, {mean(Written, context)})}, nil),
         add_last(is_word(compound, 0)),
     });
 }

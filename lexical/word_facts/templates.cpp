@@ -18,6 +18,13 @@ void add_walk() {
     IntVar Slot;
 
     rules.rule("the end of the English") = {English == "", NewEnglish == "", Override == ""};
+    // "%%" is one "%", so that the text the user typed goes through the walk as it stands.
+    rules.rule("a doubled percent sign") = {
+        text_join("%%", After, English),
+        commit,
+        change_meaning(Number, After, Rest, Override, Slots),
+        format_text(NewEnglish, "%%%s", {Rest}),
+    };
     // 序%1: the marker is one Chinese character, right where the walk stands.
     rules.rule("marked placeholder") = {
         first_byte(English, Lead, _),

@@ -48,6 +48,9 @@ inline constexpr Relation<In<Text>, In<Text>, Out<Text>> form_context{"form_cont
 /// Override is a context that a 屬 placeholder took over, or "".
 inline constexpr Relation<In<Int>, In<Text>, Out<Text>, Out<Text>, In<Perl>> change_meaning{"change_meaning",
                                                                                             bvek};
+// (Text, Written): Text with each "%" doubled, so that the walk of a template gives it back as it
+// stands: what the user typed is no template, and 他寫了'%1' keeps its %1.
+inline constexpr Native<In<Text>, Out<Text>> as_template_text{"as_template_text", bvek};
 /// (Slot, Text, Slots): the text of the slot, "" when Slots lack it.
 inline constexpr Relation<In<Int>, Out<Text>, In<Perl>> rid_of_chinese{"rid_of_chinese", bvek};
 /// (ClassNumber, Marker, Value, Out, Context): the marker's form of the slot value.

@@ -197,6 +197,89 @@ TEST_P(KeptText, UserDefinedCharacters) {
           true);
 }
 
+// What the user types with a percent sign: a slot code of the dictionary's own, a code of a
+// format, a byte written as hexadecimal in an address, a percentage.
+const std::vector<std::string> percent_codes = {
+    "%0", "%1", "%2", "%3", "%5", "%9", "%11", "%15", "%s", "%d", "%20", "%41", "50%"};
+
+// The English of each sentence holds each text of its list, in this order.
+struct Kept {
+    const char* sentence;
+    std::vector<const char*> english;
+};
+
+TEST_P(KeptText, PercentCodesComeBackAsTyped) {
+    const Kept kept[] = {
+        // Quoted: the English of a quotation is built of the user's own text.
+        {"他說'https://example.com/a%20b'。", {"' https://example.com/a%20b'"}},
+        {"請看'www.example.com/%41'。", {"' www.example.com/%41'"}},
+        {"他寫了'%1'。", {"' %1'"}},
+        {"他寫了'%0'。", {"' %0'"}},
+        {"他寫了'a%0b'。", {"' a%0b'"}},
+        {"他說'a%sb'。", {"' a%sb'"}},
+        {"他說「%1」。", {"「 %1 」"}},
+        {"他說\"%2\"。", {"\"%2\""}},
+        {"他說「50%」。", {"「 50% 」"}},
+        // Bare, and in a word that rules put together of the code and a noun.
+        {"他寫了%1和%2。", {"%1", "%2"}},
+        {"他寫了 %2。", {"%2"}},
+        {"請輸入%d。", {"input %d"}},
+        {"他在%1公司工作。", {"%1"}},
+        {"ABC%1公司很大。", {"ABC%1"}},
+        {"請看https://example.com/a%20b。", {"https://example.com/a%20b"}},
+        {"價格漲了50%。", {"50%"}},
+        // Typed where a word's English takes a slot: the code is the slot's text.
+        {"星期%1", {"Week %1"}},
+        {"第%2頁", {"%2"}},
+        // The dictionary's own slots are filled as before.
+        {"第3頁", {"3rd page"}},
+        {"星期15", {"Week 15"}},
+        {"5點15分", {"5:15"}},
+        {"打八折", {"20% off"}},
+    };
+    for (const Kept& k : kept) {
+        const std::string got = codepage::big5_to_utf8(english(big5(k.sentence), GetParam().mode));
+        std::size_t at = 0;
+        for (const char* part : k.english) {
+            const std::size_t found = got.find(part, at);
+            EXPECT_NE(found, std::string::npos) << k.sentence << ": " << got << " (no " << part << ")";
+            if (found != std::string::npos) at = found + std::string(part).size();
+        }
+    }
+}
+
+// Every code comes back as typed: in quotation marks of each kind, bare between characters, and
+// after every word whose English takes a slot.
+TEST_P(KeptText, PercentCodesInEveryFrame) {
+    const Frame frames[] = {{"他寫了'", "'。"},
+                            {"他說「", "」。"},
+                            {"他說\"", "\"。"},
+                            {"他寫了", "。"},
+                            {"他寫了", "和書。"},
+                            {"他把", "寫在書上。"},
+                            {"請輸入", "。"}};
+    std::vector<std::pair<std::string, std::string>> typed;  // sentence, code
+    for (const std::string& code : percent_codes)
+        for (const Frame& frame : frames) typed.push_back({frame.before + code + frame.after, code});
+    for (const Form& form : forms_with_slots())
+        for (const std::string& code : percent_codes)
+            for (const std::string& text : typed_after(form, code)) typed.push_back({text, code});
+    ASSERT_GE(typed.size(), 400u);
+    std::vector<std::string> failures;
+    for (const auto& [sentence, code] : typed) {
+        const std::string bytes = big5(sentence);
+        ASSERT_FALSE(bytes.empty()) << sentence;
+        const std::string got = codepage::big5_to_utf8(english(bytes, GetParam().mode));
+        if (got.find(code) == std::string::npos) failures.push_back(sentence + ": " + got);
+    }
+    EXPECT_TRUE(starter_->host->boxes.empty());
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << typed.size()
+                                  << " sentences lose their code, among them:\n"
+                                  << shown;
+}
+
 const Case cases[] = {{"full", 'b'}, {"quick", '0'}};
 
 INSTANTIATE_TEST_SUITE_P(Sweep, KeptText, ::testing::ValuesIn(cases),

@@ -62,6 +62,13 @@ TEST_F(TemplatesTest, Placeholders) {
         {"月%1 %1", {}, " "},
         {"%2 percent", {{1, "5"}}, " percent"},
         {"% 3", {}, ""},
+        // "%%" is one "%", a placeholder after it none: the user's text, its "%" doubled, goes
+        // through as typed.
+        {"100%%", {{1, "x"}}, "100%"},
+        {"%%1 and %1", {{1, "x"}}, "%1 and x"},
+        {"%%%1", {{1, "x"}}, "%x"},
+        {"序%%1", {{1, "3"}}, "序%1"},
+        {"%%0", {{0, "word"}}, "%0"},
         // 序 not followed by "%" is text.
         {"序 %1", {{1, "x"}}, "序 x"},
         // 仍 (A4 B4) before "_": its second byte and the "_" are no 復.

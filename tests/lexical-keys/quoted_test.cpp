@@ -59,6 +59,16 @@ TEST_F(Quoted, QuotedStretchesAreReadKeyByKey) {
         // A user-defined character (U+F6B1, BIG5 C6 A1) means nothing to a reader: it is left out.
         {"\\王\uF6B1明\\", {"王\uF6B1明"}, "王\uF6B1明", {"Wang Ming"}},
         {"'\uF6B1'", {"'\uF6B1'"}, "'\uF6B1'", {"''"}},
+        // The user's own text is no template: a slot code in it is kept, slot 0 too, and so is
+        // the code of a byte in an address.
+        {"'%1'", {"'%1'"}, "'%1'", {"' %1'"}},
+        {"'%0'", {"'%0'"}, "'%0'", {"' %0'"}},
+        {"'a%0b'", {"'a%0b'"}, "'a%0b'", {"' a%0b'"}},
+        {"'https://example.com/a%20b'",
+         {"'https://example.com/a%20b'"},
+         "'https://example.com/a%20b'",
+         {"' https://example.com/a%20b'"}},
+        {"%2", {"%2"}, "%2", {"%2"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(words(c.text), c.words) << c.text;

@@ -464,6 +464,14 @@ TEST(Command, AddressesAndApostropheWordsComeBackAsWritten) {
         {"I don't know.", "don't"},
         {"我的iPhone 15壞了。", "iPhone 15"},
         {"我用 Windows 11 上網。", "Windows 11"},
+        // A percent sign and what follows it: no slot of the dictionary's own English.
+        {"他說'https://example.com/a%20b'。", "https://example.com/a%20b'"},
+        {"請看'www.example.com/%41'。", "www.example.com/%41'"},
+        {"他寫了'%1'。", "%1'"},
+        {"他說「%1」。", "\"%1\""},
+        {"他寫了%1和%2。", "%2"},
+        {"請輸入%d。", "%d"},
+        {"價格漲了50%。", "50%"},
     };
     std::string input;
     for (const auto& c : cases) input += c.line + "\n";
