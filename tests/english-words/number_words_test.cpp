@@ -302,6 +302,17 @@ TEST_P(NumberWords, RoughCountsBeforeAUnitKeepBothNumbers) {
     sweep(counts);
 }
 
+// 幾 beside 十 is a rough count with its own English, never 10 and several apart: 十幾年 "10-odd
+// years", 幾十個學生 "dozens of students".
+TEST_P(NumberWords, TensWithSeveralKeepTheirAmount) {
+    sweep(framed({{"十幾年", {"10-odd years"}, "several"},
+                  {"十幾天", {"10-odd days"}, "several"},
+                  {"十幾個人", {"10-odd people"}, "several"},
+                  {"幾十年", {"dozens of years"}, "several|10"},
+                  {"幾十個學生", {"dozens of students"}, "several|10"}},
+                 {{"", ""}, {"我等了", "。"}, {"", "來了。"}}));
+}
+
 // The forms that follow a number as a unit, a measure word, 倍 or a span of time, from the
 // dictionary's idioms of every number, and the English that each gives after the number: 公里
 // "kilometres", 個 nothing. Forms with slots, times of day, 萬 and 億 and a number's words that
