@@ -494,6 +494,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
          "lexical/numbers/number_english.cpp",
          {"兩",
           "two neighbouring numerals",
+          "two neighbouring numerals before a unit",
           "a fraction of a thousand or ten thousand",
           "a fraction or a percentage",
           "a decimal point before a unit",

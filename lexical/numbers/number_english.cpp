@@ -1,5 +1,5 @@
 // The English of a number word: digits with commas (35,000), round numbers in words (five
-// million), two neighbouring numerals (3 or 4), fractions and percentages (2/3, 50%), decimals.
+// million), two neighbouring numerals (3 or 4, 30 or 40), fractions and percentages (2/3, 50%), decimals.
 // Numbers are built as text, digit by digit and run of zeros by run of zeros.
 #include <utility>
 
@@ -45,6 +45,7 @@ void add_english() {
     auto [Flag, Word, English] = rules.arguments();
     TextVar K1, K2, After1, After2, D1, D2, Numerator, Top, Suffix, Whole, Tail, Fraction;
     TextVar WholeDigits, FractionDigits, Digits, Commas, Shift, Scaled, Unit, Decimal;
+    TextVar Low, High, LowDigits, HighDigits, LowCommas, HighCommas;
     RealVar V1, V2;
     IntVar Position, Places;
 
@@ -63,6 +64,27 @@ void add_english() {
         V1 < V2,
         commit,
         format_text(English, "%s or %s", {D1, D2}),
+    };
+    // 三四十 is "30 or 40", 四五百 "400 or 500": the unit after the pair multiplies each of its
+    // numerals, as no exact number has two numerals side by side before a unit.
+    rules.rule("two neighbouring numerals before a unit") = {
+        begins_with_character(Word),
+        frontkey(Word, K1, After1),
+        frontkey(After1, K2, After2),
+        in_list(After2, {"十", "百", "千", "萬", "十萬", "百萬", "千萬", "億", "十億", "百億", "千億"}),
+        table_value(K1, digits(), D1),
+        table_value(K2, digits(), D2),
+        text_real(D1, V1),
+        text_real(D2, V2),
+        V1 < V2,
+        commit,
+        format_text(Low, "%s%s", {K1, After2}),
+        format_text(High, "%s%s", {K2, After2}),
+        change_num1("十", Low, "", LowDigits),
+        change_num1("十", High, "", HighDigits),
+        add_comma(LowDigits, LowCommas),
+        add_comma(HighDigits, HighCommas),
+        format_text(English, "%s or %s", {LowCommas, HighCommas}),
     };
     // 千分之五 is 0.5%, 萬分之五 0.05%.
     rules.rule("a fraction of a thousand or ten thousand") = {
@@ -126,12 +148,19 @@ void add_english() {
 }
 
 // 三四年 is "3 or 4 years" as 三四天 is "3 or 4 days": a count of two numerals one apart is rough,
-// before 年 too, where other numerals are read digit by digit as a year's (九五年, 四九年).
+// before 年 too, where other numerals are read digit by digit as a year's (九五年, 四九年). So is
+// such a pair before a unit, and 兩三千年 is no year 2000.
 void add_rough_counts() {
     Rules<rough_count> rules;
     auto [Word] = rules.arguments();
+    TextVar Pair, Unit;
     rules.rule("two numerals one apart") = {
         in_list(Word, {"一二", "二三", "三四", "四五", "五六", "六七", "七八", "八九"}),
+    };
+    rules.rule("two numerals one apart before a unit") = {
+        first_bytes(4, Word, Pair, Unit),
+        in_list(Pair, {"一二", "一兩", "兩三", "二三", "三四", "四五", "五六", "六七", "七八", "八九"}),
+        in_list(Unit, {"十", "百", "千", "萬", "十萬", "百萬", "千萬", "億", "十億", "百億", "千億"}),
     };
 }
 

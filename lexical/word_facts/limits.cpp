@@ -104,9 +104,10 @@ void add_pairs(Rules<limit_word> rules) {
         limit_retract({"noun"}, Word),
         Out == Word,
     };
-    // 一九九五年 "1995", and as an adverb "in 1995".
+    // 一九九五年 "1995", and as an adverb "in 1995"; 兩三千年 is a rough count of years.
     rules.rule("a year") = {
-        cut_suffix_chars(Word, "年", _),
+        cut_suffix_chars(Word, "年", Number),
+        !rough_count(Number),
         is_noun(Word, English),
         first_token(English, Year, _),
         text_real(Year, Value),

@@ -268,6 +268,51 @@ TEST_P(NumberWords, TwoNumeralsOneApartAreARoughCountOfYears) {
     sweep(framed(years, {{"", ""}, {"", "，他去了北京。"}}));
 }
 
+// Two rising numerals before a unit are a rough count of tens, hundreds, thousands or ten
+// thousands: 三四十個人 "30 or 40 people", 七八千元 "7000 or 8000", never one number glued from
+// both digits (340, 7800).
+TEST_P(NumberWords, RoughCountsBeforeAUnitKeepBothNumbers) {
+    const char* const pairs[][3] = {{"一二", "1", "2"},
+                                    {"一兩", "1", "2"},
+                                    {"兩三", "2", "3"},
+                                    {"二三", "2", "3"},
+                                    {"三四", "3", "4"},
+                                    {"四五", "4", "5"},
+                                    {"五六", "5", "6"},
+                                    {"六七", "6", "7"},
+                                    {"七八", "7", "8"},
+                                    {"八九", "8", "9"}};
+    const char* const units[][2] = {{"十", "0"}, {"百", "00"}, {"千", "000"}, {"萬", "0000"}};
+    const char* const measures[][2] = {
+        {"個人", "people"}, {"本書", "books"}, {"年", "years"}, {"天", "days"}};
+    std::vector<Expected> counts;
+    for (const auto& [pair, low, high] : pairs)
+        for (const auto& [unit, zeros] : units)
+            for (const auto& [measure, noun] : measures) {
+                // 40000 is written 40,000.
+                auto grouped = [&](const char* digit) {
+                    std::string n = digit + std::string(zeros);
+                    return n.size() > 4 ? n.substr(0, n.size() - 3) + "," + n.substr(n.size() - 3) : n;
+                };
+                const std::string rough = grouped(low) + " or " + grouped(high);
+                const std::string glued = std::string("\\b") + low + ",?" + high + "|thousand|million";
+                counts.push_back({pair + std::string(unit) + measure, {rough + " " + noun}, glued});
+                counts.push_back({std::string("我等了") + pair + unit + measure + "。", {rough}, glued});
+            }
+    sweep(counts);
+}
+
+// 幾 beside 十 is a rough count with its own English, never 10 and several apart: 十幾年 "10-odd
+// years", 幾十個學生 "dozens of students".
+TEST_P(NumberWords, TensWithSeveralKeepTheirAmount) {
+    sweep(framed({{"十幾年", {"10-odd years"}, "several"},
+                  {"十幾天", {"10-odd days"}, "several"},
+                  {"十幾個人", {"10-odd people"}, "several"},
+                  {"幾十年", {"dozens of years"}, "several|10"},
+                  {"幾十個學生", {"dozens of students"}, "several|10"}},
+                 {{"", ""}, {"我等了", "。"}, {"", "來了。"}}));
+}
+
 // The forms that follow a number as a unit, a measure word, 倍 or a span of time, from the
 // dictionary's idioms of every number, and the English that each gives after the number: 公里
 // "kilometres", 個 nothing. Forms with slots, times of day, 萬 and 億 and a number's words that
