@@ -112,12 +112,49 @@ WrittenRun apostrophe_word(const char* text) {
     }
 }
 
+WrittenRun joined_name(const char* text) {
+    if (!is_alnum(byte_at(text, 0))) return {0, 1};
+    std::size_t at = 0;
+    std::size_t points = 0;
+    std::size_t joiners = 0;  // - + & /
+    std::size_t slashes = 0;
+    bool letter = false;
+    bool number = true;  // digits, a point and a digit so far: 3.5, 3.5kg
+    for (;;) {
+        while (is_alnum(byte_at(text, at))) {
+            letter = letter || is_letter(byte_at(text, at));
+            ++at;
+        }
+        const char mark = text[at];
+        if (!is_one_of_bytes(static_cast<unsigned char>(mark), ".-+&/") || !is_alnum(byte_at(text, at + 1)))
+            break;
+        if (mark == '.') {
+            number = number && points == 0 && joiners == 0 && !letter && is_digit(byte_at(text, at + 1));
+            ++points;
+        } else {
+            number = false;
+            ++joiners;
+            if (mark == '/') ++slashes;
+        }
+        ++at;
+    }
+    // C++: pluses at the end of a word.
+    std::size_t end = at;
+    if (letter && points == 0)
+        while (text[end] == '+') ++end;
+    const std::size_t read = std::max(text[at] == '\0' ? at + 1 : at + 2, end + 1);
+    if ((number && points == 1) || slashes > 1) return {0, read};
+    if (end > at && joiners == 0) return {end, read};
+    if (joiners != 0) return {letter ? end : 0, read};
+    return {points != 0 && (letter || points >= 2) ? end : 0, read};
+}
+
 WrittenRunAt written_run(const char* text) {
     std::size_t start = 0;
     while (is_blank(byte_at(text, start)) || is_line(byte_at(text, start))) ++start;
     const char* from = text + start;
     std::size_t read = 0;
-    for (WrittenRun (*kind)(const char*) : {web_address, mail_address, apostrophe_word}) {
+    for (WrittenRun (*kind)(const char*) : {web_address, mail_address, apostrophe_word, joined_name}) {
         const WrittenRun run = kind(from);
         read = std::max(read, run.read);
         if (run.length != 0) return {start, {run.length, read}};

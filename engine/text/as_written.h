@@ -1,7 +1,8 @@
 // Runs of ASCII that the English keeps byte for byte, as the user wrote them: a web address
-// (https://www.example.com/news, www.example.com), a mail address (wang@example.com) and a word
-// with an apostrophe inside it (It's, McDonald's, don't, rock'n'roll). Elsewhere the engine may
-// cut ASCII at its marks, join its tokens with a blank or without, and read its points as ends.
+// (https://www.example.com/news, www.example.com), a mail address (wang@example.com), a word
+// with an apostrophe inside it (It's, McDonald's, don't, rock'n'roll) and words joined by marks
+// (file.txt, v2.0, e-mail, C++, TCP/IP). Elsewhere the engine may cut ASCII at its marks, join
+// its tokens with a blank or without, and read its points as ends.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +29,15 @@ WrittenRun mail_address(const char* text);
 // Words of letters, digits and underscores, each beginning with a letter, joined by an
 // apostrophe: It's, O'Brien. An apostrophe at either end (students', 'tis) joins nothing.
 WrittenRun apostrophe_word(const char* text);
-// The first of the three that the text opens, past its blanks and line bytes; its length counts
+// Words of letters and digits joined by single marks, no blank between, beginning and ending with
+// a letter or a digit: a dotted name of points (file.txt, Node.js, v2.0, 3.5.1, Fig.3) holds a
+// letter or two points at least, and a word joined by - + & / (e-mail, USB-C, R&D, TCP/IP) holds
+// a letter and one slash at most; a word of letters may end in pluses (C++). A number and what
+// follows it (3.5, 3.5kg) and digits alone between - + & / (1/2, 2024-01-02, 3-5) are the number
+// rules' to read, words between two slashes or more (usr/local/bin) a path's, read token by
+// token; a point with no letter or digit after it ends the run and may end the sentence.
+WrittenRun joined_name(const char* text);
+// The first of the four that the text opens, past its blanks and line bytes; its length counts
 // from the first byte after them.
 struct WrittenRunAt {
     std::size_t start = 0;

@@ -137,7 +137,7 @@ void add_assembly() {
         auto [Text, Result] = rules.arguments();
         TextVar T, Rest;
         CharVar First, Upper;
-        // www.example.com is as the user wrote it, first letter and all.
+        // www.example.com and example.com are as the user wrote them, first letter and all.
         rules.rule("an address first, as written") = {
             bCET3::rid_of_blank(Text, T),
             opens_with_address(T),

@@ -34,8 +34,12 @@ bool del_comma(Machine& m, Value* args, std::uint32_t) {
 
 namespace {
 
+// A web or mail address, or a dotted name (example.com, file.txt, v2.0), whose case is the user's;
+// e-mail and R&D are words, and take a capital as any.
 bool opens_with_address(const char* text) {
-    return text::web_address(text).length != 0 || text::mail_address(text).length != 0;
+    if (text::web_address(text).length != 0 || text::mail_address(text).length != 0) return true;
+    const std::string_view joined(text, text::joined_name(text).length);
+    return joined.find('.') != std::string_view::npos;
 }
 
 }  // namespace
@@ -46,7 +50,7 @@ bool opens_with_address(Machine& m, Value* args, std::uint32_t) {
 }
 
 // Text, Result: the text after its leading blanks, its first byte in upper case unless a web or
-// mail address begins there; none for a text of blanks.
+// mail address or a dotted name begins there; none for a text of blanks.
 bool change_first_capital(Machine& m, Value* args, std::uint32_t) {
     Value unblanked[2] = {args[0], 0};
     bCET3::rid_of_blank(m, unblanked, 1);

@@ -51,7 +51,9 @@ Step before_thousands_groups(const Term<Char>& last, const Term<Text>& rest) {
 // that the token reader passes over before it. Neither Last nor NextByte is a separator or a
 // Chinese byte, nor does Next begin with one (A, a tab and 我 are two keys: a lead byte joined to
 // the run would leave its character's trail byte behind), Next is no unit, and no run kept as
-// written begins with it: I don't gives I and don't. The blanks between them may stay or go.
+// written begins with it: I don't gives I and don't. After a slash it may: /usr/bin is a path,
+// read token by token as before, and no word usr/bin after a mark. The blanks between them may
+// stay or go.
 Step joins_next(const Term<Char>& last, const Term<Text>& rest, const Term<Char>& next_byte,
                 const Term<Text>& next, const Term<Text>& after) {
     TextVar Unblanked;
@@ -66,7 +68,7 @@ Step joins_next(const Term<Char>& last, const Term<Text>& rest, const Term<Char>
                 first_byte(next, NextFirst, _),
                 NextFirst < '\x80',
                 !is_unit(next),
-                !written_run(Unblanked, _, _)});
+                !all({last != '/', written_run(Unblanked, _, _)})});
 }
 
 // iPhone 15, Windows 11: a word, a blank and a number keep the blank that the user put between
@@ -339,9 +341,10 @@ void add_front_key() {
     // Blanks, tabs and line ends before the character are skipped alike, so that its two bytes
     // stay one key.
     rules.rule("BIG5 character") = {big5_character(Text, Key, Rest), commit};
-    // https://www.example.com/news, wang@example.com and It's are one key each, byte for byte:
-    // the joins of their tokens would put a blank between / and /, and stop at the apostrophe,
-    // and a blank before the character after them would stop every join.
+    // https://www.example.com/news, wang@example.com, It's, file.txt and C++ are one key each,
+    // byte for byte: the joins of their tokens would put a blank between / and /, stop at the
+    // apostrophe and put one inside C+ +, and a blank before the character after them would stop
+    // every join.
     rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
     rules.rule("ASCII run") = {
         first_token(Text, Token, After),

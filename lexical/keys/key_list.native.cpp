@@ -240,10 +240,12 @@ bool run_reaches_stop(Machine& m, Value* args, std::uint32_t) {
         if (!next || static_cast<unsigned char>(unblanked[next->start]) >= 0x80 ||
             is_unit(std::string_view(unblanked + next->start, next->length)))
             return ends(false);
-        // No join takes the first token of a run kept as written.
-        const text::WrittenRunAt written = text::written_run(unblanked);
-        reach = std::max(reach, unblanked + written.start + written.run.read);
-        if (written.run.length != 0) return ends(false);
+        // No join takes the first token of a run kept as written, but after a slash: a path.
+        if (last != '/') {
+            const text::WrittenRunAt written = text::written_run(unblanked);
+            reach = std::max(reach, unblanked + written.start + written.run.read);
+            if (written.run.length != 0) return ends(false);
+        }
         last = next_byte;
         rest = unblanked + next->end();
     }

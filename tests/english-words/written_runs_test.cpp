@@ -1,8 +1,9 @@
-// What the user wrote as a web address, a mail address, a word with an apostrophe inside or a word
-// and a number reaches the English byte for byte, wherever it stands in a Chinese sentence: with
-// blanks around it or none, first or last, before an end mark or without one, in quotes or none. Swept over
-// addresses built from schemes, hosts, paths and queries, over names and domains, apostrophe words and named
-// numbers; through the full analysis, with the clock stopped, and through the quick one of mode 0.
+// What the user wrote as a web address, a mail address, a word with an apostrophe inside, a word
+// and a number, a dotted name or a word joined by marks reaches the English byte for byte, wherever it stands
+// in a Chinese sentence: with blanks around it or none, first or last, before an end mark or without one, in
+// quotes or none. Swept over addresses built from schemes, hosts, paths and queries, over names and domains,
+// apostrophe words, named numbers, dotted names and words joined by marks; through the full analysis, with
+// the clock stopped, and through the quick one of mode 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +58,23 @@ std::vector<std::string> named_numbers() {
     return names;
 }
 
+// Names of points: files, programs, domains, versions, figures and places; words of hyphens,
+// pluses, ampersands and slashes.
+std::vector<std::string> dotted_names() {
+    return {"file.txt", "Node.js", "example.com", "v2.0", "3.5.1", "Fig.3", "St.Louis", "a.b.c", "1.2.3.4"};
+}
+
+std::vector<std::string> joined_words() {
+    std::vector<std::string> words;
+    for (const char* first : {"e", "USB", "R", "TCP", "A", "x86"})
+        for (const char* mark : {"-", "&", "/", "+"})
+            for (const char* second : {"mail", "C", "D", "IP", "B", "64"})
+                words.push_back(std::string(first) + mark + second);
+    for (const char* word : {"C++", "Notepad++", "A+", "Wi-Fi", "T-shirt", "AT&T", "and/or", "Q&A"})
+        words.push_back(word);
+    return words;
+}
+
 struct Frame {
     const char* before;  // UTF-8
     const char* after;
@@ -71,6 +89,8 @@ const Frame frames[] = {
     {"請看 ", " 的消息."},
     {"", "是我的網站?"},
     {"我的", "壞了."},
+    {"我用", "。"},
+    {"我用 ", " 。"},
     {"請寄到 ", " 給我"},
     {"他說'", " 很好'.", true},
     {"他說'", "'", true},
@@ -131,6 +151,8 @@ TEST_P(WrittenRuns, WebAddresses) { sweep(web_addresses(), false); }
 TEST_P(WrittenRuns, MailAddresses) { sweep(mail_addresses(), false); }
 TEST_P(WrittenRuns, ApostropheWords) { sweep(apostrophe_words(), true); }
 TEST_P(WrittenRuns, WordsAndNumbers) { sweep(named_numbers(), true); }
+TEST_P(WrittenRuns, DottedNames) { sweep(dotted_names(), false); }
+TEST_P(WrittenRuns, JoinedWords) { sweep(joined_words(), true); }
 
 const Case cases[] = {{"full", 'b'}, {"quick", '0'}};
 

@@ -130,7 +130,16 @@ TEST_F(GenerationDriver, CapitalAndTrailingComma) {
         const char* text;
         std::optional<std::string> capital;
     } cases[] = {
-        {"   abc", "Abc"}, {"3 abc", "3 abc"}, {"英國", "英國"}, {"   ", std::nullopt}, {"", std::nullopt}};
+        {"   abc", "Abc"},
+        {"3 abc", "3 abc"},
+        {"英國", "英國"},
+        {"   ", std::nullopt},
+        {"", std::nullopt},
+        // A dotted name keeps its case, as an address does; a word joined by a hyphen takes a capital.
+        {" example.com is", "example.com is"},
+        {"v2.0", "v2.0"},
+        {"e-mail is", "E-mail is"},
+        {"a. b", "A. b"}};
     for (const Case& c : cases)
         EXPECT_EQ(text_of("change_first_capital", {text(c.text)}), c.capital) << c.text;
     EXPECT_EQ(text_of("del_comma", {text("a,,")}), "a,");

@@ -87,6 +87,46 @@ TEST_F(KeyList, RunsKeptAsWrittenAreOneKeyEach) {
     for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
 }
 
+// Words joined by points, hyphens, pluses, ampersands or slashes without a blank are one key each,
+// and a run before one ends before it; a number and its unit, digits between marks and a point at
+// the end are read as any ASCII.
+TEST_F(KeyList, JoinedWordsAreOneKeyEach) {
+    dictionary("書\tnoun\tbook\n");
+    const KeysCase cases[] = {
+        {"書 file.txt 書", {"書", "file.txt", "書"}},
+        {"Node.js書", {"Node.js", "書"}},
+        {"書example.com.", {"書", "example.com", "."}},
+        {"3.5.1 書", {"3.5.1", "書"}},
+        {"v2.0", {"v2.0"}},
+        {"Fig.3 書", {"Fig.3", "書"}},
+        {"St.Louis", {"St.Louis"}},
+        {"書C++書", {"書", "C++", "書"}},
+        {"C++ 書", {"C++", "書"}},
+        {"R&D 書", {"R&D", "書"}},
+        {"TCP/IP書", {"TCP/IP", "書"}},
+        {"e-mail", {"e-mail"}},
+        {"USB-C 書", {"USB-C", "書"}},
+        {"A/B", {"A/B"}},
+        // No join takes the first token of such a run, nor one that would have to reach it.
+        {"I use Node.js", {"I", "use", "Node.js"}},
+        // A dotted name is a name as Alpha is.
+        {"ab.ab Co Ltd", {"ab.abCoLtd"}},
+        // Not such runs.
+        {"3.5 書", {"3.5", "書"}},
+        {"3.5kg", {"3.5", "kg"}},
+        {"1/2 書", {"1", "/", "2", "書"}},
+        {"Mr. Smith", {"Mr.Smith"}},
+        {"a. b", {"a.b"}},
+    };
+    for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
+    // However many points: one key, found without trying the joins of its tokens.
+    std::string dotted = "ab";
+    for (int i = 0; i < 29; ++i) dotted += ".ab";
+    const std::uint64_t calls = machine().calls();
+    EXPECT_EQ(keys(dotted + " 書"), (Strings{dotted, "書"}));
+    EXPECT_LT(machine().calls() - calls, 100'000u);
+}
+
 TEST_F(KeyList, RewritesForWhatTheDictionaryCannotHold) {
     dictionary("書\tnoun\tbook\n");
     const KeysCase cases[] = {
@@ -122,11 +162,11 @@ TEST_F(KeyList, RewritesForWhatTheDictionaryCannotHold) {
 // must not try them all: each line here would take some billions of calls that way.
 TEST_F(KeyList, LongAsciiRunsAreCutWithoutTryingEveryWayOfJoiningThem) {
     dictionary("書\tnoun\tbook\n");
-    std::string dotted = "ab";
+    std::string marked = "ab";  // ab:ab: tokens of two classes, and no run kept as written
     Strings alone = {"ab"};
     for (int i = 0; i < 29; ++i) {
-        dotted += ".ab";
-        alone.insert(alone.end(), {".", "ab"});
+        marked += ":ab";
+        alone.insert(alone.end(), {":", "ab"});
     }
     auto with = [](Strings keys, const Strings& before, const Strings& after) {
         keys.insert(keys.begin(), before.begin(), before.end());
@@ -139,24 +179,24 @@ TEST_F(KeyList, LongAsciiRunsAreCutWithoutTryingEveryWayOfJoiningThem) {
     };
     const Case cases[] = {
         // The blank before the character stops every join, so each token is a key.
-        {dotted + " 書", with(alone, {}, {"書"})},
-        {dotted + " kg", with(alone, {}, {"kg"})},
+        {marked + " 書", with(alone, {}, {"書"})},
+        {marked + " kg", with(alone, {}, {"kg"})},
         // A character right after the run stops it: the run is one key.
-        {"在" + dotted + "年", {"在", dotted, "年"}},
-        {"三點" + dotted + "分", {"三", "點", dotted, "分"}},
-        {"照" + dotted + "了相", {"照", dotted, "了", "相"}},
-        {"上" + dotted + "不去", {"上", dotted, "不", "去"}},
+        {"在" + marked + "年", {"在", marked, "年"}},
+        {"三點" + marked + "分", {"三", "點", marked, "分"}},
+        {"照" + marked + "了相", {"照", marked, "了", "相"}},
+        {"上" + marked + "不去", {"上", marked, "不", "去"}},
         // & is a key of its own only after every join of the run it begins.
-        {"&" + dotted, {"&" + dotted}},
+        {"&" + marked, {"&" + marked}},
         // & before a run that begins with no letter makes no key &Word: the run is read as a run
         // of its own, & of one class joined to "." of another without the blank.
-        {"& ." + dotted, {"&." + dotted}},
+        {"& :" + marked, {"&:" + marked}},
         // No cut of the run ends before Ltd, so it stays one key.
-        {dotted + " Ltd", {dotted + " Ltd"}},
-        {"ab.ab Co Ltd", {"ab.ab Co Ltd"}},
+        {marked + " Ltd", {marked + " Ltd"}},
+        {"ab:ab Co Ltd", {"ab:ab Co Ltd"}},
         // A quote may open a stretch, so the keys before Ltd are read one by one: '書書' is two
         // words and no key, so no second key stands before Ltd, whichever way the run is joined.
-        {dotted + "'書書'Ltd", {dotted, "'", "書", "書", "'", "Ltd"}},
+        {marked + "'書書'Ltd", {marked, "'", "書", "書", "'", "Ltd"}},
     };
     for (const Case& c : cases) {
         const std::uint64_t calls = machine().calls();
@@ -223,6 +263,11 @@ TEST_F(KeyList, AnAsciiRunReachesAStopOrNot) {
         {'a', " b\r\n書", false},
         {'a', long_run, true},
         {'a', long_run + " 書", false},
+        // No join takes a word joined by marks, but after a slash: a path goes on.
+        {'a', " e-mail", false},
+        {'a', "-mail", true},
+        {'/', "usr/bin", true},
+        {'/', "usr/bin 書", false},
     };
     for (const std::string version : {"", "/native"}) {
         if (reference_build && !version.empty()) continue;

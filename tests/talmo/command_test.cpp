@@ -444,9 +444,10 @@ TEST(Command, ASentenceOfMarksAloneIsNamed) {
     }
 }
 
-// An address, a word with an apostrophe inside and a word and a number come back as the user
-// wrote them, through the host's marks and sentences as through the library: its punctuation of
-// the English and its cuts between sentences leave them whole. All the lines go in one run.
+// An address, a word with an apostrophe inside, a word and a number, a dotted name and a word
+// joined by marks come back as the user wrote them, through the host's marks and sentences as through the
+// library: its punctuation of the English and its cuts between sentences leave them whole. All the lines go
+// in one run.
 TEST(Command, AddressesAndApostropheWordsComeBackAsWritten) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     const struct {
@@ -464,6 +465,13 @@ TEST(Command, AddressesAndApostropheWordsComeBackAsWritten) {
         {"I don't know.", "don't"},
         {"我的iPhone 15壞了。", "iPhone 15"},
         {"我用 Windows 11 上網。", "Windows 11"},
+        {"請打開 file.txt 。", "file.txt"},
+        {"example.com是我的網站。", "example.com"},
+        {"版本 3.5.1 很好。", "3.5.1"},
+        {"見Fig.3.", "Fig.3."},
+        {"他會C++和Java。", "C++"},
+        {"他在 R&D 部門工作。", "R&D"},
+        {"我買了 USB-C 線。", "USB-C"},
         // A percent sign and what follows it: no slot of the dictionary's own English.
         {"他說'https://example.com/a%20b'。", "https://example.com/a%20b'"},
         {"請看'www.example.com/%41'。", "www.example.com/%41'"},

@@ -233,6 +233,10 @@ TEST(Sentences, EndAfterTheirMarksAndClosingQuotes) {
         {"http:/x?y", {"http:/x?", "y"}},
         {"awww.x?y", {"awww.x?", "y"}},
         {"www.x 好?y", {"www.x 好?", "y"}},
+        // Nor does a point inside a dotted name; the one after it does.
+        {"請打開file.txt.好", {"請打開file.txt.", "好"}},
+        {"版本3.5.1很好. 見Fig.3", {"版本3.5.1很好.", " 見Fig.3"}},
+        {"我用Node.js寫的", {"我用Node.js寫的"}},
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(split_sentences(c.line), c.sentences) << c.line;
