@@ -184,7 +184,7 @@ void add_rough_counts(Rules<lexical> rules) {
             once({
                 reserved_entry("num_idiom", _, NumberIdioms),
                 member1_idiom(id(Form, MeasureClasses), NumberIdioms),
-                MeasureClasses == cons<ClassL>(class_(4, cons<MeanL>(mean("%0", _), nil)), nil),
+                MeasureClasses == cons<ClassL>(class_(4, cons<MeanL>(mean("%0", _), nil)), _),
                 eqq_word(1, After, Form, Rest, Matched, _),
             }),
             !phrase_end(Rest),

@@ -358,18 +358,20 @@ TEST_P(NumberWords, RoughCountsTakeTheMeasureWordAsANumberDoes) {
         {"他有幾本?", {"how many"}, "several"},
         {"你買了幾張?", {"how many"}, "several"},
         {"他有幾本書?", {"how many books"}, "several"},
+        {"他有幾次機會。", {"several chances"}, "time"},
+        {"他去了幾次。", {"several times"}, ""},
     });
 }
 
 // Every measure word of the dictionary after each rough count, before a noun: the English is the
-// count's and the noun's, with nothing between them. 次 counts times, not things, and 好幾種 is a
-// word of its own.
+// count's and the noun's, with nothing between them, also where the measure word is a span too (次
+// "times"); 好幾種 is a word of its own.
 TEST_P(NumberWords, EveryMeasureWordAfterARoughCount) {
     std::vector<std::string> forms;
     for (const SourceLine& line : dictionary_source_lines(TALMO_DICTIONARY_SOURCES)) {
         if (line.fields.size() < 3 || line.fields[0].rfind("num_idiom|", 0) != 0) continue;
         const std::string form = line.fields[0].substr(std::string("num_idiom|").size());
-        if (line.fields[1] == "adj" && line.fields[2] == "%0" && form != "次") forms.push_back(form);
+        if (line.fields[1] == "adj" && line.fields[2] == "%0") forms.push_back(form);
     }
     ASSERT_GE(forms.size(), 80u);
     const char* const counts[][2] = {
