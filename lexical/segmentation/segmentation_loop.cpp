@@ -151,6 +151,60 @@ void add_split_points(Rules<lexical> rules) {
     };
 }
 
+// The rough counts that stand where a number does: before a measure word they take it as a number
+// takes it, so that 幾本書 is "several books" and 本 no "this". The longer count is tried first.
+struct RoughCount {
+    const char* first;
+    const char* second;
+};
+constexpr RoughCount rough_counts[] = {{"十", "幾"}, {"幾", "十"}, {"好", "幾"}, {"幾", ""}};
+
+void add_rough_counts(Rules<lexical> rules) {
+    auto [Keys, Previous, Words] = rules.arguments();
+    TextVar English, SecondForm, Form, Matched, Joined, Full, Settled, OwnForm;
+    StrlistVar After, AfterFirst, Rest, More;
+    ClassLVar CountClasses, MeasureClasses;
+    IdiomLVar Idioms, NumberIdioms;
+
+    for (const RoughCount& count : rough_counts) {
+        const std::string second = count.second;
+        const Term<Strlist> head = second.empty() ? list<Strlist>({count.first}, After)
+                                                  : list<Strlist>({count.first, count.second}, After);
+        // The count's English is its adjective reading in the dictionary; an idiom of its own
+        // that reaches past the measure word (好幾種 "several kinds of") keeps its word, and so does a
+        // count whose measure word ends the phrase (他有幾本？ asks how many).
+        rules.rule("rough count before a measure word") = {
+            Keys == head,
+            Keys == cons(_, AfterFirst),
+            second.empty() ? lookupdic(count.first, CountClasses, Idioms)
+                           : all({lookupdic(count.first, _, Idioms),
+                                  once({member1_idiom(id(SecondForm, CountClasses), Idioms),
+                                        SecondForm == count.second})}),
+            once({member1_class(class_(4, cons(mean(English, _), _)), CountClasses)}),
+            once({
+                reserved_entry("num_idiom", _, NumberIdioms),
+                member1_idiom(id(Form, MeasureClasses), NumberIdioms),
+                MeasureClasses == cons<ClassL>(class_(4, cons<MeanL>(mean("%0", _), nil)), _),
+                eqq_word(1, After, Form, Rest, Matched, _),
+            }),
+            !phrase_end(Rest),
+            format_text(Joined, "%s%s", {count.second, Matched}),
+            !once({
+                member1_idiom(id(OwnForm, _), Idioms),
+                text_join(Joined, _, OwnForm),
+                eqq_word(1, AfterFirst, OwnForm, _, _, _),
+            }),
+            format_text(Full, "%s%s", {count.first, Joined}),
+            assert_word(Full, MeasureClasses, {per(0, English)}),
+            add_last(is_word(Full, 0)),
+            limit_word(Previous, Full, Settled),
+            commit,
+            lexical(Rest, Settled, More),
+            Words == cons(Settled, More),
+        };
+    }
+}
+
 void add_special_keys(Rules<lexical> rules) {
     auto [Keys, Previous, Words] = rules.arguments();
     TextVar K1, Word, Extension, Joined, Settled;
@@ -308,6 +362,7 @@ void define_segmentation() {
     add_rewrites(rules);
     add_fixed_words(rules);
     add_split_points(rules);
+    add_rough_counts(rules);
     add_special_keys(rules);
     add_fixed_boundaries(rules);
     add_general_rules(rules);

@@ -338,6 +338,58 @@ std::vector<Measure> measures() {
 
 const char* const no_time_of_day = "o'clock|midnight|a little|omen|at [0-9]+:";
 
+// A rough count (幾, 十幾, 幾十, 好幾) takes the measure word after it as a number does, so that
+// the measure says nothing of its own: no 本 "this", no 張 as a surname, no 部 "department", no 枝
+// "branch". Where the measure word ends the phrase the count still asks how many, and a count's
+// own word (幾個, 好幾種) keeps its English.
+TEST_P(NumberWords, RoughCountsTakeTheMeasureWordAsANumberDoes) {
+    const char* const other_senses = "\\bthis\\b|zhang|department|branch";
+    sweep({
+        {"他有幾本書。", {"several books"}, other_senses},
+        {"我買了幾張票。", {"several tickets"}, other_senses},
+        {"我看了幾部電影。", {"several films"}, other_senses},
+        {"桌上有幾枝筆。", {"several pens"}, other_senses},
+        {"他有十幾本書。", {"10-odd books"}, other_senses},
+        {"我買了幾十張票。", {"dozens of tickets"}, other_senses},
+        {"他有好幾本書。", {"several books"}, other_senses},
+        {"他寫了幾封信。", {"several letters"}, ""},
+        {"我有幾個朋友。", {"several friends"}, ""},
+        {"好幾種語言", {"several kinds of"}, ""},
+        {"他有幾本?", {"how many"}, "several"},
+        {"你買了幾張?", {"how many"}, "several"},
+        {"他有幾本書?", {"how many books"}, "several"},
+        {"他有幾次機會。", {"several chances"}, "time"},
+        {"他去了幾次。", {"several times"}, ""},
+    });
+}
+
+// Every measure word of the dictionary after each rough count, before a noun: the English is the
+// count's and the noun's, with nothing between them, also where the measure word is a span too (次
+// "times"); 好幾種 is a word of its own.
+TEST_P(NumberWords, EveryMeasureWordAfterARoughCount) {
+    std::vector<std::string> forms;
+    for (const SourceLine& line : dictionary_source_lines(TALMO_DICTIONARY_SOURCES)) {
+        if (line.fields.size() < 3 || line.fields[0].rfind("num_idiom|", 0) != 0) continue;
+        const std::string form = line.fields[0].substr(std::string("num_idiom|").size());
+        if (line.fields[1] == "adj" && line.fields[2] == "%0") forms.push_back(form);
+    }
+    ASSERT_GE(forms.size(), 80u);
+    const char* const counts[][2] = {
+        {"幾", "several"}, {"十幾", "10-odd"}, {"幾十", "dozens of"}, {"好幾", "several"}};
+    std::vector<Expected> sentences;
+    for (const std::string& form : forms)
+        for (const auto& [count, english] : counts) {
+            if (std::string(count) == "好幾" && form == "種") continue;
+            sentences.push_back({"他有" + std::string(count) + form + "東西。",
+                                 {std::string("has ") + english + " things"},
+                                 ""});
+            sentences.push_back({"我買了" + std::string(count) + form + "書。",
+                                 {std::string("bought ") + english + " books"},
+                                 ""});
+        }
+    sweep(sentences);
+}
+
 TEST_P(NumberWords, ANumeralPointAndDigitsBeforeAUnitAreADecimal) {
     const std::vector<Measure> units = measures();
     ASSERT_GE(units.size(), 100u);
