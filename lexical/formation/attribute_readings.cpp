@@ -44,20 +44,15 @@ void add_place_attributes(Rules<form_sentence> rules) {
     }
 }
 
-void add_year_attributes(Rules<form_sentence> rules) {
-    auto [N, Words, Sen] = rules.arguments();
-    TextVar W1, W2, Year, Numerals;
-    IntVar N1, Value;
-    StrlistVar Rest;
-    SenlistVar Tail;
+namespace {
 
-    // 2008年奧運會 "the 2008 Olympic Games": the year's only adjective reading is its number.
-    rules.rule("year before a noun") = {
-        Words == list({W1, W2}, Rest),
-        is_noun(W1, _),
-        is_noun(W2, _),
-        !has_noun_letter(W2, 'c'),
-        text_join(Year, "年", W1),
+// The year W1 of the number Year, from 1000 to 2599, reads as that number before the noun W2, and
+// the sentence goes on from Rest.
+Step year_before_noun(const Term<Text>& W1, const Term<Text>& W2, const Term<Text>& Year,
+                      const Term<Strlist>& Rest, const Term<Int>& N, const Term<Senlist>& Sen) {
+    IntVar N1, Value;
+    SenlistVar Tail;
+    return all({
         text_int(Year, Value),
         Value >= 1000,
         Value < 2600,
@@ -66,6 +61,24 @@ void add_year_attributes(Rules<form_sentence> rules) {
         form_sentence(N1, Rest, Tail),
         N == N1 + 1,
         Sen == list({single(W1), single(W2)}, Tail),
+    });
+}
+
+}  // namespace
+
+void add_year_attributes(Rules<form_sentence> rules) {
+    auto [N, Words, Sen] = rules.arguments();
+    TextVar W1, W2, Year, Numerals;
+    StrlistVar Rest;
+
+    // 2008年奧運會 "the 2008 Olympic Games": the year's only adjective reading is its number.
+    rules.rule("year before a noun") = {
+        Words == list({W1, W2}, Rest),
+        is_noun(W1, _),
+        is_noun(W2, _),
+        !has_noun_letter(W2, 'c'),
+        text_join(Year, "年", W1),
+        year_before_noun(W1, W2, Year, Rest, N, Sen),
         commit,
     };
     // 一九九五年八月 "1995 August": a year in Chinese numerals is read as the number of its noun
@@ -78,14 +91,7 @@ void add_year_attributes(Rules<form_sentence> rules) {
         !has_noun_letter(W2, 'c'),
         text_join(Numerals, "年", W1),
         !text_int(Numerals, _),
-        text_int(Year, Value),
-        Value >= 1000,
-        Value < 2600,
-        remove_every(is_adjective(W1, _)),
-        add_last(is_adjective(W1, Year)),
-        form_sentence(N1, Rest, Tail),
-        N == N1 + 1,
-        Sen == list({single(W1), single(W2)}, Tail),
+        year_before_noun(W1, W2, Year, Rest, N, Sen),
         commit,
     };
 }

@@ -39,6 +39,20 @@ Term<Strllist> unit_zeros_but_one() {
 Step has_no_key(const Term<Text>& text) { return !first_token(text, _, _); }
 Step has_a_key(const Term<Text>& text) { return first_token(text, _, _); }
 
+// Two numerals of which the second is the greater, as a rough count has them (三 四, not 四 三), with
+// their digits.
+Step rising_numerals(const Term<Text>& first, const Term<Text>& second, const Term<Text>& first_digit,
+                     const Term<Text>& second_digit) {
+    RealVar V1, V2;
+    return all({
+        table_value(first, digits(), first_digit),
+        table_value(second, digits(), second_digit),
+        text_real(first_digit, V1),
+        text_real(second_digit, V2),
+        V1 < V2,
+    });
+}
+
 void add_english() {
     Rules<change_num> rules;
     rules.stand_in(StandIn::answers_first, "lexical/numbers/number_english.native.cpp");
@@ -46,7 +60,6 @@ void add_english() {
     TextVar K1, K2, After1, After2, D1, D2, Numerator, Top, Suffix, Whole, Tail, Fraction;
     TextVar WholeDigits, FractionDigits, Digits, Commas, Shift, Scaled, Unit, Decimal;
     TextVar Low, High, LowDigits, HighDigits, LowCommas, HighCommas;
-    RealVar V1, V2;
     IntVar Position, Places;
 
     rules.rule("兩") = {Word == "兩", commit, English == "two"};
@@ -57,11 +70,7 @@ void add_english() {
         frontkey(Word, K1, After1),
         frontkey(After1, K2, After2),
         has_no_key(After2),
-        table_value(K1, digits(), D1),
-        table_value(K2, digits(), D2),
-        text_real(D1, V1),
-        text_real(D2, V2),
-        V1 < V2,
+        rising_numerals(K1, K2, D1, D2),
         commit,
         format_text(English, "%s or %s", {D1, D2}),
     };
@@ -72,11 +81,7 @@ void add_english() {
         frontkey(Word, K1, After1),
         frontkey(After1, K2, After2),
         in_list(After2, {"十", "百", "千", "萬", "十萬", "百萬", "千萬", "億", "十億", "百億", "千億"}),
-        table_value(K1, digits(), D1),
-        table_value(K2, digits(), D2),
-        text_real(D1, V1),
-        text_real(D2, V2),
-        V1 < V2,
+        rising_numerals(K1, K2, D1, D2),
         commit,
         format_text(Low, "%s%s", {K1, After2}),
         format_text(High, "%s%s", {K2, After2}),

@@ -58,6 +58,28 @@ Step holds_no_e(const Term<Text>& token) {
 }
 
 // An ASCII number key: 35, 3.5, 1,000, 50%.
+// A word of the numeral Whole's own begins with 點 and the first digit of Fraction, and reaches as
+// far as Tail: 一點一滴 for 一, 點一 and 點一滴.
+Step own_word_reaches(const Term<Text>& Whole, const Term<Text>& Fraction, const Term<Text>& Tail) {
+    TextVar First, Opening, Form;
+    IdiomLVar Own;
+    return all({
+        first_bytes(2, Fraction, First, _),
+        format_text(Opening, "點%s", {First}),
+        lookupnum(Whole, Own),
+        member1_idiom(id(Form, _), Own),
+        text_join(Opening, _, Form),
+        text_join(Form, _, Tail),
+    });
+}
+
+// The run of numerals goes on after its key K: Run is K and the run that After begins.
+Step run_goes_on(const Term<Text>& K, const Term<Strlist>& After, const Term<Strlist>& Rest,
+                 const Term<Text>& Run) {
+    TextVar More;
+    return all({get_num2(After, More, Rest), format_text(Run, "%s%s", {K, More})});
+}
+
 Step is_number_key(const Term<Text>& key) { return all({!in_list(key, {",", ".", "%"}), is_num(key)}); }
 
 void add_recognition() {
@@ -203,22 +225,20 @@ void add_recognition() {
         Rules<get_num2> rules;
         rules.stand_in(StandIn::replaces, "lexical/numbers/number_recognition.native.cpp");
         auto [Keys, Run, Rest] = rules.arguments();
-        TextVar K, More;
+        TextVar K;
         StrlistVar After;
         rules.rule("one more numeral") = {
             Keys == cons(K, After),
             in_list(K, numeral_keys()),
             commit,
-            get_num2(After, More, Rest),
-            format_text(Run, "%s%s", {K, More}),
+            run_goes_on(K, After, Rest, Run),
         };
         // 二兆八千億: 兆 goes on a run, but begins none, as 兆頭 "omen" shows.
         rules.rule("兆 in the run") = {
             counts_trillions(Keys),
             commit,
             Keys == cons(K, After),
-            get_num2(After, More, Rest),
-            format_text(Run, "%s%s", {K, More}),
+            run_goes_on(K, After, Rest, Run),
         };
         rules.rule("the run ends") = {Run == "", Rest == Keys};
     }
@@ -239,32 +259,22 @@ void add_recognition() {
     {
         Rules<decimal_end> rules;
         auto [Whole, Fraction, Rest] = rules.arguments();
-        TextVar Key, Next, First, Form, More, Tail, Opening;
+        TextVar Key, Next, Form, More, Tail;
         StrlistVar After;
-        IdiomLVar Own, NumberIdioms;
+        IdiomLVar NumberIdioms;
         // 一點一滴 "bit by bit" is a word of 一's own, which begins with 點 and a digit and reaches
         // as far as the digits, or to the key after them; 一點一四滴 is none.
         rules.rule("a word of the numeral's own to the next key") = {
             Rest == cons(Key, _),
             format_text(Tail, "點%s%s", {Fraction, Key}),
-            first_bytes(2, Fraction, First, _),
-            format_text(Opening, "點%s", {First}),
-            lookupnum(Whole, Own),
-            member1_idiom(id(Form, _), Own),
-            text_join(Opening, _, Form),
-            text_join(Form, _, Tail),
+            own_word_reaches(Whole, Fraction, Tail),
             commit,
             fail,
         };
         rules.rule("a word of the numeral's own to the end") = {
             Rest == nil,
             format_text(Tail, "點%s", {Fraction}),
-            first_bytes(2, Fraction, First, _),
-            format_text(Opening, "點%s", {First}),
-            lookupnum(Whole, Own),
-            member1_idiom(id(Form, _), Own),
-            text_join(Opening, _, Form),
-            text_join(Form, _, Tail),
+            own_word_reaches(Whole, Fraction, Tail),
             commit,
             fail,
         };

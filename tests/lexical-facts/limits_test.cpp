@@ -22,6 +22,32 @@ protected:
         EXPECT_EQ(utf8(args[2]), word);
     }
     std::string trimmed() { return facts(f_save_words).at(0); }
+
+    // A word in 年 after a word: its noun English from the dictionary, and the year it reads as,
+    // or nullptr where it stays a span of years.
+    struct YearCase {
+        const char* previous;
+        const char* word;
+        const char* english;
+        const char* year;
+    };
+    // Each word becomes its year, with the adverb "in" and the year, or keeps its span and no adverb.
+    void expect_years(std::initializer_list<YearCase> cases) {
+        for (const YearCase& c : cases) {
+            SCOPED_TRACE(std::string(c.previous) + c.word);
+            record(std::string(c.word) + "\tnoun\t" + c.english + "\ta\n");
+            limit(c.previous, c.word);
+            const std::string noun = c.year != nullptr ? c.year : c.english;
+            EXPECT_EQ(facts_of(f_is_noun, c.word),
+                      Facts{"is_noun(\"" + std::string(c.word) + "\",\"" + noun + "\")"});
+            if (c.year == nullptr) {
+                EXPECT_TRUE(facts_of(f_is_adverb, c.word).empty());
+            } else {
+                EXPECT_EQ(facts_of(f_is_adverb, c.word),
+                          Facts{"is_adverb(\"" + std::string(c.word) + "\",\"in " + c.year + "\")"});
+            }
+        }
+    }
 };
 
 TEST_F(LimitsTest, AspectParticleTrimsTheVerbLetters) {
@@ -100,13 +126,7 @@ TEST_F(LimitsTest, YearsMarkedAsYears) {
     record(
         "公元\tnoun\tAD\tay\n西元\tnoun\tAD\tay\n公元前\tnoun\tBC\tay\n西元前\tnoun\tBC\tay\n"
         "民國\tnoun\tRepublican era\tay\n");
-    struct Case {
-        const char* previous;
-        const char* word;
-        const char* english;  // the word's noun English from the dictionary
-        const char* year;     // nullptr: no year
-    };
-    const Case cases[] = {
+    expect_years({
         {"公元", "八百三十三年", "833 years", "833"},
         {"西元", "833年", "833 years", "833"},
         {"公元前", "一千年", "1000 years", "1000"},
@@ -124,21 +144,7 @@ TEST_F(LimitsTest, YearsMarkedAsYears) {
         {"", "12345年", "12345 years", nullptr},
         {"", "3.5年", "3.5 years", nullptr},
         {"", "兩千五百年", "2500 years", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.previous) + c.word);
-        record(std::string(c.word) + "\tnoun\t" + c.english + "\ta\n");
-        limit(c.previous, c.word);
-        const std::string noun = c.year != nullptr ? c.year : c.english;
-        EXPECT_EQ(facts_of(f_is_noun, c.word),
-                  Facts{"is_noun(\"" + std::string(c.word) + "\",\"" + noun + "\")"});
-        if (c.year == nullptr) {
-            EXPECT_TRUE(facts_of(f_is_adverb, c.word).empty());
-        } else {
-            EXPECT_EQ(facts_of(f_is_adverb, c.word),
-                      Facts{"is_adverb(\"" + std::string(c.word) + "\",\"in " + c.year + "\")"});
-        }
-    }
+    });
 }
 
 // A reign is an era, and its name also its ruler's (康熙五十年 "Kangxi 50"), but a person or a
@@ -148,29 +154,14 @@ TEST_F(LimitsTest, YearsAfterAReignAPersonAndRoughCounts) {
     record(
         "公元\tnoun\tAD\tay\n康熙\tnoun\tKangxi\tluny\n小王\tnoun\tXiao Wang\tlun\n"
         "清朝\tnoun\tQing dynasty\tan\n");
-    struct Case {
-        const char* previous;
-        const char* word;
-        const char* english;  // the word's noun English from the dictionary
-        const char* year;     // nullptr: no year
-    };
-    const Case cases[] = {
+    expect_years({
         {"康熙", "五十年", "50 years", "50"},
         {"康熙", "3年", "3 years", "3"},
         {"小王", "三年", "3 years", nullptr},
         {"清朝", "二十年", "20 years", nullptr},
         {"公元", "三四年", "3 or 4 years", "34"},
         {"", "七八年", "7 or 8 years", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.previous) + c.word);
-        record(std::string(c.word) + "\tnoun\t" + c.english + "\ta\n");
-        limit(c.previous, c.word);
-        const std::string noun = c.year != nullptr ? c.year : c.english;
-        EXPECT_EQ(facts_of(f_is_noun, c.word),
-                  Facts{"is_noun(\"" + std::string(c.word) + "\",\"" + noun + "\")"});
-        EXPECT_EQ(facts_of(f_is_adverb, c.word).size(), c.year != nullptr ? 1u : 0u);
-    }
+    });
 }
 
 TEST_F(LimitsTest, PlaceBeforeATitle) {

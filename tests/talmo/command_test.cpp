@@ -923,17 +923,27 @@ TEST(Command, DictionaryToolReplacesOnlyADictionaryUnlessForced) {
     EXPECT_EQ(read_file(mine), words);
 }
 
+// Runs a Python check of tools/cedict/words, which it reads as the module `words`: BODY exits
+// with the number of its cases that failed.
+void expect_word_script_passes(const std::string& name, const std::string& body) {
+    const fs::path script = scratch() / name;
+    std::ofstream(script)
+        << "import importlib.machinery, importlib.util, sys\n"
+           "loader = importlib.machinery.SourceFileLoader(\"words\", sys.argv[1])\n"
+           "words = importlib.util.module_from_spec(importlib.util.spec_from_loader(\"words\", loader))\n"
+           "loader.exec_module(words)\n"
+        << body;
+    const Outcome run = run_command("python3 " + quoted(script.string()) + " " +
+                                    quoted(std::string(TALMO_SOURCE_DIR) + "/tools/cedict/words"));
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+}
+
 // The words that tools/cedict/words derives read as their first plain sense: a mark of old or
 // archaic usage, a pointer to another word or a function word's note leaves a sense out, but
 // an old thing, a plain word that also names a pointer, or a note in parentheses does not.
 TEST(Command, DerivedWordsReadAsTheirFirstPlainSense) {
     if (std::system("python3 -c '' 2> /dev/null") != 0) GTEST_SKIP() << "no python3";
-    const fs::path script = scratch() / "senses.py";
-    std::ofstream(script) << R"py(import importlib.machinery, importlib.util, sys
-loader = importlib.machinery.SourceFileLoader("words", sys.argv[1])
-words = importlib.util.module_from_spec(importlib.util.spec_from_loader("words", loader))
-loader.exec_module(words)
-cases = [
+    expect_word_script_passes("senses.py", R"py(cases = [
     (["old friend", "(slang) period", "menstruation"], [("noun", "old friend", "lu")]),
     (["old-fashioned", "out of date"], [("adj", "old-fashioned", "")]),
     (["fowling piece (archaic gun)"], [("noun", "fowling piece", "g")]),
@@ -971,10 +981,7 @@ if found != ("Absalom", "lun"):
     print("Absalom: %s" % (found,))
     failed += 1
 sys.exit(failed)
-)py";
-    const Outcome run = run_command("python3 " + quoted(script.string()) + " " +
-                                    quoted(std::string(TALMO_SOURCE_DIR) + "/tools/cedict/words"));
-    EXPECT_EQ(run.status, 0) << run.out << run.err;
+)py");
 }
 
 // A derived word reads as the first sense that gives it a reading, where an earlier one only
@@ -985,12 +992,7 @@ sys.exit(failed)
 // by "or" after a single word share the head or the postmodifier that follows the second.
 TEST(Command, DerivedWordsReadAsTheSenseThatGlossesThem) {
     if (std::system("python3 -c '' 2> /dev/null") != 0) GTEST_SKIP() << "no python3";
-    const fs::path script = scratch() / "choice.py";
-    std::ofstream(script) << R"py(import importlib.machinery, importlib.util, sys
-loader = importlib.machinery.SourceFileLoader("words", sys.argv[1])
-words = importlib.util.module_from_spec(importlib.util.spec_from_loader("words", loader))
-loader.exec_module(words)
-cases = [
+    expect_word_script_passes("choice.py", R"py(cases = [
     # a description that gives no reading hands the choice on
     (["to see with one's own eyes", "to witness"], [("vt", "witness", "")]),
     (["knife used in a violent crime; murder weapon (knife)"], [("noun", "murder weapon", "g")]),
@@ -1039,10 +1041,7 @@ if names or common != expected:
     print("pronouns: %s %s, not %s" % (names, common, expected))
     failed += 1
 sys.exit(failed)
-)py";
-    const Outcome run = run_command("python3 " + quoted(script.string()) + " " +
-                                    quoted(std::string(TALMO_SOURCE_DIR) + "/tools/cedict/words"));
-    EXPECT_EQ(run.status, 0) << run.out << run.err;
+)py");
 }
 
 // Each wrong call of talmo-dict says in one line what was wrong, then gives its usage.
