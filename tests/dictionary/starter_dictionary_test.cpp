@@ -248,6 +248,21 @@ TEST_F(StarterDictionary, DerivedWordsComeOutThroughTheEngine) {
     });
 }
 
+// The scales of temperature are words: 攝氏三十二度 is 32 degrees Celsius, in every mode.
+TEST_F(StarterDictionary, TheScalesOfTemperatureAreWords) {
+    for (const char mode : {'b', '0'}) {
+        const struct {
+            const char *chinese, *scale, *degrees;
+        } cases[] = {{"今天氣溫是攝氏三十二度", "Celsius", "32 degrees"},
+                     {"今天氣溫是華氏九十度", "Fahrenheit", "90 degrees"}};
+        for (const auto& c : cases) {
+            const std::string out = translate(c.chinese, mode);
+            EXPECT_NE(out.find(c.scale), std::string::npos) << c.chinese << " gave " << out;
+            EXPECT_NE(out.find(c.degrees), std::string::npos) << c.chinese << " gave " << out;
+        }
+    }
+}
+
 // An everyday personal pronoun before a verb is mostly its subject, and before a word its owner:
 // a word of both would take them from everyday lines (我等你 is no "we you"). So a word of a
 // pronoun and a verb of the dictionary, and a derived word of a pronoun but 他 and any word of
