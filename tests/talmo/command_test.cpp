@@ -991,8 +991,9 @@ sys.exit(failed)
 // and neither it nor a sense noted for where it is used gives a second class; a synonym named in
 // a note leaves the sense the word's own. Alternatives joined by "or" after a single word share
 // the head or the postmodifier that follows the second where the first modifies it as the
-// second's first does; a noun before a modifier, a person, or a gloss too long to read with it
-// keeps the first alone, with no head it never had.
+// second's first does; a noun before a modifier (an adjective, where the noun is a species or
+// substance), a person, or a gloss too long to read with it keeps the first alone, with no head
+// it never had.
 TEST(Command, DerivedWordsReadAsTheSenseThatGlossesThem) {
     if (std::system("python3 -c '' 2> /dev/null") != 0) GTEST_SKIP() << "no python3";
     expect_word_script_passes("choice.py", R"py(cases = [
@@ -1026,6 +1027,7 @@ TEST(Command, DerivedWordsReadAsTheSenseThatGlossesThem) {
     (["silver or black fox (Vulpes alopex argentatus)"], [("noun", "silver fox", "g")]),
     (["kneading or chopping board"], [("noun", "kneading board", "g")]),
     (["dispute or misunderstanding caused by gossip"], [("noun", "dispute caused by gossip", "g")]),
+    (["wanton or lascivious behavior"], [("noun", "wanton behavior", "g")]),
     # a noun before a modifier, or a person, names the thing itself
     (["canna or Indian shot (genus Canna)"], [("noun", "canna", "g")]),
     (["calomel or mercurous chloride (Hg2Cl2)"], [("noun", "calomel", "g")]),
