@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -243,55 +244,117 @@ TEST_F(StarterDictionary, DerivedWordsComeOutThroughTheEngine) {
     expect_english({
         {"他看了資產負債表", "balance sheet"},
         {"薛定諤是科學家", "Schrodinger"},
+        {"這是一段佳話", "This is a story"},
     });
 }
 
-// An everyday personal pronoun before a verb is its subject, and before a word its owner: a word
-// of both would take them from everyday lines (我等你 is no "we you"). No word is a pronoun and a
-// verb of the dictionary, and no derived word a pronoun but 他 and any word of the dictionary; 他
-// is also "other" before a noun (他日 "some day"), but a name keeps no 他 word either (他信).
-// Hand-written words whose English is the pronoun's (我國 "our country") stay.
+// The scales of temperature are words: 攝氏三十二度 is 32 degrees Celsius, in every mode.
+TEST_F(StarterDictionary, TheScalesOfTemperatureAreWords) {
+    for (const char mode : {'b', '0'}) {
+        const struct {
+            const char *chinese, *scale, *degrees;
+        } cases[] = {{"今天氣溫是攝氏三十二度", "Celsius", "32 degrees"},
+                     {"今天氣溫是華氏九十度", "Fahrenheit", "90 degrees"}};
+        for (const auto& c : cases) {
+            const std::string out = translate(c.chinese, mode);
+            EXPECT_NE(out.find(c.scale), std::string::npos) << c.chinese << " gave " << out;
+            EXPECT_NE(out.find(c.degrees), std::string::npos) << c.chinese << " gave " << out;
+        }
+    }
+}
+
+// An everyday personal pronoun before a verb is mostly its subject, and before a word its owner:
+// a word of both would take them from everyday lines (我等你 is no "we you"). So a word of a
+// pronoun and a verb of the dictionary, and a derived word of a pronoun but 他 and any word of
+// the dictionary or a name of a pronoun and a word, is only offered beside its parts (marked ^ in
+// each of its lines), and none derived has a pronoun alone for its English (我等 "we"); 他 is
+// also "other" before a noun (他日 "some day"). Hand-written words whose English is the
+// pronoun's (我國 "our country") stay.
 TEST(StarterSources, NoWordTakesAPersonalPronounFromTheWordAfterIt) {
     const std::set<std::string> pronouns = {"我", "你", "妳", "您", "他", "她", "它", "牠", "咱"};
+    const std::set<std::string> pronoun_english = {"i",
+                                                   "me",
+                                                   "we",
+                                                   "us",
+                                                   "you",
+                                                   "he",
+                                                   "him",
+                                                   "she",
+                                                   "her",
+                                                   "it",
+                                                   "they",
+                                                   "them",
+                                                   "itself",
+                                                   "myself",
+                                                   "himself",
+                                                   "herself",
+                                                   "ourselves",
+                                                   "themselves"};
+    struct Line {
+        std::string word, file, english;
+        bool alternative;  // its first context field holds the mark ^
+    };
     std::map<std::string, std::set<std::string>> classes;
-    std::vector<std::pair<std::string, std::string>> words;  // word, file
+    std::vector<Line> lines;
     for (const std::string& source : starter_sources()) {
         std::ifstream in(source);
         const std::string name = std::filesystem::path(source).filename().string();
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;
-            std::size_t tab = line.find('\t');
-            std::string word = line.substr(0, tab);
+            std::vector<std::string> fields;
+            for (std::size_t at = 0;;) {
+                std::size_t tab = line.find('\t', at);
+                fields.push_back(line.substr(at, tab - at));
+                if (tab == std::string::npos) break;
+                at = tab + 1;
+            }
+            fields.resize(4);
+            std::string word = fields[0];
             word.erase(std::remove(word.begin(), word.end(), '|'), word.end());
-            classes[word].insert(line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1));
-            words.emplace_back(word, name);
+            classes[word].insert(fields[1]);
+            const std::string& context = fields[3];
+            const std::size_t own = context.rfind(')') == std::string::npos ? 0 : context.rfind(')') + 1;
+            const std::string first = context.substr(own, context.find(',', own) - own);
+            lines.push_back({word, name, fields[2], first.find('^') != std::string::npos});
         }
     }
     ASSERT_TRUE(classes.count("等"));
-    int pronoun_words = 0;
-    for (const auto& [word, file] : words) {
+    int pronoun_words = 0, alternatives = 0;
+    for (const Line& line : lines) {
         // The pronouns are three bytes each in UTF-8.
-        if (word.size() <= 3 || !pronouns.count(word.substr(0, 3))) continue;
+        if (line.word.size() <= 3 || !pronouns.count(line.word.substr(0, 3))) continue;
         ++pronoun_words;
-        const std::string rest = word.substr(3);
-        auto found = classes.find(rest);
+        auto found = classes.find(line.word.substr(3));
         if (found == classes.end()) continue;
-        EXPECT_FALSE(found->second.count("vt") || found->second.count("vi")) << word << " in " << file;
-        const bool derived = file.rfind("words-", 0) == 0;
-        EXPECT_FALSE(derived && (word.substr(0, 3) != "他" || file == "words-names.dict"))
-            << word << " in " << file;
+        const bool derived = line.file.rfind("words-", 0) == 0;
+        const bool verb = found->second.count("vt") || found->second.count("vi");
+        if (verb || (derived && (line.word.substr(0, 3) != "他" || line.file == "words-names.dict"))) {
+            EXPECT_TRUE(line.alternative) << line.word << " in " << line.file;
+            alternatives += line.alternative;
+        }
+        std::string english = line.english;
+        std::transform(english.begin(), english.end(), english.begin(), [](unsigned char c) {
+            return static_cast<char>(std::tolower(c));
+        });
+        EXPECT_FALSE(derived && pronoun_english.count(english)) << line.word << " in " << line.file;
     }
     EXPECT_GT(pronoun_words, 10);
+    EXPECT_GT(alternatives, 0);
 }
 
-// Such a pronoun reads as itself before a verb of one character.
+// Such a pronoun reads as itself before a verb of one character, where the word of both is only
+// offered: 他殺 is homicide after 是 and the pronoun and its verb before 了 and an object.
 TEST_F(StarterDictionary, APersonalPronounStaysTheSubjectOfTheVerbAfterIt) {
     expect_english({
         {"我等你", "I wait for you"},
         {"你等一下", "You wait"},
         {"他用筆寫字", "He writes with"},
         {"他殺了一隻雞", "He has killed"},
+        {"他殺了人", "He has killed person"},
         {"他信任我", "He trusts me"},
+        {"警方認為這是他殺", "this is homicide"},
+        {"請聯繫我司", "our company"},
+        {"這是咱倆的秘密", "two of us"},
     });
 }
 

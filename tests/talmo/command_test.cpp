@@ -988,8 +988,12 @@ sys.exit(failed)
 // describes the word (it speaks of seeing, of use or age, or of what a word is); a sense that
 // says nothing of the kind and gives no reading ends the choice, so that a narrower later sense
 // never stands for the word. A sense spelt usually as another word comes after the word's own,
-// and neither it nor a sense noted for where it is used gives a second class. Alternatives joined
-// by "or" after a single word share the head or the postmodifier that follows the second.
+// and neither it nor a sense noted for where it is used gives a second class; a synonym named in
+// a note leaves the sense the word's own. Alternatives joined by "or" after a single word share
+// the head or the postmodifier that follows the second where the first modifies it as the
+// second's first does; a noun before a modifier (an adjective, where the noun is a species or
+// substance), a person, or a gloss too long to read with it keeps the first alone, with no head
+// it never had.
 TEST(Command, DerivedWordsReadAsTheSenseThatGlossesThem) {
     if (std::system("python3 -c '' 2> /dev/null") != 0) GTEST_SKIP() << "no python3";
     expect_word_script_passes("choice.py", R"py(cases = [
@@ -1004,7 +1008,8 @@ TEST(Command, DerivedWordsReadAsTheSenseThatGlossesThem) {
     (["to say more than is necessary", "to give unnecessary details"], []),
     # another word's sense comes after the word's own, and gives no second class
     (["positive odd number (also written 奇數|奇数)", "singular (grammar)"], [("noun", "singular", "g")]),
-    (["putty (same as 泥子)", "frequent caller"], [("noun", "frequent caller", "g")]),
+    # a synonym is no other word's spelling
+    (["putty (same as 泥子)", "frequent caller"], [("noun", "putty", "g")]),
     (["(computing) integer", "(Tw) to perform or undergo plastic surgery (variant of 整形[zheng3 xing2])"],
      [("noun", "integer", "g")]),
     # a second class from a plain sense, not from one noted for its use
@@ -1018,6 +1023,22 @@ TEST(Command, DerivedWordsReadAsTheSenseThatGlossesThem) {
     (["last bus or train"], [("noun", "last bus", "g")]),
     (["to hold or to carry"], [("vt", "hold", "")]),
     (["reading or phonetic value of a character"], [("noun", "reading", "g")]),
+    (["strict or stern father"], [("noun", "strict father", "lu")]),
+    (["silver or black fox (Vulpes alopex argentatus)"], [("noun", "silver fox", "g")]),
+    (["kneading or chopping board"], [("noun", "kneading board", "g")]),
+    (["dispute or misunderstanding caused by gossip"], [("noun", "dispute caused by gossip", "g")]),
+    (["wanton or lascivious behavior"], [("noun", "wanton behavior", "g")]),
+    # a noun before a modifier, or a person, names the thing itself
+    (["canna or Indian shot (genus Canna)"], [("noun", "canna", "g")]),
+    (["calomel or mercurous chloride (Hg2Cl2)"], [("noun", "calomel", "g")]),
+    (["katydid or long-horned grasshopper (family Tettigoniidae)"], [("noun", "katydid", "g")]),
+    (["cobia or black kingfish (Rachycentron canadum)"], [("noun", "cobia", "g")]),
+    (["beer or other alcoholic drink"], [("noun", "beer", "g")]),
+    (["millimicron or one-millionth of a millimeter"], [("noun", "millimicron", "g")]),
+    (["(poorly paid) ghostwriter or substitute calligrapher"], [("noun", "ghostwriter", "g")]),
+    # a participle keeps its own complement, and a gloss too long with the words shared the first
+    (["ordained or appointed to a post"], [("adj", "ordained", "")]),
+    (["story or deed that captures the imagination and is spread far and wide"], [("noun", "story", "g")]),
 ]
 failed = 0
 for senses, expected in cases:
@@ -1025,19 +1046,23 @@ for senses, expected in cases:
     if found != expected:
         print("%s: %s, not %s" % (senses, found, expected))
         failed += 1
-# An everyday personal pronoun keeps the verb after it, and a pronoun but 他 ("other" before a
-# noun) any word; so does one in a name. A pronoun before what is no word of its own stays.
+# A word of an everyday personal pronoun and a verb, of a pronoun but 他 ("other" before a noun)
+# and a word, or a name of a pronoun and a word is only offered beside its parts (^); one whose
+# English is the pronoun, and one that reads worse than its parts, is left out. A pronoun before
+# what is no word of its own stays as it is.
 entries = [
     ("我等", "wo3 deng3", ["(literary) we"]),
     ("他用", "ta1 yong4", ["other use"]),
+    ("他殺", "ta1 sha1", ["homicide (law)"]),
     ("你媽", "ni3 ma1", ["(intensifier) fucking"]),
     ("他信", "Ta1 xin4", ["Thaksin Shinawatra (1949-), Thai politician"]),
     ("他日", "ta1 ri4", ["some day"]),
     ("你情我願", "ni3 qing2 wo3 yuan4", ["mutual consent"]),
 ]
-names, common = words.derive(entries, {"等", "用", "媽", "信", "日"}, set(), {}, {"等", "用"})
-expected = ["他日\tnoun\tsome day\t~a", "你情我願\tnoun\tmutual consent\t~g"]
-if names or common != expected:
+names, common = words.derive(entries, {"等", "用", "殺", "媽", "信", "日"}, set(), {}, {"等", "用", "殺"})
+expected = ["他殺\tnoun\thomicide\t^g", "你媽\tnoun\tfucking\t^g", "他日\tnoun\tsome day\t~a",
+            "你情我願\tnoun\tmutual consent\t~g"]
+if names != ["他信\tnoun\tThaksin Shinawatra\t^lun"] or common != expected:
     print("pronouns: %s %s, not %s" % (names, common, expected))
     failed += 1
 sys.exit(failed)
