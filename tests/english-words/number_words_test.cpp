@@ -185,6 +185,79 @@ TEST_P(NumberWords, AYearSaysItsNumberAndNoYear) {
     sweep(framed(marked, {{"他", "去了北京。"}, {"", "，他去了北京。"}}));
 }
 
+// One rule tells a year from a span of years, in every frame: an era or 前 before the number, or
+// its writing (two or more numerals digit by digit, four ASCII digits up to 2100) make a year,
+// which says its number and no "year"; counted numerals, ASCII digits past 2100 and anything after
+// a verb with 了 are a span, which keeps "years". Each way of writing the number in each frame it
+// can stand in: after 在 or 於, before 的歷史, after a verb with 了, before a month, before 以後.
+TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
+    struct Form {
+        std::string number;  // UTF-8, before 年
+        std::string english;
+        bool year;
+        bool after_era;  // 前 or an era stands before the number
+    };
+    std::vector<Form> forms;
+    for (int value : {1000, 1644, 1800, 1949, 2008, 2100}) {
+        forms.push_back({std::to_string(value), std::to_string(value), true, false});
+        forms.push_back({digit_by_digit(value), std::to_string(value), true, false});
+    }
+    for (int value : {221, 649, 907})
+        forms.push_back({digit_by_digit(value), std::to_string(value), true, false});
+    for (int value : {49, 87, 95})
+        forms.push_back({digit_by_digit(value), "19" + std::to_string(value), true, false});
+    for (int value : {55, 99, 221, 1000}) {
+        forms.push_back({"前" + std::to_string(value), std::to_string(value) + " BC", true, true});
+        forms.push_back({"前" + digit_by_digit(value), std::to_string(value) + " BC", true, true});
+    }
+    for (int value : {5, 36, 50}) {
+        for (const char* era : {"公元", "民國", "康熙"})
+            forms.push_back({era + counted(value), std::to_string(value), true, true});
+        forms.push_back({"公元" + std::to_string(value), std::to_string(value), true, true});
+    }
+    for (int value : {3, 10, 25, 50, 100, 300, 1000, 3000, 5000})
+        forms.push_back({counted(value), std::to_string(value), false, false});
+    for (int value : {3, 12, 50, 2500, 3000, 5000})
+        forms.push_back({std::to_string(value), std::to_string(value), false, false});
+    forms.push_back({"兩", "two", false, false});
+    forms.push_back({"三四", "3 or 4", false, false});
+    struct Place {
+        const char* before;
+        const char* after;
+        bool preposition;  // 在 or 於: ASCII digits after it are a year, two of them of the 1900s
+        bool verb;         // a verb with 了: every number without an era is a span
+        bool month;        // a month after it: only years are written there
+    };
+    const Place places[] = {{"他在", "年去了北京。", true, false, false},
+                            {"他於", "年去了北京。", true, false, false},
+                            {"中國有", "年的歷史。", false, false, false},
+                            {"他活了", "年。", false, true, false},
+                            {"他在美國住了", "年。", false, true, false},
+                            {"", "年五月，他去了北京。", false, false, true},
+                            {"他", "年以後去了北京。", false, false, false}};
+    std::vector<Expected> sentences;
+    for (const Form& form : forms) {
+        const bool ascii = form.number == form.english;
+        for (const Place& place : places) {
+            if (place.preposition && ascii && !form.year && form.number.size() <= 3) continue;
+            if (place.verb && form.after_era) continue;
+            if (place.month && !form.year) continue;
+            const std::string sentence = place.before + form.number + place.after;
+            if (form.year && !place.verb) {
+                sentences.push_back({sentence, {form.english}, any_year});
+            } else {
+                // Read digit by digit after a verb, the number is counted as it stands: 1995 years.
+                const std::string count = form.english.size() == 4 && form.english.starts_with("19") &&
+                                                  !ascii && form.number.size() == 6
+                                              ? form.english.substr(2)
+                                              : form.english;
+                sentences.push_back({sentence, {count + " years"}, ""});
+            }
+        }
+    }
+    sweep(sentences);
+}
+
 // The letters of a noun line of the dictionary's sources: its first context field, after the word
 // lists.
 std::string noun_letters(const SourceLine& line) {
