@@ -40,10 +40,10 @@ Step written_in_digits(const Term<Text>& number) {
 // noun of letter y: 公元 and 民國 (公元前1000年, 民國36年), and a reign (康熙五十年), whose name is
 // also its ruler's, while a name of no era leaves a span (小王三年沒回家). A year is marked by its
 // writing too: two or more numerals read digit by digit are always a year (九五年, 六四九年, 一八零零年),
-// for no span is written so, but for two numerals one apart, a rough count (三四年); ASCII digits are a year where they have four and fall within the calendar's
-// use (1800年, where 5000年 counts), or three after 在 or 於 (在649年), since a bare 500年 is as
-// often a span. Counted numerals (十年, 一千年) stay a span. Year is the number's English, which is
-// the number itself when it was written in ASCII, and Value the year's number.
+// for no span is written so, but for two numerals one apart, a rough count (三四年); ASCII digits are a year
+// where they have four and fall within the calendar's use (1800年, where 5000年 counts), or three after 在 or
+// 於 (在649年), since a bare 500年 is as often a span. Counted numerals (十年, 一千年) stay a span. Year is
+// the number's English, which is the number itself when it was written in ASCII, and Value the year's number.
 Step marks_a_year(const Term<Text>& previous, const Term<Text>& number, const Term<Text>& year,
                   const Term<Int>& value) {
     return !all({

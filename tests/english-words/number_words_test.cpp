@@ -258,6 +258,31 @@ TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
     sweep(sentences);
 }
 
+// A year after a preposition, after its era or standing alone says "in" once, before its number
+// or its era, and only where it modifies something: 於1800年 "in 1800", 康熙五十年，… "in Kangxi
+// 50, …", (1947年) "(1947)"; 自1960年起 takes its closing word with it, "from 1960".
+TEST_P(NumberWords, AYearSaysInOnceBeforeIt) {
+    const char* const doubled = "\\bin in\\b|[a-z] in [0-9]|\\( ?in |, ?\\)|\\bfrom\\b.*\\bfrom\\b";
+    std::vector<Expected> sentences;
+    for (const char* preposition : {"於", "截至"})
+        for (const char* year : {"1800", "1995", "2004"})
+            sentences.push_back({std::string(preposition) + year + "年", {year}, doubled});
+    for (const char* year : {"1800", "1995"}) {
+        sentences.push_back({std::string("於") + year + "年，他去了北京。", {year}, doubled});
+        sentences.push_back({std::string("(") + year + "年)", {year}, doubled});
+        sentences.push_back({std::string("自") + year + "年起，他住在北京。", {year}, doubled});
+    }
+    for (const char* era : {"康熙", "順治", "光緒", "民國"})
+        for (int value : {5, 17, 32}) {
+            const std::string number = counted(value);
+            const std::string digits = std::to_string(value);
+            sentences.push_back({era + number + "年，他去了北京。", {digits}, doubled});
+            sentences.push_back({std::string("(") + era + number + "年)", {digits}, doubled});
+            sentences.push_back({era + number + "年", {digits}, doubled});
+        }
+    sweep(sentences);
+}
+
 // The letters of a noun line of the dictionary's sources: its first context field, after the word
 // lists.
 std::string noun_letters(const SourceLine& line) {
