@@ -68,7 +68,7 @@ Step year_before_noun(const Term<Text>& W1, const Term<Text>& W2, const Term<Tex
 
 void add_year_attributes(Rules<form_sentence> rules) {
     auto [N, Words, Sen] = rules.arguments();
-    TextVar W1, W2, Year, Numerals, English;
+    TextVar W1, W2, Year, Numerals, English, Have;
     IntVar N1;
     StrlistVar Rest;
     SenlistVar Tail;
@@ -82,6 +82,30 @@ void add_year_attributes(Rules<form_sentence> rules) {
         text_join(Year, "年", W1),
         year_before_noun(W1, W2, Year, Rest, N, Sen),
         commit,
+    };
+    // 中國有1000年的歷史 "a history of 1000 years": four ASCII digits that the word limits read as
+    // a year count how long, after 有 and before the history or tradition they measure (這是1949年的
+    // 歷史 stays the history of a year): the year's readings give
+    // way to the span's, as the number idiom wrote it, and the rules after this one form the words.
+    rules.rule("a span before 的歷史") = {
+        Words == list<Strlist>({Have, W1, "的", W2}, _),
+        in_list(Have, {"有", "擁有", "具有"}),
+        in_list(W2, {"歷史", "傳統"}),
+        text_join(Year, "年", W1),
+        text_length(Year, 4),
+        text_int(Year, _),
+        is_adverb(W1, _),
+        format_text(English, "%s years", {Year}),
+        remove_every(is_noun(W1, _)),
+        remove_every(noun_property(W1, _, _, _, _, _, _, _)),
+        remove_every(noun_property0(W1, _)),
+        remove_every(is_adverb(W1, _)),
+        remove_every(adv_property(W1, _, _, _, _, _)),
+        remove_every(adv_property0(W1, _)),
+        add_last(is_noun(W1, English)),
+        add_last(noun_property(W1, English, "a", "", "", "", "", nil)),
+        add_last(noun_property0(W1, "a")),
+        fail,
     };
     // 康熙五十年 "Kangxi 50": an era is an attribute of its year, which the word limits made a year
     // and gave its reading "in 50"; the quick analysis would read the era apart and the year as a

@@ -187,9 +187,10 @@ TEST_P(NumberWords, AYearSaysItsNumberAndNoYear) {
 
 // One rule tells a year from a span of years, in every frame: an era or 前 before the number, or
 // its writing (two or more numerals digit by digit, four ASCII digits up to 2100) make a year,
-// which says its number and no "year"; counted numerals, ASCII digits past 2100 and anything after
-// a verb with 了 are a span, which keeps "years". Each way of writing the number in each frame it
-// can stand in: after 在 or 於, before 的歷史, after a verb with 了, before a month, before 以後.
+// which says its number and no "year"; counted numerals, ASCII digits past 2100, four ASCII digits
+// after 有 before 的歷史, and anything after a verb with 了 are a span, which keeps "years". Each
+// way of writing the number in each frame it can stand in: after 在 or 於, before 的歷史, after a
+// verb with 了, before a month, before 以後.
 TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
     struct Form {
         std::string number;  // UTF-8, before 年
@@ -227,14 +228,17 @@ TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
         bool preposition;  // 在 or 於: ASCII digits after it are a year, two of them of the 1900s
         bool verb;         // a verb with 了: every number without an era is a span
         bool month;        // a month after it: only years are written there
+        bool history;      // 有 … 的歷史: four ASCII digits count the years of the history
     };
-    const Place places[] = {{"他在", "年去了北京。", true, false, false},
-                            {"他於", "年去了北京。", true, false, false},
-                            {"中國有", "年的歷史。", false, false, false},
-                            {"他活了", "年。", false, true, false},
-                            {"他在美國住了", "年。", false, true, false},
-                            {"", "年五月，他去了北京。", false, false, true},
-                            {"他", "年以後去了北京。", false, false, false}};
+    const Place places[] = {{"他在", "年去了北京。", true, false, false, false},
+                            {"他於", "年去了北京。", true, false, false, false},
+                            {"中國有", "年的歷史。", false, false, false, true},
+                            {"這座城市擁有", "年的傳統。", false, false, false, true},
+                            {"這是", "年的歷史。", false, false, false, false},
+                            {"他活了", "年。", false, true, false, false},
+                            {"他在美國住了", "年。", false, true, false, false},
+                            {"", "年五月，他去了北京。", false, false, true, false},
+                            {"他", "年以後去了北京。", false, false, false, false}};
     std::vector<Expected> sentences;
     for (const Form& form : forms) {
         const bool ascii = form.number == form.english;
@@ -243,7 +247,8 @@ TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
             if (place.verb && form.after_era) continue;
             if (place.month && !form.year) continue;
             const std::string sentence = place.before + form.number + place.after;
-            if (form.year && !place.verb) {
+            const bool counted_history = place.history && ascii && form.number.size() == 4;
+            if (form.year && !place.verb && !counted_history) {
                 sentences.push_back({sentence, {form.english}, any_year});
             } else {
                 // Read digit by digit after a verb, the number is counted as it stands: 1995 years.
