@@ -342,8 +342,8 @@ TEST_P(NumberWords, AfterAPersonsNameYearsAreASpan) {
 }
 
 // Two numerals one apart count roughly before 年 as before every other measure: 三四年 "3 or 4
-// years", 七八年前 "7 or 8 years ago". Other pairs of numerals are a year's digits (四九年), and
-// after an era so are these (公元三四年 "AD 34").
+// years", 七八年前 "7 or 8 years ago". Other pairs of numerals are a year of the 1900s (四九年
+// 1949), and after an era so are these, as its two digits (公元三四年 "AD 34").
 TEST_P(NumberWords, TwoNumeralsOneApartAreARoughCountOfYears) {
     const char* const pairs[][2] = {{"一兩", "1 or 2"},
                                     {"兩三", "2 or 3"},
@@ -363,8 +363,11 @@ TEST_P(NumberWords, TwoNumeralsOneApartAreARoughCountOfYears) {
     }
     sweep(framed(counts, {{"", ""}, {"他住了", "。"}, {"我學了", "的中文。"}, {"他在台灣住了", "。"}}));
     std::vector<Expected> years;
-    for (const char* pair : {"四九", "三五", "二八", "九五"})
-        years.push_back({pair + std::string("年"), {}, " or "});
+    for (const auto& [pair, year] : {std::pair{"四九", "1949"},
+                                     std::pair{"三五", "1935"},
+                                     std::pair{"二八", "1928"},
+                                     std::pair{"九五", "1995"}})
+        years.push_back({pair + std::string("年"), {year}, any_year + std::string("| or ")});
     for (const char* era : {"公元", "西元", "民國"})
         for (const auto& [pair, digits] : {std::pair{"三四", "34"}, std::pair{"七八", "78"}})
             years.push_back({era + std::string(pair) + "年", {digits}, any_year + std::string("| or ")});
