@@ -68,8 +68,10 @@ Step year_before_noun(const Term<Text>& W1, const Term<Text>& W2, const Term<Tex
 
 void add_year_attributes(Rules<form_sentence> rules) {
     auto [N, Words, Sen] = rules.arguments();
-    TextVar W1, W2, Year, Numerals;
+    TextVar W1, W2, Year, Numerals, English, Have;
+    IntVar N1;
     StrlistVar Rest;
+    SenlistVar Tail;
 
     // 2008年奧運會 "the 2008 Olympic Games": the year's only adjective reading is its number.
     rules.rule("year before a noun") = {
@@ -79,6 +81,47 @@ void add_year_attributes(Rules<form_sentence> rules) {
         !has_noun_letter(W2, 'c'),
         text_join(Year, "年", W1),
         year_before_noun(W1, W2, Year, Rest, N, Sen),
+        commit,
+    };
+    // 中國有1000年的歷史 "a history of 1000 years": four ASCII digits that the word limits read as
+    // a year count how long, after 有 and before the history or tradition they measure (這是1949年的
+    // 歷史 stays the history of a year): the year's readings give
+    // way to the span's, as the number idiom wrote it, and the rules after this one form the words.
+    rules.rule("a span before 的歷史") = {
+        Words == list<Strlist>({Have, W1, "的", W2}, _),
+        in_list(Have, {"有", "擁有", "具有"}),
+        in_list(W2, {"歷史", "傳統"}),
+        text_join(Year, "年", W1),
+        text_length(Year, 4),
+        text_int(Year, _),
+        is_adverb(W1, _),
+        format_text(English, "%s years", {Year}),
+        remove_every(is_noun(W1, _)),
+        remove_every(noun_property(W1, _, _, _, _, _, _, _)),
+        remove_every(noun_property0(W1, _)),
+        remove_every(is_adverb(W1, _)),
+        remove_every(adv_property(W1, _, _, _, _, _)),
+        remove_every(adv_property0(W1, _)),
+        add_last(is_noun(W1, English)),
+        add_last(noun_property(W1, English, "a", "", "", "", "", nil)),
+        add_last(noun_property0(W1, "a")),
+        fail,
+    };
+    // 康熙五十年 "Kangxi 50": an era is an attribute of its year, which the word limits made a year
+    // and gave its reading "in 50"; the quick analysis would read the era apart and the year as a
+    // time adverb of its own, "Kangxi in 50".
+    rules.rule("era before its year") = {
+        Words == list({W1, W2}, Rest),
+        has_noun_letter(W1, 'y'),
+        cut_suffix_chars(W2, "年", _),
+        is_adverb(W2, _),
+        is_noun(W1, English),
+        add_last_new(is_adjective(W1, English)),
+        add_last_new(adj_property0(W1, "b")),
+        add_last(change_adj(W1, W2)),
+        form_sentence(N1, cons(W2, Rest), Tail),
+        N == N1 + 1,
+        Sen == cons(single(W1), Tail),
         commit,
     };
     // 一九九五年八月 "1995 August": a year in Chinese numerals is read as the number of its noun

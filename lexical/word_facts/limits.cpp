@@ -36,17 +36,20 @@ Step written_in_digits(const Term<Text>& number) {
     });
 }
 
-// The era before a number in 年, or the number's own writing, marks it as a year. An era is a
+// Whether a number in 年 is a year or a span of years. A year is marked by the era before it, a
 // noun of letter y: 公元 and 民國 (公元前1000年, 民國36年), and a reign (康熙五十年), whose name is
-// also its ruler's, while a name of no era leaves a span (小王三年沒回家). Written as years are:
-// four digits (1800年, 一八零零年); three digits in numerals (六四九年), or in ASCII after 在 or 於
-// (在649年), since a bare 500年 is as often a span of years. Year is the number's English, which is
-// the number itself when it was written in ASCII.
-Step marks_a_year(const Term<Text>& previous, const Term<Text>& number, const Term<Text>& year) {
+// also its ruler's, while a name of no era leaves a span (小王三年沒回家). A year is marked by its
+// writing too: two or more numerals read digit by digit are always a year (九五年, 六四九年, 一八零零年),
+// for no span is written so, but for two numerals one apart, a rough count (三四年); ASCII digits are a year
+// where they have four and fall within the calendar's use (1800年, where 5000年 counts), or three after 在 or
+// 於 (在649年), since a bare 500年 is as often a span. Counted numerals (十年, 一千年) stay a span. Year is
+// the number's English, which is the number itself when it was written in ASCII, and Value the year's number.
+Step marks_a_year(const Term<Text>& previous, const Term<Text>& number, const Term<Text>& year,
+                  const Term<Int>& value) {
     return !all({
         !has_noun_letter(previous, 'y'),
-        !all({written_in_digits(number), text_length(year, 4)}),
-        !all({written_in_digits(number), text_length(year, 3), number != year}),
+        !all({written_in_digits(number), number != year, !text_length(year, 1), !rough_count(number)}),
+        !all({text_length(year, 4), number == year, value <= 2100}),
         !all({text_length(year, 3), number == year, in_list(previous, {"在", "於"})}),
     });
 }
@@ -54,7 +57,7 @@ Step marks_a_year(const Term<Text>& previous, const Term<Text>& number, const Te
 void add_pairs(Rules<limit_word> rules) {
     auto [Previous, Word, Out] = rules.arguments();
     TextVar Features, Trimmed, English, Noun, Compound, Plural, Year, InYear, PlaceEnglish, TitleEnglish,
-        TitleLetters, Letters, Degree, Comparative, Number;
+        TitleLetters, Letters, Degree, Comparative, Number, Full;
     RealVar Value;
     IntVar Digits;
 
@@ -104,6 +107,16 @@ void add_pairs(Rules<limit_word> rules) {
         limit_retract({"noun"}, Word),
         Out == Word,
     };
+    // 他住了十年, 他活了1000年: what a verb with 了 takes is how long, a span of years, however
+    // its number is written.
+    rules.rule("a span after a verb with 了") = {
+        Previous == "了",
+        cut_suffix_chars(Word, "年", _),
+        is_noun(Word, _),
+        commit,
+        limit_retract(nil, Previous),
+        Out == Word,
+    };
     // 一九九五年 "1995", and as an adverb "in 1995"; 兩三千年 is a rough count of years.
     rules.rule("a year") = {
         cut_suffix_chars(Word, "年", Number),
@@ -119,19 +132,41 @@ void add_pairs(Rules<limit_word> rules) {
         assert_word(Word, {class_(3, {mean(Year, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
         Out == Word,
     };
-    // 公元833年 "AD 833", 1800年 "1800": a year outside the modern span is a year where an era
-    // stands before it or its number is written as years are, while 十年 stays "10 years".
+    // 前221年 "221 BC": 前 before a year written as years are is the era before Christ, where
+    // before a counted number it is the first years (前三年).
+    rules.rule("a year before Christ") = {
+        Previous == "前",
+        cut_suffix_chars(Word, "年", Number),
+        !rough_count(Number),
+        is_noun(Word, English),
+        first_token(English, Year, _),
+        text_int(Year, Digits),
+        Digits > 0,
+        !all({Number != Year, !all({written_in_digits(Number), !text_length(Year, 1)})}),
+        format_text(Compound, "%s%s", {Previous, Word}),
+        format_text(Noun, "%s BC", {Year}),
+        format_text(InYear, "in %s BC", {Year}),
+        commit,
+        assert_word(Compound, {class_(3, {mean(Noun, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
+        add_last(is_word(Compound, 0)),
+        limit_retract(nil, Previous),
+        Out == Word,
+    };
+    // 公元833年 "AD 833", 1800年 "1800", 九五年 "1995": a year outside the modern span is a year
+    // where an era stands before it or its number is written as years are, while 十年 stays
+    // "10 years".
     rules.rule("a year marked as one") = {
         cut_suffix_chars(Word, "年", Number),
         is_noun(Word, English),
         year_of_number(Number, English, Year),
         text_int(Year, Digits),
         Digits >= 0,
-        marks_a_year(Previous, Number, Year),
-        format_text(InYear, "in %s", {Year}),
+        marks_a_year(Previous, Number, Year, Digits),
+        year_in_full(Previous, Number, Year, Full),
+        format_text(InYear, "in %s", {Full}),
         commit,
         limit_retract({"noun", "adverb"}, Word),
-        assert_word(Word, {class_(3, {mean(Year, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
+        assert_word(Word, {class_(3, {mean(Full, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
         Out == Word,
     };
     // 美國總統 "President of the United States": a place before a title.
@@ -197,6 +232,20 @@ void add_compound_parts() {
         // 公元三四年 is AD 34: the year has the digits that its rough count of years does not read.
         rules.rule("a rough count") = {rough_count(Number), commit, change_num(1, Number, Year)};
         rules.rule("the first number of the English") = {first_token(English, Year, _)};
+    }
+    {
+        // A year of two numerals read digit by digit is one of the 1900s (九五年 is 1995), as two
+        // ASCII digits after 於 are; after an era it keeps its digits (公元三四年 is AD 34).
+        Rules<year_in_full> rules;
+        auto [Previous, Number, Year, Full] = rules.arguments();
+        rules.rule("two numerals read digit by digit") = {
+            !has_noun_letter(Previous, 'y'),
+            Number != Year,
+            text_length(Year, 2),
+            commit,
+            format_text(Full, "19%s", {Year}),
+        };
+        rules.rule("the year as it is") = {Full == Year};
     }
     {
         // important gives importance, happy happiness, quiet quietness.

@@ -82,6 +82,9 @@ inline constexpr Relation<In<Text>, Out<Text>> rid_of_jk{"rid_of_jk", bvek};
 /// (Number, English, Year): the year that a number in 年 with this English names: the English's
 /// first number, or the digits of a rough count (三四年, "3 or 4 years", gives 34).
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> year_of_number{"year_of_number", bvek};
+/// (Previous, Number, Year, Full): the year Year of a number in 年 after the word Previous, as the
+/// English writes it in full: 九五年 is 1995.
+inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>> year_in_full{"year_in_full", bvek};
 /// (Adjective, English): the comparative English of an adjective.
 inline constexpr Relation<In<Text>, Out<Text>> get_m0{"get_m0", bvek};
 /// (Word, Prefix): "much " for 得多 and its kin, "a little bit " for 一些 and 一點.

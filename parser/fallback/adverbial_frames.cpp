@@ -257,6 +257,41 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
                             adv(prep_item("到", nps_of(W3, nil, "Preposition Object")), modify("Verb"))}),
                  More),
     };
+    // 康熙五十年, ...: "in Kangxi 50"; the era is its year's attribute, the year no adverb apart,
+    // which would say "Kangxi in 50".
+    rules.rule("an era and its year") = {
+        Words == list({single(W1), single(W2)}, R),
+        has_noun_letter(W1, 'y'),
+        is_adjective(W1, _),
+        has_letter("adverb", W2, 'b'),
+        text_join(_, "年", W2),
+        R != nil,
+        !(R == cons(single("的"), _)),
+        commit,
+        ph_parsing0_0(R, More),
+        Result ==
+            cons(advl(prep_item("在", nps_of(W2, {adj_of(nil, W1)}, "Preposition Object")), "Verb"), More),
+    };
+    // （民國36年）: an era and its year that end the words are a noun, as a year alone is.
+    rules.rule("an era and its year at the end") = {
+        Words == list<Senlist>({single(W1), single(W2)}, nil),
+        has_noun_letter(W1, 'y'),
+        is_adjective(W1, _),
+        has_letter("adverb", W2, 'b'),
+        text_join(_, "年", W2),
+        commit,
+        Result == list<SyntList>({nps_of(W2, {adj_of(nil, W1)}, "subject")}, nil),
+    };
+    // （1947年）: a year or a day that ends the words modifies nothing after it: a noun, "(1947)",
+    // with no comma.
+    rules.rule("a year or a day at the end") = {
+        Words == list<Senlist>({single(W1)}, nil),
+        has_letter("adverb", W1, 'b'),
+        either(text_join(_, "年", W1), text_join(_, "日", W1)),
+        is_noun(W1, _),
+        commit,
+        Result == list<SyntList>({nps_of(W1, nil, "subject")}, nil),
+    };
     // 去年, ...: a time adverb of a year or a day stands apart with a comma.
     rules.rule("time adverb of a year or a day") = {
         Words == cons(single(W1), R),

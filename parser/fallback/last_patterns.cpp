@@ -84,8 +84,8 @@ void add_sentence_patterns(Rules<ph_parsing0_0> rules) {
 
 void add_pieces(Rules<ph_parsing0_0> rules) {
     auto [Words, Result] = rules.arguments();
-    TextVar V, K, VH, W, P;
-    SenlistVar T, Before, Left, R;
+    TextVar V, K, VH, W, P, Closing;
+    SenlistVar T, Before, Left, R, R1;
     SyntVar G, C, NPs, X, Item;
     SyntListVar More;
 
@@ -137,6 +137,20 @@ void add_pieces(Rules<ph_parsing0_0> rules) {
         commit,
         ph_parsing0_0(R, More),
         Result == cons(advl(X, "Verb"), More),
+    };
+    // 於1995年: the year or day after a preposition that has nothing more is its object, "in
+    // 1995", with the closing word that the preposition takes (自1960年起); read apart, as a time
+    // adverb, it would say "in" once more.
+    rules.rule("preposition before a year or a day") = {
+        preposition_0(P, Words, R),
+        R == cons(single(W), T),
+        has_letter("adverb", W, 'b'),
+        either(text_join(_, "年", W), text_join(_, "日", W)),
+        is_noun(W, _),
+        handle_prep_0("adv", P, Closing, T, R1),
+        commit,
+        ph_parsing0_0(R1, More),
+        Result == cons(advl(framed(P, nps_of(W, nil, "Preposition Object"), Closing), "Verb"), More),
     };
     rules.rule("lone preposition") = {
         preposition_0(P, Words, R),

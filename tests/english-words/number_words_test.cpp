@@ -185,6 +185,109 @@ TEST_P(NumberWords, AYearSaysItsNumberAndNoYear) {
     sweep(framed(marked, {{"他", "去了北京。"}, {"", "，他去了北京。"}}));
 }
 
+// One rule tells a year from a span of years, in every frame: an era or 前 before the number, or
+// its writing (two or more numerals digit by digit, four ASCII digits up to 2100) make a year,
+// which says its number and no "year"; counted numerals, ASCII digits past 2100, four ASCII digits
+// after 有 before 的歷史, and anything after a verb with 了 are a span, which keeps "years". Each
+// way of writing the number in each frame it can stand in: after 在 or 於, before 的歷史, after a
+// verb with 了, before a month, before 以後.
+TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
+    struct Form {
+        std::string number;  // UTF-8, before 年
+        std::string english;
+        bool year;
+        bool after_era;  // 前 or an era stands before the number
+    };
+    std::vector<Form> forms;
+    for (int value : {1000, 1644, 1800, 1949, 2008, 2100}) {
+        forms.push_back({std::to_string(value), std::to_string(value), true, false});
+        forms.push_back({digit_by_digit(value), std::to_string(value), true, false});
+    }
+    for (int value : {221, 649, 907})
+        forms.push_back({digit_by_digit(value), std::to_string(value), true, false});
+    for (int value : {49, 87, 95})
+        forms.push_back({digit_by_digit(value), "19" + std::to_string(value), true, false});
+    for (int value : {55, 99, 221, 1000}) {
+        forms.push_back({"前" + std::to_string(value), std::to_string(value) + " BC", true, true});
+        forms.push_back({"前" + digit_by_digit(value), std::to_string(value) + " BC", true, true});
+    }
+    for (int value : {5, 36, 50}) {
+        for (const char* era : {"公元", "民國", "康熙"})
+            forms.push_back({era + counted(value), std::to_string(value), true, true});
+        forms.push_back({"公元" + std::to_string(value), std::to_string(value), true, true});
+    }
+    for (int value : {3, 10, 25, 50, 100, 300, 1000, 3000, 5000})
+        forms.push_back({counted(value), std::to_string(value), false, false});
+    for (int value : {3, 12, 50, 2500, 3000, 5000})
+        forms.push_back({std::to_string(value), std::to_string(value), false, false});
+    forms.push_back({"兩", "two", false, false});
+    forms.push_back({"三四", "3 or 4", false, false});
+    struct Place {
+        const char* before;
+        const char* after;
+        bool preposition;  // 在 or 於: ASCII digits after it are a year, two of them of the 1900s
+        bool verb;         // a verb with 了: every number without an era is a span
+        bool month;        // a month after it: only years are written there
+        bool history;      // 有 … 的歷史: four ASCII digits count the years of the history
+    };
+    const Place places[] = {{"他在", "年去了北京。", true, false, false, false},
+                            {"他於", "年去了北京。", true, false, false, false},
+                            {"中國有", "年的歷史。", false, false, false, true},
+                            {"這座城市擁有", "年的傳統。", false, false, false, true},
+                            {"這是", "年的歷史。", false, false, false, false},
+                            {"他活了", "年。", false, true, false, false},
+                            {"他在美國住了", "年。", false, true, false, false},
+                            {"", "年五月，他去了北京。", false, false, true, false},
+                            {"他", "年以後去了北京。", false, false, false, false}};
+    std::vector<Expected> sentences;
+    for (const Form& form : forms) {
+        const bool ascii = form.number == form.english;
+        for (const Place& place : places) {
+            if (place.preposition && ascii && !form.year && form.number.size() <= 3) continue;
+            if (place.verb && form.after_era) continue;
+            if (place.month && !form.year) continue;
+            const std::string sentence = place.before + form.number + place.after;
+            const bool counted_history = place.history && ascii && form.number.size() == 4;
+            if (form.year && !place.verb && !counted_history) {
+                sentences.push_back({sentence, {form.english}, any_year});
+            } else {
+                // Read digit by digit after a verb, the number is counted as it stands: 1995 years.
+                const std::string count = form.english.size() == 4 && form.english.starts_with("19") &&
+                                                  !ascii && form.number.size() == 6
+                                              ? form.english.substr(2)
+                                              : form.english;
+                sentences.push_back({sentence, {count + " years"}, ""});
+            }
+        }
+    }
+    sweep(sentences);
+}
+
+// A year after a preposition, after its era or standing alone says "in" once, before its number
+// or its era, and only where it modifies something: 於1800年 "in 1800", 康熙五十年，… "in Kangxi
+// 50, …", (1947年) "(1947)"; 自1960年起 takes its closing word with it, "from 1960".
+TEST_P(NumberWords, AYearSaysInOnceBeforeIt) {
+    const char* const doubled = "\\bin in\\b|[a-z] in [0-9]|\\( ?in |, ?\\)|\\bfrom\\b.*\\bfrom\\b";
+    std::vector<Expected> sentences;
+    for (const char* preposition : {"於", "截至"})
+        for (const char* year : {"1800", "1995", "2004"})
+            sentences.push_back({std::string(preposition) + year + "年", {year}, doubled});
+    for (const char* year : {"1800", "1995"}) {
+        sentences.push_back({std::string("於") + year + "年，他去了北京。", {year}, doubled});
+        sentences.push_back({std::string("(") + year + "年)", {year}, doubled});
+        sentences.push_back({std::string("自") + year + "年起，他住在北京。", {year}, doubled});
+    }
+    for (const char* era : {"康熙", "順治", "光緒", "民國"})
+        for (int value : {5, 17, 32}) {
+            const std::string number = counted(value);
+            const std::string digits = std::to_string(value);
+            sentences.push_back({era + number + "年，他去了北京。", {digits}, doubled});
+            sentences.push_back({std::string("(") + era + number + "年)", {digits}, doubled});
+            sentences.push_back({era + number + "年", {digits}, doubled});
+        }
+    sweep(sentences);
+}
+
 // The letters of a noun line of the dictionary's sources: its first context field, after the word
 // lists.
 std::string noun_letters(const SourceLine& line) {
@@ -239,8 +342,8 @@ TEST_P(NumberWords, AfterAPersonsNameYearsAreASpan) {
 }
 
 // Two numerals one apart count roughly before 年 as before every other measure: 三四年 "3 or 4
-// years", 七八年前 "7 or 8 years ago". Other pairs of numerals are a year's digits (四九年), and
-// after an era so are these (公元三四年 "AD 34").
+// years", 七八年前 "7 or 8 years ago". Other pairs of numerals are a year of the 1900s (四九年
+// 1949), and after an era so are these, as its two digits (公元三四年 "AD 34").
 TEST_P(NumberWords, TwoNumeralsOneApartAreARoughCountOfYears) {
     const char* const pairs[][2] = {{"一兩", "1 or 2"},
                                     {"兩三", "2 or 3"},
@@ -260,8 +363,11 @@ TEST_P(NumberWords, TwoNumeralsOneApartAreARoughCountOfYears) {
     }
     sweep(framed(counts, {{"", ""}, {"他住了", "。"}, {"我學了", "的中文。"}, {"他在台灣住了", "。"}}));
     std::vector<Expected> years;
-    for (const char* pair : {"四九", "三五", "二八", "九五"})
-        years.push_back({pair + std::string("年"), {}, " or "});
+    for (const auto& [pair, year] : {std::pair{"四九", "1949"},
+                                     std::pair{"三五", "1935"},
+                                     std::pair{"二八", "1928"},
+                                     std::pair{"九五", "1995"}})
+        years.push_back({pair + std::string("年"), {year}, any_year + std::string("| or ")});
     for (const char* era : {"公元", "西元", "民國"})
         for (const auto& [pair, digits] : {std::pair{"三四", "34"}, std::pair{"七八", "78"}})
             years.push_back({era + std::string(pair) + "年", {digits}, any_year + std::string("| or ")});

@@ -121,35 +121,30 @@ TEST_F(LimitsTest, Years) {
 }
 
 // Out of the modern span, a number in 年 is a year where an era (a noun of letter y) stands before
-// it or where it is written as years are, digit by digit; otherwise it stays a span of years.
+// it or where it is written as years are: two or more numerals digit by digit (two of them a year
+// of the 1900s), four ASCII digits up to 2100; otherwise it stays a span of years.
 TEST_F(LimitsTest, YearsMarkedAsYears) {
     record(
         "公元\tnoun\tAD\tay\n西元\tnoun\tAD\tay\n公元前\tnoun\tBC\tay\n西元前\tnoun\tBC\tay\n"
         "民國\tnoun\tRepublican era\tay\n");
     expect_years({
-        {"公元", "八百三十三年", "833 years", "833"},
-        {"西元", "833年", "833 years", "833"},
-        {"公元前", "一千年", "1000 years", "1000"},
-        {"西元前", "50年", "50 years", "50"},
-        {"民國", "36年", "36 years", "36"},
-        {"", "1800年", "1800 years", "1800"},
-        {"他", "一八零零年", "1800 years", "1800"},
-        {"", "六四九年", "649 years", "649"},
-        {"在", "649年", "649 years", "649"},
-        {"於", "500年", "500 years", "500"},
-        {"有", "300年", "300 years", nullptr},
-        {"", "一千八百年", "1800 years", nullptr},
-        {"住了", "十年", "10 years", nullptr},
-        {"", "九五年", "95 years", nullptr},
-        {"", "12345年", "12345 years", nullptr},
-        {"", "3.5年", "3.5 years", nullptr},
+        {"公元", "八百三十三年", "833 years", "833"}, {"西元", "833年", "833 years", "833"},
+        {"公元前", "一千年", "1000 years", "1000"},   {"西元前", "50年", "50 years", "50"},
+        {"民國", "36年", "36 years", "36"},           {"", "1800年", "1800 years", "1800"},
+        {"他", "一八零零年", "1800 years", "1800"},   {"", "六四九年", "649 years", "649"},
+        {"在", "649年", "649 years", "649"},          {"於", "500年", "500 years", "500"},
+        {"有", "300年", "300 years", nullptr},        {"", "一千八百年", "1800 years", nullptr},
+        {"住了", "十年", "10 years", nullptr},        {"", "九五年", "95 years", "1995"},
+        {"", "四九年", "49 years", "1949"},           {"", "五年", "5 years", nullptr},
+        {"", "5000年", "5000 years", nullptr},        {"", "2101年", "2101 years", nullptr},
+        {"", "12345年", "12345 years", nullptr},      {"", "3.5年", "3.5 years", nullptr},
         {"", "兩千五百年", "2500 years", nullptr},
     });
 }
 
 // A reign is an era, and its name also its ruler's (康熙五十年 "Kangxi 50"), but a person or a
 // dynasty of no letter y leaves a span of years; a rough count of two numerals one apart is a
-// span, and after an era a year of the two digits (公元三四年 "AD 34").
+// span, and after an era a year of the two digits (公元三四年 "AD 34", 公元九五年 "AD 95").
 TEST_F(LimitsTest, YearsAfterAReignAPersonAndRoughCounts) {
     record(
         "公元\tnoun\tAD\tay\n康熙\tnoun\tKangxi\tluny\n小王\tnoun\tXiao Wang\tlun\n"
@@ -160,8 +155,50 @@ TEST_F(LimitsTest, YearsAfterAReignAPersonAndRoughCounts) {
         {"小王", "三年", "3 years", nullptr},
         {"清朝", "二十年", "20 years", nullptr},
         {"公元", "三四年", "3 or 4 years", "34"},
+        {"公元", "九五年", "95 years", "95"},
         {"", "七八年", "7 or 8 years", nullptr},
     });
+}
+
+// What a verb with 了 takes is how long, however its number is written, in the modern span too.
+TEST_F(LimitsTest, YearsAfterAVerbWith了AreASpan) {
+    expect_years({
+        {"了", "1000年", "1000 years", nullptr},
+        {"了", "1995年", "1995 years", nullptr},
+        {"了", "一九九五年", "1995 years", nullptr},
+        {"了", "十年", "10 years", nullptr},
+    });
+    EXPECT_EQ(trimmed(), "save_words([\"了\",\"了\",\"了\",\"了\"])");
+}
+
+// 前 before a year written as years are is the era before Christ: the pair is one word, 221 BC;
+// before a counted number or a single numeral it leaves the first years (前三年).
+TEST_F(LimitsTest, 前BeforeAYearIsBeforeChrist) {
+    struct Case {
+        const char* word;
+        const char* english;
+        const char* year;  // nullptr: no year before Christ
+    };
+    for (const Case& c : {Case{"221年", "221 years", "221"},
+                          Case{"99年", "99 years", "99"},
+                          Case{"二二一年", "221 years", "221"},
+                          Case{"三年", "3 years", nullptr},
+                          Case{"三百年", "300 years", nullptr},
+                          Case{"三四年", "3 or 4 years", nullptr}}) {
+        SCOPED_TRACE(c.word);
+        record(std::string(c.word) + "\tnoun\t" + c.english + "\ta\n");
+        limit("前", c.word);
+        const std::string compound = std::string("前") + c.word;
+        if (c.year == nullptr) {
+            EXPECT_TRUE(facts_of(f_is_noun, compound).empty());
+            continue;
+        }
+        const std::string year = c.year;
+        EXPECT_EQ(facts_of(f_is_noun, compound), Facts{"is_noun(\"" + compound + "\",\"" + year + " BC\")"});
+        EXPECT_EQ(facts_of(f_is_adverb, compound),
+                  Facts{"is_adverb(\"" + compound + "\",\"in " + year + " BC\")"});
+        EXPECT_EQ(facts_of(f_is_word, compound), Facts{"is_word(\"" + compound + "\",0)"});
+    }
 }
 
 TEST_F(LimitsTest, PlaceBeforeATitle) {
