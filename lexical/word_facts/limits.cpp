@@ -107,12 +107,16 @@ void add_pairs(Rules<limit_word> rules) {
         limit_retract({"noun"}, Word),
         Out == Word,
     };
-    // 他住了十年, 他活了1000年: what a verb with 了 takes is how long, a span of years, however
-    // its number is written.
+    // 他住了十年, 他活了1000年: what a verb with 了 takes is how long, a span of years, where four
+    // digits would be read as a year elsewhere. A year of the modern calendar or one written digit
+    // by digit stays a year there: 到了2000年 "by 2000", 去了一九九五年的北京.
     rules.rule("a span after a verb with 了") = {
         Previous == "了",
-        cut_suffix_chars(Word, "年", _),
-        is_noun(Word, _),
+        cut_suffix_chars(Word, "年", Number),
+        is_noun(Word, English),
+        first_token(English, Year, _),
+        !all({text_real(Year, Value), Value >= 1900.0, Value <= 2100.0}),
+        !all({written_in_digits(Number), Number != Year, !text_length(Year, 1)}),
         commit,
         limit_retract(nil, Previous),
         Out == Word,

@@ -188,7 +188,8 @@ TEST_P(NumberWords, AYearSaysItsNumberAndNoYear) {
 // One rule tells a year from a span of years, in every frame: an era or 前 before the number, or
 // its writing (two or more numerals digit by digit, four ASCII digits up to 2100) make a year,
 // which says its number and no "year"; counted numerals, ASCII digits past 2100, four ASCII digits
-// after 有 before 的歷史, and anything after a verb with 了 are a span, which keeps "years". Each
+// after 有 before 的歷史, and four ASCII digits outside 1900-2100 after a verb with 了 are a span,
+// which keeps "years". Each
 // way of writing the number in each frame it can stand in: after 在 or 於, before 的歷史, after a
 // verb with 了, before a month, before 以後.
 TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
@@ -226,7 +227,7 @@ TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
         const char* before;
         const char* after;
         bool preposition;  // 在 or 於: ASCII digits after it are a year, two of them of the 1900s
-        bool verb;         // a verb with 了: every number without an era is a span
+        bool verb;         // a verb with 了: four digits outside 1900-2100 count years
         bool month;        // a month after it: only years are written there
         bool history;      // 有 … 的歷史: four ASCII digits count the years of the history
     };
@@ -248,15 +249,14 @@ TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
             if (place.month && !form.year) continue;
             const std::string sentence = place.before + form.number + place.after;
             const bool counted_history = place.history && ascii && form.number.size() == 4;
-            if (form.year && !place.verb && !counted_history) {
+            // After a verb with 了 only four ASCII digits outside the modern calendar count years
+            // (他活了1000年); a year from 1900 to 2100 or one read digit by digit stays a year.
+            const bool counted_after_verb =
+                place.verb && ascii && (std::stoi(form.english) < 1900 || std::stoi(form.english) > 2100);
+            if (form.year && !counted_after_verb && !counted_history) {
                 sentences.push_back({sentence, {form.english}, any_year});
             } else {
-                // Read digit by digit after a verb, the number is counted as it stands: 1995 years.
-                const std::string count = form.english.size() == 4 && form.english.starts_with("19") &&
-                                                  !ascii && form.number.size() == 6
-                                              ? form.english.substr(2)
-                                              : form.english;
-                sentences.push_back({sentence, {count + " years"}, ""});
+                sentences.push_back({sentence, {form.english + " years"}, ""});
             }
         }
     }

@@ -160,15 +160,19 @@ TEST_F(LimitsTest, YearsAfterAReignAPersonAndRoughCounts) {
     });
 }
 
-// What a verb with 了 takes is how long, however its number is written, in the modern span too.
+// What a verb with 了 takes is how long where four digits outside the modern calendar would be
+// a year elsewhere (他活了1000年); a year of the modern calendar or one read digit by digit stays
+// a year there (到了2000年, 去了一八零零年的北京).
 TEST_F(LimitsTest, YearsAfterAVerbWith了AreASpan) {
     expect_years({
         {"了", "1000年", "1000 years", nullptr},
-        {"了", "1995年", "1995 years", nullptr},
-        {"了", "一九九五年", "1995 years", nullptr},
+        {"了", "1995年", "1995 years", "1995"},
+        {"了", "一九九五年", "1995 years", "1995"},
+        {"了", "一八零零年", "1800 years", "1800"},
         {"了", "十年", "10 years", nullptr},
     });
-    EXPECT_EQ(trimmed(), "save_words([\"了\",\"了\",\"了\",\"了\"])");
+    // A span deals with 了, a year with its own word; the latest stands first.
+    EXPECT_EQ(trimmed(), "save_words([\"了\",\"一八零零年\",\"一九九五年\",\"1995年\",\"了\"])");
 }
 
 // 前 before a year written as years are is the era before Christ: the pair is one word, 221 BC;
