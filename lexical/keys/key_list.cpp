@@ -77,6 +77,17 @@ Step keeps_blank_before_number(const Term<Char>& last, const Term<Text>& rest, c
     return all({is_eng_char(last), first_byte(rest, ' ', _), next_byte >= '0', next_byte <= '9'});
 }
 
+// iPhone 15 Pro, Windows 10 Pro: so does the word after such a number, a name of several words.
+// A number that opens the run joins the word after it as before: 5 apples gives 5apples.
+Step keeps_blank_after_number(const Term<Char>& last, const Term<Text>& so_far, const Term<Text>& rest,
+                              const Term<Char>& next_byte) {
+    return all({last >= '0',
+                last <= '9',
+                first_byte(rest, ' ', _),
+                is_eng_char(next_byte),
+                ends_in_named_number(so_far)});
+}
+
 // The text's first key is a BIG5 character, its lead byte the first after the blanks: Key is its
 // two bytes, Rest the text after them.
 Step big5_character(const Term<Text>& text, const Term<Text>& key, const Term<Text>& rest) {
@@ -386,6 +397,7 @@ void add_joins(JoinsWithBlank with_blank, JoinsHeld held = JoinsHeld::any) {
         joins_next(Last, Rest, NextByte, Next, After),
         !same_code(Last, NextByte),
         !keeps_blank_before_number(Last, Rest, NextByte),
+        !keeps_blank_after_number(Last, SoFar, Rest, NextByte),
         joined("%s%s"),
     };
     if (with_blank == JoinsWithBlank::always) {
@@ -393,7 +405,9 @@ void add_joins(JoinsWithBlank with_blank, JoinsHeld held = JoinsHeld::any) {
     } else {
         rules.rule("join with one blank") = {
             joins_next(Last, Rest, NextByte, Next, After),
-            !all({!same_code(Last, NextByte), !keeps_blank_before_number(Last, Rest, NextByte)}),
+            !all({!same_code(Last, NextByte),
+                  !keeps_blank_before_number(Last, Rest, NextByte),
+                  !keeps_blank_after_number(Last, SoFar, Rest, NextByte)}),
             joined("%s %s"),
         };
     }

@@ -53,8 +53,9 @@ std::vector<std::string> apostrophe_words() {
 std::vector<std::string> named_numbers() {
     std::vector<std::string> names;
     for (const char* name : {"iPhone", "Windows", "Office", "Galaxy S", "Python"})
-        for (const char* number : {"15", "11", "3", "2024"})
-            names.push_back(std::string(name) + " " + number);
+        for (const char* number : {"15", "11", "3", "2024", "8.1"})
+            for (const char* after : {"", " Pro", " Pro Max"})
+                names.push_back(std::string(name) + " " + number + after);
     return names;
 }
 

@@ -83,6 +83,11 @@ TEST_F(KeyList, RunsKeptAsWrittenAreOneKeyEach) {
         {"'s 書", {"'", "s", "書"}},
         {"5 apples", {"5apples"}},
         {"Mr. 5", {"Mr.5"}},
+        // So does the blank after such a number before a word: a name of several words.
+        {"iPhone 15 Pro", {"iPhone 15 Pro"}},
+        {"書Windows 8.1 Pro Max書", {"書", "Windows 8.1 Pro Max", "書"}},
+        {"iPhone 15Pro", {"iPhone 15Pro"}},
+        {"A 5 apples", {"A 5 apples"}},
     };
     for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
 }
