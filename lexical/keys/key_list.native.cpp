@@ -240,11 +240,14 @@ bool run_reaches_stop(Machine& m, Value* args, std::uint32_t) {
         if (!next || static_cast<unsigned char>(unblanked[next->start]) >= 0x80 ||
             is_unit(std::string_view(unblanked + next->start, next->length)))
             return ends(false);
-        // No join takes the first token of a run kept as written, but after a slash: a path.
+        // No join takes the first token of a run kept as written, but after a slash, a path, and
+        // into a run that opens with a point or a slash right after the token before.
         if (last != '/') {
             const text::WrittenRunAt written = text::written_run(unblanked);
             reach = std::max(reach, unblanked + written.start + written.run.read);
-            if (written.run.length != 0) return ends(false);
+            const char opening = unblanked[written.start];
+            const bool right_after = unblanked + written.start == rest && (opening == '.' || opening == '/');
+            if (written.run.length != 0 && !right_after) return ends(false);
         }
         last = next_byte;
         rest = unblanked + next->end();
