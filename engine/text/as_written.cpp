@@ -175,12 +175,23 @@ WrittenRun joined_name(const char* text) {
             }
         }
         const auto mark = byte_at(text, at);
-        // C++17: pluses between a name and its number.
-        if (mark == '+' && letter && look(at + 1) == '+' && is_digit(look(at + 2))) {
-            number = false;
-            ++joiners;
-            at += 2;
-            continue;
+        // C++17: pluses between a name and its number; C++/CLI, v2.0+/x: pluses before a slash
+        // or an ampersand that joins the next word.
+        if (mark == '+' && letter) {
+            std::size_t pluses = at;
+            while (look(pluses) == '+') ++pluses;
+            const bool digits = pluses - at == 2 && is_digit(look(pluses));
+            const bool joined = is_one_of_bytes(look(pluses), "/&") && word_at(pluses + 1);
+            if (digits || joined) {
+                number = false;
+                ++joiners;
+                if (joined) {
+                    if (look(pluses) == '/') ++slashes;
+                    ++pluses;
+                }
+                at = pluses;
+                continue;
+            }
         }
         if (mark == '?') {
             if (queried || !query_at(at)) break;
