@@ -12,10 +12,14 @@ namespace {
 constexpr std::size_t scheme_bytes = 32;
 constexpr std::size_t name_bytes = 64;
 constexpr std::size_t domain_bytes = 253;
+// The longest name of a query's first field that is looked for after a "?".
+constexpr std::size_t query_name_bytes = 64;
 
 unsigned char byte_at(const char* text, std::size_t at) { return static_cast<unsigned char>(text[at]); }
 
 bool is_alnum(unsigned char b) { return is_letter(b) || is_digit(b); }
+
+bool is_hex_digit(unsigned char b) { return is_digit(b) || (lower_byte(b) >= 'a' && lower_byte(b) <= 'f'); }
 
 bool is_one_of_bytes(unsigned char b, std::string_view bytes) {
     return b != 0 && bytes.find(static_cast<char>(b)) != std::string_view::npos;
@@ -113,21 +117,88 @@ WrittenRun apostrophe_word(const char* text) {
 }
 
 WrittenRun joined_name(const char* text) {
-    if (!is_alnum(byte_at(text, 0))) return {0, 1};
+    // Every byte looked at counts towards what was read, the NUL at the end included.
+    std::size_t read = 0;
+    const auto look = [&](std::size_t at) {
+        read = std::max(read, at + 1);
+        return byte_at(text, at);
+    };
+    const auto percent_code_at = [&](std::size_t at) {
+        return look(at) == '%' && is_hex_digit(look(at + 1)) && is_hex_digit(look(at + 2));
+    };
+    // A letter or a digit, or a percent code, begins each word of the run.
+    const auto word_at = [&](std::size_t at) { return is_alnum(look(at)) || percent_code_at(at); };
+    // index.html?id=3: a query after a "?" opens with a name and "=".
+    const auto query_at = [&](std::size_t at) {
+        if (!is_alnum(look(at + 1))) return false;
+        std::size_t end = at + 1;
+        while (end - at <= query_name_bytes &&
+               (is_word_byte(look(end)) || look(end) == '-' || look(end) == '.'))
+            ++end;
+        return look(end) == '=';
+    };
     std::size_t at = 0;
     std::size_t points = 0;
-    std::size_t joiners = 0;  // - + & /
+    std::size_t joiners = 0;  // - + & / = ?
     std::size_t slashes = 0;
     bool letter = false;
     bool number = true;  // digits, a point and a digit so far: 3.5, 3.5kg
+    // .bashrc and /usr/bin open with their mark, C:/Users with its drive.
+    const bool opens_with_mark = look(0) == '.' || look(0) == '/';
+    if (look(0) == '.' && is_letter(look(1))) {
+        at = 1;
+        points = 1;
+        number = false;
+    } else if (look(0) == '/' && word_at(1)) {
+        at = 1;
+        slashes = joiners = 1;
+        number = false;
+    } else if (is_letter(look(0)) && look(1) == ':' && look(2) == '/' && word_at(3)) {
+        at = 3;
+        slashes = joiners = 1;
+        number = false;
+    } else if (!word_at(0)) {
+        return {0, read};
+    }
+    bool coded = false;    // a percent code
+    bool queried = false;  // a query after a "?"
     for (;;) {
-        while (is_alnum(byte_at(text, at))) {
-            letter = letter || is_letter(byte_at(text, at));
-            ++at;
+        for (;;) {
+            if (is_word_byte(look(at))) {
+                letter = letter || is_letter(byte_at(text, at));
+                ++at;
+            } else if (percent_code_at(at)) {
+                coded = true;
+                at += 3;
+            } else {
+                break;
+            }
         }
-        const char mark = text[at];
-        if (!is_one_of_bytes(static_cast<unsigned char>(mark), ".-+&/") || !is_alnum(byte_at(text, at + 1)))
+        const auto mark = byte_at(text, at);
+        // C++17: pluses between a name and its number; C++/CLI, v2.0+/x: pluses before a slash
+        // or an ampersand that joins the next word.
+        if (mark == '+' && letter) {
+            std::size_t pluses = at;
+            while (look(pluses) == '+') ++pluses;
+            const bool digits = pluses - at == 2 && is_digit(look(pluses));
+            const bool joined = is_one_of_bytes(look(pluses), "/&") && word_at(pluses + 1);
+            if (digits || joined) {
+                number = false;
+                ++joiners;
+                if (joined) {
+                    if (look(pluses) == '/') ++slashes;
+                    ++pluses;
+                }
+                at = pluses;
+                continue;
+            }
+        }
+        if (mark == '?') {
+            if (queried || !query_at(at)) break;
+            queried = true;
+        } else if (!is_one_of_bytes(mark, ".-+&/=") || !word_at(at + 1)) {
             break;
+        }
         if (mark == '.') {
             number = number && points == 0 && joiners == 0 && !letter && is_digit(byte_at(text, at + 1));
             ++points;
@@ -138,13 +209,24 @@ WrittenRun joined_name(const char* text) {
         }
         ++at;
     }
-    // C++: pluses at the end of a word.
+    // C++, v2.0+: pluses at the end of a name with a letter.
     std::size_t end = at;
-    if (letter && points == 0)
-        while (text[end] == '+') ++end;
-    const std::size_t read = std::max(text[at] == '\0' ? at + 1 : at + 2, end + 1);
-    if ((number && points == 1) || slashes > 1) return {0, read};
-    if (end > at && joiners == 0) return {end, read};
+    if (letter)
+        while (look(end) == '+') ++end;
+    // One that opens with its mark, and a path of two slashes or more, stands apart from what
+    // follows it, or it is read as before, token by token: /a/b:/c/d is a list of paths.
+    const auto apart_at = [&](std::size_t at) {
+        const auto next = look(at);
+        if (next == '\0' || is_blank(next) || is_line(next) || next >= 0x80 ||
+            is_one_of_bytes(next, ",()[]{}<>\"'^"))
+            return true;
+        if (!is_one_of_bytes(next, ".:;?!")) return false;
+        const auto after = look(at + 1);
+        return after == '\0' || is_blank(after) || is_line(after) || after >= 0x80;
+    };
+    if ((opens_with_mark || slashes > 1) && !apart_at(end)) return {0, read};
+    if ((number && points == 1 && !coded) || (slashes > 1 && !letter)) return {0, read};
+    if (coded || (end > at && joiners == 0)) return {end, read};
     if (joiners != 0) return {letter ? end : 0, read};
     return {points != 0 && (letter || points >= 2) ? end : 0, read};
 }

@@ -29,13 +29,20 @@ WrittenRun mail_address(const char* text);
 // Words of letters, digits and underscores, each beginning with a letter, joined by an
 // apostrophe: It's, O'Brien. An apostrophe at either end (students', 'tis) joins nothing.
 WrittenRun apostrophe_word(const char* text);
-// Words of letters and digits joined by single marks, no blank between, beginning and ending with
-// a letter or a digit: a dotted name of points (file.txt, Node.js, v2.0, 3.5.1, Fig.3) holds a
-// letter or two points at least, and a word joined by - + & / (e-mail, USB-C, R&D, TCP/IP) holds
-// a letter and one slash at most; a word of letters may end in pluses (C++). A number and what
-// follows it (3.5, 3.5kg) and digits alone between - + & / (1/2, 2024-01-02, 3-5) are the number
-// rules' to read, words between two slashes or more (usr/local/bin) a path's, read token by
-// token; a point with no letter or digit after it ends the run and may end the sentence.
+// Words of letters, digits and underscores joined by single marks, no blank between, beginning and
+// ending with a letter or a digit: a dotted name of points (file.txt, Node.js, v2.0, 3.5.1, Fig.3,
+// and .bashrc, a point and a letter first) holds a letter or two points at least, and a word joined
+// by - + & / = (e-mail, USB-C, R&D, TCP/IP, x=1&y=2) a letter; a path of slashes may open with one
+// or with a drive (usr/local/bin, /etc/hosts, C:/Users/wang). One that opens with its point or
+// slash, and a path of two slashes or more, stands apart from what follows: a blank, a Chinese
+// byte, a separator or the end, or an end mark before one of those (/a/b:/c/d is no such run). A
+// name with a letter may end in pluses, hold two before its digits or hold them before a slash or
+// an ampersand (C++, v2.0+, C++17, C++/CLI), and a "?" joins a query whose first field has a name
+// and "=" (index.html?id=3). A percent code, % and two hexadecimal digits, is a word of its own
+// (%20, q=a%20b, %E4%B8%AD), and a run that holds one is kept whatever else it holds. A number and
+// what follows it (3.5, 3.5kg) and digits alone between - + & / = (1/2, 2024-01-02, 3-5, 1+1=2) are
+// the number rules' to read; a point with no letter or digit after it ends the run and may end the
+// sentence.
 WrittenRun joined_name(const char* text);
 // The first of the four that the text opens, past its blanks and line bytes; its length counts
 // from the first byte after them.

@@ -24,7 +24,8 @@ inline constexpr Relation<In<Text>, Out<Text>> del_comma{"del_comma", bCET0};
 /// (Text, Result): Text without leading blanks and with its first letter in upper case, unless
 /// it opens with a web or mail address.
 inline constexpr Relation<In<Text>, Out<Text>> change_first_capital{"change_first_capital", bCET0};
-// (Text): Text opens with a web or mail address, which keeps its case: www.example.com.
+// (Text): Text opens with a web or mail address, a dotted name, a query or a word joined by "=",
+// which keeps its case: www.example.com, x=1&y=2.
 inline constexpr Native<In<Text>> opens_with_address{"opens_with_address", bCET0};
 
 /// (CanMark, Subject, VerbEnglish, Auxiliary, Rest): the fronted auxiliary of a question, agreed

@@ -34,12 +34,13 @@ bool del_comma(Machine& m, Value* args, std::uint32_t) {
 
 namespace {
 
-// A web or mail address, or a dotted name (example.com, file.txt, v2.0), whose case is the user's;
+// A web or mail address, a dotted name (example.com, file.txt, v2.0), a query, a word joined by
+// "=" or one with a percent code (index.html?id=3, x=1&y=2, q=a%20b), whose case is the user's;
 // e-mail and R&D are words, and take a capital as any.
 bool opens_with_address(const char* text) {
     if (text::web_address(text).length != 0 || text::mail_address(text).length != 0) return true;
     const std::string_view joined(text, text::joined_name(text).length);
-    return joined.find('.') != std::string_view::npos;
+    return joined.find_first_of(".=?%") != std::string_view::npos;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The final spacing of an English sentence: one blank between fragments, "^" written as ", ",
-// doubled commas made one, "~" dropped, and one blank after the final mark. A two-byte Chinese
+// doubled commas made one, a blank after a comma before a word, "~" dropped, and one blank after
+// the final mark. A two-byte Chinese
 // character left in the text is copied whole, so that its second byte is never read as "^" or
 // "~" (the second byte of 英 is 0x5E, that of 外 0x7E). Last, the article "a" takes the sound of
 // the word that really follows it.
@@ -68,6 +69,11 @@ void normalise(std::string_view text, std::string& out) {
                    next && next->in(rest.substr(1)) == ",") {
             out += ", ";
             at = skip_blanks(text, at + 1 + next->end());
+        } else if (first == ',' && rest.size() > 1 && text::is_letter(static_cast<unsigned char>(rest[1]))) {
+            // A word right after a comma is one of its own: "here,since he came" reads "here,
+            // since he came". A digit stays, as in 1,000.
+            out += ", ";
+            at += 1;
         } else {
             // The characters after it that begin none of the cases above go with it, up to the
             // text's last, which may be its final mark.

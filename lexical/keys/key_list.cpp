@@ -51,13 +51,14 @@ Step before_thousands_groups(const Term<Char>& last, const Term<Text>& rest) {
 // that the token reader passes over before it. Neither Last nor NextByte is a separator or a
 // Chinese byte, nor does Next begin with one (A, a tab and 我 are two keys: a lead byte joined to
 // the run would leave its character's trail byte behind), Next is no unit, and no run kept as
-// written begins with it: I don't gives I and don't. After a slash it may: /usr/bin is a path,
-// read token by token as before, and no word usr/bin after a mark. The blanks between them may
-// stay or go.
+// written begins with it: I don't gives I and don't. After a slash it may: /usr/bin is read token
+// by token after a mark, as before, and no word usr/bin; and so may a run that opens with a point
+// or a slash (.bashrc, /etc) right after Last, which is one key only where a key begins with it:
+// http:/a stays one, and Photoshop /etc keeps its blank. The blanks between them may stay or go.
 Step joins_next(const Term<Char>& last, const Term<Text>& rest, const Term<Char>& next_byte,
                 const Term<Text>& next, const Term<Text>& after) {
-    TextVar Unblanked;
-    CharVar NextFirst;
+    TextVar Unblanked, Run;
+    CharVar NextFirst, RunFirst;
     return all({last < '\x80',
                 !is_separator(last),
                 rid_of_blank(rest, Unblanked),
@@ -68,13 +69,27 @@ Step joins_next(const Term<Char>& last, const Term<Text>& rest, const Term<Char>
                 first_byte(next, NextFirst, _),
                 NextFirst < '\x80',
                 !is_unit(next),
-                !all({last != '/', written_run(Unblanked, _, _)})});
+                !all({last != '/',
+                      written_run(Unblanked, Run, _),
+                      first_byte(Run, RunFirst, _),
+                      !all({first_byte(rest, RunFirst, _), !all({RunFirst != '.', RunFirst != '/'})})})});
 }
 
 // iPhone 15, Windows 11: a word, a blank and a number keep the blank that the user put between
 // them.
 Step keeps_blank_before_number(const Term<Char>& last, const Term<Text>& rest, const Term<Char>& next_byte) {
     return all({is_eng_char(last), first_byte(rest, ' ', _), next_byte >= '0', next_byte <= '9'});
+}
+
+// iPhone 15 Pro, Windows 10 Pro: so does the word after such a number, a name of several words.
+// A number that opens the run joins the word after it as before: 5 apples gives 5apples.
+Step keeps_blank_after_number(const Term<Char>& last, const Term<Text>& so_far, const Term<Text>& rest,
+                              const Term<Char>& next_byte) {
+    return all({last >= '0',
+                last <= '9',
+                first_byte(rest, ' ', _),
+                is_eng_char(next_byte),
+                ends_in_named_number(so_far)});
 }
 
 // The text's first key is a BIG5 character, its lead byte the first after the blanks: Key is its
@@ -386,6 +401,7 @@ void add_joins(JoinsWithBlank with_blank, JoinsHeld held = JoinsHeld::any) {
         joins_next(Last, Rest, NextByte, Next, After),
         !same_code(Last, NextByte),
         !keeps_blank_before_number(Last, Rest, NextByte),
+        !keeps_blank_after_number(Last, SoFar, Rest, NextByte),
         joined("%s%s"),
     };
     if (with_blank == JoinsWithBlank::always) {
@@ -393,7 +409,9 @@ void add_joins(JoinsWithBlank with_blank, JoinsHeld held = JoinsHeld::any) {
     } else {
         rules.rule("join with one blank") = {
             joins_next(Last, Rest, NextByte, Next, After),
-            !all({!same_code(Last, NextByte), !keeps_blank_before_number(Last, Rest, NextByte)}),
+            !all({!same_code(Last, NextByte),
+                  !keeps_blank_before_number(Last, Rest, NextByte),
+                  !keeps_blank_after_number(Last, SoFar, Rest, NextByte)}),
             joined("%s %s"),
         };
     }

@@ -240,11 +240,14 @@ bool run_reaches_stop(Machine& m, Value* args, std::uint32_t) {
         if (!next || static_cast<unsigned char>(unblanked[next->start]) >= 0x80 ||
             is_unit(std::string_view(unblanked + next->start, next->length)))
             return ends(false);
-        // No join takes the first token of a run kept as written, but after a slash: a path.
+        // No join takes the first token of a run kept as written, but after a slash, a path, and
+        // into a run that opens with a point or a slash right after the token before.
         if (last != '/') {
             const text::WrittenRunAt written = text::written_run(unblanked);
             reach = std::max(reach, unblanked + written.start + written.run.read);
-            if (written.run.length != 0) return ends(false);
+            const char opening = unblanked[written.start];
+            const bool right_after = unblanked + written.start == rest && (opening == '.' || opening == '/');
+            if (written.run.length != 0 && !right_after) return ends(false);
         }
         last = next_byte;
         rest = unblanked + next->end();
@@ -296,6 +299,18 @@ bool written_run(Machine& m, Value* args, std::uint32_t) {
     args[1] = m.memory().new_text(std::string_view(text + found.start, found.run.length));
     args[2] = args[0] + static_cast<Value>(found.start + found.run.length);
     return true;
+}
+
+// Text: the text ends in a word, one blank and a number of digits and points.
+bool ends_in_named_number(Machine& m, Value* args, std::uint32_t) {
+    const std::string_view text = m.heap().text_view(args[0]);
+    std::size_t number = text.size();
+    while (number > 0 &&
+           (text::is_digit(static_cast<unsigned char>(text[number - 1])) || text[number - 1] == '.'))
+        --number;
+    if (number == text.size() || !text::is_digit(static_cast<unsigned char>(text[number]))) return false;
+    return number >= 2 && text[number - 1] == ' ' &&
+           text::is_word_byte(static_cast<unsigned char>(text[number - 2]));
 }
 
 // Text, Position: the first single quote that is no apostrophe inside a word, as

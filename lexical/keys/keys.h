@@ -25,6 +25,8 @@ inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> frontkey{"frontkey", b
 // (Text, Key, Rest): the run that opens Text, past its blanks, that the English keeps as the user
 // wrote it: a web or mail address, a word with an apostrophe inside. Fails where Text opens none.
 inline constexpr Native<In<Text>, Out<Text>, Out<Text>> written_run{"written_run", bvek};
+// (Text): Text ends in a word, one blank and a number, whose blank was kept: iPhone 15, Windows 8.1.
+inline constexpr Native<In<Text>> ends_in_named_number{"ends_in_named_number", bvek};
 // (Text, Position): the 1-based position of the first single quote of Text, read by whole
 // characters, that is no apostrophe inside a word: 'I'm fine' closes after fine.
 inline constexpr Native<In<Text>, Out<Int>> closing_single_quote{"closing_single_quote", bvek};

@@ -1,9 +1,11 @@
-// What the user wrote as a web address, a mail address, a word with an apostrophe inside, a word
-// and a number, a dotted name or a word joined by marks reaches the English byte for byte, wherever it stands
-// in a Chinese sentence: with blanks around it or none, first or last, before an end mark or without one, in
-// quotes or none. Swept over addresses built from schemes, hosts, paths and queries, over names and domains,
-// apostrophe words, named numbers, dotted names and words joined by marks; through the full analysis, with
-// the clock stopped, and through the quick one of mode 0.
+// What the user wrote as a web address, a mail address, a word with an apostrophe inside, a name
+// of words and a number, a dotted name, a word joined by marks, a version, a query, a percent code
+// or a path reaches the English byte for byte, wherever it stands in a Chinese sentence: with
+// blanks around it or none, first or last, before an end mark or without one, in quotes or none,
+// alone or beside another with a blank between. Swept over addresses built from schemes, hosts,
+// paths and queries, over names and domains, apostrophe words, named numbers, dotted names, words
+// joined by marks, pasted runs and pairs of them; through the full analysis, with the clock
+// stopped, and through the quick one of mode 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,8 +55,9 @@ std::vector<std::string> apostrophe_words() {
 std::vector<std::string> named_numbers() {
     std::vector<std::string> names;
     for (const char* name : {"iPhone", "Windows", "Office", "Galaxy S", "Python"})
-        for (const char* number : {"15", "11", "3", "2024"})
-            names.push_back(std::string(name) + " " + number);
+        for (const char* number : {"15", "11", "3", "2024", "8.1"})
+            for (const char* after : {"", " Pro", " Pro Max"})
+                names.push_back(std::string(name) + " " + number + after);
     return names;
 }
 
@@ -73,6 +76,51 @@ std::vector<std::string> joined_words() {
     for (const char* word : {"C++", "Notepad++", "A+", "Wi-Fi", "T-shirt", "AT&T", "and/or", "Q&A"})
         words.push_back(word);
     return words;
+}
+
+// What is pasted from a program or a page: versions, queries, percent codes, words joined by "=",
+// and paths.
+std::vector<std::string> pasted_runs() {
+    return {"v2.0+",
+            "Node.js++",
+            "C++17",
+            "index.html?id=3",
+            "search?q=abc&page_no=2",
+            "x=1&y=2",
+            "E=mc2",
+            "q=a%20b",
+            "%20",
+            "%E4%B8%AD",
+            "my_file.txt",
+            ".bashrc",
+            "/usr/local/bin",
+            "/etc/hosts",
+            "src/main.cpp",
+            "C:/Users/wang"};
+}
+
+// Two runs of each kind side by side, a blank between them: each keeps it.
+std::vector<std::string> runs_side_by_side() {
+    const std::vector<std::string> runs = {"https://www.example.com/a?b=1",
+                                           "wang@example.com",
+                                           "It's",
+                                           "iPhone 15 Pro",
+                                           "file.txt",
+                                           "3.5.1",
+                                           "USB-C",
+                                           "C++",
+                                           "v2.0+",
+                                           "index.html?id=3",
+                                           "%20",
+                                           ".bashrc",
+                                           "/usr/local/bin",
+                                           "x=1&y=2",
+                                           "Java"};
+    std::vector<std::string> pairs;
+    for (const std::string& first : runs)
+        for (const std::string& second : runs)
+            if (first != second) pairs.push_back(first + " " + second);
+    return pairs;
 }
 
 struct Frame {
@@ -153,6 +201,8 @@ TEST_P(WrittenRuns, ApostropheWords) { sweep(apostrophe_words(), true); }
 TEST_P(WrittenRuns, WordsAndNumbers) { sweep(named_numbers(), true); }
 TEST_P(WrittenRuns, DottedNames) { sweep(dotted_names(), false); }
 TEST_P(WrittenRuns, JoinedWords) { sweep(joined_words(), true); }
+TEST_P(WrittenRuns, PastedRuns) { sweep(pasted_runs(), false); }
+TEST_P(WrittenRuns, RunsSideBySide) { sweep(runs_side_by_side(), true); }
 
 const Case cases[] = {{"full", 'b'}, {"quick", '0'}};
 

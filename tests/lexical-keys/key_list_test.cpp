@@ -83,6 +83,11 @@ TEST_F(KeyList, RunsKeptAsWrittenAreOneKeyEach) {
         {"'s 書", {"'", "s", "書"}},
         {"5 apples", {"5apples"}},
         {"Mr. 5", {"Mr.5"}},
+        // So does the blank after such a number before a word: a name of several words.
+        {"iPhone 15 Pro", {"iPhone 15 Pro"}},
+        {"書Windows 8.1 Pro Max書", {"書", "Windows 8.1 Pro Max", "書"}},
+        {"iPhone 15Pro", {"iPhone 15Pro"}},
+        {"A 5 apples", {"A 5 apples"}},
     };
     for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
 }
@@ -107,8 +112,22 @@ TEST_F(KeyList, JoinedWordsAreOneKeyEach) {
         {"e-mail", {"e-mail"}},
         {"USB-C 書", {"USB-C", "書"}},
         {"A/B", {"A/B"}},
+        {"v2.0+ 書", {"v2.0+", "書"}},
+        {"C++17", {"C++17"}},
+        {"x=1&y=2", {"x=1&y=2"}},
+        {"書index.html?id=3書", {"書", "index.html?id=3", "書"}},
+        {"%20 %20", {"%20", "%20"}},
+        {"q=a%20b", {"q=a%20b"}},
+        {"書 .bashrc 書", {"書", ".bashrc", "書"}},
+        {"3.5.1 .bashrc", {"3.5.1", ".bashrc"}},
+        {"見 /usr/local/bin 。", {"見", "/usr/local/bin", "。"}},
+        {"C:/Users/wang", {"C:/Users/wang"}},
         // No join takes the first token of such a run, nor one that would have to reach it.
         {"I use Node.js", {"I", "use", "Node.js"}},
+        {"Photoshop /etc", {"Photoshop", "/etc"}},
+        // But a run that opens with its point or slash is one only where a key begins with it.
+        {"http:/a", {"http:/a"}},
+        {"/a/b:/c/d", {"/a/b:/c/d"}},
         // A dotted name is a name as Alpha is.
         {"ab.ab Co Ltd", {"ab.abCoLtd"}},
         // Not such runs.

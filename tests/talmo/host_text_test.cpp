@@ -143,6 +143,8 @@ TEST(LineSentences, ALineInPiecesIsTheWholeLine) {
         "。。」」。..",
         "好。😀~。~`^\\ \t",
         "公\u200B園\u00A0~x\uFEFF。\u2060",
+        "打開index.html?id=3看看?好. a?b=1?c好?search?q" + std::string(60, 'q') + "=1?x" +
+            std::string(70, 'x') + "=1",
         long_sentence,
     };
     // A line is taken once its opening is known, from its 64th byte: each line is tried after
@@ -237,9 +239,23 @@ TEST(Sentences, EndAfterTheirMarksAndClosingQuotes) {
         {"請打開file.txt.好", {"請打開file.txt.", "好"}},
         {"版本3.5.1很好. 見Fig.3", {"版本3.5.1很好.", " 見Fig.3"}},
         {"我用Node.js寫的", {"我用Node.js寫的"}},
+        // Nor does a "?" that opens a query after a word, a name and "=".
+        {"請打開index.html?id=3看看?好", {"請打開index.html?id=3看看?", "好"}},
+        {"看search?q=abc&page_no=2。好", {"看search?q=abc&page_no=2。", "好"}},
+        {"他問OK?Yes", {"他問OK?", "Yes"}},
+        {"好?a=1", {"好?", "a=1"}},
+        {"a??b=1", {"a??", "b=1"}},
+        {"a?=1", {"a?", "=1"}},
+        {"a?b", {"a?", "b"}},
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(split_sentences(c.line), c.sentences) << c.line;
+    // The name of a query's first field is looked for as far as 64 bytes.
+    const std::string name(64, 'b');
+    const std::string query = "a?" + name + "=1";
+    const std::string longer = "a?b" + name + "=1";
+    EXPECT_EQ(split_sentences(query), List{query});
+    EXPECT_EQ(split_sentences(longer), (List{"a?", std::string_view(longer).substr(2)}));
 }
 
 // A stand-in for the library that holds at most `room` bytes of a sentence: its English is the
@@ -256,6 +272,32 @@ struct SmallMemory {
         return {"<" + piece + "> "};
     }
 };
+
+// A sentence cut for working memory keeps the Latin text in it whole where it can: no piece ends
+// inside an address or a clock time, whose colon is no mark to cut at, in a long line of
+// characters without commas.
+TEST(Pieces, NoPieceEndsInsideLatinText) {
+    std::string characters;
+    for (int i = 0; i < 40; ++i) characters += "\xA7\xDA";  // 我
+    for (const std::string latin :
+         {"https://www.example.com/a/b?q=1", "12:30", "C:/Users/wang", "x86_64-linux"}) {
+        for (const std::string& big5 : {characters + latin + characters,
+                                        latin + characters,
+                                        characters + latin,
+                                        characters + ":" + latin + characters}) {
+            SmallMemory memory{latin.size() + 6, {}};
+            const Pieces pieces = translate_in_pieces(big5, std::ref(memory));
+            EXPECT_GT(pieces.count, 2) << big5;
+            EXPECT_FALSE(pieces.lost.any()) << big5;
+            EXPECT_NE(pieces.english.find(latin), std::string::npos) << pieces.english;
+        }
+    }
+    // Latin text alone, too long to fit, is cut all the same, between the characters nearest the
+    // middle of each piece.
+    SmallMemory memory{8, {}};
+    EXPECT_EQ(translate_in_pieces("https://example.com", std::ref(memory)).english,
+              "<http> <s://e> <xampl> <e.com> ");
+}
 
 TEST(Punctuated, NoBlankBeforeAMarkOrInsideBracketsAndQuotes) {
     const Case cases[] = {
@@ -280,6 +322,9 @@ TEST(Punctuated, NoBlankBeforeAMarkOrInsideBracketsAndQuotes) {
         // The rest as it was: apostrophes, marks inside words and numbers, other marks, Chinese.
         {"It is Tom ' s . ", "It is Tom ' s. "},
         {"Time is 10:30, 3.5 or 3 - 2 = 1 % < > ", "Time is 10:30, 3.5 or 3 - 2 = 1 % < > "},
+        // A mark that a letter or a digit follows begins a word as written and closes nothing.
+        {"I use 3.5.1 .bashrc and .NET ,ok .5 ", "I use 3.5.1 .bashrc and .NET ,ok .5 "},
+        {"Open index.html ?id=3 . ", "Open index.html ?id=3. "},
         {"This is 龘 , you know", "This is 龘, you know"},
         {"", ""},
         {"   ", "   "},

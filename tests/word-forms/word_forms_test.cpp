@@ -918,7 +918,11 @@ TEST_F(WordForms, FinalSpacing) {
         {"Yes^ he came.", "Yes, he came. "},
         {"a,,b", "a, b "},
         {"a, ,b", "a, b "},
-        {"a ,b", "a ,b "},
+        {"a ,b", "a , b "},
+        // A word after a comma is apart from it; a number's groups are not.
+        {"here,since he came", "here, since he came "},
+        {"Tokyo,Japan", "Tokyo, Japan "},
+        {"1,000,000", "1,000,000 "},
         {"x ~ y", "x  y "},
         {"Done .", "Done. "},
         {"Done . x", "Done . x "},
@@ -927,7 +931,7 @@ TEST_F(WordForms, FinalSpacing) {
         {"   ", " "},
         {"x ~", "x  "},
         {"x ^", "x ,  "},
-        {"a,,,b", "a, ,b "},
+        {"a,,,b", "a, , b "},
         // The final mark is the last token, whatever blanks and line bytes come before or after it.
         {"Done .\n", "Done. "},
         {"x\t.", "x. "},

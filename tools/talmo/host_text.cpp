@@ -114,6 +114,30 @@ bool is_address_byte(char32_t code) {
             std::string_view("-._:/?#@!$&*+=%").find(static_cast<char>(code)) != std::string_view::npos);
 }
 
+bool is_ascii_word_byte(char32_t code) { return is_ascii_alnum(code) || code == U'_'; }
+
+// The longest name of a query's first field looked for after a "?", as the engine looks.
+constexpr std::size_t query_name_bytes = 64;
+
+enum class Query { none, opens, undecided };
+
+// Whether the "?" at `at` opens a query, a name of letters, digits, _ - and . that begins with a
+// letter or a digit, and "=": index.html?id=3, search?q=abc. Undecided where the text ends
+// before that is known and the line goes on.
+Query query_after(std::string_view text, std::size_t at, bool last) {
+    const Query short_of_text = last ? Query::none : Query::undecided;
+    std::size_t end = at + 1;
+    if (end >= text.size()) return short_of_text;
+    if (!is_ascii_alnum(static_cast<unsigned char>(text[end]))) return Query::none;
+    for (; end - at <= query_name_bytes; ++end) {
+        if (end >= text.size()) return short_of_text;
+        const char byte = text[end];
+        if (!is_ascii_word_byte(static_cast<unsigned char>(byte)) && byte != '-' && byte != '.') break;
+    }
+    if (end >= text.size()) return short_of_text;
+    return text[end] == '=' ? Query::opens : Query::none;
+}
+
 // Whether the ASCII mark at `at`, inside a web address, is part of it: a byte that the address
 // may hold follows, and not one of the marks that may end a sentence after it.
 bool continues_address(std::string_view text, std::size_t at) {
@@ -152,21 +176,49 @@ std::size_t distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - 
 
 Cut cut_of(std::string_view big5) {
     const std::size_t middle = big5.size() / 2;
+    // The bytes that are ASCII characters of their own and no blanks: a run of them is Latin text
+    // as the user wrote it (an address, a dotted name, a number), which a cut between characters
+    // goes inside only where there is no other place.
+    std::vector<bool> latin(big5.size(), false);
+    for (std::size_t at = 0; at < big5.size();) {
+        const auto byte = static_cast<unsigned char>(big5[at]);
+        // A lead byte of BIG5 is 0x81 or more and always has its trail byte.
+        if (byte >= 0x81) {
+            at += 2;
+            continue;
+        }
+        latin[at++] = byte > ' ' && byte < 0x7F;
+    }
+    const auto inside_latin = [&](std::size_t before, std::size_t after) {
+        return before < big5.size() && after < big5.size() && latin[before] && latin[after];
+    };
+    // The colon of a scheme, a port, a drive or a clock time: https://, :8080, C:/, 12:30.
+    const auto colon_inside = [&](std::size_t at) {
+        if (big5[at] != ':' || at == 0 || !inside_latin(at - 1, at + 1)) return false;
+        const auto before = static_cast<unsigned char>(big5[at - 1]);
+        const auto after = static_cast<unsigned char>(big5[at + 1]);
+        return std::isalnum(before) != 0 && (after == '/' || std::isdigit(after) != 0);
+    };
     Cut best;
     for (std::size_t at = 0; at < big5.size(); ++at) {
-        // A mark with text on both sides of it.
-        if (cut_marks.find(big5[at]) == std::string_view::npos) continue;
+        // A mark with text on both sides of it, and none inside an address or a time.
+        if (cut_marks.find(big5[at]) == std::string_view::npos || colon_inside(at)) continue;
         if (trimmed(big5.substr(0, at)).empty() || trimmed(big5.substr(at + 1)).empty()) continue;
         if (best.at == std::string_view::npos || distance(at, middle) < distance(best.at, middle))
             best = {at, true};
     }
     if (best.at != std::string_view::npos) return best;
-    // A lead byte of BIG5 is 0x81 or more and always has its trail byte.
+    // Between two characters, outside Latin text where there is such a place.
+    bool best_inside = true;
     for (std::size_t at = 0; at < big5.size();) {
         const std::size_t next = at + (static_cast<unsigned char>(big5[at]) >= 0x81 ? 2 : 1);
         if (next >= big5.size()) break;
-        if (best.at == std::string_view::npos || distance(next, middle) < distance(best.at, middle))
+        const bool inside = inside_latin(next - 1, next);
+        if (best.at == std::string_view::npos || (best_inside && !inside) ||
+            (inside == best_inside && distance(next, middle) < distance(best.at, middle))) {
             best = {next, false};
+            best_inside = inside;
+        }
         at = next;
     }
     return best;
@@ -256,6 +308,7 @@ std::string limits_said(const LimitsMet& met) {
 std::string punctuated(std::string_view english) {
     constexpr std::string_view closers = ",.;:!?)]}";
     constexpr std::string_view openers = "([{";
+    constexpr std::string_view marks = ",.;:!?";
     const auto quotes = static_cast<std::size_t>(std::count(english.begin(), english.end(), '"'));
     std::size_t quotes_before = 0;  // before the byte looked at
     // The nth quotation mark, counted from 0, opens a pair when it is even and has its partner.
@@ -274,9 +327,14 @@ std::string punctuated(std::string_view english) {
         }
         std::size_t end = english.find_first_not_of(' ', at);
         if (end == std::string_view::npos) end = english.size();
-        const bool before_closer =
-            end < english.size() && (closers.find(english[end]) != std::string_view::npos ||
-                                     (english[end] == '"' && closes(quotes_before)));
+        // A point or another mark right before a letter or a digit begins a word as written
+        // (.bashrc, .NET) and closes nothing.
+        const bool begins_word = end + 1 < english.size() &&
+                                 marks.find(english[end]) != std::string_view::npos &&
+                                 is_ascii_alnum(static_cast<unsigned char>(english[end + 1]));
+        const bool before_closer = end < english.size() && !begins_word &&
+                                   (closers.find(english[end]) != std::string_view::npos ||
+                                    (english[end] == '"' && closes(quotes_before)));
         if (!before_closer && !after_opener) out.append(english, at, end - at);
         at = end;
     }
@@ -382,6 +440,12 @@ std::size_t SentenceEnds::scan(std::string_view text, bool last, std::vector<std
             // Part of the address, or its end, as the character after it tells.
             if (at + 1 == text.size() && !last) return at;
             after_end_ = !continues_address(text, at) && (c.code != U'.' || is_full_stop(text, at));
+        } else if (c.code == U'?' && run_length_ > 0 &&
+                   is_ascii_word_byte(static_cast<unsigned char>(run_tail_.back()))) {
+            // index.html?id=3: a "?" that opens a query after a word is part of it.
+            const Query query = query_after(text, at, last);
+            if (query == Query::undecided) return at;
+            after_end_ = query == Query::none;
         } else if (is_end_mark(c.code)) {
             after_end_ = true;
         } else if (c.code == U'.' && !previous_dot_) {

@@ -21,7 +21,8 @@ std::string to_rule_forms(std::string_view utf8);
 // The sentences of a line, each ending after its end marks and closing quotes:
 // "你好。「走吧！」他說" gives "你好。", "「走吧！」" and "他說". An ASCII "." ends a sentence
 // only where it is no decimal point, part of "Mr.Smith" or of an ellipsis, and no ASCII mark
-// ends one inside a web address: "看https://example.com/a?q=1。" is one sentence.
+// ends one inside a web address: "看https://example.com/a?q=1。" is one sentence; nor does a "?"
+// that opens a query after a word: "打開index.html?id=3看看" is one too.
 std::vector<std::string_view> split_sentences(std::string_view utf8);
 
 // Where the sentences of a line end, found a piece of the line at a time, as split_sentences
@@ -30,7 +31,8 @@ class SentenceEnds {
 public:
     // Adds the offsets in text after which a sentence ends; text is the line's next piece, cut
     // between characters. Gives how much of text is decided: all of it, or all but a "." at the
-    // end, which waits for the character after it unless the line ends there (last).
+    // end, which waits for the character after it, or a "?" and what follows it, short of telling
+    // whether it opens a query, unless the line ends there (last).
     std::size_t scan(std::string_view text, bool last, std::vector<std::size_t>& ends);
 
 private:
@@ -141,8 +143,10 @@ struct LimitsMet {
 
 // The English of a BIG5 sentence as translate gives it. A sentence that meets a limit is cut in
 // two at the comma, semicolon or colon nearest its middle, or, where it has none, between the two
-// characters there; each piece is translated in turn and cut again where it still meets one. The
-// pieces' English is joined in order, the mark of each cut between them.
+// characters there, outside a run of ASCII without blanks where the piece has another place, and
+// never at the colon of https://, :8080, C:/ or 12:30; each piece is translated in turn and cut
+// again where it still meets one. The pieces' English is joined in order, the mark of each cut
+// between them.
 struct Pieces {
     std::string english;
     int count = 1;                    // more than one where the sentence was cut
@@ -176,7 +180,8 @@ bool says_something(std::string_view big5_english);
 std::string limits_said(const LimitsMet& met);
 
 // The English of a sentence punctuated as a reader expects: no blank before , . ; : ! ? or a
-// closing bracket ) ] }, none after an opening bracket ( [ {, and none just inside a pair of
+// closing bracket ) ] } (but before a mark that a letter or a digit follows, which begins a word
+// as written: .bashrc), none after an opening bracket ( [ {, and none just inside a pair of
 // quotation marks " (the first of each pair in the sentence opens it, the second closes it; one
 // left over keeps its blanks). "He says : \" we go , ( he ) \"" gives "He says: \"we go, (he)\"".
 // Nothing else changes: the blanks at the ends, the apostrophe ' and the other blanks stay.
