@@ -33,14 +33,18 @@ Term<Strlist> numeral_keys() {
 Term<Strlist> decimal_digits() { return {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"}; }
 
 // Before these 兆 is a million, no unit of number: 兆瓦 megawatt, 兆赫 megahertz, 兆字節 megabyte.
-Term<Strlist> mega_units() { return {"瓦", "赫", "字", "位", "電", "伏", "帕", "歐", "焦", "比", "噸"}; }
+Term<Strlist> mega_units() { return {"瓦", "赫", "字", "位", "電", "伏", "帕", "焦", "噸"}; }
+
+// 歐 and 比 are units only as 歐姆 and 比特: 兆歐姆 is a megohm, but 五兆歐元 five trillion euros.
+Term<Strllist> mega_unit_pairs() { return {{"歐", "姆"}, {"比", "特"}}; }
 
 // 兆 at the front of Keys is the number 10^12 (二兆 two trillion), not the mega of 五兆瓦.
 Step counts_trillions(const Term<Strlist>& keys) {
-    TextVar Next;
+    TextVar Next, Second;
     return all({
         keys == cons<Strlist>("兆", _),
         !all({keys == list<Strlist>({"兆", Next}, _), in_list(Next, mega_units())}),
+        !all({keys == list<Strlist>({"兆", Next, Second}, _), member_row(Next, Second, mega_unit_pairs())}),
     });
 }
 
