@@ -263,9 +263,10 @@ void add_recognition() {
     {
         Rules<decimal_end> rules;
         auto [Whole, Fraction, Rest] = rules.arguments();
-        TextVar Key, Next, Form, More, Tail;
+        TextVar Key, Next, Form, More, Tail, HourDigits, Unit;
         StrlistVar After;
-        IdiomLVar NumberIdioms;
+        IdiomLVar NumberIdioms, OwnIdioms;
+        IntVar HourValue, FormLength;
         // 一點一滴 "bit by bit" is a word of 一's own, which begins with 點 and a digit and reaches
         // as far as the digits, or to the key after them; 一點一四滴 is none.
         rules.rule("a word of the numeral's own to the next key") = {
@@ -284,10 +285,14 @@ void add_recognition() {
         };
         rules.rule("nothing after it") = {Rest == nil, commit};
         rules.rule("a mark or Latin after it") = {Rest == cons(Key, _), !holds_chinese(Key), commit};
-        // 三點五分 is five past three; 三點五分鐘 is three and a half minutes.
+        // 三點五分 is five past three; 三點五分鐘 is three and a half minutes, and 九十五點五分
+        // 95.5 points, as no hour is past 24.
         rules.rule("minutes of a time of day") = {
             Rest == cons<Strlist>("分", _),
             !all({Rest == list<Strlist>({"分", Next}, _), Next == "鐘"}),
+            change_num1("十", Whole, "", HourDigits),
+            text_int(HourDigits, HourValue),
+            HourValue <= 24,
             commit,
             fail,
         };
@@ -296,6 +301,25 @@ void add_recognition() {
             Fraction == "一",
             Rest == cons(Key, _),
             in_list(Key, {"下", "回"}),
+            commit,
+            fail,
+        };
+        // 他三點一個人去了 "at 3 o'clock, alone": a word of 一's own of three characters or more,
+        // 一個人 or 一下子, begins at the 一; 三點一公里 and 三點一分鐘 keep a unit after it.
+        rules.rule("一 beginning a longer word of its own") = {
+            Fraction == "一",
+            lookupnum("一", OwnIdioms),
+            once({
+                member1_idiom(id(Form, _), OwnIdioms),
+                text_length(Form, FormLength),
+                FormLength >= 4,
+                eqq_word(1, Rest, Form, _, _, _),
+            }),
+            !once({
+                reserved_entry("num_idiom", _, NumberIdioms),
+                member1_idiom(id(Unit, _), NumberIdioms),
+                Unit == Form,
+            }),
             commit,
             fail,
         };

@@ -3,6 +3,7 @@
 // key-by-key lookup would cut wrongly.
 #include "lexical/keys/keys.h"
 #include "lexical/names/names.h"
+#include "lexical/numbers/numbers.h"
 #include "lexical/segmentation/segmentation.h"
 #include "lexical/word_facts/word_facts.h"
 
@@ -205,6 +206,58 @@ void add_rough_counts(Rules<lexical> rules) {
     }
 }
 
+// 十二點五十 "at 12:50", 三點二十五: minutes of ten or more after an hour are a time of day without
+// 分 too, and read as 點11分 does. An hour has one to three keys (三, 十二, 二十四), so that a long
+// run of numerals is not walked at each of its keys.
+void add_clock_times(Rules<lexical> rules) {
+    auto [Keys, Previous, Words] = rules.arguments();
+    TextVar H1, H2, H3, Hour, HourDigits, Minute, MinuteDigits, Form, Full, Settled, Next, Unit;
+    IntVar HourValue, MinuteValue;
+    StrlistVar AfterPoint, Rest, More;
+    ClassLVar Classes;
+    IdiomLVar NumberIdioms;
+
+    const std::pair<Term<Strlist>, Step> hours[] = {
+        {list({H1, H2, H3, "點"}, AfterPoint), format_text(Hour, "%s%s%s", {H1, H2, H3})},
+        {list({H1, H2, "點"}, AfterPoint), format_text(Hour, "%s%s", {H1, H2})},
+        {list({H1, "點"}, AfterPoint), Hour == H1},
+    };
+    for (const auto& [head, hour] : hours) {
+        rules.rule("a time of day without 分") = {
+            Keys == head,
+            hour,
+            change_num1("十", Hour, "", HourDigits),
+            text_int(HourDigits, HourValue),
+            HourValue <= 24,
+            get_num(AfterPoint, Minute, Rest),
+            find_text_chars(Minute, "十", _),
+            change_num1("十", Minute, "", MinuteDigits),
+            text_int(MinuteDigits, MinuteValue),
+            MinuteValue >= 10,
+            MinuteValue <= 59,
+            // 三點五十公里: a number before a unit is an amount.
+            !once({
+                Rest == cons(Next, _),
+                reserved_entry("num_idiom", _, NumberIdioms),
+                member1_idiom(id(Unit, _), NumberIdioms),
+                text_join(Next, _, Unit),
+            }),
+            once({
+                reserved_entry("num_idiom", _, NumberIdioms),
+                member1_idiom(id(Form, Classes), NumberIdioms),
+                Form == "點11分",
+            }),
+            format_text(Full, "%s點%s", {Hour, Minute}),
+            assert_word(Full, Classes, {per(0, HourDigits), per(1, MinuteDigits)}),
+            add_last(is_word(Full, 0)),
+            limit_word(Previous, Full, Settled),
+            commit,
+            lexical(Rest, Settled, More),
+            Words == cons(Settled, More),
+        };
+    }
+}
+
 void add_special_keys(Rules<lexical> rules) {
     auto [Keys, Previous, Words] = rules.arguments();
     TextVar K1, Word, Extension, Joined, Settled;
@@ -362,6 +415,7 @@ void define_segmentation() {
     add_rewrites(rules);
     add_fixed_words(rules);
     add_split_points(rules);
+    add_clock_times(rules);
     add_rough_counts(rules);
     add_special_keys(rules);
     add_fixed_boundaries(rules);
