@@ -176,6 +176,7 @@ TEST_P(ClockTimesAndCounts, TrillionsBeforeMoneyAndMegaBeforeAUnit) {
         {"五兆歐姆", {"5 megohms"}, "omen|trillion"},
         {"五兆比特", {"5 megabits"}, "omen|trillion"},
         {"五兆瓦", {"5 megawatts"}, "omen|trillion"},
+        {"億兆人民", {"countless people"}, "yi|zhao|omen"},
     });
 }
 
@@ -236,13 +237,18 @@ TEST_P(ClockTimesAndCounts, RoughCountsTakeEveryMeasureWordAndUnitAsANumberDoes)
             const std::string written = count.written, english = count.english;
             // A word of the count's own wins: 好幾種 "several kinds of".
             if (written == "好幾" && follower.form == "種") continue;
-            if (follower.english.empty())
+            if (follower.english.empty()) {
                 sentences.push_back(
                     {"他有" + written + follower.form + "東西。", {"has " + english + " things"}, ""});
-            else
-                sentences.push_back({"他有" + written + follower.form + "。",
-                                     {english + " " + follower.english},
-                                     "\\b[0-9]+ several|several [0-9]+|how old"});
+                sentences.push_back(
+                    {"你有" + written + follower.form + "東西嗎？", {english + " things"}, ""});
+            } else {
+                const std::string refused = "\\b[0-9]+ several|several [0-9]+|how old";
+                sentences.push_back(
+                    {"他有" + written + follower.form + "。", {english + " " + follower.english}, refused});
+                sentences.push_back(
+                    {"你有" + written + follower.form + "嗎？", {english + " " + follower.english}, refused});
+            }
         }
     sweep(sentences);
 }
