@@ -495,6 +495,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
          {"兩",
           "two neighbouring numerals",
           "two neighbouring numerals before a unit",
+          "tens and two neighbouring numerals",
           "a fraction of a thousand or ten thousand",
           "a fraction or a percentage",
           "a decimal point before a unit",

@@ -59,7 +59,7 @@ void add_english() {
     auto [Flag, Word, English] = rules.arguments();
     TextVar K1, K2, After1, After2, D1, D2, Numerator, Top, Suffix, Whole, Tail, Fraction;
     TextVar WholeDigits, FractionDigits, Digits, Commas, Shift, Scaled, Unit, Decimal;
-    TextVar Low, High, LowDigits, HighDigits, LowCommas, HighCommas;
+    TextVar Low, High, LowDigits, HighDigits, LowCommas, HighCommas, Tens, Pair;
     IntVar Position, Places;
 
     rules.rule("兩") = {Word == "兩", commit, English == "two"};
@@ -90,6 +90,23 @@ void add_english() {
         add_comma(LowDigits, LowCommas),
         add_comma(HighDigits, HighCommas),
         format_text(English, "%s or %s", {LowCommas, HighCommas}),
+    };
+    // 十一二 is "11 or 12", 二十三四 "23 or 24": after the tens, two numerals one apart are the
+    // ones of two numbers, as no exact number has two ones.
+    rules.rule("tens and two neighbouring numerals") = {
+        begins_with_character(Word),
+        member1(Tens, {"十", "二十", "三十", "四十", "五十", "六十", "七十", "八十", "九十"}),
+        text_join(Tens, Pair, Word),
+        frontkey(Pair, K1, After1),
+        frontkey(After1, K2, After2),
+        has_no_key(After2),
+        rising_numerals(K1, K2, D1, D2),
+        commit,
+        format_text(Low, "%s%s", {Tens, K1}),
+        format_text(High, "%s%s", {Tens, K2}),
+        change_num1("十", Low, "", LowDigits),
+        change_num1("十", High, "", HighDigits),
+        format_text(English, "%s or %s", {LowDigits, HighDigits}),
     };
     // 千分之五 is 0.5%, 萬分之五 0.05%.
     rules.rule("a fraction of a thousand or ten thousand") = {

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/machine/machine.h"
 
@@ -44,9 +45,10 @@ bool is_numeral(const char* key) {
 }
 
 // 兆 goes on a run but begins none; before the first character of a unit of measure it is a
-// million (兆瓦 megawatt), and the run ends before it.
+// million (兆瓦 megawatt), and the run ends before it. 歐 and 比 are units only as 歐姆 and 比特:
+// 五兆歐元 is five trillion euros.
 constexpr std::string_view trillion = "\xA5\xFC";
-constexpr std::array<std::string_view, 11> mega_units{
+constexpr std::array<std::string_view, 9> mega_units{
     "\xA5\xCB",  // 瓦
     "\xBB\xAE",  // 赫
     "\xA6\x72",  // 字
@@ -54,17 +56,23 @@ constexpr std::array<std::string_view, 11> mega_units{
     "\xB9\x71",  // 電
     "\xA5\xF1",  // 伏
     "\xA9\xAC",  // 帕
-    "\xBC\xDA",  // 歐
     "\xB5\x4A",  // 焦
-    "\xA4\xF1",  // 比
     "\xBE\xB7",  // 噸
 };
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> mega_unit_pairs{{
+    {"\xBC\xDA", "\xA9\x69"},  // 歐姆
+    {"\xA4\xF1", "\xAF\x53"},  // 比特
+}};
 
-bool counts_trillions(const char* key, const char* next) {
+bool counts_trillions(const char* key, const char* next, const char* second) {
     if (std::string_view(key) != trillion) return false;
     if (next == nullptr) return true;
     for (std::string_view unit : mega_units) {
         if (std::string_view(next) == unit) return false;
+    }
+    for (auto [first, last] : mega_unit_pairs) {
+        if (std::string_view(next) == first && second != nullptr && std::string_view(second) == last)
+            return false;
     }
     return true;
 }
@@ -83,8 +91,14 @@ bool get_num2(Machine& m, Value* args, std::uint32_t) {
     for (; heap.alternative(keys) == alt_cons; keys = heap.argument(keys, 1)) {
         const char* key = heap.text(heap.argument(keys, 0));
         const Value after = heap.argument(keys, 1);
-        const char* next = heap.alternative(after) == alt_cons ? heap.text(heap.argument(after, 0)) : nullptr;
-        if (!is_numeral(key) && !counts_trillions(key, next)) break;
+        const char* next = nullptr;
+        const char* second = nullptr;
+        if (heap.alternative(after) == alt_cons) {
+            next = heap.text(heap.argument(after, 0));
+            const Value later = heap.argument(after, 1);
+            if (heap.alternative(later) == alt_cons) second = heap.text(heap.argument(later, 0));
+        }
+        if (!is_numeral(key) && !counts_trillions(key, next, second)) break;
         run.append(key, 2);
         ++walked;
     }

@@ -33,14 +33,18 @@ Term<Strlist> numeral_keys() {
 Term<Strlist> decimal_digits() { return {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"}; }
 
 // Before these 兆 is a million, no unit of number: 兆瓦 megawatt, 兆赫 megahertz, 兆字節 megabyte.
-Term<Strlist> mega_units() { return {"瓦", "赫", "字", "位", "電", "伏", "帕", "歐", "焦", "比", "噸"}; }
+Term<Strlist> mega_units() { return {"瓦", "赫", "字", "位", "電", "伏", "帕", "焦", "噸"}; }
+
+// 歐 and 比 are units only as 歐姆 and 比特: 兆歐姆 is a megohm, but 五兆歐元 five trillion euros.
+Term<Strllist> mega_unit_pairs() { return {{"歐", "姆"}, {"比", "特"}}; }
 
 // 兆 at the front of Keys is the number 10^12 (二兆 two trillion), not the mega of 五兆瓦.
 Step counts_trillions(const Term<Strlist>& keys) {
-    TextVar Next;
+    TextVar Next, Second;
     return all({
         keys == cons<Strlist>("兆", _),
         !all({keys == list<Strlist>({"兆", Next}, _), in_list(Next, mega_units())}),
+        !all({keys == list<Strlist>({"兆", Next, Second}, _), member_row(Next, Second, mega_unit_pairs())}),
     });
 }
 
@@ -259,9 +263,10 @@ void add_recognition() {
     {
         Rules<decimal_end> rules;
         auto [Whole, Fraction, Rest] = rules.arguments();
-        TextVar Key, Next, Form, More, Tail;
+        TextVar Key, Next, Form, More, Tail, HourDigits, Unit;
         StrlistVar After;
-        IdiomLVar NumberIdioms;
+        IdiomLVar NumberIdioms, OwnIdioms;
+        IntVar HourValue, FormLength;
         // 一點一滴 "bit by bit" is a word of 一's own, which begins with 點 and a digit and reaches
         // as far as the digits, or to the key after them; 一點一四滴 is none.
         rules.rule("a word of the numeral's own to the next key") = {
@@ -280,10 +285,14 @@ void add_recognition() {
         };
         rules.rule("nothing after it") = {Rest == nil, commit};
         rules.rule("a mark or Latin after it") = {Rest == cons(Key, _), !holds_chinese(Key), commit};
-        // 三點五分 is five past three; 三點五分鐘 is three and a half minutes.
+        // 三點五分 is five past three; 三點五分鐘 is three and a half minutes, and 九十五點五分
+        // 95.5 points, as no hour is past 24.
         rules.rule("minutes of a time of day") = {
             Rest == cons<Strlist>("分", _),
             !all({Rest == list<Strlist>({"分", Next}, _), Next == "鐘"}),
+            change_num1("十", Whole, "", HourDigits),
+            text_int(HourDigits, HourValue),
+            HourValue <= 24,
             commit,
             fail,
         };
@@ -292,6 +301,25 @@ void add_recognition() {
             Fraction == "一",
             Rest == cons(Key, _),
             in_list(Key, {"下", "回"}),
+            commit,
+            fail,
+        };
+        // 他三點一個人去了 "at 3 o'clock, alone": a word of 一's own of three characters or more,
+        // 一個人 or 一下子, begins at the 一; 三點一公里 and 三點一分鐘 keep a unit after it.
+        rules.rule("一 beginning a longer word of its own") = {
+            Fraction == "一",
+            lookupnum("一", OwnIdioms),
+            once({
+                member1_idiom(id(Form, _), OwnIdioms),
+                text_length(Form, FormLength),
+                FormLength >= 4,
+                eqq_word(1, Rest, Form, _, _, _),
+            }),
+            !once({
+                reserved_entry("num_idiom", _, NumberIdioms),
+                member1_idiom(id(Unit, _), NumberIdioms),
+                Unit == Form,
+            }),
             commit,
             fail,
         };

@@ -1,8 +1,11 @@
 // The segmentation loop: at each position one word is settled and the loop goes on with the
 // keys that remain. The rules before the general dictionary rule catch sequences that a
 // key-by-key lookup would cut wrongly.
+#include <string>
+
 #include "lexical/keys/keys.h"
 #include "lexical/names/names.h"
+#include "lexical/numbers/numbers.h"
 #include "lexical/segmentation/segmentation.h"
 #include "lexical/word_facts/word_facts.h"
 
@@ -152,35 +155,105 @@ void add_split_points(Rules<lexical> rules) {
 }
 
 // The rough counts that stand where a number does: before a measure word they take it as a number
-// takes it, so that 幾本書 is "several books" and 本 no "this". The longer count is tried first.
+// takes it, so that 幾本書 is "several books" and 本 no "this", and before a unit they count it,
+// 十幾歲 "10-odd years old", 幾百公里 "hundreds of kilometres". A count is a word of the entry of
+// its first key (幾百) or of a number word's own (二十幾); the longer count is tried first.
 struct RoughCount {
-    const char* first;
-    const char* second;
+    const char* entry;
+    const char* form;  // the rest of the count, "" for the entry's own reading
 };
-constexpr RoughCount rough_counts[] = {{"十", "幾"}, {"幾", "十"}, {"好", "幾"}, {"幾", ""}};
+constexpr RoughCount rough_counts[] = {{"二十", "幾"},
+                                       {"三十", "幾"},
+                                       {"四十", "幾"},
+                                       {"五十", "幾"},
+                                       {"六十", "幾"},
+                                       {"七十", "幾"},
+                                       {"八十", "幾"},
+                                       {"九十", "幾"},
+                                       {"十", "幾"},
+                                       {"幾", "十萬"},
+                                       {"幾", "百萬"},
+                                       {"幾", "十"},
+                                       {"幾", "百"},
+                                       {"幾", "千"},
+                                       {"幾", "萬"},
+                                       {"好", "幾"},
+                                       {"幾", ""}};
+
+// The keys of a count written in Chinese characters, then Tail: 二十幾 is 二, 十, 幾.
+Term<Strlist> count_keys(const std::string& written, const Term<Strlist>& tail) {
+    constexpr std::size_t character = 3;  // UTF-8 bytes of a character of these counts
+    Term<Strlist> keys = tail;
+    for (std::size_t at = written.size(); at >= character; at -= character)
+        keys = cons(Term<Text>(written.substr(at - character, character).c_str()), keys);
+    return keys;
+}
 
 void add_rough_counts(Rules<lexical> rules) {
     auto [Keys, Previous, Words] = rules.arguments();
-    TextVar English, SecondForm, Form, Matched, Joined, Full, Settled, OwnForm;
+    TextVar English, SecondForm, Form, Matched, Joined, Full, Settled, OwnForm, UnitEnglish, UnitContext;
     StrlistVar After, AfterFirst, Rest, More;
     ClassLVar CountClasses, MeasureClasses;
     IdiomLVar Idioms, NumberIdioms;
+    PerlVar Slots;
 
     for (const RoughCount& count : rough_counts) {
-        const std::string second = count.second;
-        const Term<Strlist> head = second.empty() ? list<Strlist>({count.first}, After)
-                                                  : list<Strlist>({count.first, count.second}, After);
-        // The count's English is its adjective reading in the dictionary; an idiom of its own
-        // that reaches past the measure word (好幾種 "several kinds of") keeps its word, and so does a
-        // count whose measure word ends the phrase (他有幾本？ asks how many).
+        const std::string form = count.form;
+        const std::string entry = count.entry;
+        const Term<Strlist> head = count_keys(entry + form, After);
+        // The count's English is its adjective reading in the dictionary.
+        const Step reading = all({
+            form.empty() ? lookupdic(count.entry, CountClasses, Idioms)
+                         : all({lookupdic(count.entry, _, Idioms),
+                                once({member1_idiom(id(SecondForm, CountClasses), Idioms),
+                                      SecondForm == count.form})}),
+            once({member1_class(class_(4, cons(mean(English, _), _)), CountClasses)}),
+        });
+        // An idiom of the count's own that reaches past what follows (好幾種 "several kinds of")
+        // keeps its word.
+        const Step no_longer_word = all({
+            format_text(Joined, "%s%s", {count.form, Matched}),
+            !once({
+                member1_idiom(id(OwnForm, _), Idioms),
+                text_join(Joined, _, OwnForm),
+                eqq_word(1, AfterFirst, OwnForm, _, _, _),
+            }),
+        });
+        const Step the_word = all({
+            format_text(Full, "%s%s", {count.entry, Joined}),
+            assert_word(Full, MeasureClasses, {per(0, English)}),
+            add_last(is_word(Full, 0)),
+            limit_word(Previous, Full, Settled),
+            commit,
+            lexical(Rest, Settled, More),
+            Words == cons(Settled, More),
+        });
+        // The longest idiom that a number would take, where it is a unit whose English counts it
+        // ("%0 years old", "%0 kilometres") and holds no other number. A span of time (letter a)
+        // is a noun of its own after the count's adjective: 十幾天 "10-odd days". At the end of a
+        // phrase only 幾 asks how many (他幾歲？ has its own word).
+        rules.rule("rough count before a unit") = {
+            Keys == head,
+            Keys == cons(_, AfterFirst),
+            reading,
+            once({
+                reserved_entry("num_idiom", _, NumberIdioms),
+                member1_idiom(id(Form, MeasureClasses), NumberIdioms),
+                eqq_word(1, After, Form, Rest, Matched, Slots),
+            }),
+            Slots == nil,
+            MeasureClasses == cons<ClassL>(class_(_, cons<MeanL>(mean(UnitEnglish, UnitContext), _)), _),
+            text_join("%0 ", _, UnitEnglish),
+            !find_byte_chars(UnitContext, 'a', _),
+            form.empty() && entry == "幾" ? !phrase_end(Rest) : all({}),
+            no_longer_word,
+            the_word,
+        };
+        // A count whose measure word ends the phrase stays apart (他有幾本？ asks how many).
         rules.rule("rough count before a measure word") = {
             Keys == head,
             Keys == cons(_, AfterFirst),
-            second.empty() ? lookupdic(count.first, CountClasses, Idioms)
-                           : all({lookupdic(count.first, _, Idioms),
-                                  once({member1_idiom(id(SecondForm, CountClasses), Idioms),
-                                        SecondForm == count.second})}),
-            once({member1_class(class_(4, cons(mean(English, _), _)), CountClasses)}),
+            reading,
             once({
                 reserved_entry("num_idiom", _, NumberIdioms),
                 member1_idiom(id(Form, MeasureClasses), NumberIdioms),
@@ -188,14 +261,55 @@ void add_rough_counts(Rules<lexical> rules) {
                 eqq_word(1, After, Form, Rest, Matched, _),
             }),
             !phrase_end(Rest),
-            format_text(Joined, "%s%s", {count.second, Matched}),
+            no_longer_word,
+            the_word,
+        };
+    }
+}
+
+// 十二點五十 "at 12:50", 三點二十五: minutes of ten or more after an hour are a time of day without
+// 分 too, and read as 點11分 does. An hour has one to three keys (三, 十二, 二十四), so that a long
+// run of numerals is not walked at each of its keys.
+void add_clock_times(Rules<lexical> rules) {
+    auto [Keys, Previous, Words] = rules.arguments();
+    TextVar H1, H2, H3, Hour, HourDigits, Minute, MinuteDigits, Form, Full, Settled, Next, Unit;
+    IntVar HourValue, MinuteValue;
+    StrlistVar AfterPoint, Rest, More;
+    ClassLVar Classes;
+    IdiomLVar NumberIdioms;
+
+    const std::pair<Term<Strlist>, Step> hours[] = {
+        {list({H1, H2, H3, "點"}, AfterPoint), format_text(Hour, "%s%s%s", {H1, H2, H3})},
+        {list({H1, H2, "點"}, AfterPoint), format_text(Hour, "%s%s", {H1, H2})},
+        {list({H1, "點"}, AfterPoint), Hour == H1},
+    };
+    for (const auto& [head, hour] : hours) {
+        rules.rule("a time of day without 分") = {
+            Keys == head,
+            hour,
+            change_num1("十", Hour, "", HourDigits),
+            text_int(HourDigits, HourValue),
+            HourValue <= 24,
+            get_num(AfterPoint, Minute, Rest),
+            find_text_chars(Minute, "十", _),
+            change_num1("十", Minute, "", MinuteDigits),
+            text_int(MinuteDigits, MinuteValue),
+            MinuteValue >= 10,
+            MinuteValue <= 59,
+            // 三點五十公里: a number before a unit is an amount.
             !once({
-                member1_idiom(id(OwnForm, _), Idioms),
-                text_join(Joined, _, OwnForm),
-                eqq_word(1, AfterFirst, OwnForm, _, _, _),
+                Rest == cons(Next, _),
+                reserved_entry("num_idiom", _, NumberIdioms),
+                member1_idiom(id(Unit, _), NumberIdioms),
+                text_join(Next, _, Unit),
             }),
-            format_text(Full, "%s%s", {count.first, Joined}),
-            assert_word(Full, MeasureClasses, {per(0, English)}),
+            once({
+                reserved_entry("num_idiom", _, NumberIdioms),
+                member1_idiom(id(Form, Classes), NumberIdioms),
+                Form == "點11分",
+            }),
+            format_text(Full, "%s點%s", {Hour, Minute}),
+            assert_word(Full, Classes, {per(0, HourDigits), per(1, MinuteDigits)}),
             add_last(is_word(Full, 0)),
             limit_word(Previous, Full, Settled),
             commit,
@@ -362,6 +476,7 @@ void define_segmentation() {
     add_rewrites(rules);
     add_fixed_words(rules);
     add_split_points(rules);
+    add_clock_times(rules);
     add_rough_counts(rules);
     add_special_keys(rules);
     add_fixed_boundaries(rules);

@@ -1,5 +1,5 @@
 // English templates of idioms. %1 stands for the first slot's text; a marker before the "%" asks
-// for a form of it: 第%1 with 序%1 gives "3rd" for 3, and 月%1 gives "March".
+// for a form of it: 第%1 with 序%1 gives "3rd" for 3, 月%1 gives "March", and 分%1 gives "05".
 #include "lexical/numbers/numbers.h"
 #include "lexical/word_facts/groups.h"
 #include "lexical/word_facts/word_facts.h"
@@ -7,7 +7,7 @@
 namespace talmo::lexical {
 namespace {
 
-Term<Strlist> markers() { return {"復", "賓", "序", "月", "冠", "折", "屬", "年", "英"}; }
+Term<Strlist> markers() { return {"復", "賓", "序", "月", "冠", "折", "屬", "年", "英", "分"}; }
 
 void add_walk() {
     Rules<change_meaning> rules;
@@ -168,6 +168,14 @@ void add_markers() {
             Marker == "英",
             num_form_change1(Value, Out),
             commit,
+            Context == "",
+        };
+        // The minutes of a clock time have two digits: 三點五分 is 3:05.
+        rules.rule("分 minutes in two digits") = {
+            Marker == "分",
+            in_list(Value, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}),
+            commit,
+            format_text(Out, "0%s", {Value}),
             Context == "",
         };
         rules.rule("the value unchanged") = {Out == Value, Context == ""};

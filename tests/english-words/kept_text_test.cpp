@@ -29,7 +29,7 @@ using sweeps::big5;
 // The codes of an idiom's form that stand for a slot, and the markers that an English may write
 // before a slot's placeholder (序%1, its ordinal), in UTF-8.
 const std::vector<std::string> slot_codes = {"1", "2", "3", "4", "5", "11", "12", "13", "14", "15", "16"};
-const std::vector<std::string> markers = {"復", "賓", "序", "月", "冠", "折", "屬", "年", "英"};
+const std::vector<std::string> markers = {"復", "賓", "序", "月", "冠", "折", "屬", "年", "英", "分"};
 
 // What a user may type where a slot stands: each code, runs of them, each marker, a marker and a
 // code.
@@ -87,6 +87,8 @@ std::string fault(const std::string& typed_utf8, const std::string& english_big5
     for (std::sregex_iterator at(typed_utf8.begin(), typed_utf8.end(), digits), end; at != end; ++at) {
         const std::string number = at->str();
         if (numbers.count(number) != 0) continue;
+        // The minutes of a time of day have two digits: 5時1分 is "5:01".
+        if (number.size() == 1 && english.find(":0" + number) != std::string::npos) continue;
         // A month's number may be its name: 5月15日 is "May 15".
         const int value = number.size() <= 2 ? std::stoi(number) : 0;
         if (value >= 1 && value <= 12 && english.find(sweeps::month_names[value - 1]) != std::string::npos)

@@ -541,7 +541,7 @@ TEST_P(NumberWords, TimesOfDayAndPercentagesStay) {
         times.push_back({h + "點三十分", {digits + ":30"}, ""});
         times.push_back({h + "點零五分", {digits + ":05"}, ""});
         times.push_back({"我" + h + "點起床。", {digits + " o'clock"}, ""});
-        times.push_back({h + "點一刻", {digits + " o'clock"}, "\\."});
+        times.push_back({h + "點一刻", {"a quarter past " + digits}, "o'clock|moment|\\."});
     }
     times.push_back({"零點", {"idnight"}, ""});
     times.push_back({"零點三十分", {"0:30"}, ""});

@@ -1,0 +1,304 @@
+// Times of day, scores and rough counts, through the whole engine and the starter dictionary. An
+// hour with its minutes, written with 分 or without it from ten minutes on, is "H:MM" with two
+// digits of minutes; 一刻 is a quarter past, 三刻 the 45th minute, 半 half past, 整 sharp. No hour is
+// past 24, so a numeral past it, 點 and a digit before 分 are a score ("95.5 points"). A rough count
+// (十幾, 幾十, 二十幾, 幾百 ...) takes every measure word and every unit that counts what it measures
+// as a number does, and two numerals one apart after the tens are the ones of two numbers (十一二
+// "11 or 12"). 一次 and 兩次 after a place, a person or a verb say how often. Swept through the full analysis
+// with the clock stopped and the quick one of mode 0.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/english-words/starter_engine.h"
+#include "tests/hostile/grammar_words.h"
+#include "tools/common/codepage.h"
+
+namespace talmo {
+namespace {
+
+using sweeps::big5;
+
+const char* const digit_characters[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+
+// A number from 1 to 99 in numerals, as it is counted: 五, 十, 十五, 二十, 三十五.
+std::string counted(int value) {
+    std::string out;
+    if (value >= 20) out += digit_characters[value / 10];
+    if (value >= 10) out += "十";
+    if (value % 10 != 0) out += digit_characters[value % 10];
+    return out;
+}
+
+std::string two_digits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+struct Expected {
+    std::string sentence;  // UTF-8
+    std::vector<std::string> held;
+    std::string refused;  // a regular expression, matched ignoring case; "" refuses nothing
+};
+
+struct Frame {
+    const char* before;  // UTF-8
+    const char* after;
+};
+
+std::vector<Expected> framed(const std::vector<Expected>& texts, const std::vector<Frame>& frames) {
+    std::vector<Expected> out;
+    for (const Expected& text : texts)
+        for (const Frame& frame : frames)
+            out.push_back({frame.before + text.sentence + frame.after, text.held, text.refused});
+    return out;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+struct Case {
+    const char* name;
+    char mode;  // 'b' with the clock stopped: the full analysis; '0': the quick one alone
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name << ", mode " << c.mode; }
+
+class ClockTimesAndCounts : public ::testing::TestWithParam<Case> {
+protected:
+    static void SetUpTestSuite() {
+        starter_ = new sweeps::StarterEngine();
+        ASSERT_TRUE(starter_->opened);
+    }
+    static void TearDownTestSuite() { delete starter_; }
+
+    void sweep(const std::vector<Expected>& sentences) {
+        std::vector<std::string> failures;
+        for (const Expected& expected : sentences) {
+            const std::string bytes = big5(expected.sentence);
+            ASSERT_FALSE(bytes.empty()) << expected.sentence;
+            const std::string english = codepage::big5_to_utf8(starter_->english(bytes, GetParam().mode));
+            std::string why;
+            for (const std::string& held : expected.held)
+                if (lower(english).find(lower(held)) == std::string::npos) why += " no \"" + held + "\"";
+            if (!expected.refused.empty() &&
+                std::regex_search(english, std::regex(expected.refused, std::regex::icase)))
+                why += " a match of " + expected.refused;
+            if (!why.empty()) failures.push_back(expected.sentence + ": " + english + " (" + why + " )");
+        }
+        EXPECT_TRUE(starter_->host->boxes.empty());
+        std::string shown;
+        for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i)
+            shown += failures[i] + "\n";
+        EXPECT_TRUE(failures.empty())
+            << failures.size() << " of " << sentences.size() << " sentences fail, among them:\n"
+            << shown;
+    }
+
+    static sweeps::StarterEngine* starter_;
+};
+
+sweeps::StarterEngine* ClockTimesAndCounts::starter_ = nullptr;
+
+const std::vector<Frame> time_frames = {{"", ""}, {"我", "到。"}, {"明天", "開會。"}, {"你", "走嗎？"}};
+
+// An hour as written, its number, and the number as the English says it: 兩 is "two" in words
+// (兩點半 "half past two") and 2 in figures (兩點十分 "2:10"). 一點 is first "a little".
+struct Hour {
+    std::string written;
+    int value;
+    std::string said;
+};
+
+std::vector<Hour> hours() {
+    std::vector<Hour> found = {{"兩", 2, "two"}};
+    for (int hour = 2; hour <= 23; ++hour) found.push_back({counted(hour), hour, std::to_string(hour)});
+    return found;
+}
+
+TEST_P(ClockTimesAndCounts, AnHourAndItsMinutesAreATimeWithTwoDigitsOfMinutes) {
+    std::vector<Expected> times;
+    for (const Hour& hour : hours()) {
+        for (int minute = 1; minute <= 59; ++minute) {
+            const std::string time = std::to_string(hour.value) + ":" + two_digits(minute);
+            const std::string at = hour.written + "點";
+            times.push_back({at + counted(minute) + "分", {time}, "o'clock|points"});
+            if (minute < 10) times.push_back({at + "零" + counted(minute) + "分", {time}, "o'clock|points"});
+            // From ten minutes on, 分 may be left out: 十二點五十 is 12:50.
+            if (minute >= 10) times.push_back({at + counted(minute), {time}, "o'clock|points"});
+        }
+    }
+    sweep(framed(times, time_frames));
+}
+
+TEST_P(ClockTimesAndCounts, QuartersHalvesAndTheFullHour) {
+    std::vector<Expected> times;
+    for (const Hour& hour : hours()) {
+        const std::string& h = hour.said;
+        times.push_back({hour.written + "點一刻", {"a quarter past " + h}, "o'clock|moment|[0-9]\\.[0-9]"});
+        times.push_back(
+            {hour.written + "點三刻", {std::to_string(hour.value) + ":45"}, "o'clock|carve|[0-9]\\.[0-9]"});
+        times.push_back({hour.written + "點半", {"half past " + h}, "o'clock"});
+        times.push_back({hour.written + "點整", {h + " o'clock sharp"}, "whole"});
+        times.push_back({hour.written + "點鐘", {h + " o'clock"}, ""});
+    }
+    sweep(framed(times, time_frames));
+}
+
+TEST_P(ClockTimesAndCounts, AScorePastTheHoursAndAWordOf一AfterAnHour) {
+    std::vector<Expected> scores;
+    for (int whole : {25, 30, 59, 60, 75, 88, 95, 99})
+        for (int tenth = 1; tenth <= 9; ++tenth)
+            scores.push_back({counted(whole) + "點" + digit_characters[tenth] + "分",
+                              {std::to_string(whole) + "." + std::to_string(tenth) + " points"},
+                              ":"});
+    sweep(framed(scores, {{"他考了", "。"}, {"我得了", "。"}, {"", ""}}));
+    sweep({
+        {"他三點一個人去了。", {"3 o'clock", "alone"}, "3\\.1|people"},
+        {"我八點一個人吃飯。", {"8 o'clock", "alone"}, "8\\.1|people"},
+        {"三點一公里", {"3.1 kilometres"}, "o'clock"},
+        {"三點一分鐘", {"3.1 minutes"}, "o'clock"},
+        {"三點五十公里", {"50 kilometres"}, ":50"},
+    });
+}
+
+// 兆 is a trillion before money and a comparison; mega only before a unit of measure, 歐姆 and 比特
+// among them.
+TEST_P(ClockTimesAndCounts, TrillionsBeforeMoneyAndMegaBeforeAUnit) {
+    sweep({
+        {"五兆歐元", {"five trillion euros"}, "omen|mega"},
+        {"他們花了三兆歐元。", {"three trillion euros"}, "omen|mega"},
+        {"五兆歐姆", {"5 megohms"}, "omen|trillion"},
+        {"五兆比特", {"5 megabits"}, "omen|trillion"},
+        {"五兆瓦", {"5 megawatts"}, "omen|trillion"},
+        {"億兆人民", {"countless people"}, "yi|zhao|omen"},
+    });
+}
+
+struct Count {
+    const char* written;
+    const char* english;
+};
+
+const Count counts[] = {{"十幾", "10-odd"},
+                        {"幾十", "dozens of"},
+                        {"二十幾", "20-odd"},
+                        {"三十幾", "30-odd"},
+                        {"四十幾", "40-odd"},
+                        {"五十幾", "50-odd"},
+                        {"六十幾", "60-odd"},
+                        {"七十幾", "70-odd"},
+                        {"八十幾", "80-odd"},
+                        {"九十幾", "90-odd"},
+                        {"幾百", "hundreds of"},
+                        {"幾千", "thousands of"},
+                        {"幾萬", "tens of thousands of"},
+                        {"幾十萬", "hundreds of thousands of"},
+                        {"幾百萬", "millions of"},
+                        {"好幾", "several"}};
+
+struct Follower {
+    std::string form, english;  // english: what the unit says after its count, "" for a measure word
+};
+
+// The measure words (adjectives "%0") and the units whose English counts what they measure ("%0
+// kilometres"), spans of time (letter a) and forms with slots or of the clock left out.
+std::vector<Follower> followers() {
+    std::vector<Follower> found;
+    std::set<std::string> seen;
+    for (const SourceLine& line : dictionary_source_lines(TALMO_DICTIONARY_SOURCES)) {
+        if (line.fields.size() < 3 || line.fields[0].rfind("num_idiom|", 0) != 0) continue;
+        const std::string form = line.fields[0].substr(std::string("num_idiom|").size());
+        const std::string& english = line.fields[2];
+        const std::string letters = line.fields.size() > 3 ? line.fields[3] : "";
+        if (std::regex_search(form, std::regex("[0-9]")) || form == "分" || form.rfind("點", 0) == 0)
+            continue;
+        // 幾十萬 is a count of its own.
+        if (form.rfind("萬", 0) == 0 || form.rfind("億", 0) == 0) continue;
+        if (!seen.insert(form).second) continue;
+        if (english == "%0" && line.fields[1] == "adj") found.push_back({form, ""});
+        if (english.rfind("%0 ", 0) == 0 && letters.find('a') == std::string::npos)
+            found.push_back({form, english.substr(3)});
+    }
+    return found;
+}
+
+TEST_P(ClockTimesAndCounts, RoughCountsTakeEveryMeasureWordAndUnitAsANumberDoes) {
+    const std::vector<Follower> after = followers();
+    ASSERT_GE(after.size(), 100u);
+    std::vector<Expected> sentences;
+    for (const Count& count : counts)
+        for (const Follower& follower : after) {
+            const std::string written = count.written, english = count.english;
+            // A word of the count's own wins: 好幾種 "several kinds of".
+            if (written == "好幾" && follower.form == "種") continue;
+            if (follower.english.empty()) {
+                sentences.push_back(
+                    {"他有" + written + follower.form + "東西。", {"has " + english + " things"}, ""});
+                sentences.push_back(
+                    {"你有" + written + follower.form + "東西嗎？", {english + " things"}, ""});
+            } else {
+                const std::string refused = "\\b[0-9]+ several|several [0-9]+|how old";
+                sentences.push_back(
+                    {"他有" + written + follower.form + "。", {english + " " + follower.english}, refused});
+                sentences.push_back(
+                    {"你有" + written + follower.form + "嗎？", {english + " " + follower.english}, refused});
+            }
+        }
+    sweep(sentences);
+}
+
+// 十一二歲 "11 or 12 years old", 二十三四個人 "23 or 24 people"; 這幾 and 那幾 before a measure
+// word are "these few" and "those few".
+TEST_P(ClockTimesAndCounts, NeighbouringOnesAfterTheTensAndTheseFew) {
+    std::vector<Expected> sentences;
+    for (int tens = 1; tens <= 9; ++tens)
+        for (int one = 1; one <= 8; ++one) {
+            const std::string written =
+                counted(tens * 10) + digit_characters[one] + digit_characters[one + 1];
+            const std::string low = std::to_string(tens * 10 + one),
+                              high = std::to_string(tens * 10 + one + 1);
+            sentences.push_back({"他" + written + "歲。", {low + " or " + high + " years old"}, ""});
+            sentences.push_back({"有" + written + "個人。", {low + " or " + high + " people"}, ""});
+        }
+    sweep(sentences);
+    sweep({
+        {"這幾本書很好。", {"these few books"}, "\\bthis\\b|several"},
+        {"這幾個人很好。", {"these few people"}, "\\bthis\\b|several"},
+        {"那幾張票是他的。", {"those few tickets"}, "\\bthat\\b|several|zhang"},
+        {"我喜歡這幾位老師。", {"these few teachers"}, "\\bthis\\b|several"},
+        {"這幾乎不可能。", {"almost"}, "few"},
+    });
+}
+
+// 一次 and 兩次 (遍 as well) after a place, a person or a verb say how often: 我去過北京兩次 "I have
+// gone to Beijing twice", no "two Beijings".
+TEST_P(ClockTimesAndCounts, OnceAndTwiceAfterAPlaceAPersonOrAVerb) {
+    const Count often[] = {{"一次", "once"}, {"兩次", "twice"}, {"一遍", "once"}, {"兩遍", "twice"}};
+    std::vector<Expected> sentences;
+    for (const Count& count : often) {
+        const std::string written = count.written;
+        for (const char* place : {"北京", "上海", "美國", "日本", "台灣", "香港"})
+            sentences.push_back(
+                {std::string("我去過") + place + written + "。", {count.english}, "\\btwo\\b"});
+        for (const char* person : {"他", "她", "你", "他們", "老師", "朋友"})
+            sentences.push_back(
+                {std::string("我見過") + person + written + "。", {count.english}, "\\btwo\\b"});
+        for (const char* verb : {"說了", "來過", "看了", "讀了", "寫了"})
+            sentences.push_back({std::string("他") + verb + written + "。", {count.english}, "\\btwo\\b"});
+    }
+    sweep(sentences);
+}
+
+const Case cases[] = {{"full", 'b'}, {"quick", '0'}};
+
+INSTANTIATE_TEST_SUITE_P(Sweep, ClockTimesAndCounts, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace talmo
