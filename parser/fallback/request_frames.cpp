@@ -114,6 +114,46 @@ void add_question_and_request_frames(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == list({noun("請"), VPs, comma(","), eng("OK")}, More),
     };
+    // 請 安靜: "please be quiet"; 請 不要 吸煙: "please do not smoke"; 請 你 幫 我: "please help
+    // me". 請 before what it asks for is the request's please, as in the full analysis; 請 and a
+    // person it invites is left to the rules after (請 他 進來 "invite him to come in").
+    for (const bool addressed : {false, true}) {
+        rules.rule(addressed ? "請, the one addressed and what it asks for" : "請 and what it asks for") = {
+            Words == cons(single("請"), X),
+            addressed ? all({X == cons(single(P), T), member_0(P, {"你", "您", "你們", "您們"})}) : T == X,
+            T == cons(single(W), _),
+            !has_noun_letter(W, 'u'),
+            once({
+                ph_vps_0(VPs, _, "", "predicator", T, R),
+                phrase_end_0(R),
+            }),
+            ph_parsing0_0(R, More),
+            Result == cons(sentence(adverbial(nil), word_np("請", "subject"), VPs), More),
+        };
+        // 請 給 我 一 杯 水: a verb phrase that ends before the phrase does, and the rest by itself.
+        rules.rule(addressed ? "請, the one addressed and the first verb phrase"
+                             : "請 and the first verb phrase") = {
+            Words == cons(single("請"), X),
+            addressed ? all({X == cons(single(P), T), member_0(P, {"你", "您", "你們", "您們"})}) : T == X,
+            T == cons(single(W), _),
+            !has_noun_letter(W, 'u'),
+            once({ph_vps_0(VPs, _, "", "predicator", T, R)}),
+            ph_parsing0_0(R, More),
+            Result == cons(sentence(adverbial(nil), word_np("請", "subject"), VPs), More),
+        };
+        // 請 把 門 關上: a request that the verb phrases above cannot read is please and the
+        // request read by itself, "please close door".
+        rules.rule(addressed ? "請, the one addressed and a request read by itself"
+                             : "請 and a request read by itself") = {
+            Words == cons(single("請"), X),
+            addressed ? all({X == cons(single(P), T), member_0(P, {"你", "您", "你們", "您們"})}) : T == X,
+            T == cons(single(W), _),
+            !has_noun_letter(W, 'u'),
+            once({vp_begin(T)}),
+            ph_parsing0_0(T, More),
+            Result == cons(noun("請"), More),
+        };
+    }
     // 這樣 做 能 行 嗎: "how can we do it like this".
     rules.rule("verb phrase 能 行 嗎") = {
         once({
