@@ -154,6 +154,33 @@ void add_question_and_request_frames(Rules<ph_parsing0_0> rules) {
             Result == cons(noun("請"), More),
         };
     }
+    // 我們 吃飯 吧: "let's have a meal"; 我們 走吧: "let's go", as in the full analysis.
+    for (const char* we : {"我們", "咱們"}) {
+        rules.rule("we, verb phrases and 吧") = {
+            Words == cons(single(we), T),
+            once({
+                !is_question(),
+                searchkey1_0(T, "吧", X, R),
+                phrase_end_0(R),
+            }),
+            once({ph_vps_0(VPs, V, "", "predicator", X, nil)}),
+            !member_0(V, {"是", "有", "在"}),
+            !(VPs == vp2s(cons(phrase(vp_pd(_, _, _, _), _), _), _)),
+            !all({is_verb(V, L), text_join("be ", _, L)}),
+            ph_parsing0_0(R, More),
+            Result == cons(phrase_list(items({eng("let's"), VPs})), More),
+        };
+        rules.rule("we and a word that says let's") = {
+            Words == list({single(we), single(W)}, R),
+            once({
+                phrase_end_0(R),
+                is_noun(W, L),
+                text_join("let's", _, L),
+            }),
+            ph_parsing0_0(R, More),
+            Result == cons(noun(W), More),
+        };
+    }
     // 這樣 做 能 行 嗎: "how can we do it like this".
     rules.rule("verb phrase 能 行 嗎") = {
         once({

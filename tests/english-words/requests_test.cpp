@@ -118,6 +118,46 @@ TEST(RequestsWith請, OpenWithPleaseAndTheRootOfTheVerb) {
     expect_none(failures, sentences.size(), "are no request with please and a root");
 }
 
+// We, a verb and 吧 ask the hearer to join in: "let's" and the root of the verb in the phrase by
+// phrase reading, and in both modes no English that lacks a form: no "our let's", no "we let's",
+// no let's before a finite verb.
+TEST(SuggestionsWith吧, SayLetUsAndTheRootOfTheVerb) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    const Verbs verbs = dictionary_verbs();
+    ASSERT_EQ(verbs.words.size(), 80u);
+
+    // Be, have and 在 with 吧 suppose (我們 是 學生 吧 "we are students, right"), and a word of
+    // the dictionary that ends in 吧 (走吧, 來吧) has its own English.
+    std::vector<std::string> sentences;
+    for (const std::string we : {"我們", "咱們"})
+        for (const std::string& v : verbs.words) {
+            if (v == "是" || v == "有" || v == "在" || verbs.dictionary.count(v + "吧")) continue;
+            for (const std::string& line : {we + v + "吧", we + "一起" + v + "吧"}) sentences.push_back(line);
+        }
+    std::vector<std::string> failures;
+    for (const char mode : {'0', 'b'}) {
+        for (const std::string& sentence : sentences) {
+            const std::string got = starter.english(big5(sentence), mode);
+            const std::string english = codepage::big5_to_utf8(got);
+            const std::vector<std::string> words = words_of(english);
+            const std::size_t verb = words.size() > 2 && words[0] == "let" && words[1] == "us" ? 2 : 1;
+            const bool suggests = words.size() > verb && (verb == 2 || words[0] == "let's");
+            // The full analysis may read the words as a statement (我們 寄去 吧 "we send"), but
+            // never as an owner of let's or a let's before a finite verb.
+            const auto lets = std::find(words.begin(), words.end(), "let's");
+            const bool english_lacks =
+                std::count(words.begin(), words.end(), "our") ||
+                (lets != words.end() &&
+                 (lets != words.begin() || lets + 1 == words.end() || verbs.third_person.count(*(lets + 1))));
+            if (text::holds_chinese_character(got) || english_lacks || (mode == '0' && !suggests))
+                failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+        }
+    }
+    EXPECT_TRUE(starter.host->boxes.empty());
+    expect_none(failures, 2 * sentences.size(), "are no suggestion with let's and a root");
+}
+
 TEST(DenialsWith沒, SayWhatDidNotHappen) {
     sweeps::StarterEngine starter;
     ASSERT_TRUE(starter.opened);
