@@ -1,10 +1,11 @@
-// Requests with 請 and denials with 沒 and 沒有, through the whole engine and the starter
-// dictionary. 請 before a
-// verb asks for it: the English opens with please, and the verb after please keeps its root (no
-// "Please helps", no "Inviting do not smoke"). 沒 and 沒有 before a verb deny what did not
-// happen: the English says did not or has not, never "I not go" or "I do not go". Swept over
-// the verbs of the dictionary, with and without an object, 不要 and the one addressed; the
-// requests in the phrase by phrase reading, the denials in it and in the full analysis.
+// Requests with 請, suggestions with we and 吧, and denials with 沒 and 沒有, through the whole
+// engine and the starter dictionary. 請 before a verb asks for it: the English opens with please,
+// the verb after please keeps its root (no "Please helps", no "Inviting do not smoke"), and no verb
+// further on takes that root (no "please do not say that be so fast"). We, a verb and 吧 give
+// let's and the root. 沒 and 沒有 before a verb deny what did not happen: the English says did not
+// or has not, never "I not go" or "I do not go". Swept over the verbs of the dictionary, with and
+// without an object, 不要 and the one addressed; the requests in the phrase by phrase reading, the
+// rest in it and in the full analysis.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,8 +96,12 @@ TEST(RequestsWith請, OpenWithPleaseAndTheRootOfTheVerb) {
         for (std::size_t bytes = 3; bytes <= v.size(); bytes += 3)
             own_word = own_word || verbs.dictionary.count("請" + v.substr(0, bytes));
         if (own_word) continue;
-        for (const std::string& line :
-             {"請" + v, "請不要" + v, "請你" + v, "請" + v + "這個", "請您不要" + v})
+        for (const std::string& line : {"請" + v,
+                                        "請不要" + v,
+                                        "請你" + v,
+                                        "請" + v + "這個",
+                                        "請您不要" + v,
+                                        "請不要" + v + "得這麼快"})
             sentences.push_back(line);
     }
     // The phrase by phrase reading, which is also what a sentence past its time budget gets.
@@ -108,9 +113,12 @@ TEST(RequestsWith請, OpenWithPleaseAndTheRootOfTheVerb) {
             const std::vector<std::string> words = words_of(english);
             std::size_t verb = 1;
             if (words.size() > 3 && words[1] == "do" && words[2] == "not") verb = 3;
+            // Please asks for its own verb alone: a be further on has a subject of its own.
+            const bool later_be =
+                std::find(words.begin() + std::min(verb + 1, words.size()), words.end(), "be") != words.end();
             const bool faulty = text::holds_chinese_character(got) || words.size() <= verb ||
                                 words[0] != "please" || verbs.third_person.count(words[verb]) ||
-                                std::count(words.begin(), words.end(), "invite");
+                                std::count(words.begin(), words.end(), "invite") || later_be;
             if (faulty) failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
         }
     }
