@@ -160,10 +160,10 @@ void define_category_test() {
             !in_list(N2, personal_pronouns()),
             refuse(),
         };
-        // 我們 走吧: a pronoun owns no word that stands for a whole sentence (走吧 "let's go",
-        // 請坐 "sit down"); the pronoun is the one who is asked.
-        rules.rule("a pronoun before a word that is a sentence") = {
-            in_list(A, personal_pronouns()),
+        // 我們 走吧: a pronoun or a person owns no word that stands for a whole sentence (走吧
+        // "let's go", 請坐 "sit down"); they are the ones who are asked.
+        rules.rule("a pronoun or a person before a word that is a sentence") = {
+            either(in_list(A, personal_pronouns()), has_noun_letter(A, 'u')),
             Words == cons(w(N1), _),
             has_noun_letter(N1, 'c'),
             has_noun_letter(N1, 'd'),
