@@ -84,11 +84,15 @@ TEST_F(ParticleBeforeADemonstrative, GivesTheParticleNoEnglish) {
         {"他而已那書", "他那書"},
     };
     for (const Case& c : cases) EXPECT_EQ(english(c.sentence, 'b'), english(c.without, 'b')) << c.sentence;
-    // 好啊 before a clause: English, and none of the Chinese, in either reading.
+    // 好啊 before a clause: English, and none of the Chinese, in either reading; let's holds the
+    // we, which neither owns it nor stands before it.
     for (const char mode : {'b', '0'}) {
         const std::string got = starter_->english(big5("好啊那我們走吧"), mode);
         EXPECT_FALSE(text::holds_chinese_character(got)) << mode;
-        EXPECT_NE(english("好啊那我們走吧", mode).find("go"), std::string::npos) << mode;
+        const std::string lets = english("好啊那我們走吧", mode);
+        EXPECT_NE(lets.find("let's go"), std::string::npos) << mode << ": " << lets;
+        EXPECT_EQ(lets.find("our let's"), std::string::npos) << mode << ": " << lets;
+        EXPECT_EQ(lets.find("we let's"), std::string::npos) << mode << ": " << lets;
     }
     // The quick analysis keeps 那.
     EXPECT_NE(english("信了那書", '0').find("that"), std::string::npos);
