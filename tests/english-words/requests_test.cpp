@@ -4,8 +4,8 @@
 // further on takes that root (no "please do not say that be so fast"). We, a verb and 吧 give
 // let's and the root. 沒 and 沒有 before a verb deny what did not happen: the English says did not
 // or has not, never "I not go" or "I do not go". Swept over the verbs of the dictionary, with and
-// without an object, 不要 and the one addressed; the requests in the phrase by phrase reading, the
-// rest in it and in the full analysis.
+// without an object, 不要 and the one addressed, in both modes; the requests with the one
+// addressed in the phrase by phrase reading.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -89,25 +89,27 @@ TEST(RequestsWith請, OpenWithPleaseAndTheRootOfTheVerb) {
     const Verbs verbs = dictionary_verbs();
     ASSERT_EQ(verbs.words.size(), 80u);
 
-    std::vector<std::string> sentences;
+    // The requests with 請 before the verb, and those with the one addressed between them.
+    std::vector<std::string> sentences, addressed;
     for (const std::string& v : verbs.words) {
         // A word of the dictionary that begins with 請 (請坐, 請來 of 請來到) has its own English.
         bool own_word = false;
         for (std::size_t bytes = 3; bytes <= v.size(); bytes += 3)
             own_word = own_word || verbs.dictionary.count("請" + v.substr(0, bytes));
         if (own_word) continue;
-        for (const std::string& line : {"請" + v,
-                                        "請不要" + v,
-                                        "請你" + v,
-                                        "請" + v + "這個",
-                                        "請您不要" + v,
-                                        "請不要" + v + "得這麼快"})
+        for (const std::string& line : {"請" + v, "請不要" + v, "請" + v + "這個", "請不要" + v + "得這麼快"})
             sentences.push_back(line);
+        for (const std::string& line : {"請你" + v, "請您不要" + v}) addressed.push_back(line);
     }
-    // The phrase by phrase reading, which is also what a sentence past its time budget gets.
+    // Both modes; the one addressed in the phrase by phrase reading, which is also what a
+    // sentence past its time budget gets.
     std::vector<std::string> failures;
-    for (const char mode : {'0'}) {
-        for (const std::string& sentence : sentences) {
+    std::size_t translations = 0;
+    for (const char mode : {'0', 'b'}) {
+        std::vector<std::string> swept = sentences;
+        if (mode == '0') swept.insert(swept.end(), addressed.begin(), addressed.end());
+        translations += swept.size();
+        for (const std::string& sentence : swept) {
             const std::string got = starter.english(big5(sentence), mode);
             const std::string english = codepage::big5_to_utf8(got);
             const std::vector<std::string> words = words_of(english);
@@ -123,7 +125,7 @@ TEST(RequestsWith請, OpenWithPleaseAndTheRootOfTheVerb) {
         }
     }
     EXPECT_TRUE(starter.host->boxes.empty());
-    expect_none(failures, sentences.size(), "are no request with please and a root");
+    expect_none(failures, translations, "are no request with please and a root");
 }
 
 // We, a verb and 吧 ask the hearer to join in: "let's" and the root of the verb in the phrase by
