@@ -102,6 +102,16 @@ void add_that_clauses(Rules<tran_sub_clause_0>& rules) {
         text_join(T4, " to", T5),
         tran_phrases_0(V, "", "", "root", T5, English),
     };
+    // 請 不要 說 得 這麼 快: please asks for its own verb alone, and the clause after it has a
+    // subject of its own: "that is so fast", no "that be so fast".
+    rules.rule("a that-clause of a predicate alone after please") = {
+        Kind == "noun",
+        Clause == sub_clause(conjunction(""), adverbial(nil), np2s(nil, _), P, _),
+        is_noun(Subject, "please"),
+        commit,
+        text_join(Prefix, " that", T),
+        tran_phrase_0(P, "", "", "", T, English),
+    };
     rules.rule("a that-clause of a predicate alone") = {
         Kind == "noun",
         Clause == sub_clause(conjunction(""), adverbial(nil), np2s(nil, _), P, _),

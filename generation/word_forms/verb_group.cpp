@@ -9,7 +9,8 @@ namespace {
 
 Term<Strlist> be_forms() { return {"be", "is", "am", "are", "was", "were"}; }
 Term<Strlist> ability_modals() { return {"能", "能夠", "可以", "應能"}; }
-// The first words of a finite verb that take "not" after them: be, the modals, and do itself.
+// The first words of a finite verb that take "not" after them: be and the modals. Do as the
+// verb itself takes do as any other verb does: he does not do it either.
 Term<Strlist> not_after() {
     return {"be",
             "is",
@@ -25,10 +26,7 @@ Term<Strlist> not_after() {
             "could",
             "may",
             "might",
-            "cannot",
-            "do",
-            "does",
-            "did"};
+            "cannot"};
 }
 
 // The variables of the standard steps of a verb group, fresh in each rule.
@@ -63,12 +61,17 @@ struct DoSupport {
     TextVar First, Root, Head, Do, Group, Meaning;
 };
 
+// 沒 and 沒有 before a verb deny what did not happen: I did not succeed, they did not go.
+enum class NotTense { past, denied, present };
+
 Step do_before_not(const Body& b, const DoSupport& d, Term<Text> construction, Term<Text> subject,
-                   Term<Text> form, Term<Text> prefix, Term<Text> english, bool past) {
+                   Term<Text> form, Term<Text> prefix, Term<Text> english, NotTense tense, Step denied) {
+    const bool past = tense == NotTense::past;
     return all({
         first_token(b.ADV, "not", _),
         past ? once({is_verb(d.Group, d.Meaning), get_past_tense_0("", d.Group, d.Meaning, b.V)})
              : !all({b.V != d.Group, !is_verb(b.V, _)}),
+        tense == NotTense::denied ? once({denied}) : all({}),
         get_last_adverb_0(b.Rest, b.L),
         get_voice("", b.L, construction, "", form, b.FO),
         bCET3::change_t1(b.FO, ""),
@@ -77,10 +80,10 @@ Step do_before_not(const Body& b, const DoSupport& d, Term<Text> construction, T
         !member(d.First, not_after()),
         get_eng_meaning_0(
             verb(past ? Term<Text>(d.Group) : Term<Text>(b.V)), construction, subject, "root", d.Root),
-        past ? all({d.Do == "did"})
-             : all({bCET3::get_subject_object(subject, d.Head, _),
-                    d.Head != "",
-                    change_form0_0(verb("do"), "", d.Head, "do", d.Do)}),
+        tense != NotTense::present ? all({d.Do == "did"})
+                                   : all({bCET3::get_subject_object(subject, d.Head, _),
+                                          d.Head != "",
+                                          change_form0_0(verb("do"), "", d.Head, "do", d.Do)}),
         format_text(b.CN, "%s %s%s%s", {prefix, d.Do, b.ADV, d.Root}),
         commit,
         tran_rest(b.Rest, construction, subject, b.FO, b.CN, english),
@@ -243,15 +246,25 @@ void add_verb_group() {
         b.P == Prefix,
         standard_end(b, Construction, Subject, Form, English),
     };
-    for (bool past : {true, false}) {
+    for (NotTense tense : {NotTense::past, NotTense::denied, NotTense::present}) {
         DoSupport d;
-        rules.rule(past ? "an adverb and the verb in the past after not"
-                        : "an adverb and the verb after not") = {
+        SyntListVar L;
+        rules.rule(tense == NotTense::past     ? "an adverb and the verb in the past after not"
+                   : tense == NotTense::denied ? "an adverb and the verb after 沒"
+                                               : "an adverb and the verb after not") = {
             Verbs == verbs(list<SyntList>({adverb(D), verb(b.V)}, b.Rest), d.Group),
             tran_advs_0(Advs, "verb", b.V, "", b.ADV0),
             get_eng_meaning_0(adverb(D), "verb", b.V, "", DE),
             text_join(b.ADV0, DE, b.ADV),
-            do_before_not(b, d, Construction, Subject, Form, Prefix, English, past),
+            do_before_not(b,
+                          d,
+                          Construction,
+                          Subject,
+                          Form,
+                          Prefix,
+                          English,
+                          tense,
+                          all({Advs == advs(L), denial_among(cons(adverb(D), L))})),
         };
     }
     rules.rule("an adverb and the verb") = {
@@ -267,12 +280,23 @@ void add_verb_group() {
         arrange_advs_meaning(b.ADV, b.P, b.VE, b.CN),
         tran_rest(b.Rest, Construction, Subject, b.FO, b.CN, English),
     };
-    for (bool past : {true, false}) {
+    for (NotTense tense : {NotTense::past, NotTense::denied, NotTense::present}) {
         DoSupport d;
-        rules.rule(past ? "a bare verb in the past after not" : "a bare verb after not") = {
+        SyntListVar L;
+        rules.rule(tense == NotTense::past     ? "a bare verb in the past after not"
+                   : tense == NotTense::denied ? "a bare verb after 沒"
+                                               : "a bare verb after not") = {
             Verbs == verbs(cons(verb(b.V), b.Rest), d.Group),
             tran_advs_0(Advs, "verb", b.V, "", b.ADV),
-            do_before_not(b, d, Construction, Subject, Form, Prefix, English, past),
+            do_before_not(b,
+                          d,
+                          Construction,
+                          Subject,
+                          Form,
+                          Prefix,
+                          English,
+                          tense,
+                          all({Advs == advs(L), denial_among(L)})),
         };
     }
     rules.rule("a bare verb") = {
@@ -460,8 +484,18 @@ void add_trailing_items() {
 
 }  // namespace
 
+void add_denial_among() {
+    Rules<denial_among> rules;
+    auto [Items] = rules.arguments();
+    TextVar W;
+    SyntListVar Tail;
+    rules.rule("沒 or 沒有 first") = {Items == cons(adverb(W), _), member(W, {"沒", "沒有"}), commit};
+    rules.rule("further on") = {Items == cons(_, Tail), denial_among(Tail)};
+}
+
 void define_verb_group() {
     add_verb_group();
+    add_denial_among();
     add_last_adverb();
     add_voice();
     add_trailing_items();

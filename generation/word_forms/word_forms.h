@@ -158,4 +158,7 @@ void define_past();
 void define_past_conversion();
 void define_verb_group();
 
+/// (Items): the items hold the adverb 沒 or 沒有, which deny what did not happen.
+inline constexpr Relation<In<SyntList>> denial_among{"denial_among", bCET0};
+
 }  // namespace talmo::generation::bCET0

@@ -160,6 +160,15 @@ void define_category_test() {
             !in_list(N2, personal_pronouns()),
             refuse(),
         };
+        // 我們 走吧: a pronoun or a person owns no word that stands for a whole sentence (走吧
+        // "let's go", 請坐 "sit down"); they are the ones who are asked.
+        rules.rule("a pronoun or a person before a word that is a sentence") = {
+            either(in_list(A, personal_pronouns()), has_noun_letter(A, 'u')),
+            Words == cons(w(N1), _),
+            has_noun_letter(N1, 'c'),
+            has_noun_letter(N1, 'd'),
+            refuse(),
+        };
         rules.rule("進口 蘇格蘭") = {in_list(A, {"進口", "出口"}), first_is(Words, "蘇格蘭"), refuse()};
         rules.rule("a month before a verbal noun") = {
             ends_with(A, "月份"),

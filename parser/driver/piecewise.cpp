@@ -10,7 +10,7 @@ namespace {
 
 void add_commas_and_brackets(Rules<ph_parsing2> rules) {
     auto [Words, Items] = rules.arguments();
-    TextVar Number;
+    TextVar Number, Word, English;
     SenlistVar Rest, Before, After, Inside;
     SyntVar NP, Sentence;
     SyntListVar Following, Left, Right, Tail;
@@ -69,6 +69,17 @@ void add_commas_and_brackets(Rules<ph_parsing2> rules) {
         ph_parsing2(Rest, Following),
         Items == cons(Sentence, Following),
     };
+    // 那 我們 走吧: "let's go"; let's holds the we.
+    for (const char* we : {"我們", "咱們"}) {
+        rules.rule("we and a word that says let's") = {
+            Words == list({single(we), single(Word)}, Rest),
+            is_noun(Word, English),
+            text_join("let's", _, English),
+            commit,
+            ph_parsing2(Rest, Following),
+            Items == cons(noun(Word), Following),
+        };
+    }
     rules.rule("number before ^") = {
         Words == list({single(Number), single("^")}, Rest),
         text_real(Number, _),

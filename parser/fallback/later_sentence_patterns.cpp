@@ -19,7 +19,8 @@ void add_requests_and_openings(Rules<ph_parsing0_0> rules) {
     SyntVar NP, VP, Tool, VPs, Subj, Be, Verbs;
     SyntListVar Mods, Advs, More;
 
-    // 老師 , 請 坐: "teacher, please sit down".
+    // 老師 , 請 坐: "teacher, please sit down"; the verb after please keeps its root, "you,
+    // please be careful".
     rules.rule("person, 請 and a verb phrase") = {
         once({
             is_noun("請", _),
@@ -33,7 +34,12 @@ void add_requests_and_openings(Rules<ph_parsing0_0> rules) {
             phrase_end_0(R),
         }),
         ph_parsing0_0(R, More),
-        Result == cons(phrase_list(items({NP, comma(","), noun("請"), VP})), More),
+        Result ==
+            cons(phrase_list(items(
+                     {NP,
+                      comma(","),
+                      sentence(adverbial(nil), word_np("請", "subject"), vp2s(items({VP}), "predicator"))})),
+                 More),
     };
     // 用 毛筆 寫 的 字: "characters written with a brush".
     rules.rule("用 a tool, verb 的 and a noun") = {

@@ -114,6 +114,73 @@ void add_question_and_request_frames(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == list({noun("請"), VPs, comma(","), eng("OK")}, More),
     };
+    // 請 安靜: "please be quiet"; 請 不要 吸煙: "please do not smoke"; 請 你 幫 我: "please help
+    // me". 請 before what it asks for is the request's please, as in the full analysis; 請 and a
+    // person it invites is left to the rules after (請 他 進來 "invite him to come in").
+    for (const bool addressed : {false, true}) {
+        rules.rule(addressed ? "請, the one addressed and what it asks for" : "請 and what it asks for") = {
+            Words == cons(single("請"), X),
+            addressed ? all({X == cons(single(P), T), member_0(P, {"你", "您", "你們", "您們"})}) : T == X,
+            T == cons(single(W), _),
+            !has_noun_letter(W, 'u'),
+            once({
+                ph_vps_0(VPs, _, "", "predicator", T, R),
+                phrase_end_0(R),
+            }),
+            ph_parsing0_0(R, More),
+            Result == cons(sentence(adverbial(nil), word_np("請", "subject"), VPs), More),
+        };
+        // 請 給 我 一 杯 水: a verb phrase that ends before the phrase does, and the rest by itself.
+        rules.rule(addressed ? "請, the one addressed and the first verb phrase"
+                             : "請 and the first verb phrase") = {
+            Words == cons(single("請"), X),
+            addressed ? all({X == cons(single(P), T), member_0(P, {"你", "您", "你們", "您們"})}) : T == X,
+            T == cons(single(W), _),
+            !has_noun_letter(W, 'u'),
+            once({ph_vps_0(VPs, _, "", "predicator", T, R)}),
+            ph_parsing0_0(R, More),
+            Result == cons(sentence(adverbial(nil), word_np("請", "subject"), VPs), More),
+        };
+        // 請 把 門 關上: a request that the verb phrases above cannot read is please and the
+        // request read by itself, "please close door".
+        rules.rule(addressed ? "請, the one addressed and a request read by itself"
+                             : "請 and a request read by itself") = {
+            Words == cons(single("請"), X),
+            addressed ? all({X == cons(single(P), T), member_0(P, {"你", "您", "你們", "您們"})}) : T == X,
+            T == cons(single(W), _),
+            !has_noun_letter(W, 'u'),
+            once({vp_begin(T)}),
+            ph_parsing0_0(T, More),
+            Result == cons(noun("請"), More),
+        };
+    }
+    // 我們 吃飯 吧: "let's have a meal"; 我們 走吧: "let's go", as in the full analysis.
+    for (const char* we : {"我們", "咱們"}) {
+        rules.rule("we, verb phrases and 吧") = {
+            Words == cons(single(we), T),
+            once({
+                !is_question(),
+                searchkey1_0(T, "吧", X, R),
+                phrase_end_0(R),
+            }),
+            once({ph_vps_0(VPs, V, "", "predicator", X, nil)}),
+            !member_0(V, {"是", "有", "在"}),
+            !(VPs == vp2s(cons(phrase(vp_pd(_, _, _, _), _), _), _)),
+            !all({is_verb(V, L), text_join("be ", _, L)}),
+            ph_parsing0_0(R, More),
+            Result == cons(phrase_list(items({eng("let's"), VPs})), More),
+        };
+        rules.rule("we and a word that says let's") = {
+            Words == list({single(we), single(W)}, R),
+            once({
+                phrase_end_0(R),
+                is_noun(W, L),
+                text_join("let's", _, L),
+            }),
+            ph_parsing0_0(R, More),
+            Result == cons(noun(W), More),
+        };
+    }
     // 這樣 做 能 行 嗎: "how can we do it like this".
     rules.rule("verb phrase 能 行 嗎") = {
         once({

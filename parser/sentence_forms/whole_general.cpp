@@ -45,7 +45,19 @@ void add_general_sentences(Rules<ph_sentence_c> rules) {
         Tree ==
             sentence(Adverbial, np2s({participle_np(VP1, function("subject"))}, function("subject")), VP2),
     };
+    // 請 走 這個, 請 你 寄去: 請 before a verb, or before the one addressed and a verb, asks for
+    // it, and is no verb "invite" at the head.
     rules.rule("verb-phrase series at the head") = {
+        !all({Words == cons(single("請"), W2),
+              W2 == cons(single(W), _),
+              is_verb(W, _),
+              !has_noun_letter(W, 'u')}),
+        !all({Words == cons(single("請"), W2),
+              W2 == cons(single(C), W3),
+              member_0(C, {"你", "您", "你們", "您們"}),
+              W3 == cons(single(W), _),
+              is_verb(W, _),
+              !has_noun_letter(W, 'u')}),
         adv_VPS_0(VPs, _, "", "predicator", Words, W1),
         sentence_c1(Adverbial, VPs, Tree, W1, Rest),
     };

@@ -215,6 +215,28 @@ void sentence_polite_requests(Rules<ph_sentence> rules) {
     SenlistVar T, T1, Before, After, R1;
     SyntVar Inner, VP;
 
+    // 我們 吃飯 吧: "let's have a meal"; 我們 走吧: "let's go". We, a verb and 吧 ask the hearer
+    // to join in, and let's holds the we; 我們 是 學生 吧 supposes, and is left to the rules after.
+    for (const char* we : {"我們", "咱們"}) {
+        rules.rule("we, a verb phrase and 吧") = {
+            begins(Words, {we}, T),
+            !is_question(),
+            searchkey1_0(T, "吧", Before, Rest),
+            phrase_end_0(Rest),
+            once({adv_VP_0(VP, "", V, "predicator", Before, nil)}),
+            !member_0(V, {"是", "有", "在"}),
+            !(VP == phrase(vp_pd(_, _, _, _), _)),
+            !all({is_verb(V, X), text_join("be ", _, X)}),
+            Tree == phrase_list({eng("let's"), VP}),
+        };
+        rules.rule("we and a word that says let's") = {
+            Words == plain_words({we, W}, Rest),
+            phrase_end_0(Rest),
+            is_noun(W, X),
+            text_join("let's", _, X),
+            Tree == phrase_list({noun(W)}),
+        };
+    }
     // 請 你 坐 好 嗎: the request is read again without its tag: "please sit down, OK".
     rules.rule("請 ... 行 / 好 嗎") = {
         begins(Words, {"請"}, T),

@@ -148,13 +148,14 @@ void add_unmarked_passives(Rules<adv_VP_0> rules) {
         }),
         adv_VP_0(VP, Subject, Verb, Role, cons(single("may"), Changed), nil),
     };
-    // 出差 歸來: "return from a business trip".
+    // 出差 歸來: "return from a business trip"; 請 回來 asks for the return, "please come back".
     rules.rule("… 歸來") = {
         member1_2(Verb, {"歸來", "回來"}),
         is_verb(Verb, _),
         null_or_adverb_0(AdvTerm, Words, R1),
         searchkeystr1_0(R1, Verb, Before, Rest),
         phrase_end_0(Rest),
+        !begins(Before, {"請"}, _),
         vp_0(Inner, "", InnerVerb, "predicator", Before, nil),
         inf_np_cons(Inner, InnerVerb),
         VP == phrase(vp0(advs({AdvTerm}),

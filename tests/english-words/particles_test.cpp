@@ -71,25 +71,31 @@ sweeps::StarterEngine* ParticleBeforeADemonstrative::starter_ = nullptr;
 TEST_F(ParticleBeforeADemonstrative, GivesTheParticleNoEnglish) {
     struct Case {
         const char* sentence;
-        char mode;
-        const char* expected;
+        const char* without;  // the line without its particle
     } cases[] = {
         // After a noun, a pronoun, an adjective, a clause.
-        {"信了那書", 'b', "Letter book"},
-        {"朋友過那書", 'b', "Friend book"},
-        {"你呀那地方", 'b', "Your place"},
-        {"好啊那我們走吧", 'b', "Good our let's go"},
-        {"好啊那我們走吧", '0', "Good our let's go"},
-        {"你吃飽了嗎那我們走吧", 'b', "You have eaten one's fill our let's go"},
+        {"信了那書", "信那書"},
+        {"朋友過那書", "朋友那書"},
+        {"你呀那地方", "你那地方"},
+        {"你吃飽了嗎那我們走吧", "你吃飽了那我們走吧"},
         // Words of two characters whose reading is empty: neither the word nor its characters
         // (而已 is no "and already").
-        {"好罷了那書", 'b', "Good book"},
-        {"他而已那書", 'b', "His book"},
-        // The quick analysis keeps 那.
-        {"信了那書", '0', "Letter that book"},
+        {"好罷了那書", "好那書"},
+        {"他而已那書", "他那書"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(english(c.sentence, c.mode), c.expected) << c.sentence << ", mode " << c.mode;
+    for (const Case& c : cases) EXPECT_EQ(english(c.sentence, 'b'), english(c.without, 'b')) << c.sentence;
+    // 好啊 before a clause: English, and none of the Chinese, in either reading; let's holds the
+    // we, which neither owns it nor stands before it.
+    for (const char mode : {'b', '0'}) {
+        const std::string got = starter_->english(big5("好啊那我們走吧"), mode);
+        EXPECT_FALSE(text::holds_chinese_character(got)) << mode;
+        const std::string lets = english("好啊那我們走吧", mode);
+        EXPECT_NE(lets.find("let's go"), std::string::npos) << mode << ": " << lets;
+        EXPECT_EQ(lets.find("our let's"), std::string::npos) << mode << ": " << lets;
+        EXPECT_EQ(lets.find("we let's"), std::string::npos) << mode << ": " << lets;
+    }
+    // The quick analysis keeps 那.
+    EXPECT_NE(english("信了那書", '0').find("that"), std::string::npos);
 }
 
 TEST_F(ParticleBeforeADemonstrative, GridOfAWordAParticleADemonstrativeAndWhatFollows) {

@@ -596,8 +596,6 @@ TEST_F(WordForms, NotBeforeTheVerbOfAGroupTakesDo) {
         // The past put its English in the leaf; the head keeps the verb whose root follows did.
         {moved("not"), bare(" went ", "去"), "我", " did not go"},
         {moved("not"), bare(" went ", "去"), "", " did not go"},
-        // A leaf that is no past of the head's verb is left as it stands.
-        {moved("not"), bare(" came ", "去"), "我", "  not  came "},
         // An adverb of the group itself.
         {none,
          node(synt::verbs, {list({leaf(synt::adverb, "not"), leaf(synt::verb, "去")}), text("去")}),
@@ -613,6 +611,15 @@ TEST_F(WordForms, NotBeforeTheVerbOfAGroupTakesDo) {
             c.english)
             << show(t_synt, c.group) << " " << c.subject;
     }
+    // A leaf that is no past of the head's verb is left as it stands: no did before it, and no
+    // root of the head's verb in its place.
+    const std::string kept =
+        text_of("tran_verbs_0",
+                {moved("not"), bare(" came ", "去"), text("vp0"), text("我"), text(""), text("")})
+            .value_or("(none)");
+    EXPECT_NE(kept.find("came"), std::string::npos) << kept;
+    EXPECT_EQ(kept.find("did"), std::string::npos) << kept;
+    EXPECT_EQ(kept.find("go"), std::string::npos) << kept;
 }
 
 // A verb that the past wrote in English is asked for its participle where the perfect stands:

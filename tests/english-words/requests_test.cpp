@@ -1,0 +1,207 @@
+// Requests with 請, suggestions with we and 吧, and denials with 沒 and 沒有, through the whole
+// engine and the starter dictionary. 請 before a verb asks for it: the English opens with please,
+// the verb after please keeps its root (no "Please helps", no "Inviting do not smoke"), and no verb
+// further on takes that root (no "please do not say that be so fast"). We, a verb and 吧 give
+// let's and the root. 沒 and 沒有 before a verb deny what did not happen: the English says did not
+// or has not, never "I not go" or "I do not go". Swept over the verbs of the dictionary, with and
+// without an object, 不要 and the one addressed, in both modes; the requests with the one
+// addressed in the phrase by phrase reading.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/text/text.h"
+#include "tests/english-words/starter_engine.h"
+#include "tests/hostile/grammar_words.h"
+#include "tools/common/codepage.h"
+
+namespace talmo {
+namespace {
+
+using sweeps::big5;
+
+// The words of an English text, in lower case.
+std::vector<std::string> words_of(const std::string& english) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char ch : english + " ") {
+        if (std::isalpha(static_cast<unsigned char>(ch)) || ch == '\'') {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+struct Verbs {
+    std::vector<std::string> words;      // the first verbs of the dictionary, each once
+    std::set<std::string> third_person;  // their English with -s, and the finite forms of be, have, do
+    std::set<std::string> dictionary;    // every word of the dictionary
+};
+
+// The first 80 verbs of the verb list that are nothing but verbs (上 is also "on", 過去 "the
+// past", and a request asks for a verb), but those that hold a negation of their own.
+Verbs dictionary_verbs() {
+    Verbs verbs;
+    verbs.third_person = {"is", "are", "am", "was", "were", "has", "does", "did", "goes"};
+    const std::vector<SourceLine> lines = dictionary_source_lines(TALMO_DICTIONARY_SOURCES);
+    std::set<std::string> not_only_verbs;
+    for (const SourceLine& line : lines) {
+        if (line.fields.empty()) continue;
+        verbs.dictionary.insert(line.fields[0]);
+        if (line.fields.size() >= 2 && line.fields[1] != "vt" && line.fields[1] != "vi")
+            not_only_verbs.insert(line.fields[0]);
+    }
+    for (const SourceLine& line : lines) {
+        if (line.fields.size() < 3 || line.file != "verbs.dict") continue;
+        const std::string& word = line.fields[0];
+        if (line.fields[1] != "vt" && line.fields[1] != "vi") continue;
+        if (word.find("沒") != std::string::npos || word.find("不") != std::string::npos) continue;
+        if (big5(word).empty() || not_only_verbs.count(word)) continue;
+        if (std::find(verbs.words.begin(), verbs.words.end(), word) == verbs.words.end() &&
+            verbs.words.size() < 80)
+            verbs.words.push_back(word);
+        const std::vector<std::string> english = words_of(line.fields[2]);
+        if (!english.empty() && english[0] != "be") verbs.third_person.insert(english[0] + "s");
+    }
+    return verbs;
+}
+
+// The failures of a sweep, the first twenty shown.
+void expect_none(const std::vector<std::string>& failures, std::size_t translations, const char* what) {
+    std::ostringstream shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown << failures[i] << "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << translations << " translations " << what
+                                  << ", among them:\n"
+                                  << shown.str();
+}
+
+TEST(RequestsWith請, OpenWithPleaseAndTheRootOfTheVerb) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    const Verbs verbs = dictionary_verbs();
+    ASSERT_EQ(verbs.words.size(), 80u);
+
+    // The requests with 請 before the verb, and those with the one addressed between them.
+    std::vector<std::string> sentences, addressed;
+    for (const std::string& v : verbs.words) {
+        // A word of the dictionary that begins with 請 (請坐, 請來 of 請來到) has its own English.
+        bool own_word = false;
+        for (std::size_t bytes = 3; bytes <= v.size(); bytes += 3)
+            own_word = own_word || verbs.dictionary.count("請" + v.substr(0, bytes));
+        if (own_word) continue;
+        for (const std::string& line : {"請" + v, "請不要" + v, "請" + v + "這個", "請不要" + v + "得這麼快"})
+            sentences.push_back(line);
+        for (const std::string& line : {"請你" + v, "請您不要" + v}) addressed.push_back(line);
+    }
+    // Both modes; the one addressed in the phrase by phrase reading, which is also what a
+    // sentence past its time budget gets.
+    std::vector<std::string> failures;
+    std::size_t translations = 0;
+    for (const char mode : {'0', 'b'}) {
+        std::vector<std::string> swept = sentences;
+        if (mode == '0') swept.insert(swept.end(), addressed.begin(), addressed.end());
+        translations += swept.size();
+        for (const std::string& sentence : swept) {
+            const std::string got = starter.english(big5(sentence), mode);
+            const std::string english = codepage::big5_to_utf8(got);
+            const std::vector<std::string> words = words_of(english);
+            std::size_t verb = 1;
+            if (words.size() > 3 && words[1] == "do" && words[2] == "not") verb = 3;
+            // Please asks for its own verb alone: a be further on has a subject of its own.
+            const bool later_be =
+                std::find(words.begin() + std::min(verb + 1, words.size()), words.end(), "be") != words.end();
+            const bool faulty = text::holds_chinese_character(got) || words.size() <= verb ||
+                                words[0] != "please" || verbs.third_person.count(words[verb]) ||
+                                std::count(words.begin(), words.end(), "invite") || later_be;
+            if (faulty) failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+        }
+    }
+    EXPECT_TRUE(starter.host->boxes.empty());
+    expect_none(failures, translations, "are no request with please and a root");
+}
+
+// We, a verb and 吧 ask the hearer to join in: "let's" and the root of the verb in the phrase by
+// phrase reading, and in both modes no English that lacks a form: no "our let's", no "we let's",
+// no let's before a finite verb.
+TEST(SuggestionsWith吧, SayLetUsAndTheRootOfTheVerb) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    const Verbs verbs = dictionary_verbs();
+    ASSERT_EQ(verbs.words.size(), 80u);
+
+    // Be, have and 在 with 吧 suppose (我們 是 學生 吧 "we are students, right"), and a word of
+    // the dictionary that ends in 吧 (走吧, 來吧) has its own English.
+    std::vector<std::string> sentences;
+    for (const std::string we : {"我們", "咱們"})
+        for (const std::string& v : verbs.words) {
+            if (v == "是" || v == "有" || v == "在" || verbs.dictionary.count(v + "吧")) continue;
+            for (const std::string& line : {we + v + "吧", we + "一起" + v + "吧"}) sentences.push_back(line);
+        }
+    std::vector<std::string> failures;
+    for (const char mode : {'0', 'b'}) {
+        for (const std::string& sentence : sentences) {
+            const std::string got = starter.english(big5(sentence), mode);
+            const std::string english = codepage::big5_to_utf8(got);
+            const std::vector<std::string> words = words_of(english);
+            const std::size_t verb = words.size() > 2 && words[0] == "let" && words[1] == "us" ? 2 : 1;
+            const bool suggests = words.size() > verb && (verb == 2 || words[0] == "let's");
+            // The full analysis may read the words as a statement (我們 寄去 吧 "we send"), but
+            // never as an owner of let's or a let's before a finite verb.
+            const auto lets = std::find(words.begin(), words.end(), "let's");
+            const bool english_lacks =
+                std::count(words.begin(), words.end(), "our") ||
+                (lets != words.end() &&
+                 (lets != words.begin() || lets + 1 == words.end() || verbs.third_person.count(*(lets + 1))));
+            if (text::holds_chinese_character(got) || english_lacks || (mode == '0' && !suggests))
+                failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+        }
+    }
+    EXPECT_TRUE(starter.host->boxes.empty());
+    expect_none(failures, 2 * sentences.size(), "are no suggestion with let's and a root");
+}
+
+TEST(DenialsWith沒, SayWhatDidNotHappen) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    const Verbs verbs = dictionary_verbs();
+    ASSERT_EQ(verbs.words.size(), 80u);
+
+    const std::set<std::string> pronouns = {"i", "you", "he", "she", "it", "we", "they"};
+    std::vector<std::string> sentences;
+    for (const std::string pronoun : {"我", "你", "他", "她", "我們", "你們", "他們"})
+        for (const std::string& v : verbs.words)
+            for (const std::string& line :
+                 {pronoun + "沒" + v, pronoun + "沒有" + v, pronoun + "沒有馬上" + v})
+                sentences.push_back(line);
+    std::vector<std::string> failures;
+    for (const char mode : {'0', 'b'}) {
+        for (const std::string& sentence : sentences) {
+            const std::string got = starter.english(big5(sentence), mode);
+            const std::string english = codepage::big5_to_utf8(got);
+            const std::vector<std::string> words = words_of(english);
+            bool faulty = text::holds_chinese_character(got);
+            for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+                if (!pronouns.count(words[i])) continue;
+                // A pronoun and not, or do not in the present, where nothing happened.
+                if (words[i + 1] == "not" ||
+                    ((words[i + 1] == "do" || words[i + 1] == "does") && words[i + 2] == "not" &&
+                     (i + 3 >= words.size() || words[i + 3] != "have")))
+                    faulty = true;
+            }
+            if (faulty) failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+        }
+    }
+    EXPECT_TRUE(starter.host->boxes.empty());
+    expect_none(failures, 2 * sentences.size(), "do not deny what happened");
+}
+
+}  // namespace
+}  // namespace talmo
