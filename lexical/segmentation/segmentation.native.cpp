@@ -40,6 +40,9 @@ bool rid_of_repeat(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+// For the walks over the idioms of a long list kept for good (engine/machine/front_keys.cpp).
+void index_idioms(Machine& m, Value idioms);
+
 namespace {
 
 // An idiom of the list that comes out: its term, the bytes of its form, and the lists of classes
@@ -101,6 +104,8 @@ struct IdiomMerge {
     // The merges kept among the constants.
     std::unordered_set<Value> lasting;
     static constexpr std::size_t most_given = 4096;
+    // A merge of this many idioms or more has the places of its characters found once.
+    static constexpr std::size_t fewest_indexed = 256;
 
     void begin(std::size_t count) {
         places.clear();
@@ -266,7 +271,10 @@ bool insert_idiom_quick(Machine& m, Value* args, std::uint32_t) {
         tail = room.compound(alt_cons, idiom, tail);
     }
     args[2] = tail;
-    if (lasting != 0) merge.lasting.insert(tail);
+    if (lasting != 0) {
+        merge.lasting.insert(tail);
+        if (order.size() >= IdiomMerge::fewest_indexed) index_idioms(m, tail);
+    }
     if (merge.given.size() >= IdiomMerge::most_given) merge.given.clear();
     merge.given[pair] = {memory.serial(), tail, lasting != 0, m.keep_memory(memory.top())};
     return true;
