@@ -268,10 +268,8 @@ int main(int argc, char** argv) {
         argc,
         argv,
         "talmo-bench-keys",
-        "talmo-bench-keys measures the key list of a long run before a letter or a character: runs of\n"
-        "characters, digits, letters and mixed ones over a sweep of lengths, with the calls, the memory\n"
-        "and the fit of the time to the length; and the keys 電 話 read beside a user dictionary of 0\n"
-        "to 20,000 words of 電, with the calls and the fit of the time to the words; and a line of the\n"
-        "keys 電 話 said 8 to 128 times beside none or 20,000 of them, with the calls, the working\n"
-        "memory and the fit of the time to the line.");
+        "talmo-bench-keys measures the key list of long runs of characters, digits, letters and mixed\n"
+        "ones, with the calls, the memory and the fit of the time to the length; the keys 電 話 beside\n"
+        "0 to 20,000 user words of 電, with the calls and the fit to the words; and a line of 電 話 said\n"
+        "8 to 128 times beside none or 20,000 of them, with the calls, memory and fit to the line.");
 }
