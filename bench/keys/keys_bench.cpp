@@ -2,7 +2,8 @@
 // digits, of letters and mixed ones, each over a sweep of lengths, with the machine's calls per
 // key list, the most memory it held and the fit of its time to the length. And the reading of a
 // character's key against the user words that begin with it: the keys 電 話 over the starter
-// dictionary and a user dictionary of 0 to 20,000 words of 電, none of them 電話.
+// dictionary and a user dictionary of 0 to 20,000 words of 電, none of them 電話; and a line of
+// those keys said again and again beside none or 20,000 of them, against the times it says them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -190,6 +191,69 @@ void user_words(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The keys 電 話 said again and again, beside none or 20,000 user words of 電: a key's merge is
+// made once and given again, so the time, the calls and the working memory of the line grow with
+// its keys alone, as without the user's words.
+void occurrences(benchmark::State& state) {
+    const std::int64_t words = state.range(1);
+    static std::map<std::int64_t, std::unique_ptr<Glossary>> glossaries;
+    std::unique_ptr<Glossary>& glossary = glossaries[words];
+    if (glossary == nullptr) glossary = std::make_unique<Glossary>(words);
+    if (!glossary->error().empty()) {
+        state.SkipWithError(glossary->error().c_str());
+        return;
+    }
+    Engine& e = glossary->engine();
+    talmo::Machine& m = e.machine();
+    static const std::int32_t relation = [&] {
+        const talmo::Program& program = m.program();
+        for (std::uint32_t i = 0; i < program.relation_count; ++i) {
+            if (std::string_view(program.relations[i].name) == "lexical" && program.relations[i].arity == 3)
+                return static_cast<std::int32_t>(i);
+        }
+        return -1;
+    }();
+    std::uint64_t calls = 0, memory_used = 0;
+    for (auto _ : state) {
+        const std::uint32_t mark = e.mark();
+        talmo::WorkingMemory& memory = m.memory();
+        std::vector<talmo::Value> keys;
+        for (std::int64_t n = 0; n < state.range(0); ++n) {
+            keys.push_back(memory.new_text("\xB9\x71"));  // 電
+            keys.push_back(memory.new_text("\xB8\xDC"));  // 話
+        }
+        std::vector<talmo::Value> args{talmo::build_list(memory, keys), memory.new_text(""), 0};
+        const talmo::Value no_words[] = {talmo::nil_value};
+        m.facts().add_last(talmo::f_save_words, no_words);
+        const std::uint64_t before = m.calls();
+        const std::uint32_t top = memory.top();
+        try {
+            if (!m.run(relation, args)) state.SkipWithError("no words");
+        } catch (const talmo::EngineError& error) {
+            state.SkipWithError(("error " + std::to_string(error.number)).c_str());
+        }
+        calls += m.calls() - before;
+        memory_used += memory.top() - top;
+        for (const talmo::Section section : {talmo::Section::dicdba, talmo::Section::vekwork})
+            m.facts().clear_section(section);
+        e.release(mark);
+    }
+    state.counters["calls"] =
+        benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
+    state.counters["memory"] =
+        benchmark::Counter(static_cast<double>(memory_used), benchmark::Counter::kAvgIterations);
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(occurrences)
+    ->Name("line_of_a_character_without_user_words")
+    ->ArgsProduct({benchmark::CreateRange(8, 128, 2), {0}})
+    ->Complexity();
+BENCHMARK(occurrences)
+    ->Name("line_of_a_character_beside_user_words")
+    ->ArgsProduct({benchmark::CreateRange(8, 128, 2), {20000}})
+    ->Complexity();
+
 BENCHMARK(user_words)->Name("key_of_a_character_without_user_words")->Arg(0);
 BENCHMARK(user_words)
     ->Name("key_of_a_character_beside_user_words")
@@ -204,8 +268,8 @@ int main(int argc, char** argv) {
         argc,
         argv,
         "talmo-bench-keys",
-        "talmo-bench-keys measures the key list of a long run before a letter or a character: runs of\n"
-        "characters, digits, letters and mixed ones over a sweep of lengths, with the calls, the memory\n"
-        "and the fit of the time to the length; and the keys 電 話 read beside a user dictionary of 0\n"
-        "to 20,000 words of 電, with the calls and the fit of the time to the words.");
+        "talmo-bench-keys measures the key list of long runs of characters, digits, letters and mixed\n"
+        "ones, with the calls, the memory and the fit of the time to the length; the keys 電 話 beside\n"
+        "0 to 20,000 user words of 電, with the calls and the fit to the words; and a line of 電 話 said\n"
+        "8 to 128 times beside none or 20,000 of them, with the calls, memory and fit to the line.");
 }

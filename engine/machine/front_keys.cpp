@@ -3,9 +3,14 @@
 // next key when it is a BIG5 character. Neither reads or adds a fact or asks the clock, and both
 // give what their rules give; the reference build runs the rules themselves. And the usual end of
 // matching an idiom's pattern against the sentence's keys: its next character is not the next key.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/machine/machine.h"
 #include "engine/text/text.h"
@@ -142,6 +147,51 @@ bool eqq_word_quick(Machine& m, Value* args, std::uint32_t) {
 // the same read of the time limit, or none, with nothing changed in between. So the first key is
 // found once, as the two bytes of a character or none, and the failure's read made once, at the
 // first idiom that fails so.
+namespace {
+
+// The first character of an idiom's pattern as two bytes, or none where the pattern begins with
+// no character.
+std::optional<std::uint32_t> first_character(const char* pattern) {
+    if (static_cast<unsigned char>(pattern[0]) >= 0x80 && pattern[1] != '\0') return two_bytes(pattern);
+    const std::optional<std::size_t> at = character_key_at(pattern);
+    if (!at) return std::nullopt;
+    return two_bytes(pattern + *at);
+}
+
+// The long lists of idioms that lie among the constants for good, as a key's merge with thousands
+// of user words does: for each of their cells, where it stands; and for each character, the places
+// of the idioms that begin with it, with those of the idioms that begin with none among them. The
+// walk from a cell to the first idiom of a character is then a search, whatever the idioms before
+// it. The list from a cell on is the same in whichever list the cell was reached.
+struct IdiomIndex {
+    std::vector<std::vector<Value>> cells;                                       // of each list, and its end
+    std::unordered_map<Value, std::pair<std::uint32_t, std::uint32_t>> of_cell;  // list, place
+    // By list and character (0 for the idioms that begin with none), the places in order.
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> stops;
+};
+
+}  // namespace
+
+void index_idioms(Machine& m, Value idioms) {
+    const Heap& heap = m.heap();
+    IdiomIndex& index = m.native_state<IdiomIndex>();
+    if (index.of_cell.contains(idioms)) return;
+    const auto list = static_cast<std::uint32_t>(index.cells.size());
+    std::vector<Value>& cells = index.cells.emplace_back();
+    for (Value cell = idioms; heap.alternative(cell) == alt_cons; cell = heap.argument(cell, 1)) {
+        const auto at = static_cast<std::uint32_t>(cells.size());
+        cells.push_back(cell);
+        index.of_cell.try_emplace(cell, list, at);
+        const std::optional<std::uint32_t> character =
+            first_character(heap.text(heap.argument(heap.argument(cell, 0), 0)));
+        std::vector<std::uint32_t>& stops = index.stops[std::uint64_t{list} << 32 | character.value_or(0)];
+        stops.push_back(at);
+    }
+    Value end = idioms;
+    while (heap.alternative(end) == alt_cons) end = heap.argument(end, 1);
+    cells.push_back(end);
+}
+
 Value first_idiom_past_first_key(Machine& m, Value keys, Value idioms) {
     const Heap& heap = m.heap();
     // 0 where the first key is no character: a pattern's character has a lead byte above 0x7F.
@@ -151,19 +201,34 @@ Value first_idiom_past_first_key(Machine& m, Value keys, Value idioms) {
         while (*key == ' ') ++key;
         if (key[0] != '\0' && key[1] != '\0' && key[2] == '\0') key_bytes = two_bytes(key);
     }
+    if (is_constant_handle(idioms)) {
+        IdiomIndex& index = m.native_state<IdiomIndex>();
+        if (const auto found = index.of_cell.find(idioms); found != index.of_cell.end()) {
+            const auto [list, from] = found->second;
+            const std::vector<Value>& cells = index.cells[list];
+            std::uint32_t stop = static_cast<std::uint32_t>(cells.size() - 1);
+            // An idiom of the key's character stops the walk, and so does one of none; where the
+            // key is no character, only the latter.
+            auto stop_at = [&](std::uint32_t character) {
+                const auto stops = index.stops.find(std::uint64_t{list} << 32 | character);
+                if (stops == index.stops.end()) return;
+                const auto next = std::lower_bound(stops->second.begin(), stops->second.end(), from);
+                if (next != stops->second.end() && *next < stop) stop = *next;
+            };
+            stop_at(0);
+            if (key_bytes != 0) stop_at(key_bytes);
+            if (stop > from) {
+                character_fails(m, keys);
+                m.forget_quick_call();
+            }
+            return cells[stop];
+        }
+    }
     bool failed = false;
     for (; heap.alternative(idioms) == alt_cons; idioms = heap.argument(idioms, 1)) {
-        const char* pattern = heap.text(heap.argument(heap.argument(idioms, 0), 0));
-        // Most patterns begin with their character.
-        std::uint32_t character;
-        if (static_cast<unsigned char>(pattern[0]) >= 0x80 && pattern[1] != '\0') {
-            character = two_bytes(pattern);
-        } else {
-            const std::optional<std::size_t> at = character_key_at(pattern);
-            if (!at) break;
-            character = two_bytes(pattern + *at);
-        }
-        if (character == key_bytes) break;
+        const std::optional<std::uint32_t> character =
+            first_character(heap.text(heap.argument(heap.argument(idioms, 0), 0)));
+        if (!character || *character == key_bytes) break;
         if (!failed) {
             failed = true;
             character_fails(m, keys);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/machine/machine.h"
@@ -17,6 +18,8 @@
 #include "engine/text/text.h"
 
 namespace talmo::natives::bvek {
+
+bool is_lasting_merge(Machine& m, Value idioms);  // lexical/segmentation/segmentation.native.cpp
 
 // Text: tokens that are each a comma, a point, a percent sign or a number without an exponent
 // letter (1e5 is no number here), or no token at all.
@@ -68,6 +71,20 @@ struct Placed {
     std::size_t old;  // its place in Idioms, or put_in
 };
 constexpr std::size_t put_in = static_cast<std::size_t>(-1);
+
+// A list given before, by the two lists it was made of: kept for good among the constants, or in
+// working memory while it lies whole. A number word read again and again in a line, and line
+// after line, has its idioms made once.
+struct GivenList {
+    std::uint64_t memory = 0;
+    Value idioms = 0;
+    bool lasting = false;
+    Machine::KeptMemory kept;
+};
+struct GivenLists {
+    static constexpr std::size_t most = 4096;
+    std::unordered_map<std::uint64_t, GivenList> lists;
+};
 
 // The places of old and new idioms in the list that comes out, and the place of the last one put
 // in, where the old idioms stand longest first: each idiom put in then goes to the front of its
@@ -138,6 +155,17 @@ bool assert_idiom_list(Machine& m, Value* args, std::uint32_t) {
         args[2] = args[0];
         return true;
     }
+    // Only a number word's own idioms with the user's merged in are kept: they may be thousands.
+    const bool user_merge = is_lasting_merge(m, args[1]);
+    GivenLists& given = m.native_state<GivenLists>();
+    const std::uint64_t pair = std::uint64_t{args[0]} << 32 | args[1];
+    if (const auto found = given.lists.find(pair); user_merge && found != given.lists.end()) {
+        const GivenList& list = found->second;
+        if (list.memory == memory.serial() && (list.lasting || m.still_kept(list.kept))) {
+            args[2] = list.idioms;
+            return true;
+        }
+    }
     auto form_length = [&](Value idiom) { return std::strlen(heap.text(heap.argument(idiom, 0))); };
     std::vector<Placed> placed;
     std::vector<Value> old_cells;
@@ -160,7 +188,11 @@ bool assert_idiom_list(Machine& m, Value* args, std::uint32_t) {
     // What follows the last idiom put in is the rest of Idioms from one of its cells on, in order.
     const std::size_t made = last_put_in + 1;
     const Value tail = made < placed.size() ? old_cells[placed[made].old] : end;
-    const Value first = memory.allocate(std::uint64_t{made} * 12);
+    // Where both lists lie among the constants, as a dictionary's entries and their merges do, the
+    // list goes there too, and is given again without being made while the engine lives.
+    const bool both_lasting = user_merge && is_constant_handle(args[0]);
+    const Value lasting = both_lasting ? memory.add_constants(static_cast<std::uint32_t>(made * 12)) : 0;
+    const Value first = lasting != 0 ? lasting : memory.allocate(std::uint64_t{made} * 12);
     Value* cell = memory.words(first);
     for (std::size_t i = 0; i < made; ++i, cell += 3) {
         cell[0] = alt_cons;
@@ -168,6 +200,9 @@ bool assert_idiom_list(Machine& m, Value* args, std::uint32_t) {
         cell[2] = i + 1 < made ? first + static_cast<Value>((i + 1) * 12) : tail;
     }
     args[2] = first;
+    if (!user_merge) return true;
+    if (given.lists.size() >= GivenLists::most) given.lists.clear();
+    given.lists[pair] = {memory.serial(), first, lasting != 0, m.keep_memory(memory.top())};
     return true;
 }
 

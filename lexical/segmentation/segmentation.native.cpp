@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/machine/machine.h"
@@ -38,30 +40,77 @@ bool rid_of_repeat(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+// For the walks over the idioms of a long list kept for good (engine/machine/front_keys.cpp).
+void index_idioms(Machine& m, Value idioms);
+
 namespace {
 
-// An idiom of the list that comes out: its term, its classes with the user's put in front, the
-// bytes of its form, and whether a user idiom put it there or added classes to it.
+// An idiom of the list that comes out: its term, the bytes of its form, and the lists of classes
+// that user idioms of its form put in front of its own, in the order they came; and whether a user
+// idiom put it there or added classes to it.
 struct Place {
     Value idiom;
-    Value classes;
     std::string_view form;
+    std::uint32_t first_front, fronts;  // of IdiomMerge::fronts
     bool changed;
 };
 
+// A merge given before: the list it gave, kept for good among the constants (where both lists
+// lie there, as the entries read from a dictionary do) or in working memory while it lies whole.
+struct GivenMerge {
+    std::uint64_t memory = 0;
+    Value idioms = 0;
+    bool lasting = false;
+    Machine::KeptMemory kept;
+};
+
+// Room for the cells of the list that comes out: among the constants, taken at once, or at the
+// top of working memory, a block at a time.
+class CellRoom {
+public:
+    CellRoom(WorkingMemory& memory, Value lasting) : memory_(memory), next_(lasting) {}
+    Value compound(Value alternative, Value first, Value second) {
+        Value at;
+        if (next_ != 0) {
+            at = next_;
+            next_ += 12;
+        } else {
+            at = memory_.new_compound(alternative, 2);
+        }
+        Value* words = memory_.words(at);
+        words[0] = alternative;
+        words[1] = first;
+        words[2] = second;
+        return at;
+    }
+
+private:
+    WorkingMemory& memory_;
+    Value next_;
+};
+
 // What a merge works in, kept from one to the next, so that a key with thousands of idioms does
-// not ask the system for its room again at every lookup.
+// not ask the system for its room again at every lookup; and the merges given, so that a key read
+// again and again in a line, and line after line, is merged once.
 struct IdiomMerge {
-    std::vector<Value> main_cells, user_idioms, classes;
+    std::vector<Value> main_cells, user_idioms, fronts, classes;
     std::vector<Place> places;
-    std::vector<std::uint32_t> fresh, order;
+    std::vector<std::uint32_t> fresh, order, chain;
     // The first place of each form, found by its bytes: open addressing in a table at least twice
     // as large as the places, each slot a place and 1, or 0 for none.
     std::vector<std::uint32_t> slots;
+    // By the two lists merged, the user's in the high half.
+    std::unordered_map<std::uint64_t, GivenMerge> given;
+    // The merges kept among the constants.
+    std::unordered_set<Value> lasting;
+    static constexpr std::size_t most_given = 4096;
+    // A merge of this many idioms or more has the places of its characters found once.
+    static constexpr std::size_t fewest_indexed = 256;
 
     void begin(std::size_t count) {
         places.clear();
         places.reserve(count);
+        fronts.clear();
         slots.assign(std::bit_ceil(2 * count + 2), 0);
     }
     // The place of the form, or none, in which case `place` becomes its place.
@@ -77,17 +126,22 @@ struct IdiomMerge {
             if (places[slots[at] - 1].form == form) return slots[at] - 1;
         }
     }
-    // The classes' cells copied in front of tail, as the rules' join of two lists makes them.
-    Value copied_in_front(Machine& m, Value list, Value tail) {
-        const Heap& heap = m.heap();
-        classes.clear();
-        for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
-            classes.push_back(heap.argument(list, 0));
-        if (classes.empty()) return tail;
-        m.count_walk(classes.size() * Machine::walked_cell_steps);
-        return build_list(m.memory(), classes, tail);
-    }
 };
+
+std::size_t list_length(const Heap& heap, Value list) {
+    std::size_t length = 0;
+    for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) ++length;
+    return length;
+}
+
+// The classes' cells copied in front of tail, as the rules' join of two lists makes them.
+Value copied_in_front(const Heap& heap, CellRoom& room, std::vector<Value>& scratch, Value list, Value tail) {
+    scratch.clear();
+    for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1))
+        scratch.push_back(heap.argument(list, 0));
+    for (std::size_t at = scratch.size(); at-- > 0;) tail = room.compound(alt_cons, scratch[at], tail);
+    return tail;
+}
 
 }  // namespace
 
@@ -108,6 +162,15 @@ bool insert_idiom_quick(Machine& m, Value* args, std::uint32_t) {
         return true;
     }
     IdiomMerge& merge = m.native_state<IdiomMerge>();
+    WorkingMemory& memory = m.memory();
+    const std::uint64_t pair = std::uint64_t{args[0]} << 32 | args[1];
+    if (const auto found = merge.given.find(pair); found != merge.given.end()) {
+        const GivenMerge& given = found->second;
+        if (given.memory == memory.serial() && (given.lasting || m.still_kept(given.kept))) {
+            args[2] = given.idioms;
+            return true;
+        }
+    }
     auto form_of = [&](Value idiom) { return heap.text_view(heap.argument(idiom, 0)); };
     std::vector<Value>& main_cells = merge.main_cells;
     main_cells.clear();
@@ -126,20 +189,30 @@ bool insert_idiom_quick(Machine& m, Value* args, std::uint32_t) {
     merge.begin(main_cells.size() + merge.user_idioms.size());
     for (const Value cell : main_cells) {
         const Value idiom = heap.argument(cell, 0);
-        places.push_back({idiom, heap.argument(idiom, 1), form_of(idiom), false});
+        places.push_back({idiom, form_of(idiom), 0, 0, false});
         // A form that the main idioms repeat keeps its first place.
         merge.find_or_add(places.back().form, static_cast<std::uint32_t>(places.size() - 1));
     }
     const std::size_t main_count = places.size();
+    // The classes that user idioms put in front of a form already there: a list for each, the
+    // later in front of the earlier, in a chain through `fronts` (each list, then the one before).
+    std::size_t class_cells = 0;
+    std::vector<Value>& fronts = merge.fronts;
     for (const Value idiom : merge.user_idioms) {
-        const Value classes = heap.argument(idiom, 1);
         const std::string_view form = form_of(idiom);
         if (const auto found = merge.find_or_add(form, static_cast<std::uint32_t>(places.size()))) {
             Place& place = places[*found];
-            place.classes = merge.copied_in_front(m, classes, place.classes);
+            const Value classes = heap.argument(idiom, 1);
+            const std::size_t length = list_length(heap, classes);
+            m.count_walk(length * Machine::walked_cell_steps);
+            class_cells += length;
+            fronts.push_back(classes);
+            fronts.push_back(place.fronts == 0 ? 0 : place.first_front);
+            place.first_front = static_cast<std::uint32_t>(fronts.size() - 2);
+            ++place.fronts;
             place.changed = true;
         } else {
-            places.push_back({idiom, classes, form, true});
+            places.push_back({idiom, form, 0, 0, true});
         }
     }
     m.count_walk(places.size() * Machine::walked_cell_steps);
@@ -163,26 +236,55 @@ bool insert_idiom_quick(Machine& m, Value* args, std::uint32_t) {
     }
     order.insert(order.end(), fresh.begin() + static_cast<std::ptrdiff_t>(next_fresh), fresh.end());
     // New cells up to the last place that changed; the main list's own cells after it.
-    std::size_t made = 0;
-    for (std::size_t at = 0; at < order.size(); ++at)
+    std::size_t made = 0, idioms_made = 0;
+    for (std::size_t at = 0; at < order.size(); ++at) {
         if (places[order[at]].changed) made = at + 1;
+        if (places[order[at]].fronts != 0) ++idioms_made;
+    }
+    // Where both lists lie among the constants, the merge goes there too, and is given again
+    // without being made while the engine lives; else it is built at the top of working memory.
+    const bool both_lasting = is_constant_handle(args[0]) && is_constant_handle(args[1]);
+    const Value lasting =
+        both_lasting
+            ? memory.add_constants(static_cast<std::uint32_t>(12 * (made + idioms_made + class_cells)))
+            : 0;
+    CellRoom room(memory, lasting);
     Value tail = made < order.size() ? main_cells[order[made]] : nil_value;
-    WorkingMemory& memory = m.memory();
     for (std::size_t at = made; at-- > 0;) {
         const Place& place = places[order[at]];
         Value idiom = place.idiom;
-        if (place.classes != heap.argument(idiom, 1)) {
-            idiom = memory.new_compound(alt_id, 2);
-            memory.words(idiom)[1] = heap.argument(place.idiom, 0);
-            memory.words(idiom)[2] = place.classes;
+        if (place.fronts != 0) {
+            // The earliest user idiom's classes go in front first, each later one's in front of them.
+            Value classes = heap.argument(place.idiom, 1);
+            std::uint32_t link = place.first_front;
+            std::vector<std::uint32_t>& chain = merge.chain;
+            chain.clear();
+            for (std::uint32_t n = 0; n < place.fronts; ++n) {
+                chain.push_back(link);
+                link = static_cast<std::uint32_t>(fronts[link + 1]);
+            }
+            for (std::size_t n = chain.size(); n-- > 0;)
+                classes = copied_in_front(heap, room, merge.classes, fronts[chain[n]], classes);
+            if (classes != heap.argument(place.idiom, 1))
+                idiom = room.compound(alt_id, heap.argument(place.idiom, 0), classes);
         }
-        const Value cell = memory.new_compound(alt_cons, 2);
-        memory.words(cell)[1] = idiom;
-        memory.words(cell)[2] = tail;
-        tail = cell;
+        tail = room.compound(alt_cons, idiom, tail);
     }
     args[2] = tail;
+    if (lasting != 0) {
+        merge.lasting.insert(tail);
+        if (order.size() >= IdiomMerge::fewest_indexed) index_idioms(m, tail);
+    }
+    if (merge.given.size() >= IdiomMerge::most_given) merge.given.clear();
+    merge.given[pair] = {memory.serial(), tail, lasting != 0, m.keep_memory(memory.top())};
     return true;
+}
+
+// Whether the idioms are a merge of the user's idioms with the main ones that lies among the
+// constants for good.
+bool is_lasting_merge(Machine& m, Value idioms) {
+    const IdiomMerge& merge = m.native_state<IdiomMerge>();
+    return is_constant_handle(idioms) && merge.lasting.contains(idioms);
 }
 
 }  // namespace talmo::natives::bvek

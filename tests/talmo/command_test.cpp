@@ -324,6 +324,62 @@ TEST(Command, ManyUserWordsOfOneCharacterLeaveALineWithoutThemAsItWas) {
     EXPECT_EQ(sentences.err.find("1001"), std::string::npos) << sentences.err;
 }
 
+// Twenty thousand user words that begin with one character, none of them in the line, change
+// nothing of a line dense in that character either: the merge of the character's idioms is made
+// once and given again at each of its places, so that the line takes no more working memory than
+// without them, and it is cut into no pieces.
+TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    auto repeated = [](const std::string& clause, int times, const std::string& last) {
+        std::string line;
+        for (int n = 0; n < times; ++n) line += clause;
+        return line + last;
+    };
+    // The characters after the first of a user word: none of them is in any of the lines.
+    const std::string others =
+        "人在有這中大來上國個到們為子和地出道也時得就那要下以生會自著天裡後作多家可小心都然沒日於起還"
+        "發成事只當想看文無開手十用主行方又如前所本見經頭面公同三已老從動兩長知民樣現分將外但身些與高";
+    std::vector<std::string> each;
+    for (std::size_t at = 0; at < others.size(); at += 3) each.push_back(others.substr(at, 3));
+    struct Case {
+        std::string first, line;
+    };
+    const Case cases[] = {
+        {"我", repeated("我說我不去，", 17, "我說我不去。")},
+        {"請", repeated("請你請他，", 17, "請你請他。")},
+        {"的", repeated("我的書，", 34, "我的書。")},
+        {"年", repeated("今年是好年，", 33, "今年是好年。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        const fs::path folder = scratch() / "dense-line";
+        fs::create_directories(folder);
+        fs::copy_file(built_dictionary(), folder / "cedict.ext", fs::copy_options::overwrite_existing);
+        std::ofstream words(folder / "words.dict", std::ios::binary);
+        for (std::size_t n = 0; n < 20000; ++n) {
+            words << c.first << each[n % each.size()] << each[n / each.size() % each.size()];
+            if (n >= each.size() * each.size()) words << each[n / each.size() / each.size() % each.size()];
+            words << "\tnoun\tword\tg\n";
+        }
+        words.close();
+        ASSERT_EQ(run_command(quoted(TALMO_DICT_PATH) + " build " + quoted((folder / "words.dict").string()) +
+                              " -o " + quoted((folder / "cedict0.ext").string()))
+                      .status,
+                  0);
+        for (const char* mode : {"b", "0"}) {
+            SCOPED_TRACE(mode);
+            const std::string options = std::string("--mode ") + mode;
+            const Outcome alone = run_talmo(options, c.line + "\n");
+            const Outcome host = run_talmo(options + " --dict " + quoted(folder.string()), c.line + "\n");
+            ASSERT_EQ(alone.status, 0) << alone.err;
+            EXPECT_EQ(alone.err, "");
+            EXPECT_EQ(host.out, alone.out);
+            EXPECT_EQ(host.err, alone.err);
+            EXPECT_EQ(host.status, alone.status);
+        }
+    }
+}
+
 // The work of each line comes under a line naming its columns, which readers of it find by name:
 // the full analysis of a sentence counts in its own column in mode a, and phrase by phrase in its
 // own in mode 0, where the full analysis has no time.

@@ -269,6 +269,72 @@ TEST_F(BuildTest, RepeatedMeaningsAreWarnedOf) {
     EXPECT_EQ(errors.str(), b + ":2: warning: repeats " + a + ":1\n");
 }
 
+// A user dictionary's words whose English the engine could never give are named with their line
+// and why, and counted; the file is built all the same. The main dictionary reads keys of Latin
+// letters itself, so a build under another name names none of them.
+TEST_F(BuildTest, AUserDictionaryNamesTheWordsThatCanNeverGiveTheirEnglish) {
+    struct Case {
+        std::string line;
+        std::string why;  // a part of the reason, or empty for a word that can be reached
+    };
+    const Case cases[] = {
+        {"A股\tnoun\tA-shares\tg", "begins with a Latin letter"},
+        {"USB隨身碟\tnoun\tthumb drive\tg", "begins with a Latin letter"},
+        {"ＯＫ繃\tnoun\tplaster\tg", "begins with a full-width letter"},
+        {"９號店\tnoun\tshop nine\tg", "begins with a full-width digit"},
+        {"3D電影\tnoun\t3D film\tg", "begins with a digit"},
+        {"第7名\tnoun\tseventh place\tg", "has the digit 7 after 第"},
+        {"第1名\tnoun\tfirst place\tg", "has 1 after 第, which is read as a slot code"},
+        {"一2三\tnoun\tone two three\tg", "has 2 after 一, which is read as a slot code"},
+        {"五十\tnoun\tfifty\tg", "begins with the number 五十"},
+        {"一百萬\tnoun\ta million\tg", "begins with the number 一百"},
+        {"學校\tnoun\t%0\tg", "has %0"},
+        {"從3到\tprep\tfrom %1 to %2\t", "has %2, which its word cannot fill: it has one slot"},
+        {"樹林\tnoun\tcaret^tilde~\tg", "holds ^"},
+        {"樹葉\tnoun\tleaf`s\tg", "holds `"},
+        {"樹枝\tnoun\tbranch\\twig\tg", "holds \\"},
+        {"樹根\tnoun\troot~\tg", "holds ~"},
+        // Words the lookup reaches, and English it writes.
+        {"三角洲\tnoun\tdelta\tg", ""},
+        {"百貨\tnoun\tgoods\tg", ""},
+        {"三十|分\tnoun\tthirty points\tg", ""},
+        {"三角\tnoun\t%0 corner\tg", ""},
+        {"從3到3\tprep\tfrom %1 to %2\t", ""},
+        {"洗乾淨\tvt\twash ~ clean\t", ""},
+        {"百分\tnoun\t100%%\tg", ""},
+    };
+    std::string source;
+    for (const Case& c : cases) source += c.line + "\n";
+    const std::string file = write("user.txt", source);
+    std::ostringstream errors;
+    ASSERT_EQ(build_dictionary({file}, (folder_ / "cedict0.ext").string(), errors), 0) << errors.str();
+    std::istringstream lines(errors.str());
+    std::vector<std::string> named;
+    for (std::string line; std::getline(lines, line);) named.push_back(line);
+    std::size_t never = 0, at = 0;
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(c.line);
+        if (c.why.empty()) continue;
+        ++never;
+        ASSERT_LT(at, named.size());
+        const std::string& message = named[at++];
+        const std::string word = c.line.substr(0, c.line.find('\t'));
+        EXPECT_EQ(
+            message.rfind(file + ":" + std::to_string(n + 1) + ": warning: " + word + " can never give", 0),
+            0)
+            << message;
+        EXPECT_NE(message.find(c.why), std::string::npos) << message;
+    }
+    ASSERT_EQ(named.size(), at + 1) << errors.str();
+    EXPECT_NE(named.back().find("built; " + std::to_string(never) + " words of it can never give"),
+              std::string::npos)
+        << named.back();
+    std::ostringstream main_errors;
+    ASSERT_EQ(build_dictionary({file}, (folder_ / "cedict.ext").string(), main_errors), 0);
+    EXPECT_EQ(main_errors.str(), "");
+}
+
 // Sources with no meaning in them are far more often a mistake than a wish for an empty
 // dictionary.
 TEST_F(BuildTest, NoMeaningsReplaceADictionaryOnlyWhenAllowed) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <tuple>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "tools/common/errors.h"
 #include "tools/common/files.h"
 #include "tools/talmo-dict/keys.h"
+#include "tools/talmo-dict/reach.h"
 
 namespace talmo::dict {
 
@@ -43,6 +45,21 @@ void warn_of_repeats(const std::vector<SourceMeaning>& meanings, std::ostream& e
         errors << m.file << ':' << m.line << ": warning: repeats " << found->second->file << ':'
                << found->second->line << '\n';
     }
+}
+
+// "file:line: warning: WORD can never give its English: why" for each meaning of a user dictionary
+// whose English the engine could never give. Gives how many words have such a meaning.
+std::size_t warn_of_unreached(const std::vector<SourceMeaning>& meanings, std::ostream& errors) {
+    std::set<std::pair<std::string_view, std::string_view>> words;
+    for (const SourceMeaning& m : meanings) {
+        const std::optional<std::string> why = why_never_given(m);
+        if (!why) continue;
+        words.insert({m.key, m.form});
+        errors << m.file << ':' << m.line << ": warning: " << codepage::big5_to_utf8(m.key + m.form)
+               << " can never give its English \"" << codepage::big5_to_utf8(m.meaning.english)
+               << "\": " << *why << '\n';
+    }
+    return words.size();
 }
 
 bool is_reserved_key(std::string_view key) { return key == "num_idiom" || key == "eng_idiom"; }
@@ -114,6 +131,8 @@ int build_dictionary(const std::vector<std::string>& sources, const std::string&
         errors << bad.file << ':' << bad.line << ": " << bad.reason << '\n';
     if (failed || !parsed.bad_lines.empty()) return 1;
     warn_of_repeats(parsed.meanings, errors);
+    const std::size_t never_given =
+        is_user_dictionary(output) ? warn_of_unreached(parsed.meanings, errors) : 0;
     if (parsed.meanings.empty()) {
         std::error_code unknown;
         if (std::filesystem::exists(std::filesystem::symlink_status(output, unknown)) &&
@@ -142,6 +161,10 @@ int build_dictionary(const std::vector<std::string>& sources, const std::string&
         errors << output << ": " << *why << '\n';
         return 1;
     }
+    if (never_given > 0)
+        errors << output << ": built; " << never_given << (never_given == 1 ? " word" : " words")
+               << " of it can never give " << (never_given == 1 ? "its" : "their")
+               << " English (named above)\n";
     return 0;
 }
 
