@@ -21,6 +21,7 @@ namespace talmo {
 namespace {
 
 using sweeps::big5;
+using sweeps::words_of;
 
 // The first word of an English meaning, in lower case.
 std::string first_word(const std::string& english) {
@@ -30,21 +31,6 @@ std::string first_word(const std::string& english) {
         word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     }
     return word;
-}
-
-// The words of an English text, in lower case.
-std::vector<std::string> words_of(const std::string& english) {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char ch : english + " ") {
-        if (std::isalpha(static_cast<unsigned char>(ch)) || ch == '\'') {
-            word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        } else if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
-    }
-    return words;
 }
 
 TEST(NotAfterAPronoun, TakesDoOrStandsAfterTheModalOrBe) {

@@ -23,6 +23,9 @@ namespace talmo {
 namespace {
 
 using sweeps::big5;
+using sweeps::Expected;
+using sweeps::Frame;
+using sweeps::framed;
 
 const char* const digit_characters[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 
@@ -53,25 +56,6 @@ std::string digit_by_digit(int value) {
     return out;
 }
 
-std::string lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-struct Frame {
-    const char* before;  // UTF-8
-    const char* after;
-};
-
-// A sentence and what its English must hold: every text of `held`, and no match of `refused`, both
-// ignoring case.
-struct Expected {
-    std::string sentence;  // UTF-8
-    std::vector<std::string> held;
-    std::string refused;  // a regular expression, matched ignoring case; "" refuses nothing
-};
-
 struct Case {
     const char* name;
     char mode;  // 'b' with the clock stopped: the full analysis; '0': the quick one alone
@@ -87,37 +71,8 @@ protected:
     }
     static void TearDownTestSuite() { delete starter_; }
 
-    // Each text in each frame, each with what its English must hold.
-    static std::vector<Expected> framed(const std::vector<Expected>& texts,
-                                        const std::vector<Frame>& frames) {
-        std::vector<Expected> out;
-        for (const Expected& text : texts)
-            for (const Frame& frame : frames)
-                out.push_back({frame.before + text.sentence + frame.after, text.held, text.refused});
-        return out;
-    }
-
     void sweep(const std::vector<Expected>& sentences) {
-        std::vector<std::string> failures;
-        for (const Expected& expected : sentences) {
-            const std::string bytes = big5(expected.sentence);
-            ASSERT_FALSE(bytes.empty()) << expected.sentence;
-            const std::string english = codepage::big5_to_utf8(starter_->english(bytes, GetParam().mode));
-            std::string why;
-            for (const std::string& held : expected.held)
-                if (lower(english).find(lower(held)) == std::string::npos) why += " no \"" + held + "\"";
-            if (!expected.refused.empty() &&
-                std::regex_search(english, std::regex(expected.refused, std::regex::icase)))
-                why += " a match of " + expected.refused;
-            if (!why.empty()) failures.push_back(expected.sentence + ": " + english + " (" + why + " )");
-        }
-        EXPECT_TRUE(starter_->host->boxes.empty());
-        std::string shown;
-        for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i)
-            shown += failures[i] + "\n";
-        EXPECT_TRUE(failures.empty())
-            << failures.size() << " of " << sentences.size() << " sentences fail, among them:\n"
-            << shown;
+        sweeps::expect_english(*starter_, sentences, GetParam().mode);
     }
 
     static sweeps::StarterEngine* starter_;

@@ -24,21 +24,7 @@ namespace talmo {
 namespace {
 
 using sweeps::big5;
-
-// The words of an English text, in lower case.
-std::vector<std::string> words_of(const std::string& english) {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char ch : english + " ") {
-        if (std::isalpha(static_cast<unsigned char>(ch)) || ch == '\'') {
-            word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        } else if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
-    }
-    return words;
-}
+using sweeps::words_of;
 
 struct Verbs {
     std::vector<std::string> words;      // the first verbs of the dictionary, each once

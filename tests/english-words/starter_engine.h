@@ -2,11 +2,17 @@
 // gives a sentence.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <memory>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/api/engine.h"
 #include "tests/support/test_host.h"
@@ -40,6 +46,75 @@ public:
 inline std::string big5(std::string_view utf8) {
     codepage::Big5Conversion converted = codepage::utf8_to_big5(utf8);
     return converted.ok() ? converted.bytes : std::string();
+}
+
+// The text with A-Z in lower case.
+inline std::string lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The words of an English text, in lower case, an apostrophe kept inside a word.
+inline std::vector<std::string> words_of(const std::string& english) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char ch : english + " ") {
+        if (std::isalpha(static_cast<unsigned char>(ch)) || ch == '\'') {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// What comes before and after a text in a sentence.
+struct Frame {
+    const char* before;  // UTF-8
+    const char* after;
+};
+
+// A sentence and what its English must hold: every text of `held`, and no match of `refused`, both
+// ignoring case.
+struct Expected {
+    std::string sentence;  // UTF-8
+    std::vector<std::string> held;
+    std::string refused;  // a regular expression, matched ignoring case; "" refuses nothing
+};
+
+// Each text in each frame, each with what its English must hold.
+inline std::vector<Expected> framed(const std::vector<Expected>& texts, const std::vector<Frame>& frames) {
+    std::vector<Expected> out;
+    for (const Expected& text : texts)
+        for (const Frame& frame : frames)
+            out.push_back({frame.before + text.sentence + frame.after, text.held, text.refused});
+    return out;
+}
+
+// Translates every sentence in the mode and fails with the first twenty whose English misses what
+// it must hold or matches what it refuses; no sentence may raise an error box.
+inline void expect_english(StarterEngine& starter, const std::vector<Expected>& sentences, char mode) {
+    std::vector<std::string> failures;
+    for (const Expected& expected : sentences) {
+        const std::string bytes = big5(expected.sentence);
+        ASSERT_FALSE(bytes.empty()) << expected.sentence;
+        const std::string english = codepage::big5_to_utf8(starter.english(bytes, mode));
+        std::string why;
+        for (const std::string& held : expected.held)
+            if (lower(english).find(lower(held)) == std::string::npos) why += " no \"" + held + "\"";
+        if (!expected.refused.empty() &&
+            std::regex_search(english, std::regex(expected.refused, std::regex::icase)))
+            why += " a match of " + expected.refused;
+        if (!why.empty()) failures.push_back(expected.sentence + ": " + english + " (" + why + " )");
+    }
+    EXPECT_TRUE(starter.host->boxes.empty());
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << sentences.size()
+                                  << " sentences fail, among them:\n"
+                                  << shown;
 }
 
 // The months' names in English, January first.
