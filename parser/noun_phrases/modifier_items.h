@@ -46,8 +46,10 @@ void add_adjs_second_rules_continued(Rules<adjs_0> rules);
 void add_adjs_last_rules(Rules<adjs_0> rules);
 
 // 《 戰爭 與 和平 》 很 長: a title of several words is the noun phrase that they make, between
-// its marks; the title of one noun is that noun already (the noun reader reads it). Both noun
-// phrase readers read a title so, so that it stands wherever a noun phrase of its words would.
+// its marks, as the reader of a verb's object reads them (他 寫 了 《 愛 的 故事 》 has written
+// < the story loved >, as without the marks); the title of one noun is that noun already (the
+// noun reader reads it). Both noun phrase readers read a title so, so that it stands wherever a
+// noun phrase of its words would.
 // Its head is the title of its head noun, the name of a work as the one-noun title is: so
 // 《 我 的 時代 》 is no span of time, and 《 我們 的 城市 》 出版 了 is published as a book is.
 // A head that is no dictionary noun heads the title as it is.
@@ -61,7 +63,7 @@ inline Step title_of_several_words(const Term<Synt>& np, const Term<Text>& role,
         words == cons(single("<"), After),
         searchkeystr1_0(After, ">", Inside, rest),
         Inside == cons(_, cons<Senlist>(_, _)),
-        once({nps_0(Phrase, Inner, role, Inside, nil)}),
+        once({nps0_0(Phrase, Inner, role, Inside, nil)}),
         np == phrase(phrase_list({noun("<"), Phrase, noun(">")}), function(role)),
     });
     if (!dictionary_head) return all({read, !is_noun(Inner, _), head == Inner});
