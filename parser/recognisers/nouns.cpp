@@ -18,10 +18,6 @@ constexpr NameCharacter special_given_name{"明", "Ming"};
 
 Term<Strllist> money_count_pair() { return {{"錢", "數"}}; }
 
-// The noun letters of a work's title: an inanimate thing, a cultural item and a proper name,
-// as the dictionary gives 紅樓夢.
-Term<Text> work_letters() { return "gHn"; }
-
 void add_refusals_in_context(Rules<noun_0> rules) {
     auto [Noun, Words, Rest] = rules.arguments();
     TextVar X, Y, Z, E1, E2, W, V;
