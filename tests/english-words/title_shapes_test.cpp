@@ -96,32 +96,34 @@ std::vector<Title> titles() {
 }
 
 // A shape of sentence, with %s where the noun phrase stands, and whether the full analysis
-// (mode b) gives every title the form of the plain noun phrase there. Where it does not yet, and
-// in the phrase-by-phrase analysis (mode 0), which reads a title apart from the words around
-// it, a title keeps the English of its head and no Chinese. The subject frames still read a
-// title of 的 and a time noun at the head of a sentence as a time (《 我 的 時代 》 很 長), and a
-// title of 愛 的 and a noun, or of two nouns joined by 與, before 出版 as a clause; after 和 a
-// title of an adjective, 的 and 和平 loses its marks' order.
+// (mode b) and the phrase-by-phrase one (mode 0) give every title the form of the plain noun
+// phrase there. Where one does not yet, a title keeps the English of its head and no Chinese.
+// The full analysis still reads a title of 的 and a time noun at the head of a sentence as a time
+// (《 我 的 時代 》 很 長), and a title of 愛 的 and a noun, or of two nouns joined by 與, before 出版
+// as a clause; after 和 a title of an adjective, 的 and 和平 loses its marks' order. The
+// phrase-by-phrase analysis reads the words after a title apart from it (出版 is publication,
+// 的 作者 是 誰 stands apart) and 和 before some titles as with.
 struct Frame {
     const char* name;
     const char* typed;
     bool form_in_full_analysis;
+    bool form_phrase_by_phrase;
 };
 
 const Frame frames[] = {
-    {"object", "我讀了%s。", true},
-    {"object_of_writing", "他寫了%s。", true},
-    {"question_with_ma", "你讀過%s嗎？", true},
-    {"question_of_liking", "你喜歡%s嗎？", true},
-    {"a_not_a_question", "你讀沒讀過%s？", true},
-    {"a_not_a_liking", "你喜不喜歡%s？", true},
-    {"question_closed_by_meiyou", "你讀過%s沒有？", true},
-    {"subject", "%s很長。", false},
-    {"subject_of_a_verb", "%s出版了。", false},
-    {"owner_before_de", "%s的作者是誰？", true},
-    {"owner_in_an_object", "我喜歡%s的故事。", true},
-    {"second_item_of_a_list", "我讀了這本書和%s。", false},
-    {"first_item_of_a_list", "我讀了%s和這本書。", true},
+    {"object", "我讀了%s。", true, true},
+    {"object_of_writing", "他寫了%s。", true, true},
+    {"question_with_ma", "你讀過%s嗎？", true, true},
+    {"question_of_liking", "你喜歡%s嗎？", true, true},
+    {"a_not_a_question", "你讀沒讀過%s？", true, true},
+    {"a_not_a_liking", "你喜不喜歡%s？", true, true},
+    {"question_closed_by_meiyou", "你讀過%s沒有？", true, false},
+    {"subject", "%s很長。", false, true},
+    {"subject_of_a_verb", "%s出版了。", false, false},
+    {"owner_before_de", "%s的作者是誰？", true, false},
+    {"owner_in_an_object", "我喜歡%s的故事。", true, false},
+    {"second_item_of_a_list", "我讀了這本書和%s。", false, false},
+    {"first_item_of_a_list", "我讀了%s和這本書。", true, true},
 };
 
 std::string framed(const char* frame, const std::string& words) {
@@ -171,7 +173,8 @@ TEST_P(TitleShapes, TakeTheFormOfAPlainNounPhrase) {
     const ShapeCase c = GetParam();
     const std::string plain = plain_form(english_of(*starter_, framed(c.frame->typed, "那本書"), c.mode));
     ASSERT_FALSE(plain.empty()) << "the plain noun phrase is not whole in this frame";
-    const bool form_expected = c.mode == 'b' && c.frame->form_in_full_analysis;
+    const bool form_expected =
+        c.mode == 'b' ? c.frame->form_in_full_analysis : c.frame->form_phrase_by_phrase;
     std::vector<std::string> failures;
     std::size_t count = 0;
     for (const Title& title : titles()) {
