@@ -220,6 +220,21 @@ inline Step title_of_several_words(const Term<Synt>& np, const Term<Text>& role,
     });
 }
 
+// Words that open with a title of several words that make a noun phrase in Role, and no 的
+// after it: 《 我 的 時代 》 很 長. Once the title rules have read them, no other noun-phrase
+// reading takes the opening mark for a noun of its own; before 的 the title may be the owner in
+// a longer noun phrase, and a title read phrase by phrase may be read otherwise too.
+inline Step opens_with_title_of_several_words(const Term<Senlist>& words, const Term<Text>& role) {
+    SenlistVar After, Inside, Behind;
+    return all({
+        words == cons(single("<"), After),
+        searchkeystr1_0(After, ">", Inside, Behind),
+        Inside == cons(_, cons<Senlist>(_, _)),
+        !begins(Behind, {"的"}, _),
+        once({nps0_0(_, _, role, Inside, nil)}),
+    });
+}
+
 // 《 史 通 》: a title whose words make no noun phrase is read phrase by phrase, and is a noun
 // phrase all the same.
 inline Step title_read_phrase_by_phrase(const Term<Synt>& np, const Term<Text>& role, const Term<Text>& head,

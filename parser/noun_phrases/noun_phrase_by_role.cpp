@@ -38,6 +38,7 @@ void add_np() {
     rules.rule("title of several words, headed by no noun") = {
         title_of_several_words(NP, Role, Head, Words, Rest, false)};
     rules.rule("title read phrase by phrase") = {title_read_phrase_by_phrase(NP, Role, Head, Words, Rest)};
+    rules.rule("no other reading of a title") = {opens_with_title_of_several_words(Words, Role), refuse()};
     // 學生 每人 一本 書: "each of the students" as the indirect object.
     rules.rule("每人 after a noun phrase") = {
         Role == "indirect object",

@@ -29,6 +29,7 @@ void add_clause_readings(Rules<np0_0> rules) {
         Role == "object",
         title_read_phrase_by_phrase(NP, Role, Head, Words, Rest),
     };
+    rules.rule("no other reading of a title") = {opens_with_title_of_several_words(Words, Role), refuse()};
     // 監督 政府 的 能力: "the ability to supervise the government".
     rules.rule("監督 ... 的能力") = {
         Role == "object",

@@ -98,11 +98,10 @@ std::vector<Title> titles() {
 // A shape of sentence, with %s where the noun phrase stands, and whether the full analysis
 // (mode b) and the phrase-by-phrase one (mode 0) give every title the form of the plain noun
 // phrase there. Where one does not yet, a title keeps the English of its head and no Chinese.
-// The full analysis still reads a title of 的 and a time noun at the head of a sentence as a time
-// (《 我 的 時代 》 很 長), and a title of 愛 的 and a noun, or of two nouns joined by 與, before 出版
-// as a clause; after 和 a title of an adjective, 的 and 和平 loses its marks' order. The
-// phrase-by-phrase analysis reads the words after a title apart from it (出版 is publication,
-// 的 作者 是 誰 stands apart) and 和 before some titles as with.
+// The full analysis still reads a title of 愛 的 and a noun, or of two nouns joined by 與, before
+// 出版 as a clause; after 和 a title of an adjective, 的 and 和平 loses its marks' order. The
+// phrase-by-phrase analysis reads the words after some titles apart from them (的 作者 是 誰
+// stands apart) and 和 before some titles as with.
 struct Frame {
     const char* name;
     const char* typed;
@@ -118,7 +117,7 @@ const Frame frames[] = {
     {"a_not_a_question", "你讀沒讀過%s？", true, true},
     {"a_not_a_liking", "你喜不喜歡%s？", true, true},
     {"question_closed_by_meiyou", "你讀過%s沒有？", true, false},
-    {"subject", "%s很長。", false, true},
+    {"subject", "%s很長。", true, true},
     {"subject_of_a_verb", "%s出版了。", false, false},
     {"owner_before_de", "%s的作者是誰？", true, false},
     {"owner_in_an_object", "我喜歡%s的故事。", true, false},
