@@ -180,3 +180,76 @@ inline Step negating_adverb(const Term<Text>& word) {
 }
 
 }  // namespace talmo::parser
+
+namespace talmo::parser {
+
+// The noun letters of a work's title: an inanimate thing, a cultural item and a proper name,
+// as the dictionary gives 紅樓夢.
+inline Term<Text> work_letters() { return "gHn"; }
+
+// 《 戰爭 與 和平 》 很 長: a title of several words is the noun phrase that they make, between
+// its marks, as the reader of a verb's object reads them (他 寫 了 《 愛 的 故事 》 has written
+// < the story loved >, as without the marks); the title of one noun is that noun already (the
+// noun reader reads it). Both noun phrase readers read a title so, so that it stands wherever a
+// noun phrase of its words would.
+// Its head is the title of its head noun, the name of a work as the one-noun title is: so
+// 《 我 的 時代 》 is no span of time, and 《 我們 的 城市 》 出版 了 is published as a book is.
+// A head that is no dictionary noun heads the title as it is.
+inline Step title_of_several_words(const Term<Synt>& np, const Term<Text>& role, const Term<Text>& head,
+                                   const Term<Senlist>& words, const Term<Senlist>& rest,
+                                   bool dictionary_head) {
+    SenlistVar After, Inside;
+    SyntVar Phrase;
+    TextVar Inner, English, Titled;
+    const Step read = all({
+        words == cons(single("<"), After),
+        searchkeystr1_0(After, ">", Inside, rest),
+        Inside == cons(_, cons<Senlist>(_, _)),
+        once({nps0_0(Phrase, Inner, role, Inside, nil)}),
+        np == phrase(phrase_list({noun("<"), Phrase, noun(">")}), function(role)),
+    });
+    if (!dictionary_head) return all({read, !is_noun(Inner, _), head == Inner});
+    return all({
+        read,
+        once({is_noun(Inner, English)}),
+        format_text(head, "<%s>", {Inner}),
+        format_text(Titled, "< %s >", {English}),
+        add_last_new(is_noun(head, Titled)),
+        add_last_new(noun_property0(head, work_letters())),
+        add_last_new(noun_property(head, Titled, work_letters(), "", "", "", "", nil)),
+    });
+}
+
+// Words that open with a title of several words that make a noun phrase in Role, and no 的
+// after it: 《 我 的 時代 》 很 長. Once the title rules have read them, no other noun-phrase
+// reading takes the opening mark for a noun of its own; before 的 the title may be the owner in
+// a longer noun phrase, and a title read phrase by phrase may be read otherwise too.
+inline Step opens_with_title_of_several_words(const Term<Senlist>& words, const Term<Text>& role) {
+    SenlistVar After, Inside, Behind;
+    return all({
+        words == cons(single("<"), After),
+        searchkeystr1_0(After, ">", Inside, Behind),
+        Inside == cons(_, cons<Senlist>(_, _)),
+        !begins(Behind, {"的"}, _),
+        once({nps0_0(_, _, role, Inside, nil)}),
+    });
+}
+
+// 《 史 通 》: a title whose words make no noun phrase is read phrase by phrase, and is a noun
+// phrase all the same.
+inline Step title_read_phrase_by_phrase(const Term<Synt>& np, const Term<Text>& role, const Term<Text>& head,
+                                        const Term<Senlist>& words, const Term<Senlist>& rest) {
+    SenlistVar After, Inside;
+    SyntListVar Items, Closed;
+    return all({
+        words == cons(single("<"), After),
+        searchkeystr1_0(After, ">", Inside, rest),
+        Inside == cons(_, cons<Senlist>(_, _)),
+        once({ph_parsing0_0(Inside, Items)}),
+        join_lists<Synt>(Items, Term<SyntList>({noun(">")}), Closed),
+        head == "",
+        np == phrase(phrase_list(cons(noun("<"), Closed)), function(role)),
+    });
+}
+
+}  // namespace talmo::parser

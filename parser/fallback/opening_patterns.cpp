@@ -106,7 +106,7 @@ void add_splits_and_greetings(Rules<ph_parsing0_0> rules) {
 
 void add_brackets_and_quotes(Rules<ph_parsing0_0> rules) {
     auto [Words, Result] = rules.arguments();
-    SenlistVar T, Inside, After;
+    SenlistVar T, Inside, After, Behind;
     SyntListVar InsideItems, AfterItems, Tail, Quoted;
 
     // ( ... ): the inside is read first; commas inside do not end it.
@@ -120,9 +120,12 @@ void add_brackets_and_quotes(Rules<ph_parsing0_0> rules) {
         join_lists<Synt>(InsideItems, cons(noun(")"), AfterItems), Tail),
         Result == cons(noun("("), Tail),
     };
-    // < ... >: only within the stretch up to the next comma.
+    // < ... >: only within the stretch up to the next comma. A title that is a noun phrase before
+    // a verb phrase is its subject, as a noun phrase in its place would be: 《 戰爭 與 和平 》
+    // 出版 了 is published.
     rules.rule("angle brackets") = {
         Words == cons(single("<"), T),
+        !all({phrase_np_0(_, _, "subject", Words, Behind), vp_begin(Behind)}),
         searchkeystr1_0(T, ">", Inside, After),
         ph_parsing0_0(Inside, InsideItems),
         commit,

@@ -29,31 +29,16 @@ void add_np() {
     Rules<np_0> rules;
     auto [NP, Role, Head, Words, Rest] = rules.arguments();
     TextVar H, D, U, K, X, Y, Z, E, N, P, W1;
-    SenlistVar B, A, R, R1, R2, R3, After, Before, Quoted, Person, Inside;
+    SenlistVar B, A, R, R1, R2, R3, After, Before, Quoted, Person;
     SyntVar NP1, VP, Adjs, Plain;
-    SyntListVar Mods, Items, Closed;
+    SyntListVar Mods;
 
-    // 《 戰爭 與 和平 》 很 長: a title of several words is the noun phrase that they make, between
-    // its marks; the title of one noun is that noun already. Items of a list and its first
-    // phrase alike are read here.
-    rules.rule("title of several words") = {
-        Words == cons(single("<"), After),
-        searchkeystr1_0(After, ">", Inside, Rest),
-        Inside == cons(_, cons<Senlist>(_, _)),
-        once({nps_0(NP1, Head, Role, Inside, nil)}),
-        NP == phrase(phrase_list({noun("<"), NP1, noun(">")}), function(Role)),
-    };
-    // 《 史 通 》: a title whose words make no noun phrase is read phrase by phrase, and is a noun
-    // phrase all the same.
-    rules.rule("title read phrase by phrase") = {
-        Words == cons(single("<"), After),
-        searchkeystr1_0(After, ">", Inside, Rest),
-        Inside == cons(_, cons<Senlist>(_, _)),
-        once({ph_parsing0_0(Inside, Items)}),
-        join_lists<Synt>(Items, Term<SyntList>({noun(">")}), Closed),
-        Head == "",
-        NP == phrase(phrase_list(cons(noun("<"), Closed)), function(Role)),
-    };
+    // Items of a list and its first phrase alike are read as a title here.
+    rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};
+    rules.rule("title of several words, headed by no noun") = {
+        title_of_several_words(NP, Role, Head, Words, Rest, false)};
+    rules.rule("title read phrase by phrase") = {title_read_phrase_by_phrase(NP, Role, Head, Words, Rest)};
+    rules.rule("no other reading of a title") = {opens_with_title_of_several_words(Words, Role), refuse()};
     // 學生 每人 一本 書: "each of the students" as the indirect object.
     rules.rule("每人 after a noun phrase") = {
         Role == "indirect object",

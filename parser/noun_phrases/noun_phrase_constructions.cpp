@@ -19,6 +19,17 @@ void add_clause_readings(Rules<np0_0> rules) {
         commit,
         phrase_np_0(NP, Head, Role, Words, Rest),
     };
+    // 你 讀過 《 戰爭 與 和平 》 嗎: a title is read as the first reader reads it.
+    rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};
+    rules.rule("title of several words, headed by no noun") = {
+        title_of_several_words(NP, Role, Head, Words, Rest, false)};
+    // 你 讀過 《 愛 的 故事 》 嗎: an object title whose words make no noun phrase is read phrase by
+    // phrase here; a subject one is left to the readings of a clause.
+    rules.rule("object title read phrase by phrase") = {
+        Role == "object",
+        title_read_phrase_by_phrase(NP, Role, Head, Words, Rest),
+    };
+    rules.rule("no other reading of a title") = {opens_with_title_of_several_words(Words, Role), refuse()};
     // 監督 政府 的 能力: "the ability to supervise the government".
     rules.rule("監督 ... 的能力") = {
         Role == "object",

@@ -28,6 +28,10 @@ void add_phrase_np() {
     SyntVar Inner, M, F, Adjs;
     SyntListVar Mods, Attributes;
 
+    // 我 讀 了 《 新 的 戰爭 》: a title is read as the full analysis reads it, "< new war >".
+    rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};
+    rules.rule("title of several words, headed by no noun") = {
+        title_of_several_words(NP, Role, Head, Words, Rest, false)};
     // 他 本身: "he himself"; 本身 goes in front of the modifiers.
     rules.rule("a noun phrase and 本身") = {
         once({

@@ -251,7 +251,7 @@ void add_names_and_quotes(Rules<noun_0> rules) {
     auto [Noun, Words, Rest] = rules.arguments();
     TextVar Last, Second, Third, Fifth, Title, Surname, Given, First, EnglishTitle, EnglishSurname,
         EnglishGiven, Features, Front, English, Inner, InnerEnglish, Adjective, EnglishAdjective, EnglishNoun,
-        Quoted, Name, Titled, F1, F2, F3, F4, F5;
+        Quoted, Name, Titled, F2, F3, F4, F5;
     StrlistVar Names, Related;
     SenlistVar T, After;
 
@@ -327,19 +327,20 @@ void add_names_and_quotes(Rules<noun_0> rules) {
         Rest == T,
     };
     // 《 紅樓夢 》: a title is read as the noun that it holds, and its English stands between
-    // the marks, "< Dream of the Red Chamber >". The title is a word of its own, with the
-    // letters of that noun's first meaning, so the rules around it see the noun as it would
-    // stand without the marks.
+    // the marks, "< Dream of the Red Chamber >". The title is a word of its own, and the name of
+    // a work whatever noun it holds, with the letters of the works that the dictionary knows: so
+    // 讀了 《 時代 》 reads have read < era >, no span of time, and 《 城市 》 出版 了 is published
+    // as a book is.
     rules.rule("noun in title marks") = {
         begins(Words, {"<"}, T),
         noun_0(Inner, T, After),
         After == cons(single(">"), Rest),
-        once({noun_property(Inner, InnerEnglish, F1, F2, F3, F4, F5, Related)}),
+        once({noun_property(Inner, InnerEnglish, _, F2, F3, F4, F5, Related)}),
         format_text(Noun, "<%s>", {Inner}),
         format_text(Titled, "< %s >", {InnerEnglish}),
         record_once(is_noun(Noun, Titled)),
-        record_once(noun_property0(Noun, F1)),
-        record_once(noun_property(Noun, Titled, F1, F2, F3, F4, F5, Related)),
+        record_once(noun_property0(Noun, work_letters())),
+        record_once(noun_property(Noun, Titled, work_letters(), F2, F3, F4, F5, Related)),
     };
     // The opening mark of a title is no noun of its own: the title is read whole, here or as
     // the noun phrase of its words.

@@ -1,0 +1,210 @@
+// A book title in the shapes of sentence that a noun phrase takes, through the whole engine and
+// the starter dictionary: a title of one to four words, with 的 inside or without, as the object
+// of a statement, in a question with 嗎, in an A-not-A question and one closed by 沒有, as the
+// subject, as the owner before 的 and as an item of a list. Each sentence is compared with the
+// same frame holding a plain noun phrase, 那本書 "that book", where the title stands: the
+// sentence keeps the form that the plain noun phrase gives it (a question stays a question,
+// "Have you read ...?", "Do you like ...?"), with the title whole between its marks in the place
+// of "that book", and the English of the title's last noun inside them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/text/text.h"
+#include "tests/english-words/starter_engine.h"
+#include "tools/common/codepage.h"
+#include "tools/talmo/host_text.h"
+
+namespace talmo {
+namespace {
+
+// The English of a line typed in UTF-8, in UTF-8, or "" where it has none.
+std::string english_of(sweeps::StarterEngine& starter, const std::string& typed, char mode) {
+    const std::string big5 = sweeps::big5(host::to_rule_forms(typed));
+    if (big5.empty()) return "";
+    return codepage::big5_to_utf8(starter.english(big5, mode));
+}
+
+// The English as a reader compares it: in lower case, blanks folded to one, none at either end.
+std::string folded(const std::string& english) {
+    std::string out;
+    for (char c : english) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// The place of the noun phrase in folded English, written as "X".
+constexpr const char* slot = "X";
+
+// A word of a title, its Chinese and, for a noun, the English that the dictionary gives first.
+struct Word {
+    const char* chinese;
+    const char* english;
+};
+
+const Word nouns[] = {
+    {"戰爭", "war"},
+    {"和平", "peace"},
+    {"時代", "era"},
+    {"故事", "story"},
+    {"城市", "city"},
+    {"森林", "forest"},
+    {"月亮", "moon"},
+    {"生活", "life"},
+};
+const char* const owners[] = {"我", "我們", "他"};
+const char* const adjectives[] = {"新", "老"};
+const char* const adjectives_of_two[] = {"美麗", "老"};
+
+// A title: its words, and the English of its last noun, which its English must hold.
+struct Title {
+    std::string chinese;
+    std::string head;
+};
+
+// Titles of one to four words: a noun; two nouns; two nouns joined by 與; a noun after an owner, an
+// adjective, another noun or the verb 愛 and 的; and a noun after an owner, 的 and an adjective.
+// (新 stays out of the last: 新生 is a word of its own, "new student", in 新生活 too.)
+std::vector<Title> titles() {
+    std::vector<Title> out;
+    const std::size_t count = std::size(nouns);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Word& noun = nouns[i];
+        const Word& other = nouns[(i + 1) % count];
+        const std::string head = noun.english;
+        out.push_back({noun.chinese, head});
+        out.push_back({std::string(other.chinese) + noun.chinese, head});
+        out.push_back({std::string(other.chinese) + "與" + noun.chinese, head});
+        out.push_back({std::string(owners[i % std::size(owners)]) + "的" + noun.chinese, head});
+        out.push_back({std::string(adjectives[i % std::size(adjectives)]) + "的" + noun.chinese, head});
+        out.push_back({std::string(other.chinese) + "的" + noun.chinese, head});
+        out.push_back({std::string("愛的") + noun.chinese, head});
+        out.push_back({std::string(owners[(i + 1) % std::size(owners)]) + "的" +
+                           adjectives_of_two[i % std::size(adjectives_of_two)] + noun.chinese,
+                       head});
+    }
+    return out;
+}
+
+// A shape of sentence, with %s where the noun phrase stands, and whether the full analysis
+// (mode b) and the phrase-by-phrase one (mode 0) give every title the form of the plain noun
+// phrase there. Where one does not yet, a title keeps the English of its head and no Chinese.
+// The full analysis still reads a title of 愛 的 and a noun, or of two nouns joined by 與, before
+// 出版 as a clause; after 和 a title of an adjective, 的 and 和平 loses its marks' order. The
+// phrase-by-phrase analysis reads the words after some titles apart from them (的 作者 是 誰
+// stands apart) and 和 before some titles as with.
+struct Frame {
+    const char* name;
+    const char* typed;
+    bool form_in_full_analysis;
+    bool form_phrase_by_phrase;
+};
+
+const Frame frames[] = {
+    {"object", "我讀了%s。", true, true},
+    {"object_of_writing", "他寫了%s。", true, true},
+    {"question_with_ma", "你讀過%s嗎？", true, true},
+    {"question_of_liking", "你喜歡%s嗎？", true, true},
+    {"a_not_a_question", "你讀沒讀過%s？", true, true},
+    {"a_not_a_liking", "你喜不喜歡%s？", true, true},
+    {"question_closed_by_meiyou", "你讀過%s沒有？", true, false},
+    {"subject", "%s很長。", true, true},
+    {"subject_of_a_verb", "%s出版了。", false, false},
+    {"owner_before_de", "%s的作者是誰？", true, false},
+    {"owner_in_an_object", "我喜歡%s的故事。", true, false},
+    {"second_item_of_a_list", "我讀了這本書和%s。", false, false},
+    {"first_item_of_a_list", "我讀了%s和這本書。", true, true},
+};
+
+std::string framed(const char* frame, const std::string& words) {
+    std::string out = frame;
+    out.replace(out.find("%s"), 2, words);
+    return out;
+}
+
+// The form of the plain sentence: "that book" written as the slot; "" where the sentence does
+// not hold it whole, so that nothing can be compared.
+std::string plain_form(const std::string& english) {
+    std::string text = folded(english);
+    const std::size_t at = text.find("that book");
+    if (at == std::string::npos || text.find("that book", at + 1) != std::string::npos) return "";
+    return text.replace(at, 9, slot);
+}
+
+// The form of the sentence with the title: from its opening mark to its closing mark, written as
+// the slot, and the title's English between them; "" where the marks are missing or out of order.
+std::pair<std::string, std::string> title_form(const std::string& english) {
+    std::string text = folded(english);
+    const std::size_t opening = text.find('<');
+    const std::size_t closing = text.find('>', opening == std::string::npos ? 0 : opening);
+    if (opening == std::string::npos || closing == std::string::npos) return {"", ""};
+    const std::string inside = text.substr(opening + 1, closing - opening - 1);
+    return {text.replace(opening, closing - opening + 1, slot), inside};
+}
+
+struct ShapeCase {
+    const Frame* frame;
+    char mode;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.frame->name << ", mode " << c.mode; }
+
+class TitleShapes : public ::testing::TestWithParam<ShapeCase> {
+protected:
+    static void SetUpTestSuite() { starter_ = new sweeps::StarterEngine(); }
+    static void TearDownTestSuite() { delete starter_; }
+    static sweeps::StarterEngine* starter_;
+};
+
+sweeps::StarterEngine* TitleShapes::starter_ = nullptr;
+
+TEST_P(TitleShapes, TakeTheFormOfAPlainNounPhrase) {
+    ASSERT_TRUE(starter_->opened);
+    const ShapeCase c = GetParam();
+    const std::string plain = plain_form(english_of(*starter_, framed(c.frame->typed, "那本書"), c.mode));
+    ASSERT_FALSE(plain.empty()) << "the plain noun phrase is not whole in this frame";
+    const bool form_expected =
+        c.mode == 'b' ? c.frame->form_in_full_analysis : c.frame->form_phrase_by_phrase;
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (const Title& title : titles()) {
+        const std::string typed = framed(c.frame->typed, "《" + title.chinese + "》");
+        const std::string english = english_of(*starter_, typed, c.mode);
+        const auto [form, inside] = title_form(english);
+        ++count;
+        const bool keeps = form_expected ? form == plain && inside.find(title.head) != std::string::npos
+                                         : folded(english).find(title.head) != std::string::npos;
+        if (!keeps || text::holds_chinese_character(sweeps::big5(english)))
+            failures.push_back(typed + ": " + english);
+    }
+    EXPECT_GE(count, 60u);
+    EXPECT_TRUE(starter_->host->boxes.empty());
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " titles leave the form \""
+                                  << plain << "\", among them:\n"
+                                  << shown;
+}
+
+std::vector<ShapeCase> shape_cases() {
+    std::vector<ShapeCase> cases;
+    for (const Frame& frame : frames)
+        for (char mode : {'b', '0'}) cases.push_back({&frame, mode});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TitleShapes, ::testing::ValuesIn(shape_cases()), [](const auto& info) {
+    return std::string(info.param.frame->name) + "_mode_" + info.param.mode;
+});
+
+}  // namespace
+}  // namespace talmo
