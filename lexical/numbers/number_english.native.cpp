@@ -4,10 +4,12 @@
 // one pass, by the same steps as the rules, in their order: the keys are its characters, none is
 // an ASCII number, and no rule reads or adds a fact. Any other word (ASCII digits, blanks) is left
 // to the rules. The English of a number word, asked of such words too, is settled where it
-// begins with a character that no rule takes. The reference build runs the rules themselves.
+// begins with a character that no rule takes, or where only a whole number could take it and its
+// digits are none. The reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +22,8 @@ namespace {
 
 constexpr std::string_view ten = "\xA4\x51", hundred = "\xA6\xCA", thousand = "\xA4\x64",
                            ten_thousand = "\xB8\x55", hundred_million = "\xBB\xF5", trillion = "\xA5\xFC",
-                           zero = "\xB9\x73", twenty = "\xA4\xDC", thirty = "\xA4\xCA";
+                           zero = "\xB9\x73", twenty = "\xA4\xDC", thirty = "\xA4\xCA", point = "\xC2\x49",
+                           fraction_mark = "\xA4\xC0";  // 點, 分
 
 // The digit of 一 ... 九 and 兩, or none.
 std::optional<char> digit_of(std::string_view key) {
@@ -50,17 +53,28 @@ bool is_numeral(std::string_view key) {
 }
 
 // Whether the text is Chinese characters alone: each key is then a character, and its lead byte
-// tells every rule that the word is no ASCII number. The walk goes one level deeper for each
-// numeral, so a word of more than 256 characters is left to the rules, whose stack of frames is
-// bounded. A run of numerals that no rule converts (零萬 again and again) is a word at each of
-// its keys in turn, each the rest of the run: the rules walk it a few calls a key, so that its
-// work grew with the square of the run; here it is a step of work a key.
+// tells every rule that the word is no ASCII number.
 bool characters_alone(std::string_view text) {
-    if (text.size() % 2 != 0 || text.size() > 512) return false;
+    if (text.size() % 2 != 0) return false;
     for (std::size_t at = 0; at < text.size(); at += 2) {
         if (static_cast<unsigned char>(text[at]) < 0x80) return false;
     }
     return true;
+}
+
+// The walk goes one level deeper for each numeral, so a word of more characters than this is left
+// to the rules, whose stack of frames is bounded; so is a longer word, unless the walk finds
+// within as many steps that the rules fail on it. A run of numerals that no rule converts (零萬
+// again and again) is a word at each of its keys in turn, each the rest of the run: walked by the
+// rules, each key of it makes a copy of the rest of the word, remembered with the call, so that
+// the work and the memory grew with the square of the run; here it is a step of work a key.
+constexpr std::size_t most_characters = 256;
+
+bool holds_point(std::string_view text) {
+    for (std::size_t at = 0; at + 1 < text.size(); at += 2) {
+        if (text.substr(at, 2) == point) return true;
+    }
+    return false;
 }
 
 // The zeros of a unit (百 has two), and one fewer.
@@ -106,9 +120,23 @@ std::string joined(std::string_view a, std::string_view b, std::string_view c = 
     return out;
 }
 
+// The calls of change_num1 that a walk of digits() stands for, each a step; where they run out,
+// the walk gives up, and the rules are left the word.
+struct Steps {
+    std::size_t left;
+    bool ran_out = false;
+};
+
 // Prev, Text, Acc: the digits, or none where the rules fail, as at the first key that is no
-// numeral. Text holds characters alone, and so does every part of it that the walk goes on with.
-std::optional<std::string> digits(std::string_view prev, std::string_view text, std::string_view acc) {
+// numeral, or where the steps ran out. Text holds characters alone, and so does every part of it
+// that the walk goes on with.
+std::optional<std::string> digits(std::string_view prev, std::string_view text, std::string_view acc,
+                                  Steps& steps) {
+    if (steps.left == 0) {
+        steps.ran_out = true;
+        return std::nullopt;
+    }
+    --steps.left;
     // A unit alone.
     if (acc.empty()) {
         if (text == trillion) return "1000000000000";
@@ -129,7 +157,7 @@ std::optional<std::string> digits(std::string_view prev, std::string_view text, 
     const std::string_view key = text.substr(0, 2), after = text.substr(2);
     if (key == zero) {
         // 零 as a digit, read digit by digit.
-        if (prev == ten && !after.empty()) return digits(prev, after, joined(acc, "0"));
+        if (prev == ten && !after.empty()) return digits(prev, after, joined(acc, "0"), steps);
         // 零 inside a section of 萬, 億 or 兆.
         for (auto [section, exponent] :
              {std::pair{ten_thousand, 4u}, std::pair{hundred_million, 8u}, std::pair{trillion, 12u}}) {
@@ -144,12 +172,12 @@ std::optional<std::string> digits(std::string_view prev, std::string_view text, 
                 continue;
             const std::optional<std::string_view> zeros = unit_zeros(prev);
             if (!zeros || zeros->size() >= exponent) continue;
-            const std::optional<std::string> inner = digits(prev, joined(zero, middle), acc);
+            const std::optional<std::string> inner = digits(prev, joined(zero, middle), acc, steps);
             if (!inner) return std::nullopt;
-            return digits(section, rest.substr(section.size()), *inner);
+            return digits(section, rest.substr(section.size()), *inner, steps);
         }
         // 零 after a unit.
-        const std::optional<std::string> rest = digits(ten, after, "");
+        const std::optional<std::string> rest = digits(ten, after, "", steps);
         if (!rest) return std::nullopt;
         return joined(acc, zeros_before(prev, static_cast<std::int32_t>(rest->size())), *rest);
     }
@@ -173,14 +201,16 @@ std::optional<std::string> digits(std::string_view prev, std::string_view text, 
     // A digit and its unit; 十 counts as 10 before one.
     const std::optional<char> digit = digit_of(key);
     if ((digit || key == ten) && is_unit(after.substr(0, 2))) {
-        return digits(
-            after.substr(0, 2), after.substr(2), key == ten ? joined(acc, "10") : joined(acc, {&*digit, 1}));
+        return digits(after.substr(0, 2),
+                      after.substr(2),
+                      key == ten ? joined(acc, "10") : joined(acc, {&*digit, 1}),
+                      steps);
     }
     // A digit: 十, 廿 and 卅 give their first figure.
-    if (digit) return digits(prev, after, joined(acc, {&*digit, 1}));
-    if (key == ten) return digits(prev, after, joined(acc, "1"));
-    if (key == twenty) return digits(prev, after, joined(acc, "2"));
-    if (key == thirty) return digits(prev, after, joined(acc, "3"));
+    if (digit) return digits(prev, after, joined(acc, {&*digit, 1}), steps);
+    if (key == ten) return digits(prev, after, joined(acc, "1"), steps);
+    if (key == twenty) return digits(prev, after, joined(acc, "2"), steps);
+    if (key == thirty) return digits(prev, after, joined(acc, "3"), steps);
     return std::nullopt;
 }
 
@@ -191,8 +221,12 @@ bool change_num1_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const std::string_view text = heap.text_view(args[1]);
     if (!characters_alone(text)) return false;
+    const bool whole = text.size() <= 2 * most_characters;
+    Steps steps{whole ? std::numeric_limits<std::size_t>::max() : most_characters};
+    const std::optional<std::string> out =
+        digits(heap.text_view(args[0]), text, heap.text_view(args[2]), steps);
+    if (steps.ran_out || (out && !whole)) return false;
     m.count_walk(text.size() / 2 * Machine::walked_cell_steps);
-    const std::optional<std::string> out = digits(heap.text_view(args[0]), text, heap.text_view(args[2]));
     if (!out) {
         m.quick_call_fails();
         return false;
@@ -204,12 +238,20 @@ bool change_num1_quick(Machine& m, Value* args, std::uint32_t) {
 // Flag, Word, English, for a word of Chinese characters whose first is no numeral and no 點: no
 // rule takes it. 兩 and two neighbouring numerals, fractions and a whole number all want a
 // numeral first; a decimal wants one before its 點, as the part before it begins with the same
-// character. Any other word is left to the rules.
+// character. A word of more than four characters with no 點 and no 分 after its first is a whole
+// number or none, and it is none where its digits are none. Any other word is left to the rules.
 bool change_num_quick(Machine& m, Value* args, std::uint32_t) {
     const std::string_view word = m.heap().text_view(args[1]);
     if (word.empty() || !characters_alone(word)) return false;
     const std::string_view first = word.substr(0, 2);
-    if (is_numeral(first) || first == "\xC2\x49") return false;  // 點
+    if (first == point) return false;
+    if (is_numeral(first)) {
+        if (word.size() <= 8 || word.substr(2, 2) == fraction_mark || holds_point(word)) return false;
+        const bool whole = word.size() <= 2 * most_characters;
+        Steps steps{whole ? std::numeric_limits<std::size_t>::max() : most_characters};
+        if (digits(ten, word, "", steps) || steps.ran_out) return false;
+        m.count_walk(word.size() / 2 * Machine::walked_cell_steps);
+    }
     m.quick_call_fails();
     return false;
 }
