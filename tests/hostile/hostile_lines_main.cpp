@@ -23,7 +23,8 @@
 //       cores): the changes kept are those that made the machine call more in mode b, with a
 //       clock that the calls move instead of time, so that every run gives the same lines. Then
 //       lines made only of words with English (word_lines.h): names 小X 老X 阿X with 和, 說 and
-//       commas, numerals with 零 萬 億 and measure words, ASCII with : and ; among idioms and
+//       commas, numerals with 零 萬 億 兆, decimals with 點 and rough counts (十幾, 幾十, 三四十)
+//       before measure words, ASCII with : and ; among idioms and
 //       surnames, paths between backslashes (which the host would leave out, so these lines are
 //       for the library alone), chains of 所 被 為 給 讓 before 的 and dialogue up to 64 KB, drawn
 //       and repeated from motifs, and climbed the same way toward the most calls of the lexical
