@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "engine/machine/machine.h"
 #include "engine/text/text.h"
@@ -120,23 +122,56 @@ std::string joined(std::string_view a, std::string_view b, std::string_view c = 
     return out;
 }
 
-// The calls of change_num1 that a walk of digits() stands for, each a step; where they run out,
-// the walk gives up, and the rules are left the word.
-struct Steps {
-    std::size_t left;
+// A walk of digits() over one word: the calls of change_num1 that it stands for, each a step, and
+// where they run out it gives up, leaving the word to the rules. Every text the walk reads is a
+// stretch of the word, and 零 after a unit looks for the first 萬, 億 or 兆 in the rest of it: the
+// walk goes forward, so the one last found, and where the search for it began, answer each later
+// search that begins between the two, as a run of 一千零 would scan the rest again at each 零.
+class Walk {
+public:
+    Walk(std::string_view word, std::size_t steps) : word_(word), left_(steps) {}
+    bool step() {
+        if (left_ == 0) {
+            ran_out = true;
+            return false;
+        }
+        --left_;
+        return true;
+    }
+    // The bytes of the stretch before its first 萬 (0), 億 (1) or 兆 (2), or none.
+    std::optional<std::size_t> before_unit(std::string_view stretch, std::size_t unit) {
+        if (stretch.data() < word_.data() || stretch.data() + stretch.size() > word_.data() + word_.size()) {
+            const std::optional<std::int32_t> position = text::find_text_chars(stretch, units[unit]);
+            if (!position) return std::nullopt;
+            return text::first_bytes(*position - 1, stretch);
+        }
+        const auto from = static_cast<std::size_t>(stretch.data() - word_.data());
+        if (!(searched_[unit] <= from && from <= found_[unit])) {
+            searched_[unit] = from;
+            found_[unit] = from;
+            while (found_[unit] < word_.size() && word_.substr(found_[unit], 2) != units[unit])
+                found_[unit] += 2;
+        }
+        if (found_[unit] >= from + stretch.size()) return std::nullopt;
+        return found_[unit] - from;
+    }
     bool ran_out = false;
+
+private:
+    static constexpr std::string_view units[3] = {ten_thousand, hundred_million, trillion};
+    std::string_view word_;
+    std::size_t left_;
+    // In bytes of the word: where the last search for each unit began, and where it found it (the
+    // word's size for none).
+    std::size_t searched_[3] = {1, 1, 1}, found_[3] = {0, 0, 0};
 };
 
 // Prev, Text, Acc: the digits, or none where the rules fail, as at the first key that is no
-// numeral, or where the steps ran out. Text holds characters alone, and so does every part of it
-// that the walk goes on with.
+// numeral, or where the walk ran out of steps. Text holds characters alone, and so does every part
+// of it that the walk goes on with.
 std::optional<std::string> digits(std::string_view prev, std::string_view text, std::string_view acc,
-                                  Steps& steps) {
-    if (steps.left == 0) {
-        steps.ran_out = true;
-        return std::nullopt;
-    }
-    --steps.left;
+                                  Walk& walk) {
+    if (!walk.step()) return std::nullopt;
     // A unit alone.
     if (acc.empty()) {
         if (text == trillion) return "1000000000000";
@@ -157,27 +192,27 @@ std::optional<std::string> digits(std::string_view prev, std::string_view text, 
     const std::string_view key = text.substr(0, 2), after = text.substr(2);
     if (key == zero) {
         // 零 as a digit, read digit by digit.
-        if (prev == ten && !after.empty()) return digits(prev, after, joined(acc, "0"), steps);
+        if (prev == ten && !after.empty()) return digits(prev, after, joined(acc, "0"), walk);
         // 零 inside a section of 萬, 億 or 兆.
-        for (auto [section, exponent] :
-             {std::pair{ten_thousand, 4u}, std::pair{hundred_million, 8u}, std::pair{trillion, 12u}}) {
-            const std::optional<std::int32_t> position = text::find_text_chars(after, section);
-            if (!position) continue;
-            const std::optional<std::size_t> split = text::first_bytes(*position - 1, after);
+        for (auto [unit, section, exponent] : {std::tuple{0u, ten_thousand, 4u},
+                                               std::tuple{1u, hundred_million, 8u},
+                                               std::tuple{2u, trillion, 12u}}) {
+            const std::optional<std::size_t> split = walk.before_unit(after, unit);
             if (!split) continue;
             const std::string_view middle = after.substr(0, *split), rest = after.substr(*split);
             if (!rest.starts_with(section)) continue;
-            if (text::find_text_chars(middle, ten_thousand) ||
-                text::find_text_chars(middle, hundred_million) || text::find_text_chars(middle, trillion))
+            if (walk.before_unit(middle, 0) || walk.before_unit(middle, 1) || walk.before_unit(middle, 2))
                 continue;
             const std::optional<std::string_view> zeros = unit_zeros(prev);
             if (!zeros || zeros->size() >= exponent) continue;
-            const std::optional<std::string> inner = digits(prev, joined(zero, middle), acc, steps);
+            // 零 and the middle, as the word holds them.
+            const std::optional<std::string> inner =
+                digits(prev, text.substr(0, zero.size() + *split), acc, walk);
             if (!inner) return std::nullopt;
-            return digits(section, rest.substr(section.size()), *inner, steps);
+            return digits(section, rest.substr(section.size()), *inner, walk);
         }
         // 零 after a unit.
-        const std::optional<std::string> rest = digits(ten, after, "", steps);
+        const std::optional<std::string> rest = digits(ten, after, "", walk);
         if (!rest) return std::nullopt;
         return joined(acc, zeros_before(prev, static_cast<std::int32_t>(rest->size())), *rest);
     }
@@ -204,28 +239,49 @@ std::optional<std::string> digits(std::string_view prev, std::string_view text, 
         return digits(after.substr(0, 2),
                       after.substr(2),
                       key == ten ? joined(acc, "10") : joined(acc, {&*digit, 1}),
-                      steps);
+                      walk);
     }
     // A digit: 十, 廿 and 卅 give their first figure.
-    if (digit) return digits(prev, after, joined(acc, {&*digit, 1}), steps);
-    if (key == ten) return digits(prev, after, joined(acc, "1"), steps);
-    if (key == twenty) return digits(prev, after, joined(acc, "2"), steps);
-    if (key == thirty) return digits(prev, after, joined(acc, "3"), steps);
+    if (digit) return digits(prev, after, joined(acc, {&*digit, 1}), walk);
+    if (key == ten) return digits(prev, after, joined(acc, "1"), walk);
+    if (key == twenty) return digits(prev, after, joined(acc, "2"), walk);
+    if (key == thirty) return digits(prev, after, joined(acc, "3"), walk);
     return std::nullopt;
 }
 
 }  // namespace
+
+// The last word longer than most_characters whose walk ran out of steps. The rules, left it, read
+// its rest key by key, and each rest that it ends with is left to them at once: walked again, it
+// would run out again, and the rules' walk would take those steps at each of its keys.
+struct GivenUp {
+    std::string word;
+};
+
+// The digits of Text as a walk finds them, none where the rules fail; or whether it is left to the
+// rules, as a long word whose walk ran out of steps is, and every rest it ends with.
+std::optional<std::string> walked_digits(Machine& m, std::string_view prev, std::string_view text,
+                                         std::string_view acc, bool& left) {
+    const bool whole = text.size() <= 2 * most_characters;
+    GivenUp& given_up = m.native_state<GivenUp>();
+    left = !whole && std::string_view(given_up.word).ends_with(text);
+    if (left) return std::nullopt;
+    Walk walk(text, whole ? std::numeric_limits<std::size_t>::max() : most_characters);
+    std::optional<std::string> out = digits(prev, text, acc, walk);
+    left = walk.ran_out || (out && !whole);
+    if (walk.ran_out) given_up.word.assign(text);
+    return out;
+}
 
 // Prev, Text, Acc, Out.
 bool change_num1_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const std::string_view text = heap.text_view(args[1]);
     if (!characters_alone(text)) return false;
-    const bool whole = text.size() <= 2 * most_characters;
-    Steps steps{whole ? std::numeric_limits<std::size_t>::max() : most_characters};
+    bool left = false;
     const std::optional<std::string> out =
-        digits(heap.text_view(args[0]), text, heap.text_view(args[2]), steps);
-    if (steps.ran_out || (out && !whole)) return false;
+        walked_digits(m, heap.text_view(args[0]), text, heap.text_view(args[2]), left);
+    if (left) return false;
     m.count_walk(text.size() / 2 * Machine::walked_cell_steps);
     if (!out) {
         m.quick_call_fails();
@@ -247,9 +303,8 @@ bool change_num_quick(Machine& m, Value* args, std::uint32_t) {
     if (first == point) return false;
     if (is_numeral(first)) {
         if (word.size() <= 8 || word.substr(2, 2) == fraction_mark || holds_point(word)) return false;
-        const bool whole = word.size() <= 2 * most_characters;
-        Steps steps{whole ? std::numeric_limits<std::size_t>::max() : most_characters};
-        if (digits(ten, word, "", steps) || steps.ran_out) return false;
+        bool left = false;
+        if (walked_digits(m, ten, word, "", left) || left) return false;
         m.count_walk(word.size() / 2 * Machine::walked_cell_steps);
     }
     m.quick_call_fails();
