@@ -2,8 +2,9 @@
 // digits, of letters and mixed ones, each over a sweep of lengths, with the machine's calls per
 // key list, the most memory it held and the fit of its time to the length. And the reading of a
 // character's key against the user words that begin with it: the keys 電 話 over the starter
-// dictionary and a user dictionary of 0 to 20,000 words of 電, none of them 電話; and a line of
-// those keys said again and again beside none or 20,000 of them, against the times it says them.
+// dictionary and a user dictionary of 0 to 20,000 words of 電, none of them 電話; a line of those
+// keys said again and again beside none or 20,000 of them, against the times it says them; and the
+// lexical stage over long runs of numerals and of rough counts before measure words.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -261,6 +262,89 @@ BENCHMARK(user_words)
     ->Range(1250, 20000)
     ->Complexity();
 
+// The lexical stage over keys of numerals with 零 萬 億 兆 in an order no rule converts (a fixed
+// sequence), each key of which reads the rest of the run as a number and fails; and over rough
+// counts before measure words (十幾本幾十張...), each count and its measure word one word. The
+// calls and the most memory held go with each length; some 1,100 words fill working memory.
+void lexical_run(benchmark::State& state, bool rough_counts) {
+    static Glossary glossary(0);
+    if (!glossary.error().empty()) {
+        state.SkipWithError(glossary.error().c_str());
+        return;
+    }
+    Engine& e = glossary.engine();
+    talmo::Machine& m = e.machine();
+    static const std::int32_t relation = [&] {
+        const talmo::Program& program = m.program();
+        for (std::uint32_t i = 0; i < program.relation_count; ++i) {
+            if (std::string_view(program.relations[i].name) == "lexical" && program.relations[i].arity == 3)
+                return static_cast<std::int32_t>(i);
+        }
+        return -1;
+    }();
+    // BIG5: 零 一 二 三 四 五 六 七 八 九 十 百 千 萬 億 兆; 十 幾, 幾 十; 本 張 個 條.
+    static const char* const numerals[] = {"\xB9\x73",
+                                           "\xA4\x40",
+                                           "\xA4\x47",
+                                           "\xA4\x54",
+                                           "\xA5\x7C",
+                                           "\xA4\xAD",
+                                           "\xA4\xBB",
+                                           "\xA4\x43",
+                                           "\xA4\x4B",
+                                           "\xA4\x45",
+                                           "\xA4\x51",
+                                           "\xA6\xCA",
+                                           "\xA4\x64",
+                                           "\xB8\x55",
+                                           "\xBB\xF5",
+                                           "\xA5\xFC"};
+    static const char* const counts[][2] = {{"\xA4\x51", "\xB4\x58"}, {"\xB4\x58", "\xA4\x51"}};
+    static const char* const measures[] = {"\xA5\xBB", "\xB1\x69", "\xAD\xD3", "\xB1\xF8"};
+    std::vector<std::string> keys;
+    std::mt19937 sequence(76);
+    while (keys.size() < static_cast<std::size_t>(state.range(0))) {
+        if (rough_counts) {
+            const auto& count = counts[sequence() % 2];
+            keys.insert(keys.end(), {count[0], count[1], measures[sequence() % 4]});
+        } else {
+            keys.push_back(numerals[sequence() % 16]);
+        }
+    }
+    std::uint64_t calls = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::uint32_t mark = e.mark();
+        talmo::WorkingMemory& memory = m.memory();
+        std::vector<talmo::Value> texts;
+        for (const std::string& key : keys) texts.push_back(memory.new_text(key));
+        std::vector<talmo::Value> args{talmo::build_list(memory, texts), memory.new_text(""), 0};
+        const talmo::Value no_words[] = {talmo::nil_value};
+        m.facts().add_last(talmo::f_save_words, no_words);
+        const std::uint64_t before = m.calls();
+        try {
+            if (!m.run(relation, args)) state.SkipWithError("no words");
+        } catch (const talmo::EngineError& error) {
+            state.SkipWithError(("error " + std::to_string(error.number)).c_str());
+        }
+        calls += m.calls() - before;
+        bytes = std::max(bytes, m.peak_memory());
+        for (const talmo::Section section : {talmo::Section::dicdba, talmo::Section::vekwork})
+            m.facts().clear_section(section);
+        e.release(mark);
+    }
+    state.counters["calls"] =
+        benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK_CAPTURE(lexical_run, numerals_with_zhao, false)->RangeMultiplier(2)->Range(125, 1000)->Complexity();
+BENCHMARK_CAPTURE(lexical_run, rough_counts_and_measure_words, true)
+    ->RangeMultiplier(2)
+    ->Range(125, 1000)
+    ->Complexity();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -269,7 +353,7 @@ int main(int argc, char** argv) {
         argv,
         "talmo-bench-keys",
         "talmo-bench-keys measures the key list of long runs of characters, digits, letters and mixed\n"
-        "ones, with the calls, the memory and the fit of the time to the length; the keys 電 話 beside\n"
-        "0 to 20,000 user words of 電, with the calls and the fit to the words; and a line of 電 話 said\n"
-        "8 to 128 times beside none or 20,000 of them, with the calls, memory and fit to the line.");
+        "ones, and of numerals with 兆 and rough counts, with the calls, the memory and the fit of the\n"
+        "time to the length; the keys 電 話 beside 0 to 20,000 user words of 電; and a line of 電 話\n"
+        "said 8 to 128 times beside none or 20,000 of them, with the fit to the line.");
 }

@@ -8,7 +8,7 @@
 
 namespace talmo::natives::bvek {
 
-bool get_num_quick(Machine& m, Value* args, std::uint32_t given);
+bool begins_no_number(const Heap& heap, Value keys);
 
 namespace {
 
@@ -21,11 +21,7 @@ bool is_ascii_letter(char byte) { return (byte >= 'a' && byte <= 'z') || (byte >
 bool handle_special_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const Value keys = args[0];
-    Value number[3] = {keys, 0, 0};
-    m.forget_quick_call();
-    get_num_quick(m, number, 0b001);
-    if (!m.quick_call_failed()) return false;
-    m.forget_quick_call();
+    if (!begins_no_number(heap, keys)) return false;
     if (heap.alternative(keys) == alt_cons && is_ascii_letter(heap.text(heap.argument(keys, 0))[0]))
         return false;
     m.quick_call_fails();

@@ -4,13 +4,17 @@
 // one pass, by the same steps as the rules, in their order: the keys are its characters, none is
 // an ASCII number, and no rule reads or adds a fact. Any other word (ASCII digits, blanks) is left
 // to the rules. The English of a number word, asked of such words too, is settled where it
-// begins with a character that no rule takes. The reference build runs the rules themselves.
+// begins with a character that no rule takes, or where only a whole number could take it and its
+// digits are none. The reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "engine/machine/machine.h"
 #include "engine/text/text.h"
@@ -20,7 +24,8 @@ namespace {
 
 constexpr std::string_view ten = "\xA4\x51", hundred = "\xA6\xCA", thousand = "\xA4\x64",
                            ten_thousand = "\xB8\x55", hundred_million = "\xBB\xF5", trillion = "\xA5\xFC",
-                           zero = "\xB9\x73", twenty = "\xA4\xDC", thirty = "\xA4\xCA";
+                           zero = "\xB9\x73", twenty = "\xA4\xDC", thirty = "\xA4\xCA", point = "\xC2\x49",
+                           fraction_mark = "\xA4\xC0";  // 點, 分
 
 // The digit of 一 ... 九 and 兩, or none.
 std::optional<char> digit_of(std::string_view key) {
@@ -50,17 +55,28 @@ bool is_numeral(std::string_view key) {
 }
 
 // Whether the text is Chinese characters alone: each key is then a character, and its lead byte
-// tells every rule that the word is no ASCII number. The walk goes one level deeper for each
-// numeral, so a word of more than 256 characters is left to the rules, whose stack of frames is
-// bounded. A run of numerals that no rule converts (零萬 again and again) is a word at each of
-// its keys in turn, each the rest of the run: the rules walk it a few calls a key, so that its
-// work grew with the square of the run; here it is a step of work a key.
+// tells every rule that the word is no ASCII number.
 bool characters_alone(std::string_view text) {
-    if (text.size() % 2 != 0 || text.size() > 512) return false;
+    if (text.size() % 2 != 0) return false;
     for (std::size_t at = 0; at < text.size(); at += 2) {
         if (static_cast<unsigned char>(text[at]) < 0x80) return false;
     }
     return true;
+}
+
+// The walk goes one level deeper for each numeral, so a word of more characters than this is left
+// to the rules, whose stack of frames is bounded; so is a longer word, unless the walk finds
+// within as many steps that the rules fail on it. A run of numerals that no rule converts (零萬
+// again and again) is a word at each of its keys in turn, each the rest of the run: walked by the
+// rules, each key of it makes a copy of the rest of the word, remembered with the call, so that
+// the work and the memory grew with the square of the run; here it is a step of work a key.
+constexpr std::size_t most_characters = 256;
+
+bool holds_point(std::string_view text) {
+    for (std::size_t at = 0; at + 1 < text.size(); at += 2) {
+        if (text.substr(at, 2) == point) return true;
+    }
+    return false;
 }
 
 // The zeros of a unit (百 has two), and one fewer.
@@ -106,9 +122,56 @@ std::string joined(std::string_view a, std::string_view b, std::string_view c = 
     return out;
 }
 
+// A walk of digits() over one word: the calls of change_num1 that it stands for, each a step, and
+// where they run out it gives up, leaving the word to the rules. Every text the walk reads is a
+// stretch of the word, and 零 after a unit looks for the first 萬, 億 or 兆 in the rest of it: the
+// walk goes forward, so the one last found, and where the search for it began, answer each later
+// search that begins between the two, as a run of 一千零 would scan the rest again at each 零.
+class Walk {
+public:
+    Walk(std::string_view word, std::size_t steps) : word_(word), left_(steps) {}
+    bool step() {
+        if (left_ == 0) {
+            ran_out = true;
+            return false;
+        }
+        --left_;
+        return true;
+    }
+    // The bytes of the stretch before its first 萬 (0), 億 (1) or 兆 (2), or none.
+    std::optional<std::size_t> before_unit(std::string_view stretch, std::size_t unit) {
+        if (stretch.data() < word_.data() || stretch.data() + stretch.size() > word_.data() + word_.size()) {
+            const std::optional<std::int32_t> position = text::find_text_chars(stretch, units[unit]);
+            if (!position) return std::nullopt;
+            return text::first_bytes(*position - 1, stretch);
+        }
+        const auto from = static_cast<std::size_t>(stretch.data() - word_.data());
+        if (!(searched_[unit] <= from && from <= found_[unit])) {
+            searched_[unit] = from;
+            found_[unit] = from;
+            while (found_[unit] < word_.size() && word_.substr(found_[unit], 2) != units[unit])
+                found_[unit] += 2;
+        }
+        if (found_[unit] >= from + stretch.size()) return std::nullopt;
+        return found_[unit] - from;
+    }
+    bool ran_out = false;
+
+private:
+    static constexpr std::string_view units[3] = {ten_thousand, hundred_million, trillion};
+    std::string_view word_;
+    std::size_t left_;
+    // In bytes of the word: where the last search for each unit began, and where it found it (the
+    // word's size for none).
+    std::size_t searched_[3] = {1, 1, 1}, found_[3] = {0, 0, 0};
+};
+
 // Prev, Text, Acc: the digits, or none where the rules fail, as at the first key that is no
-// numeral. Text holds characters alone, and so does every part of it that the walk goes on with.
-std::optional<std::string> digits(std::string_view prev, std::string_view text, std::string_view acc) {
+// numeral, or where the walk ran out of steps. Text holds characters alone, and so does every part
+// of it that the walk goes on with.
+std::optional<std::string> digits(std::string_view prev, std::string_view text, std::string_view acc,
+                                  Walk& walk) {
+    if (!walk.step()) return std::nullopt;
     // A unit alone.
     if (acc.empty()) {
         if (text == trillion) return "1000000000000";
@@ -129,27 +192,27 @@ std::optional<std::string> digits(std::string_view prev, std::string_view text, 
     const std::string_view key = text.substr(0, 2), after = text.substr(2);
     if (key == zero) {
         // 零 as a digit, read digit by digit.
-        if (prev == ten && !after.empty()) return digits(prev, after, joined(acc, "0"));
+        if (prev == ten && !after.empty()) return digits(prev, after, joined(acc, "0"), walk);
         // 零 inside a section of 萬, 億 or 兆.
-        for (auto [section, exponent] :
-             {std::pair{ten_thousand, 4u}, std::pair{hundred_million, 8u}, std::pair{trillion, 12u}}) {
-            const std::optional<std::int32_t> position = text::find_text_chars(after, section);
-            if (!position) continue;
-            const std::optional<std::size_t> split = text::first_bytes(*position - 1, after);
+        for (auto [unit, section, exponent] : {std::tuple{0u, ten_thousand, 4u},
+                                               std::tuple{1u, hundred_million, 8u},
+                                               std::tuple{2u, trillion, 12u}}) {
+            const std::optional<std::size_t> split = walk.before_unit(after, unit);
             if (!split) continue;
             const std::string_view middle = after.substr(0, *split), rest = after.substr(*split);
             if (!rest.starts_with(section)) continue;
-            if (text::find_text_chars(middle, ten_thousand) ||
-                text::find_text_chars(middle, hundred_million) || text::find_text_chars(middle, trillion))
+            if (walk.before_unit(middle, 0) || walk.before_unit(middle, 1) || walk.before_unit(middle, 2))
                 continue;
             const std::optional<std::string_view> zeros = unit_zeros(prev);
             if (!zeros || zeros->size() >= exponent) continue;
-            const std::optional<std::string> inner = digits(prev, joined(zero, middle), acc);
+            // 零 and the middle, as the word holds them.
+            const std::optional<std::string> inner =
+                digits(prev, text.substr(0, zero.size() + *split), acc, walk);
             if (!inner) return std::nullopt;
-            return digits(section, rest.substr(section.size()), *inner);
+            return digits(section, rest.substr(section.size()), *inner, walk);
         }
         // 零 after a unit.
-        const std::optional<std::string> rest = digits(ten, after, "");
+        const std::optional<std::string> rest = digits(ten, after, "", walk);
         if (!rest) return std::nullopt;
         return joined(acc, zeros_before(prev, static_cast<std::int32_t>(rest->size())), *rest);
     }
@@ -173,26 +236,53 @@ std::optional<std::string> digits(std::string_view prev, std::string_view text, 
     // A digit and its unit; 十 counts as 10 before one.
     const std::optional<char> digit = digit_of(key);
     if ((digit || key == ten) && is_unit(after.substr(0, 2))) {
-        return digits(
-            after.substr(0, 2), after.substr(2), key == ten ? joined(acc, "10") : joined(acc, {&*digit, 1}));
+        return digits(after.substr(0, 2),
+                      after.substr(2),
+                      key == ten ? joined(acc, "10") : joined(acc, {&*digit, 1}),
+                      walk);
     }
     // A digit: 十, 廿 and 卅 give their first figure.
-    if (digit) return digits(prev, after, joined(acc, {&*digit, 1}));
-    if (key == ten) return digits(prev, after, joined(acc, "1"));
-    if (key == twenty) return digits(prev, after, joined(acc, "2"));
-    if (key == thirty) return digits(prev, after, joined(acc, "3"));
+    if (digit) return digits(prev, after, joined(acc, {&*digit, 1}), walk);
+    if (key == ten) return digits(prev, after, joined(acc, "1"), walk);
+    if (key == twenty) return digits(prev, after, joined(acc, "2"), walk);
+    if (key == thirty) return digits(prev, after, joined(acc, "3"), walk);
     return std::nullopt;
 }
 
 }  // namespace
+
+// The last word longer than most_characters whose walk ran out of steps. The rules, left it, read
+// its rest key by key, and each rest that it ends with is left to them at once: walked again, it
+// would run out again, and the rules' walk would take those steps at each of its keys.
+struct GivenUp {
+    std::string word;
+};
+
+// The digits of Text as a walk finds them, none where the rules fail; or whether it is left to the
+// rules, as a long word whose walk ran out of steps is, and every rest it ends with.
+std::optional<std::string> walked_digits(Machine& m, std::string_view prev, std::string_view text,
+                                         std::string_view acc, bool& left) {
+    const bool whole = text.size() <= 2 * most_characters;
+    GivenUp& given_up = m.native_state<GivenUp>();
+    left = !whole && std::string_view(given_up.word).ends_with(text);
+    if (left) return std::nullopt;
+    Walk walk(text, whole ? std::numeric_limits<std::size_t>::max() : most_characters);
+    std::optional<std::string> out = digits(prev, text, acc, walk);
+    left = walk.ran_out || (out && !whole);
+    if (walk.ran_out) given_up.word.assign(text);
+    return out;
+}
 
 // Prev, Text, Acc, Out.
 bool change_num1_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const std::string_view text = heap.text_view(args[1]);
     if (!characters_alone(text)) return false;
+    bool left = false;
+    const std::optional<std::string> out =
+        walked_digits(m, heap.text_view(args[0]), text, heap.text_view(args[2]), left);
+    if (left) return false;
     m.count_walk(text.size() / 2 * Machine::walked_cell_steps);
-    const std::optional<std::string> out = digits(heap.text_view(args[0]), text, heap.text_view(args[2]));
     if (!out) {
         m.quick_call_fails();
         return false;
@@ -204,12 +294,19 @@ bool change_num1_quick(Machine& m, Value* args, std::uint32_t) {
 // Flag, Word, English, for a word of Chinese characters whose first is no numeral and no 點: no
 // rule takes it. 兩 and two neighbouring numerals, fractions and a whole number all want a
 // numeral first; a decimal wants one before its 點, as the part before it begins with the same
-// character. Any other word is left to the rules.
+// character. A word of more than four characters with no 點 and no 分 after its first is a whole
+// number or none, and it is none where its digits are none. Any other word is left to the rules.
 bool change_num_quick(Machine& m, Value* args, std::uint32_t) {
     const std::string_view word = m.heap().text_view(args[1]);
     if (word.empty() || !characters_alone(word)) return false;
     const std::string_view first = word.substr(0, 2);
-    if (is_numeral(first) || first == "\xC2\x49") return false;  // 點
+    if (first == point) return false;
+    if (is_numeral(first)) {
+        if (word.size() <= 8 || word.substr(2, 2) == fraction_mark || holds_point(word)) return false;
+        bool left = false;
+        if (walked_digits(m, ten, word, "", left) || left) return false;
+        m.count_walk(word.size() / 2 * Machine::walked_cell_steps);
+    }
     m.quick_call_fails();
     return false;
 }

@@ -1,14 +1,17 @@
 // Recognising a number at the head of the keys is asked at nearly every key, and nearly every
 // time the first key is a character that no rule takes: each rule wants the first key to be a
 // numeral or an ASCII number, and tests that before it reads or adds anything. This settles
-// those calls without a frame and leaves every other to the rules, which the reference build runs
-// alone.
+// those calls without a frame, and answers a run of numerals that none of the rules before the
+// last takes; every other call is left to the rules, which the reference build runs alone.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/machine/machine.h"
 
@@ -77,48 +80,133 @@ bool counts_trillions(const char* key, const char* next, const char* second) {
     return true;
 }
 
+// Whether the key of the cell goes on a run of numerals: a 兆 reads the two keys after it.
+bool goes_on_run(const Heap& heap, Value cell) {
+    const char* key = heap.text(heap.argument(cell, 0));
+    const Value after = heap.argument(cell, 1);
+    const char* next = nullptr;
+    const char* second = nullptr;
+    if (heap.alternative(after) == alt_cons) {
+        next = heap.text(heap.argument(after, 0));
+        const Value later = heap.argument(after, 1);
+        if (heap.alternative(later) == alt_cons) second = heap.text(heap.argument(later, 0));
+    }
+    return is_numeral(key) || counts_trillions(key, next, second);
+}
+
+// The last long run walked: its key cells, each with its place in the run, by handle; the run's
+// keys joined; and the keys after it. A walk from any of those cells passes the same keys and
+// ends in the same place, as long as the memory that it read is still there.
+struct LastRun {
+    Machine::KeptMemory read;
+    std::vector<std::pair<Value, std::uint32_t>> cells;
+    std::string keys;
+    Value rest = 0;
+};
+// Runs shorter than this are walked again; each key of a longer one asks for the rest of it.
+constexpr std::size_t kept_run_keys = 16;
+
+// Past the last byte of working memory that walking the cell read: the cell and its key.
+std::uint32_t reach_of(const Heap& heap, Value cell, std::uint32_t reach) {
+    if (!is_constant_handle(cell)) reach = std::max(reach, cell + 12);
+    const Value key = heap.argument(cell, 0);
+    if (!is_constant_handle(key))
+        reach = std::max(reach, key + static_cast<std::uint32_t>(std::strlen(heap.text(key))) + 1);
+    return reach;
+}
+
+// The numerals at the front of Keys joined onto Run, and the keys after them. Each key of the run
+// counts as a step of work, whether walked or found in the last run walked.
+Value numeral_run(Machine& m, Value keys, std::string& run) {
+    const Heap& heap = m.heap();
+    LastRun& last = m.native_state<LastRun>();
+    if (!last.cells.empty() && m.still_kept(last.read)) {
+        const auto found = std::lower_bound(last.cells.begin(), last.cells.end(), std::pair{keys, 0u});
+        if (found != last.cells.end() && found->first == keys) {
+            const std::size_t from = std::size_t{found->second} * 2;
+            run.append(last.keys, from);
+            m.count_walk((last.keys.size() - from) / 2 * Machine::walked_cell_steps);
+            return last.rest;
+        }
+    }
+    const std::size_t start = run.size();
+    std::vector<Value> cells;
+    Value cell = keys;
+    for (; heap.alternative(cell) == alt_cons && goes_on_run(heap, cell); cell = heap.argument(cell, 1)) {
+        run.append(heap.text(heap.argument(cell, 0)), 2);
+        cells.push_back(cell);
+    }
+    m.count_walk(cells.size() * Machine::walked_cell_steps);
+    if (cells.size() >= kept_run_keys) {
+        // What the walk read: the cells of the run, the one after it, and the two after that
+        // where a key of the run or the one after it is 兆.
+        std::uint32_t reach = 0;
+        last.cells.clear();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            reach = reach_of(heap, cells[i], reach);
+            last.cells.emplace_back(cells[i], static_cast<std::uint32_t>(i));
+        }
+        Value after = cell;
+        for (int read = 0; read < 3 && heap.alternative(after) == alt_cons; ++read) {
+            reach = reach_of(heap, after, reach);
+            after = heap.argument(after, 1);
+        }
+        std::sort(last.cells.begin(), last.cells.end());
+        last.keys.assign(run, start);
+        last.rest = cell;
+        last.read = m.keep_memory(reach);
+    }
+    return cell;
+}
+
+constexpr std::string_view fraction_mark = "\xA4\xC0", point = "\xC2\x49";  // 分, 點
+
 }  // namespace
 
 // Keys, Run, Rest: the numerals at the front joined, and the keys after them, in one walk. A run
 // that no rule converts (零萬零萬...) fails as a number at each of its keys, and each time the
 // rest of the run is read again: a call for each key of it made that work grow with the square
-// of the run. Each key walked still counts as a step of work.
+// of the run.
 bool get_num2(Machine& m, Value* args, std::uint32_t) {
-    const Heap& heap = m.heap();
     std::string run;
-    Value keys = args[0];
-    std::uint64_t walked = 0;
-    for (; heap.alternative(keys) == alt_cons; keys = heap.argument(keys, 1)) {
-        const char* key = heap.text(heap.argument(keys, 0));
-        const Value after = heap.argument(keys, 1);
-        const char* next = nullptr;
-        const char* second = nullptr;
-        if (heap.alternative(after) == alt_cons) {
-            next = heap.text(heap.argument(after, 0));
-            const Value later = heap.argument(after, 1);
-            if (heap.alternative(later) == alt_cons) second = heap.text(heap.argument(later, 0));
-        }
-        if (!is_numeral(key) && !counts_trillions(key, next, second)) break;
-        run.append(key, 2);
-        ++walked;
-    }
-    m.count_walk(walked * Machine::walked_cell_steps);
+    args[2] = numeral_run(m, args[0], run);
     args[1] = run.empty() ? empty_text_value : m.memory().new_text(run);
-    args[2] = keys;
     return true;
 }
 
-// Keys, Word, Rest: fails where there is no key, or the first key begins with the lead byte of a
-// character and is no numeral (such a key is no ASCII number either); declines otherwise.
+// There is no key, or the first key begins with the lead byte of a character and is no numeral
+// (such a key is no ASCII number either): every rule of get_num fails.
+bool begins_no_number(const Heap& heap, Value keys) {
+    if (heap.alternative(keys) != alt_cons) return true;
+    const char* key = heap.text(heap.argument(keys, 0));
+    return static_cast<unsigned char>(key[0]) >= 0x80 && !is_numeral(key);
+}
+
+// Keys, Word, Rest: fails where no number begins the keys. A numeral first, with no
+// mark of a pair (三,四), no 分 of a fraction after it and no 點 after its run, is a run of
+// numerals, as the rules find after the decimals have read the run twice and failed: the word is
+// the run, read once, and the call leaves no frame and nothing in the memory of calls, where each
+// key of a long run would leave the rest of the run. Declines otherwise.
 bool get_num_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const Value keys = args[0];
-    if (heap.alternative(keys) == alt_cons) {
-        const char* key = heap.text(heap.argument(keys, 0));
-        if (static_cast<unsigned char>(key[0]) < 0x80 || is_numeral(key)) return false;
+    if (begins_no_number(heap, keys)) {
+        m.quick_call_fails();
+        return false;
     }
-    m.quick_call_fails();
-    return false;
+    const char* first = heap.text(heap.argument(keys, 0));
+    if (static_cast<unsigned char>(first[0]) < 0x80) return false;
+    const Value after = heap.argument(keys, 1);
+    if (heap.alternative(after) == alt_cons) {
+        const std::string_view second = heap.text_view(heap.argument(after, 0));
+        if (second == "," || second == "^" || second == fraction_mark) return false;
+    }
+    std::string run(first, 2);
+    const Value rest = numeral_run(m, after, run);
+    if (heap.alternative(rest) == alt_cons && heap.text_view(heap.argument(rest, 0)) == point) return false;
+    args[1] = m.memory().new_text(run);
+    args[2] = rest;
+    return true;
 }
 
 }  // namespace talmo::natives::bvek

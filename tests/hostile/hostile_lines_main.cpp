@@ -23,7 +23,8 @@
 //       cores): the changes kept are those that made the machine call more in mode b, with a
 //       clock that the calls move instead of time, so that every run gives the same lines. Then
 //       lines made only of words with English (word_lines.h): names 小X 老X 阿X with 和, 說 and
-//       commas, numerals with 零 萬 億 and measure words, ASCII with : and ; among idioms and
+//       commas, numerals with 零 萬 億 兆, decimals with 點 and rough counts (十幾, 幾十, 三四十)
+//       before measure words, ASCII with : and ; among idioms and
 //       surnames, paths between backslashes (which the host would leave out, so these lines are
 //       for the library alone), chains of 所 被 為 給 讓 before 的 and dialogue up to 64 KB, drawn
 //       and repeated from motifs, and climbed the same way toward the most calls of the lexical
@@ -1125,11 +1126,20 @@ void add_noun_chains(std::vector<std::pair<std::string, std::string>>& lines, Op
 // most working memory of a query, as the translation in mode b counts them with the clock that
 // calls move; a line stopped at the timeout counts as the most there can be. Such lines take the
 // lexical stage to its bounds (小王 110 times) or a query past its memory limit (chains of 所 被
-// 為 給 讓 before 的), and what each gives must still be English. The shapes of names and of
-// dialogue also drawn at 1,000 and 4,000 characters, and their motifs climbed toward the lexical
-// stage's calls repeated to 64 KB.
+// 為 給 讓 before 的), and what each gives must still be English. The shapes of names, of
+// numerals, decimals and rough counts and of dialogue also drawn at 1,000 and 4,000 characters,
+// and their motifs climbed toward the lexical stage's calls repeated to 64 KB: a run of numerals
+// is read again at each of its keys, and the host cuts such a line into pieces.
 constexpr std::size_t word_line_rounds = 16;
 constexpr std::size_t word_lengths[] = {100, 300};
+
+// The shapes also drawn longer than 300 characters.
+bool has_long_lines(std::string_view pattern) {
+    for (std::string_view shape : {"names", "numerals", "decimals", "rough counts", "dialogue"}) {
+        if (pattern.starts_with(shape)) return true;
+    }
+    return false;
+}
 
 void add_word_lines(std::vector<std::pair<std::string, std::string>>& lines, Opened& opened,
                     const Options& options, const std::set<std::string>& english) {
@@ -1154,7 +1164,7 @@ void add_word_lines(std::vector<std::pair<std::string, std::string>>& lines, Ope
                     line.text());
             }
         }
-        const bool long_lines = pattern.name.starts_with("names") || pattern.name.starts_with("dialogue");
+        const bool long_lines = has_long_lines(pattern.name);
         for (std::size_t length : {1000, 4000}) {
             if (!long_lines) break;
             PatternLine line{&pattern, length, false, {}};
@@ -1204,8 +1214,7 @@ void add_word_lines(std::vector<std::pair<std::string, std::string>>& lines, Ope
         const std::string name = name_of(climb.line) + ", climbed toward " + toward;
         add(lines, name + ", 300", climb.line.text());
         const std::string& pattern = climb.line.pattern->name;
-        if (climb.line.repeated && !climb.memory &&
-            (pattern.starts_with("names") || pattern.starts_with("dialogue"))) {
+        if (climb.line.repeated && !climb.memory && has_long_lines(pattern)) {
             std::string repeated;
             for (const std::string piece = climb.line.text(); repeated.size() + piece.size() <= 65'535;)
                 repeated += piece;

@@ -148,9 +148,35 @@ std::vector<Pattern> word_patterns(const std::string& sources_folder, const std:
         if (english.count(first) != 0 && english.count(second) != 0) idiom_starts.push_back({first, second});
     }
     const std::vector<Choice> digits = words({"一", "二", "三", "四", "五", "六", "七", "八", "九", "兩"});
-    const std::vector<Choice> numerals = words(
-        {"一", "二", "三", "四", "五", "六", "七", "八", "九", "兩", "十", "百", "千", "萬", "億", "零"});
-    const std::vector<Choice> large = words({"零", "萬", "億"});
+    const std::vector<Choice> numerals = words({"一",
+                                                "二",
+                                                "三",
+                                                "四",
+                                                "五",
+                                                "六",
+                                                "七",
+                                                "八",
+                                                "九",
+                                                "兩",
+                                                "十",
+                                                "百",
+                                                "千",
+                                                "萬",
+                                                "億",
+                                                "兆",
+                                                "零"});
+    const std::vector<Choice> large = words({"零", "萬", "億", "兆"});
+    // 十幾本, 幾十張, 三四十個: counts that take a measure word as a number does.
+    const std::vector<Choice> rough_counts = phrases({"十 幾",
+                                                      "幾 十",
+                                                      "好 幾",
+                                                      "幾",
+                                                      "兩 三",
+                                                      "三 四 十",
+                                                      "四 五 百",
+                                                      "七 八 千",
+                                                      "十 幾 萬",
+                                                      "幾 十 萬"});
     const std::vector<Choice> letters = words({"a", "b", "k", "x", "A", "Z", "1", "9", "ab", "ok", "x1"});
     const std::vector<Choice> colons = words({":", ";"});
     const std::vector<Choice> markers = words({"所", "被", "為", "給", "讓"});
@@ -177,7 +203,9 @@ std::vector<Pattern> word_patterns(const std::string& sources_folder, const std:
          {prefixes, surnames, one("說"), prefixes, surnames, clauses, one("，")}},
         {"numerals", {}, {}, {numerals}},
         {"digits before 零 億", {}, {typed("零"), typed("億"), typed("二")}, {digits}},
-        {"numerals with 零 萬 億", {}, {}, {digits, numerals, large}},
+        {"numerals with 零 萬 億 兆", {}, {}, {digits, numerals, large}},
+        {"decimals with 點 before measure words", {}, {}, {digits, numerals, one("點"), digits, measures}},
+        {"rough counts before measure words", {}, {}, {rough_counts, measures, nouns}},
         {"numbers of things between commas", {}, {}, {digits, large, digits, measures, nouns, one("，")}},
         {"idiom beginnings before ASCII and : or ;", {}, {}, {idiom_starts, letters, colons}},
         {"surnames before ASCII and : or ;", {}, {}, {surnames, letters, colons}},

@@ -377,6 +377,36 @@ TEST_F(Numbers, DigitsOfNumeralsTheSameInCpp) {
         {"十", "三個", "", fails},  // a character that is no numeral, wherever it is
         {"十", "個", "", fails},
         {"十", "一百零五個萬", "", fails},
+        // A word of more than 256 characters: a failure within as many keys is told in C++, the
+        // rest is left to the rules.
+        {"十",
+         "萬萬一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一",
+         "",
+         fails},
+        {"十",
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一",
+         "",
+         nullptr},
+        // 零 inside a section of 萬 in a long word, whose second 萬 the walk fails at.
+        {"十",
+         "一百零五萬萬一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一"
+         "一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一一",
+         "",
+         fails},
         {"十", "5萬", "", nullptr},  // ASCII, blanks and odd bytes are left to the rules
         {"十", "三 ", "", nullptr},
         {"十", " 三", "", nullptr},
@@ -400,9 +430,10 @@ TEST_F(Numbers, DigitsOfNumeralsTheSameInCpp) {
     }
 }
 
-// A word of characters whose first is no numeral and no 點 has no English as a number; the
-// optimized build says so in C++ at a call from a rule. A numeral or 點 first (點五 is 0.5), and
-// any word with ASCII or blanks, is left to the rules.
+// A word of characters whose first is no numeral and no 點 has no English as a number, and nor has
+// one of more than four characters with no 點 and no fraction whose digits are none (零萬零萬); the
+// optimized build says so in C++ at a call from a rule. Any other word with a numeral or 點 first
+// (點五 is 0.5), and any word with ASCII or blanks, is left to the rules.
 TEST_F(Numbers, WordsThatBeginWithNoNumeralHaveNoNumberEnglish) {
     struct Case {
         const char* word;
@@ -413,7 +444,14 @@ TEST_F(Numbers, WordsThatBeginWithNoNumeralHaveNoNumberEnglish) {
         {"這個", true},
         {"個點五", true},
         {"書三", true},
+        {"零萬零萬零", true},
+        {"三萬五千萬萬", true},
         {"點五", false},
+        {"三萬五千", false},
+        {"一二三四五", false},
+        {"三萬五千零五", false},
+        {"三分之二萬萬", false},
+        {"三萬萬點五", false},
         {"一", false},
         {"兩", false},
         {"三四", false},
