@@ -40,29 +40,7 @@ std::string counted(int value) {
 
 std::string two_digits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-struct Case {
-    const char* name;
-    char mode;  // 'b' with the clock stopped: the full analysis; '0': the quick one alone
-};
-
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name << ", mode " << c.mode; }
-
-class ClockTimesAndCounts : public ::testing::TestWithParam<Case> {
-protected:
-    static void SetUpTestSuite() {
-        starter_ = new sweeps::StarterEngine();
-        ASSERT_TRUE(starter_->opened);
-    }
-    static void TearDownTestSuite() { delete starter_; }
-
-    void sweep(const std::vector<Expected>& sentences) {
-        sweeps::expect_english(*starter_, sentences, GetParam().mode);
-    }
-
-    static sweeps::StarterEngine* starter_;
-};
-
-sweeps::StarterEngine* ClockTimesAndCounts::starter_ = nullptr;
+class ClockTimesAndCounts : public sweeps::ModeSweep {};
 
 const std::vector<Frame> time_frames = {{"", ""}, {"我", "到。"}, {"明天", "開會。"}, {"你", "走嗎？"}};
 
@@ -254,9 +232,7 @@ TEST_P(ClockTimesAndCounts, OnceAndTwiceAfterAPlaceAPersonOrAVerb) {
     sweep(sentences);
 }
 
-const Case cases[] = {{"full", 'b'}, {"quick", '0'}};
-
-INSTANTIATE_TEST_SUITE_P(Sweep, ClockTimesAndCounts, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Sweep, ClockTimesAndCounts, ::testing::ValuesIn(sweeps::both_modes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -56,29 +56,7 @@ std::string digit_by_digit(int value) {
     return out;
 }
 
-struct Case {
-    const char* name;
-    char mode;  // 'b' with the clock stopped: the full analysis; '0': the quick one alone
-};
-
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name << ", mode " << c.mode; }
-
-class NumberWords : public ::testing::TestWithParam<Case> {
-protected:
-    static void SetUpTestSuite() {
-        starter_ = new sweeps::StarterEngine();
-        ASSERT_TRUE(starter_->opened);
-    }
-    static void TearDownTestSuite() { delete starter_; }
-
-    void sweep(const std::vector<Expected>& sentences) {
-        sweeps::expect_english(*starter_, sentences, GetParam().mode);
-    }
-
-    static sweeps::StarterEngine* starter_;
-};
-
-sweeps::StarterEngine* NumberWords::starter_ = nullptr;
+class NumberWords : public sweeps::ModeSweep {};
 
 const char* const any_year = "\\byears?\\b";
 
@@ -520,9 +498,7 @@ TEST_P(NumberWords, TrillionsAndMegas) {
     });
 }
 
-const Case cases[] = {{"full", 'b'}, {"quick", '0'}};
-
-INSTANTIATE_TEST_SUITE_P(Sweep, NumberWords, ::testing::ValuesIn(cases),
+INSTANTIATE_TEST_SUITE_P(Sweep, NumberWords, ::testing::ValuesIn(sweeps::both_modes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -116,6 +117,36 @@ inline void expect_english(StarterEngine& starter, const std::vector<Expected>& 
                                   << " sentences fail, among them:\n"
                                   << shown;
 }
+
+// A mode of a sweep: 'b' with the clock stopped, the full analysis; '0', the quick one alone.
+struct Mode {
+    const char* name;
+    char mode;
+};
+
+inline void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name << ", mode " << mode.mode; }
+
+// Both modes, named for the test names.
+inline constexpr Mode both_modes[] = {{"full", 'b'}, {"quick", '0'}};
+
+// The fixture of a sweep in each mode, over one engine for the whole suite.
+class ModeSweep : public ::testing::TestWithParam<Mode> {
+protected:
+    static void SetUpTestSuite() {
+        starter_ = new StarterEngine();
+        ASSERT_TRUE(starter_->opened);
+    }
+    static void TearDownTestSuite() {
+        delete starter_;
+        starter_ = nullptr;
+    }
+
+    void sweep(const std::vector<Expected>& sentences) {
+        expect_english(*starter_, sentences, GetParam().mode);
+    }
+
+    inline static StarterEngine* starter_ = nullptr;
+};
 
 // The months' names in English, January first.
 inline constexpr const char* month_names[] = {"January",
