@@ -352,6 +352,49 @@ TEST_P(ClockTimesAndCounts, ACountOfTimesBeforeAThingCountsIt) {
     sweep(framed(texts, frames));
 }
 
+// A demonstrative before a count of more than one is plural: 這兩本書 "these two books", 那幾年
+// "those several years", 這三天 "these three days"; before one, or a multiple, it stays.
+TEST_P(ClockTimesAndCounts, ADemonstrativeBeforeACountOfMoreThanOneIsPlural) {
+    struct Demonstrative {
+        const char* written;
+        const char* plural;
+    };
+    const Demonstrative demonstratives[] = {{"這", "these"}, {"那", "those"}};
+    const char* const counts_of_more[] = {"兩", "三", "幾", "十幾"};
+    const Count measured[] = {{"本書", "books"}, {"張票", "tickets"}, {"位老師", "teachers"}};
+    std::vector<Expected> sentences;
+    for (const Demonstrative& demonstrative : demonstratives)
+        for (const char* count : counts_of_more)
+            for (const Count& thing : measured) {
+                // 這幾 before a measure word is "these few".
+                const std::string written = std::string(demonstrative.written) + count + thing.written;
+                const std::string held = std::string(demonstrative.plural) + " ";
+                const char* const refused = "\\b(this|that)\\b";
+                sentences.push_back({"我喜歡" + written + "。", {held, thing.english}, refused});
+                sentences.push_back({"你喜歡" + written + "嗎？", {held, thing.english}, refused});
+                sentences.push_back({written + "都很好。", {held, thing.english}, refused});
+            }
+    // Spans of time opening the sentence, in the full analysis.
+    if (GetParam().mode == 'b')
+        for (const Demonstrative& demonstrative : demonstratives)
+            for (const char* count : counts_of_more)
+                for (const Count& span : {Count{"天", "days"},
+                                          Count{"年", "years"},
+                                          Count{"個月", "months"},
+                                          Count{"個星期", "weeks"},
+                                          Count{"小時", "hours"}})
+                    sentences.push_back(
+                        {std::string(demonstrative.written) + count + span.written + "我很忙。",
+                         {std::string(demonstrative.plural) + " ", span.english},
+                         "\\b(this|that)\\b"});
+    sweep(sentences);
+    sweep({
+        {"這本書很好。", {"this book"}, "these"},
+        {"這一天我很忙。", {"this day"}, "these"},
+        {"這條隧道是那條的兩倍長。", {"that two times"}, "those"},
+    });
+}
+
 const Case cases[] = {{"full", 'b'}, {"quick", '0'}};
 
 INSTANTIATE_TEST_SUITE_P(Sweep, ClockTimesAndCounts, ::testing::ValuesIn(cases),
