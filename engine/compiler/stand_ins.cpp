@@ -1204,6 +1204,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
           "a year",
           "a year before Christ",
           "a year marked as one",
+          "a count of times before a thing",
           "a place before a title",
           "a verb with 所",
           "之 after 將 or 使",

@@ -18,6 +18,43 @@ Step is_modern_year(Term<Text> word, Var<Text> digits, Var<Int> year) {
     });
 }
 
+// An English that begins with a number of more than one, or a rough count: "3", "two", "several",
+// "10-odd".
+Step more_than_one(Term<Text> english, Var<Text> number, Var<Real> value) {
+    return all({
+        first_token(english, number, _),
+        !all({
+            !all({text_real(number, value), value >= 2.0}),
+            !in_list(number,
+                     {"two",
+                      "three",
+                      "four",
+                      "five",
+                      "six",
+                      "seven",
+                      "eight",
+                      "nine",
+                      "ten",
+                      "several",
+                      "dozens",
+                      "hundreds",
+                      "thousands",
+                      "millions"}),
+            !text_join(_, "-odd", number),
+        }),
+    });
+}
+
+// A head that is a count of more than one itself, a span or an amount whose English begins with its
+// number: 三天 "3 days", 兩年 "two years"; a multiple is none (兩倍 "two times").
+Step counts_more_than_one(Term<Text> head, Term<Text> english, Var<Text> number, Var<Real> value) {
+    return all({
+        !all({!has_noun_letter(head, 'a'), !has_noun_letter(head, 'q')}),
+        !cut_suffix_chars(head, "倍", _),
+        more_than_one(english, number, value),
+    });
+}
+
 }  // namespace
 
 void add_exchange_rules(Rules<tran_adj_phs> rules) {
@@ -26,11 +63,35 @@ void add_exchange_rules(Rules<tran_adj_phs> rules) {
     SyntVar X1, X2;
     SyntListVar Rest;
     IntVar Year, Which, Place;
+    RealVar Value;
 
     const auto exchanged = [&] {
         return tran_adj_phs(list({X2, X1}, Rest), Kind, HeadWord, HeadEnglish, Tail, English, N1, N2, Level);
     };
 
+    // 這 兩本 書 "these two books", 那 幾 年 "those several years", 這 三天 "these 3 days": a
+    // demonstrative before a count of more than one, or over a head that is one, is plural.
+    for (const auto& [singular, plural] : {std::pair{"this", "these"}, std::pair{"that", "those"}}) {
+        rules.rule("a demonstrative before a count of more than one") = {
+            Attrs == cons(X1, Rest),
+            X1 == plain_adjective(W1),
+            once({is_adjective(W1, E)}),
+            E == singular,
+            !all({
+                !all({Rest == cons(X2, _),
+                      X2 == plain_adjective(W2),
+                      replaced_by_dic_0("adjective", W2, 'c', nil),
+                      once({is_adjective(W2, R2)}),
+                      more_than_one(R2, T1, Value)}),
+                !all({Rest == nil, counts_more_than_one(HeadWord, HeadEnglish, T1, Value)}),
+            }),
+            tran_adj_ph(X1, Kind, HeadWord, R1, Which, Place),
+            text_join(T2, singular, R1),
+            commit,
+            format_text(Phrase, "%s%s", {T2, plural}),
+            tran_adj_phs_rest(Which, Place, Rest, Kind, HeadWord, HeadEnglish, Tail, Phrase, English, N1, N2),
+        };
+    }
     // 我國 重要 城市: "important cities of our country". Two of 我國 stay as they are, or they
     // would change places for ever.
     rules.rule("我國 first") = {

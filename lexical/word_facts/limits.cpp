@@ -57,7 +57,7 @@ Step marks_a_year(const Term<Text>& previous, const Term<Text>& number, const Te
 void add_pairs(Rules<limit_word> rules) {
     auto [Previous, Word, Out] = rules.arguments();
     TextVar Features, Trimmed, English, Noun, Compound, Plural, Year, InYear, PlaceEnglish, TitleEnglish,
-        TitleLetters, Letters, Degree, Comparative, Number, Full;
+        TitleLetters, Letters, Degree, Comparative, Number, Full, Ending;
     RealVar Value;
     IntVar Digits;
 
@@ -171,6 +171,19 @@ void add_pairs(Rules<limit_word> rules) {
         commit,
         limit_retract({"noun", "adverb"}, Word),
         assert_word(Word, {class_(3, {mean(Full, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
+        Out == Word,
+    };
+    // 兩次機會 "two chances", 三次會議 "3 meetings", 二次大戰: a count of 次 or 遍 before a thing
+    // or an event counts it, and the reading that says how often (去過北京兩次 "twice") goes.
+    rules.rule("a count of times before a thing") = {
+        once({member1(Ending, {"次", "遍"}), cut_suffix_chars(Previous, Ending, Number), Number != ""}),
+        is_noun(Word, _),
+        has_noun_letter(Word, 'g'),
+        !has_noun_letter(Word, 'a'),
+        is_adverb(Previous, _),
+        is_adjective(Previous, _),
+        commit,
+        limit_retract({"adverb"}, Previous),
         Out == Word,
     };
     // 美國總統 "President of the United States": a place before a title.

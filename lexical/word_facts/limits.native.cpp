@@ -52,6 +52,9 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
                    "\xA4\x40\xC2\x49"}) ||
         text::ends_with_chars(text, "\xA6\x7E") || text.starts_with("\xA9\xD2"))
         return false;
+    // A count of times before a noun may lose the reading that says how often.
+    const std::string_view before = heap.text_view(previous);
+    if (text::ends_with_chars(before, "\xA6\xB8") || text::ends_with_chars(before, "\xB9\x4D")) return false;
     // A place before a title: each noun reading of the word before asks the same three letters.
     if (has_fact_of(m, f_is_noun, previous) && global::has_class_letter(m, "noun", previous, 'm') &&
         global::has_class_letter(m, "noun", previous, 'n') && global::has_class_letter(m, "noun", word, 'o'))

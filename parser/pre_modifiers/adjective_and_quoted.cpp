@@ -6,7 +6,7 @@ namespace talmo::parser::bCEP1 {
 
 void add_adjective_and_quoted(Rules<null_or_adj_0> rules) {
     auto [Attributes, Role, Words, Rest] = rules.arguments();
-    TextVar W1, W2, W3, W4, E1, P, K, Head, N, C, Prep;
+    TextVar W1, W2, W3, W4, E1, P, K, Head, N, C, Prep, Ending;
     SyntVar VP, NP, NP1, NP2;
     SyntListVar Tail, Mods;
     SenlistVar After, Before, B1, B2, C1, C2, R1, Inside, V, A2, FromFirst;
@@ -53,6 +53,8 @@ void add_adjective_and_quoted(Rules<null_or_adj_0> rules) {
         Attributes == item_list({plain_adjective(W2)}),
         Rest == cons(single(W1), After),
     };
+    // 蘋果三個 "3 apples"; but a count of times that ends the phrase says how often and counts
+    // nothing before it: 去過北京三次 "3 times", 看過這本書兩遍 "twice".
     rules.rule("a noun and an adjective of the letter q at a phrase end") = {
         Words == cons(single(W1), cons(single(W2), After)),
         is_noun(W1, _),
@@ -60,6 +62,7 @@ void add_adjective_and_quoted(Rules<null_or_adj_0> rules) {
         !has_noun_letter(W1, 'e'),
         has_noun_letter(W2, 'q'),
         phrase_end_0(After),
+        !all({is_adverb(W2, _), once({member1_2(Ending, {"次", "遍"}), cut_suffix_chars(W2, Ending, _)})}),
         commit,
         Attributes == item_list({plain_adjective(W2)}),
         Rest == cons(single(W1), After),

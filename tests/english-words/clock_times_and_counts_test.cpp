@@ -147,9 +147,15 @@ struct Follower {
 // kilometres"), spans of time (letter a) and forms with slots or of the clock left out.
 std::vector<Follower> followers() {
     std::vector<Follower> found;
-    std::set<std::string> seen;
-    for (const SourceLine& line : dictionary_source_lines(TALMO_DICTIONARY_SOURCES)) {
+    std::set<std::string> seen, measured;
+    const std::vector<SourceLine> lines = dictionary_source_lines(TALMO_DICTIONARY_SOURCES);
+    for (const SourceLine& line : lines)
+        if (line.fields.size() >= 3 && line.fields[0].rfind("num_idiom|", 0) == 0 && line.fields[1] != "adv")
+            measured.insert(line.fields[0]);
+    for (const SourceLine& line : lines) {
         if (line.fields.size() < 3 || line.fields[0].rfind("num_idiom|", 0) != 0) continue;
+        // How often (三次 "3 times" as an adverb) is no English of a measure word that counts things.
+        if (line.fields[1] == "adv" && measured.count(line.fields[0]) != 0) continue;
         const std::string form = line.fields[0].substr(std::string("num_idiom|").size());
         const std::string& english = line.fields[2];
         const std::string letters = line.fields.size() > 3 ? line.fields[3] : "";
@@ -230,6 +236,100 @@ TEST_P(ClockTimesAndCounts, OnceAndTwiceAfterAPlaceAPersonOrAVerb) {
             sentences.push_back({std::string("他") + verb + written + "。", {count.english}, "\\btwo\\b"});
     }
     sweep(sentences);
+}
+
+// A count of times of more than two after a place, a person or a verb that ends the phrase says how
+// often as once and twice do, the rough ones too: 我去過北京三次 "3 times", no "3 Beijings".
+TEST_P(ClockTimesAndCounts, ACountOfTimesAfterAPlaceAPersonOrAVerbSaysHowOften) {
+    const Count often[] = {{"三次", "3 times"},
+                           {"三遍", "3 times"},
+                           {"五次", "5 times"},
+                           {"好幾次", "several times"},
+                           {"十幾次", "10-odd times"},
+                           {"二十幾次", "20-odd times"}};
+    std::vector<Expected> sentences;
+    for (const Count& count : often) {
+        const std::string written = count.written;
+        for (const char* place : {"北京", "上海", "美國", "日本", "倫敦", "香港"}) {
+            sentences.push_back({std::string("我去過") + place + written + "。", {count.english}, ""});
+            sentences.push_back({std::string("你去過") + place + written + "嗎？", {count.english}, ""});
+        }
+        for (const char* person : {"老師", "朋友", "醫生"})
+            sentences.push_back({std::string("我見過") + person + written + "。", {count.english}, ""});
+        for (const char* verb : {"說了", "來過", "看了", "讀了", "失敗了", "試了"})
+            sentences.push_back({std::string("他") + verb + written + "。", {count.english}, ""});
+    }
+    sweep(sentences);
+}
+
+// Before a thing or an event a count of times counts it, in the quick analysis too: 他給了我兩次機會
+// "two chances", no "twice chance" or "once chance".
+TEST_P(ClockTimesAndCounts, ACountOfTimesBeforeAThingCountsIt) {
+    const Count counts_of_times[] = {{"一次", "a"},
+                                     {"兩次", "two"},
+                                     {"三次", "3"},
+                                     {"幾次", "several"},
+                                     {"好幾次", "several"},
+                                     {"十幾次", "10-odd"}};
+    const Count things[] = {{"機會", "chance"}, {"會議", "meeting"}, {"戰爭", "war"}, {"手術", "operation"}};
+    const std::vector<Frame> frames = {{"他給了我", ""},
+                                       {"他們有過", "。"},
+                                       {"", "都很重要。"},
+                                       {"他的", "都很好。"},
+                                       {"他經歷了", "和兩次革命。"}};
+    std::vector<Expected> texts;
+    for (const Count& count : counts_of_times)
+        for (const Count& thing : things) {
+            const std::string counted_english = std::string(count.english) == "a"
+                                                    ? std::string(" ") + thing.english
+                                                    : std::string(count.english) + " " + thing.english + "s";
+            texts.push_back(
+                {std::string(count.written) + thing.written, {counted_english}, "once|twice|times"});
+        }
+    sweep(framed(texts, frames));
+}
+
+// A demonstrative before a count of more than one is plural: 這兩本書 "these two books", 那幾年
+// "those several years", 這三天 "these three days"; before one, or a multiple, it stays.
+TEST_P(ClockTimesAndCounts, ADemonstrativeBeforeACountOfMoreThanOneIsPlural) {
+    struct Demonstrative {
+        const char* written;
+        const char* plural;
+    };
+    const Demonstrative demonstratives[] = {{"這", "these"}, {"那", "those"}};
+    const char* const counts_of_more[] = {"兩", "三", "幾", "十幾"};
+    const Count measured[] = {{"本書", "books"}, {"張票", "tickets"}, {"位老師", "teachers"}};
+    std::vector<Expected> sentences;
+    for (const Demonstrative& demonstrative : demonstratives)
+        for (const char* count : counts_of_more)
+            for (const Count& thing : measured) {
+                // 這幾 before a measure word is "these few".
+                const std::string written = std::string(demonstrative.written) + count + thing.written;
+                const std::string held = std::string(demonstrative.plural) + " ";
+                const char* const refused = "\\b(this|that)\\b";
+                sentences.push_back({"我喜歡" + written + "。", {held, thing.english}, refused});
+                sentences.push_back({"你喜歡" + written + "嗎？", {held, thing.english}, refused});
+                sentences.push_back({written + "都很好。", {held, thing.english}, refused});
+            }
+    // Spans of time opening the sentence, in the full analysis.
+    if (GetParam().mode == 'b')
+        for (const Demonstrative& demonstrative : demonstratives)
+            for (const char* count : counts_of_more)
+                for (const Count& span : {Count{"天", "days"},
+                                          Count{"年", "years"},
+                                          Count{"個月", "months"},
+                                          Count{"個星期", "weeks"},
+                                          Count{"小時", "hours"}})
+                    sentences.push_back(
+                        {std::string(demonstrative.written) + count + span.written + "我很忙。",
+                         {std::string(demonstrative.plural) + " ", span.english},
+                         "\\b(this|that)\\b"});
+    sweep(sentences);
+    sweep({
+        {"這本書很好。", {"this book"}, "these"},
+        {"這一天我很忙。", {"this day"}, "these"},
+        {"這條隧道是那條的兩倍長。", {"that two times"}, "those"},
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, ClockTimesAndCounts, ::testing::ValuesIn(sweeps::both_modes),

@@ -362,9 +362,15 @@ struct Measure {
 
 std::vector<Measure> measures() {
     std::vector<Measure> found;
-    std::set<std::string> seen;
-    for (const SourceLine& line : dictionary_source_lines(TALMO_DICTIONARY_SOURCES)) {
+    std::set<std::string> seen, measured;
+    const std::vector<SourceLine> lines = dictionary_source_lines(TALMO_DICTIONARY_SOURCES);
+    for (const SourceLine& line : lines)
+        if (line.fields.size() >= 3 && line.fields[0].rfind("num_idiom|", 0) == 0 && line.fields[1] != "adv")
+            measured.insert(line.fields[0]);
+    for (const SourceLine& line : lines) {
         if (line.fields.size() < 3 || line.fields[0].rfind("num_idiom|", 0) != 0) continue;
+        // How often (三次 "3 times" as an adverb) is no English of a measure word that counts things.
+        if (line.fields[1] == "adv" && measured.count(line.fields[0]) != 0) continue;
         const std::string form = line.fields[0].substr(std::string("num_idiom|").size());
         const std::string& english = line.fields[2];
         if (english != "%0" && english.rfind("%0 ", 0) != 0) continue;
@@ -409,6 +415,8 @@ TEST_P(NumberWords, EveryMeasureWordAfterARoughCount) {
     std::vector<std::string> forms;
     for (const SourceLine& line : dictionary_source_lines(TALMO_DICTIONARY_SOURCES)) {
         if (line.fields.size() < 3 || line.fields[0].rfind("num_idiom|", 0) != 0) continue;
+        // How often (三次 "3 times" as an adverb) is no English of the measure itself.
+        if (line.fields[1] == "adv") continue;
         const std::string form = line.fields[0].substr(std::string("num_idiom|").size());
         if (line.fields[1] == "adj" && line.fields[2] == "%0") forms.push_back(form);
     }
