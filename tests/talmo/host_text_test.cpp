@@ -131,6 +131,9 @@ TEST(LineSentences, ALineInPiecesIsTheWholeLine) {
     const std::string nuls(70000, '\0');
     const std::string long_sentence =
         "我們今天去公園" + std::string(100, ' ') + "他說：「走吧。」" + nuls + "好";
+    // Held by name: a view of a temporary would outlive it.
+    const std::string queries = "打開index.html?id=3看看?好. a?b=1?c好?search?q" + std::string(60, 'q') +
+                                "=1?x" + std::string(70, 'x') + "=1";
     const std::string_view lines[] = {
         "你好。「走吧！」他說",
         "真的嗎？！好。價錢是3.5元.Mr.Smith來了...走. 我想……好吧",
@@ -143,8 +146,7 @@ TEST(LineSentences, ALineInPiecesIsTheWholeLine) {
         "。。」」。..",
         "好。😀~。~`^\\ \t",
         "公\u200B園\u00A0~x\uFEFF。\u2060",
-        "打開index.html?id=3看看?好. a?b=1?c好?search?q" + std::string(60, 'q') + "=1?x" +
-            std::string(70, 'x') + "=1",
+        queries,
         long_sentence,
     };
     // A line is taken once its opening is known, from its 64th byte: each line is tried after
