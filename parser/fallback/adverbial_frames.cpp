@@ -269,8 +269,8 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == cons(nps_of(W1, nil, "subject"), More),
     };
-    // 在 1995年, ...: "in 1995, ..."; a year or a day after 在 is when, where 在 read as a verb
-    // would say "is in 1995".
+    // 在 1995年, ...: "in 1995, ...", 在 去年 "last year"; a year or a day after 在 is when, its
+    // adverb, where 在 read as a verb would say "is in 1995".
     rules.rule("在 before a year or a day") = {
         Words == cons(single("在"), cons(single(W1), R)),
         has_letter("adverb", W1, 'b'),
@@ -281,7 +281,7 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
             {R == cons(single(P), _), member_0(P, {"以後", "以前", "之後", "之前", "後", "前", "起", "時"})}),
         commit,
         ph_parsing0_0(R, More),
-        Result == cons(advl(prep_item("在", nps_of(W1, nil, "Preposition Object")), "Verb"), More),
+        Result == cons(advl(adverb(W1), "Verb"), More),
     };
     // 1995年 以後, ...: "after 1995, ..."; a year or a day with the postposition after it stands
     // apart as one adverbial, where the year read alone would say "after in 1995".

@@ -335,13 +335,15 @@ TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
                  place.verb ? std::vector<std::string>{std::string(place.held) + year.english, "beijing"}
                             : std::vector<std::string>{std::string(place.held) + year.english},
                  refused});
-    // A year after 在 that stands alone is the time of something unsaid, "In 1995", in the quick
-    // analysis.
-    if (GetParam().mode == '0')
+    // A year after 在 that stands alone is the time of something unsaid, "In 1995", and 在去年 "Last
+    // year", in the quick analysis.
+    if (GetParam().mode == '0') {
         for (const Year& year : years)
             sentences.push_back({std::string("在") + year.number + "年",
                                  {std::string("in ") + year.english},
                                  "\\bis\\b|\\bin in\\b"});
+        sentences.push_back({"在去年", {"last year"}, "\\bis\\b|\\bin\\b"});
+    }
     // Last year before 以後 and 以前, and a span, which 以前 counts back from now.
     for (const char* postposition : {"以後", "以前"}) {
         const std::string english = std::string(postposition) == "以後" ? "after " : "before ";
