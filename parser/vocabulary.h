@@ -50,6 +50,11 @@ inline Step exactly(const Term<Senlist>& words, std::initializer_list<Term<Text>
 
 // One of two tests holds; binds nothing: either(N == "階段", has_noun_letter(N, 'a')).
 inline Step either(Step first, Step second) { return !all({!first, !second}); }
+// A verb that English says with be (在 "be in", 出生 "be born"): it has no passive ("is been in").
+inline Step said_with_be(const Term<Text>& verb) {
+    TextVar English;
+    return all({is_verb(verb, English), first_token(English, "be", _)});
+}
 
 // The words do not allow the reading at all: no later rule is tried and the call fails.
 inline Step refuse() { return all({commit, fail}); }

@@ -170,6 +170,14 @@ void define_frame_tests() {
             commit,
             fail,
         };
+        // 一九九五年 以前, 康熙五十年 以前 and 去年 以前 are before a year too: a word in 年 that reads
+        // as a time adverb names a year, where a span (三年) has no such reading.
+        rules.rule("a year of its own") = {
+            cut_suffix_chars(Noun, "年", _),
+            replaced_by_dic_0("adverb", Noun, 'b', nil),
+            commit,
+            fail,
+        };
         rules.rule("幾") = {text_join("幾", _, Noun), commit};
         rules.rule("a noun") = {Noun != "", commit};
         rules.rule("attribute marked c") = {

@@ -107,23 +107,6 @@ void add_year_attributes(Rules<form_sentence> rules) {
         add_last(noun_property0(W1, "a")),
         fail,
     };
-    // 康熙五十年 "Kangxi 50": an era is an attribute of its year, which the word limits made a year
-    // and gave its reading "in 50"; the quick analysis would read the era apart and the year as a
-    // time adverb of its own, "Kangxi in 50".
-    rules.rule("era before its year") = {
-        Words == list({W1, W2}, Rest),
-        has_noun_letter(W1, 'y'),
-        cut_suffix_chars(W2, "年", _),
-        is_adverb(W2, _),
-        is_noun(W1, English),
-        add_last_new(is_adjective(W1, English)),
-        add_last_new(adj_property0(W1, "b")),
-        add_last(change_adj(W1, W2)),
-        form_sentence(N1, cons(W2, Rest), Tail),
-        N == N1 + 1,
-        Sen == cons(single(W1), Tail),
-        commit,
-    };
     // 一九九五年八月 "1995 August": a year in Chinese numerals is read as the number of its noun
     // reading; without this reading of its own it would become an attribute that counts, and its
     // head a plural.

@@ -54,6 +54,39 @@ Step marks_a_year(const Term<Text>& previous, const Term<Text>& number, const Te
     });
 }
 
+// An era before a number in 年 (康熙五十年, 公元833年, 公元三四年 "AD 34"), with the year's number
+// and the era's English.
+Step an_era_and_its_year(const Term<Text>& previous, const Term<Text>& word, const Term<Text>& year,
+                         const Term<Text>& era) {
+    TextVar Number, English;
+    IntVar Digits;
+    return all({
+        cut_suffix_chars(word, "年", Number),
+        has_noun_letter(previous, 'y'),
+        is_noun(word, English),
+        year_of_number(Number, English, year),
+        text_int(year, Digits),
+        Digits > 0,
+        is_noun(previous, era),
+    });
+}
+
+// The year alone and the era with its year, one word that sentence formation joins.
+Step records_an_era_and_its_year(const Term<Text>& previous, const Term<Text>& word, const Term<Text>& year,
+                                 const Term<Text>& noun) {
+    TextVar Compound, InYear, InEra;
+    return all({
+        format_text(InYear, "in %s", {year}),
+        format_text(InEra, "in %s", {noun}),
+        format_text(Compound, "%s%s", {previous, word}),
+        limit_retract({"noun", "adverb"}, word),
+        assert_word(word, {class_(3, {mean(year, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
+        assert_word(Compound, {class_(3, {mean(noun, "ag")}), class_(5, {mean(InEra, "bK")})}, nil),
+        add_last(is_word(Compound, 0)),
+        limit_retract(nil, previous),
+    });
+}
+
 void add_pairs(Rules<limit_word> rules) {
     auto [Previous, Word, Out] = rules.arguments();
     TextVar Features, Trimmed, English, Noun, Compound, Plural, Year, InYear, PlaceEnglish, TitleEnglish,
@@ -154,6 +187,33 @@ void add_pairs(Rules<limit_word> rules) {
         assert_word(Compound, {class_(3, {mean(Noun, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
         add_last(is_word(Compound, 0)),
         limit_retract(nil, Previous),
+        Out == Word,
+    };
+    // 康熙五十年 "Kangxi 50", 公元833年 "AD 833", 公元前221年 "221 BC": an era and its year are one
+    // word, a year as 1995年 is, so that 在 before them and 以後 after them, a subject before them
+    // or 是…的 around them read it as they read any year. A reign keeps its name without its
+    // title (洪武五年 "Hongwu 5").
+    rules.rule("a year before Christ after its era") = {
+        an_era_and_its_year(Previous, Word, Year, TitleEnglish),
+        TitleEnglish == "BC",
+        format_text(Noun, "%s BC", {Year}),
+        commit,
+        records_an_era_and_its_year(Previous, Word, Year, Noun),
+        Out == Word,
+    };
+    rules.rule("a year of a reign") = {
+        an_era_and_its_year(Previous, Word, Year, TitleEnglish),
+        cut_suffix_chars(TitleEnglish, " Emperor", PlaceEnglish),
+        format_text(Noun, "%s %s", {PlaceEnglish, Year}),
+        commit,
+        records_an_era_and_its_year(Previous, Word, Year, Noun),
+        Out == Word,
+    };
+    rules.rule("an era and its year") = {
+        an_era_and_its_year(Previous, Word, Year, TitleEnglish),
+        format_text(Noun, "%s %s", {TitleEnglish, Year}),
+        commit,
+        records_an_era_and_its_year(Previous, Word, Year, Noun),
         Out == Word,
     };
     // 公元833年 "AD 833", 1800年 "1800", 九五年 "1995": a year outside the modern span is a year

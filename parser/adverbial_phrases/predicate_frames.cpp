@@ -26,10 +26,23 @@ Term<Synt> how_clause(const Term<Text>& opening, const Term<Text>& conj, const T
 
 void add_time_noun(Rules<phrase_advs_0> rules) {
     auto [Advs, Words, Rest] = rules.arguments();
-    TextVar N, A;
+    TextVar N, A, P;
     SenlistVar R1, R2;
     SyntListVar Attributes;
 
+    // 1995年 以後 去: "after 1995", 十年 以前 "before 10 years", 去年 以後 "after last year": a
+    // time and the postposition after it are one adverbial, as the full analysis reads them; read
+    // as two adverbs they would say "in 1995 later".
+    rules.rule("a time and 以後 or 以前") = {
+        Words == cons(single(N), cons(single(P), R1)),
+        member_0(P, {"以後", "以前", "之後", "之前"}),
+        is_preposition(P, _),
+        is_noun(N, _),
+        either(has_noun_letter(N, 'a'), has_letter("adverb", N, 'b')),
+        get_adverb_0(A, R1, Rest),
+        bCEP0::aux_verb_ba(Rest),
+        Advs == Term<SyntList>({adv_p(preposition("在"), noun_object(nil, N), preposition(P)), adverb(A)}),
+    };
     // 明年 我們 去: "next year"; the time noun takes 在.
     rules.rule("a time noun phrase") = {
         once({

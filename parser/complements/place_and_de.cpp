@@ -342,13 +342,15 @@ void complements_causative_and_passive(Rules<get_VP_rest1_0> rules) {
         passive_cond_0(Advs, Subject, Verbs, Verb),
         VP == ordered_passive(Advs, Verbs, A, W, Verb),
     };
-    // 信 寄 出 了: the letter undergoes the sending, "the letter is sent".
+    // 信 寄 出 了: the letter undergoes the sending, "the letter is sent". A verb that English says
+    // with be (在 "be in") has no passive, "are been in".
     rules.rule("the subject undergoes the action") = {
         once({
             member_0(Role, {"predicator", "adv_predicator"}),
             !(Verbs == verbs(cons(auxiliary("不"), _), _)),
             !has_noun_letter(Subject, 'q'),
             vt(Verb),
+            !said_with_be(Verb),
             !has_letter("verb", Verb, 'C'),
             !member_0(Verb, {"喜歡", "等"}),
             passive_cond_0(Advs, Subject, Verbs, Verb),

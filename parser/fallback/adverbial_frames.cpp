@@ -197,7 +197,7 @@ void add_prepositional_frames(Rules<ph_parsing0_0> rules) {
 
 void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
     auto [Words, Result] = rules.arguments();
-    TextVar W1, W2, W3, V, H, N, Key;
+    TextVar W1, W2, W3, V, H, N, Key, P;
     SenlistVar R, R1, R2, R3, Before, After, B1;
     SyntVar Verbs, VP, NP, NPs, M;
     SyntListVar Mods, Others, More;
@@ -257,40 +257,56 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
                             adv(prep_item("到", nps_of(W3, nil, "Preposition Object")), modify("Verb"))}),
                  More),
     };
-    // 康熙五十年, ...: "in Kangxi 50"; the era is its year's attribute, the year no adverb apart,
-    // which would say "Kangxi in 50".
-    rules.rule("an era and its year") = {
-        Words == list({single(W1), single(W2)}, R),
-        has_noun_letter(W1, 'y'),
-        is_adjective(W1, _),
-        has_letter("adverb", W2, 'b'),
-        text_join(_, "年", W2),
-        R != nil,
-        !(R == cons(single("的"), _)),
-        commit,
-        ph_parsing0_0(R, More),
-        Result ==
-            cons(advl(prep_item("在", nps_of(W2, {adj_of(nil, W1)}, "Preposition Object")), "Verb"), More),
-    };
-    // （民國36年）: an era and its year that end the words are a noun, as a year alone is.
-    rules.rule("an era and its year at the end") = {
-        Words == list<Senlist>({single(W1), single(W2)}, nil),
-        has_noun_letter(W1, 'y'),
-        is_adjective(W1, _),
-        has_letter("adverb", W2, 'b'),
-        text_join(_, "年", W2),
-        commit,
-        Result == list<SyntList>({nps_of(W2, {adj_of(nil, W1)}, "subject")}, nil),
-    };
-    // （1947年）: a year or a day that ends the words modifies nothing after it: a noun, "(1947)",
-    // with no comma.
+    // （1947年）: a year or a day that ends the words, or its brackets, modifies nothing after it: a
+    // noun, "(1947)", with no comma.
     rules.rule("a year or a day at the end") = {
-        Words == list<Senlist>({single(W1)}, nil),
+        Words == cons(single(W1), R),
+        either(R == nil, R == list<Senlist>({single(")")}, nil)),
         has_letter("adverb", W1, 'b'),
         either(text_join(_, "年", W1), text_join(_, "日", W1)),
         is_noun(W1, _),
         commit,
-        Result == list<SyntList>({nps_of(W1, nil, "subject")}, nil),
+        ph_parsing0_0(R, More),
+        Result == cons(nps_of(W1, nil, "subject"), More),
+    };
+    // 在 1995年, ...: "in 1995, ...", 在 去年 "last year"; a year or a day after 在 is when, its
+    // adverb, where 在 read as a verb would say "is in 1995".
+    rules.rule("在 before a year or a day") = {
+        Words == cons(single("在"), cons(single(W1), R)),
+        has_letter("adverb", W1, 'b'),
+        either(text_join(_, "年", W1), text_join(_, "日", W1)),
+        is_noun(W1, _),
+        !(R == cons(single("的"), _)),
+        !all(
+            {R == cons(single(P), _), member_0(P, {"以後", "以前", "之後", "之前", "後", "前", "起", "時"})}),
+        commit,
+        ph_parsing0_0(R, More),
+        Result == cons(advl(adverb(W1), "Verb"), More),
+    };
+    // 1995年 以後, ...: "after 1995, ..."; a year or a day with the postposition after it stands
+    // apart as one adverbial, where the year read alone would say "after in 1995".
+    rules.rule("a year or a day before 以後 or 以前") = {
+        Words == list({single(W1), single(P)}, R),
+        member_0(P, {"以後", "以前", "之後", "之前"}),
+        is_preposition(P, _),
+        has_letter("adverb", W1, 'b'),
+        either(text_join(_, "年", W1), text_join(_, "日", W1)),
+        is_noun(W1, _),
+        R != nil,
+        commit,
+        ph_parsing0_0(R, More),
+        Result ==
+            list({advl(framed("在", nps_of(W1, nil, "Preposition Object"), P), "Verb"), comma(",")}, More),
+    };
+    // 1917年 (民國6年), ...: "in 1917 (Republican era 6), ..."; the comma comes after the brackets.
+    rules.rule("time adverb of a year or a day before brackets") = {
+        Words == cons(single(W1), R),
+        R == cons(single("("), _),
+        has_letter("adverb", W1, 'b'),
+        either(text_join(_, "年", W1), text_join(_, "日", W1)),
+        commit,
+        ph_parsing0_0(R, More),
+        Result == cons(advl(adverb(W1), "Verb"), More),
     };
     // 去年, ...: a time adverb of a year or a day stands apart with a comma.
     rules.rule("time adverb of a year or a day") = {

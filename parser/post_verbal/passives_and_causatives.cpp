@@ -211,12 +211,13 @@ void add_passive_complements(Rules<adv_vp1> rules) {
                            adverbial(nil)),
                      function("predicator")),
     };
-    // 問題 解決 了: "the problem was solved".
+    // 問題 解決 了: "the problem was solved"; 書 在 這裡 has no passive.
     rules.rule("the notional passive of a transitive verb") = {
         member_0(Role, {"predicator", "adv_predicator"}),
         !(Verbs == verbs(cons(auxiliary("不"), _), _)),
         !has_noun_letter(Subject, 'q'),
         vt(Verb),
+        !said_with_be(Verb),
         !has_letter("verb", Verb, 'C'),
         !member_0(Verb, {"喜歡", "等"}),
         passive_cond_0(Advs, Subject, Verbs, Verb),

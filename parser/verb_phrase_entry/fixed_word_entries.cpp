@@ -205,7 +205,7 @@ void add_copula_frames(Rules<adv_VP_0> rules) {
         search_end_de_0(T, Inner, Rest),
         adv_VP_0(VP, Subject, Verb, "predicator", Inner, nil),
     };
-    // 是 工人 做 的: "is done by the workers".
+    // 是 工人 做 的: "is done by the workers"; a time is no agent (是 十年 出生 的).
     rules.rule("是 … V 的 as a passive") = {
         Role == "predicator",
         Words == cons(single("是"), T),
@@ -213,6 +213,7 @@ void add_copula_frames(Rules<adv_VP_0> rules) {
         rid_of_bei(Inner, I1),
         nps0_0(Agent, AgentHead, "Preposition Object", I1, I2),
         !is_adverb(AgentHead, _),
+        !has_noun_letter(AgentHead, 'a'),
         null_or_advs_0(Adv1, I2, I3),
         null_or_adverb_0(Adv2, I3, I4),
         verb_0(Verb, I4, I5),

@@ -221,6 +221,78 @@ TEST_P(NumberWords, AYearSaysInOnceBeforeIt) {
     sweep(sentences);
 }
 
+// The English around a year is a sentence: a year after 在 or 於, after its subject or before 以後
+// and 以前 is when the verb happened, however the year is written, an era's year too (他在康熙五十年
+// 去了北京 "He has gone to Beijing in Kangxi 50", no "He is in Kangxi 50" nor "His Kangxi"), and a
+// year or a span before 以後 is one adverbial, "after 1995", "after 10 years", not "in 1995 later".
+// A time is no agent of 是…的 ("is born in 10 years", not "is been born by 10 years"), and a list of
+// times before 都在 takes no passive ("are all been").
+TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
+    struct Year {
+        const char* number;  // UTF-8, before 年
+        const char* english;
+    };
+    const Year years[] = {{"1995", "1995"},
+                          {"一九九五", "1995"},
+                          {"九五", "1995"},
+                          {"1800", "1800"},
+                          {"康熙五十", "Kangxi 50"},
+                          {"乾隆五", "Qianlong 5"},
+                          {"洪武四", "Hongwu 4"},
+                          {"公元833", "AD 833"},
+                          {"民國36", "Republican era 36"},
+                          {"公元前221", "221 BC"},
+                          {"前221", "221 BC"}};
+    struct Place {
+        const char* before;
+        const char* after;
+        const char* held;  // before the year's English
+        bool verb;         // the sentence goes to Beijing
+    };
+    const Place places[] = {{"他在", "年去了北京", "in ", true},
+                            {"他於", "年去了北京", "in ", true},
+                            {"他", "年去了北京", "in ", true},
+                            {"在", "年, 他去了北京", "in ", true},
+                            {"他", "年以後去了北京", "after ", true},
+                            {"他", "年以前去了北京", "before ", true},
+                            {"", "年以後, 他去了北京", "after ", true},
+                            {"他是", "年出生的", "born in ", false},
+                            {"", "年(1947年)5月, 他去了北京", "", true}};
+    const char* const refused =
+        "\\bis in\\b|\\bhis\\b|\\b(in|after|before) in\\b|\\blater\\b|\\bbeen\\b|\\byears?\\b|, ?\\)";
+    std::vector<Expected> sentences;
+    for (const Year& year : years)
+        for (const Place& place : places)
+            sentences.push_back(
+                {std::string(place.before) + year.number + place.after,
+                 place.verb ? std::vector<std::string>{std::string(place.held) + year.english, "beijing"}
+                            : std::vector<std::string>{std::string(place.held) + year.english},
+                 refused});
+    // A year after 在 that stands alone is the time of something unsaid, "In 1995", and 在去年 "Last
+    // year", in the quick analysis.
+    if (GetParam().mode == '0') {
+        for (const Year& year : years)
+            sentences.push_back({std::string("在") + year.number + "年",
+                                 {std::string("in ") + year.english},
+                                 "\\bis\\b|\\bin in\\b"});
+        sentences.push_back({"在去年", {"last year"}, "\\bis\\b|\\bin\\b"});
+    }
+    // Last year before 以後 and 以前, and a span, which 以前 counts back from now.
+    for (const char* postposition : {"以後", "以前"}) {
+        const std::string english = std::string(postposition) == "以後" ? "after " : "before ";
+        sentences.push_back({std::string("他去年") + postposition + "去了北京",
+                             {english + "last year"},
+                             "\\blater\\b|\\bin\\b|\\bago\\b"});
+    }
+    sentences.push_back({"他十年以後去了北京", {"after 10 years"}, "\\blater\\b|\\bin\\b"});
+    sentences.push_back({"他十年以前去了北京", {"10 years ago"}, "\\bin\\b"});
+    for (const char* number : {"十", "三"})
+        sentences.push_back({std::string("他是") + number + "年出生的", {"he"}, "\\bbeen\\b|\\bby\\b"});
+    for (const char* pair : {"十年和二十年", "1995年和1996年", "九五年和九六年"})
+        sentences.push_back({std::string("我們") + pair + "都在這裡", {"here"}, "\\bbeen\\b"});
+    sweep(sentences);
+}
+
 // The letters of a noun line of the dictionary's sources: its first context field, after the word
 // lists.
 std::string noun_letters(const SourceLine& line) {
