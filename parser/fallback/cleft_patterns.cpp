@@ -277,6 +277,29 @@ void add_copula_and_cleft_patterns(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(A2, More),
         Result == cons(X, More),
     };
+    // 你 今年 幾歲 ?: "how old are you this year?"; 他 多大 ? asks it too.
+    rules.rule("subject, adverbs and how old") = {
+        once({
+            is_question(),
+            member1_2(K, {"幾歲", "多大"}),
+            searchkeystr1_0(Words, K, B, A),
+            rid_of_liao_0(A, R),
+            phrase_end_0(R),
+            phrase_nps_0(S, H, "subject", B, T1),
+            has_noun_letter(H, 'u'),
+            get_adverbs0_0(Advs, T1, nil),
+        }),
+        ph_parsing0_0(R, More),
+        Result == cons(phrase_list(
+                           {eng("how old"),
+                            sentence4(conjunction(""),
+                                      adverbial(nil),
+                                      S,
+                                      vp2s({phrase(vp0(advs(Advs), verbs({verb("是")}, "是"), adverbial(nil)),
+                                                   function("predicator"))},
+                                           "predicator"))}),
+                       More),
+    };
     // 僅 上海 就 死 了 三 人: "alone in Shanghai three people died".
     rules.rule("僅 ... 就 with an intransitive verb") = {
         Words == cons(single(W1), T),
