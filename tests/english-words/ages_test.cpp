@@ -127,6 +127,20 @@ TEST_P(Ages, HowOldAsksWithBe) {
     sweeps::expect_english(starter, questions, GetParam());
 }
 
+// Two ages in a row of clauses, and subjects that are noun phrases.
+TEST_P(Ages, NounPhrasesAndClausesInARow) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    sweeps::expect_english(starter,
+                           {
+                               {"他二十歲,她十八歲.", {"he is 20 years old", "she is 18 years old"}, owner},
+                               {"我的兒子十歲了.", {"my son is 10 years old"}, "olds|year of age"},
+                               {"這個孩子三歲.", {"this child is 3 years old"}, owner},
+                               {"他和她都二十歲.", {"are all 20 years old"}, owner},
+                           },
+                           GetParam());
+}
+
 // 萬歲 is a cheer and no age, and an age after 是 takes no plural.
 TEST_P(Ages, ACheerIsNoAge) {
     sweeps::StarterEngine starter;
