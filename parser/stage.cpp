@@ -94,6 +94,7 @@ void define_rules() {
     bCEP4::define_noun_phrases();
     bCEP1::define_embedded_clauses();
     bCEP2::define_ends_in_open_bracket();
+    bCEP2::define_age_at_phrase_end();
     bCEP5::define_post_verbal();
     bCEP2::define_fallback_support();
     bCEP0::define_sentence_support();

@@ -257,4 +257,17 @@ inline Step title_read_phrase_by_phrase(const Term<Synt>& np, const Term<Text>& 
     });
 }
 
+// Word is an age (二十歲 "20 years old"; not 萬歲 "long live", nor 幾歲, which asks one) and the
+// words After it end its phrase, through a 了 or a 嗎, but not through 的 (二十歲的人 is a person).
+inline Step age_ending_phrase(const Term<Text>& word, const Term<Senlist>& after) {
+    TextVar English;
+    return all({
+        cut_suffix_chars(word, "歲", _),
+        once({is_noun(word, English), text_join(_, " old", English)}),
+        !has_noun_letter(word, 'c'),
+        !begins(after, {"的"}, _),
+        phrase_end_0(after),
+    });
+}
+
 }  // namespace talmo::parser

@@ -60,6 +60,8 @@ void add_plural_agreement_rules(Rules<tran_sentence_0> rules) {
         adj_c_cons(Attributes),
         !replaced_by_dic_0("noun", N, 'j', {"those"}),
         !member(N, {"股份有限公司", "有限公司", "公司", "企業"}),
+        // 他們是二十歲: an age says "years old" for one and for many.
+        !cut_suffix_chars(N, "歲", _),
         plural_cond(Subj),
         commit,
         tran_sentence_0(Flag,

@@ -111,6 +111,16 @@ void add_stop_words(Rules<get_adv_phs0_0> rules) {
         Advs == advs({adverb("已經")}),
         Rest == R1,
     };
+    // 他 已經 二十歲 了: "he is already 20 years old", the age read as what he is.
+    rules.rule("已經 before an age") = {
+        handle_word_0(W, Words, R1),
+        member_0(W, {"已經", "已"}),
+        is_adverb(W, _),
+        R1 == cons(single(X), R2),
+        age_ending_phrase(X, R2),
+        Advs == advs({adverb(W)}),
+        Rest == R1,
+    };
     rules.rule("已經, 正在, 受, 到 ...") = {
         handle_word_0(W, Words, _),
         member_0(W, {"已經", "已", "正在", "正", "受", "到"}),

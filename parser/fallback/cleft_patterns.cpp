@@ -253,6 +253,53 @@ void add_copula_and_cleft_patterns(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(A2, More),
         Result == cons(X, More),
     };
+    // 他 今年 二十歲 了: "he is 20 years old this year". An age that ends the sentence says what
+    // its subject is, and the subject is no owner of it (not "his 20 years old"), nor of the time
+    // word before it (not "my this year").
+    rules.rule("subject, adverbs and an age") = {
+        once({
+            age_at_phrase_end(Words, B, A),
+            B != nil,
+            phrase_nps_0(S, H, "subject", Words, T1),
+            !has_noun_letter(H, 'a'),
+            get_adverbs0_0(Advs, T1, T2),
+            T2 == A,
+            get_verbs0_0(G, V, A, _),
+            V == "是",
+            A == cons(single(W), A1),
+            rid_of_liao_0(A1, A2),
+        }),
+        get_sentence(
+            X,
+            S,
+            pred(phrase(vp_pd(advs(Advs), G, {predicative(nps_of(W, nil, "pd_object"))}, adverbial(nil)),
+                        function("predicator")))),
+        ph_parsing0_0(A2, More),
+        Result == cons(X, More),
+    };
+    // 你 今年 幾歲 ?: "how old are you this year?"; 他 多大 ? asks it too.
+    rules.rule("subject, adverbs and how old") = {
+        once({
+            is_question(),
+            member1_2(K, {"幾歲", "多大"}),
+            searchkeystr1_0(Words, K, B, A),
+            rid_of_liao_0(A, R),
+            phrase_end_0(R),
+            phrase_nps_0(S, H, "subject", B, T1),
+            has_noun_letter(H, 'u'),
+            get_adverbs0_0(Advs, T1, nil),
+        }),
+        ph_parsing0_0(R, More),
+        Result == cons(phrase_list(
+                           {eng("how old"),
+                            sentence4(conjunction(""),
+                                      adverbial(nil),
+                                      S,
+                                      vp2s({phrase(vp0(advs(Advs), verbs({verb("是")}, "是"), adverbial(nil)),
+                                                   function("predicator"))},
+                                           "predicator"))}),
+                       More),
+    };
     // 僅 上海 就 死 了 三 人: "alone in Shanghai three people died".
     rules.rule("僅 ... 就 with an intransitive verb") = {
         Words == cons(single(W1), T),

@@ -184,5 +184,10 @@ namespace talmo::parser::bCEP2 {
 /// (Words): the words end with an open bracket and one plain word: 他 說 ( 笑.
 inline constexpr Relation<In<Senlist>> ends_in_open_bracket{"ends_in_open_bracket", bCEP2};
 void define_ends_in_open_bracket();
+/// (Words, Before, After): Words are Before, then an age that ends its phrase, which After
+/// begins with; the age stands before any comma.
+inline constexpr Relation<In<Senlist>, Out<Senlist>, Out<Senlist>> age_at_phrase_end{"age_at_phrase_end",
+                                                                                     bCEP2};
+void define_age_at_phrase_end();
 
 }  // namespace talmo::parser::bCEP2

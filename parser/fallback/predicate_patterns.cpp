@@ -225,6 +225,27 @@ void add_bracket_ends(Rules<ends_in_open_bracket> rules) {
     };
 }
 
+void add_ages_at_phrase_end(Rules<age_at_phrase_end> rules) {
+    auto [Words, Before, After] = rules.arguments();
+    TextVar X;
+    SenlistVar T, R;
+    SenVar W;
+
+    rules.rule("the age") = {
+        Words == cons(single(X), R),
+        age_ending_phrase(X, R),
+        commit,
+        Before == nil,
+        After == Words,
+    };
+    rules.rule("further on") = {
+        Words == cons(W, T),
+        !(W == single(",")),
+        age_at_phrase_end(T, R, After),
+        Before == cons(W, R),
+    };
+}
+
 }  // namespace
 
 void add_predicate_patterns(Rules<ph_parsing0_0> rules) {
@@ -233,6 +254,11 @@ void add_predicate_patterns(Rules<ph_parsing0_0> rules) {
     add_copula_and_cleft_patterns(rules);
     add_question_and_frame_patterns(rules);
     add_adjective_and_split_patterns(rules);
+}
+
+void define_age_at_phrase_end() {
+    Rules<age_at_phrase_end> rules;
+    add_ages_at_phrase_end(rules);
 }
 
 void define_ends_in_open_bracket() {

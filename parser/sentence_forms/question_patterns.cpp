@@ -80,6 +80,19 @@ void add_how_and_age(Rules<pattern_matching_0>& rules) {
         Tree == phrase_list(
                     {eng("how old"), question_clause(np2s({NP}, function("subject")), is_with(advs(Advs)))}),
     };
+    // 你 幾歲 ?: "how old are you?", the question word one with its 歲.
+    rules.rule("幾歲 of a person") = {
+        is_noun("幾歲", _),
+        searchkeystr1_0(Words, "幾歲", Before, After),
+        rid_of_liao_0(After, Rest),
+        phrase_end_0(Rest),
+        np_0(NP, "subject", H, Before, R1),
+        get_adverbs0_0(Advs, R1, R2),
+        rid_of_you_shi_0(R2, nil),
+        has_noun_letter(H, 'u'),
+        Tree == phrase_list(
+                    {eng("how old"), question_clause(np2s({NP}, function("subject")), is_with(advs(Advs)))}),
+    };
     rules.rule("多大 of a thing") = {
         is_adjective("多大", _),
         searchkeystr1_0(Words, "多大", Before, After),

@@ -151,6 +151,17 @@ void add_potential_verb_groups(Rules<get_verbs0_0> rules) {
         Head == "是",
         Rest == R,
     };
+    // 他 二十歲 (了): "he is 20 years old". An age that ends its phrase says what its subject
+    // is; a 了 after it is no tense (她十八歲了 "she is 18 years old"), and an age before 的 is
+    // an attribute (二十歲的人). 萬歲 "long live" is no age, nor 幾歲, which asks one.
+    rules.rule("an age that ends its phrase") = {
+        Words == cons(single(X), R),
+        age_ending_phrase(X, R),
+        commit,
+        Verbs == verbs({verb("是")}, "是"),
+        Head == "是",
+        Rest == Words,
+    };
     rules.rule("V 得到") = {
         Words == plain_words({V, "得到"}, T),
         is_verb(V, _),
