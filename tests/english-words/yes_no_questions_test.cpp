@@ -2,7 +2,8 @@
 // question closed by 沒有 (你看過這本書沒有？) and one opened by 有沒有 (你有沒有看過這本書？) ask
 // what the question with 嗎 asks (你看過這本書嗎？), so each gets its English: a question with
 // have or has in front, "Have you read this book?", with no "do not have" and no "not" of the
-// 沒有 left in it. 有沒有 before a noun asks whether one has it, as 有 and 嗎 do. Persons, verbs
+// 沒有 left in it. 有沒有 before a noun asks whether one has it, as 有 and 嗎 do, with do in front
+// of the verb have: "Do you have a car?", never "Have you a car?". Persons, verbs
 // with 了 and 過, plain objects, a title and none, in both the full analysis (mode b) and the
 // phrase-by-phrase one (mode 0).
 #include <gtest/gtest.h>
@@ -100,8 +101,13 @@ void expect_same_questions(char mode) {
     for (const char* person : persons)
         for (const char* noun : owned) {
             const std::string line = std::string(person) + "有沒有" + noun + "？";
-            compare(
-                line, english_of(line, mode), english_of(std::string(person) + "有" + noun + "嗎？", mode));
+            const std::string with_ma = std::string(person) + "有" + noun + "嗎？";
+            const std::string wanted = english_of(with_ma, mode);
+            // have is the verb here, no perfect: do or does goes in front, "Do you have ...?".
+            const std::vector<std::string> words = sweeps::words_of(wanted);
+            if (words.size() < 3 || (words[0] != "do" && words[0] != "does") || words[2] != "have")
+                failures.push_back(with_ma + ": " + wanted + " (no do or does in front of have)");
+            compare(line, english_of(line, mode), wanted);
         }
     EXPECT_TRUE(starter().host->boxes.empty());
     std::string shown;
