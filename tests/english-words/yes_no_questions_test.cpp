@@ -126,5 +126,29 @@ TEST(YesNoQuestions, ClosedByMeiyouOrOpenedByYoumeiyouAskAsMaDoesPhraseByPhrase)
     expect_same_questions('0');
 }
 
+// After 知道 the same words ask whether: 我不知道他有沒有去過北京 "I do not know whether he has
+// gone to Beijing", 我不知道他有沒有錢 "... whether he has money". The phrase-by-phrase reading
+// does not yet make a whether-clause of them ("that he has gone").
+TEST(YesNoQuestions, YoumeiyouAfterZhidaoIsAWhetherClauseInTheFullAnalysis) {
+    ASSERT_TRUE(starter().opened);
+    std::vector<sweeps::Expected> clauses;
+    for (const char* person : persons) {
+        for (const Predicate& p : predicates) {
+            const std::string verb = p.verb;
+            // A title in the clause is read by other rules, which keep "that"
+            // (我不知道他有沒有讀過《紅樓夢》).
+            if (verb.size() < 3 || verb.substr(verb.size() - 3) != "過" ||
+                std::string(p.object).rfind("《", 0) == 0)
+                continue;
+            clauses.push_back({std::string(person) + "有沒有" + verb + p.object,
+                               {"whether"},
+                               "(have|has) (have )?not|do not have|have have"});
+        }
+        for (const char* noun : owned)
+            clauses.push_back({std::string(person) + "有沒有" + noun, {"whether"}, ""});
+    }
+    sweeps::expect_english(starter(), sweeps::framed(clauses, {{"我不知道", "."}, {"他問我", "."}}), 'b');
+}
+
 }  // namespace
 }  // namespace talmo
