@@ -104,6 +104,9 @@ inline constexpr Relation<Out<Synt>, In<SyntList>> member1_1{"member1_1"};
 inline constexpr Relation<Out<Text>, In<Strlist>> member1_2{"member1_2"};
 /// (Words): nothing is left but 者 and 的, maybe closed by 嗎 or 呢.
 inline constexpr Relation<In<Senlist>> end_0{"end_0"};
+/// (Words, Before): Words end with a 沒有 or 沒 that closes a yes-no question after its verb
+/// phrase (你 吃飯 了 沒有); Before is the words in front of it.
+inline constexpr Relation<In<Senlist>, Out<Senlist>> closing_meiyou_0{"closing_meiyou_0"};
 /// (Words): an auxiliary or a verb begins Words.
 inline constexpr Relation<In<Senlist>> aux_or_verb_0{"aux_or_verb_0"};
 

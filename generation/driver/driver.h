@@ -32,6 +32,16 @@ inline constexpr Native<In<Text>> opens_with_address{"opens_with_address", bCET0
 /// with Subject, and the rest of the verb phrase.
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>, Out<Text>> get_question_auxiliary{
     "get_question_auxiliary", bCET0};
+/// (Predicate, CanMark, Subject, VerbEnglish, Auxiliary, Rest): as get_question_auxiliary, but a
+/// have that is the verb itself, with no perfect in its verb group, takes do: "do you have money",
+/// "does he have a meal", where the have of the perfect goes in front: "have you had a meal".
+inline constexpr Relation<In<Synt>, In<Text>, In<Text>, In<Text>, Out<Text>, Out<Text>> question_auxiliary{
+    "question_auxiliary", bCET0};
+/// (Predicate): the verb group of the first verb phrase begins with its verb and holds no 了, 過
+/// or 完: nothing in it makes a perfect.
+inline constexpr Relation<In<Synt>> verb_group_without_perfect{"verb_group_without_perfect", bCET0};
+/// (Items): an item of a verb group is 了, 過 or 完.
+inline constexpr Relation<In<SyntList>> perfect_particle_among{"perfect_particle_among", bCET0};
 /// (Auxiliary, Rest, AuxiliaryOut, RestOut): a following "not" folded into the auxiliary.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> get_not{"get_not", bCET0};
 /// (Auxiliary, Negated): the contracted negation: can't, won't, isn't.

@@ -242,7 +242,63 @@ void add_frame_test() {
 
 }  // namespace
 
+// 你有錢嗎: "do you have money", not "have you money"; 你吃飯了嗎 keeps "have you had a meal".
+void add_have_of_the_verb() {
+    {
+        Rules<question_auxiliary> rules;
+        auto [Predicate, CanMark, Subject, VerbEnglish, Auxiliary, Rest] = rules.arguments();
+        rules.rule("have of the verb, after a singular subject") = {
+            CanMark == "",
+            first_token(VerbEnglish, "have", _),
+            verb_group_without_perfect(Predicate),
+            singlee(Subject),
+            commit,
+            get_not("does", VerbEnglish, Auxiliary, Rest),
+        };
+        rules.rule("have of the verb") = {
+            CanMark == "",
+            first_token(VerbEnglish, "have", _),
+            verb_group_without_perfect(Predicate),
+            commit,
+            get_not("do", VerbEnglish, Auxiliary, Rest),
+        };
+        rules.rule("any other verb phrase") = {
+            get_question_auxiliary(CanMark, Subject, VerbEnglish, Auxiliary, Rest)};
+    }
+    {
+        Rules<verb_group_without_perfect> rules;
+        auto [Predicate] = rules.arguments();
+        SyntListVar Items;
+        auto first_group = [&](Term<Synt> phrase_term) {
+            return Predicate == vp2s(cons<SyntList>(phrase(phrase_term, _), _), _);
+        };
+        rules.rule("an intransitive phrase") = {
+            first_group(vp0(_, verbs(Items, _), _)),
+            commit,
+            Items == cons<SyntList>(verb(_), _),
+            !perfect_particle_among(Items),
+        };
+        rules.rule("a transitive phrase") = {
+            first_group(vp1(_, verbs(Items, _), _, _)),
+            commit,
+            Items == cons<SyntList>(verb(_), _),
+            !perfect_particle_among(Items),
+        };
+    }
+}
+
+void add_perfect_particle() {
+    Rules<perfect_particle_among> rules;
+    auto [Items] = rules.arguments();
+    SyntListVar Tail;
+    TextVar P;
+    rules.rule("here") = {Items == cons<SyntList>(adverb(P), _), member(P, {"了", "過", "完"}), commit};
+    rules.rule("further on") = {Items == cons<SyntList>(_, Tail), perfect_particle_among(Tail)};
+}
+
 void define_question_auxiliaries() {
+    add_perfect_particle();
+    add_have_of_the_verb();
     add_question_auxiliary();
     add_negation();
     add_fronted_forms();

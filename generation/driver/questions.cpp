@@ -186,7 +186,7 @@ void add_subjectless_rules(Rules<tran_sentence_0> rules) {
         lead(Adverbial, V, Prefix, P1),
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, "我們", "", Form, "", T),
-        get_question_auxiliary(CanMark, "我們", T, Aux, Rest),
+        question_auxiliary(Predicate, CanMark, "我們", T, Aux, Rest),
         first_token(Rest, Token, _),
         Token != "yet",
         commit,
@@ -206,7 +206,7 @@ void add_subjectless_rules(Rules<tran_sentence_0> rules) {
     rules.rule("are there") = {
         Tree == sentence4(conjunction(Q), Adverbial, np2s(nil, _), Predicate),
         get_verb_0(Predicate, V),
-        V == "有",
+        member(V, {"有", "有沒有"}),
         Predicate == one_phrase(vp1(_, _, Obj, _), _, _),
         get_noun_0("object", Obj, Object),
         has_noun_letter(Object, 'm'),
@@ -224,7 +224,7 @@ void add_subjectless_rules(Rules<tran_sentence_0> rules) {
         lead(Adverbial, V, Prefix, P1),
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, "你們", "", Form, "", T),
-        get_question_auxiliary(CanMark, "你們", T, Aux, Rest),
+        question_auxiliary(Predicate, CanMark, "你們", T, Aux, Rest),
         first_token(Rest, Token, _),
         Token != "yet",
         commit,
@@ -328,7 +328,7 @@ void add_order_rules(Rules<tran_sentence_0> rules) {
         get_noun_0("subject", Subject, N),
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, "你們", "", Form, "", T),
-        get_question_auxiliary(CanMark, N, T, Aux, Rest),
+        question_auxiliary(Predicate, CanMark, N, T, Aux, Rest),
         past_question_auxiliary(Aux, PA),
         format_text(English, "%s%s%s%s%s", {P1, M, PA, S, Rest}),
     };
@@ -342,7 +342,7 @@ void add_order_rules(Rules<tran_sentence_0> rules) {
         get_noun_0("subject", Subject, N),
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, "你們", "", Form, "", T),
-        get_question_auxiliary(CanMark, N, T, Aux, Rest),
+        question_auxiliary(Predicate, CanMark, N, T, Aux, Rest),
         past_question_auxiliary(Aux, PA),
         format_text(English, "%s%s%s%s%s", {P1, M, PA, S, Rest}),
     };
@@ -359,7 +359,7 @@ void add_order_rules(Rules<tran_sentence_0> rules) {
         tran_phrases_0(Subject, "", V, "", "", S),
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, N, "", Form, "", T),
-        get_question_auxiliary(CanMark, N, T, Aux, Rest),
+        question_auxiliary(Predicate, CanMark, N, T, Aux, Rest),
         format_text(English, "%s%s%s%s%s", {P1, M, Aux, S, Rest}),
     };
     rules.rule("any question") = {
@@ -370,7 +370,7 @@ void add_order_rules(Rules<tran_sentence_0> rules) {
         get_noun_0("subject", Subject, N),
         get_conj_meaning(Q, M, CanMark, Form),
         tran_phrases_0(Predicate, "你們", "", Form, "", T),
-        get_question_auxiliary(CanMark, N, T, Aux, Rest),
+        question_auxiliary(Predicate, CanMark, N, T, Aux, Rest),
         format_text(English, "%s%s%s%s%s", {P1, M, Aux, S, Rest}),
     };
 }

@@ -87,6 +87,19 @@ void add_get_clause_tail() {
         VP == vp2s({P}, _),
         Clause == sub_clause(conjunction("whether"), Adverbial, Subject, P, preposition("")),
     };
+    // 我 不 知道 他 有沒有 去過: "whether he has gone", 有沒有 the auxiliary before the verb.
+    rules.rule("有沒有 before an intransitive verb: whether") = {
+        Rest == Words,
+        VP == vp2s({P}, _),
+        P == phrase(vp0(_, verbs(cons<SyntList>(auxiliary("有沒有"), _), _), _), _),
+        Clause == sub_clause(conjunction("whether"), Adverbial, Subject, P, preposition("")),
+    };
+    rules.rule("有沒有 before a transitive verb: whether") = {
+        Rest == Words,
+        VP == vp2s({P}, _),
+        P == phrase(vp1(_, verbs(cons<SyntList>(auxiliary("有沒有"), _), _), _, _), _),
+        Clause == sub_clause(conjunction("whether"), Adverbial, Subject, P, preposition("")),
+    };
     rules.rule("the clause as it stands") = {
         Rest == Words,
         Clause == sub_clause(conjunction(""), Adverbial, Subject, VP, preposition("")),

@@ -209,6 +209,16 @@ void sentence_question_adverbs_and_a_not_a(Rules<ph_sentence> rules) {
                                        function("adv_predicator"))},
                                "predicator")),
     };
+    // 你 吃飯 了 沒有?: read again without the closing 沒有, as the question with 嗎 is read: "have
+    // you had a meal?". The question must keep a verb of its own that is no denial.
+    rules.rule("question closed by 沒有, read again") = {
+        is_question(),
+        closing_meiyou_0(Words, Before),
+        ph_sentence(Tree, Before, Rest),
+        Tree == sentence4(conjunction(""), _, _, VP),
+        get_verb_0(VP, V),
+        !in_list(V, {"沒有", "沒", "有沒有"}),
+    };
     // 你 能不能 來?: read again as 你 能 來?. Once the form is found, no later reading is tried.
     rules.rule("A-not-A auxiliary, read again") = {
         is_question(),

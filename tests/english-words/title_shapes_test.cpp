@@ -116,7 +116,7 @@ const Frame frames[] = {
     {"question_of_liking", "你喜歡%s嗎？", true, true},
     {"a_not_a_question", "你讀沒讀過%s？", true, true},
     {"a_not_a_liking", "你喜不喜歡%s？", true, true},
-    {"question_closed_by_meiyou", "你讀過%s沒有？", true, false},
+    {"question_closed_by_meiyou", "你讀過%s沒有？", true, true},
     {"subject", "%s很長。", true, true},
     {"subject_of_a_verb", "%s出版了。", false, false},
     {"owner_before_de", "%s的作者是誰？", true, false},

@@ -1,0 +1,154 @@
+// Yes-no questions about what happened, through the whole engine and the starter dictionary: a
+// question closed by 沒有 (你看過這本書沒有？) and one opened by 有沒有 (你有沒有看過這本書？) ask
+// what the question with 嗎 asks (你看過這本書嗎？), so each gets its English: a question with
+// have or has in front, "Have you read this book?", with no "do not have" and no "not" of the
+// 沒有 left in it. 有沒有 before a noun asks whether one has it, as 有 and 嗎 do, with do in front
+// of the verb have: "Do you have a car?", never "Have you a car?". Persons, verbs
+// with 了 and 過, plain objects, a title and none, in both the full analysis (mode b) and the
+// phrase-by-phrase one (mode 0).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/english-words/starter_engine.h"
+#include "tools/common/codepage.h"
+#include "tools/talmo/host_text.h"
+
+namespace talmo {
+namespace {
+
+sweeps::StarterEngine& starter() {
+    static sweeps::StarterEngine engine;
+    return engine;
+}
+
+// The English of a UTF-8 line, in UTF-8, without blanks at its end.
+std::string english_of(const std::string& typed, char mode) {
+    std::string english =
+        codepage::big5_to_utf8(starter().english(sweeps::big5(host::to_rule_forms(typed)), mode));
+    while (!english.empty() && english.back() == ' ') english.pop_back();
+    return english;
+}
+
+const char* const persons[] = {"你", "他", "你們", "他們"};
+
+// A verb with its aspect and an object it takes ("" for none).
+struct Predicate {
+    const char* verb;
+    const char* object;
+};
+
+const Predicate predicates[] = {
+    {"看過", "這本書"},
+    {"看過", "《紅樓夢》"},
+    {"讀過", "《戰爭與和平》"},
+    {"看過", ""},
+    {"去過", "北京"},
+    {"吃飯了", ""},
+    {"來了", ""},
+    {"看了", "這本書"},
+};
+
+// The three questions of one sentence: with 嗎, closed by 沒有 and opened by 有沒有 (before the
+// verb with 過; 有沒有 asks whether it happened, so 了 drops).
+struct Questions {
+    std::string with_ma;
+    std::string closed_by_meiyou;
+    std::string opened_by_youmeiyou;
+};
+
+std::vector<Questions> questions() {
+    std::vector<Questions> out;
+    for (const char* person : persons)
+        for (const Predicate& p : predicates) {
+            const std::string said = std::string(p.verb) + p.object;
+            std::string opened = std::string(person) + "有沒有" + said + "？";
+            const std::string with_le = p.verb;
+            if (with_le.size() >= 3 && with_le.substr(with_le.size() - 3) == "了")
+                opened =
+                    std::string(person) + "有沒有" + with_le.substr(0, with_le.size() - 3) + p.object + "？";
+            out.push_back(
+                {std::string(person) + said + "嗎？", std::string(person) + said + "沒有？", opened});
+        }
+    return out;
+}
+
+// 有沒有 and a noun: whether one has it, as 有 ... 嗎 asks.
+const char* const owned[] = {"書", "車", "兄弟", "房子"};
+
+void expect_same_questions(char mode) {
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    auto compare = [&](const std::string& line, const std::string& english, const std::string& wanted) {
+        ++count;
+        const std::vector<std::string> words = sweeps::words_of(english);
+        const bool denied = std::find(words.begin(), words.end(), "not") != words.end() ||
+                            std::find(words.begin(), words.end(), "no") != words.end();
+        if (english != wanted || denied || english.empty() || english.back() != '?')
+            failures.push_back(line + ": " + english + " (wanted " + wanted + ")");
+    };
+    for (const Questions& q : questions()) {
+        const std::string wanted = english_of(q.with_ma, mode);
+        const std::vector<std::string> words = sweeps::words_of(wanted);
+        // The question with 嗎 itself asks with have or has in front.
+        if (words.empty() || (words[0] != "have" && words[0] != "has"))
+            failures.push_back(q.with_ma + ": " + wanted + " (no have or has in front)");
+        compare(q.closed_by_meiyou, english_of(q.closed_by_meiyou, mode), wanted);
+        compare(q.opened_by_youmeiyou, english_of(q.opened_by_youmeiyou, mode), wanted);
+    }
+    for (const char* person : persons)
+        for (const char* noun : owned) {
+            const std::string line = std::string(person) + "有沒有" + noun + "？";
+            const std::string with_ma = std::string(person) + "有" + noun + "嗎？";
+            const std::string wanted = english_of(with_ma, mode);
+            // have is the verb here, no perfect: do or does goes in front, "Do you have ...?".
+            const std::vector<std::string> words = sweeps::words_of(wanted);
+            if (words.size() < 3 || (words[0] != "do" && words[0] != "does") || words[2] != "have")
+                failures.push_back(with_ma + ": " + wanted + " (no do or does in front of have)");
+            compare(line, english_of(line, mode), wanted);
+        }
+    EXPECT_TRUE(starter().host->boxes.empty());
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " questions differ, among them:\n"
+                                  << shown;
+}
+
+TEST(YesNoQuestions, ClosedByMeiyouOrOpenedByYoumeiyouAskAsMaDoesInTheFullAnalysis) {
+    ASSERT_TRUE(starter().opened);
+    expect_same_questions('b');
+}
+
+TEST(YesNoQuestions, ClosedByMeiyouOrOpenedByYoumeiyouAskAsMaDoesPhraseByPhrase) {
+    ASSERT_TRUE(starter().opened);
+    expect_same_questions('0');
+}
+
+// After 知道 the same words ask whether: 我不知道他有沒有去過北京 "I do not know whether he has
+// gone to Beijing", 我不知道他有沒有錢 "... whether he has money". The phrase-by-phrase reading
+// does not yet make a whether-clause of them ("that he has gone").
+TEST(YesNoQuestions, YoumeiyouAfterZhidaoIsAWhetherClauseInTheFullAnalysis) {
+    ASSERT_TRUE(starter().opened);
+    std::vector<sweeps::Expected> clauses;
+    for (const char* person : persons) {
+        for (const Predicate& p : predicates) {
+            const std::string verb = p.verb;
+            // A title in the clause is read by other rules, which keep "that"
+            // (我不知道他有沒有讀過《紅樓夢》).
+            if (verb.size() < 3 || verb.substr(verb.size() - 3) != "過" ||
+                std::string(p.object).rfind("《", 0) == 0)
+                continue;
+            clauses.push_back({std::string(person) + "有沒有" + verb + p.object,
+                               {"whether"},
+                               "(have|has) (have )?not|do not have|have have"});
+        }
+        for (const char* noun : owned)
+            clauses.push_back({std::string(person) + "有沒有" + noun, {"whether"}, ""});
+    }
+    sweeps::expect_english(starter(), sweeps::framed(clauses, {{"我不知道", "."}, {"他問我", "."}}), 'b');
+}
+
+}  // namespace
+}  // namespace talmo
