@@ -5,7 +5,8 @@
 // word is the first idiom that matches, unmarked and with its own English for its slot, or else
 // the key alone, recorded as the rules record it. A call in which an idiom may match, or a marked
 // one or a quoted word, a number or a template with a placeholder would be recorded, is left to
-// the rules, as is a test of a given reading. The reference build runs the rules themselves.
+// the rules, as is a test of a given reading: from the idiom where the walk stopped, the ones
+// before it having failed. The reference build runs the rules themselves.
 #include <string>
 #include <string_view>
 
