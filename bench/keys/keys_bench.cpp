@@ -4,8 +4,8 @@
 // character's key against the user words that begin with it: the keys 電 話 over the starter
 // dictionary and a user dictionary of 0 to 20,000 words of 電, none of them 電話; and a line of
 // those keys said again and again beside none or 20,000 of them, against the times it says them,
-// and a run of 點, whose starter idiom 點點 matches at each key and gives way to the 點 after it,
-// beside none or 20,000 user words of 點.
+// and the keys 點 點 said as often, whose starter idiom 點點 matches at each key and gives way
+// to the 點 after it, beside none or 20,000 user words of 點.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -285,7 +285,6 @@ int main(int argc, char** argv) {
         "talmo-bench-keys",
         "talmo-bench-keys measures the key list of long runs of characters, digits, letters and mixed\n"
         "ones, with the calls, the memory and the fit of the time to the length; the keys 電 話 beside\n"
-        "0 to 20,000 user words of 電, with the calls and the fit to the words; and a line of 電 話 said\n"
-        "8 to 128 times beside none or 20,000 of them, with the calls, memory and fit to the line;\n"
-        "and a run of 16 to 256 keys of 點 beside none or 20,000 user words of 點, the same.");
+        "0 to 20,000 user words of 電, with the calls and the fit to the words; and lines of 電 話 and\n"
+        "of 點 點 said 8 to 128 times beside none or 20,000 of their words: calls, memory, fit to line.");
 }
