@@ -3,8 +3,10 @@
 // key list, the most memory it held and the fit of its time to the length. And the reading of a
 // character's key against the user words that begin with it: the keys 電 話 over the starter
 // dictionary and a user dictionary of 0 to 20,000 words of 電, none of them 電話; a line of those
-// keys said again and again beside none or 20,000 of them, against the times it says them; and the
-// lexical stage over long runs of numerals and of rough counts before measure words.
+// keys said again and again beside none or 20,000 of them, against the times it says them, and the
+// keys 點 點 said as often, whose starter idiom 點點 matches at each key and gives way to the 點
+// after it, beside none or 20,000 user words of 點; and the lexical stage over long runs of
+// numerals and of rough counts before measure words.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/common/benchmarks.h"
@@ -103,10 +106,11 @@ JOINED(digit_and_letter_then_character, "1a ", "\xA7\xDA", 2000)
 JOINED(words_and_blanks_then_A, "ab cd ", "A", 1000)
 
 // An engine over the starter dictionary and, for words > 0, a user dictionary of that many words
-// of 電 and two rare characters (BIG5's second level), built in a folder of their own.
+// of the first character (電 unless named) and two rare characters (BIG5's second level), built in
+// a folder of their own.
 class Glossary {
 public:
-    explicit Glossary(std::int64_t words)
+    explicit Glossary(std::int64_t words, const char* first = "電")
         : folder_(std::filesystem::temp_directory_path() / ("talmo-bench-glossary-" + std::to_string(words) +
                                                             "-" + std::to_string(std::random_device{}()))),
           engine_(talmo::platform::system_host()) {
@@ -121,7 +125,7 @@ public:
             }
             std::ofstream source(folder_ / "words.dict");
             for (std::int64_t i = 0; i < words; ++i)
-                source << "電" << rare[i / 400 % 400] << rare[i % 400] << "\tnoun\tterm" << i << '\n';
+                source << first << rare[i / 400 % 400] << rare[i % 400] << "\tnoun\tterm" << i << '\n';
             source.close();
             std::ostringstream errors;
             if (talmo::dict::build_dictionary(
@@ -194,12 +198,15 @@ void user_words(benchmark::State& state) {
 
 // The keys 電 話 said again and again, beside none or 20,000 user words of 電: a key's merge is
 // made once and given again, so the time, the calls and the working memory of the line grow with
-// its keys alone, as without the user's words.
+// its keys alone, as without the user's words. With a third argument of 1, as many keys of 點
+// beside none or 20,000 words of 點: the rules that decide 點點 begin at it, past the user's
+// forms, so the line costs what it costs without them.
 void occurrences(benchmark::State& state) {
     const std::int64_t words = state.range(1);
-    static std::map<std::int64_t, std::unique_ptr<Glossary>> glossaries;
-    std::unique_ptr<Glossary>& glossary = glossaries[words];
-    if (glossary == nullptr) glossary = std::make_unique<Glossary>(words);
+    const bool dots = state.range(2) == 1;
+    static std::map<std::pair<std::int64_t, bool>, std::unique_ptr<Glossary>> glossaries;
+    std::unique_ptr<Glossary>& glossary = glossaries[{words, dots}];
+    if (glossary == nullptr) glossary = std::make_unique<Glossary>(words, dots ? "點" : "電");
     if (!glossary->error().empty()) {
         state.SkipWithError(glossary->error().c_str());
         return;
@@ -220,8 +227,8 @@ void occurrences(benchmark::State& state) {
         talmo::WorkingMemory& memory = m.memory();
         std::vector<talmo::Value> keys;
         for (std::int64_t n = 0; n < state.range(0); ++n) {
-            keys.push_back(memory.new_text("\xB9\x71"));  // 電
-            keys.push_back(memory.new_text("\xB8\xDC"));  // 話
+            keys.push_back(memory.new_text(dots ? "\xC2\x49" : "\xB9\x71"));  // 點 or 電
+            keys.push_back(memory.new_text(dots ? "\xC2\x49" : "\xB8\xDC"));  // 點 or 話
         }
         std::vector<talmo::Value> args{talmo::build_list(memory, keys), memory.new_text(""), 0};
         const talmo::Value no_words[] = {talmo::nil_value};
@@ -248,11 +255,19 @@ void occurrences(benchmark::State& state) {
 
 BENCHMARK(occurrences)
     ->Name("line_of_a_character_without_user_words")
-    ->ArgsProduct({benchmark::CreateRange(8, 128, 2), {0}})
+    ->ArgsProduct({benchmark::CreateRange(8, 128, 2), {0}, {0}})
     ->Complexity();
 BENCHMARK(occurrences)
     ->Name("line_of_a_character_beside_user_words")
-    ->ArgsProduct({benchmark::CreateRange(8, 128, 2), {20000}})
+    ->ArgsProduct({benchmark::CreateRange(8, 128, 2), {20000}, {0}})
+    ->Complexity();
+BENCHMARK(occurrences)
+    ->Name("run_of_dots_without_user_words")
+    ->ArgsProduct({benchmark::CreateRange(8, 128, 2), {0}, {1}})
+    ->Complexity();
+BENCHMARK(occurrences)
+    ->Name("run_of_dots_beside_user_words")
+    ->ArgsProduct({benchmark::CreateRange(8, 128, 2), {20000}, {1}})
     ->Complexity();
 
 BENCHMARK(user_words)->Name("key_of_a_character_without_user_words")->Arg(0);
@@ -354,6 +369,6 @@ int main(int argc, char** argv) {
         "talmo-bench-keys",
         "talmo-bench-keys measures the key list of long runs of characters, digits, letters and mixed\n"
         "ones, and of numerals with 兆 and rough counts, with the calls, the memory and the fit of the\n"
-        "time to the length; the keys 電 話 beside 0 to 20,000 user words of 電; and a line of 電 話\n"
-        "said 8 to 128 times beside none or 20,000 of them, with the fit to the line.");
+        "time to the length; the keys 電 話 beside 0 to 20,000 user words of 電; and lines of 電 話 and\n"
+        "of 點 點 said 8 to 128 times beside none or 20,000 of their words: calls, memory, fit to line.");
 }

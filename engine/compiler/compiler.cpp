@@ -1239,7 +1239,8 @@ void ProgramCompiler::find_native_versions() {
     if (!quick_in_lexicon("eqq_word") || !quick_in_lexicon("change_num") ||
         !quick_in_lexicon("assert_word")) {
         for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
-            if (d_.relations[r].name == "handle_word" && d_.relations[r].module == "bvek")
+            if ((d_.relations[r].name == "handle_word" || d_.relations[r].name == "handle_word2") &&
+                d_.relations[r].module == "bvek")
                 quick_versions_.erase(r);
         }
     }

@@ -675,6 +675,7 @@ void Machine::end_work_limit() {
 }
 
 void Machine::begin_query_limits() {
+    quick_call_continues_ = false;
     work_end_ = no_work_end;
     work_limit_reached_ = false;
     ended_passes_ = 0;
@@ -1430,8 +1431,13 @@ template <bool one>
             args[pair[0]] = call_literal(pair + 1);
     }
     quick_call_fails_ = false;
+    quick_call_continues_ = false;
     if (!relation.native(*this, args, relation.given_mask)) {
-        if (!quick_call_fails_) return Quick::declined;
+        if (!quick_call_fails_) {
+            if (!quick_call_continues_) return Quick::declined;
+            quick_call_continues_ = !relation.remembers;
+            return quick_call_continues_ ? Quick::continued : Quick::declined;
+        }
         ++calls_;
         return Quick::failed;
     }
@@ -2379,7 +2385,10 @@ at_op_call_quick : {
 }
 at_op_call_sorted:
     if (calls_ >= next_check_) [[unlikely]]
-        if (check_limits()) goto failure;
+        if (check_limits()) {
+            quick_call_continues_ = false;
+            goto failure;
+        }
     do {
         const CallWord* call = relation_calls_.data() + code[pc + 1];
         std::uint32_t relation_id = call[0];
@@ -2398,6 +2407,11 @@ at_op_call_sorted:
             if (known == known_answer) break;
         }
         call_relation(relation_id, pc, call, f);
+        // The rules run from where the C++ version said they give the same answers.
+        if (quick_call_continues_) [[unlikely]] {
+            quick_call_continues_ = false;
+            frames_[fp_ + frame_header + continued_argument_] = continued_value_;
+        }
         if (known != not_remembered) {
             auto key = static_cast<std::uint32_t>(pending_keys_.size());
             if (known == looked_up_by_key) known = remembered_call(relation_id);

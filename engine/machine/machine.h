@@ -127,6 +127,17 @@ public:
     bool quick_call_failed() const { return quick_call_fails_; }
     // As the machine does before it asks one; for tests that ask a C++ version themselves.
     void forget_quick_call() { quick_call_fails_ = false; }
+    // Or, in place of declining, that the rules give the same answers, in the same order and with
+    // the same facts, when its given argument `argument` is `value`: the rules of the call with
+    // its arguments as they are would only walk there, each step failing in a call of its own
+    // that changes nothing, and the version has noted every read those steps would have made.
+    // The rules then run once, from there. A relation whose calls are remembered, which a call of
+    // other arguments would be remembered for, is left to its rules as they stand.
+    void quick_call_continues(std::uint32_t argument, Value value) {
+        continued_argument_ = argument;
+        continued_value_ = value;
+        quick_call_continues_ = true;
+    }
 
     // For C++ versions that keep what they found in a text from one call to the next: working
     // memory below `end` as it stands now, and later whether it has been kept since, so that a
@@ -307,7 +318,7 @@ private:
     using CodePlace = std::ptrdiff_t;
     // A word of the entries of sorted calls (relation_calls_).
     using CallWord = std::uint16_t;
-    enum class Quick { declined, answered, failed };
+    enum class Quick { declined, answered, failed, continued };
     // `one`: the call has one given argument, in a slot. Answered, pc is moved on past the call.
     template <bool one>
     Quick quick_call(CodePlace& pc, const CallWord* call, Value* caller);
@@ -1266,6 +1277,10 @@ private:
     std::uint32_t budget_watch_ = budget_watch_calls;
     [[gnu::noinline]] void watch_budget();
     bool quick_call_fails_ = false;
+    // What quick_call_continues said, until the frame of the call that the rules run is made.
+    bool quick_call_continues_ = false;
+    std::uint32_t continued_argument_ = 0;
+    Value continued_value_ = 0;
 };
 
 template <class State>

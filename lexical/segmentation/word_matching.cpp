@@ -151,6 +151,7 @@ void add_overlap_test() {
     }
     {
         Rules<handle_word2> rules;
+        rules.stand_in(StandIn::answers_first, "lexical/segmentation/word_matching.native.cpp");
         auto [Keys, Idioms] = rules.arguments();
         TextVar Form;
         ClassLVar Classes;

@@ -5,7 +5,8 @@
 // word is the first idiom that matches, unmarked and with its own English for its slot, or else
 // the key alone, recorded as the rules record it. A call in which an idiom may match, or a marked
 // one or a quoted word, a number or a template with a placeholder would be recorded, is left to
-// the rules, as is a test of a given reading. The reference build runs the rules themselves.
+// the rules, as is a test of a given reading: from the idiom where the walk stopped, the ones
+// before it having failed. The reference build runs the rules themselves.
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,14 @@ struct Unsettled {
 // The walk from `from` stopped at `stop`, and the call is left to the rules.
 void leave_to_rules(Machine& m, Value keys, Value from, Value stop) {
     m.native_state<Unsettled>() = {keys, stop == from ? 0 : m.heap().argument(from, 1), stop};
+}
+
+// Declines the call, whose idioms were `from`, for the rules to try them from `stop` on: those
+// before it each fail at their first character, one call of the rules for each, with the read that
+// the walk made once. So the rules run from `stop` at once.
+bool left_to_rules(Machine& m, std::uint32_t argument, Value from, Value stop) {
+    if (stop != from) m.quick_call_continues(argument, stop);
+    return false;
 }
 
 enum class Match { none, first, unsettled };
@@ -129,14 +138,14 @@ bool handle_word_quick(Machine& m, Value* args, std::uint32_t) {
     Value match[6] = {};
     switch (first_match(m, keys, idioms, match)) {
         case Match::unsettled:
-            return false;
+            return left_to_rules(m, 4, args[4], idioms);
         case Match::first: {
             const Value idiom_classes = heap.argument(heap.argument(idioms, 0), 1);
             const Value extension = match[4];
             if (has_marked_meaning(heap, idiom_classes) || !is_its_own_slot(m, args[0], word) ||
                 !record_entry(m, joined(m, word, extension), idiom_classes)) {
                 leave_to_rules(m, keys, args[4], idioms);
-                return false;
+                return left_to_rules(m, 4, args[4], idioms);
             }
             args[5] = extension;
             args[6] = match[3];
@@ -163,11 +172,37 @@ bool handle_word_quick(Machine& m, Value* args, std::uint32_t) {
                  nil_value});
         add(m, f_is_word, {word, 0});
     } else if (!record_entry(m, word, classes)) {
-        return false;
+        // The rules record it: every idiom failed at its first character, so from the list's end.
+        return left_to_rules(m, 4, args[4], idioms);
     }
     args[5] = empty_text_value;
     args[6] = keys;
     return true;
+}
+
+// Keys, Idioms: some idiom matches the keys and is marked neither ^ nor ~. Each idiom that fails
+// at its first character is passed as first_match passes it; a match that is marked goes on to
+// the next idiom, as the rules do, and a match the quick version leaves to the rules is left to
+// them, from that idiom on.
+bool handle_word2_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value keys = args[0];
+    Value idioms = args[1];
+    for (;; idioms = heap.argument(idioms, 1)) {
+        idioms = first_idiom_past_first_key(m, keys, idioms);
+        if (heap.alternative(idioms) != alt_cons) break;
+        Value match[6] = {1, keys, heap.argument(heap.argument(idioms, 0), 0)};
+        m.forget_quick_call();
+        const bool matched = eqq_word_quick(m, match, 0b111);
+        const bool failed = !matched && m.quick_call_failed();
+        m.forget_quick_call();
+        if (matched && !has_marked_meaning(heap, heap.argument(heap.argument(idioms, 0), 1))) return true;
+        if (!matched && !failed) return left_to_rules(m, 1, args[1], idioms);
+    }
+    // No idiom left: no rule takes the end of the list.
+    if (heap.alternative(idioms) != alt_nil) return false;
+    m.quick_call_fails();
+    return false;
 }
 
 }  // namespace talmo::natives::bvek

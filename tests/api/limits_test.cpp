@@ -403,8 +403,8 @@ Limits fixed_stage_bounds(std::uint64_t lexical, std::uint64_t generation) {
 // and both at once, the line gets English, all of it English, and no reading is done twice the
 // usual way: the lexical stage, read again for each word by itself, reads each dictionary word
 // by itself.
-// The bound is half the usual reading's calls, so the line is long: a numeral read by itself walks
-// the idioms that numbers share, and the reading word by word must cost less than that half.
+// The bound is three fifths of the usual reading's calls, so the line is long: a numeral read by
+// itself walks the idioms that numbers share, and the reading word by word must cost less than that.
 TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
     const struct {
         std::string_view line, keys_alone, word;
@@ -415,7 +415,7 @@ TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
                  {"我說'我們今天去公園'.", "'", "park"}};
     const struct { bool lexical, generation; } cases[] = {{true, false}, {false, true}, {true, true}};
     for (const auto& [line, keys_alone, word] : lines) {
-        const std::uint64_t lexical = calls_of_pass(std::string(line), lexical_pass) / 2;
+        const std::uint64_t lexical = calls_of_pass(std::string(line), lexical_pass) * 3 / 5;
         const std::uint64_t generation = calls_of_pass(std::string(line), generation_pass) / 2;
         for (const auto& bounded : cases) {
             Opened opened = open_engine(
@@ -688,17 +688,19 @@ TEST(Limits, ThousandsOfUserWordsOnOneCharacterLeaveTheLinesWithoutThemAsTheyWer
         // Past the lexical bound the line is read again, each dictionary word by itself: that
         // reading too reads the character's entries, in calls that grow with them, and gives the
         // English it gives without the user's words. Each engine's bound is reached near the end
-        // of its usual reading.
+        // of its usual reading, as a fresh engine makes it, merging the keys' idioms: the user's
+        // words of a number cost the reading word by word nearly what they cost the usual one.
         std::string line;
         for (const std::string& each : c.lines) line += each.substr(0, each.size() - 1) + ",";
         line.back() = '.';
         SCOPED_TRACE(line);
-        english(*user.engine, line, '0');
+        Opened fresh = glossary.open();
+        english(*fresh.engine, line, '0');
         const auto near_the_end = [](std::uint64_t calls) {
-            return fixed_stage_bounds(calls * 9 / 10, Limits::default_generation_calls);
+            return fixed_stage_bounds(calls * 99 / 100, Limits::default_generation_calls);
         };
         Opened plain_bounded = open_engine(near_the_end(calls_of_pass(line, lexical_pass)));
-        Opened user_bounded = glossary.open(near_the_end(machine.pass_calls()[lexical_pass]));
+        Opened user_bounded = glossary.open(near_the_end(fresh.engine->machine().pass_calls()[lexical_pass]));
         const Machine& plain_machine = plain_bounded.engine->machine();
         const Machine& user_machine = user_bounded.engine->machine();
         EXPECT_EQ(english(*user_bounded.engine, line, '0'), english(*plain_bounded.engine, line, '0'));

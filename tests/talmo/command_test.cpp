@@ -327,7 +327,10 @@ TEST(Command, ManyUserWordsOfOneCharacterLeaveALineWithoutThemAsItWas) {
 // Twenty thousand user words that begin with one character, none of them in the line, change
 // nothing of a line dense in that character either: the merge of the character's idioms is made
 // once and given again at each of its places, so that the line takes no more working memory than
-// without them, and it is cut into no pieces.
+// without them, and it is cut into no pieces. Nor where a starter idiom of the character matches
+// there and the rules decide it (點點 gives way to the 點 after it, a number's 一個 is read as a
+// number): the user's forms before it in the merge are passed at once, so the line reaches no
+// bound on work, beside sixty thousand words of 一 too.
 TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     auto repeated = [](const std::string& clause, int times, const std::string& last) {
@@ -335,28 +338,32 @@ TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
         for (int n = 0; n < times; ++n) line += clause;
         return line + last;
     };
-    // The characters after the first of a user word: none of them is in any of the lines.
+    // The characters after the first of a user word, but those of the line.
     const std::string others =
         "人在有這中大來上國個到們為子和地出道也時得就那要下以生會自著天裡後作多家可小心都然沒日於起還"
         "發成事只當想看文無開手十用主行方又如前所本見經頭面公同三已老從動兩長知民樣現分將外但身些與高";
-    std::vector<std::string> each;
-    for (std::size_t at = 0; at < others.size(); at += 3) each.push_back(others.substr(at, 3));
     struct Case {
         std::string first, line;
+        std::size_t words = 20000;
     };
     const Case cases[] = {
         {"我", repeated("我說我不去，", 17, "我說我不去。")},
         {"請", repeated("請你請他，", 17, "請你請他。")},
         {"的", repeated("我的書，", 34, "我的書。")},
         {"年", repeated("今年是好年，", 33, "今年是好年。")},
+        {"點", repeated("點", 80, "。")},
+        {"一", repeated("一個一個一個，", 19, "一個一個一個。"), 60000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
+        std::vector<std::string> each;
+        for (std::size_t at = 0; at < others.size(); at += 3)
+            if (c.line.find(others.substr(at, 3)) == std::string::npos) each.push_back(others.substr(at, 3));
         const fs::path folder = scratch() / "dense-line";
         fs::create_directories(folder);
         fs::copy_file(built_dictionary(), folder / "cedict.ext", fs::copy_options::overwrite_existing);
         std::ofstream words(folder / "words.dict", std::ios::binary);
-        for (std::size_t n = 0; n < 20000; ++n) {
+        for (std::size_t n = 0; n < c.words; ++n) {
             words << c.first << each[n % each.size()] << each[n / each.size() % each.size()];
             if (n >= each.size() * each.size()) words << each[n / each.size() / each.size() % each.size()];
             words << "\tnoun\tword\tg\n";
