@@ -16,18 +16,8 @@
 namespace talmo {
 namespace {
 
+using sweeps::counted;
 using sweeps::Expected;
-
-const char* const digit_characters[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-
-// A number from 1 to 99 in numerals, as it is counted: 五, 十, 十五, 二十, 三十五.
-std::string counted(int value) {
-    std::string out;
-    if (value >= 20) out += digit_characters[value / 10];
-    if (value >= 10) out += "十";
-    if (value % 10 != 0) out += digit_characters[value % 10];
-    return out;
-}
 
 // An age as written before 歲, and its English.
 struct Age {

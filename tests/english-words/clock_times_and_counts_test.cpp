@@ -23,20 +23,11 @@ namespace talmo {
 namespace {
 
 using sweeps::big5;
+using sweeps::counted;
+using sweeps::digit_characters;
 using sweeps::Expected;
 using sweeps::Frame;
 using sweeps::framed;
-
-const char* const digit_characters[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-
-// A number from 1 to 99 in numerals, as it is counted: 五, 十, 十五, 二十, 三十五.
-std::string counted(int value) {
-    std::string out;
-    if (value >= 20) out += digit_characters[value / 10];
-    if (value >= 10) out += "十";
-    if (value % 10 != 0) out += digit_characters[value % 10];
-    return out;
-}
 
 std::string two_digits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
@@ -147,24 +138,17 @@ struct Follower {
 // kilometres"), spans of time (letter a) and forms with slots or of the clock left out.
 std::vector<Follower> followers() {
     std::vector<Follower> found;
-    std::set<std::string> seen, measured;
-    const std::vector<SourceLine> lines = dictionary_source_lines(TALMO_DICTIONARY_SOURCES);
-    for (const SourceLine& line : lines)
-        if (line.fields.size() >= 3 && line.fields[0].rfind("num_idiom|", 0) == 0 && line.fields[1] != "adv")
-            measured.insert(line.fields[0]);
-    for (const SourceLine& line : lines) {
-        if (line.fields.size() < 3 || line.fields[0].rfind("num_idiom|", 0) != 0) continue;
-        // How often (三次 "3 times" as an adverb) is no English of a measure word that counts things.
-        if (line.fields[1] == "adv" && measured.count(line.fields[0]) != 0) continue;
-        const std::string form = line.fields[0].substr(std::string("num_idiom|").size());
-        const std::string& english = line.fields[2];
-        const std::string letters = line.fields.size() > 3 ? line.fields[3] : "";
+    std::set<std::string> seen;
+    for (const sweeps::NumberIdiom& idiom : sweeps::number_idioms()) {
+        const std::string& form = idiom.form;
+        const std::string& english = idiom.english;
+        const std::string& letters = idiom.letters;
         if (std::regex_search(form, std::regex("[0-9]")) || form == "分" || form.rfind("點", 0) == 0)
             continue;
         // 幾十萬 is a count of its own.
         if (form.rfind("萬", 0) == 0 || form.rfind("億", 0) == 0) continue;
         if (!seen.insert(form).second) continue;
-        if (english == "%0" && line.fields[1] == "adj") found.push_back({form, ""});
+        if (english == "%0" && idiom.word_class == "adj") found.push_back({form, ""});
         if (english.rfind("%0 ", 0) == 0 && letters.find('a') == std::string::npos)
             found.push_back({form, english.substr(3)});
     }

@@ -23,31 +23,11 @@ namespace talmo {
 namespace {
 
 using sweeps::big5;
+using sweeps::counted;
+using sweeps::digit_characters;
 using sweeps::Expected;
 using sweeps::Frame;
 using sweeps::framed;
-
-const char* const digit_characters[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-
-// A number from 1 to 9999 in numerals with units, as it is counted: 三千零五, 十二, 一百二十.
-std::string counted(int value) {
-    static const char* const units[] = {"千", "百", "十", ""};
-    const int places[] = {value / 1000, value / 100 % 10, value / 10 % 10, value % 10};
-    std::string out;
-    bool zero_pending = false;
-    for (int i = 0; i < 4; ++i) {
-        if (places[i] == 0) {
-            zero_pending = !out.empty();
-            continue;
-        }
-        if (zero_pending) out += "零";
-        zero_pending = false;
-        // 十二, not 一十二, at the head.
-        if (!(i == 2 && places[i] == 1 && out.empty())) out += digit_characters[places[i]];
-        out += units[i];
-    }
-    return out;
-}
 
 // A number digit by digit, as years are written: 一九九五, 一八零零.
 std::string digit_by_digit(int value) {
@@ -434,17 +414,10 @@ struct Measure {
 
 std::vector<Measure> measures() {
     std::vector<Measure> found;
-    std::set<std::string> seen, measured;
-    const std::vector<SourceLine> lines = dictionary_source_lines(TALMO_DICTIONARY_SOURCES);
-    for (const SourceLine& line : lines)
-        if (line.fields.size() >= 3 && line.fields[0].rfind("num_idiom|", 0) == 0 && line.fields[1] != "adv")
-            measured.insert(line.fields[0]);
-    for (const SourceLine& line : lines) {
-        if (line.fields.size() < 3 || line.fields[0].rfind("num_idiom|", 0) != 0) continue;
-        // How often (三次 "3 times" as an adverb) is no English of a measure word that counts things.
-        if (line.fields[1] == "adv" && measured.count(line.fields[0]) != 0) continue;
-        const std::string form = line.fields[0].substr(std::string("num_idiom|").size());
-        const std::string& english = line.fields[2];
+    std::set<std::string> seen;
+    for (const sweeps::NumberIdiom& idiom : sweeps::number_idioms()) {
+        const std::string& form = idiom.form;
+        const std::string& english = idiom.english;
         if (english != "%0" && english.rfind("%0 ", 0) != 0) continue;
         if (std::regex_search(form, std::regex("[0-9]")) || form == "分") continue;
         if (form.rfind("點", 0) == 0 || form.rfind("萬", 0) == 0 || form.rfind("億", 0) == 0) continue;

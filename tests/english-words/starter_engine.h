@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/api/engine.h"
+#include "tests/hostile/grammar_words.h"
 #include "tests/support/test_host.h"
 #include "tools/common/codepage.h"
 
@@ -47,6 +48,59 @@ public:
 inline std::string big5(std::string_view utf8) {
     codepage::Big5Conversion converted = codepage::utf8_to_big5(utf8);
     return converted.ok() ? converted.bytes : std::string();
+}
+
+// The numerals of the digits, 零 first.
+inline constexpr const char* digit_characters[] = {
+    "零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+
+// A number from 1 to 9999 in numerals with units, as it is counted: 三千零五, 十二, 一百二十.
+inline std::string counted(int value) {
+    static const char* const units[] = {"千", "百", "十", ""};
+    const int places[] = {value / 1000, value / 100 % 10, value / 10 % 10, value % 10};
+    std::string out;
+    bool zero_pending = false;
+    for (int i = 0; i < 4; ++i) {
+        if (places[i] == 0) {
+            zero_pending = !out.empty();
+            continue;
+        }
+        if (zero_pending) out += "零";
+        zero_pending = false;
+        // 十二, not 一十二, at the head.
+        if (!(i == 2 && places[i] == 1 && out.empty())) out += digit_characters[places[i]];
+        out += units[i];
+    }
+    return out;
+}
+
+// An idiom that every number takes (`num_idiom|公里`): the form after the number, its class, its
+// English and its letters.
+struct NumberIdiom {
+    std::string form, word_class, english, letters;
+};
+
+// The number idioms of the dictionary sources in their order, but the adverb of a form that is
+// also a measure word: how often (三次 "3 times") is no English of a measure that counts things.
+inline std::vector<NumberIdiom> number_idioms() {
+    const std::string key = "num_idiom|";
+    const std::vector<SourceLine> lines = dictionary_source_lines(TALMO_DICTIONARY_SOURCES);
+    std::vector<std::string> measured;
+    for (const SourceLine& line : lines)
+        if (line.fields.size() >= 3 && line.fields[0].rfind(key, 0) == 0 && line.fields[1] != "adv")
+            measured.push_back(line.fields[0]);
+    std::vector<NumberIdiom> idioms;
+    for (const SourceLine& line : lines) {
+        if (line.fields.size() < 3 || line.fields[0].rfind(key, 0) != 0) continue;
+        if (line.fields[1] == "adv" &&
+            std::find(measured.begin(), measured.end(), line.fields[0]) != measured.end())
+            continue;
+        idioms.push_back({line.fields[0].substr(key.size()),
+                          line.fields[1],
+                          line.fields[2],
+                          line.fields.size() > 3 ? line.fields[3] : ""});
+    }
+    return idioms;
 }
 
 // The text with A-Z in lower case.
