@@ -190,12 +190,32 @@ void add_items_of_words() {
 
 void add_general_rule(Rules<form_sentence> rules) {
     auto [N, Words, Sen] = rules.arguments();
-    TextVar Word;
+    TextVar Word, P1, P2, Next;
     IntVar Kind, N1;
     StrlistVar Rest, Parts;
     SenVar Item;
     SenlistVar Tail;
 
+    // A word marked to give way gives way to its parts where they read on: 他殺了人 is 他 殺 了 人
+    // "he has killed person", not the word 他殺 "homicide", which 這是他殺 and 他殺的問題 keep as
+    // an alternative. Offered beside its parts there, the word would be taken by the simpler
+    // analyses, which read the first alternative that fits and look no further, and by the full
+    // one wherever it fits too (他殺雞給猴看 "homicide chicken"). An adverb (只是, 馬上) stands
+    // before what follows as it is.
+    rules.rule("a word whose parts read on") = {
+        form_word(Word, Words, Rest, Kind, Parts),
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2},
+        is_word(P1, _),
+        is_word(P2, _),
+        !is_adverb(Word, _),
+        Rest == cons(Next, _),
+        parts_read_on(P2, Next),
+        commit,
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 2,
+        Sen == list({single(P1), single(P2)}, Tail),
+    };
     rules.rule("next recorded word") = {
         form_word(Word, Words, Rest, Kind, Parts),
         form_sentence_c(Kind, Word, Parts, Item),
@@ -206,7 +226,39 @@ void add_general_rule(Rules<form_sentence> rules) {
     };
 }
 
+void add_parts_read_on() {
+    Rules<parts_read_on> rules;
+    auto [Piece, Next] = rules.arguments();
+
+    // 他殺了人, 他殺過人, 他殺著雞.
+    rules.rule("an aspect particle after a verb") = {
+        in_list(Next, {"了", "過", "著"}),
+        once({is_verb(Piece, _)}),
+        commit,
+    };
+    // 他殺雞, 他殺一隻雞, 他殺三個人: a noun, or a numeral or determiner before one.
+    rules.rule("an object after a transitive verb") = {
+        vt(Piece),
+        once({is_noun(Next, _)}),
+        commit,
+    };
+    rules.rule("a numeral or determiner after a transitive verb") = {
+        vt(Piece),
+        once({is_adjective(Next, _)}),
+        commit,
+    };
+    // 我這兒有很多書: "I have a lot of books here"; 我這兒是 is "where I am is", and 來 and 去
+    // close a place that 到 opens: 到我這兒來 "come to where I am".
+    rules.rule("a verb after an adverb") = {
+        !in_list(Next, {"是", "來", "去"}),
+        once({is_adverb(Piece, _)}),
+        once({is_verb(Next, _)}),
+        commit,
+    };
+}
+
 void define_elements() {
+    add_parts_read_on();
     add_items_of_words();
     add_form_word();
     add_form_sentence_c();
