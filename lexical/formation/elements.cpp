@@ -190,7 +190,7 @@ void add_items_of_words() {
 
 void add_general_rule(Rules<form_sentence> rules) {
     auto [N, Words, Sen] = rules.arguments();
-    TextVar Word, P1, P2, Next;
+    TextVar Word, P1, P2;
     IntVar Kind, N1;
     StrlistVar Rest, Parts;
     SenVar Item;
@@ -209,8 +209,7 @@ void add_general_rule(Rules<form_sentence> rules) {
         is_word(P1, _),
         is_word(P2, _),
         !is_adverb(Word, _),
-        Rest == cons(Next, _),
-        parts_read_on(P2, Next),
+        parts_read_on(P2, Rest),
         commit,
         form_sentence(N1, Rest, Tail),
         N == N1 + 2,
@@ -228,28 +227,35 @@ void add_general_rule(Rules<form_sentence> rules) {
 
 void add_parts_read_on() {
     Rules<parts_read_on> rules;
-    auto [Piece, Next] = rules.arguments();
+    auto [Piece, Words] = rules.arguments();
+    TextVar Next, Noun;
 
     // 他殺了人, 他殺過人, 他殺著雞.
     rules.rule("an aspect particle after a verb") = {
+        Words == cons(Next, _),
         in_list(Next, {"了", "過", "著"}),
         once({is_verb(Piece, _)}),
         commit,
     };
-    // 他殺雞, 他殺一隻雞, 他殺三個人: a noun, or a numeral or determiner before one.
-    rules.rule("an object after a transitive verb") = {
+    // 他殺雞, 他殺人嗎.
+    rules.rule("a noun after a transitive verb") = {
+        Words == cons(Next, _),
         vt(Piece),
         once({is_noun(Next, _)}),
         commit,
     };
-    rules.rule("a numeral or determiner after a transitive verb") = {
+    // 他殺一隻雞, 他殺三個人, 他殺很多人; 他殺很多 is "there are a lot of homicides".
+    rules.rule("a numeral or determiner and a noun after a transitive verb") = {
+        Words == cons(Next, cons(Noun, _)),
         vt(Piece),
         once({is_adjective(Next, _)}),
+        once({is_noun(Noun, _)}),
         commit,
     };
     // 我這兒有很多書: "I have a lot of books here"; 我這兒是 is "where I am is", and 來 and 去
     // close a place that 到 opens: 到我這兒來 "come to where I am".
     rules.rule("a verb after an adverb") = {
+        Words == cons(Next, _),
         !in_list(Next, {"是", "來", "去"}),
         once({is_adverb(Piece, _)}),
         once({is_verb(Next, _)}),

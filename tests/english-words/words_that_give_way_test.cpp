@@ -88,7 +88,9 @@ TEST_P(WordsThatGiveWaySweep, ThePronounAndTheVerbBeforeAnAspectParticleOrAnObje
                   Frame{"", "一隻雞。"},
                   Frame{"", "三個人。"},
                   Frame{"", "了人嗎？"},
-                  Frame{"警方認為", "了人。"}}));
+                  Frame{"警方認為", "了人。"},
+                  Frame{"昨天", "了很多人。"},
+                  Frame{"", "很多人。"}}));
 }
 
 // 這是他殺 "this is homicide", 他殺的問題 "the problems of homicide".
