@@ -215,6 +215,19 @@ void add_general_rule(Rules<form_sentence> rules) {
         N == N1 + 2,
         Sen == list({single(P1), single(P2)}, Tail),
     };
+    // A name that gives way is the name where its parts do not read on: 他信是泰國前總理
+    // "Thaksin Shinawatra is ...". Beside 他 信, the noun phrase reads 他 as the owner "his"
+    // before it tries the name, so that the name would never be read.
+    rules.rule("a name whose parts do not read on") = {
+        form_word(Word, Words, Rest, Kind, Parts),
+        Kind == 1,
+        Parts == Term<Strlist>{_, _},
+        has_noun_letter(Word, 'n'),
+        commit,
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 1,
+        Sen == cons(single(Word), Tail),
+    };
     rules.rule("next recorded word") = {
         form_word(Word, Words, Rest, Kind, Parts),
         form_sentence_c(Kind, Word, Parts, Item),

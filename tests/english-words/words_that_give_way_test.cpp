@@ -4,7 +4,8 @@
 // holds the verb and not the word (他殺了人 "he has killed", never "homicide"); and a pronoun and
 // a word of place that is also an adverb, before a verb, are the subject and "here". Where the
 // word stands as a noun, after 是, before 的 or after another pronoun, the word is read (這是他殺
-// "homicide"). Swept over every such word of the dictionary, in both modes.
+// "homicide"), and so is a name wherever its parts do not read on. Swept over every such word of
+// the dictionary, in both modes.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -35,6 +36,7 @@ struct GivingWay {
 struct WordsThatGiveWay {
     std::vector<GivingWay> before_verbs;   // the rest a transitive verb
     std::vector<GivingWay> before_places;  // the rest an adverb of place as well as a noun
+    std::vector<GivingWay> names;          // a name (letter n), whatever the rest
 };
 
 // The English of a meaning up to its first blank: "kill" of "kill", "manage" of "manage".
@@ -62,6 +64,8 @@ WordsThatGiveWay words_that_give_way() {
                 if (line.fields[1] == "vt" && verb.empty()) verb = first_word(line.fields[2]);
                 if (line.fields[1] == "adv" && adverb.empty()) adverb = first_word(line.fields[2]);
             }
+            if (word.fields[3].find('n') != std::string::npos)
+                found.names.push_back({word.fields[0], word.fields[2], rest, ""});
             if (!verb.empty()) found.before_verbs.push_back({word.fields[0], word.fields[2], rest, verb});
             if (!adverb.empty())
                 found.before_places.push_back({word.fields[0], word.fields[2], rest, adverb});
@@ -93,12 +97,14 @@ TEST_P(WordsThatGiveWaySweep, ThePronounAndTheVerbBeforeAnAspectParticleOrAnObje
                   Frame{"", "很多人。"}}));
 }
 
-// 這是他殺 "this is homicide", 他殺的問題 "the problems of homicide".
+// 這是他殺 "this is homicide", 他殺的問題 "the problems of homicide", and a name where its parts do
+// not read on: 這是他信 "this is Thaksin Shinawatra", never "his letter".
 TEST_P(WordsThatGiveWaySweep, TheWordWhereItStandsAsANoun) {
     const WordsThatGiveWay words = words_that_give_way();
     std::vector<Expected> texts;
     for (const GivingWay& word : words.before_verbs) texts.push_back({word.word, {word.english}, ""});
     for (const GivingWay& word : words.before_places) texts.push_back({word.word, {word.english}, ""});
+    for (const GivingWay& word : words.names) texts.push_back({word.word, {word.english}, ""});
     sweep(framed(texts,
                  {Frame{"這是", "。"},
                   Frame{"", "的問題很多。"},
