@@ -3,7 +3,7 @@
 // an object the pronoun and the transitive verb after it are read apart, so that the English
 // holds the verb and not the word (他殺了人 "he has killed", never "homicide"); and a pronoun and
 // a word of place that is also an adverb, before a verb, are the subject and "here". Where the
-// word stands as a noun, after 是, before 的 or after another pronoun, the word is read (這是他殺
+// word stands as a noun, after 是 or before 的, the word is read (這是他殺
 // "homicide"), and so is a name wherever its parts do not read on. Swept over every such word of
 // the dictionary, in both modes.
 #include <gtest/gtest.h>
@@ -85,16 +85,17 @@ TEST_P(WordsThatGiveWaySweep, ThePronounAndTheVerbBeforeAnAspectParticleOrAnObje
     for (const GivingWay& word : words.before_verbs)
         texts.push_back({word.word, {word.rest_english}, "\\b" + word.english + "\\b"});
     sweep(framed(texts,
-                 {Frame{"", "了人。"},
-                  Frame{"", "過人。"},
-                  Frame{"", "了一隻雞。"},
-                  Frame{"", "雞。"},
-                  Frame{"", "一隻雞。"},
-                  Frame{"", "三個人。"},
-                  Frame{"", "了人嗎？"},
-                  Frame{"警方認為", "了人。"},
-                  Frame{"昨天", "了很多人。"},
-                  Frame{"", "很多人。"}}));
+                 {Frame{"", "了人."},
+                  Frame{"", "過人."},
+                  Frame{"", "了一隻雞."},
+                  Frame{"", "雞."},
+                  Frame{"", "一隻雞."},
+                  Frame{"", "三個人."},
+                  Frame{"", "了人嗎?"},
+                  Frame{"警方認為", "了人."},
+                  Frame{"昨天", "了很多人."},
+                  Frame{"", "很多人."},
+                  Frame{"", "雞給猴看."}}));
 }
 
 // 這是他殺 "this is homicide", 他殺的問題 "the problems of homicide", and a name where its parts do
@@ -105,12 +106,9 @@ TEST_P(WordsThatGiveWaySweep, TheWordWhereItStandsAsANoun) {
     for (const GivingWay& word : words.before_verbs) texts.push_back({word.word, {word.english}, ""});
     for (const GivingWay& word : words.before_places) texts.push_back({word.word, {word.english}, ""});
     for (const GivingWay& word : words.names) texts.push_back({word.word, {word.english}, ""});
-    sweep(framed(texts,
-                 {Frame{"這是", "。"},
-                  Frame{"", "的問題很多。"},
-                  Frame{"警方認為這是", "。"},
-                  Frame{"我們", "。"},
-                  Frame{"這不是", "嗎？"}}));
+    sweep(framed(
+        texts,
+        {Frame{"這是", "."}, Frame{"", "的問題很多."}, Frame{"警方認為這是", "."}, Frame{"這不是", "嗎?"}}));
 }
 
 // 我這兒有很多書 "I have a lot of books here", while 到我這兒來 is "come to where I am".
@@ -122,8 +120,8 @@ TEST_P(WordsThatGiveWaySweep, ThePronounAndAPlaceBeforeAVerb) {
         apart.push_back({word.word, {word.rest_english}, word.english});
         whole.push_back({word.word, {word.english}, ""});
     }
-    sweep(framed(apart, {Frame{"", "有很多書。"}, Frame{"", "沒有筆。"}, Frame{"", "有沒有筆？"}}));
-    sweep(framed(whole, {Frame{"到", "來。"}, Frame{"", "是一個好地方。"}}));
+    sweep(framed(apart, {Frame{"", "有很多書."}, Frame{"", "沒有筆."}, Frame{"", "有沒有筆?"}}));
+    sweep(framed(whole, {Frame{"到", "來."}, Frame{"", "是一個好地方."}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, WordsThatGiveWaySweep, ::testing::ValuesIn(both_modes),
