@@ -242,6 +242,7 @@ void add_parts_read_on() {
     Rules<parts_read_on> rules;
     auto [Piece, Words] = rules.arguments();
     TextVar Next, Noun;
+    StrlistVar After;
 
     // 他殺了人, 他殺過人, 他殺著雞.
     rules.rule("an aspect particle after a verb") = {
@@ -250,19 +251,22 @@ void add_parts_read_on() {
         once({is_verb(Piece, _)}),
         commit,
     };
-    // 他殺雞, 他殺人嗎.
-    rules.rule("a noun after a transitive verb") = {
-        Words == cons(Next, _),
+    // 他殺雞, 他殺人嗎, 他殺雞給猴看: a noun that ends the clause or comes before a preposition;
+    // 我司產品很好 is "the product of our company is very good".
+    rules.rule("an object after a transitive verb") = {
+        Words == cons(Noun, After),
         vt(Piece),
-        once({is_noun(Next, _)}),
+        once({is_noun(Noun, _)}),
+        object_ends(After),
         commit,
     };
     // 他殺一隻雞, 他殺三個人, 他殺很多人; 他殺很多 is "there are a lot of homicides".
     rules.rule("a numeral or determiner and a noun after a transitive verb") = {
-        Words == cons(Next, cons(Noun, _)),
+        Words == cons(Next, cons(Noun, After)),
         vt(Piece),
         once({is_adjective(Next, _)}),
         once({is_noun(Noun, _)}),
+        object_ends(After),
         commit,
     };
     // 我這兒有很多書: "I have a lot of books here"; 我這兒是 is "where I am is", and 來 and 去
@@ -276,8 +280,24 @@ void add_parts_read_on() {
     };
 }
 
+// The words after an object: none, a comma or a closing particle, or a preposition.
+void add_object_ends() {
+    Rules<object_ends> rules;
+    auto [Words] = rules.arguments();
+    TextVar Next;
+
+    rules.rule("no words") = {Words == nil, commit};
+    rules.rule("a comma or a closing particle") = {
+        Words == cons(Next, _),
+        in_list(Next, {",", ";", ":", "嗎", "呢", "吧", "啊", "了"}),
+        commit,
+    };
+    rules.rule("a preposition") = {Words == cons(Next, _), once({is_preposition(Next, _)}), commit};
+}
+
 void define_elements() {
     add_parts_read_on();
+    add_object_ends();
     add_items_of_words();
     add_form_word();
     add_form_sentence_c();

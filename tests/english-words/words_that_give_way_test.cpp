@@ -98,17 +98,22 @@ TEST_P(WordsThatGiveWaySweep, ThePronounAndTheVerbBeforeAnAspectParticleOrAnObje
                   Frame{"", "雞給猴看."}}));
 }
 
-// 這是他殺 "this is homicide", 他殺的問題 "the problems of homicide", and a name where its parts do
-// not read on: 這是他信 "this is Thaksin Shinawatra", never "his letter".
+// 這是他殺 "this is homicide", 他殺的問題 "the problems of homicide", 我司產品很好 "the product of
+// our company is very good", where the noun after the word heads a subject, and a name where its
+// parts do not read on: 這是他信 "this is Thaksin Shinawatra", never "his letter".
 TEST_P(WordsThatGiveWaySweep, TheWordWhereItStandsAsANoun) {
     const WordsThatGiveWay words = words_that_give_way();
     std::vector<Expected> texts;
     for (const GivingWay& word : words.before_verbs) texts.push_back({word.word, {word.english}, ""});
     for (const GivingWay& word : words.before_places) texts.push_back({word.word, {word.english}, ""});
     for (const GivingWay& word : words.names) texts.push_back({word.word, {word.english}, ""});
-    sweep(framed(
-        texts,
-        {Frame{"這是", "."}, Frame{"", "的問題很多."}, Frame{"警方認為這是", "."}, Frame{"這不是", "嗎?"}}));
+    sweep(framed(texts,
+                 {Frame{"這是", "."},
+                  Frame{"", "的問題很多."},
+                  Frame{"警方認為這是", "."},
+                  Frame{"這不是", "嗎?"},
+                  Frame{"", "產品很好."},
+                  Frame{"", "案件很多."}}));
 }
 
 // 我這兒有很多書 "I have a lot of books here", while 到我這兒來 is "come to where I am".
