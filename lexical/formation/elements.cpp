@@ -190,12 +190,44 @@ void add_items_of_words() {
 
 void add_general_rule(Rules<form_sentence> rules) {
     auto [N, Words, Sen] = rules.arguments();
-    TextVar Word;
+    TextVar Word, P1, P2;
     IntVar Kind, N1;
     StrlistVar Rest, Parts;
     SenVar Item;
     SenlistVar Tail;
 
+    // A word marked to give way gives way to its parts where they read on: 他殺了人 is 他 殺 了 人
+    // "he has killed person", not the word 他殺 "homicide", which 這是他殺 and 他殺的問題 keep as
+    // an alternative. Offered beside its parts there, the word would be taken by the simpler
+    // analyses, which read the first alternative that fits and look no further, and by the full
+    // one wherever it fits too (他殺雞給猴看 "homicide chicken"). An adverb (只是, 馬上) stands
+    // before what follows as it is.
+    rules.rule("a word whose parts read on") = {
+        form_word(Word, Words, Rest, Kind, Parts),
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2},
+        is_word(P1, _),
+        is_word(P2, _),
+        !is_adverb(Word, _),
+        parts_read_on(P2, Rest),
+        commit,
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 2,
+        Sen == list({single(P1), single(P2)}, Tail),
+    };
+    // A name that gives way is the name where its parts do not read on: 他信是泰國前總理
+    // "Thaksin Shinawatra is ...". Beside 他 信, the noun phrase reads 他 as the owner "his"
+    // before it tries the name, so that the name would never be read.
+    rules.rule("a name whose parts do not read on") = {
+        form_word(Word, Words, Rest, Kind, Parts),
+        Kind == 1,
+        Parts == Term<Strlist>{_, _},
+        has_noun_letter(Word, 'n'),
+        commit,
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 1,
+        Sen == cons(single(Word), Tail),
+    };
     rules.rule("next recorded word") = {
         form_word(Word, Words, Rest, Kind, Parts),
         form_sentence_c(Kind, Word, Parts, Item),
@@ -206,7 +238,66 @@ void add_general_rule(Rules<form_sentence> rules) {
     };
 }
 
+void add_parts_read_on() {
+    Rules<parts_read_on> rules;
+    auto [Piece, Words] = rules.arguments();
+    TextVar Next, Noun;
+    StrlistVar After;
+
+    // 他殺了人, 他殺過人, 他殺著雞.
+    rules.rule("an aspect particle after a verb") = {
+        Words == cons(Next, _),
+        in_list(Next, {"了", "過", "著"}),
+        once({is_verb(Piece, _)}),
+        commit,
+    };
+    // 他殺雞, 他殺人嗎, 他殺雞給猴看: a noun that ends the clause or comes before a preposition;
+    // 我司產品很好 is "the product of our company is very good".
+    rules.rule("an object after a transitive verb") = {
+        Words == cons(Noun, After),
+        vt(Piece),
+        once({is_noun(Noun, _)}),
+        object_ends(After),
+        commit,
+    };
+    // 他殺一隻雞, 他殺三個人, 他殺很多人; 他殺很多 is "there are a lot of homicides".
+    rules.rule("a numeral or determiner and a noun after a transitive verb") = {
+        Words == cons(Next, cons(Noun, After)),
+        vt(Piece),
+        once({is_adjective(Next, _)}),
+        once({is_noun(Noun, _)}),
+        object_ends(After),
+        commit,
+    };
+    // 我這兒有很多書: "I have a lot of books here"; 我這兒是 is "where I am is", and 來 and 去
+    // close a place that 到 opens: 到我這兒來 "come to where I am".
+    rules.rule("a verb after an adverb") = {
+        Words == cons(Next, _),
+        !in_list(Next, {"是", "來", "去"}),
+        once({is_adverb(Piece, _)}),
+        once({is_verb(Next, _)}),
+        commit,
+    };
+}
+
+// The words after an object: none, a comma or a closing particle, or a preposition.
+void add_object_ends() {
+    Rules<object_ends> rules;
+    auto [Words] = rules.arguments();
+    TextVar Next;
+
+    rules.rule("no words") = {Words == nil, commit};
+    rules.rule("a comma or a closing particle") = {
+        Words == cons(Next, _),
+        in_list(Next, {",", ";", ":", "嗎", "呢", "吧", "啊", "了"}),
+        commit,
+    };
+    rules.rule("a preposition") = {Words == cons(Next, _), once({is_preposition(Next, _)}), commit};
+}
+
 void define_elements() {
+    add_parts_read_on();
+    add_object_ends();
     add_items_of_words();
     add_form_word();
     add_form_sentence_c();

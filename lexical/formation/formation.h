@@ -20,6 +20,11 @@ inline constexpr Relation<Out<Text>, In<Strlist>, Out<Strlist>, Out<Int>, Out<St
 /// (Kind, Word, Parts, Item): the item of an element: the word alone, or for kind 1 the word and
 /// each split of its parts into recorded words, as alternatives.
 inline constexpr Relation<In<Int>, In<Text>, In<Strlist>, Out<Sen>> form_sentence_c{"form_sentence_c", bvek};
+/// (Piece, Words): the last piece of a word that gives way reads on with the words after the
+/// word: 殺 with 了 or with an object, 這兒 with a verb.
+inline constexpr Relation<In<Text>, In<Strlist>> parts_read_on{"parts_read_on", bvek};
+/// (Words): the words after an object end its clause or go on with a preposition.
+inline constexpr Relation<In<Strlist>> object_ends{"object_ends", bvek};
 /// (Word, Joined, Words, Rest): Word joined, one blank apart, with the words after it whose noun
 /// English is the word itself; the facts of every join are recorded. Rest is the words after them.
 inline constexpr Relation<In<Text>, Out<Text>, In<Strlist>, Out<Strlist>> get_special_word{"get_special_word",

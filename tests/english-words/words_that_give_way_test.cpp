@@ -1,0 +1,136 @@
+// Words that give way (marked ^) of a personal pronoun and a word, through the whole engine and
+// the starter dictionary. Such a word is read as its parts where they read on: before 了, 過 or
+// an object the pronoun and the transitive verb after it are read apart, so that the English
+// holds the verb and not the word (他殺了人 "he has killed", never "homicide"); and a pronoun and
+// a word of place that is also an adverb, before a verb, are the subject and "here". Where the
+// word stands as a noun, after 是 or before 的, the word is read (這是他殺
+// "homicide"), and so is a name wherever its parts do not read on. Swept over every such word of
+// the dictionary, in both modes.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/english-words/starter_engine.h"
+#include "tests/hostile/grammar_words.h"
+
+namespace talmo {
+namespace {
+
+using sweeps::both_modes;
+using sweeps::Expected;
+using sweeps::Frame;
+using sweeps::framed;
+using sweeps::ModeSweep;
+using sweeps::words_of;
+
+// A word marked ^ of a pronoun and a word, with the English of each.
+struct GivingWay {
+    std::string word;
+    std::string english;  // the word's own, as a noun
+    std::string rest;     // the word after the pronoun
+    std::string rest_english;
+};
+
+struct WordsThatGiveWay {
+    std::vector<GivingWay> before_verbs;   // the rest a transitive verb
+    std::vector<GivingWay> before_places;  // the rest an adverb of place as well as a noun
+    std::vector<GivingWay> names;          // a name (letter n), whatever the rest
+};
+
+// The English of a meaning up to its first blank: "kill" of "kill", "manage" of "manage".
+std::string first_word(const std::string& english) {
+    const std::vector<std::string> words = words_of(english);
+    return words.empty() ? std::string() : words[0];
+}
+
+WordsThatGiveWay words_that_give_way() {
+    const std::vector<SourceLine> lines = dictionary_source_lines(TALMO_DICTIONARY_SOURCES);
+    std::set<std::string> pronouns;
+    for (const SourceLine& line : lines)
+        if (line.file == "pronouns.dict" && line.fields.size() >= 2 && line.fields[1] == "noun")
+            pronouns.insert(line.fields[0]);
+    WordsThatGiveWay found;
+    for (const SourceLine& word : lines) {
+        if (word.fields.size() < 4 || word.fields[1] != "noun") continue;
+        if (word.fields[3].find('^') == std::string::npos) continue;
+        for (const std::string& pronoun : pronouns) {
+            if (word.fields[0].size() <= pronoun.size() || word.fields[0].rfind(pronoun, 0) != 0) continue;
+            const std::string rest = word.fields[0].substr(pronoun.size());
+            std::string verb, adverb;
+            for (const SourceLine& line : lines) {
+                if (line.fields.size() < 3 || line.fields[0] != rest) continue;
+                if (line.fields[1] == "vt" && verb.empty()) verb = first_word(line.fields[2]);
+                if (line.fields[1] == "adv" && adverb.empty()) adverb = first_word(line.fields[2]);
+            }
+            if (word.fields[3].find('n') != std::string::npos)
+                found.names.push_back({word.fields[0], word.fields[2], rest, ""});
+            if (!verb.empty()) found.before_verbs.push_back({word.fields[0], word.fields[2], rest, verb});
+            if (!adverb.empty())
+                found.before_places.push_back({word.fields[0], word.fields[2], rest, adverb});
+        }
+    }
+    return found;
+}
+
+class WordsThatGiveWaySweep : public ModeSweep {};
+
+// 他殺了人 "he has killed person", 我司一隻雞 "I manage a chicken": the verb's English, never the
+// word's.
+TEST_P(WordsThatGiveWaySweep, ThePronounAndTheVerbBeforeAnAspectParticleOrAnObject) {
+    const WordsThatGiveWay words = words_that_give_way();
+    ASSERT_GE(words.before_verbs.size(), 3u);
+    std::vector<Expected> texts;
+    for (const GivingWay& word : words.before_verbs)
+        texts.push_back({word.word, {word.rest_english}, "\\b" + word.english + "\\b"});
+    sweep(framed(texts,
+                 {Frame{"", "了人."},
+                  Frame{"", "過人."},
+                  Frame{"", "了一隻雞."},
+                  Frame{"", "雞."},
+                  Frame{"", "一隻雞."},
+                  Frame{"", "三個人."},
+                  Frame{"", "了人嗎?"},
+                  Frame{"警方認為", "了人."},
+                  Frame{"昨天", "了很多人."},
+                  Frame{"", "很多人."},
+                  Frame{"", "雞給猴看."}}));
+}
+
+// 這是他殺 "this is homicide", 他殺的問題 "the problems of homicide", 我司產品很好 "the product of
+// our company is very good", where the noun after the word heads a subject, and a name where its
+// parts do not read on: 這是他信 "this is Thaksin Shinawatra", never "his letter".
+TEST_P(WordsThatGiveWaySweep, TheWordWhereItStandsAsANoun) {
+    const WordsThatGiveWay words = words_that_give_way();
+    std::vector<Expected> texts;
+    for (const GivingWay& word : words.before_verbs) texts.push_back({word.word, {word.english}, ""});
+    for (const GivingWay& word : words.before_places) texts.push_back({word.word, {word.english}, ""});
+    for (const GivingWay& word : words.names) texts.push_back({word.word, {word.english}, ""});
+    sweep(framed(texts,
+                 {Frame{"這是", "."},
+                  Frame{"", "的問題很多."},
+                  Frame{"警方認為這是", "."},
+                  Frame{"這不是", "嗎?"},
+                  Frame{"", "產品很好."},
+                  Frame{"", "案件很多."}}));
+}
+
+// 我這兒有很多書 "I have a lot of books here", while 到我這兒來 is "come to where I am".
+TEST_P(WordsThatGiveWaySweep, ThePronounAndAPlaceBeforeAVerb) {
+    const WordsThatGiveWay words = words_that_give_way();
+    ASSERT_GE(words.before_places.size(), 1u);
+    std::vector<Expected> apart, whole;
+    for (const GivingWay& word : words.before_places) {
+        apart.push_back({word.word, {word.rest_english}, word.english});
+        whole.push_back({word.word, {word.english}, ""});
+    }
+    sweep(framed(apart, {Frame{"", "有很多書."}, Frame{"", "沒有筆."}, Frame{"", "有沒有筆?"}}));
+    sweep(framed(whole, {Frame{"到", "來."}, Frame{"", "是一個好地方."}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, WordsThatGiveWaySweep, ::testing::ValuesIn(both_modes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace talmo
