@@ -150,6 +150,50 @@ private:
     std::string error_;
 };
 
+// The relation of the lexical stage (keys, words, rest) in the machine's program.
+std::int32_t lexical_relation(talmo::Machine& m) {
+    const talmo::Program& program = m.program();
+    for (std::uint32_t i = 0; i < program.relation_count; ++i) {
+        if (std::string_view(program.relations[i].name) == "lexical" && program.relations[i].arity == 3)
+            return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}
+
+// What one reading of keys by the lexical stage took: the machine's calls, the working memory it
+// left built and the most memory the machine held.
+struct LexicalRun {
+    std::uint64_t calls = 0;
+    std::uint32_t memory = 0;
+    std::size_t peak = 0;
+};
+
+// The lexical stage over the keys (BIG5), from an empty record of trimmed words; the dictionary
+// facts of the words go after it, and so does what it built.
+LexicalRun read_keys(benchmark::State& state, Engine& e, std::int32_t relation,
+                     const std::vector<std::string>& keys) {
+    talmo::Machine& m = e.machine();
+    const std::uint32_t mark = e.mark();
+    talmo::WorkingMemory& memory = m.memory();
+    std::vector<talmo::Value> texts;
+    for (const std::string& key : keys) texts.push_back(memory.new_text(key));
+    std::vector<talmo::Value> args{talmo::build_list(memory, texts), memory.new_text(""), 0};
+    const talmo::Value no_words[] = {talmo::nil_value};
+    m.facts().add_last(talmo::f_save_words, no_words);
+    const std::uint64_t before = m.calls();
+    const std::uint32_t top = memory.top();
+    try {
+        if (!m.run(relation, args)) state.SkipWithError("no words");
+    } catch (const talmo::EngineError& error) {
+        state.SkipWithError(("error " + std::to_string(error.number)).c_str());
+    }
+    LexicalRun run{m.calls() - before, memory.top() - top, m.peak_memory()};
+    for (const talmo::Section section : {talmo::Section::dicdba, talmo::Section::vekwork})
+        m.facts().clear_section(section);
+    e.release(mark);
+    return run;
+}
+
 // The segmentation of the keys 電 話 into words, with their dictionary facts, which go after each
 // run: its calls are the same however many user words there are, and its time grows with the
 // idioms of 電 in both dictionaries, in proportion to the user's.
@@ -163,34 +207,10 @@ void user_words(benchmark::State& state) {
     }
     Engine& e = glossary->engine();
     talmo::Machine& m = e.machine();
-    static const std::int32_t relation = [&] {
-        const talmo::Program& program = m.program();
-        for (std::uint32_t i = 0; i < program.relation_count; ++i) {
-            if (std::string_view(program.relations[i].name) == "lexical" && program.relations[i].arity == 3)
-                return static_cast<std::int32_t>(i);
-        }
-        return -1;
-    }();
+    static const std::int32_t relation = lexical_relation(m);
+    const std::vector<std::string> keys = {"\xB9\x71", "\xB8\xDC"};  // 電 話
     std::uint64_t calls = 0;
-    for (auto _ : state) {
-        const std::uint32_t mark = e.mark();
-        talmo::WorkingMemory& memory = m.memory();
-        const talmo::Value keys[] = {memory.new_text("\xB9\x71"), memory.new_text("\xB8\xDC")};  // 電 話
-        std::vector<talmo::Value> args{talmo::build_list(memory, keys), memory.new_text(""), 0};
-        // The stage's record of trimmed words begins empty.
-        const talmo::Value no_words[] = {talmo::nil_value};
-        m.facts().add_last(talmo::f_save_words, no_words);
-        const std::uint64_t before = m.calls();
-        try {
-            if (!m.run(relation, args)) state.SkipWithError("no words");
-        } catch (const talmo::EngineError& error) {
-            state.SkipWithError(("error " + std::to_string(error.number)).c_str());
-        }
-        calls += m.calls() - before;
-        for (const talmo::Section section : {talmo::Section::dicdba, talmo::Section::vekwork})
-            m.facts().clear_section(section);
-        e.release(mark);
-    }
+    for (auto _ : state) calls += read_keys(state, e, relation, keys).calls;
     state.counters["calls"] =
         benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
     state.SetComplexityN(state.range(0));
@@ -213,38 +233,17 @@ void occurrences(benchmark::State& state) {
     }
     Engine& e = glossary->engine();
     talmo::Machine& m = e.machine();
-    static const std::int32_t relation = [&] {
-        const talmo::Program& program = m.program();
-        for (std::uint32_t i = 0; i < program.relation_count; ++i) {
-            if (std::string_view(program.relations[i].name) == "lexical" && program.relations[i].arity == 3)
-                return static_cast<std::int32_t>(i);
-        }
-        return -1;
-    }();
+    static const std::int32_t relation = lexical_relation(m);
+    std::vector<std::string> keys;
+    for (std::int64_t n = 0; n < state.range(0); ++n) {
+        keys.push_back(dots ? "\xC2\x49" : "\xB9\x71");  // 點 or 電
+        keys.push_back(dots ? "\xC2\x49" : "\xB8\xDC");  // 點 or 話
+    }
     std::uint64_t calls = 0, memory_used = 0;
     for (auto _ : state) {
-        const std::uint32_t mark = e.mark();
-        talmo::WorkingMemory& memory = m.memory();
-        std::vector<talmo::Value> keys;
-        for (std::int64_t n = 0; n < state.range(0); ++n) {
-            keys.push_back(memory.new_text(dots ? "\xC2\x49" : "\xB9\x71"));  // 點 or 電
-            keys.push_back(memory.new_text(dots ? "\xC2\x49" : "\xB8\xDC"));  // 點 or 話
-        }
-        std::vector<talmo::Value> args{talmo::build_list(memory, keys), memory.new_text(""), 0};
-        const talmo::Value no_words[] = {talmo::nil_value};
-        m.facts().add_last(talmo::f_save_words, no_words);
-        const std::uint64_t before = m.calls();
-        const std::uint32_t top = memory.top();
-        try {
-            if (!m.run(relation, args)) state.SkipWithError("no words");
-        } catch (const talmo::EngineError& error) {
-            state.SkipWithError(("error " + std::to_string(error.number)).c_str());
-        }
-        calls += m.calls() - before;
-        memory_used += memory.top() - top;
-        for (const talmo::Section section : {talmo::Section::dicdba, talmo::Section::vekwork})
-            m.facts().clear_section(section);
-        e.release(mark);
+        const LexicalRun run = read_keys(state, e, relation, keys);
+        calls += run.calls;
+        memory_used += run.memory;
     }
     state.counters["calls"] =
         benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
@@ -289,14 +288,7 @@ void lexical_run(benchmark::State& state, bool rough_counts) {
     }
     Engine& e = glossary.engine();
     talmo::Machine& m = e.machine();
-    static const std::int32_t relation = [&] {
-        const talmo::Program& program = m.program();
-        for (std::uint32_t i = 0; i < program.relation_count; ++i) {
-            if (std::string_view(program.relations[i].name) == "lexical" && program.relations[i].arity == 3)
-                return static_cast<std::int32_t>(i);
-        }
-        return -1;
-    }();
+    static const std::int32_t relation = lexical_relation(m);
     // BIG5: 零 一 二 三 四 五 六 七 八 九 十 百 千 萬 億 兆; 十 幾, 幾 十; 本 張 個 條.
     static const char* const numerals[] = {"\xB9\x73",
                                            "\xA4\x40",
@@ -329,24 +321,9 @@ void lexical_run(benchmark::State& state, bool rough_counts) {
     std::uint64_t calls = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::uint32_t mark = e.mark();
-        talmo::WorkingMemory& memory = m.memory();
-        std::vector<talmo::Value> texts;
-        for (const std::string& key : keys) texts.push_back(memory.new_text(key));
-        std::vector<talmo::Value> args{talmo::build_list(memory, texts), memory.new_text(""), 0};
-        const talmo::Value no_words[] = {talmo::nil_value};
-        m.facts().add_last(talmo::f_save_words, no_words);
-        const std::uint64_t before = m.calls();
-        try {
-            if (!m.run(relation, args)) state.SkipWithError("no words");
-        } catch (const talmo::EngineError& error) {
-            state.SkipWithError(("error " + std::to_string(error.number)).c_str());
-        }
-        calls += m.calls() - before;
-        bytes = std::max(bytes, m.peak_memory());
-        for (const talmo::Section section : {talmo::Section::dicdba, talmo::Section::vekwork})
-            m.facts().clear_section(section);
-        e.release(mark);
+        const LexicalRun run = read_keys(state, e, relation, keys);
+        calls += run.calls;
+        bytes = std::max(bytes, run.peak);
     }
     state.counters["calls"] =
         benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
