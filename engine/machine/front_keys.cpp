@@ -204,7 +204,8 @@ Value first_idiom_past_first_key(Machine& m, Value keys, Value idioms) {
     if (is_constant_handle(idioms)) {
         IdiomIndex& index = m.native_state<IdiomIndex>();
         if (const auto found = index.of_cell.find(idioms); found != index.of_cell.end()) {
-            const auto [list, from] = found->second;
+            const std::uint32_t list = found->second.first;
+            const std::uint32_t from = found->second.second;
             const std::vector<Value>& cells = index.cells[list];
             std::uint32_t stop = static_cast<std::uint32_t>(cells.size() - 1);
             // An idiom of the key's character stops the walk, and so does one of none; where the
