@@ -327,6 +327,17 @@ void add_fifth_context_rules(Rules<adjective_0> rules) {
         has_noun_letter(Y, 'q'),
         refuse(),
     };
+    // 見過 他 三次: "seen him 3 times"; a count of times after a pronoun and before no noun says
+    // how often and counts no pronoun, so the pronoun is no attribute of it. Before a noun it
+    // counts the noun: 他 三次 會議 "his 3 meetings".
+    rules.rule("a pronoun before a count of times") = {
+        Words == list<Senlist>({w(X), w(Y)}, T),
+        member_0(X, {"你", "我", "他", "她", "它", "你們", "我們", "他們", "她們", "它們"}),
+        has_noun_letter(Y, 'q'),
+        either(text_join(_, "次", Y), text_join(_, "遍", Y)),
+        !all({T == cons(w(Joined), _), is_noun(Joined, _)}),
+        refuse(),
+    };
     rules.rule("a time as an attribute of 生存") = {
         Words == list<Senlist>({w(X), w(Y)}, _),
         has_noun_letter(X, 'a'),

@@ -4,8 +4,8 @@
 // past 24, so a numeral past it, 點 and a digit before 分 are a score ("95.5 points"). A rough count
 // (十幾, 幾十, 二十幾, 幾百 ...) takes every measure word and every unit that counts what it measures
 // as a number does, and two numerals one apart after the tens are the ones of two numbers (十一二
-// "11 or 12"). 一次 and 兩次 after a place, a person or a verb say how often. Swept through the full analysis
-// with the clock stopped and the quick one of mode 0.
+// "11 or 12"). A count of times after a place, a person, a pronoun or a verb says how often. Swept through
+// the full analysis with the clock stopped and the quick one of mode 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -240,6 +240,10 @@ TEST_P(ClockTimesAndCounts, ACountOfTimesAfterAPlaceAPersonOrAVerbSaysHowOften) 
         }
         for (const char* person : {"老師", "朋友", "醫生"})
             sentences.push_back({std::string("我見過") + person + written + "。", {count.english}, ""});
+        for (const Count& pronoun : {Count{"他", "him"}, Count{"她", "her"}, Count{"他們", "them"}})
+            sentences.push_back({std::string("我見過") + pronoun.written + written + "。",
+                                 {std::string(pronoun.english) + " " + count.english},
+                                 ""});
         for (const char* verb : {"說了", "來過", "看了", "讀了", "失敗了", "試了"})
             sentences.push_back({std::string("他") + verb + written + "。", {count.english}, ""});
     }
