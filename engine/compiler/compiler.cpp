@@ -1244,6 +1244,13 @@ void ProgramCompiler::find_native_versions() {
                 quick_versions_.erase(r);
         }
     }
+    // The longer word of a number's own passes the idioms as the quick idiom match fails them.
+    if (!quick_in_lexicon("eqq_word")) {
+        for (std::uint32_t r = 0; r < d_.relations.size(); ++r) {
+            if (d_.relations[r].name == "longer_own_word" && d_.relations[r].module == "bvek")
+                quick_versions_.erase(r);
+        }
+    }
 }
 
 CompiledProgram ProgramCompiler::run() {

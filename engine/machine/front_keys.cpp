@@ -192,15 +192,24 @@ void index_idioms(Machine& m, Value idioms) {
     cells.push_back(end);
 }
 
-Value first_idiom_past_first_key(Machine& m, Value keys, Value idioms) {
+namespace {
+
+// The first key as the two bytes of a character, past its blanks; 0 where it is no character or
+// there is none: a pattern's character has a lead byte above 0x7F.
+std::uint32_t first_key_character(const Heap& heap, Value keys) {
+    if (heap.alternative(keys) != alt_cons) return 0;
+    const char* key = heap.text(heap.argument(keys, 0));
+    while (*key == ' ') ++key;
+    if (key[0] != '\0' && key[1] != '\0' && key[2] == '\0') return two_bytes(key);
+    return 0;
+}
+
+}  // namespace
+
+// The first of the idioms whose pattern begins with the character, two bytes, or with none (0:
+// only the latter). Reads nothing.
+Value first_idiom_of_character(Machine& m, std::uint32_t character, Value idioms) {
     const Heap& heap = m.heap();
-    // 0 where the first key is no character: a pattern's character has a lead byte above 0x7F.
-    std::uint32_t key_bytes = 0;
-    if (heap.alternative(keys) == alt_cons) {
-        const char* key = heap.text(heap.argument(keys, 0));
-        while (*key == ' ') ++key;
-        if (key[0] != '\0' && key[1] != '\0' && key[2] == '\0') key_bytes = two_bytes(key);
-    }
     if (is_constant_handle(idioms)) {
         IdiomIndex& index = m.native_state<IdiomIndex>();
         if (const auto found = index.of_cell.find(idioms); found != index.of_cell.end()) {
@@ -208,35 +217,38 @@ Value first_idiom_past_first_key(Machine& m, Value keys, Value idioms) {
             const std::uint32_t from = found->second.second;
             const std::vector<Value>& cells = index.cells[list];
             std::uint32_t stop = static_cast<std::uint32_t>(cells.size() - 1);
-            // An idiom of the key's character stops the walk, and so does one of none; where the
-            // key is no character, only the latter.
-            auto stop_at = [&](std::uint32_t character) {
-                const auto stops = index.stops.find(std::uint64_t{list} << 32 | character);
+            // An idiom of the character stops the walk, and so does one of none; where the
+            // character is 0, only the latter.
+            auto stop_at = [&](std::uint32_t first) {
+                const auto stops = index.stops.find(std::uint64_t{list} << 32 | first);
                 if (stops == index.stops.end()) return;
                 const auto next = std::lower_bound(stops->second.begin(), stops->second.end(), from);
                 if (next != stops->second.end() && *next < stop) stop = *next;
             };
             stop_at(0);
-            if (key_bytes != 0) stop_at(key_bytes);
-            if (stop > from) {
-                character_fails(m, keys);
-                m.forget_quick_call();
-            }
+            if (character != 0) stop_at(character);
             return cells[stop];
         }
     }
-    bool failed = false;
     for (; heap.alternative(idioms) == alt_cons; idioms = heap.argument(idioms, 1)) {
-        const std::optional<std::uint32_t> character =
+        const std::optional<std::uint32_t> first =
             first_character(heap.text(heap.argument(heap.argument(idioms, 0), 0)));
-        if (!character || *character == key_bytes) break;
-        if (!failed) {
-            failed = true;
-            character_fails(m, keys);
-            m.forget_quick_call();
-        }
+        if (!first || *first == character) break;
     }
     return idioms;
+}
+
+// The read that an idiom's match against the keys makes where its first character is not the first
+// key, and nothing else.
+void note_character_failure(Machine& m, Value keys) {
+    character_fails(m, keys);
+    m.forget_quick_call();
+}
+
+Value first_idiom_past_first_key(Machine& m, Value keys, Value idioms) {
+    const Value stop = first_idiom_of_character(m, first_key_character(m.heap(), keys), idioms);
+    if (stop != idioms) note_character_failure(m, keys);
+    return stop;
 }
 
 }  // namespace talmo::natives::bvek

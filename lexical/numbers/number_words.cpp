@@ -65,15 +65,13 @@ Step holds_no_e(const Term<Text>& token) {
 // A word of the numeral Whole's own begins with 點 and the first digit of Fraction, and reaches as
 // far as Tail: 一點一滴 for 一, 點一 and 點一滴.
 Step own_word_reaches(const Term<Text>& Whole, const Term<Text>& Fraction, const Term<Text>& Tail) {
-    TextVar First, Opening, Form;
+    TextVar First, Opening;
     IdiomLVar Own;
     return all({
         first_bytes(2, Fraction, First, _),
         format_text(Opening, "點%s", {First}),
         lookupnum(Whole, Own),
-        member1_idiom(id(Form, _), Own),
-        text_join(Opening, _, Form),
-        text_join(Form, _, Tail),
+        own_word_within(Opening, Tail, Own),
     });
 }
 
@@ -266,7 +264,7 @@ void add_recognition() {
         TextVar Key, Next, Form, More, Tail, HourDigits, Unit;
         StrlistVar After;
         IdiomLVar NumberIdioms, OwnIdioms;
-        IntVar HourValue, FormLength;
+        IntVar HourValue;
         // 一點一滴 "bit by bit" is a word of 一's own, which begins with 點 and a digit and reaches
         // as far as the digits, or to the key after them; 一點一四滴 is none.
         rules.rule("a word of the numeral's own to the next key") = {
@@ -309,12 +307,7 @@ void add_recognition() {
         rules.rule("一 beginning a longer word of its own") = {
             Fraction == "一",
             lookupnum("一", OwnIdioms),
-            once({
-                member1_idiom(id(Form, _), OwnIdioms),
-                text_length(Form, FormLength),
-                FormLength >= 4,
-                eqq_word(1, Rest, Form, _, _, _),
-            }),
+            longer_own_word(Rest, OwnIdioms, Form),
             !once({
                 reserved_entry("num_idiom", _, NumberIdioms),
                 member1_idiom(id(Unit, _), NumberIdioms),
@@ -341,6 +334,37 @@ void add_recognition() {
         rules.rule("after 零") = {Whole == "零", commit};
         // 二點五兆瓦 "2.5 megawatts": 兆 is a unit either way.
         rules.rule("兆 after it") = {Rest == cons<Strlist>("兆", _)};
+    }
+    {
+        // An idiom at a call, so that the idioms from one on are a call of their own: those of a
+        // long merge that begin with another character are passed at once in the normal build.
+        Rules<own_word_within> rules;
+        rules.stand_in(StandIn::answers_first, "lexical/numbers/number_words.native.cpp");
+        auto [Opening, Tail, Idioms] = rules.arguments();
+        TextVar Form;
+        IdiomLVar More;
+        rules.rule("this idiom") = {
+            Idioms == cons(id(Form, _), _),
+            text_join(Opening, _, Form),
+            text_join(Form, _, Tail),
+            commit,
+        };
+        rules.rule("a later idiom") = {Idioms == cons(_, More), own_word_within(Opening, Tail, More)};
+    }
+    {
+        Rules<longer_own_word> rules;
+        rules.stand_in(StandIn::answers_first, "lexical/numbers/number_words.native.cpp");
+        auto [Keys, Idioms, Form] = rules.arguments();
+        IntVar Length;
+        IdiomLVar More;
+        rules.rule("this idiom") = {
+            Idioms == cons(id(Form, _), _),
+            text_length(Form, Length),
+            Length >= 4,
+            eqq_word(1, Keys, Form, _, _, _),
+            commit,
+        };
+        rules.rule("a later idiom") = {Idioms == cons(_, More), longer_own_word(Keys, More, Form)};
     }
     {
         Rules<get_num3> rules;

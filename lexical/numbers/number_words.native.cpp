@@ -20,6 +20,10 @@
 namespace talmo::natives::bvek {
 
 bool is_lasting_merge(Machine& m, Value idioms);  // lexical/segmentation/segmentation.native.cpp
+// engine/machine/front_keys.cpp: the first of the idioms whose pattern begins with a character or
+// none, and the read of a match that fails at its first character.
+Value first_idiom_of_character(Machine& m, std::uint32_t character, Value idioms);
+void note_character_failure(Machine& m, Value keys);
 
 // Text: tokens that are each a comma, a point, a percent sign or a number without an exponent
 // letter (1e5 is no number here), or no token at all.
@@ -204,6 +208,64 @@ bool assert_idiom_list(Machine& m, Value* args, std::uint32_t) {
     if (given.lists.size() >= GivenLists::most) given.lists.clear();
     given.lists[pair] = {memory.serial(), first, lasting != 0, m.keep_memory(memory.top())};
     return true;
+}
+
+namespace {
+
+// The first two bytes of a text as one number, 0 where they are no character's.
+std::uint32_t character_of(const char* text) {
+    if (static_cast<unsigned char>(text[0]) < 0x80 || text[1] == '\0') return 0;
+    std::uint16_t bytes;
+    std::memcpy(&bytes, text, sizeof bytes);
+    return bytes;
+}
+
+// The first key as the two bytes of a character, past its blanks; 0 where it is none.
+std::uint32_t first_key_of(const Heap& heap, Value keys) {
+    if (heap.alternative(keys) != alt_cons) return 0;
+    const char* key = heap.text(heap.argument(keys, 0));
+    while (*key == ' ') ++key;
+    return key[0] != '\0' && key[1] != '\0' && key[2] == '\0' ? character_of(key) : 0;
+}
+
+// The call's rules, given the idioms `from`, try `stop` first where the idioms before it fail
+// each in a call of their own that changes nothing: none left fails the call.
+bool go_on_from(Machine& m, std::uint32_t argument, Value from, Value stop) {
+    if (m.heap().alternative(stop) != alt_cons) {
+        m.quick_call_fails();
+    } else if (stop != from) {
+        m.quick_call_continues(argument, stop);
+    }
+    return false;
+}
+
+}  // namespace
+
+// Opening, Tail, Idioms: an idiom's form that begins with another character than Opening's first
+// is no match, and the rules' try at it reads nothing; they try the first that begins with
+// Opening's character, or with none.
+bool own_word_within_quick(Machine& m, Value* args, std::uint32_t) {
+    const std::uint32_t opening = character_of(m.heap().text(args[0]));
+    if (opening == 0) return false;
+    return go_on_from(m, 2, args[2], first_idiom_of_character(m, opening, args[2]));
+}
+
+// Keys, Idioms, Form: the rules pass an idiom of one character or none by its length, reading
+// nothing, and one whose first character is not the first key at its match, which makes the read
+// that such a failure makes. They try the first idiom that begins with the key's character or
+// with none, after the read if a longer idiom came before it.
+bool longer_own_word_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value keys = args[0];
+    const Value from = args[1];
+    const Value stop = first_idiom_of_character(m, first_key_of(heap, keys), from);
+    for (Value cell = from; cell != stop; cell = heap.argument(cell, 1)) {
+        if (std::strlen(heap.text(heap.argument(heap.argument(cell, 0), 0))) >= 4) {
+            note_character_failure(m, keys);
+            break;
+        }
+    }
+    return go_on_from(m, 1, from, stop);
 }
 
 }  // namespace talmo::natives::bvek

@@ -23,6 +23,12 @@ inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_decimals{"ge
 /// (Whole, Fraction, Rest): the keys after Whole, 點 and the digits Fraction let them be a decimal
 /// number and no time of day: a unit, a measure word or 倍 follows, or nothing, or Whole is 零.
 inline constexpr Relation<In<Text>, In<Text>, In<Strlist>> decimal_end{"decimal_end", bvek};
+/// (Opening, Tail, Idioms): some idiom of Idioms begins with Opening, and Tail with it: 點一 and
+/// 點一滴 for the idioms of 一, whose 點一滴 is 一點一滴.
+inline constexpr Relation<In<Text>, In<Text>, In<IdiomL>> own_word_within{"own_word_within", bvek};
+/// (Keys, Idioms, Form): the form of the first idiom of Idioms of two characters or more that Keys
+/// begin with: 個人 of the idioms of 一 before 個 人 去.
+inline constexpr Relation<In<Strlist>, In<IdiomL>, Out<Text>> longer_own_word{"longer_own_word", bvek};
 /// (Denominator, Numerator, Word): the fraction word: 三, 二 give 三分之二.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> get_num3{"get_num3", bvek};
 /// (Word, Rest): refuses the few number words that are no numbers before Rest: 零件, 百分之多.

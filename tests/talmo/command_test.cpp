@@ -330,7 +330,8 @@ TEST(Command, ManyUserWordsOfOneCharacterLeaveALineWithoutThemAsItWas) {
 // without them, and it is cut into no pieces. Nor where a starter idiom of the character matches
 // there and the rules decide it (點點 gives way to the 點 after it, a number's 一個 is read as a
 // number): the user's forms before it in the merge are passed at once, so the line reaches no
-// bound on work, beside sixty thousand words of 一 too.
+// bound on work, beside sixty thousand words of 一 too. So are they where a 一 after 點 may begin a
+// word of its own (一點一滴, 一個人): 一點一天 stays 1.1 days, 他三點一個人去了 alone at three.
 TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     auto repeated = [](const std::string& clause, int times, const std::string& last) {
@@ -353,6 +354,7 @@ TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
         {"年", repeated("今年是好年，", 33, "今年是好年。")},
         {"點", repeated("點", 80, "。")},
         {"一", repeated("一個一個一個，", 19, "一個一個一個。"), 60000},
+        {"一", repeated("一點一天", 40, "，他三點一個人去了。"), 60000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
