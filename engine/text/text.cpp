@@ -148,7 +148,16 @@ bool is_boundary_from(std::string_view text, std::size_t from, std::size_t offse
 
 }  // namespace
 
-bool is_char_boundary(std::string_view text, std::size_t offset) { return is_boundary_from(text, 0, offset); }
+// Read back from the offset: the byte before the lead bytes that stand right before it is no lead
+// byte, so that it ends a character, as a byte of its own or as a trail; from there on each lead
+// byte takes the next one, and the offset is a boundary where their count is even. So a test at the
+// end of a long word reads its last characters, not the whole word from its front.
+bool is_char_boundary(std::string_view text, std::size_t offset) {
+    if (offset >= text.size()) return offset == text.size();
+    std::size_t leads = 0;
+    while (leads < offset && is_lead_byte(byte_at(text, offset - leads - 1))) ++leads;
+    return leads % 2 == 0;
+}
 
 std::vector<std::string_view> split_chars(std::string_view text) {
     std::vector<std::string_view> chars;

@@ -79,6 +79,42 @@ bool holds_point(std::string_view text) {
     return false;
 }
 
+// Whether a word is characters alone and holds 點. A run of numerals that no rule converts is
+// asked about at each of its keys, each time as the rest of the run, so that scanning every rest
+// again made the work of the run grow with its square. The last long word scanned is kept with
+// the last place of a byte below 0x80 and of 點 at its even places: a rest of it, at an even
+// place, is characters alone where no such byte lies from there on, and holds 點 where one does.
+struct ScannedWord {
+    static constexpr std::size_t none = std::string_view::npos;
+    // Shorter words are scanned as they come.
+    static constexpr std::size_t fewest_bytes = 64;
+    std::string word;
+    std::size_t last_ascii = none, last_point = none;
+};
+
+struct WordScan {
+    bool characters_alone;
+    bool holds_point;
+};
+
+WordScan scan_word(Machine& m, std::string_view text) {
+    if (text.size() < ScannedWord::fewest_bytes || text.size() % 2 != 0)
+        return {characters_alone(text), holds_point(text)};
+    ScannedWord& kept = m.native_state<ScannedWord>();
+    if (!std::string_view(kept.word).ends_with(text)) {
+        kept.word.assign(text);
+        kept.last_ascii = kept.last_point = ScannedWord::none;
+        for (std::size_t at = 0; at < text.size(); at += 2) {
+            if (static_cast<unsigned char>(text[at]) < 0x80) kept.last_ascii = at;
+            if (text.substr(at, 2) == point) kept.last_point = at;
+        }
+    }
+    // The kept word has an even size, as the text has, so the text begins at an even place of it.
+    const std::size_t from = kept.word.size() - text.size();
+    return {kept.last_ascii == ScannedWord::none || kept.last_ascii < from,
+            kept.last_point != ScannedWord::none && kept.last_point >= from};
+}
+
 // The zeros of a unit (百 has two), and one fewer.
 std::optional<std::string_view> unit_zeros(std::string_view unit) {
     if (unit == ten) return "0";
@@ -277,7 +313,7 @@ std::optional<std::string> walked_digits(Machine& m, std::string_view prev, std:
 bool change_num1_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const std::string_view text = heap.text_view(args[1]);
-    if (!characters_alone(text)) return false;
+    if (!scan_word(m, text).characters_alone) return false;
     bool left = false;
     const std::optional<std::string> out =
         walked_digits(m, heap.text_view(args[0]), text, heap.text_view(args[2]), left);
@@ -298,11 +334,13 @@ bool change_num1_quick(Machine& m, Value* args, std::uint32_t) {
 // number or none, and it is none where its digits are none. Any other word is left to the rules.
 bool change_num_quick(Machine& m, Value* args, std::uint32_t) {
     const std::string_view word = m.heap().text_view(args[1]);
-    if (word.empty() || !characters_alone(word)) return false;
+    if (word.empty()) return false;
+    const WordScan scan = scan_word(m, word);
+    if (!scan.characters_alone) return false;
     const std::string_view first = word.substr(0, 2);
     if (first == point) return false;
     if (is_numeral(first)) {
-        if (word.size() <= 8 || word.substr(2, 2) == fraction_mark || holds_point(word)) return false;
+        if (word.size() <= 8 || word.substr(2, 2) == fraction_mark || scan.holds_point) return false;
         bool left = false;
         if (walked_digits(m, ten, word, "", left) || left) return false;
         m.count_walk(word.size() / 2 * Machine::walked_cell_steps);

@@ -475,6 +475,59 @@ TEST_F(Numbers, WordsThatBeginWithNoNumeralHaveNoNumberEnglish) {
     }
 }
 
+// A run of numerals that no rule converts is asked about at each of its keys, each time as the
+// rest of the run, and the optimized build tells a rest from what it found of the whole word: a
+// rest holds 點, or a byte that is no character, only where it holds one from its own first key
+// on. Each rest is settled as the rule says, asked after the longer rest before it as in the run,
+// or after the shorter one, which tells the optimized build nothing of it.
+TEST_F(Numbers, EachRestOfALongRunIsToldByItself) {
+    // ASCII first, then 點 and, after it, a character that is no numeral: the keys of the word.
+    std::vector<std::string> keys = {"a", "b"};
+    const auto add = [&](std::vector<std::string> more, int times) {
+        for (int i = 0; i < times; ++i) keys.insert(keys.end(), more.begin(), more.end());
+    };
+    add({"零", "萬"}, 20);
+    add({"點", "五"}, 1);
+    add({"零", "萬"}, 20);
+    add({"書"}, 1);
+    add({"零", "萬"}, 20);
+    struct Rest {
+        std::string word;
+        bool settled;
+    };
+    std::vector<Rest> rests;
+    for (std::size_t from = 0; from < keys.size(); ++from) {
+        std::string word;
+        bool ascii = false, point = false;
+        for (std::size_t at = from; at < keys.size(); ++at) {
+            word += keys[at];
+            ascii = ascii || keys[at].size() == 1;
+            point = point || keys[at] == "點";
+        }
+        // No number begins with 書; a word of more than four numerals with no 點 is a whole number
+        // or none, and these are none, as 零萬 is no number, nor is anything with 書 in it or 萬
+        // before a numeral. Words with ASCII or 點 first or in them, or of four characters or
+        // fewer, are left to the rules.
+        const bool settled =
+            !ascii && keys[from] != "點" && (keys[from] == "書" || (keys.size() - from > 4 && !point));
+        rests.push_back({word, settled});
+    }
+    for (bool longest_first : {true, false}) {
+        for (std::size_t i = 0; i < rests.size(); ++i) {
+            const Rest& rest = rests[longest_first ? i : rests.size() - 1 - i];
+            SCOPED_TRACE(rest.word);
+            if (rest.settled) {
+                EXPECT_EQ(number_english(0, rest.word), fails);
+            }
+            if (reference_build) continue;
+            std::vector<Value> args{0, text(rest.word), 0};
+            machine().forget_quick_call();
+            EXPECT_FALSE(natives::bvek::change_num_quick(machine(), args.data(), 0b011));
+            EXPECT_EQ(machine().quick_call_failed(), rest.settled);
+        }
+    }
+}
+
 // A number's own idiom goes into the idioms that follow every number before the first form that is
 // not longer than its own (a tie goes in front), or at the end. The optimized build does it in C++
 // at every call: the same list, whose cells after the new idiom are the old ones.

@@ -178,6 +178,33 @@ TEST(Characters, SplitTakesTheByteAfterALeadByte) {
     for (std::size_t offset : {1u, 4u, 6u}) EXPECT_FALSE(is_char_boundary(text, offset)) << offset;
 }
 
+// A character begins where the walk from the front, each lead byte taking the next byte, comes to:
+// every text of up to five bytes of lead bytes, trail bytes that lead nothing, ASCII and bytes
+// that are neither, tried at every offset.
+TEST(Characters, ABoundaryIsWhereTheWalkFromTheFrontComes) {
+    const std::string bytes = "\xA4\xFE\x81\x40\x7E a\x80\xFF";
+    std::string text;
+    const auto each = [&](auto&& self, std::size_t length) -> void {
+        std::vector<bool> boundary(text.size() + 1, false);
+        std::size_t at = 0;
+        for (std::string_view character : split_chars(text)) {
+            boundary[at] = true;
+            at += character.size();
+        }
+        boundary[text.size()] = true;
+        for (std::size_t offset = 0; offset <= text.size() + 1; ++offset)
+            EXPECT_EQ(is_char_boundary(text, offset), offset <= text.size() && boundary[offset])
+                << ::testing::PrintToString(text) << " at " << offset;
+        if (length == 0) return;
+        for (char byte : bytes) {
+            text.push_back(byte);
+            self(self, length - 1);
+            text.pop_back();
+        }
+    };
+    each(each, 5);
+}
+
 // Each run of bytes that begin no character is one blank, wherever it stands, so ASCII on both
 // sides stays apart; ASCII and whole characters are kept as they are. "\200" is 0x80.
 TEST(Characters, EachRunOfStrayBytesIsOneBlank) {
