@@ -61,19 +61,28 @@ void add_special_tokens() {
         Rules<get_self_idiom> rules;
         auto [Key, EntryClasses, EntryIdioms, Classes, Idioms] = rules.arguments();
         IntVar Index, Entry;
-        ClassLVar OwnClasses;
-        IdiomLVar OwnIdioms;
+        ClassLVar OwnClasses, UserClasses, Joined;
+        IdiomLVar OwnIdioms, UserIdioms, Merged;
 
-        // The user dictionary is not consulted for English words.
+        // The user's words of the key come first, as at any other key: A股 "A-shares", with the
+        // user's classes in front of the main entry's and the user's idioms merged into its own by
+        // length, before those of the reserved entry.
         rules.rule("the key's own entry first") = {
             bt(Index),
             api::term_file_key_search(api::dba, Index, Key, Entry),
             api::term_file_read_term(api::dba, Entry, word(_, OwnClasses, OwnIdioms)),
             commit,
-            join_lists<Classs>(OwnClasses, EntryClasses, Classes),
-            join_lists<Idiom>(OwnIdioms, EntryIdioms, Idioms),
+            lookupuserdic(Key, UserClasses, UserIdioms),
+            join_lists<Classs>(UserClasses, OwnClasses, Joined),
+            insert_idiom(UserIdioms, OwnIdioms, Merged),
+            join_lists<Classs>(Joined, EntryClasses, Classes),
+            join_lists<Idiom>(Merged, EntryIdioms, Idioms),
         };
-        rules.rule("the reserved entry alone") = {Classes == EntryClasses, Idioms == EntryIdioms};
+        rules.rule("the reserved entry alone") = {
+            lookupuserdic(Key, UserClasses, UserIdioms),
+            join_lists<Classs>(UserClasses, EntryClasses, Classes),
+            join_lists<Idiom>(UserIdioms, EntryIdioms, Idioms),
+        };
     }
 }
 

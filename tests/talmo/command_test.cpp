@@ -324,6 +324,64 @@ TEST(Command, ManyUserWordsOfOneCharacterLeaveALineWithoutThemAsItWas) {
     EXPECT_EQ(sentences.err.find("1001"), std::string::npos) << sentences.err;
 }
 
+// A user word that begins with Latin letters is looked up under their run, as the line's English
+// word is, and gives the user's English: A股 "A-shares", a form the starter has too with the
+// user's classes first (T恤), full-width letters read as the Latin ones. A line without such a
+// word keeps its English.
+TEST(Command, UserWordsThatBeginWithLatinLettersGiveTheirEnglish) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const fs::path folder = scratch() / "latin-words";
+    fs::create_directories(folder);
+    fs::copy_file(built_dictionary(), folder / "cedict.ext", fs::copy_options::overwrite_existing);
+    std::ofstream(folder / "words.dict", std::ios::binary) << "A股\tnoun\tA-shares\tg\n"
+                                                              "USB隨身碟\tnoun\tthumb drive\tg\n"
+                                                              "B超\tnoun\tultrasound scan\tg\n"
+                                                              "T恤\tnoun\ttee\tg\n"
+                                                              "OK繃\tnoun\tplaster\tg\n";
+    const Outcome built =
+        run_command(quoted(TALMO_DICT_PATH) + " build " + quoted((folder / "words.dict").string()) + " -o " +
+                    quoted((folder / "cedict0.ext").string()));
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(built.err.find("can never give"), std::string::npos) << built.err;
+    const std::string user = " --dict " + quoted(folder.string());
+    const struct {
+        const char *line, *english;
+    } reached[] = {
+        {"他買了A股。", "A-shares"},
+        {"我的USB隨身碟壞了。", "thumb drive"},
+        {"她去做B超。", "ultrasound scan"},
+        {"他穿了一件T恤。", "tee"},
+        {"我需要ＯＫ繃。", "plaster"},
+    };
+    for (const auto& r : reached) {
+        for (const char* mode : {"b", "0"}) {
+            SCOPED_TRACE(std::string(r.line) + " mode " + mode);
+            const Outcome run = run_talmo(std::string("--mode ") + mode + user, std::string(r.line) + "\n");
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_NE(run.out.find(r.english), std::string::npos) << run.out;
+        }
+    }
+    EXPECT_EQ(run_talmo("--mode b" + user, "我的USB隨身碟壞了。\n").out.find("USB"), std::string::npos);
+    const char* without[] = {"請升級到v2.0+版本。",
+                             "參數是x=1&y=2。",
+                             "請看https://www.example.com/a?q=1。",
+                             "檔案在/usr/local/bin裡。",
+                             "我買了iPhone 15 Pro。",
+                             "ABC公司在台北。",
+                             "他買了B股的書。",
+                             "USB很好用。"};
+    for (const char* line : without) {
+        for (const char* mode : {"b", "0"}) {
+            SCOPED_TRACE(std::string(line) + " mode " + mode);
+            const Outcome alone = run_talmo(std::string("--mode ") + mode, std::string(line) + "\n");
+            const Outcome host = run_talmo(std::string("--mode ") + mode + user, std::string(line) + "\n");
+            EXPECT_EQ(host.out, alone.out);
+            EXPECT_EQ(host.err, alone.err);
+            EXPECT_EQ(host.status, alone.status);
+        }
+    }
+}
+
 // Twenty thousand user words that begin with one character, none of them in the line, change
 // nothing of a line dense in that character either: the merge of the character's idioms is made
 // once and given again at each of its places, so that the line takes no more working memory than

@@ -270,17 +270,16 @@ TEST_F(BuildTest, RepeatedMeaningsAreWarnedOf) {
 }
 
 // A user dictionary's words whose English the engine could never give are named with their line
-// and why, and counted; the file is built all the same. The main dictionary reads keys of Latin
-// letters itself, so a build under another name names none of them.
+// and why, and counted; the file is built all the same. A build under another name names none of
+// them.
 TEST_F(BuildTest, AUserDictionaryNamesTheWordsThatCanNeverGiveTheirEnglish) {
     struct Case {
         std::string line;
         std::string why;  // a part of the reason, or empty for a word that can be reached
     };
     const Case cases[] = {
-        {"A股\tnoun\tA-shares\tg", "begins with a Latin letter"},
-        {"USB隨身碟\tnoun\tthumb drive\tg", "begins with a Latin letter"},
-        {"ＯＫ繃\tnoun\tplaster\tg", "begins with a full-width letter"},
+        {"ＯＫ繃\tnoun\tplaster\tg",
+         "begins with a full-width letter, which is read as a Latin letter: write it OK繃"},
         {"９號店\tnoun\tshop nine\tg", "begins with a full-width digit"},
         {"3D電影\tnoun\t3D film\tg", "begins with a digit"},
         {"第7名\tnoun\tseventh place\tg", "has the digit 7 after 第"},
@@ -295,6 +294,9 @@ TEST_F(BuildTest, AUserDictionaryNamesTheWordsThatCanNeverGiveTheirEnglish) {
         {"樹枝\tnoun\tbranch\\twig\tg", "holds \\"},
         {"樹根\tnoun\troot~\tg", "holds ~"},
         // Words the lookup reaches, and English it writes.
+        {"A股\tnoun\tA-shares\tg", ""},
+        {"USB隨身碟\tnoun\tthumb drive\tg", ""},
+        {"OK繃\tnoun\tplaster\tg", ""},
         {"三角洲\tnoun\tdelta\tg", ""},
         {"百貨\tnoun\tgoods\tg", ""},
         {"三十|分\tnoun\tthirty points\tg", ""},

@@ -41,7 +41,6 @@ std::string utf8_of(char32_t code) {
     return bytes;
 }
 
-bool is_latin_letter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
 bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool is_wide_letter(char32_t c) { return (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A); }
 bool is_wide_digit(char32_t c) { return c >= 0xFF10 && c <= 0xFF19; }
@@ -92,13 +91,20 @@ bool refers_to_slots(std::string_view english) {
 std::optional<std::string> why_unreached(const std::vector<char32_t>& word, bool refers_to_slots) {
     if (word.empty()) return std::nullopt;
     const char32_t first = word[0];
-    if (is_latin_letter(first))
-        return "begins with a Latin letter, and a key of Latin letters is not looked up in the user "
-               "dictionary";
+    // A word that begins with Latin letters is looked up under their run (A股 under A), as a
+    // line's English word is.
     if (is_digit(first)) return "begins with a digit, which is read as a number";
-    if (is_wide_letter(first))
-        return "begins with a full-width letter, which is read as a Latin letter, and a key of Latin "
-               "letters is not looked up in the user dictionary";
+    if (is_wide_letter(first)) {
+        // The host reads full-width letters and digits as Latin ones, so the line never holds them.
+        std::string latin;
+        for (const char32_t c : word) {
+            if (is_wide_letter(c) || is_wide_digit(c))
+                latin += static_cast<char>(c - 0xFF10 + U'0');
+            else
+                latin += utf8_of(c);
+        }
+        return "begins with a full-width letter, which is read as a Latin letter: write it " + latin;
+    }
     if (is_wide_digit(first)) return "begins with a full-width digit, which is read as a number";
     // A run of digits in a form is a slot code where it is one (1 to 5, 11 to 16), which an
     // English that refers to its slots means; any other run, or a code in a word whose English
