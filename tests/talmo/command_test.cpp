@@ -389,7 +389,9 @@ TEST(Command, UserWordsThatBeginWithLatinLettersGiveTheirEnglish) {
 // there and the rules decide it (點點 gives way to the 點 after it, a number's 一個 is read as a
 // number): the user's forms before it in the merge are passed at once, so the line reaches no
 // bound on work, beside sixty thousand words of 一 too. So are they where a 一 after 點 may begin a
-// word of its own (一點一滴, 一個人): 一點一天 stays 1.1 days, 他三點一個人去了 alone at three.
+// word of its own (一點一滴, 一個人): 一點一天 stays 1.1 days, 他三點一個人去了 alone at three. The
+// user's entry of the character takes no room in working memory, so that a line too long for it
+// is cut where it is cut without the words.
 TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     auto repeated = [](const std::string& clause, int times, const std::string& last) {
@@ -404,6 +406,7 @@ TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
     struct Case {
         std::string first, line;
         std::size_t words = 20000;
+        std::vector<const char*> modes = {"b", "0"};
     };
     const Case cases[] = {
         {"我", repeated("我說我不去，", 17, "我說我不去。")},
@@ -413,6 +416,8 @@ TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
         {"點", repeated("點", 80, "。")},
         {"一", repeated("一個一個一個，", 19, "一個一個一個。"), 60000},
         {"一", repeated("一點一天", 40, "，他三點一個人去了。"), 60000},
+        // 64 KB of text, cut into as many pieces for working memory with the words as without.
+        {"點", repeated("點", 21844, "。"), 60000, {"0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
@@ -433,13 +438,13 @@ TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
                               " -o " + quoted((folder / "cedict0.ext").string()))
                       .status,
                   0);
-        for (const char* mode : {"b", "0"}) {
+        for (const char* mode : c.modes) {
             SCOPED_TRACE(mode);
             const std::string options = std::string("--mode ") + mode;
             const Outcome alone = run_talmo(options, c.line + "\n");
             const Outcome host = run_talmo(options + " --dict " + quoted(folder.string()), c.line + "\n");
             ASSERT_EQ(alone.status, 0) << alone.err;
-            EXPECT_EQ(alone.err, "");
+            if (c.line.size() < 1000) EXPECT_EQ(alone.err, "");
             EXPECT_EQ(host.out, alone.out);
             EXPECT_EQ(host.err, alone.err);
             EXPECT_EQ(host.status, alone.status);
