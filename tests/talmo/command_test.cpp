@@ -326,8 +326,8 @@ TEST(Command, ManyUserWordsOfOneCharacterLeaveALineWithoutThemAsItWas) {
 
 // A user word that begins with Latin letters is looked up under their run, as the line's English
 // word is, and gives the user's English: A股 "A-shares", a form the starter has too with the
-// user's classes first (T恤), full-width letters read as the Latin ones. A line without such a
-// word keeps its English.
+// user's classes first (T恤), one written with full-width letters however the line writes them.
+// A line without such a word keeps its English.
 TEST(Command, UserWordsThatBeginWithLatinLettersGiveTheirEnglish) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     const fs::path folder = scratch() / "latin-words";
@@ -337,7 +337,7 @@ TEST(Command, UserWordsThatBeginWithLatinLettersGiveTheirEnglish) {
                                                               "USB隨身碟\tnoun\tthumb drive\tg\n"
                                                               "B超\tnoun\tultrasound scan\tg\n"
                                                               "T恤\tnoun\ttee\tg\n"
-                                                              "OK繃\tnoun\tplaster\tg\n";
+                                                              "ＯＫ繃\tnoun\tplaster\tg\n";
     const Outcome built =
         run_command(quoted(TALMO_DICT_PATH) + " build " + quoted((folder / "words.dict").string()) + " -o " +
                     quoted((folder / "cedict0.ext").string()));
@@ -352,6 +352,7 @@ TEST(Command, UserWordsThatBeginWithLatinLettersGiveTheirEnglish) {
         {"她去做B超。", "ultrasound scan"},
         {"他穿了一件T恤。", "tee"},
         {"我需要ＯＫ繃。", "plaster"},
+        {"我需要OK繃。", "plaster"},
     };
     for (const auto& r : reached) {
         for (const char* mode : {"b", "0"}) {
