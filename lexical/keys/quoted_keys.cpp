@@ -62,11 +62,10 @@ void add_special_tokens() {
         auto [Key, EntryClasses, EntryIdioms, Classes, Idioms] = rules.arguments();
         IntVar Index, Entry;
         ClassLVar OwnClasses, UserClasses, Joined;
-        IdiomLVar OwnIdioms, UserIdioms, Merged;
+        IdiomLVar OwnIdioms, UserIdioms;
 
         // The user's words of the key come first, as at any other key: A股 "A-shares", with the
-        // user's classes in front of the main entry's and the user's idioms merged into its own by
-        // length, before those of the reserved entry.
+        // user's classes in front of the main entry's, before those of the reserved entry.
         rules.rule("the key's own entry first") = {
             bt(Index),
             api::term_file_key_search(api::dba, Index, Key, Entry),
@@ -74,14 +73,27 @@ void add_special_tokens() {
             commit,
             lookupuserdic(Key, UserClasses, UserIdioms),
             join_lists<Classs>(UserClasses, OwnClasses, Joined),
-            insert_idiom(UserIdioms, OwnIdioms, Merged),
             join_lists<Classs>(Joined, EntryClasses, Classes),
-            join_lists<Idiom>(Merged, EntryIdioms, Idioms),
+            self_idioms(UserIdioms, OwnIdioms, EntryIdioms, Idioms),
         };
         rules.rule("the reserved entry alone") = {
             lookupuserdic(Key, UserClasses, UserIdioms),
             join_lists<Classs>(UserClasses, EntryClasses, Classes),
-            join_lists<Idiom>(UserIdioms, EntryIdioms, Idioms),
+            self_idioms(UserIdioms, nil, EntryIdioms, Idioms),
+        };
+    }
+    {
+        Rules<self_idioms> rules;
+        auto [UserIdioms, OwnIdioms, EntryIdioms, Idioms] = rules.arguments();
+        IdiomLVar Merged;
+        rules.rule("no user idioms") = {
+            UserIdioms == nil, commit, join_lists<Idiom>(OwnIdioms, EntryIdioms, Idioms)};
+        // The merge itself, which is made once for the key and given again at each of its places.
+        rules.rule("no reserved idioms") = {
+            EntryIdioms == nil, commit, insert_idiom(UserIdioms, OwnIdioms, Idioms)};
+        rules.rule("the merge, then the reserved idioms") = {
+            insert_idiom(UserIdioms, OwnIdioms, Merged),
+            join_lists<Idiom>(Merged, EntryIdioms, Idioms),
         };
     }
 }

@@ -415,6 +415,8 @@ TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
         {"的", repeated("我的書，", 34, "我的書。")},
         {"年", repeated("今年是好年，", 33, "今年是好年。")},
         {"點", repeated("點", 80, "。")},
+        // A key of Latin letters has the user's words of it merged into its own once, too.
+        {"A", repeated("A是A，", 17, "A是A。"), 60000},
         {"一", repeated("一個一個一個，", 19, "一個一個一個。"), 60000},
         {"一", repeated("一點一天", 40, "，他三點一個人去了。"), 60000},
         // 64 KB of text, cut into as many pieces for working memory with the words as without.
