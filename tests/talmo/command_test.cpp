@@ -337,7 +337,8 @@ TEST(Command, UserWordsThatBeginWithLatinLettersGiveTheirEnglish) {
                                                               "USB隨身碟\tnoun\tthumb drive\tg\n"
                                                               "B超\tnoun\tultrasound scan\tg\n"
                                                               "T恤\tnoun\ttee\tg\n"
-                                                              "ＯＫ繃\tnoun\tplaster\tg\n";
+                                                              "ＯＫ繃\tnoun\tplaster\tg\n"
+                                                              "iPhone 15手機\tnoun\tnew phone\tg\n";
     const Outcome built =
         run_command(quoted(TALMO_DICT_PATH) + " build " + quoted((folder / "words.dict").string()) + " -o " +
                     quoted((folder / "cedict0.ext").string()));
@@ -353,6 +354,7 @@ TEST(Command, UserWordsThatBeginWithLatinLettersGiveTheirEnglish) {
         {"他穿了一件T恤。", "tee"},
         {"我需要ＯＫ繃。", "plaster"},
         {"我需要OK繃。", "plaster"},
+        {"我買了iPhone 15手機。", "new phone"},
     };
     for (const auto& r : reached) {
         for (const char* mode : {"b", "0"}) {

@@ -49,6 +49,11 @@ TEST(FirstKey, CutsAsTheSentenceIsCut) {
         {"e-mail", "e-mail"},
         {"num_idiom個", "num_idiom"},
         {"X光", "X"},
+        // A word, a blank and a number keep the blank, and so does a word after such a number.
+        {"iPhone 15手機", "iPhone 15"},
+        {"iPhone 15 Pro手機", "iPhone 15 Pro"},
+        {"iPhone15手機", "iPhone15"},
+        {"A 5 apples", "A 5 apples"},
     };
     for (auto [word, key] : cases) {
         std::optional<KeySplit> split = first_key(big5(word));
