@@ -338,7 +338,8 @@ TEST(Command, UserWordsThatBeginWithLatinLettersGiveTheirEnglish) {
                                                               "B超\tnoun\tultrasound scan\tg\n"
                                                               "T恤\tnoun\ttee\tg\n"
                                                               "ＯＫ繃\tnoun\tplaster\tg\n"
-                                                              "iPhone 15手機\tnoun\tnew phone\tg\n";
+                                                              "iPhone 15手機\tnoun\tnew phone\tg\n"
+                                                              "C++語言\tnoun\tC++ language\tg\n";
     const Outcome built =
         run_command(quoted(TALMO_DICT_PATH) + " build " + quoted((folder / "words.dict").string()) + " -o " +
                     quoted((folder / "cedict0.ext").string()));
@@ -355,6 +356,7 @@ TEST(Command, UserWordsThatBeginWithLatinLettersGiveTheirEnglish) {
         {"我需要ＯＫ繃。", "plaster"},
         {"我需要OK繃。", "plaster"},
         {"我買了iPhone 15手機。", "new phone"},
+        {"我學C++語言。", "C++ language"},
     };
     for (const auto& r : reached) {
         for (const char* mode : {"b", "0"}) {

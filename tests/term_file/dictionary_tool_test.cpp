@@ -54,6 +54,10 @@ TEST(FirstKey, CutsAsTheSentenceIsCut) {
         {"iPhone 15 Pro手機", "iPhone 15 Pro"},
         {"iPhone15手機", "iPhone15"},
         {"A 5 apples", "A 5 apples"},
+        // A run kept as written is one key whatever follows.
+        {"McDonald's漢堡", "McDonald's"},
+        {"C++語言", "C++"},
+        {"www.example.com網站", "www.example.com"},
     };
     for (auto [word, key] : cases) {
         std::optional<KeySplit> split = first_key(big5(word));
