@@ -54,7 +54,8 @@ public:
     // in working memory are kept, with the handles among them counted from the first and marked,
     // and copied to the top with those handles moved, so the copy holds what a new build would
     // write there. Terms are kept up to a limit; past it each read makes its words afresh.
-    Value copy_term(std::uint32_t ref, WorkingMemory& memory) const;
+    // Without takes_room a term among the constants takes no room in working memory.
+    Value copy_term(std::uint32_t ref, WorkingMemory& memory, bool takes_room = true) const;
     // The entry as plain data, checked the same way.
     Entry decode(std::uint32_t ref) const;
 

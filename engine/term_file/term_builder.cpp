@@ -315,7 +315,7 @@ Value place(const std::uint32_t* words, const std::uint32_t* mask, std::size_t c
 
 }  // namespace
 
-Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
+Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory, bool takes_room) const {
     const auto found = built_.find(ref);
     if (found != built_.end()) {
         const BuiltTerm& built = found->second;
@@ -323,7 +323,7 @@ Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
         if (built.memory == memory.serial()) {
             // The room a copy would take is taken all the same, so that working memory fills as
             // it would (a sentence that reads an entry a thousand times runs out of it at once).
-            memory.allocate(static_cast<std::uint32_t>(built.count * 4));
+            if (takes_room) memory.allocate(static_cast<std::uint32_t>(built.count * 4));
             return built.root;
         }
     }
@@ -348,7 +348,7 @@ Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
                     root = build_word(stored_key, cursor, in_place);
                     count = in_place.size();
                     memory.give_back_constants(static_cast<Value>(at + count * 4));
-                    memory.allocate(static_cast<std::uint32_t>(count * 4));
+                    if (takes_room) memory.allocate(static_cast<std::uint32_t>(count * 4));
                 } catch (const InPlace::Overflow&) {
                     memory.give_back_constants(at);
                     count = 0;
@@ -372,7 +372,7 @@ Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
     const std::size_t count = image.size();
     if (found != built_.end()) return place(image.words().get(), image.mask().get(), count, root, memory);
     // The room a copy takes is taken first: a term too large for it is error 1001 and kept nowhere.
-    const std::uint32_t room = memory.allocate(static_cast<std::uint32_t>(count * 4));
+    std::uint32_t room = takes_room ? memory.allocate(static_cast<std::uint32_t>(count * 4)) : 0;
     if (built_words_ + count <= max_built_words) {
         // Where the memory holds constants, the term is written once among them and every read
         // gives that one: nothing is copied again, and the rules read the same words each time.
@@ -383,6 +383,7 @@ Value TermFileImage::copy_term(std::uint32_t ref, WorkingMemory& memory) const {
             return at + root;
         }
     }
+    if (!takes_room) room = memory.allocate(static_cast<std::uint32_t>(count * 4));
     write_moved(image.words().get(), image.mask().get(), count, room, memory);
     // A kept term counts its mask too.
     if (built_words_ + 2 * count > max_built_words) return room + root;

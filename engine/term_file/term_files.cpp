@@ -110,7 +110,11 @@ Value TermFiles::read_term(Selector selector, std::int32_t ref, WorkingMemory& m
     const Slot& slot = reading_slot(selector);
     if (ref < 0) raise_error(error::damaged_file);
     const auto at = static_cast<std::uint32_t>(ref);
-    return reuse ? slot.file->copy_term(at, memory) : slot.file->build_term(at, memory);
+    // A user dictionary's entry is merged with the main one's as it is read, and the merge kept
+    // among the constants where both lie there: a glossary of tens of thousands of words of one
+    // character has the room of its entry taken from no line, as the merge takes none.
+    if (reuse) return slot.file->copy_term(at, memory, selector != Selector::dba1);
+    return slot.file->build_term(at, memory);
 }
 
 term_file::Entry TermFiles::entry(Selector selector, std::int32_t ref) const {

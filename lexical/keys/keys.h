@@ -97,6 +97,9 @@ inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> frontrest{"f
 /// of the reserved one.
 inline constexpr Relation<In<Text>, In<ClassL>, In<IdiomL>, Out<ClassL>, Out<IdiomL>> get_self_idiom{
     "get_self_idiom", bvek};
+/// (UserIdioms, OwnIdioms, EntryIdioms, Idioms): the user's idioms of an English-letter key merged
+/// into those of its own entry, followed by the reserved entry's.
+inline constexpr Relation<In<IdiomL>, In<IdiomL>, In<IdiomL>, Out<IdiomL>> self_idioms{"self_idioms", bvek};
 /// (N, Text, English): the English of Text key by key; N is the position of its first key.
 inline constexpr Relation<In<Int>, In<Text>, Out<Text>> handle_each_part{"handle_each_part", bvek};
 /// (Key, Blank): " " before an ASCII key, "" before a Chinese one.

@@ -61,19 +61,40 @@ void add_special_tokens() {
         Rules<get_self_idiom> rules;
         auto [Key, EntryClasses, EntryIdioms, Classes, Idioms] = rules.arguments();
         IntVar Index, Entry;
-        ClassLVar OwnClasses;
-        IdiomLVar OwnIdioms;
+        ClassLVar OwnClasses, UserClasses, Joined;
+        IdiomLVar OwnIdioms, UserIdioms;
 
-        // The user dictionary is not consulted for English words.
+        // The user's words of the key come first, as at any other key: A股 "A-shares", with the
+        // user's classes in front of the main entry's, before those of the reserved entry.
         rules.rule("the key's own entry first") = {
             bt(Index),
             api::term_file_key_search(api::dba, Index, Key, Entry),
             api::term_file_read_term(api::dba, Entry, word(_, OwnClasses, OwnIdioms)),
             commit,
-            join_lists<Classs>(OwnClasses, EntryClasses, Classes),
-            join_lists<Idiom>(OwnIdioms, EntryIdioms, Idioms),
+            lookupuserdic(Key, UserClasses, UserIdioms),
+            join_lists<Classs>(UserClasses, OwnClasses, Joined),
+            join_lists<Classs>(Joined, EntryClasses, Classes),
+            self_idioms(UserIdioms, OwnIdioms, EntryIdioms, Idioms),
         };
-        rules.rule("the reserved entry alone") = {Classes == EntryClasses, Idioms == EntryIdioms};
+        rules.rule("the reserved entry alone") = {
+            lookupuserdic(Key, UserClasses, UserIdioms),
+            join_lists<Classs>(UserClasses, EntryClasses, Classes),
+            self_idioms(UserIdioms, nil, EntryIdioms, Idioms),
+        };
+    }
+    {
+        Rules<self_idioms> rules;
+        auto [UserIdioms, OwnIdioms, EntryIdioms, Idioms] = rules.arguments();
+        IdiomLVar Merged;
+        rules.rule("no user idioms") = {
+            UserIdioms == nil, commit, join_lists<Idiom>(OwnIdioms, EntryIdioms, Idioms)};
+        // The merge itself, which is made once for the key and given again at each of its places.
+        rules.rule("no reserved idioms") = {
+            EntryIdioms == nil, commit, insert_idiom(UserIdioms, OwnIdioms, Idioms)};
+        rules.rule("the merge, then the reserved idioms") = {
+            insert_idiom(UserIdioms, OwnIdioms, Merged),
+            join_lists<Idiom>(Merged, EntryIdioms, Idioms),
+        };
     }
 }
 

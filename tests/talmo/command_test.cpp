@@ -324,6 +324,69 @@ TEST(Command, ManyUserWordsOfOneCharacterLeaveALineWithoutThemAsItWas) {
     EXPECT_EQ(sentences.err.find("1001"), std::string::npos) << sentences.err;
 }
 
+// A user word that begins with Latin letters is looked up under their run, as the line's English
+// word is, and gives the user's English: A股 "A-shares", a form the starter has too with the
+// user's classes first (T恤), one written with full-width letters however the line writes them.
+// A line without such a word keeps its English.
+TEST(Command, UserWordsThatBeginWithLatinLettersGiveTheirEnglish) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const fs::path folder = scratch() / "latin-words";
+    fs::create_directories(folder);
+    fs::copy_file(built_dictionary(), folder / "cedict.ext", fs::copy_options::overwrite_existing);
+    std::ofstream(folder / "words.dict", std::ios::binary) << "A股\tnoun\tA-shares\tg\n"
+                                                              "USB隨身碟\tnoun\tthumb drive\tg\n"
+                                                              "B超\tnoun\tultrasound scan\tg\n"
+                                                              "T恤\tnoun\ttee\tg\n"
+                                                              "ＯＫ繃\tnoun\tplaster\tg\n"
+                                                              "iPhone 15手機\tnoun\tnew phone\tg\n"
+                                                              "C++語言\tnoun\tC++ language\tg\n";
+    const Outcome built =
+        run_command(quoted(TALMO_DICT_PATH) + " build " + quoted((folder / "words.dict").string()) + " -o " +
+                    quoted((folder / "cedict0.ext").string()));
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_EQ(built.err.find("can never give"), std::string::npos) << built.err;
+    const std::string user = " --dict " + quoted(folder.string());
+    const struct {
+        const char *line, *english;
+    } reached[] = {
+        {"他買了A股。", "A-shares"},
+        {"我的USB隨身碟壞了。", "thumb drive"},
+        {"她去做B超。", "ultrasound scan"},
+        {"他穿了一件T恤。", "tee"},
+        {"我需要ＯＫ繃。", "plaster"},
+        {"我需要OK繃。", "plaster"},
+        {"我買了iPhone 15手機。", "new phone"},
+        {"我學C++語言。", "C++ language"},
+    };
+    for (const auto& r : reached) {
+        for (const char* mode : {"b", "0"}) {
+            SCOPED_TRACE(std::string(r.line) + " mode " + mode);
+            const Outcome run = run_talmo(std::string("--mode ") + mode + user, std::string(r.line) + "\n");
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_NE(run.out.find(r.english), std::string::npos) << run.out;
+        }
+    }
+    EXPECT_EQ(run_talmo("--mode b" + user, "我的USB隨身碟壞了。\n").out.find("USB"), std::string::npos);
+    const char* without[] = {"請升級到v2.0+版本。",
+                             "參數是x=1&y=2。",
+                             "請看https://www.example.com/a?q=1。",
+                             "檔案在/usr/local/bin裡。",
+                             "我買了iPhone 15 Pro。",
+                             "ABC公司在台北。",
+                             "他買了B股的書。",
+                             "USB很好用。"};
+    for (const char* line : without) {
+        for (const char* mode : {"b", "0"}) {
+            SCOPED_TRACE(std::string(line) + " mode " + mode);
+            const Outcome alone = run_talmo(std::string("--mode ") + mode, std::string(line) + "\n");
+            const Outcome host = run_talmo(std::string("--mode ") + mode + user, std::string(line) + "\n");
+            EXPECT_EQ(host.out, alone.out);
+            EXPECT_EQ(host.err, alone.err);
+            EXPECT_EQ(host.status, alone.status);
+        }
+    }
+}
+
 // Twenty thousand user words that begin with one character, none of them in the line, change
 // nothing of a line dense in that character either: the merge of the character's idioms is made
 // once and given again at each of its places, so that the line takes no more working memory than
@@ -331,7 +394,9 @@ TEST(Command, ManyUserWordsOfOneCharacterLeaveALineWithoutThemAsItWas) {
 // there and the rules decide it (點點 gives way to the 點 after it, a number's 一個 is read as a
 // number): the user's forms before it in the merge are passed at once, so the line reaches no
 // bound on work, beside sixty thousand words of 一 too. So are they where a 一 after 點 may begin a
-// word of its own (一點一滴, 一個人): 一點一天 stays 1.1 days, 他三點一個人去了 alone at three.
+// word of its own (一點一滴, 一個人): 一點一天 stays 1.1 days, 他三點一個人去了 alone at three. The
+// user's entry of the character takes no room in working memory, so that a line too long for it
+// is cut where it is cut without the words.
 TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     auto repeated = [](const std::string& clause, int times, const std::string& last) {
@@ -346,6 +411,7 @@ TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
     struct Case {
         std::string first, line;
         std::size_t words = 20000;
+        std::vector<const char*> modes = {"b", "0"};
     };
     const Case cases[] = {
         {"我", repeated("我說我不去，", 17, "我說我不去。")},
@@ -353,8 +419,12 @@ TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
         {"的", repeated("我的書，", 34, "我的書。")},
         {"年", repeated("今年是好年，", 33, "今年是好年。")},
         {"點", repeated("點", 80, "。")},
+        // A key of Latin letters has the user's words of it merged into its own once, too.
+        {"A", repeated("A是A，", 17, "A是A。"), 60000},
         {"一", repeated("一個一個一個，", 19, "一個一個一個。"), 60000},
         {"一", repeated("一點一天", 40, "，他三點一個人去了。"), 60000},
+        // 64 KB of text, cut into as many pieces for working memory with the words as without.
+        {"點", repeated("點", 21844, "。"), 60000, {"0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
@@ -375,13 +445,13 @@ TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
                               " -o " + quoted((folder / "cedict0.ext").string()))
                       .status,
                   0);
-        for (const char* mode : {"b", "0"}) {
+        for (const char* mode : c.modes) {
             SCOPED_TRACE(mode);
             const std::string options = std::string("--mode ") + mode;
             const Outcome alone = run_talmo(options, c.line + "\n");
             const Outcome host = run_talmo(options + " --dict " + quoted(folder.string()), c.line + "\n");
             ASSERT_EQ(alone.status, 0) << alone.err;
-            EXPECT_EQ(alone.err, "");
+            if (c.line.size() < 1000) EXPECT_EQ(alone.err, "");
             EXPECT_EQ(host.out, alone.out);
             EXPECT_EQ(host.err, alone.err);
             EXPECT_EQ(host.status, alone.status);

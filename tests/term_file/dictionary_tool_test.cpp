@@ -49,6 +49,15 @@ TEST(FirstKey, CutsAsTheSentenceIsCut) {
         {"e-mail", "e-mail"},
         {"num_idiom個", "num_idiom"},
         {"X光", "X"},
+        // A word, a blank and a number keep the blank, and so does a word after such a number.
+        {"iPhone 15手機", "iPhone 15"},
+        {"iPhone 15 Pro手機", "iPhone 15 Pro"},
+        {"iPhone15手機", "iPhone15"},
+        {"A 5 apples", "A 5 apples"},
+        // A run kept as written is one key whatever follows.
+        {"McDonald's漢堡", "McDonald's"},
+        {"C++語言", "C++"},
+        {"www.example.com網站", "www.example.com"},
     };
     for (auto [word, key] : cases) {
         std::optional<KeySplit> split = first_key(big5(word));
@@ -270,17 +279,14 @@ TEST_F(BuildTest, RepeatedMeaningsAreWarnedOf) {
 }
 
 // A user dictionary's words whose English the engine could never give are named with their line
-// and why, and counted; the file is built all the same. The main dictionary reads keys of Latin
-// letters itself, so a build under another name names none of them.
+// and why, and counted; the file is built all the same. A build under another name names none of
+// them.
 TEST_F(BuildTest, AUserDictionaryNamesTheWordsThatCanNeverGiveTheirEnglish) {
     struct Case {
         std::string line;
         std::string why;  // a part of the reason, or empty for a word that can be reached
     };
     const Case cases[] = {
-        {"A股\tnoun\tA-shares\tg", "begins with a Latin letter"},
-        {"USB隨身碟\tnoun\tthumb drive\tg", "begins with a Latin letter"},
-        {"ＯＫ繃\tnoun\tplaster\tg", "begins with a full-width letter"},
         {"９號店\tnoun\tshop nine\tg", "begins with a full-width digit"},
         {"3D電影\tnoun\t3D film\tg", "begins with a digit"},
         {"第7名\tnoun\tseventh place\tg", "has the digit 7 after 第"},
@@ -295,6 +301,10 @@ TEST_F(BuildTest, AUserDictionaryNamesTheWordsThatCanNeverGiveTheirEnglish) {
         {"樹枝\tnoun\tbranch\\twig\tg", "holds \\"},
         {"樹根\tnoun\troot~\tg", "holds ~"},
         // Words the lookup reaches, and English it writes.
+        {"A股\tnoun\tA-shares\tg", ""},
+        {"USB隨身碟\tnoun\tthumb drive\tg", ""},
+        {"OK繃\tnoun\tplaster\tg", ""},
+        {"ＯＫ繃\tnoun\tplaster\tg", ""},
         {"三角洲\tnoun\tdelta\tg", ""},
         {"百貨\tnoun\tgoods\tg", ""},
         {"三十|分\tnoun\tthirty points\tg", ""},
@@ -333,6 +343,44 @@ TEST_F(BuildTest, AUserDictionaryNamesTheWordsThatCanNeverGiveTheirEnglish) {
     std::ostringstream main_errors;
     ASSERT_EQ(build_dictionary({file}, (folder_ / "cedict.ext").string(), main_errors), 0);
     EXPECT_EQ(main_errors.str(), "");
+}
+
+// A user word written with full-width letters or digits is stored under the spelling that the host
+// reads as well, Latin letters and digits, unless the sources give that one the same meaning; the
+// main dictionary keeps what it is given.
+TEST_F(BuildTest, AUserWordOfFullWidthLettersIsStoredAsTheHostReadsItToo) {
+    const std::string file = write("wide.txt",
+                                   "ＯＫ繃\tnoun\tplaster\tg\n"
+                                   "維他命Ｃ\tnoun\tvitamin C\tg\n"
+                                   "ＡＢ股\tnoun\tshares\tg\n"
+                                   "AB股\tnoun\tshares\tg\n");
+    const std::vector<std::string> written = {"AB股\tnoun\tshares\tg",
+                                              "ＡＢ股\tnoun\tshares\tg",
+                                              "ＯＫ繃\tnoun\tplaster\tg",
+                                              "維他命Ｃ\tnoun\tvitamin C\tg"};
+    std::vector<std::string> read_too = written;
+    read_too.push_back("OK繃\tnoun\tplaster\tg");
+    read_too.push_back("維他命C\tnoun\tvitamin C\tg");
+    const struct {
+        const char* output;
+        const std::vector<std::string>& lines;
+    } cases[] = {{"cedict0.ext", read_too}, {"cedict.ext", written}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        const std::string output = (folder_ / c.output).string();
+        std::ostringstream errors, dumped;
+        ASSERT_EQ(build_dictionary({file}, output, errors), 0) << errors.str();
+        EXPECT_EQ(errors.str(), "");
+        ASSERT_EQ(dump_dictionary(output, dumped, errors), 0) << errors.str();
+        std::istringstream lines(dumped.str());
+        std::vector<std::string> got;
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) got.push_back(line);
+        std::vector<std::string> expected = c.lines;
+        std::sort(got.begin(), got.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(got, expected) << dumped.str();
+    }
 }
 
 // Sources with no meaning in them are far more often a mistake than a wish for an empty

@@ -62,6 +62,29 @@ std::size_t warn_of_unreached(const std::vector<SourceMeaning>& meanings, std::o
     return words.size();
 }
 
+// The words written with full-width letters or digits, under the spelling that the host reads as
+// well (ＯＫ繃 as OK繃), where the sources do not give that one the same meaning: a host that passes
+// the characters on finds the word as written, one that reads them as Latin text finds the other.
+void add_host_spellings(std::vector<SourceMeaning>& meanings) {
+    using Seen = std::tuple<std::string, std::string, std::int32_t, std::string, std::string>;
+    std::set<Seen> seen;
+    for (const SourceMeaning& m : meanings)
+        seen.insert({m.key, m.form, m.class_number, m.meaning.english, m.meaning.context});
+    const std::size_t written = meanings.size();
+    for (std::size_t n = 0; n < written; ++n) {
+        std::optional<SourceMeaning> twin = as_the_host_reads(meanings[n]);
+        if (!twin) continue;
+        if (!seen.insert({twin->key,
+                          twin->form,
+                          twin->class_number,
+                          twin->meaning.english,
+                          twin->meaning.context})
+                 .second)
+            continue;
+        meanings.push_back(std::move(*twin));
+    }
+}
+
 bool is_reserved_key(std::string_view key) { return key == "num_idiom" || key == "eng_idiom"; }
 
 // The word that key and form spell is cut back into that key: a text can spell it.
@@ -133,6 +156,7 @@ int build_dictionary(const std::vector<std::string>& sources, const std::string&
     warn_of_repeats(parsed.meanings, errors);
     const std::size_t never_given =
         is_user_dictionary(output) ? warn_of_unreached(parsed.meanings, errors) : 0;
+    if (is_user_dictionary(output)) add_host_spellings(parsed.meanings);
     if (parsed.meanings.empty()) {
         std::error_code unknown;
         if (std::filesystem::exists(std::filesystem::symlink_status(output, unknown)) &&

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/text/as_written.h"
 #include "engine/text/numbers.h"
 #include "engine/text/text.h"
 
@@ -51,6 +52,26 @@ bool is_num(std::string_view rest) {
 
 unsigned char byte_at(std::string_view text, std::size_t at) { return static_cast<unsigned char>(text[at]); }
 
+// The text ends in a word, one blank and a number of digits and points: "iPhone 15".
+bool ends_in_named_number(std::string_view text) {
+    std::size_t number = text.size();
+    while (number > 0 &&
+           (text::is_digit(static_cast<unsigned char>(text[number - 1])) || text[number - 1] == '.'))
+        --number;
+    if (number == text.size() || !text::is_digit(static_cast<unsigned char>(text[number]))) return false;
+    return number >= 2 && text[number - 1] == ' ' &&
+           text::is_word_byte(static_cast<unsigned char>(text[number - 2]));
+}
+
+// iPhone 15, iPhone 15 Pro: a word, a blank and a number keep the blank typed between them, and so
+// does the word after such a number.
+bool keeps_blank(unsigned char last, std::string_view so_far, std::string_view rest,
+                 unsigned char following) {
+    if (rest.empty() || rest[0] != ' ') return false;
+    if (text::is_letter(last) && text::is_digit(following)) return true;
+    return text::is_digit(last) && text::is_letter(following) && ends_in_named_number(so_far);
+}
+
 std::size_t skip_blanks(std::string_view text, std::size_t at) {
     while (at < text.size() && (text::is_blank(byte_at(text, at)) || text::is_line(byte_at(text, at)))) ++at;
     return at;
@@ -85,7 +106,7 @@ private:
             std::optional<text::Token> token = text::first_token(rest);
             if (following < 0x80 && !is_separator(following) && token && !is_unit(token->in(rest))) {
                 std::size_t token_end = at + token->end();
-                if (!same_class(last, following)) {
+                if (!same_class(last, following) && !keeps_blank(last, so_far, rest, following)) {
                     if (auto found = join(following, so_far + std::string(token->in(rest)), token_end))
                         return found;
                 }
@@ -129,6 +150,11 @@ std::optional<KeySplit> first_key(std::string_view text) {
     if (start + 1 < text.size() && byte_at(text, start) >= 0x80)
         return KeySplit{std::string(text.substr(start, 2)), start + 2};
 
+    // A web address, a mail address, It's, file.txt and C++ are one key each, byte for byte.
+    const std::string terminated(text);
+    if (const text::WrittenRunAt written = text::written_run(terminated.c_str()); written.run.length != 0)
+        return KeySplit{terminated.substr(written.start, written.run.length),
+                        written.start + written.run.length};
     std::optional<text::Token> token = text::first_token(text);
     if (!token) return std::nullopt;
     std::string_view first = token->in(text);

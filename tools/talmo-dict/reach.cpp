@@ -41,7 +41,6 @@ std::string utf8_of(char32_t code) {
     return bytes;
 }
 
-bool is_latin_letter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
 bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool is_wide_letter(char32_t c) { return (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A); }
 bool is_wide_digit(char32_t c) { return c >= 0xFF10 && c <= 0xFF19; }
@@ -92,13 +91,10 @@ bool refers_to_slots(std::string_view english) {
 std::optional<std::string> why_unreached(const std::vector<char32_t>& word, bool refers_to_slots) {
     if (word.empty()) return std::nullopt;
     const char32_t first = word[0];
-    if (is_latin_letter(first))
-        return "begins with a Latin letter, and a key of Latin letters is not looked up in the user "
-               "dictionary";
+    // A word that begins with Latin letters is looked up under their run (A股 under A), as a
+    // line's English word is; one written with full-width letters is stored as the host reads it
+    // too (as_the_host_reads), and reached so.
     if (is_digit(first)) return "begins with a digit, which is read as a number";
-    if (is_wide_letter(first))
-        return "begins with a full-width letter, which is read as a Latin letter, and a key of Latin "
-               "letters is not looked up in the user dictionary";
     if (is_wide_digit(first)) return "begins with a full-width digit, which is read as a number";
     // A run of digits in a form is a slot code where it is one (1 to 5, 11 to 16), which an
     // English that refers to its slots means; any other run, or a code in a word whose English
@@ -157,6 +153,27 @@ std::optional<std::string> why_english_lost(std::string_view english, int slots,
 }
 
 }  // namespace
+
+std::optional<SourceMeaning> as_the_host_reads(const SourceMeaning& meaning) {
+    if (meaning.key == "num_idiom" || meaning.key == "eng_idiom") return std::nullopt;
+    const std::string big5 = meaning.key + meaning.form;
+    const std::optional<KeySplit> key = first_key(big5);
+    if (!key || key->key != meaning.key || key->end != meaning.key.size()) return std::nullopt;
+    std::string latin;
+    bool wide = false;
+    for (const char32_t c : code_points(codepage::big5_to_utf8(big5))) {
+        wide = wide || is_wide_letter(c) || is_wide_digit(c);
+        latin += is_wide_letter(c) || is_wide_digit(c) ? utf8_of(c - 0xFEE0) : utf8_of(c);
+    }
+    if (!wide) return std::nullopt;
+    const codepage::Big5Conversion read = codepage::utf8_to_big5(latin);
+    const std::optional<KeySplit> latin_key = first_key(read.bytes);
+    if (!read.ok() || !latin_key) return std::nullopt;
+    SourceMeaning twin = meaning;
+    twin.key = latin_key->key;
+    twin.form = read.bytes.substr(latin_key->end);
+    return twin;
+}
 
 std::optional<std::string> why_never_given(const SourceMeaning& meaning) {
     if (meaning.key == "num_idiom" || meaning.key == "eng_idiom") return std::nullopt;

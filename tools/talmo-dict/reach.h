@@ -13,6 +13,10 @@ namespace talmo::dict {
 // Why the meaning's English can never come out of a user dictionary, or none.
 std::optional<std::string> why_never_given(const SourceMeaning& meaning);
 
+// The meaning under the spelling that the host reads, its full-width letters and digits as Latin
+// ones (ＯＫ繃 as OK繃), or none where the word has none or is written with its key named.
+std::optional<SourceMeaning> as_the_host_reads(const SourceMeaning& meaning);
+
 // Whether a build of FILE writes a user dictionary, read beside the main one under this name.
 bool is_user_dictionary(const std::string& file);
 
