@@ -23,6 +23,22 @@ Term<Synt> is_with(const Term<Synt>& adverbs) {
     return vp2s({phrase(vp0(adverbs, verbs({verb("是")}, "是"), adverbial(nil)), function("predicator"))},
                 "predicator");
 }
+// The subject of an age or size question and the adverbs after it: all that stands before the
+// question word, with a 有 or 是 there left out.
+Step asked_subject(const Term<Synt>& subject, const Term<Text>& head, const Term<SyntList>& adverbs,
+                   const Term<Senlist>& before) {
+    SenlistVar R1, R2;
+    return all({
+        np_0(subject, "subject", head, before, R1),
+        get_adverbs0_0(adverbs, R1, R2),
+        rid_of_you_shi_0(R2, nil),
+    });
+}
+// "how old is he?", "how big is it?": the question words, then be with the adverbs.
+Term<Synt> how_question(const char* question, const Term<Synt>& subject, const Term<SyntList>& adverbs) {
+    return phrase_list(
+        {eng(question), question_clause(np2s({subject}, function("subject")), is_with(advs(adverbs)))});
+}
 void add_how_and_age(Rules<pattern_matching_0>& rules) {
     auto [Tree, Words, Rest] = rules.arguments();
     TextVar K, A, C, H, Q, N, Adv, Head, P, V, D;
@@ -61,24 +77,18 @@ void add_how_and_age(Rules<pattern_matching_0>& rules) {
         After == cons(single(N), T),
         rid_of_liao_0(T, Rest),
         phrase_end_0(Rest),
-        np_0(NP, "subject", H, Before, R1),
-        get_adverbs0_0(Advs, R1, R2),
-        rid_of_you_shi_0(R2, nil),
+        asked_subject(NP, H, Advs, Before),
         has_noun_letter(H, 'u'),
-        Tree == phrase_list(
-                    {eng("how old"), question_clause(np2s({NP}, function("subject")), is_with(advs(Advs)))}),
+        Tree == how_question("how old", NP, Advs),
     };
     rules.rule("多大 of a person") = {
         is_adjective("多大", _),
         searchkeystr1_0(Words, "多大", Before, After),
         rid_of_liao_0(After, Rest),
         phrase_end_0(Rest),
-        np_0(NP, "subject", H, Before, R1),
-        get_adverbs0_0(Advs, R1, R2),
-        rid_of_you_shi_0(R2, nil),
+        asked_subject(NP, H, Advs, Before),
         has_noun_letter(H, 'u'),
-        Tree == phrase_list(
-                    {eng("how old"), question_clause(np2s({NP}, function("subject")), is_with(advs(Advs)))}),
+        Tree == how_question("how old", NP, Advs),
     };
     // 你 幾歲 ?: "how old are you?", the question word one with its 歲.
     rules.rule("幾歲 of a person") = {
@@ -86,24 +96,18 @@ void add_how_and_age(Rules<pattern_matching_0>& rules) {
         searchkeystr1_0(Words, "幾歲", Before, After),
         rid_of_liao_0(After, Rest),
         phrase_end_0(Rest),
-        np_0(NP, "subject", H, Before, R1),
-        get_adverbs0_0(Advs, R1, R2),
-        rid_of_you_shi_0(R2, nil),
+        asked_subject(NP, H, Advs, Before),
         has_noun_letter(H, 'u'),
-        Tree == phrase_list(
-                    {eng("how old"), question_clause(np2s({NP}, function("subject")), is_with(advs(Advs)))}),
+        Tree == how_question("how old", NP, Advs),
     };
     rules.rule("多大 of a thing") = {
         is_adjective("多大", _),
         searchkeystr1_0(Words, "多大", Before, After),
         rid_of_liao_0(After, Rest),
         phrase_end_0(Rest),
-        np_0(NP, "subject", H, Before, R1),
-        get_adverbs0_0(Advs, R1, R2),
-        rid_of_you_shi_0(R2, nil),
+        asked_subject(NP, H, Advs, Before),
         !has_noun_letter(H, 'u'),
-        Tree == phrase_list(
-                    {eng("how big"), question_clause(np2s({NP}, function("subject")), is_with(advs(Advs)))}),
+        Tree == how_question("how big", NP, Advs),
     };
     // 你 怎麼 又 來 了 ?: 怎麼 asks "why".
     rules.rule("怎麼 as why") = {
