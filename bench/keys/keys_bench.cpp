@@ -358,7 +358,7 @@ int main(int argc, char** argv) {
         "talmo-bench-keys",
         "talmo-bench-keys measures the key list of long runs of characters, digits, letters and mixed\n"
         "ones, and of numerals with 兆 and rough counts, with the calls, the memory and the fit of the\n"
-        "time to the length; the keys 電 話 beside 0 to 20,000 user words of 電; and lines of 電 話 and\n"
-        "of 點 點 said 8 to 128 times beside none or 20,000 of their words, and of 一 個 beside none or\n"
-        "60,000 words of 一: calls, memory, fit to line.");
+        "time to the length; the keys 電 話 beside 0 to 20,000 user words of 電; and lines of 電 話, 點 點\n"
+        "and 一 個 said 8 to 128 times beside none or 20,000 (一: 60,000) of their words: calls, memory, "
+        "fit.");
 }
