@@ -51,9 +51,9 @@ namespace {
 // idiom put it there or added classes to it.
 struct Place {
     Value idiom;
-    std::uint32_t length;
+    std::uint32_t length : 31;
+    std::uint32_t changed : 1;
     std::uint32_t first_front, fronts;  // of IdiomMerge::fronts
-    bool changed;
 };
 
 // A merge given before: the list it gave, kept for good among the constants (where both lists
@@ -98,13 +98,14 @@ private:
 // not ask the system for its room again at every lookup; and the merges given, so that a key read
 // again and again in a line, and line after line, is merged once.
 struct IdiomMerge {
-    std::vector<Value> main_cells, user_idioms, fronts, classes;
+    std::vector<Value> main_cells, fronts, classes;
     std::vector<Place> places;
     std::vector<std::uint32_t> fresh, order, chain;
     // The first place of each form, found by its bytes: open addressing in a table at least twice
-    // as large as the places, each slot the form's hash above its place and 1, or 0 for none; the
-    // hash tells most forms apart without reading them.
-    std::vector<std::uint64_t> slots;
+    // as large as the places, each slot the top byte of the form's hash above its place and 1, or
+    // 0 for none; that byte tells most forms apart without reading them.
+    std::vector<std::uint32_t> slots;
+    static constexpr std::uint32_t place_bits = 24;
     // By the two lists merged, the user's in the high half.
     std::unordered_map<std::uint64_t, GivenMerge> given;
     // The merges kept among the constants.
@@ -124,13 +125,9 @@ struct IdiomMerge {
         slots.assign(std::bit_ceil(2 * count + 2), 0);
     }
     void end() {
-        if (places.capacity() <= most_kept_room && main_cells.capacity() <= most_kept_room &&
-            user_idioms.capacity() <= most_kept_room)
-            return;
-        for (auto* values : {&main_cells, &user_idioms, &fronts, &classes})
-            std::vector<Value>().swap(*values);
-        for (auto* numbers : {&fresh, &order, &chain}) std::vector<std::uint32_t>().swap(*numbers);
-        std::vector<std::uint64_t>().swap(slots);
+        if (places.capacity() <= most_kept_room && main_cells.capacity() <= most_kept_room) return;
+        for (auto* values : {&main_cells, &fronts, &classes}) std::vector<Value>().swap(*values);
+        for (auto* numbers : {&fresh, &order, &chain, &slots}) std::vector<std::uint32_t>().swap(*numbers);
         std::vector<Place>().swap(places);
     }
     // The place of the form, or none, in which case `place` becomes its place.
@@ -138,15 +135,15 @@ struct IdiomMerge {
         std::uint32_t hash = 2166136261u;
         for (const char byte : form) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
         const std::size_t mask = slots.size() - 1;
-        const std::uint64_t high = std::uint64_t{hash} << 32;
+        const std::uint32_t high = hash >> place_bits << place_bits;
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-            const std::uint64_t slot = slots[at];
+            const std::uint32_t slot = slots[at];
             if (slot == 0) {
                 slots[at] = high | (place + 1);
                 return std::nullopt;
             }
-            if ((slot & ~std::uint64_t{0xFFFFFFFF}) != high) continue;
-            const auto there_at = static_cast<std::uint32_t>(slot) - 1;
+            if ((slot ^ high) >> place_bits != 0) continue;
+            const std::uint32_t there_at = (slot & ((1u << place_bits) - 1)) - 1;
             const Place& there = places[there_at];
             if (there.length == form.size() && heap.text_view(heap.argument(there.idiom, 0)) == form)
                 return there_at;
@@ -207,16 +204,16 @@ bool insert_idiom_quick(Machine& m, Value* args, std::uint32_t) {
         shortest = length;
         main_cells.push_back(cell);
     }
-    merge.user_idioms.clear();
-    for (Value cell = args[0]; heap.alternative(cell) == alt_cons; cell = heap.argument(cell, 1))
-        merge.user_idioms.push_back(heap.argument(cell, 0));
+    const std::size_t count = main_cells.size() + list_length(heap, args[0]);
+    // Places are numbered within a slot of the table of forms.
+    if (count + 1 >= std::size_t{1} << IdiomMerge::place_bits) return false;
     // The main idioms, then the new forms of the user's, in the order they were first put in.
     std::vector<Place>& places = merge.places;
-    merge.begin(main_cells.size() + merge.user_idioms.size());
+    merge.begin(count);
     for (const Value cell : main_cells) {
         const Value idiom = heap.argument(cell, 0);
         const std::string_view form = form_of(idiom);
-        places.push_back({idiom, static_cast<std::uint32_t>(form.size()), 0, 0, false});
+        places.push_back({idiom, static_cast<std::uint32_t>(form.size()), false, 0, 0});
         // A form that the main idioms repeat keeps its first place.
         merge.find_or_add(heap, form, static_cast<std::uint32_t>(places.size() - 1));
     }
@@ -225,7 +222,8 @@ bool insert_idiom_quick(Machine& m, Value* args, std::uint32_t) {
     // later in front of the earlier, in a chain through `fronts` (each list, then the one before).
     std::size_t class_cells = 0;
     std::vector<Value>& fronts = merge.fronts;
-    for (const Value idiom : merge.user_idioms) {
+    for (Value cell = args[0]; heap.alternative(cell) == alt_cons; cell = heap.argument(cell, 1)) {
+        const Value idiom = heap.argument(cell, 0);
         const std::string_view form = form_of(idiom);
         if (const auto found = merge.find_or_add(heap, form, static_cast<std::uint32_t>(places.size()))) {
             Place& place = places[*found];
@@ -238,26 +236,37 @@ bool insert_idiom_quick(Machine& m, Value* args, std::uint32_t) {
             ++place.fronts;
             place.changed = true;
         } else {
-            places.push_back({idiom, static_cast<std::uint32_t>(form.size()), 0, 0, true});
+            places.push_back({idiom, static_cast<std::uint32_t>(form.size()), true, 0, 0});
         }
     }
-    // The new forms by length, longest first, each length's in the order they came.
+    // The new forms by length, longest first, each length's in the order they came: as they came
+    // where they stand so, as a dictionary file keeps them.
     std::vector<std::uint32_t>& fresh = merge.fresh;
-    fresh.resize(places.size() - main_count);
-    for (std::size_t i = 0; i < fresh.size(); ++i) fresh[i] = static_cast<std::uint32_t>(main_count + i);
+    fresh.clear();
     const auto longer = [&](std::uint32_t a, std::uint32_t b) { return places[a].length > places[b].length; };
-    if (!std::is_sorted(fresh.begin(), fresh.end(), longer))
+    bool in_order = true;
+    for (std::size_t at = main_count + 1; at < places.size() && in_order; ++at)
+        in_order = places[at].length <= places[at - 1].length;
+    if (!in_order) {
+        fresh.resize(places.size() - main_count);
+        for (std::size_t i = 0; i < fresh.size(); ++i) fresh[i] = static_cast<std::uint32_t>(main_count + i);
         std::stable_sort(fresh.begin(), fresh.end(), longer);
+    }
+    const std::size_t fresh_count = places.size() - main_count;
+    const auto fresh_place = [&](std::size_t i) {
+        return in_order ? static_cast<std::uint32_t>(main_count + i) : fresh[i];
+    };
     // The order of the list that comes out: a new form before the first main form shorter than it.
     std::vector<std::uint32_t>& order = merge.order;
     order.clear();
+    order.reserve(places.size());
     std::size_t next_fresh = 0;
     for (std::uint32_t i = 0; i < main_count; ++i) {
-        while (next_fresh < fresh.size() && places[fresh[next_fresh]].length > places[i].length)
-            order.push_back(fresh[next_fresh++]);
+        while (next_fresh < fresh_count && places[fresh_place(next_fresh)].length > places[i].length)
+            order.push_back(fresh_place(next_fresh++));
         order.push_back(i);
     }
-    order.insert(order.end(), fresh.begin() + static_cast<std::ptrdiff_t>(next_fresh), fresh.end());
+    for (; next_fresh < fresh_count; ++next_fresh) order.push_back(fresh_place(next_fresh));
     // New cells up to the last place that changed; the main list's own cells after it.
     std::size_t made = 0, idioms_made = 0;
     for (std::size_t at = 0; at < order.size(); ++at) {
