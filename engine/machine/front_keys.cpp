@@ -165,10 +165,10 @@ std::optional<std::uint32_t> first_character(const char* pattern) {
 // of a character is then a search, whatever the idioms before it. The list from a cell on is the
 // same in whichever list the cell was reached.
 struct IndexedIdioms {
-    Value first = 0;        // the first cell
-    std::uint32_t count;    // cells side by side
-    Value end = nil_value;  // what the last of them goes on with
-    std::uint64_t memory;   // the working memory whose constants hold them
+    Value first = 0;           // the first cell
+    std::uint32_t count = 0;   // cells side by side
+    Value end = nil_value;     // what the last of them goes on with
+    std::uint64_t memory = 0;  // the working memory whose constants hold them
     bool built = false;
     // By character (0 for the idioms that begin with none), a run of `places`, in order.
     std::unordered_map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> runs;
