@@ -220,13 +220,19 @@ void user_words(benchmark::State& state) {
 // made once and given again, so the time, the calls and the working memory of the line grow with
 // its keys alone, as without the user's words. With a third argument of 1, as many keys of 點
 // beside none or 20,000 words of 點: the rules that decide 點點 begin at it, past the user's
-// forms, so the line costs what it costs without them.
+// forms, so the line costs what it costs without them. With 2, as many of 一 個 beside none or
+// 60,000 words of 一: a numeral's idioms with the number words' merged in, whose walks to the
+// idioms of 個 are searches, as long as without the user's words.
 void occurrences(benchmark::State& state) {
     const std::int64_t words = state.range(1);
-    const bool dots = state.range(2) == 1;
-    static std::map<std::pair<std::int64_t, bool>, std::unique_ptr<Glossary>> glossaries;
-    std::unique_ptr<Glossary>& glossary = glossaries[{words, dots}];
-    if (glossary == nullptr) glossary = std::make_unique<Glossary>(words, dots ? "點" : "電");
+    const std::int64_t pair = state.range(2);
+    // BIG5: 電 話, 點 點, 一 個.
+    static const char* const keys_of[][2] = {
+        {"\xB9\x71", "\xB8\xDC"}, {"\xC2\x49", "\xC2\x49"}, {"\xA4\x40", "\xAD\xD3"}};
+    static const char* const first_of[] = {"電", "點", "一"};
+    static std::map<std::pair<std::int64_t, std::int64_t>, std::unique_ptr<Glossary>> glossaries;
+    std::unique_ptr<Glossary>& glossary = glossaries[{words, pair}];
+    if (glossary == nullptr) glossary = std::make_unique<Glossary>(words, first_of[pair]);
     if (!glossary->error().empty()) {
         state.SkipWithError(glossary->error().c_str());
         return;
@@ -235,10 +241,8 @@ void occurrences(benchmark::State& state) {
     talmo::Machine& m = e.machine();
     static const std::int32_t relation = lexical_relation(m);
     std::vector<std::string> keys;
-    for (std::int64_t n = 0; n < state.range(0); ++n) {
-        keys.push_back(dots ? "\xC2\x49" : "\xB9\x71");  // 點 or 電
-        keys.push_back(dots ? "\xC2\x49" : "\xB8\xDC");  // 點 or 話
-    }
+    for (std::int64_t n = 0; n < state.range(0); ++n)
+        keys.insert(keys.end(), keys_of[pair], keys_of[pair] + 2);
     std::uint64_t calls = 0, memory_used = 0;
     for (auto _ : state) {
         const LexicalRun run = read_keys(state, e, relation, keys);
@@ -267,6 +271,14 @@ BENCHMARK(occurrences)
 BENCHMARK(occurrences)
     ->Name("run_of_dots_beside_user_words")
     ->ArgsProduct({benchmark::CreateRange(8, 128, 2), {20000}, {1}})
+    ->Complexity();
+BENCHMARK(occurrences)
+    ->Name("line_of_a_numeral_without_user_words")
+    ->ArgsProduct({benchmark::CreateRange(8, 128, 2), {0}, {2}})
+    ->Complexity();
+BENCHMARK(occurrences)
+    ->Name("line_of_a_numeral_beside_user_words")
+    ->ArgsProduct({benchmark::CreateRange(8, 128, 2), {60000}, {2}})
     ->Complexity();
 
 BENCHMARK(user_words)->Name("key_of_a_character_without_user_words")->Arg(0);
@@ -346,6 +358,7 @@ int main(int argc, char** argv) {
         "talmo-bench-keys",
         "talmo-bench-keys measures the key list of long runs of characters, digits, letters and mixed\n"
         "ones, and of numerals with 兆 and rough counts, with the calls, the memory and the fit of the\n"
-        "time to the length; the keys 電 話 beside 0 to 20,000 user words of 電; and lines of 電 話 and\n"
-        "of 點 點 said 8 to 128 times beside none or 20,000 of their words: calls, memory, fit to line.");
+        "time to the length; the keys 電 話 beside 0 to 20,000 user words of 電; and lines of 電 話, 點 點\n"
+        "and 一 個 said 8 to 128 times beside none or 20,000 (一: 60,000) of their words: calls, memory, "
+        "fit.");
 }

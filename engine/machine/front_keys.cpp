@@ -159,37 +159,88 @@ std::optional<std::uint32_t> first_character(const char* pattern) {
 }
 
 // The long lists of idioms that lie among the constants for good, as a key's merge with thousands
-// of user words does: for each of their cells, where it stands; and for each character, the places
-// of the idioms that begin with it, with those of the idioms that begin with none among them. The
-// walk from a cell to the first idiom of a character is then a search, whatever the idioms before
-// it. The list from a cell on is the same in whichever list the cell was reached.
-struct IdiomIndex {
-    std::vector<std::vector<Value>> cells;                                       // of each list, and its end
-    std::unordered_map<Value, std::pair<std::uint32_t, std::uint32_t>> of_cell;  // list, place
-    // By list and character (0 for the idioms that begin with none), the places in order.
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> stops;
+// of user words does, each with its cells side by side, twelve bytes apart: a cell's place is where
+// it stands from the first. For each character, the places of the idioms that begin with it are
+// found at the first walk over the list, in one pass, and the walk from a cell to the first idiom
+// of a character is then a search, whatever the idioms before it. The list from a cell on is the
+// same in whichever list the cell was reached.
+struct IndexedIdioms {
+    Value first = 0;           // the first cell
+    std::uint32_t count = 0;   // cells side by side
+    Value end = nil_value;     // what the last of them goes on with
+    std::uint64_t memory = 0;  // the working memory whose constants hold them
+    bool built = false;
+    // By character (0 for the idioms that begin with none), a run of `places`, in order.
+    std::unordered_map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> runs;
+    std::vector<std::uint32_t> places;
+
+    void build(const Heap& heap);
 };
+
+struct IdiomIndex {
+    std::vector<IndexedIdioms> lists;  // by their first cell
+};
+
+constexpr Value cell_bytes = 12;
+
+void IndexedIdioms::build(const Heap& heap) {
+    built = true;
+    // The characters of the places, then each character's places gathered in order.
+    std::vector<std::uint32_t> run_of(count);
+    std::vector<std::uint32_t> sizes;
+    for (std::uint32_t at = 0; at < count; ++at) {
+        const Value cell = first + at * cell_bytes;
+        const std::optional<std::uint32_t> character =
+            first_character(heap.text(heap.argument(heap.argument(cell, 0), 0)));
+        const auto [found, added] =
+            runs.try_emplace(character.value_or(0), static_cast<std::uint32_t>(sizes.size()), 0);
+        if (added) sizes.push_back(0);
+        run_of[at] = found->second.first;
+        ++sizes[found->second.first];
+    }
+    std::uint32_t begin = 0;
+    for (std::uint32_t& size : sizes) {
+        const std::uint32_t length = size;
+        size = begin;
+        begin += length;
+    }
+    for (auto& [character, run] : runs) run = {sizes[run.first], 0};
+    places.resize(count);
+    std::vector<std::uint32_t>& next = sizes;
+    for (std::uint32_t at = 0; at < count; ++at) places[next[run_of[at]]++] = at;
+    for (auto& [character, run] : runs) run.second = next[run_of[places[run.first]]] - run.first;
+}
+
+// The indexed list that holds the cell among its own, or none.
+IndexedIdioms* indexed_list_of(Machine& m, Value cell) {
+    IdiomIndex& index = m.native_state<IdiomIndex>();
+    auto after = std::upper_bound(
+        index.lists.begin(), index.lists.end(), cell, [](Value c, const IndexedIdioms& list) {
+            return c < list.first;
+        });
+    if (after == index.lists.begin()) return nullptr;
+    IndexedIdioms& list = *std::prev(after);
+    const Value offset = cell - list.first;
+    if (offset >= list.count * cell_bytes || offset % cell_bytes != 0 || list.memory != m.memory().serial())
+        return nullptr;
+    return &list;
+}
 
 }  // namespace
 
-void index_idioms(Machine& m, Value idioms) {
-    const Heap& heap = m.heap();
+void index_idioms(Machine& m, Value first, std::uint32_t count, Value end) {
     IdiomIndex& index = m.native_state<IdiomIndex>();
-    if (index.of_cell.contains(idioms)) return;
-    const auto list = static_cast<std::uint32_t>(index.cells.size());
-    std::vector<Value>& cells = index.cells.emplace_back();
-    for (Value cell = idioms; heap.alternative(cell) == alt_cons; cell = heap.argument(cell, 1)) {
-        const auto at = static_cast<std::uint32_t>(cells.size());
-        cells.push_back(cell);
-        index.of_cell.try_emplace(cell, list, at);
-        const std::optional<std::uint32_t> character =
-            first_character(heap.text(heap.argument(heap.argument(cell, 0), 0)));
-        std::vector<std::uint32_t>& stops = index.stops[std::uint64_t{list} << 32 | character.value_or(0)];
-        stops.push_back(at);
-    }
-    Value end = idioms;
-    while (heap.alternative(end) == alt_cons) end = heap.argument(end, 1);
-    cells.push_back(end);
+    if (count == 0 || indexed_list_of(m, first) != nullptr) return;
+    IndexedIdioms list;
+    list.first = first;
+    list.count = count;
+    list.end = end;
+    list.memory = m.memory().serial();
+    const auto at =
+        std::upper_bound(index.lists.begin(), index.lists.end(), first, [](Value c, const IndexedIdioms& l) {
+            return c < l.first;
+        });
+    index.lists.insert(at, std::move(list));
 }
 
 namespace {
@@ -211,23 +262,24 @@ std::uint32_t first_key_character(const Heap& heap, Value keys) {
 Value first_idiom_of_character(Machine& m, std::uint32_t character, Value idioms) {
     const Heap& heap = m.heap();
     if (is_constant_handle(idioms)) {
-        IdiomIndex& index = m.native_state<IdiomIndex>();
-        if (const auto found = index.of_cell.find(idioms); found != index.of_cell.end()) {
-            const std::uint32_t list = found->second.first;
-            const std::uint32_t from = found->second.second;
-            const std::vector<Value>& cells = index.cells[list];
-            std::uint32_t stop = static_cast<std::uint32_t>(cells.size() - 1);
+        if (IndexedIdioms* list = indexed_list_of(m, idioms)) {
+            if (!list->built) list->build(heap);
+            const std::uint32_t from = (idioms - list->first) / cell_bytes;
+            std::uint32_t stop = list->count;
             // An idiom of the character stops the walk, and so does one of none; where the
             // character is 0, only the latter.
             auto stop_at = [&](std::uint32_t first) {
-                const auto stops = index.stops.find(std::uint64_t{list} << 32 | first);
-                if (stops == index.stops.end()) return;
-                const auto next = std::lower_bound(stops->second.begin(), stops->second.end(), from);
-                if (next != stops->second.end() && *next < stop) stop = *next;
+                const auto run = list->runs.find(first);
+                if (run == list->runs.end()) return;
+                const auto begin = list->places.begin() + run->second.first;
+                const auto next = std::lower_bound(begin, begin + run->second.second, from);
+                if (next != begin + run->second.second && *next < stop) stop = *next;
             };
             stop_at(0);
             if (character != 0) stop_at(character);
-            return cells[stop];
+            if (stop < list->count) return list->first + stop * cell_bytes;
+            // None among them: the walk goes on with what follows.
+            idioms = list->end;
         }
     }
     for (; heap.alternative(idioms) == alt_cons; idioms = heap.argument(idioms, 1)) {

@@ -24,6 +24,9 @@ bool is_lasting_merge(Machine& m, Value idioms);  // lexical/segmentation/segmen
 // none, and the read of a match that fails at its first character.
 Value first_idiom_of_character(Machine& m, std::uint32_t character, Value idioms);
 void note_character_failure(Machine& m, Value keys);
+// And the long lists kept for good whose walks it makes a search: count cells side by side from
+// first, the last going on with end.
+void index_idioms(Machine& m, Value first, std::uint32_t count, Value end);
 
 // Text: tokens that are each a comma, a point, a percent sign or a number without an exponent
 // letter (1e5 is no number here), or no token at all.
@@ -87,6 +90,8 @@ struct GivenList {
 };
 struct GivenLists {
     static constexpr std::size_t most = 4096;
+    // A list kept of this many cells or more has the places of its characters found once.
+    static constexpr std::size_t fewest_indexed = 256;
     std::unordered_map<std::uint64_t, GivenList> lists;
 };
 
@@ -205,6 +210,8 @@ bool assert_idiom_list(Machine& m, Value* args, std::uint32_t) {
     }
     args[2] = first;
     if (!user_merge) return true;
+    if (lasting != 0 && made >= GivenLists::fewest_indexed)
+        index_idioms(m, first, static_cast<std::uint32_t>(made), tail);
     if (given.lists.size() >= GivenLists::most) given.lists.clear();
     given.lists[pair] = {memory.serial(), first, lasting != 0, m.keep_memory(memory.top())};
     return true;

@@ -40,19 +40,20 @@ bool rid_of_repeat(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
-// For the walks over the idioms of a long list kept for good (engine/machine/front_keys.cpp).
-void index_idioms(Machine& m, Value idioms);
+// For the walks over the idioms of a long list kept for good (engine/machine/front_keys.cpp): its
+// count cells lie side by side from first, the last going on with end.
+void index_idioms(Machine& m, Value first, std::uint32_t count, Value end);
 
 namespace {
 
-// An idiom of the list that comes out: its term, the bytes of its form, and the lists of classes
+// An idiom of the list that comes out: its term, the length of its form, and the lists of classes
 // that user idioms of its form put in front of its own, in the order they came; and whether a user
 // idiom put it there or added classes to it.
 struct Place {
     Value idiom;
-    std::string_view form;
+    std::uint32_t length : 31;
+    std::uint32_t changed : 1;
     std::uint32_t first_front, fronts;  // of IdiomMerge::fronts
-    bool changed;
 };
 
 // A merge given before: the list it gave, kept for good among the constants (where both lists
@@ -77,6 +78,10 @@ public:
         } else {
             at = memory_.new_compound(alternative, 2);
         }
+        return write(at, alternative, first, second);
+    }
+    // A block at a place of the constants taken before.
+    Value write(Value at, Value alternative, Value first, Value second) {
         Value* words = memory_.words(at);
         words[0] = alternative;
         words[1] = first;
@@ -93,12 +98,14 @@ private:
 // not ask the system for its room again at every lookup; and the merges given, so that a key read
 // again and again in a line, and line after line, is merged once.
 struct IdiomMerge {
-    std::vector<Value> main_cells, user_idioms, fronts, classes;
+    std::vector<Value> main_cells, fronts, classes;
     std::vector<Place> places;
     std::vector<std::uint32_t> fresh, order, chain;
     // The first place of each form, found by its bytes: open addressing in a table at least twice
-    // as large as the places, each slot a place and 1, or 0 for none.
+    // as large as the places, each slot the top byte of the form's hash above its place and 1, or
+    // 0 for none; that byte tells most forms apart without reading them.
     std::vector<std::uint32_t> slots;
+    static constexpr std::uint32_t place_bits = 24;
     // By the two lists merged, the user's in the high half.
     std::unordered_map<std::uint64_t, GivenMerge> given;
     // The merges kept among the constants.
@@ -107,23 +114,39 @@ struct IdiomMerge {
     // A merge of this many idioms or more has the places of its characters found once.
     static constexpr std::size_t fewest_indexed = 256;
 
+    // Past this many places a merge gives its room back when done: such merges are made once
+    // each and kept, and their room would stay taken for the engine's life.
+    static constexpr std::size_t most_kept_room = 4096;
+
     void begin(std::size_t count) {
         places.clear();
         places.reserve(count);
         fronts.clear();
         slots.assign(std::bit_ceil(2 * count + 2), 0);
     }
+    void end() {
+        if (places.capacity() <= most_kept_room && main_cells.capacity() <= most_kept_room) return;
+        for (auto* values : {&main_cells, &fronts, &classes}) std::vector<Value>().swap(*values);
+        for (auto* numbers : {&fresh, &order, &chain, &slots}) std::vector<std::uint32_t>().swap(*numbers);
+        std::vector<Place>().swap(places);
+    }
     // The place of the form, or none, in which case `place` becomes its place.
-    std::optional<std::uint32_t> find_or_add(std::string_view form, std::uint32_t place) {
+    std::optional<std::uint32_t> find_or_add(const Heap& heap, std::string_view form, std::uint32_t place) {
         std::uint32_t hash = 2166136261u;
         for (const char byte : form) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
         const std::size_t mask = slots.size() - 1;
+        const std::uint32_t high = hash >> place_bits << place_bits;
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-            if (slots[at] == 0) {
-                slots[at] = place + 1;
+            const std::uint32_t slot = slots[at];
+            if (slot == 0) {
+                slots[at] = high | (place + 1);
                 return std::nullopt;
             }
-            if (places[slots[at] - 1].form == form) return slots[at] - 1;
+            if ((slot ^ high) >> place_bits != 0) continue;
+            const std::uint32_t there_at = (slot & ((1u << place_bits) - 1)) - 1;
+            const Place& there = places[there_at];
+            if (there.length == form.size() && heap.text_view(heap.argument(there.idiom, 0)) == form)
+                return there_at;
         }
     }
 };
@@ -181,30 +204,31 @@ bool insert_idiom_quick(Machine& m, Value* args, std::uint32_t) {
         shortest = length;
         main_cells.push_back(cell);
     }
-    merge.user_idioms.clear();
-    for (Value cell = args[0]; heap.alternative(cell) == alt_cons; cell = heap.argument(cell, 1))
-        merge.user_idioms.push_back(heap.argument(cell, 0));
+    const std::size_t count = main_cells.size() + list_length(heap, args[0]);
+    // Places are numbered within a slot of the table of forms.
+    if (count + 1 >= std::size_t{1} << IdiomMerge::place_bits) return false;
     // The main idioms, then the new forms of the user's, in the order they were first put in.
     std::vector<Place>& places = merge.places;
-    merge.begin(main_cells.size() + merge.user_idioms.size());
+    merge.begin(count);
     for (const Value cell : main_cells) {
         const Value idiom = heap.argument(cell, 0);
-        places.push_back({idiom, form_of(idiom), 0, 0, false});
+        const std::string_view form = form_of(idiom);
+        places.push_back({idiom, static_cast<std::uint32_t>(form.size()), false, 0, 0});
         // A form that the main idioms repeat keeps its first place.
-        merge.find_or_add(places.back().form, static_cast<std::uint32_t>(places.size() - 1));
+        merge.find_or_add(heap, form, static_cast<std::uint32_t>(places.size() - 1));
     }
     const std::size_t main_count = places.size();
     // The classes that user idioms put in front of a form already there: a list for each, the
     // later in front of the earlier, in a chain through `fronts` (each list, then the one before).
     std::size_t class_cells = 0;
     std::vector<Value>& fronts = merge.fronts;
-    for (const Value idiom : merge.user_idioms) {
+    for (Value cell = args[0]; heap.alternative(cell) == alt_cons; cell = heap.argument(cell, 1)) {
+        const Value idiom = heap.argument(cell, 0);
         const std::string_view form = form_of(idiom);
-        if (const auto found = merge.find_or_add(form, static_cast<std::uint32_t>(places.size()))) {
+        if (const auto found = merge.find_or_add(heap, form, static_cast<std::uint32_t>(places.size()))) {
             Place& place = places[*found];
             const Value classes = heap.argument(idiom, 1);
             const std::size_t length = list_length(heap, classes);
-            m.count_walk(length * Machine::walked_cell_steps);
             class_cells += length;
             fronts.push_back(classes);
             fronts.push_back(place.fronts == 0 ? 0 : place.first_front);
@@ -212,29 +236,37 @@ bool insert_idiom_quick(Machine& m, Value* args, std::uint32_t) {
             ++place.fronts;
             place.changed = true;
         } else {
-            places.push_back({idiom, form, 0, 0, true});
+            places.push_back({idiom, static_cast<std::uint32_t>(form.size()), true, 0, 0});
         }
     }
-    m.count_walk(places.size() * Machine::walked_cell_steps);
-    // The new forms by length, longest first, each length's in the order they came.
+    // The new forms by length, longest first, each length's in the order they came: as they came
+    // where they stand so, as a dictionary file keeps them.
     std::vector<std::uint32_t>& fresh = merge.fresh;
-    fresh.resize(places.size() - main_count);
-    for (std::size_t i = 0; i < fresh.size(); ++i) fresh[i] = static_cast<std::uint32_t>(main_count + i);
-    const auto longer = [&](std::uint32_t a, std::uint32_t b) {
-        return places[a].form.size() > places[b].form.size();
-    };
-    if (!std::is_sorted(fresh.begin(), fresh.end(), longer))
+    fresh.clear();
+    const auto longer = [&](std::uint32_t a, std::uint32_t b) { return places[a].length > places[b].length; };
+    bool in_order = true;
+    for (std::size_t at = main_count + 1; at < places.size() && in_order; ++at)
+        in_order = places[at].length <= places[at - 1].length;
+    if (!in_order) {
+        fresh.resize(places.size() - main_count);
+        for (std::size_t i = 0; i < fresh.size(); ++i) fresh[i] = static_cast<std::uint32_t>(main_count + i);
         std::stable_sort(fresh.begin(), fresh.end(), longer);
+    }
+    const std::size_t fresh_count = places.size() - main_count;
+    const auto fresh_place = [&](std::size_t i) {
+        return in_order ? static_cast<std::uint32_t>(main_count + i) : fresh[i];
+    };
     // The order of the list that comes out: a new form before the first main form shorter than it.
     std::vector<std::uint32_t>& order = merge.order;
     order.clear();
+    order.reserve(places.size());
     std::size_t next_fresh = 0;
     for (std::uint32_t i = 0; i < main_count; ++i) {
-        while (next_fresh < fresh.size() && places[fresh[next_fresh]].form.size() > places[i].form.size())
-            order.push_back(fresh[next_fresh++]);
+        while (next_fresh < fresh_count && places[fresh_place(next_fresh)].length > places[i].length)
+            order.push_back(fresh_place(next_fresh++));
         order.push_back(i);
     }
-    order.insert(order.end(), fresh.begin() + static_cast<std::ptrdiff_t>(next_fresh), fresh.end());
+    for (; next_fresh < fresh_count; ++next_fresh) order.push_back(fresh_place(next_fresh));
     // New cells up to the last place that changed; the main list's own cells after it.
     std::size_t made = 0, idioms_made = 0;
     for (std::size_t at = 0; at < order.size(); ++at) {
@@ -243,12 +275,22 @@ bool insert_idiom_quick(Machine& m, Value* args, std::uint32_t) {
     }
     // Where both lists lie among the constants, the merge goes there too, and is given again
     // without being made while the engine lives; else it is built at the top of working memory.
+    // A long one has all its cells made, side by side in order, and the idioms and classes it
+    // makes after them, so that a cell's place in it is where it stands.
     const bool both_lasting = is_constant_handle(args[0]) && is_constant_handle(args[1]);
+    const bool indexed = both_lasting && order.size() >= IdiomMerge::fewest_indexed;
+    if (indexed) made = order.size();
     const Value lasting =
         both_lasting
             ? memory.add_constants(static_cast<std::uint32_t>(12 * (made + idioms_made + class_cells)))
             : 0;
-    CellRoom room(memory, lasting);
+    // The walk is work of the line's where the merge is made for it; one kept for the engine's
+    // life is made once, as the entries read from a dictionary are built once, and whichever
+    // line first reads the key makes no more calls for it than any other (a lone 一 beside
+    // 60,000 user words of 一 would take ten times its calls in the first line that reads it).
+    if (lasting == 0) m.count_walk((places.size() + class_cells) * Machine::walked_cell_steps);
+    const bool side_by_side = indexed && lasting != 0;
+    CellRoom room(memory, side_by_side ? lasting + static_cast<Value>(12 * made) : lasting);
     Value tail = made < order.size() ? main_cells[order[made]] : nil_value;
     for (std::size_t at = made; at-- > 0;) {
         const Place& place = places[order[at]];
@@ -268,12 +310,14 @@ bool insert_idiom_quick(Machine& m, Value* args, std::uint32_t) {
             if (classes != heap.argument(place.idiom, 1))
                 idiom = room.compound(alt_id, heap.argument(place.idiom, 0), classes);
         }
-        tail = room.compound(alt_cons, idiom, tail);
+        tail = side_by_side ? room.write(lasting + static_cast<Value>(12 * at), alt_cons, idiom, tail)
+                            : room.compound(alt_cons, idiom, tail);
     }
     args[2] = tail;
+    merge.end();
     if (lasting != 0) {
         merge.lasting.insert(tail);
-        if (order.size() >= IdiomMerge::fewest_indexed) index_idioms(m, tail);
+        if (side_by_side) index_idioms(m, tail, static_cast<std::uint32_t>(made), nil_value);
     }
     if (merge.given.size() >= IdiomMerge::most_given) merge.given.clear();
     merge.given[pair] = {memory.serial(), tail, lasting != 0, m.keep_memory(memory.top())};

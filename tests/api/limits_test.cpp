@@ -714,5 +714,25 @@ TEST(Limits, ThousandsOfUserWordsOnOneCharacterLeaveTheLinesWithoutThemAsTheyWer
     EXPECT_TRUE(plain.host->boxes.empty());
 }
 
+// The merge of a key's idioms with thousands of the user's is made once for the engine's life, by
+// the first line that reads the key; that line makes no more calls for it than a later one, nor
+// many more than without the user's words, so that a line's work, and its English at a bound, do
+// not depend on the lines before it.
+TEST(Limits, TheFirstLineToReadAKeyOfManyUserWordsMakesNoMoreCallsThanALaterOne) {
+    if (reference_build) GTEST_SKIP() << "the reference build merges the idioms one at a time, by the rules";
+    const UserDictionary glossary({"一"}, 6000);
+    Opened plain = open_engine();
+    for (const char* line : {"一.", "他一個人去了.", "我有一本書,一百個人."}) {
+        SCOPED_TRACE(line);
+        Opened user = glossary.open();
+        const std::string first_english = english(*user.engine, line, 'b');
+        const std::uint64_t first = user.engine->machine().pass_calls()[lexical_pass];
+        EXPECT_EQ(english(*user.engine, line, 'b'), first_english);
+        EXPECT_EQ(user.engine->machine().pass_calls()[lexical_pass], first);
+        EXPECT_EQ(english(*plain.engine, line, 'b'), first_english);
+        EXPECT_LT(first, plain.engine->machine().pass_calls()[lexical_pass] + 20);
+    }
+}
+
 }  // namespace
 }  // namespace talmo::testing

@@ -56,18 +56,25 @@ Opened open_folder(const fs::path& folder, const Openers& openers) {
         }
     }
     int error = -1;
-    if (!openers.main_only(error)) {
-        opened.failure = failure(main, why_unopened(error, main));
+    if (!with_user) {
+        if (!openers.main_only(error)) opened.failure = failure(main, why_unopened(error, main));
         return opened;
     }
-    if (!with_user) return opened;
-    openers.close_main();
-    error = -1;
-    if (!openers.with_user(error)) {
-        opened.failure = failure(user, why_unopened(error, user));
+    // Both at once, so that cedict.ext is read once. Where that fails, cedict.ext alone tells
+    // which of the two it was: it opens, or is found open already, kept by the failed call, where
+    // it is sound; else its own failure is the one met first.
+    if (openers.with_user(error)) {
+        opened.with_user = true;
         return opened;
     }
-    opened.with_user = true;
+    int main_error = -1;
+    if (openers.main_only(main_error)) {
+        openers.close_main();
+    } else if (main_error != error::selector_in_use) {
+        opened.failure = failure(main, why_unopened(main_error, main));
+        return opened;
+    }
+    opened.failure = failure(user, why_unopened(error, user));
     return opened;
 }
 

@@ -28,8 +28,8 @@ struct Opened {
 
 // Opens the dictionaries of folder. A file that is no regular file to read is named with the
 // system's reason before the library is called. The library does not say which of two files
-// failed, and a failed open keeps what it opened before the failure: so cedict.ext is opened
-// alone first, and what fails after it is cedict0.ext's.
+// failed, and a failed open keeps what it opened before the failure: so where both fail to open
+// together, cedict.ext is opened alone, and only what fails beside a sound one is cedict0.ext's.
 Opened open_folder(const std::filesystem::path& folder, const Openers& openers);
 
 // Whether file begins as every dictionary file does, of whatever format version and however
