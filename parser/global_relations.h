@@ -452,6 +452,9 @@ inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>, Out<Senli
 /// (NPs, Head, Role, Words, Rest): a noun-phrase list of the phrase-by-phrase analysis.
 inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>, Out<Senlist>> phrase_nps_0{
     "phrase_nps_0"};
+/// (NPs, Head, Role, Words): the noun phrase that the Words inside a title's marks make, Head its
+/// head, for a title in Role.
+inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>> title_words_0{"title_words_0"};
 /// (NPs, Head, Role, Words, Rest): an optional noun-phrase sequence; np2s([], function("")) with
 /// the empty Head as the last answer.
 inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>, Out<Senlist>> null_or_NPS_0{

@@ -210,7 +210,7 @@ inline Step title_of_several_words(const Term<Synt>& np, const Term<Text>& role,
         words == cons(single("<"), After),
         searchkeystr1_0(After, ">", Inside, rest),
         Inside == cons(_, cons<Senlist>(_, _)),
-        once({nps0_0(Phrase, Inner, role, Inside, nil)}),
+        once({title_words_0(Phrase, Inner, role, Inside)}),
         np == phrase(phrase_list({noun("<"), Phrase, noun(">")}), function(role)),
     });
     if (!dictionary_head) return all({read, !is_noun(Inner, _), head == Inner});
@@ -236,7 +236,7 @@ inline Step opens_with_title_of_several_words(const Term<Senlist>& words, const 
         searchkeystr1_0(After, ">", Inside, Behind),
         Inside == cons(_, cons<Senlist>(_, _)),
         !begins(Behind, {"的"}, _),
-        once({nps0_0(_, _, role, Inside, nil)}),
+        once({title_words_0(_, _, role, Inside)}),
     });
 }
 

@@ -351,9 +351,25 @@ void add_participle_np_end() {
     rules.rule("end of the phrase") = {phrase_end_0(Words), commit};
 }
 
+// 《 愛 的 故事 》: the words of a title make the noun phrase they make in the title's role, where
+// they make one there, and else the one they make as an object: the rules of a subject leave room
+// for the verb after it (愛 的 before a noun is read so only where a verb follows), and inside
+// the marks no verb follows, so 《 愛 的 故事 》 出版 了 is < the story loved > is published, as
+// 愛 的 故事 出版 了 is. Phrase by phrase, the words that the readers of the full analysis leave
+// are read as the phrase-level reader reads them.
+void add_title_words() {
+    Rules<title_words_0> rules;
+    auto [NPs, Head, Role, Words] = rules.arguments();
+
+    rules.rule("in the title's role") = {nps0_0(NPs, Head, Role, Words, nil)};
+    rules.rule("as an object") = {Role != "object", nps0_0(NPs, Head, "object", Words, nil)};
+    rules.rule("phrase by phrase") = {ph_parsing_flag(), phrase_nps_0(NPs, Head, Role, Words, nil)};
+}
+
 }  // namespace
 
 void define_noun_phrase_constructions() {
+    add_title_words();
     {
         Rules<np0_0> rules;
         add_clause_readings(rules);

@@ -97,11 +97,10 @@ std::vector<Title> titles() {
 
 // A shape of sentence, with %s where the noun phrase stands, and whether the full analysis
 // (mode b) and the phrase-by-phrase one (mode 0) give every title the form of the plain noun
-// phrase there. Where one does not yet, a title keeps the English of its head and no Chinese.
-// The full analysis still reads a title of 愛 的 and a noun, or of two nouns joined by 與, before
-// 出版 as a clause; after 和 a title of an adjective, 的 and 和平 loses its marks' order. The
-// phrase-by-phrase analysis reads the words after some titles apart from them (的 作者 是 誰
-// stands apart) and 和 before some titles as with.
+// phrase there. Where one does not, a title keeps the English of its head and no Chinese.
+// Before 出版 a few titles keep the verb active: those whose words make no noun phrase even
+// without the marks, as 時代 與 和平 and 愛 的 時代, where 時代 reads as a time; read phrase by
+// phrase, such a title has no head noun to be published.
 struct Frame {
     const char* name;
     const char* typed;
@@ -117,11 +116,13 @@ const Frame frames[] = {
     {"a_not_a_question", "你讀沒讀過%s？", true, true},
     {"a_not_a_liking", "你喜不喜歡%s？", true, true},
     {"question_closed_by_meiyou", "你讀過%s沒有？", true, true},
+    {"a_not_a_question_with_you_mei_you", "你有沒有讀過%s？", true, true},
+    {"a_not_a_question_of_having", "你有沒有%s？", true, true},
     {"subject", "%s很長。", true, true},
     {"subject_of_a_verb", "%s出版了。", false, false},
-    {"owner_before_de", "%s的作者是誰？", true, false},
-    {"owner_in_an_object", "我喜歡%s的故事。", true, false},
-    {"second_item_of_a_list", "我讀了這本書和%s。", false, false},
+    {"owner_before_de", "%s的作者是誰？", true, true},
+    {"owner_in_an_object", "我喜歡%s的故事。", true, true},
+    {"second_item_of_a_list", "我讀了這本書和%s。", true, true},
     {"first_item_of_a_list", "我讀了%s和這本書。", true, true},
 };
 
