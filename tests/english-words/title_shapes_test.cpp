@@ -2,10 +2,11 @@
 // the starter dictionary: a title of one to four words, with 的 inside or without, as the object
 // of a statement, in a question with 嗎, in an A-not-A question and one closed by 沒有, as the
 // subject, as the owner before 的 and as an item of a list. Each sentence is compared with the
-// same frame holding a plain noun phrase, 那本書 "that book", where the title stands: the
-// sentence keeps the form that the plain noun phrase gives it (a question stays a question,
-// "Have you read ...?", "Do you like ...?"), with the title whole between its marks in the place
-// of "that book", and the English of the title's last noun inside them.
+// same frame holding a plain noun phrase, 那本書 "that book" (書 "book" after an owner and 的),
+// where the title stands: the sentence keeps the form that the plain noun phrase gives it (a
+// question stays a question, "Have you read ...?", "Do you like ...?"), with the title whole
+// between its marks in the place of "that book", and the English of the title's last noun inside
+// them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,12 +101,16 @@ std::vector<Title> titles() {
 // phrase there. Where one does not, a title keeps the English of its head and no Chinese.
 // Before 出版 a few titles keep the verb active: those whose words make no noun phrase even
 // without the marks, as 時代 與 和平 and 愛 的 時代, where 時代 reads as a time; read phrase by
-// phrase, such a title has no head noun to be published.
+// phrase, such a title has no head noun to be published. After an owner and 的 a title of
+// several words is no head noun of the owner's noun phrase, and 他 的 stands apart ("him").
 struct Frame {
     const char* name;
     const char* typed;
     bool form_in_full_analysis;
     bool form_phrase_by_phrase;
+    // The plain noun phrase of the frame and its English.
+    const char* plain = "那本書";
+    const char* plain_english = "that book";
 };
 
 const Frame frames[] = {
@@ -124,6 +129,7 @@ const Frame frames[] = {
     {"owner_in_an_object", "我喜歡%s的故事。", true, true},
     {"second_item_of_a_list", "我讀了這本書和%s。", true, true},
     {"first_item_of_a_list", "我讀了%s和這本書。", true, true},
+    {"after_an_owner_and_de", "我喜歡他的%s。", false, false, "書", "book"},
 };
 
 std::string framed(const char* frame, const std::string& words) {
@@ -132,13 +138,13 @@ std::string framed(const char* frame, const std::string& words) {
     return out;
 }
 
-// The form of the plain sentence: "that book" written as the slot; "" where the sentence does
-// not hold it whole, so that nothing can be compared.
-std::string plain_form(const std::string& english) {
+// The form of the plain sentence: the English of the plain noun phrase written as the slot; ""
+// where the sentence does not hold it whole, so that nothing can be compared.
+std::string plain_form(const std::string& english, const std::string& plain) {
     std::string text = folded(english);
-    const std::size_t at = text.find("that book");
-    if (at == std::string::npos || text.find("that book", at + 1) != std::string::npos) return "";
-    return text.replace(at, 9, slot);
+    const std::size_t at = text.find(plain);
+    if (at == std::string::npos || text.find(plain, at + 1) != std::string::npos) return "";
+    return text.replace(at, plain.size(), slot);
 }
 
 // The form of the sentence with the title: from its opening mark to its closing mark, written as
@@ -171,7 +177,8 @@ sweeps::StarterEngine* TitleShapes::starter_ = nullptr;
 TEST_P(TitleShapes, TakeTheFormOfAPlainNounPhrase) {
     ASSERT_TRUE(starter_->opened);
     const ShapeCase c = GetParam();
-    const std::string plain = plain_form(english_of(*starter_, framed(c.frame->typed, "那本書"), c.mode));
+    const std::string plain = plain_form(
+        english_of(*starter_, framed(c.frame->typed, c.frame->plain), c.mode), c.frame->plain_english);
     ASSERT_FALSE(plain.empty()) << "the plain noun phrase is not whole in this frame";
     const bool form_expected =
         c.mode == 'b' ? c.frame->form_in_full_analysis : c.frame->form_phrase_by_phrase;
