@@ -257,6 +257,24 @@ inline Step title_read_phrase_by_phrase(const Term<Synt>& np, const Term<Text>& 
     });
 }
 
+// 他 的 《 戰爭 與 和平 》: a personal pronoun and 的 before a title of several words own it, and
+// the pronoun's possessive stands before the opening mark, "his < war and peace >", as 他 的
+// 《 戰爭 》 is "his < war >". The title is read by the step given, from its opening mark on.
+inline Step pronoun_owning_a_title(const Term<Synt>& np, const Term<Senlist>& words, const Term<Synt>& title,
+                                   const Term<Senlist>& title_words, const Step& read_title) {
+    TextVar Pronoun, Role;
+    SyntListVar Items;
+    return all({
+        words == cons(single(Pronoun), cons(single("的"), title_words)),
+        in_list(Pronoun, {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"}),
+        begins(title_words, {"<"}, _),
+        once({is_adjective(Pronoun, _)}),
+        once({read_title}),
+        title == phrase(phrase_list(Items), function(Role)),
+        np == phrase(phrase_list(cons(adjective(Pronoun), Items)), function(Role)),
+    });
+}
+
 // Word is an age (二十歲 "20 years old"; not 萬歲 "long live", nor 幾歲, which asks one) and the
 // words After it end its phrase, through a 了 or a 嗎, but not through 的 (二十歲的人 is a person).
 inline Step age_ending_phrase(const Term<Text>& word, const Term<Senlist>& after) {

@@ -9,8 +9,8 @@ namespace {
 void add_clause_readings(Rules<np0_0> rules) {
     auto [NP, Role, Head, Words, Rest] = rules.arguments();
     TextVar Q, W1, W2, W3, X, E;
-    SenlistVar R1, R2, R3, B, A, C, B2;
-    SyntVar VP, NPs;
+    SenlistVar R1, R2, R3, B, A, C, B2, TitleWords;
+    SyntVar VP, NPs, Title;
     SyntListVar Mods;
 
     // Once the parser reads phrase by phrase, only the phrase-level reader applies.
@@ -18,6 +18,16 @@ void add_clause_readings(Rules<np0_0> rules) {
         ph_parsing_flag(),
         commit,
         phrase_np_0(NP, Head, Role, Words, Rest),
+    };
+    // 你 喜歡 他 的 《 戰爭 與 和平 》 嗎: "his < war and peace >".
+    rules.rule("a pronoun owning a title of several words") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, true))};
+    rules.rule("a pronoun owning a title of several words headed by no noun") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, false))};
+    rules.rule("a pronoun owning an object title read phrase by phrase") = {
+        Role == "object",
+        pronoun_owning_a_title(
+            NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest)),
     };
     // 你 讀過 《 戰爭 與 和平 》 嗎: a title is read as the first reader reads it.
     rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};

@@ -26,8 +26,8 @@ void add_phrase_np() {
     Rules<phrase_np_0> rules;
     auto [NP, Head, Role, Words, Rest] = rules.arguments();
     TextVar W1, V, OwnerHead;
-    SenlistVar AfterDe, AfterMods, AfterHead, AfterQuantity, Before, AfterTitle;
-    SyntVar Inner, M, F, Adjs, Owner;
+    SenlistVar AfterDe, AfterMods, AfterHead, AfterQuantity, Before, AfterTitle, TitleWords;
+    SyntVar Inner, M, F, Adjs, Owner, Title;
     SyntListVar Mods, Attributes, OwnerAttributes;
 
     // 《 戰爭 與 和平 》 的 作者: a title before 的 owns the noun phrase after it, "the author of
@@ -54,6 +54,13 @@ void add_phrase_np() {
             handle_appositive_0(
                 NP, phrase(noun_phrase(Adjs, noun(Head)), function(Role)), Role, AfterQuantity, Rest),
         };
+    // 我 喜歡 他 的 《 新 的 戰爭 》: "his < new war >".
+    rules.rule("a pronoun owning a title of several words") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, true))};
+    rules.rule("a pronoun owning a title of several words headed by no noun") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, false))};
+    rules.rule("a pronoun owning a title read phrase by phrase") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest))};
     // 我 讀 了 《 新 的 戰爭 》: a title is read as the full analysis reads it, "< new war >".
     rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};
     rules.rule("title of several words, headed by no noun") = {

@@ -1,12 +1,12 @@
 // A book title in the shapes of sentence that a noun phrase takes, through the whole engine and
 // the starter dictionary: a title of one to four words, with 的 inside or without, as the object
-// of a statement, in a question with 嗎, in an A-not-A question and one closed by 沒有, as the
-// subject, as the owner before 的 and as an item of a list. Each sentence is compared with the
-// same frame holding a plain noun phrase, 那本書 "that book" (書 "book" after an owner and 的),
-// where the title stands: the sentence keeps the form that the plain noun phrase gives it (a
-// question stays a question, "Have you read ...?", "Do you like ...?"), with the title whole
-// between its marks in the place of "that book", and the English of the title's last noun inside
-// them.
+// of a statement, in a question with 嗎, in A-not-A questions and one closed by 沒有, as the
+// subject, as the owner before 的, after an owner and 的, and as an item of a list. Each sentence
+// is compared with the same frame holding a plain noun phrase, 那本書 "that book" (書 "book" after
+// an owner and 的), where the title stands: the sentence keeps the form that the plain noun phrase
+// gives it (a question stays a question, "Have you read ...?", "Do you like ...?"), with the
+// title whole between its marks in the place of the plain noun phrase, and the English of the
+// title's last noun inside them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,8 +101,7 @@ std::vector<Title> titles() {
 // phrase there. Where one does not, a title keeps the English of its head and no Chinese.
 // Before 出版 a few titles keep the verb active: those whose words make no noun phrase even
 // without the marks, as 時代 與 和平 and 愛 的 時代, where 時代 reads as a time; read phrase by
-// phrase, such a title has no head noun to be published. After an owner and 的 a title of
-// several words is no head noun of the owner's noun phrase, and 他 的 stands apart ("him").
+// phrase, such a title has no head noun to be published.
 struct Frame {
     const char* name;
     const char* typed;
@@ -129,7 +128,7 @@ const Frame frames[] = {
     {"owner_in_an_object", "我喜歡%s的故事。", true, true},
     {"second_item_of_a_list", "我讀了這本書和%s。", true, true},
     {"first_item_of_a_list", "我讀了%s和這本書。", true, true},
-    {"after_an_owner_and_de", "我喜歡他的%s。", false, false, "書", "book"},
+    {"after_an_owner_and_de", "我喜歡他的%s。", true, true, "書", "book"},
 };
 
 std::string framed(const char* frame, const std::string& words) {
