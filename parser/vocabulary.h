@@ -241,7 +241,8 @@ inline Step opens_with_title_of_several_words(const Term<Senlist>& words, const 
 }
 
 // 《 史 通 》: a title whose words make no noun phrase is read phrase by phrase, and is a noun
-// phrase all the same.
+// phrase all the same; as a subject, one of nouns that stand apart is the name of a work headed
+// by its last noun, so that 《 時代 與 和平 》 出版 了 is published as a book is.
 inline Step title_read_phrase_by_phrase(const Term<Synt>& np, const Term<Text>& role, const Term<Text>& head,
                                         const Term<Senlist>& words, const Term<Senlist>& rest) {
     SenlistVar After, Inside;
@@ -252,7 +253,7 @@ inline Step title_read_phrase_by_phrase(const Term<Synt>& np, const Term<Text>& 
         Inside == cons(_, cons<Senlist>(_, _)),
         once({ph_parsing0_0(Inside, Items)}),
         join_lists<Synt>(Items, Term<SyntList>({noun(">")}), Closed),
-        head == "",
+        title_head_0(Items, Inside, role, head),
         np == phrase(phrase_list(cons(noun("<"), Closed)), function(role)),
     });
 }

@@ -376,10 +376,50 @@ void add_title_words() {
     rules.rule("phrase by phrase") = {ph_parsing_flag(), phrase_nps_0(NPs, Head, Role, Words, nil)};
 }
 
+// 時代 與 和平, read phrase by phrase, is two noun phrases and the 與 between them.
+void add_title_head() {
+    {
+        Rules<title_head_0> rules;
+        auto [Items, Words, Role, Head] = rules.arguments();
+        TextVar Word, English, Titled;
+        rules.rule("the last noun of a subject's noun phrases") = {
+            Role == "subject",
+            noun_phrases_apart_0(Items),
+            last_word_0(Words, Word),
+            once({is_noun(Word, English)}),
+            commit,
+            format_text(Head, "<%s>", {Word}),
+            format_text(Titled, "< %s >", {English}),
+            add_last_new(is_noun(Head, Titled)),
+            add_last_new(noun_property0(Head, work_letters())),
+            add_last_new(noun_property(Head, Titled, work_letters(), "", "", "", "", nil)),
+        };
+        rules.rule("no head") = {Head == ""};
+    }
+    {
+        Rules<noun_phrases_apart_0> rules;
+        auto [Items] = rules.arguments();
+        SyntListVar More;
+        rules.rule("a noun phrase") = {Items == cons(np2s(_, _), More), noun_phrases_apart_0(More)};
+        rules.rule("a preposition") = {Items == cons(preposition(_), More), noun_phrases_apart_0(More)};
+        rules.rule("a conjunction") = {Items == cons(conjunction(_), More), noun_phrases_apart_0(More)};
+        rules.rule("the end") = {Items == nil};
+    }
+    {
+        Rules<last_word_0> rules;
+        auto [Words, Word] = rules.arguments();
+        SenlistVar More;
+        rules.rule("the last") = {Words == cons(single(Word), nil)};
+        rules.rule("one before more") = {
+            Words == cons(_, More), More == cons<Senlist>(_, _), last_word_0(More, Word)};
+    }
+}
+
 }  // namespace
 
 void define_noun_phrase_constructions() {
     add_title_words();
+    add_title_head();
     {
         Rules<np0_0> rules;
         add_clause_readings(rules);

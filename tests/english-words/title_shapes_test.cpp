@@ -99,9 +99,9 @@ std::vector<Title> titles() {
 // A shape of sentence, with %s where the noun phrase stands, and whether the full analysis
 // (mode b) and the phrase-by-phrase one (mode 0) give every title the form of the plain noun
 // phrase there. Where one does not, a title keeps the English of its head and no Chinese.
-// Before 出版 a few titles keep the verb active: those whose words make no noun phrase even
-// without the marks, as 時代 與 和平 and 愛 的 時代, where 時代 reads as a time; read phrase by
-// phrase, such a title has no head noun to be published.
+// Before 出版 one title keeps the verb active: 愛 的 時代, whose words make no noun phrase even
+// without the marks (時代 reads as a time), and read phrase by phrase hold a verb and no noun
+// phrases apart, so that the title has no head noun to be published.
 struct Frame {
     const char* name;
     const char* typed;
