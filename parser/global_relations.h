@@ -452,6 +452,18 @@ inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>, Out<Senli
 /// (NPs, Head, Role, Words, Rest): a noun-phrase list of the phrase-by-phrase analysis.
 inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>, Out<Senlist>> phrase_nps_0{
     "phrase_nps_0"};
+/// (NPs, Head, Role, Words): the noun phrase that the Words inside a title's marks make, Head its
+/// head, for a title in Role.
+inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>> title_words_0{"title_words_0"};
+/// (Items, Words, Role, Head): the head of a subject title whose Words make no noun phrase and
+/// are read phrase by phrase into Items: where the Items are noun phrases apart, with the words
+/// that join them, the title of its last word, a noun, as the title of that noun alone would be;
+/// else the empty text.
+inline constexpr Relation<In<SyntList>, In<Senlist>, In<Text>, Out<Text>> title_head_0{"title_head_0"};
+/// (Items): the Items are noun phrases and the prepositions and conjunctions between them.
+inline constexpr Relation<In<SyntList>> noun_phrases_apart_0{"noun_phrases_apart_0"};
+/// (Words, Word): the last plain word of Words.
+inline constexpr Relation<In<Senlist>, Out<Text>> last_word_0{"last_word_0"};
 /// (NPs, Head, Role, Words, Rest): an optional noun-phrase sequence; np2s([], function("")) with
 /// the empty Head as the last answer.
 inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>, Out<Senlist>> null_or_NPS_0{

@@ -210,7 +210,7 @@ inline Step title_of_several_words(const Term<Synt>& np, const Term<Text>& role,
         words == cons(single("<"), After),
         searchkeystr1_0(After, ">", Inside, rest),
         Inside == cons(_, cons<Senlist>(_, _)),
-        once({nps0_0(Phrase, Inner, role, Inside, nil)}),
+        once({title_words_0(Phrase, Inner, role, Inside)}),
         np == phrase(phrase_list({noun("<"), Phrase, noun(">")}), function(role)),
     });
     if (!dictionary_head) return all({read, !is_noun(Inner, _), head == Inner});
@@ -236,12 +236,13 @@ inline Step opens_with_title_of_several_words(const Term<Senlist>& words, const 
         searchkeystr1_0(After, ">", Inside, Behind),
         Inside == cons(_, cons<Senlist>(_, _)),
         !begins(Behind, {"的"}, _),
-        once({nps0_0(_, _, role, Inside, nil)}),
+        once({title_words_0(_, _, role, Inside)}),
     });
 }
 
 // 《 史 通 》: a title whose words make no noun phrase is read phrase by phrase, and is a noun
-// phrase all the same.
+// phrase all the same; as a subject, one of nouns that stand apart is the name of a work headed
+// by its last noun, so that 《 時代 與 和平 》 出版 了 is published as a book is.
 inline Step title_read_phrase_by_phrase(const Term<Synt>& np, const Term<Text>& role, const Term<Text>& head,
                                         const Term<Senlist>& words, const Term<Senlist>& rest) {
     SenlistVar After, Inside;
@@ -252,8 +253,26 @@ inline Step title_read_phrase_by_phrase(const Term<Synt>& np, const Term<Text>& 
         Inside == cons(_, cons<Senlist>(_, _)),
         once({ph_parsing0_0(Inside, Items)}),
         join_lists<Synt>(Items, Term<SyntList>({noun(">")}), Closed),
-        head == "",
+        title_head_0(Items, Inside, role, head),
         np == phrase(phrase_list(cons(noun("<"), Closed)), function(role)),
+    });
+}
+
+// 他 的 《 戰爭 與 和平 》: a personal pronoun and 的 before a title of several words own it, and
+// the pronoun's possessive stands before the opening mark, "his < war and peace >", as 他 的
+// 《 戰爭 》 is "his < war >". The title is read by the step given, from its opening mark on.
+inline Step pronoun_owning_a_title(const Term<Synt>& np, const Term<Senlist>& words, const Term<Synt>& title,
+                                   const Term<Senlist>& title_words, const Step& read_title) {
+    TextVar Pronoun, Role;
+    SyntListVar Items;
+    return all({
+        words == cons(single(Pronoun), cons(single("的"), title_words)),
+        in_list(Pronoun, {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"}),
+        begins(title_words, {"<"}, _),
+        once({is_adjective(Pronoun, _)}),
+        once({read_title}),
+        title == phrase(phrase_list(Items), function(Role)),
+        np == phrase(phrase_list(cons(adjective(Pronoun), Items)), function(Role)),
     });
 }
 

@@ -30,9 +30,17 @@ void add_np() {
     auto [NP, Role, Head, Words, Rest] = rules.arguments();
     TextVar H, D, U, K, X, Y, Z, E, N, P, W1;
     SenlistVar B, A, R, R1, R2, R3, After, Before, Quoted, Person;
-    SyntVar NP1, VP, Adjs, Plain;
+    SyntVar NP1, VP, Adjs, Plain, Title;
     SyntListVar Mods;
+    SenlistVar TitleWords;
 
+    // 他 的 《 戰爭 與 和平 》: "his < war and peace >".
+    rules.rule("a pronoun owning a title of several words") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, true))};
+    rules.rule("a pronoun owning a title of several words headed by no noun") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, false))};
+    rules.rule("a pronoun owning a title read phrase by phrase") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest))};
     // Items of a list and its first phrase alike are read as a title here.
     rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};
     rules.rule("title of several words, headed by no noun") = {

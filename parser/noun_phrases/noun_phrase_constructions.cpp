@@ -9,8 +9,8 @@ namespace {
 void add_clause_readings(Rules<np0_0> rules) {
     auto [NP, Role, Head, Words, Rest] = rules.arguments();
     TextVar Q, W1, W2, W3, X, E;
-    SenlistVar R1, R2, R3, B, A, C, B2;
-    SyntVar VP, NPs;
+    SenlistVar R1, R2, R3, B, A, C, B2, TitleWords;
+    SyntVar VP, NPs, Title;
     SyntListVar Mods;
 
     // Once the parser reads phrase by phrase, only the phrase-level reader applies.
@@ -18,6 +18,16 @@ void add_clause_readings(Rules<np0_0> rules) {
         ph_parsing_flag(),
         commit,
         phrase_np_0(NP, Head, Role, Words, Rest),
+    };
+    // 你 喜歡 他 的 《 戰爭 與 和平 》 嗎: "his < war and peace >".
+    rules.rule("a pronoun owning a title of several words") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, true))};
+    rules.rule("a pronoun owning a title of several words headed by no noun") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, false))};
+    rules.rule("a pronoun owning an object title read phrase by phrase") = {
+        Role == "object",
+        pronoun_owning_a_title(
+            NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest)),
     };
     // 你 讀過 《 戰爭 與 和平 》 嗎: a title is read as the first reader reads it.
     rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};
@@ -351,9 +361,65 @@ void add_participle_np_end() {
     rules.rule("end of the phrase") = {phrase_end_0(Words), commit};
 }
 
+// 《 愛 的 故事 》: the words of a title make the noun phrase they make in the title's role, where
+// they make one there, and else the one they make as an object: the rules of a subject leave room
+// for the verb after it (愛 的 before a noun is read so only where a verb follows), and inside
+// the marks no verb follows, so 《 愛 的 故事 》 出版 了 is < the story loved > is published, as
+// 愛 的 故事 出版 了 is. Phrase by phrase, the words that the readers of the full analysis leave
+// are read as the phrase-level reader reads them.
+void add_title_words() {
+    Rules<title_words_0> rules;
+    auto [NPs, Head, Role, Words] = rules.arguments();
+
+    rules.rule("in the title's role") = {nps0_0(NPs, Head, Role, Words, nil)};
+    rules.rule("as an object") = {Role != "object", nps0_0(NPs, Head, "object", Words, nil)};
+    rules.rule("phrase by phrase") = {ph_parsing_flag(), phrase_nps_0(NPs, Head, Role, Words, nil)};
+}
+
+// 時代 與 和平, read phrase by phrase, is two noun phrases and the 與 between them.
+void add_title_head() {
+    {
+        Rules<title_head_0> rules;
+        auto [Items, Words, Role, Head] = rules.arguments();
+        TextVar Word, English, Titled;
+        rules.rule("the last noun of a subject's noun phrases") = {
+            Role == "subject",
+            noun_phrases_apart_0(Items),
+            last_word_0(Words, Word),
+            once({is_noun(Word, English)}),
+            commit,
+            format_text(Head, "<%s>", {Word}),
+            format_text(Titled, "< %s >", {English}),
+            add_last_new(is_noun(Head, Titled)),
+            add_last_new(noun_property0(Head, work_letters())),
+            add_last_new(noun_property(Head, Titled, work_letters(), "", "", "", "", nil)),
+        };
+        rules.rule("no head") = {Head == ""};
+    }
+    {
+        Rules<noun_phrases_apart_0> rules;
+        auto [Items] = rules.arguments();
+        SyntListVar More;
+        rules.rule("a noun phrase") = {Items == cons(np2s(_, _), More), noun_phrases_apart_0(More)};
+        rules.rule("a preposition") = {Items == cons(preposition(_), More), noun_phrases_apart_0(More)};
+        rules.rule("a conjunction") = {Items == cons(conjunction(_), More), noun_phrases_apart_0(More)};
+        rules.rule("the end") = {Items == nil};
+    }
+    {
+        Rules<last_word_0> rules;
+        auto [Words, Word] = rules.arguments();
+        SenlistVar More;
+        rules.rule("the last") = {Words == cons(single(Word), nil)};
+        rules.rule("one before more") = {
+            Words == cons(_, More), More == cons<Senlist>(_, _), last_word_0(More, Word)};
+    }
+}
+
 }  // namespace
 
 void define_noun_phrase_constructions() {
+    add_title_words();
+    add_title_head();
     {
         Rules<np0_0> rules;
         add_clause_readings(rules);

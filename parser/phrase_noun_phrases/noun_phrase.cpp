@@ -1,6 +1,8 @@
 // The noun phrase of the phrase-level rules and of the phrase-by-phrase analysis, its plain form,
 // and the optional noun-phrase lists that choose between the full-analysis and phrase-mode
 // readers: 他 本身 "he himself", 好 的 朋友, 我們 的 老師.
+#include <utility>
+
 #include "parser/phrase_noun_phrases/phrase_noun_phrases.h"
 
 namespace talmo::parser::bCEP0 {
@@ -23,15 +25,47 @@ void add_simple_np() {
 void add_phrase_np() {
     Rules<phrase_np_0> rules;
     auto [NP, Head, Role, Words, Rest] = rules.arguments();
-    TextVar W1, V;
-    SenlistVar AfterDe, AfterMods, AfterHead, AfterQuantity, Before;
-    SyntVar Inner, M, F, Adjs;
-    SyntListVar Mods, Attributes;
+    TextVar W1, V, OwnerHead;
+    SenlistVar AfterDe, AfterMods, AfterHead, AfterQuantity, Before, AfterTitle, TitleWords;
+    SyntVar Inner, M, F, Adjs, Owner, Title;
+    SyntListVar Mods, Attributes, OwnerAttributes;
 
+    // 《 戰爭 與 和平 》 的 作者: a title before 的 owns the noun phrase after it, "the author of
+    // < war and peace >", as 那 本 書 的 作者 is "the author of that book"; only where no noun
+    // phrase follows its 的 is the title read alone.
+    const std::pair<const char*, Step> owners[] = {
+        {"title of several words before 的 and a noun phrase",
+         title_of_several_words(Owner, "Preposition Object", OwnerHead, Words, AfterTitle, true)},
+        {"title of several words headed by no noun, before 的 and a noun phrase",
+         title_of_several_words(Owner, "Preposition Object", _, Words, AfterTitle, false)},
+        {"title read phrase by phrase, before 的 and a noun phrase",
+         title_read_phrase_by_phrase(Owner, "Preposition Object", _, Words, AfterTitle)},
+    };
+    for (const auto& [name, title] : owners)
+        rules.rule(name) = {
+            once({title}),
+            begins(AfterTitle, {"的"}, AfterDe),
+            ph_adjs(Attributes, Role, AfterDe, AfterMods),
+            noun_0(Head, AfterMods, AfterHead),
+            OwnerAttributes ==
+                cons(adj_ph(np2s({Owner}, function("Preposition Object")), preposition("的")), Attributes),
+            adjs_noun_constraint_0(OwnerAttributes, Head),
+            handle_one_of_0(Adjs, adjs(OwnerAttributes, modify(Head)), Head, AfterHead, AfterQuantity),
+            handle_appositive_0(
+                NP, phrase(noun_phrase(Adjs, noun(Head)), function(Role)), Role, AfterQuantity, Rest),
+        };
+    // 我 喜歡 他 的 《 新 的 戰爭 》: "his < new war >".
+    rules.rule("a pronoun owning a title of several words") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, true))};
+    rules.rule("a pronoun owning a title of several words headed by no noun") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, false))};
+    rules.rule("a pronoun owning a title read phrase by phrase") = {pronoun_owning_a_title(
+        NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest))};
     // 我 讀 了 《 新 的 戰爭 》: a title is read as the full analysis reads it, "< new war >".
     rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};
     rules.rule("title of several words, headed by no noun") = {
         title_of_several_words(NP, Role, Head, Words, Rest, false)};
+    rules.rule("title read phrase by phrase") = {title_read_phrase_by_phrase(NP, Role, Head, Words, Rest)};
     // 他 本身: "he himself"; 本身 goes in front of the modifiers.
     rules.rule("a noun phrase and 本身") = {
         once({

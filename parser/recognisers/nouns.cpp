@@ -349,6 +349,9 @@ void add_names_and_quotes(Rules<noun_0> rules) {
         searchkeystr1_0(T, ">", _, _),
         refuse(),
     };
+    // Nor is its closing mark a noun, the head of the words before it: in 這 本 書 和 《 老 的
+    // 和平 》 the 的 inside the title ends no attribute of a noun ">".
+    rules.rule("closing mark of a title") = {begins(Words, {">"}, _), refuse()};
     rules.rule("noun in double quotes") = {
         begins(Words, {"\""}, T),
         noun_0(Inner, T, After),

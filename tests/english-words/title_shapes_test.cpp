@@ -1,11 +1,12 @@
 // A book title in the shapes of sentence that a noun phrase takes, through the whole engine and
 // the starter dictionary: a title of one to four words, with 的 inside or without, as the object
-// of a statement, in a question with 嗎, in an A-not-A question and one closed by 沒有, as the
-// subject, as the owner before 的 and as an item of a list. Each sentence is compared with the
-// same frame holding a plain noun phrase, 那本書 "that book", where the title stands: the
-// sentence keeps the form that the plain noun phrase gives it (a question stays a question,
-// "Have you read ...?", "Do you like ...?"), with the title whole between its marks in the place
-// of "that book", and the English of the title's last noun inside them.
+// of a statement, in a question with 嗎, in A-not-A questions and one closed by 沒有, as the
+// subject, as the owner before 的, after an owner and 的, and as an item of a list. Each sentence
+// is compared with the same frame holding a plain noun phrase, 那本書 "that book" (書 "book" after
+// an owner and 的), where the title stands: the sentence keeps the form that the plain noun phrase
+// gives it (a question stays a question, "Have you read ...?", "Do you like ...?"), with the
+// title whole between its marks in the place of the plain noun phrase, and the English of the
+// title's last noun inside them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,16 +98,18 @@ std::vector<Title> titles() {
 
 // A shape of sentence, with %s where the noun phrase stands, and whether the full analysis
 // (mode b) and the phrase-by-phrase one (mode 0) give every title the form of the plain noun
-// phrase there. Where one does not yet, a title keeps the English of its head and no Chinese.
-// The full analysis still reads a title of 愛 的 and a noun, or of two nouns joined by 與, before
-// 出版 as a clause; after 和 a title of an adjective, 的 and 和平 loses its marks' order. The
-// phrase-by-phrase analysis reads the words after some titles apart from them (的 作者 是 誰
-// stands apart) and 和 before some titles as with.
+// phrase there. Where one does not, a title keeps the English of its head and no Chinese.
+// Before 出版 one title keeps the verb active: 愛 的 時代, whose words make no noun phrase even
+// without the marks (時代 reads as a time), and read phrase by phrase hold a verb and no noun
+// phrases apart, so that the title has no head noun to be published.
 struct Frame {
     const char* name;
     const char* typed;
     bool form_in_full_analysis;
     bool form_phrase_by_phrase;
+    // The plain noun phrase of the frame and its English.
+    const char* plain = "那本書";
+    const char* plain_english = "that book";
 };
 
 const Frame frames[] = {
@@ -117,12 +120,15 @@ const Frame frames[] = {
     {"a_not_a_question", "你讀沒讀過%s？", true, true},
     {"a_not_a_liking", "你喜不喜歡%s？", true, true},
     {"question_closed_by_meiyou", "你讀過%s沒有？", true, true},
+    {"a_not_a_question_with_you_mei_you", "你有沒有讀過%s？", true, true},
+    {"a_not_a_question_of_having", "你有沒有%s？", true, true},
     {"subject", "%s很長。", true, true},
     {"subject_of_a_verb", "%s出版了。", false, false},
-    {"owner_before_de", "%s的作者是誰？", true, false},
-    {"owner_in_an_object", "我喜歡%s的故事。", true, false},
-    {"second_item_of_a_list", "我讀了這本書和%s。", false, false},
+    {"owner_before_de", "%s的作者是誰？", true, true},
+    {"owner_in_an_object", "我喜歡%s的故事。", true, true},
+    {"second_item_of_a_list", "我讀了這本書和%s。", true, true},
     {"first_item_of_a_list", "我讀了%s和這本書。", true, true},
+    {"after_an_owner_and_de", "我喜歡他的%s。", true, true, "書", "book"},
 };
 
 std::string framed(const char* frame, const std::string& words) {
@@ -131,13 +137,13 @@ std::string framed(const char* frame, const std::string& words) {
     return out;
 }
 
-// The form of the plain sentence: "that book" written as the slot; "" where the sentence does
-// not hold it whole, so that nothing can be compared.
-std::string plain_form(const std::string& english) {
+// The form of the plain sentence: the English of the plain noun phrase written as the slot; ""
+// where the sentence does not hold it whole, so that nothing can be compared.
+std::string plain_form(const std::string& english, const std::string& plain) {
     std::string text = folded(english);
-    const std::size_t at = text.find("that book");
-    if (at == std::string::npos || text.find("that book", at + 1) != std::string::npos) return "";
-    return text.replace(at, 9, slot);
+    const std::size_t at = text.find(plain);
+    if (at == std::string::npos || text.find(plain, at + 1) != std::string::npos) return "";
+    return text.replace(at, plain.size(), slot);
 }
 
 // The form of the sentence with the title: from its opening mark to its closing mark, written as
@@ -170,7 +176,8 @@ sweeps::StarterEngine* TitleShapes::starter_ = nullptr;
 TEST_P(TitleShapes, TakeTheFormOfAPlainNounPhrase) {
     ASSERT_TRUE(starter_->opened);
     const ShapeCase c = GetParam();
-    const std::string plain = plain_form(english_of(*starter_, framed(c.frame->typed, "那本書"), c.mode));
+    const std::string plain = plain_form(
+        english_of(*starter_, framed(c.frame->typed, c.frame->plain), c.mode), c.frame->plain_english);
     ASSERT_FALSE(plain.empty()) << "the plain noun phrase is not whole in this frame";
     const bool form_expected =
         c.mode == 'b' ? c.frame->form_in_full_analysis : c.frame->form_phrase_by_phrase;
