@@ -95,6 +95,37 @@ TEST_P(ClockTimesAndCounts, AScorePastTheHoursAndAWordOf一AfterAnHour) {
     });
 }
 
+// A part of the day before a time of day is when, alone as before a verb: 下午三點五十 "in the
+// afternoon at 3:50", never "afternoon at 3:50" with the part of the day as a noun.
+TEST_P(ClockTimesAndCounts, APartOfTheDayBeforeATimeOfDayIsWhenAloneToo) {
+    struct Part {
+        const char* written;
+        const char* english;
+    };
+    const Part parts[] = {{"上午", "in the morning"},
+                          {"早上", "in the morning"},
+                          {"下午", "in the afternoon"},
+                          {"晚上", "in the evening"}};
+    struct Time {
+        const char* written;
+        const char* english;
+    };
+    const Time times[] = {{"三點五十", "at 3:50"},
+                          {"八點", "at 8 o'clock"},
+                          {"十點半", "at half past 10"},
+                          {"兩點十分", "at 2:10"}};
+    std::vector<Expected> sentences;
+    for (const Part& part : parts)
+        for (const Time& time : times) {
+            const std::string written = std::string(part.written) + time.written;
+            const char* const refused = "^(morning|afternoon|evening)";
+            sentences.push_back({written, {part.english, time.english}, refused});
+            sentences.push_back({written + "？", {part.english, time.english}, refused});
+            sentences.push_back({"我" + written + "到。", {part.english, time.english}, refused});
+        }
+    sweep(sentences);
+}
+
 // 兆 is a trillion before money and a comparison; mega only before a unit of measure, 歐姆 and 比特
 // among them.
 TEST_P(ClockTimesAndCounts, TrillionsBeforeMoneyAndMegaBeforeAUnit) {

@@ -236,10 +236,15 @@ TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
                             {"他", "年以後去了北京", "after ", true},
                             {"他", "年以前去了北京", "before ", true},
                             {"", "年以後, 他去了北京", "after ", true},
+                            {"", "年以後", "after ", false},
+                            {"", "年以前", "before ", false},
+                            {"", "年以後？", "after ", false},
+                            {"", "年以前嗎？", "before ", false},
                             {"他是", "年出生的", "born in ", false},
                             {"", "年(1947年)5月, 他去了北京", "", true}};
     const char* const refused =
-        "\\bis in\\b|\\bhis\\b|\\b(in|after|before) in\\b|\\blater\\b|\\bbeen\\b|\\byears?\\b|, ?\\)";
+        "\\bis in\\b|\\bhis\\b|\\b(in|after|before) in\\b|\\blater\\b|\\bthe "
+        "past\\b|\\bbeen\\b|\\byears?\\b|, ?\\)";
     std::vector<Expected> sentences;
     for (const Year& year : years)
         for (const Place& place : places)
@@ -249,23 +254,29 @@ TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
                             : std::vector<std::string>{std::string(place.held) + year.english},
                  refused});
     // A year after 在 that stands alone is the time of something unsaid, "In 1995", and 在去年 "Last
-    // year", in the quick analysis.
-    if (GetParam().mode == '0') {
-        for (const Year& year : years)
-            sentences.push_back({std::string("在") + year.number + "年",
+    // year", in every mode.
+    for (const Year& year : years)
+        for (const char* mark : {"", "？"})
+            sentences.push_back({std::string("在") + year.number + "年" + mark,
                                  {std::string("in ") + year.english},
                                  "\\bis\\b|\\bin in\\b"});
-        sentences.push_back({"在去年", {"last year"}, "\\bis\\b|\\bin\\b"});
-    }
-    // Last year before 以後 and 以前, and a span, which 以前 counts back from now.
+    sentences.push_back({"在去年", {"last year"}, "\\bis\\b|\\bin\\b"});
+    // Last year before 以後 and 以前, and a span, which 以前 counts back from now, before a verb and
+    // alone.
     for (const char* postposition : {"以後", "以前"}) {
         const std::string english = std::string(postposition) == "以後" ? "after " : "before ";
-        sentences.push_back({std::string("他去年") + postposition + "去了北京",
-                             {english + "last year"},
-                             "\\blater\\b|\\bin\\b|\\bago\\b"});
+        for (const char* subject : {"他", ""})
+            sentences.push_back({std::string(subject) + "去年" + postposition + (*subject ? "去了北京" : ""),
+                                 {english + "last year"},
+                                 "\\blater\\b|\\bin\\b|\\bago\\b|\\bpast\\b"});
     }
-    sentences.push_back({"他十年以後去了北京", {"after 10 years"}, "\\blater\\b|\\bin\\b"});
-    sentences.push_back({"他十年以前去了北京", {"10 years ago"}, "\\bin\\b"});
+    for (const char* subject : {"他", ""}) {
+        const std::string verb = *subject ? "去了北京" : "";
+        sentences.push_back(
+            {std::string(subject) + "十年以後" + verb, {"after 10 years"}, "\\blater\\b|\\bin\\b"});
+        sentences.push_back(
+            {std::string(subject) + "十年以前" + verb, {"10 years ago"}, "\\bin\\b|\\bpast\\b"});
+    }
     for (const char* number : {"十", "三"})
         sentences.push_back({std::string("他是") + number + "年出生的", {"he"}, "\\bbeen\\b|\\bby\\b"});
     for (const char* pair : {"十年和二十年", "1995年和1996年", "九五年和九六年"})
