@@ -309,7 +309,8 @@ TEST_P(ClockTimesAndCounts, ACountOfTimesBeforeAThingCountsIt) {
 }
 
 // A demonstrative before a count of more than one is plural: 這兩本書 "these two books", 那幾年
-// "those several years", 這三天 "these three days"; before one, or a multiple, it stays.
+// "those several years", 這三天 "these three days", and the verb agrees with it, 這三天很忙 "these
+// three days are very busy"; before one, or a multiple, it stays.
 TEST_P(ClockTimesAndCounts, ADemonstrativeBeforeACountOfMoreThanOneIsPlural) {
     struct Demonstrative {
         const char* written;
@@ -343,6 +344,17 @@ TEST_P(ClockTimesAndCounts, ADemonstrativeBeforeACountOfMoreThanOneIsPlural) {
                         {std::string(demonstrative.written) + count + span.written + "我很忙。",
                          {std::string(demonstrative.plural) + " ", span.english},
                          "\\b(this|that)\\b"});
+    // A span of more than one after a demonstrative is a plural subject: "these three days are".
+    for (const Demonstrative& demonstrative : demonstratives)
+        for (const char* count : {"兩", "三", "十", "十幾"})
+            for (const Count& span : {Count{"天", "days"}, Count{"年", "years"}, Count{"小時", "hours"}}) {
+                const std::string subject = std::string(demonstrative.written) + count + span.written;
+                const std::string plural = std::string(demonstrative.plural) + " ";
+                sentences.push_back(
+                    {subject + "很忙.", {plural, std::string(span.english) + " are"}, "\\bis\\b"});
+                sentences.push_back(
+                    {subject + "很冷嗎?", {"are " + plural, std::string(span.english)}, "\\bis\\b"});
+            }
     sweep(sentences);
     sweep({
         {"這本書很好。", {"this book"}, "these"},
