@@ -126,6 +126,39 @@ TEST_P(ClockTimesAndCounts, APartOfTheDayBeforeATimeOfDayIsWhenAloneToo) {
     sweep(sentences);
 }
 
+// A time of day before 以後, 之後, 以前 or 之前 is the time the verb comes after or before, minutes
+// and halves too: 他八點半以後去了北京 "after half past 8", 三點之後 "after 3 o'clock", never "at
+// half past 8 later" nor "at 3 o'clock" alone.
+TEST_P(ClockTimesAndCounts, ATimeOfDayBeforeAfterOrBeforeIsWhatItCountsFrom) {
+    struct Time {
+        const char* written;
+        const char* english;
+    };
+    const Time times[] = {{"三點", "3 o'clock"},
+                          {"十二點", "12 o'clock"},
+                          {"八點半", "half past 8"},
+                          {"三點五十", "3:50"},
+                          {"八點一刻", "a quarter past 8"},
+                          {"十點整", "10 o'clock sharp"}};
+    struct Postposition {
+        const char* written;
+        const char* english;
+    };
+    const Postposition postpositions[] = {
+        {"以後", "after "}, {"之後", "after "}, {"以前", "before "}, {"之前", "before "}};
+    std::vector<Expected> sentences;
+    for (const Time& time : times)
+        for (const Postposition& postposition : postpositions) {
+            const std::string written = std::string(time.written) + postposition.written;
+            const std::string held = std::string(postposition.english) + time.english;
+            const char* const refused = "\\bat\\b|\\blater\\b|\\bpast\\b [^0-9]|afterwards";
+            sentences.push_back({"他" + written + "去了北京.", {held, "beijing"}, refused});
+            sentences.push_back({written + ", 他去了北京.", {held, "beijing"}, refused});
+            if (GetParam().mode == 'b') sentences.push_back({written, {held}, refused});
+        }
+    sweep(sentences);
+}
+
 // 兆 is a trillion before money and a comparison; mega only before a unit of measure, 歐姆 and 比特
 // among them.
 TEST_P(ClockTimesAndCounts, TrillionsBeforeMoneyAndMegaBeforeAUnit) {
