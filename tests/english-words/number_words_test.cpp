@@ -277,6 +277,13 @@ TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
         sentences.push_back(
             {std::string(subject) + "十年以前" + verb, {"10 years ago"}, "\\bin\\b|\\bpast\\b"});
     }
+    // Before 以前 的 and a noun the year is the noun's attribute, which no verb 有 joins to it: 1995年以前的
+    // 中國很窮 "China before 1995 is very poor", not "1995 has very poor China of the past".
+    if (GetParam().mode == 'b')
+        for (const Year& year : years)
+            sentences.push_back({std::string(year.number) + "年以前的中國很窮.",
+                                 {std::string("china before ") + year.english},
+                                 "\\bhas\\b|\\bpast\\b"});
     for (const char* number : {"十", "三"})
         sentences.push_back({std::string("他是") + number + "年出生的", {"he"}, "\\bbeen\\b|\\bby\\b"});
     for (const char* pair : {"十年和二十年", "1995年和1996年", "九五年和九六年"})
