@@ -277,6 +277,22 @@ TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
         sentences.push_back(
             {std::string(subject) + "十年以前" + verb, {"10 years ago"}, "\\bin\\b|\\bpast\\b"});
     }
+    // A count of days, weeks, hours or minutes is a span too, counted back: 三天以前 "three days
+    // ago", not "before three days"; 明天以前 names a day, "before tomorrow".
+    struct Span {
+        const char* written;
+        const char* english;
+    };
+    for (const Span& span : {Span{"三天", "days ago"},
+                             Span{"十天", "10 days ago"},
+                             Span{"兩個星期", "weeks ago"},
+                             Span{"五小時", "5 hours ago"},
+                             Span{"十分鐘", "10 minutes ago"}})
+        for (const char* subject : {"他", ""})
+            sentences.push_back({std::string(subject) + span.written + "以前" + (*subject ? "去了北京" : ""),
+                                 {span.english},
+                                 "\\bbefore\\b|\\bin\\b|\\bpast\\b"});
+    sentences.push_back({"他明天以前去北京", {"before tomorrow"}, "\\bago\\b"});
     // Before 以前 的 and a noun the year is the noun's attribute, which no verb 有 joins to it: 1995年以前的
     // 中國很窮 "China before 1995 is very poor", not "1995 has very poor China of the past".
     if (GetParam().mode == 'b')
