@@ -117,7 +117,7 @@ void add_frames_and_verb_phrases(Rules<ph_parsing2> rules) {
     // later". Before 的 the two are an attribute, read by the noun phrase rules.
     rules.rule("a time before 以後 or 以前") = {
         Words == list({single(Head), single(Closing)}, Rest),
-        member_0(Closing, {"以後", "以前", "之後", "之前"}),
+        member_0(Closing, {"以後", "以前", "之後", "之前", "後", "前"}),
         is_preposition(Closing, _),
         is_noun(Head, _),
         either(has_noun_letter(Head, 'a'), has_letter("adverb", Head, 'b')),

@@ -288,7 +288,7 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
     rules.rule("a year or a day alone before 以後 or 以前") = {
         Words == list({single(W1), single(P)}, R),
         either(R == nil, all({R == cons(single(W3), nil), member_0(W3, {"？", "?", "！", "!"})})),
-        member_0(P, {"以後", "以前", "之後", "之前"}),
+        member_0(P, {"以後", "以前", "之後", "之前", "後", "前"}),
         is_preposition(P, _),
         has_letter("adverb", W1, 'b'),
         either(text_join(_, "年", W1), text_join(_, "日", W1)),
@@ -312,7 +312,7 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
     // 1995年 以後, ...: "after 1995, ..."; before the rest of the words it stands apart.
     rules.rule("a year or a day before 以後 or 以前") = {
         Words == list({single(W1), single(P)}, R),
-        member_0(P, {"以後", "以前", "之後", "之前"}),
+        member_0(P, {"以後", "以前", "之後", "之前", "後", "前"}),
         is_preposition(P, _),
         has_letter("adverb", W1, 'b'),
         either(text_join(_, "年", W1), text_join(_, "日", W1)),

@@ -277,6 +277,18 @@ TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
         sentences.push_back(
             {std::string(subject) + "十年以前" + verb, {"10 years ago"}, "\\bin\\b|\\bpast\\b"});
     }
+    // 前 and 後 after a year of the modern calendar are before and after it, as 以前 and 以後 are:
+    // 1995年前 "before 1995", 他九五年後去了北京 "after 1995", never "1995 years ago".
+    for (const Year& year : {years[0], years[1], years[2]})
+        for (const Place& place : {Place{"他", "年前去了北京", "before ", true},
+                                   Place{"他", "年後去了北京", "after ", true},
+                                   Place{"", "年前, 他去了北京", "before ", true},
+                                   Place{"", "年後", "after ", false}})
+            sentences.push_back(
+                {std::string(place.before) + year.number + place.after,
+                 place.verb ? std::vector<std::string>{std::string(place.held) + year.english, "beijing"}
+                            : std::vector<std::string>{std::string(place.held) + year.english},
+                 refused});
     // A count of days, weeks, hours or minutes is a span too, counted back: 三天以前 "three days
     // ago", not "before three days"; 明天以前 names a day, "before tomorrow".
     struct Span {
