@@ -154,7 +154,7 @@ TEST_P(ClockTimesAndCounts, ATimeOfDayBeforeAfterOrBeforeIsWhatItCountsFrom) {
             const char* const refused = "\\bat\\b|\\blater\\b|\\bpast\\b [^0-9]|afterwards";
             sentences.push_back({"他" + written + "去了北京.", {held, "beijing"}, refused});
             sentences.push_back({written + ", 他去了北京.", {held, "beijing"}, refused});
-            if (GetParam().mode == 'b') sentences.push_back({written, {held}, refused});
+            sentences.push_back({written, {held}, refused});
         }
     sweep(sentences);
 }
