@@ -65,4 +65,41 @@ inline Term<Synt> dummy_subject(Term<Text> word) {
                 function("subject"));
 }
 
+// An English that begins with a number of more than one, or a rough count: "3", "two", "several",
+// "10-odd".
+inline Step more_than_one(Term<Text> english, Var<Text> number, Var<Real> value) {
+    return all({
+        first_token(english, number, _),
+        !all({
+            !all({text_real(number, value), value >= 2.0}),
+            !in_list(number,
+                     {"two",
+                      "three",
+                      "four",
+                      "five",
+                      "six",
+                      "seven",
+                      "eight",
+                      "nine",
+                      "ten",
+                      "several",
+                      "dozens",
+                      "hundreds",
+                      "thousands",
+                      "millions"}),
+            !text_join(_, "-odd", number),
+        }),
+    });
+}
+
+// A head that is a count of more than one itself, a span or an amount whose English begins with its
+// number: 三天 "3 days", 兩年 "two years"; a multiple is none (兩倍 "two times").
+inline Step counts_more_than_one(Term<Text> head, Term<Text> english, Var<Text> number, Var<Real> value) {
+    return all({
+        !all({!has_noun_letter(head, 'a'), !has_noun_letter(head, 'q')}),
+        !cut_suffix_chars(head, "倍", _),
+        more_than_one(english, number, value),
+    });
+}
+
 }  // namespace talmo::generation

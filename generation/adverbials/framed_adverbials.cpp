@@ -194,6 +194,17 @@ void define_frame_tests() {
         rules.rule("years") = {cut_suffix_chars(Noun, "年", _), commit};
         rules.rule("months") = {Noun == "月", commit};
         rules.rule("counted months") = {cut_suffix_chars(Noun, "個月", _), commit};
+        // 三天 以前 "three days ago", 兩個星期 以前 "two weeks ago": a count of more than one of a
+        // shorter span; 明天 and 春天 count nothing.
+        TextVar English, Number, Unit;
+        RealVar Value;
+        rules.rule("counted days, weeks, hours and minutes") = {
+            member1(Unit, {"天", "星期", "週", "周", "小時", "鐘頭", "分鐘"}),
+            cut_suffix_chars(Noun, Unit, _),
+            once({is_noun(Noun, English)}),
+            counts_more_than_one(Noun, English, Number, Value),
+            commit,
+        };
     }
     {
         Rules<no_adj_cls> rules;

@@ -11,6 +11,7 @@ Step plural_of(Term<Text> head, Term<Text> english, Term<Text> result) {
 void add_number_rules(Rules<assert_single> rules) {
     auto [Subject, Attributes, Head, English, Result] = rules.arguments();
     TextVar W, P, A, Object;
+    RealVar Value;
     SyntListVar Items, Inner;
     SyntVar Item, Group, First;
 
@@ -36,6 +37,14 @@ void add_number_rules(Rules<assert_single> rules) {
     };
     rules.rule("plural by nature") = {
         has_noun_letter(Head, 'j'),
+        Result == English,
+        commit,
+    };
+    // 這 三天 很 忙: "these three days are very busy"; a demonstrative over a head that counts more
+    // than one itself says "these", and the verb agrees with it.
+    rules.rule("a demonstrative over a count of more than one") = {
+        once({get_first_adj(Attributes, W), is_adjective(W, A), in_list(A, {"this", "that"})}),
+        counts_more_than_one(Head, English, P, Value),
         Result == English,
         commit,
     };

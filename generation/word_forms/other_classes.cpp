@@ -171,10 +171,11 @@ void add_prepositions() {
         commit,
         English == "by",
     };
-    // 在三點: at three o'clock.
+    // 在三點: at three o'clock; before a closing word of before or after the closing word speaks,
+    // 在三點之後 "after 3 o'clock".
     rules.rule("在 a clock time") = {
         Word == "在",
-        !member(Context, {"以前", "以後", "前", "後"}),
+        !member(Context, {"以前", "以後", "之前", "之後", "前", "後"}),
         has_noun_letter(Related, 'a'),
         member1(End, {"點", "分", "中", "半"}),
         cut_suffix_chars(Related, End, _),

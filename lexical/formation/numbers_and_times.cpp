@@ -177,6 +177,25 @@ void add_clock_times(Rules<form_sentence> rules) {
         Sen == cons(single(W), Tail),
         commit,
     };
+    // 八點半 以後 "after half past 8", 三點五十 之前 "before 3:50": a time of day with its minutes
+    // before a word of after or before is the time it counts from, a noun as 三點 is, its English
+    // without "at".
+    rules.rule("a time of day before 以後 or 以前") = {
+        Words == cons(W, Rest),
+        Rest == cons(Unit, _),
+        in_list(Unit, {"以後", "以前", "之後", "之前"}),
+        is_adverb(W, At),
+        !is_noun(W, _),
+        find_text_chars(W, "點", _),
+        text_join("at ", Time, At),
+        add_last_new(is_noun(W, Time)),
+        add_last_new(noun_property0(W, "agkcd")),
+        add_last_new(noun_property(W, Time, "agkce", "", "", "", "", nil)),
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 1,
+        Sen == cons(single(W), Tail),
+        commit,
+    };
 }
 
 void add_one_ge(Rules<form_sentence> rules) {

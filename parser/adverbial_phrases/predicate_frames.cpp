@@ -35,7 +35,7 @@ void add_time_noun(Rules<phrase_advs_0> rules) {
     // as two adverbs they would say "in 1995 later".
     rules.rule("a time and 以後 or 以前") = {
         Words == cons(single(N), cons(single(P), R1)),
-        member_0(P, {"以後", "以前", "之後", "之前"}),
+        member_0(P, {"以後", "以前", "之後", "之前", "後", "前"}),
         is_preposition(P, _),
         is_noun(N, _),
         either(has_noun_letter(N, 'a'), has_letter("adverb", N, 'b')),

@@ -95,6 +95,18 @@ void add_fixed_frames(Rules<ph_parsing1> rules) {
                        comma(",")},
                       Following),
     };
+    // 在 1995年 alone: "in 1995", 在 去年 "last year"; a year or a day after 在 is when, its adverb,
+    // where 在 read as a verb would say "is in 1995".
+    rules.rule("在 and a year or a day alone") = {
+        Words == list({single("在"), single(Year)}, Rest),
+        either(Rest == nil, all({Rest == cons(single(X), nil), member_0(X, {"？", "?", "！", "!"})})),
+        has_letter("adverb", Year, 'b'),
+        either(text_join(_, "年", Year), text_join(_, "日", Year)),
+        is_noun(Year, _),
+        commit,
+        ph_parsing1(Rest, Following),
+        Items == cons(adverbial({adv(adverb(Year), modify("Verb"))}), Following),
+    };
 }
 
 void add_split_before_key(Rules<ph_parsing1> rules) {

@@ -91,7 +91,7 @@ void add_commas_and_brackets(Rules<ph_parsing2> rules) {
 
 void add_frames_and_verb_phrases(Rules<ph_parsing2> rules) {
     auto [Words, Items] = rules.arguments();
-    TextVar Preposition, Closing, Verb, Head, Adverb;
+    TextVar Preposition, Closing, Verb, Head, Adverb, Mark;
     SenlistVar R0, R1, R2, R3, Middle, Rest;
     SyntVar NP, VP;
     SyntListVar Following;
@@ -111,6 +111,38 @@ void add_frames_and_verb_phrases(Rules<ph_parsing2> rules) {
         Items ==
             cons(adverbial({adv(adv_p(preposition(Preposition), NP, preposition(Closing)), modify("Verb"))}),
                  Following),
+    };
+    // 1995年 以後 alone: "after 1995", 十年 以前 "10 years ago"; the time and the postposition are
+    // one adverbial, as they are before a clause, where the time read as a noun would say "1995
+    // later". Before 的 the two are an attribute, read by the noun phrase rules.
+    rules.rule("a time before 以後 or 以前") = {
+        Words == list({single(Head), single(Closing)}, Rest),
+        member_0(Closing, {"以後", "以前", "之後", "之前", "後", "前"}),
+        is_preposition(Closing, _),
+        is_noun(Head, _),
+        either(has_noun_letter(Head, 'a'), has_letter("adverb", Head, 'b')),
+        !(Rest == cons(single("的"), _)),
+        commit,
+        ph_parsing2(Rest, Following),
+        Items == cons(adverbial({adv(adv_p(preposition("在"),
+                                           preposition_object(bare_noun_phrase(Head, "Preposition Object")),
+                                           preposition(Closing)),
+                                     modify("Verb"))}),
+                      Following),
+    };
+    // 下午 三點五十 alone: "in the afternoon at 3:50", the two time adverbs they are before a verb;
+    // the time noun read as a noun would say "afternoon at 3:50".
+    rules.rule("a time noun and a time adverb alone") = {
+        Words == list({single(Head), single(Adverb)}, Rest),
+        either(Rest == nil, all({Rest == cons(single(Mark), nil), member_0(Mark, {"？", "?", "！", "!"})})),
+        has_noun_letter(Head, 'a'),
+        has_letter("adverb", Head, 'b'),
+        has_letter("adverb", Adverb, 'b'),
+        !is_preposition(Adverb, _),
+        commit,
+        ph_parsing2(Rest, Following),
+        Items == cons(adverbial({adv(adverb(Head), modify("Verb")), adv(adverb(Adverb), modify("Verb"))}),
+                      Following),
     };
     rules.rule("共有 or 有 and a sentence") = {
         member1_2(Verb, {"共有", "有"}),

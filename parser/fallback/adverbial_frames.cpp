@@ -283,11 +283,35 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == cons(advl(adverb(W1), "Verb"), More),
     };
-    // 1995年 以後, ...: "after 1995, ..."; a year or a day with the postposition after it stands
-    // apart as one adverbial, where the year read alone would say "after in 1995".
+    // 1995年 以後 alone: "after 1995", 三點 之前 "before 3 o'clock"; a time with the postposition
+    // after it is one adverbial, where the year read alone would say "after in 1995".
+    rules.rule("a time alone before 以後 or 以前") = {
+        Words == list({single(W1), single(P)}, R),
+        either(R == nil, all({R == cons(single(W3), nil), member_0(W3, {"？", "?", "！", "!"})})),
+        member_0(P, {"以後", "以前", "之後", "之前", "後", "前"}),
+        is_preposition(P, _),
+        is_noun(W1, _),
+        either(has_noun_letter(W1, 'a'), has_letter("adverb", W1, 'b')),
+        commit,
+        ph_parsing0_0(R, More),
+        Result == cons(advl(framed("在", nps_of(W1, nil, "Preposition Object"), P), "Verb"), More),
+    };
+    // 下午 三點五十 alone: "in the afternoon at 3:50", the two time adverbs they are before a verb.
+    rules.rule("a time noun and a time adverb alone") = {
+        Words == list({single(W1), single(W2)}, R),
+        either(R == nil, all({R == cons(single(W3), nil), member_0(W3, {"？", "?", "！", "!"})})),
+        has_noun_letter(W1, 'a'),
+        has_letter("adverb", W1, 'b'),
+        has_letter("adverb", W2, 'b'),
+        !is_preposition(W2, _),
+        commit,
+        ph_parsing0_0(R, More),
+        Result == cons(adverbial({adv(adverb(W1), modify("Verb")), adv(adverb(W2), modify("Verb"))}), More),
+    };
+    // 1995年 以後, ...: "after 1995, ..."; before the rest of the words it stands apart.
     rules.rule("a year or a day before 以後 or 以前") = {
         Words == list({single(W1), single(P)}, R),
-        member_0(P, {"以後", "以前", "之後", "之前"}),
+        member_0(P, {"以後", "以前", "之後", "之前", "後", "前"}),
         is_preposition(P, _),
         has_letter("adverb", W1, 'b'),
         either(text_join(_, "年", W1), text_join(_, "日", W1)),

@@ -153,7 +153,8 @@ void add_predicates_without_verb(Rules<adv_VP_0> rules) {
                            adverbial(nil)),
                      function("predicator")),
     };
-    // 他 有 頭髮 很 長: a noun with its adjective after it.
+    // 他 有 頭髮 很 長: a noun with its adjective after it. A time has nothing: 1995年 以前 的 中國
+    // 很 窮 is "China before 1995 is very poor", never "1995 has very poor China of the past".
     rules.rule("有 and a noun with an adjective after it") = {
         Role == "predicator",
         one_advs_0(Advs, Words, R1),
@@ -161,6 +162,7 @@ void add_predicates_without_verb(Rules<adv_VP_0> rules) {
         is_noun(N, _),
         !has_noun_letter(N, 'e'),
         Subject != "",
+        !has_noun_letter(Subject, 'a'),
         rev_nps_0(NP, "predicator", _, R1, Rest),
         phrase_end_0(Rest),
         Verb == "有",

@@ -95,6 +95,70 @@ TEST_P(ClockTimesAndCounts, AScorePastTheHoursAndAWordOf一AfterAnHour) {
     });
 }
 
+// A part of the day before a time of day is when, alone as before a verb: 下午三點五十 "in the
+// afternoon at 3:50", never "afternoon at 3:50" with the part of the day as a noun.
+TEST_P(ClockTimesAndCounts, APartOfTheDayBeforeATimeOfDayIsWhenAloneToo) {
+    struct Part {
+        const char* written;
+        const char* english;
+    };
+    const Part parts[] = {{"上午", "in the morning"},
+                          {"早上", "in the morning"},
+                          {"下午", "in the afternoon"},
+                          {"晚上", "in the evening"}};
+    struct Time {
+        const char* written;
+        const char* english;
+    };
+    const Time times[] = {{"三點五十", "at 3:50"},
+                          {"八點", "at 8 o'clock"},
+                          {"十點半", "at half past 10"},
+                          {"兩點十分", "at 2:10"}};
+    std::vector<Expected> sentences;
+    for (const Part& part : parts)
+        for (const Time& time : times) {
+            const std::string written = std::string(part.written) + time.written;
+            const char* const refused = "^(morning|afternoon|evening)";
+            sentences.push_back({written, {part.english, time.english}, refused});
+            sentences.push_back({written + "？", {part.english, time.english}, refused});
+            sentences.push_back({"我" + written + "到。", {part.english, time.english}, refused});
+        }
+    sweep(sentences);
+}
+
+// A time of day before 以後, 之後, 以前 or 之前 is the time the verb comes after or before, minutes
+// and halves too: 他八點半以後去了北京 "after half past 8", 三點之後 "after 3 o'clock", never "at
+// half past 8 later" nor "at 3 o'clock" alone.
+TEST_P(ClockTimesAndCounts, ATimeOfDayBeforeAfterOrBeforeIsWhatItCountsFrom) {
+    struct Time {
+        const char* written;
+        const char* english;
+    };
+    const Time times[] = {{"三點", "3 o'clock"},
+                          {"十二點", "12 o'clock"},
+                          {"八點半", "half past 8"},
+                          {"三點五十", "3:50"},
+                          {"八點一刻", "a quarter past 8"},
+                          {"十點整", "10 o'clock sharp"}};
+    struct Postposition {
+        const char* written;
+        const char* english;
+    };
+    const Postposition postpositions[] = {
+        {"以後", "after "}, {"之後", "after "}, {"以前", "before "}, {"之前", "before "}};
+    std::vector<Expected> sentences;
+    for (const Time& time : times)
+        for (const Postposition& postposition : postpositions) {
+            const std::string written = std::string(time.written) + postposition.written;
+            const std::string held = std::string(postposition.english) + time.english;
+            const char* const refused = "\\bat\\b|\\blater\\b|\\bpast\\b [^0-9]|afterwards";
+            sentences.push_back({"他" + written + "去了北京.", {held, "beijing"}, refused});
+            sentences.push_back({written + ", 他去了北京.", {held, "beijing"}, refused});
+            sentences.push_back({written, {held}, refused});
+        }
+    sweep(sentences);
+}
+
 // 兆 is a trillion before money and a comparison; mega only before a unit of measure, 歐姆 and 比特
 // among them.
 TEST_P(ClockTimesAndCounts, TrillionsBeforeMoneyAndMegaBeforeAUnit) {
@@ -278,7 +342,8 @@ TEST_P(ClockTimesAndCounts, ACountOfTimesBeforeAThingCountsIt) {
 }
 
 // A demonstrative before a count of more than one is plural: 這兩本書 "these two books", 那幾年
-// "those several years", 這三天 "these three days"; before one, or a multiple, it stays.
+// "those several years", 這三天 "these three days", and the verb agrees with it, 這三天很忙 "these
+// three days are very busy"; before one, or a multiple, it stays.
 TEST_P(ClockTimesAndCounts, ADemonstrativeBeforeACountOfMoreThanOneIsPlural) {
     struct Demonstrative {
         const char* written;
@@ -312,6 +377,17 @@ TEST_P(ClockTimesAndCounts, ADemonstrativeBeforeACountOfMoreThanOneIsPlural) {
                         {std::string(demonstrative.written) + count + span.written + "我很忙。",
                          {std::string(demonstrative.plural) + " ", span.english},
                          "\\b(this|that)\\b"});
+    // A span of more than one after a demonstrative is a plural subject: "these three days are".
+    for (const Demonstrative& demonstrative : demonstratives)
+        for (const char* count : {"兩", "三", "十", "十幾"})
+            for (const Count& span : {Count{"天", "days"}, Count{"年", "years"}, Count{"小時", "hours"}}) {
+                const std::string subject = std::string(demonstrative.written) + count + span.written;
+                const std::string plural = std::string(demonstrative.plural) + " ";
+                sentences.push_back(
+                    {subject + "很忙.", {plural, std::string(span.english) + " are"}, "\\bis\\b"});
+                sentences.push_back(
+                    {subject + "很冷嗎?", {"are " + plural, std::string(span.english)}, "\\bis\\b"});
+            }
     sweep(sentences);
     sweep({
         {"這本書很好。", {"this book"}, "these"},

@@ -236,10 +236,15 @@ TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
                             {"他", "年以後去了北京", "after ", true},
                             {"他", "年以前去了北京", "before ", true},
                             {"", "年以後, 他去了北京", "after ", true},
+                            {"", "年以後", "after ", false},
+                            {"", "年以前", "before ", false},
+                            {"", "年以後？", "after ", false},
+                            {"", "年以前嗎？", "before ", false},
                             {"他是", "年出生的", "born in ", false},
                             {"", "年(1947年)5月, 他去了北京", "", true}};
     const char* const refused =
-        "\\bis in\\b|\\bhis\\b|\\b(in|after|before) in\\b|\\blater\\b|\\bbeen\\b|\\byears?\\b|, ?\\)";
+        "\\bis in\\b|\\bhis\\b|\\b(in|after|before) in\\b|\\blater\\b|\\bthe "
+        "past\\b|\\bbeen\\b|\\byears?\\b|, ?\\)";
     std::vector<Expected> sentences;
     for (const Year& year : years)
         for (const Place& place : places)
@@ -249,23 +254,64 @@ TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
                             : std::vector<std::string>{std::string(place.held) + year.english},
                  refused});
     // A year after 在 that stands alone is the time of something unsaid, "In 1995", and 在去年 "Last
-    // year", in the quick analysis.
-    if (GetParam().mode == '0') {
-        for (const Year& year : years)
-            sentences.push_back({std::string("在") + year.number + "年",
+    // year", in every mode.
+    for (const Year& year : years)
+        for (const char* mark : {"", "？"})
+            sentences.push_back({std::string("在") + year.number + "年" + mark,
                                  {std::string("in ") + year.english},
                                  "\\bis\\b|\\bin in\\b"});
-        sentences.push_back({"在去年", {"last year"}, "\\bis\\b|\\bin\\b"});
-    }
-    // Last year before 以後 and 以前, and a span, which 以前 counts back from now.
+    sentences.push_back({"在去年", {"last year"}, "\\bis\\b|\\bin\\b"});
+    // Last year before 以後 and 以前, and a span, which 以前 counts back from now, before a verb and
+    // alone.
     for (const char* postposition : {"以後", "以前"}) {
         const std::string english = std::string(postposition) == "以後" ? "after " : "before ";
-        sentences.push_back({std::string("他去年") + postposition + "去了北京",
-                             {english + "last year"},
-                             "\\blater\\b|\\bin\\b|\\bago\\b"});
+        for (const char* subject : {"他", ""})
+            sentences.push_back({std::string(subject) + "去年" + postposition + (*subject ? "去了北京" : ""),
+                                 {english + "last year"},
+                                 "\\blater\\b|\\bin\\b|\\bago\\b|\\bpast\\b"});
     }
-    sentences.push_back({"他十年以後去了北京", {"after 10 years"}, "\\blater\\b|\\bin\\b"});
-    sentences.push_back({"他十年以前去了北京", {"10 years ago"}, "\\bin\\b"});
+    for (const char* subject : {"他", ""}) {
+        const std::string verb = *subject ? "去了北京" : "";
+        sentences.push_back(
+            {std::string(subject) + "十年以後" + verb, {"after 10 years"}, "\\blater\\b|\\bin\\b"});
+        sentences.push_back(
+            {std::string(subject) + "十年以前" + verb, {"10 years ago"}, "\\bin\\b|\\bpast\\b"});
+    }
+    // 前 and 後 after a year of the modern calendar are before and after it, as 以前 and 以後 are:
+    // 1995年前 "before 1995", 他九五年後去了北京 "after 1995", never "1995 years ago".
+    for (const Year& year : {years[0], years[1], years[2]})
+        for (const Place& place : {Place{"他", "年前去了北京", "before ", true},
+                                   Place{"他", "年後去了北京", "after ", true},
+                                   Place{"", "年前, 他去了北京", "before ", true},
+                                   Place{"", "年後", "after ", false}})
+            sentences.push_back(
+                {std::string(place.before) + year.number + place.after,
+                 place.verb ? std::vector<std::string>{std::string(place.held) + year.english, "beijing"}
+                            : std::vector<std::string>{std::string(place.held) + year.english},
+                 refused});
+    // A count of days, weeks, hours or minutes is a span too, counted back: 三天以前 "three days
+    // ago", not "before three days"; 明天以前 names a day, "before tomorrow".
+    struct Span {
+        const char* written;
+        const char* english;
+    };
+    for (const Span& span : {Span{"三天", "days ago"},
+                             Span{"十天", "10 days ago"},
+                             Span{"兩個星期", "weeks ago"},
+                             Span{"五小時", "5 hours ago"},
+                             Span{"十分鐘", "10 minutes ago"}})
+        for (const char* subject : {"他", ""})
+            sentences.push_back({std::string(subject) + span.written + "以前" + (*subject ? "去了北京" : ""),
+                                 {span.english},
+                                 "\\bbefore\\b|\\bin\\b|\\bpast\\b"});
+    sentences.push_back({"他明天以前去北京", {"before tomorrow"}, "\\bago\\b"});
+    // Before 以前 的 and a noun the year is the noun's attribute, which no verb 有 joins to it: 1995年以前的
+    // 中國很窮 "China before 1995 is very poor", not "1995 has very poor China of the past".
+    if (GetParam().mode == 'b')
+        for (const Year& year : years)
+            sentences.push_back({std::string(year.number) + "年以前的中國很窮.",
+                                 {std::string("china before ") + year.english},
+                                 "\\bhas\\b|\\bpast\\b"});
     for (const char* number : {"十", "三"})
         sentences.push_back({std::string("他是") + number + "年出生的", {"he"}, "\\bbeen\\b|\\bby\\b"});
     for (const char* pair : {"十年和二十年", "1995年和1996年", "九五年和九六年"})
