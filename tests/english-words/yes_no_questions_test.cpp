@@ -5,7 +5,7 @@
 // 沒有 left in it. 有沒有 before a noun asks whether one has it, as 有 and 嗎 do, with do in front
 // of the verb have: "Do you have a car?", never "Have you a car?". Persons, verbs
 // with 了 and 過, plain objects, a title and none, in both the full analysis (mode b) and the
-// phrase-by-phrase one (mode 0).
+// phrase-by-phrase one (mode 0). A bare verb before a closing 沒有 asks whether it happened too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +124,57 @@ TEST(YesNoQuestions, ClosedByMeiyouOrOpenedByYoumeiyouAskAsMaDoesInTheFullAnalys
 TEST(YesNoQuestions, ClosedByMeiyouOrOpenedByYoumeiyouAskAsMaDoesPhraseByPhrase) {
     ASSERT_TRUE(starter().opened);
     expect_same_questions('0');
+}
+
+// A bare verb before a closing 沒有 asks whether it happened, as 有沒有 before it asks: 你去學校沒有？
+// and 你去學校了沒有？ are "Have you gone to school?", as 你有沒有去學校？ is, never "Do you go to
+// school?". A verb of a state or a wish, and a modal, keep the English of the question with 嗎:
+// 你有錢沒有？ as 你有錢嗎？, 你想去沒有？ as 你想去嗎？.
+void expect_bare_verbs_before_meiyou(char mode) {
+    const Predicate happened[] = {{"去", ""},
+                                  {"來", ""},
+                                  {"走", ""},
+                                  {"吃飯", ""},
+                                  {"睡覺", ""},
+                                  {"去", "學校"},
+                                  {"看", "這本書"},
+                                  {"買", "票"},
+                                  {"見", "他"},
+                                  {"喝", "水"}};
+    const char* const kept[] = {"有錢", "是學生", "在家", "想去", "會游泳", "能來", "知道", "正在吃飯"};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    auto compare = [&](const std::string& line, const std::string& wanted) {
+        ++count;
+        const std::string english = english_of(line, mode);
+        if (english != wanted || english.empty() || english.back() != '?')
+            failures.push_back(line + ": " + english + " (wanted " + wanted + ")");
+    };
+    for (const char* person : persons) {
+        for (const Predicate& p : happened) {
+            const std::string said = std::string(p.verb) + p.object;
+            const std::string wanted = english_of(std::string(person) + "有沒有" + said + "？", mode);
+            const std::vector<std::string> words = sweeps::words_of(wanted);
+            if (words.empty() || (words[0] != "have" && words[0] != "has"))
+                failures.push_back(std::string(person) + "有沒有" + said + "？: " + wanted +
+                                   " (no have or has in front)");
+            compare(std::string(person) + said + "沒有？", wanted);
+            compare(std::string(person) + said + "了沒有？", wanted);
+        }
+        for (const char* predicate : kept)
+            compare(std::string(person) + predicate + "沒有？",
+                    english_of(std::string(person) + predicate + "嗎？", mode));
+    }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " questions differ, among them:\n"
+                                  << shown;
+}
+
+TEST(YesNoQuestions, ABareVerbBeforeAClosingMeiyouAsksWhetherItHappened) {
+    ASSERT_TRUE(starter().opened);
+    expect_bare_verbs_before_meiyou('b');
+    expect_bare_verbs_before_meiyou('0');
 }
 
 // After 知道 the same words ask whether: 我不知道他有沒有去過北京 "I do not know whether he has
