@@ -211,6 +211,21 @@ void sentence_question_adverbs_and_a_not_a(Rules<ph_sentence> rules) {
     };
     // 你 吃飯 了 沒有?: read again without the closing 沒有, as the question with 嗎 is read: "have
     // you had a meal?". The question must keep a verb of its own that is no denial.
+    // 有沒有 人 在 家?, 有人 在 家 嗎?: "is anyone at home?", read with 有人 as anyone.
+    rules.rule("有沒有 人 and a verb phrase, read again with anyone") = {
+        is_question(),
+        Words == cons(single("有沒有"), cons(single("人"), After)),
+        vp_begin(After),
+        reads_anyone(),
+        ph_sentence(Tree, cons(single("有人"), After), Rest),
+    };
+    rules.rule("有人 and a verb phrase, read again with anyone") = {
+        is_question(),
+        Words == cons(single("有人"), After),
+        vp_begin(After),
+        reads_anyone(),
+        ph_sentence(Tree, Words, Rest),
+    };
     // 你 去 沒有?: the bare verb is read as it happened: "have you gone?", as 你 去 了 嗎; and so
     // is 你 去 學校 了 沒有, with the 了 at its verb.
     rules.rule("question closed by 沒有 after a bare verb, read again") = {

@@ -177,6 +177,51 @@ TEST(YesNoQuestions, ABareVerbBeforeAClosingMeiyouAsksWhetherItHappened) {
     expect_bare_verbs_before_meiyou('0');
 }
 
+// 有沒有人 before a verb phrase asks whether anyone does it, as 有人 and 嗎 ask: 有沒有人在等你？ and
+// 有人在等你嗎？ are "Is anyone waiting for you?", never "Do you have person" or "somebody". The
+// statement keeps its somebody: 有人在等你。 "Somebody is waiting for you.".
+TEST(YesNoQuestions, YoumeiyouRenAndYourenWithMaAskWhetherAnyone) {
+    ASSERT_TRUE(starter().opened);
+    const char* const predicates[] = {"來",
+                                      "來了",
+                                      "知道",
+                                      "會說英語",
+                                      "找你",
+                                      "去過北京",
+                                      "喜歡他",
+                                      "想去",
+                                      "幫你",
+                                      "在等你",
+                                      "看過這本書",
+                                      "能來"};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const char* predicate : predicates) {
+            const std::string asked = std::string("有沒有人") + predicate + "？";
+            const std::string with_ma = std::string("有人") + predicate + "嗎？";
+            const std::string statement = std::string("有人") + predicate + "。";
+            const std::string english = english_of(asked, mode);
+            const std::vector<std::string> words = sweeps::words_of(english);
+            const bool anyone = std::find(words.begin(), words.end(), "anyone") != words.end();
+            const bool person = std::find(words.begin(), words.end(), "person") != words.end() ||
+                                std::find(words.begin(), words.end(), "somebody") != words.end();
+            count += 3;
+            if (!anyone || person || english.empty() || english.back() != '?')
+                failures.push_back(asked + ": " + english + " (no anyone, or a person)");
+            if (english_of(with_ma, mode) != english)
+                failures.push_back(with_ma + ": " + english_of(with_ma, mode) + " (wanted " + english + ")");
+            const std::vector<std::string> said = sweeps::words_of(english_of(statement, mode));
+            if (said.empty() || said[0] != "somebody")
+                failures.push_back(statement + ": " + english_of(statement, mode) +
+                                   " (no somebody in front)");
+        }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines are wrong, among them:\n"
+                                  << shown;
+}
+
 // After 知道 the same words ask whether: 我不知道他有沒有去過北京 "I do not know whether he has
 // gone to Beijing", 我不知道他有沒有錢 "... whether he has money". The phrase-by-phrase reading
 // does not yet make a whether-clause of them ("that he has gone").
