@@ -18,6 +18,7 @@ using generation::get_noun_0;
 using generation::get_past_tense_0;
 using generation::get_verb_0;
 using generation::is_appositive_0;
+using generation::is_past_0;
 using generation::is_title_0;
 using generation::member_0;
 using generation::replaced_by_dic_0;

@@ -8,7 +8,7 @@ namespace talmo::parser::bCEP2 {
 void add_end_of_words(Rules<ph_parsing0_0> rules) {
     auto [Words, Items] = rules.arguments();
     SenlistVar Before, Happened, Bare, After;
-    SyntVar Predicate, PlainPredicate;
+    SyntVar Predicate, PlainPredicate, First;
     SyntListVar Plain;
     TextVar V;
     // Nothing left, or only 者 and 的, perhaps closed by 嗎: no items, and no later rule.
@@ -34,7 +34,9 @@ void add_end_of_words(Rules<ph_parsing0_0> rules) {
         once({is_question(), closing_meiyou_0(Words, Before), !mentions_0(Before, ",")}),
         bare_before_meiyou_0(Before, Bare),
         once({ph_parsing0_0(Bare, Plain)}),
-        Plain == cons<SyntList>(sentence4(conjunction(""), _, _, PlainPredicate), _),
+        Plain == cons<SyntList>(First, _),
+        First == sentence4(conjunction(""), _, _, PlainPredicate),
+        !is_past_0(First),
         happened_before_meiyou_0(PlainPredicate, Bare, Happened),
         ph_parsing0_0(Happened, Items),
         Items == cons<SyntList>(sentence4(conjunction(""), _, _, Predicate), _),

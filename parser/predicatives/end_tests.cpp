@@ -58,13 +58,14 @@ void add_closing_meiyou() {
 }
 
 // 你 去 沒有 ?: "did you go", read as 你 去 了 嗎 is: "have you gone?". A verb that already says
-// when (了, 過, 著, 正在), a modal, the verbs of a state (是, 有, 在, 知道 ...) and of a wish (想, 要
+// when (了, 過, 著, 正在, 明天 ...), a modal, the verbs of a state (是, 有, 在, 知道 ...) and of a wish (想,
+// 要
 // ...) keep their own reading: 你 有 錢 沒有 asks whether you have money now.
 void add_happened_before_meiyou() {
     Rules<happened_before_meiyou_0> rules;
     auto [Predicate, Before, Happened] = rules.arguments();
     SenlistVar Front, Back;
-    TextVar V;
+    TextVar V, Later;
     rules.rule("了 after the bare verb") = {
         get_verb_0(Predicate, V),
         !in_list(V, {"是",   "有",   "在",   "像",   "姓",   "叫",   "等於", "屬於", "想", "要",    "需要",
@@ -74,6 +75,7 @@ void add_happened_before_meiyou() {
         !mentions_0(Before, "過"),
         !mentions_0(Before, "著"),
         !mentions_0(Before, "正在"),
+        !all({member1_2(Later, {"明天", "後天", "明年", "將來", "以後", "下次"}), mentions_0(Before, Later)}),
         searchkey1_0(Before, V, Front, Back),
         join_lists<Sen>(Front, cons(single(V), cons(single("了"), Back)), Happened),
     };

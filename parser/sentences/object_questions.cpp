@@ -227,13 +227,15 @@ void sentence_question_adverbs_and_a_not_a(Rules<ph_sentence> rules) {
         ph_sentence(Tree, Words, Rest),
     };
     // 你 去 沒有?: the bare verb is read as it happened: "have you gone?", as 你 去 了 嗎; and so
-    // is 你 去 學校 了 沒有, with the 了 at its verb.
+    // is 你 去 學校 了 沒有, with the 了 at its verb. A question of the past keeps its own reading:
+    // 你 昨天 去 學校 沒有 "did you go to school yesterday?".
     rules.rule("question closed by 沒有 after a bare verb, read again") = {
         is_question(),
         closing_meiyou_0(Words, Before),
         bare_before_meiyou_0(Before, Bare),
         once({ph_sentence(Plain, Bare, nil)}),
         Plain == sentence4(conjunction(""), _, _, PlainVP),
+        !is_past_0(Plain),
         happened_before_meiyou_0(PlainVP, Bare, Happened),
         ph_sentence(Tree, Happened, Rest),
         Tree == sentence4(conjunction(""), _, _, VP),

@@ -129,7 +129,8 @@ TEST(YesNoQuestions, ClosedByMeiyouOrOpenedByYoumeiyouAskAsMaDoesPhraseByPhrase)
 // A bare verb before a closing 沒有 asks whether it happened, as 有沒有 before it asks: 你去學校沒有？
 // and 你去學校了沒有？ are "Have you gone to school?", as 你有沒有去學校？ is, never "Do you go to
 // school?". A verb of a state or a wish, and a modal, keep the English of the question with 嗎:
-// 你有錢沒有？ as 你有錢嗎？, 你想去沒有？ as 你想去嗎？.
+// 你有錢沒有？ as 你有錢嗎？, 你想去沒有？ as 你想去嗎？; and so does a question of the past:
+// 你昨天去學校沒有？ as 你昨天去學校嗎？ "Did you go to school yesterday?".
 void expect_bare_verbs_before_meiyou(char mode) {
     const Predicate happened[] = {{"去", ""},
                                   {"來", ""},
@@ -160,6 +161,13 @@ void expect_bare_verbs_before_meiyou(char mode) {
                                    " (no have or has in front)");
             compare(std::string(person) + said + "沒有？", wanted);
             compare(std::string(person) + said + "了沒有？", wanted);
+            // With a time of the past the question is in the past, as with 嗎: "Did you go
+            // yesterday?", no "Had you gone".
+            const std::string yesterday = english_of(std::string(person) + "昨天" + said + "嗎？", mode);
+            if (sweeps::words_of(yesterday).empty() || sweeps::words_of(yesterday)[0] != "did")
+                failures.push_back(std::string(person) + "昨天" + said + "嗎？: " + yesterday +
+                                   " (no did in front)");
+            compare(std::string(person) + "昨天" + said + "沒有？", yesterday);
         }
         for (const char* predicate : kept)
             compare(std::string(person) + predicate + "沒有？",
