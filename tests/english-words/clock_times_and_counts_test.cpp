@@ -252,7 +252,8 @@ TEST_P(ClockTimesAndCounts, ACountOfTimesAfterAPlaceAPersonOrAVerbSaysHowOften) 
 
 // Every measure word of times says how often after a pronoun, as 次 does, in a statement, a question
 // with 嗎 and one closed by 沒有: 我見過他三趟 "I have seen him 3 times", 他打了我三下 "me 3 times",
-// 你找過她兩回沒有？ "her twice"; no "3 he", no "It is 3 that", no "trips".
+// 你找過她兩回沒有？ "her twice"; no "3 he", no "It is 3 that", no "trips". A rough count says how
+// often in a statement: 我幫過你幾次 "I have helped you several times".
 TEST_P(ClockTimesAndCounts, EveryMeasureWordOfTimesAfterAPronounSaysHowOften) {
     const Count often[] = {{"三次", "3 times"},
                            {"三趟", "3 times"},
@@ -284,6 +285,16 @@ TEST_P(ClockTimesAndCounts, EveryMeasureWordOfTimesAfterAPronounSaysHowOften) {
                 sentences.push_back({subject + said + "。", held, refused});
                 sentences.push_back({subject + said + "嗎?", held, refused});
                 sentences.push_back({"你" + said + "沒有?", held, refused + "|do not have"});
+            }
+    // A rough count of times in a statement: 我幫過你幾次 "I have helped you several times".
+    for (const char* rough : {"幾次", "幾回", "幾趟"})
+        for (const Pronoun& pronoun : pronouns)
+            for (const char* verb : {"見過", "幫過", "找過", "打了"}) {
+                const std::string subject = std::string(pronoun.written) == "我" ? "他" : "我";
+                sentences.push_back({subject + verb + pronoun.written + rough + "。",
+                                     {std::string(pronoun.object) + " several times"},
+                                     std::string("several (he|she|i|they|we|his|her|my|their|our)\\b|\\b") +
+                                         pronoun.subject + "\\b"});
             }
     sweep(sentences);
 }
