@@ -16,15 +16,19 @@ void add_end_of_words(Rules<ph_parsing0_0> rules) {
     // 你 看過 這 本 書 沒有?: the words before 沒有, read as a question that they begin, as with 嗎:
     // "have you read this book?". The question keeps a verb of its own that is no denial, and no
     // comma stands between it and 沒有 (你 有 錢 , 我 沒有 ?: the 沒有 is my own).
-    // 有沒有 人 在 家?, 有人 在 家 嗎?: "is anyone at home?", read with 有人 as anyone.
+    // 有沒有 人 在 家?, 有人 在 家 嗎?: "is anyone at home?", read with 有人 as anyone. After a comma
+    // the question is another clause's: 有人 問 我 , 你 去 嗎? "somebody asks me, do you go?".
     rules.rule("有沒有 人 and a verb phrase: anyone") = {
-        once({is_question(), Words == cons(single("有沒有"), cons(single("人"), After)), vp_begin(After)}),
+        once({is_question(),
+              Words == cons(single("有沒有"), cons(single("人"), After)),
+              vp_begin(After),
+              !mentions_0(After, ",")}),
         reads_anyone(),
         ph_parsing0_0(cons(single("有人"), After), Items),
         commit,
     };
     rules.rule("有人 and a verb phrase: anyone") = {
-        once({is_question(), Words == cons(single("有人"), After), vp_begin(After)}),
+        once({is_question(), Words == cons(single("有人"), After), vp_begin(After), !mentions_0(After, ",")}),
         reads_anyone(),
         ph_parsing0_0(Words, Items),
         commit,

@@ -216,6 +216,7 @@ void sentence_question_adverbs_and_a_not_a(Rules<ph_sentence> rules) {
         is_question(),
         Words == cons(single("有沒有"), cons(single("人"), After)),
         vp_begin(After),
+        !mentions_0(After, ","),
         reads_anyone(),
         ph_sentence(Tree, cons(single("有人"), After), Rest),
     };
@@ -223,6 +224,7 @@ void sentence_question_adverbs_and_a_not_a(Rules<ph_sentence> rules) {
         is_question(),
         Words == cons(single("有人"), After),
         vp_begin(After),
+        !mentions_0(After, ","),
         reads_anyone(),
         ph_sentence(Tree, Words, Rest),
     };

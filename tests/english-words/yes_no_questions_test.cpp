@@ -187,7 +187,8 @@ TEST(YesNoQuestions, ABareVerbBeforeAClosingMeiyouAsksWhetherItHappened) {
 
 // 有沒有人 before a verb phrase asks whether anyone does it, as 有人 and 嗎 ask: 有沒有人在等你？ and
 // 有人在等你嗎？ are "Is anyone waiting for you?", never "Do you have person" or "somebody". The
-// statement keeps its somebody: 有人在等你。 "Somebody is waiting for you.".
+// statement keeps its somebody: 有人在等你。 "Somebody is waiting for you.", and so does a clause
+// before the comma of another's question.
 TEST(YesNoQuestions, YoumeiyouRenAndYourenWithMaAskWhetherAnyone) {
     ASSERT_TRUE(starter().opened);
     const char* const predicates[] = {"來",
@@ -223,6 +224,12 @@ TEST(YesNoQuestions, YoumeiyouRenAndYourenWithMaAskWhetherAnyone) {
             if (said.empty() || said[0] != "somebody")
                 failures.push_back(statement + ": " + english_of(statement, mode) +
                                    " (no somebody in front)");
+            // After a comma the question is the other clause's: "Somebody asks me, do you go?".
+            const std::string told = std::string("有人") + predicate + "，你去嗎？";
+            const std::vector<std::string> then = sweeps::words_of(english_of(told, mode));
+            ++count;
+            if (then.empty() || then[0] != "somebody")
+                failures.push_back(told + ": " + english_of(told, mode) + " (no somebody in front)");
         }
     std::string shown;
     for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
