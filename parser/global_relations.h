@@ -18,6 +18,7 @@ using generation::get_noun_0;
 using generation::get_past_tense_0;
 using generation::get_verb_0;
 using generation::is_appositive_0;
+using generation::is_past_0;
 using generation::is_title_0;
 using generation::member_0;
 using generation::replaced_by_dic_0;
@@ -107,6 +108,15 @@ inline constexpr Relation<In<Senlist>> end_0{"end_0"};
 /// (Words, Before): Words end with a 沒有 or 沒 that closes a yes-no question after its verb
 /// phrase (你 吃飯 了 沒有); Before is the words in front of it.
 inline constexpr Relation<In<Senlist>, Out<Senlist>> closing_meiyou_0{"closing_meiyou_0"};
+/// (Before, Bare): the words in front of a closing 沒有 without a 了 that ends them (你 去 學校 了
+/// 沒有), or as they are.
+inline constexpr Relation<In<Senlist>, Out<Senlist>> bare_before_meiyou_0{"bare_before_meiyou_0"};
+/// (Words, Front): Words end with 了; Front is the words in front of it.
+inline constexpr Relation<In<Senlist>, Out<Senlist>> before_final_le_0{"before_final_le_0"};
+/// (Predicate, Before, Happened): Before, the words in front of a closing 沒有, with 了 after
+/// the bare verb of their Predicate, since the 沒有 asks whether it happened (你 去 沒有: 你 去 了).
+inline constexpr Relation<In<Synt>, In<Senlist>, Out<Senlist>> happened_before_meiyou_0{
+    "happened_before_meiyou_0"};
 /// (Words): an auxiliary or a verb begins Words.
 inline constexpr Relation<In<Senlist>> aux_or_verb_0{"aux_or_verb_0"};
 

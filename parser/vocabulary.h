@@ -56,6 +56,17 @@ inline Step said_with_be(const Term<Text>& verb) {
     return all({is_verb(verb, English), first_token(English, "be", _)});
 }
 
+// A question that opens on 有沒有 人 or 有人 asks whether anyone does it: 有沒有人在家？ and 有人在家嗎？
+// "Is anyone at home?". The facts of 有人 "anyone" go in front of those of somebody, once.
+inline Step reads_anyone() {
+    return all({
+        !is_noun("有人", "anyone"),
+        add_first(is_noun("有人", "anyone")),
+        add_first(noun_property0("有人", "lue")),
+        add_first(noun_property("有人", "anyone", "lue", "", "", "", "", nil)),
+    });
+}
+
 // The words do not allow the reading at all: no later rule is tried and the call fails.
 inline Step refuse() { return all({commit, fail}); }
 

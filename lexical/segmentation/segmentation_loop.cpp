@@ -251,7 +251,7 @@ void add_rough_counts(Rules<lexical> rules) {
         };
         // A count whose measure word ends the phrase stays apart (他有幾本？ asks how many), but for
         // a measure word that says how often as well: 去過北京好幾次 "several times", 見過他十幾次
-        // "10-odd times", while 去過幾次？ asks how many.
+        // "10-odd times", 幫過你幾次 "several times", while 去過幾次？ asks how many.
         const Step how_often = once({member1_class(class_(5, _), MeasureClasses)});
         rules.rule("rough count before a measure word") = {
             Keys == head,
@@ -263,7 +263,8 @@ void add_rough_counts(Rules<lexical> rules) {
                 once({member1_class(class_(4, cons<MeanL>(mean("%0", _), nil)), MeasureClasses)}),
                 eqq_word(1, After, Form, Rest, Matched, _),
             }),
-            form.empty() && entry == "幾" ? !phrase_end(Rest) : !all({phrase_end(Rest), !how_often}),
+            form.empty() && entry == "幾" ? !all({phrase_end(Rest), !all({how_often, !withmark("?")})})
+                                          : !all({phrase_end(Rest), !how_often}),
             no_longer_word,
             the_word,
         };

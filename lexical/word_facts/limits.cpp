@@ -233,10 +233,12 @@ void add_pairs(Rules<limit_word> rules) {
         assert_word(Word, {class_(3, {mean(Full, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
         Out == Word,
     };
-    // 兩次機會 "two chances", 三次會議 "3 meetings", 二次大戰: a count of 次 or 遍 before a thing
+    // 兩次機會 "two chances", 三次會議 "3 meetings", 二次大戰: a count of times before a thing
     // or an event counts it, and the reading that says how often (去過北京兩次 "twice") goes.
     rules.rule("a count of times before a thing") = {
-        once({member1(Ending, {"次", "遍"}), cut_suffix_chars(Previous, Ending, Number), Number != ""}),
+        once({member1(Ending, {"次", "遍", "趟", "回", "下"}),
+              cut_suffix_chars(Previous, Ending, Number),
+              Number != ""}),
         is_noun(Word, _),
         has_noun_letter(Word, 'g'),
         !has_noun_letter(Word, 'a'),

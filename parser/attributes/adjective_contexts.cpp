@@ -195,7 +195,7 @@ void define_decision_subject_cons() {
 
 void add_fifth_context_rules(Rules<adjective_0> rules) {
     auto [Adj, Words, Rest] = rules.arguments();
-    TextVar X, Y, Z, U, V, N, M, F, Joined;
+    TextVar X, Y, Z, U, V, N, M, F, Joined, Times;
     SenlistVar T, R;
 
     // 我 去: the pronoun is the subject of the verb, not an attribute.
@@ -329,12 +329,12 @@ void add_fifth_context_rules(Rules<adjective_0> rules) {
     };
     // 見過 他 三次: "seen him 3 times"; a count of times after a pronoun and before no noun says
     // how often and counts no pronoun, so the pronoun is no attribute of it. Before a noun it
-    // counts the noun: 他 三次 會議 "his 3 meetings".
+    // counts the noun: 他 三次 會議 "his 3 meetings". So it is with 三趟, 三回 and 三下.
     rules.rule("a pronoun before a count of times") = {
         Words == list<Senlist>({w(X), w(Y)}, T),
         member_0(X, {"你", "我", "他", "她", "它", "你們", "我們", "他們", "她們", "它們"}),
         has_noun_letter(Y, 'q'),
-        either(text_join(_, "次", Y), text_join(_, "遍", Y)),
+        once({member1_2(Times, {"次", "遍", "趟", "回", "下", "屆"}), text_join(_, Times, Y)}),
         !all({T == cons(w(Joined), _), is_noun(Joined, _)}),
         refuse(),
     };

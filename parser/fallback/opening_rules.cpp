@@ -7,14 +7,47 @@ namespace talmo::parser::bCEP2 {
 
 void add_end_of_words(Rules<ph_parsing0_0> rules) {
     auto [Words, Items] = rules.arguments();
-    SenlistVar Before;
-    SyntVar Predicate;
+    SenlistVar Before, Happened, Bare, After;
+    SyntVar Predicate, PlainPredicate, First;
+    SyntListVar Plain;
     TextVar V;
     // Nothing left, or only 者 and 的, perhaps closed by 嗎: no items, and no later rule.
     rules.rule("end of the words") = {end_0(Words), commit, Items == nil};
     // 你 看過 這 本 書 沒有?: the words before 沒有, read as a question that they begin, as with 嗎:
     // "have you read this book?". The question keeps a verb of its own that is no denial, and no
     // comma stands between it and 沒有 (你 有 錢 , 我 沒有 ?: the 沒有 is my own).
+    // 有沒有 人 在 家?, 有人 在 家 嗎?: "is anyone at home?", read with 有人 as anyone. After a comma
+    // the question is another clause's: 有人 問 我 , 你 去 嗎? "somebody asks me, do you go?".
+    rules.rule("有沒有 人 and a verb phrase: anyone") = {
+        once({is_question(),
+              Words == cons(single("有沒有"), cons(single("人"), After)),
+              vp_begin(After),
+              !mentions_0(After, ",")}),
+        reads_anyone(),
+        ph_parsing0_0(cons(single("有人"), After), Items),
+        commit,
+    };
+    rules.rule("有人 and a verb phrase: anyone") = {
+        once({is_question(), Words == cons(single("有人"), After), vp_begin(After), !mentions_0(After, ",")}),
+        reads_anyone(),
+        ph_parsing0_0(Words, Items),
+        commit,
+    };
+    // 你 去 沒有?, 你 去 學校 了 沒有?: "have you gone (to school)?", read as 你 去 了 (學校) is.
+    rules.rule("question closed by 沒有 after a bare verb") = {
+        once({is_question(), closing_meiyou_0(Words, Before), !mentions_0(Before, ",")}),
+        bare_before_meiyou_0(Before, Bare),
+        once({ph_parsing0_0(Bare, Plain)}),
+        Plain == cons<SyntList>(First, _),
+        First == sentence4(conjunction(""), _, _, PlainPredicate),
+        !is_past_0(First),
+        happened_before_meiyou_0(PlainPredicate, Bare, Happened),
+        ph_parsing0_0(Happened, Items),
+        Items == cons<SyntList>(sentence4(conjunction(""), _, _, Predicate), _),
+        get_verb_0(Predicate, V),
+        !in_list(V, {"沒有", "沒", "有沒有"}),
+        commit,
+    };
     rules.rule("question closed by 沒有") = {
         once({is_question(), closing_meiyou_0(Words, Before), !mentions_0(Before, ",")}),
         ph_parsing0_0(Before, Items),

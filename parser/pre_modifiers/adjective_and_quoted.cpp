@@ -54,7 +54,7 @@ void add_adjective_and_quoted(Rules<null_or_adj_0> rules) {
         Rest == cons(single(W1), After),
     };
     // 蘋果三個 "3 apples"; but a count of times that ends the phrase says how often and counts
-    // nothing before it: 去過北京三次 "3 times", 看過這本書兩遍 "twice".
+    // nothing before it: 去過北京三次 "3 times", 看過這本書兩遍 "twice", 去過北京三趟.
     rules.rule("a noun and an adjective of the letter q at a phrase end") = {
         Words == cons(single(W1), cons(single(W2), After)),
         is_noun(W1, _),
@@ -62,7 +62,8 @@ void add_adjective_and_quoted(Rules<null_or_adj_0> rules) {
         !has_noun_letter(W1, 'e'),
         has_noun_letter(W2, 'q'),
         phrase_end_0(After),
-        !all({is_adverb(W2, _), once({member1_2(Ending, {"次", "遍"}), cut_suffix_chars(W2, Ending, _)})}),
+        !all({is_adverb(W2, _),
+              once({member1_2(Ending, {"次", "遍", "趟", "回", "下"}), cut_suffix_chars(W2, Ending, _)})}),
         commit,
         Attributes == item_list({plain_adjective(W2)}),
         Rest == cons(single(W1), After),

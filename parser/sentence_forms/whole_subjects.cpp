@@ -79,6 +79,7 @@ void add_special_subjects(Rules<ph_sentence_c> rules) {
                               function("subject")),
                          vp2s({VP2}, "predicator")),
     };
+    // 你 請 小心: "you, please be careful"; what 請 asks for is read as 請 小心 is, a request.
     rules.rule("a person, 請 and a verb phrase") = {
         is_noun("請", _),
         searchkey1_0(Words, "請", Before, After),
@@ -87,7 +88,10 @@ void add_special_subjects(Rules<ph_sentence_c> rules) {
         get_comma_0(W1, nil),
         vp_0(VP, "", _, "predicator", After, Rest),
         phrase_end_0(Rest),
-        Tree == phrase_list({Adverbial, NP, comma(","), noun("請"), VP}),
+        Tree == phrase_list({Adverbial,
+                             NP,
+                             comma(","),
+                             sentence(adverbial(nil), word_np("請", "subject"), vp2s({VP}, "predicator"))}),
     };
     // 這 件 事 還是 你 合適: "as to this matter, you are still more suitable".
     rules.rule("as to … 還是") = {

@@ -166,8 +166,8 @@ void sentence_object_questions_and_tags(Rules<ph_sentence> rules) {
 void sentence_question_adverbs_and_a_not_a(Rules<ph_sentence> rules) {
     auto [Tree, Words, Rest] = rules.arguments();
     TextVar Q, H, A, NotA, Half, Key, V, V0, First;
-    SenlistVar Before, After, R1, R2, R3, R4, B2, A2, W2, NewWords, T, B, A1;
-    SyntVar Adverbial, Subject, VP, VP1;
+    SenlistVar Before, After, R1, R2, R3, R4, B2, A2, W2, NewWords, T, B, A1, Happened, Bare;
+    SyntVar Adverbial, Subject, VP, VP1, Plain, PlainVP;
 
     // 你 明天 幾點 來?: the question adverb leads: "when do you come tomorrow?".
     rules.rule("subject verbs 幾點 VP?") = {
@@ -211,6 +211,39 @@ void sentence_question_adverbs_and_a_not_a(Rules<ph_sentence> rules) {
     };
     // 你 吃飯 了 沒有?: read again without the closing 沒有, as the question with 嗎 is read: "have
     // you had a meal?". The question must keep a verb of its own that is no denial.
+    // 有沒有 人 在 家?, 有人 在 家 嗎?: "is anyone at home?", read with 有人 as anyone.
+    rules.rule("有沒有 人 and a verb phrase, read again with anyone") = {
+        is_question(),
+        Words == cons(single("有沒有"), cons(single("人"), After)),
+        vp_begin(After),
+        !mentions_0(After, ","),
+        reads_anyone(),
+        ph_sentence(Tree, cons(single("有人"), After), Rest),
+    };
+    rules.rule("有人 and a verb phrase, read again with anyone") = {
+        is_question(),
+        Words == cons(single("有人"), After),
+        vp_begin(After),
+        !mentions_0(After, ","),
+        reads_anyone(),
+        ph_sentence(Tree, Words, Rest),
+    };
+    // 你 去 沒有?: the bare verb is read as it happened: "have you gone?", as 你 去 了 嗎; and so
+    // is 你 去 學校 了 沒有, with the 了 at its verb. A question of the past keeps its own reading:
+    // 你 昨天 去 學校 沒有 "did you go to school yesterday?".
+    rules.rule("question closed by 沒有 after a bare verb, read again") = {
+        is_question(),
+        closing_meiyou_0(Words, Before),
+        bare_before_meiyou_0(Before, Bare),
+        once({ph_sentence(Plain, Bare, nil)}),
+        Plain == sentence4(conjunction(""), _, _, PlainVP),
+        !is_past_0(Plain),
+        happened_before_meiyou_0(PlainVP, Bare, Happened),
+        ph_sentence(Tree, Happened, Rest),
+        Tree == sentence4(conjunction(""), _, _, VP),
+        get_verb_0(VP, V),
+        !in_list(V, {"沒有", "沒", "有沒有"}),
+    };
     rules.rule("question closed by 沒有, read again") = {
         is_question(),
         closing_meiyou_0(Words, Before),

@@ -314,6 +314,55 @@ TEST_P(ClockTimesAndCounts, ACountOfTimesAfterAPlaceAPersonOrAVerbSaysHowOften) 
     sweep(sentences);
 }
 
+// Every measure word of times says how often after a pronoun, as 次 does, in a statement, a question
+// with 嗎 and one closed by 沒有: 我見過他三趟 "I have seen him 3 times", 他打了我三下 "me 3 times",
+// 你找過她兩回沒有？ "her twice"; no "3 he", no "It is 3 that", no "trips". A rough count says how
+// often in a statement: 我幫過你幾次 "I have helped you several times".
+TEST_P(ClockTimesAndCounts, EveryMeasureWordOfTimesAfterAPronounSaysHowOften) {
+    const Count often[] = {{"三次", "3 times"},
+                           {"三趟", "3 times"},
+                           {"三回", "3 times"},
+                           {"三下", "3 times"},
+                           {"五回", "5 times"},
+                           {"兩趟", "twice"},
+                           {"兩回", "twice"},
+                           {"兩下", "twice"}};
+    // A pronoun, its English as an object and as a subject, which the object never takes.
+    struct Pronoun {
+        const char* written;
+        const char* object;
+        const char* subject;
+    };
+    const Pronoun pronouns[] = {{"他", "him", "he"},
+                                {"她", "her", "she"},
+                                {"我", "me", "i"},
+                                {"他們", "them", "they"},
+                                {"我們", "us", "we"}};
+    std::vector<Expected> sentences;
+    for (const Count& count : often)
+        for (const Pronoun& pronoun : pronouns)
+            for (const char* verb : {"見過", "幫過", "找過", "打了", "叫了", "看過", "問過", "等過"}) {
+                const std::string said = std::string(verb) + pronoun.written + count.written;
+                const std::string subject = std::string(pronoun.written) == "我" ? "他" : "我";
+                const std::vector<std::string> held = {std::string(pronoun.object) + " " + count.english};
+                const std::string refused = std::string("it is|trips|\\b") + pronoun.subject + "\\b";
+                sentences.push_back({subject + said + "。", held, refused});
+                sentences.push_back({subject + said + "嗎?", held, refused});
+                sentences.push_back({"你" + said + "沒有?", held, refused + "|do not have"});
+            }
+    // A rough count of times in a statement: 我幫過你幾次 "I have helped you several times".
+    for (const char* rough : {"幾次", "幾回", "幾趟"})
+        for (const Pronoun& pronoun : pronouns)
+            for (const char* verb : {"見過", "幫過", "找過", "打了"}) {
+                const std::string subject = std::string(pronoun.written) == "我" ? "他" : "我";
+                sentences.push_back({subject + verb + pronoun.written + rough + "。",
+                                     {std::string(pronoun.object) + " several times"},
+                                     std::string("several (he|she|i|they|we|his|her|my|their|our)\\b|\\b") +
+                                         pronoun.subject + "\\b"});
+            }
+    sweep(sentences);
+}
+
 // Before a thing or an event a count of times counts it, in the quick analysis too: 他給了我兩次機會
 // "two chances", no "twice chance" or "once chance".
 TEST_P(ClockTimesAndCounts, ACountOfTimesBeforeAThingCountsIt) {

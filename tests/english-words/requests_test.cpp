@@ -114,6 +114,36 @@ TEST(RequestsWith請, OpenWithPleaseAndTheRootOfTheVerb) {
     expect_none(failures, translations, "are no request with please and a root");
 }
 
+// The one addressed before 請 is asked as 請 alone asks: 你請小心 "You, please be careful", 老師請注意
+// "Teacher, please pay attention"; please takes the root of a verb and of be before an adjective, in
+// both modes (no "please is careful").
+TEST(RequestsWith請, TheOneAddressedBeforePleaseIsAskedForTheRoot) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    const Verbs verbs = dictionary_verbs();
+    std::vector<std::string> failures;
+    std::size_t translations = 0;
+    for (const char mode : {'0', 'b'})
+        for (const char* addressed : {"你", "您", "你們", "他", "老師", "大家"})
+            for (const char* asked :
+                 {"小心", "放心", "注意", "回答", "休息", "喝茶", "幫我", "原諒我", "不要說話"}) {
+                const std::string sentence = std::string(addressed) + "請" + asked;
+                const std::string got = starter.english(big5(sentence), mode);
+                const std::string english = codepage::big5_to_utf8(got);
+                const std::vector<std::string> words = words_of(english);
+                ++translations;
+                const auto please = std::find(words.begin(), words.end(), "please");
+                std::size_t verb = static_cast<std::size_t>(please - words.begin()) + 1;
+                if (verb + 2 < words.size() && words[verb] == "do" && words[verb + 1] == "not") verb += 2;
+                const bool faulty = text::holds_chinese_character(got) || please == words.end() ||
+                                    words.size() <= verb || verbs.third_person.count(words[verb]) ||
+                                    std::count(words.begin(), words.end(), "invite");
+                if (faulty) failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+            }
+    EXPECT_TRUE(starter.host->boxes.empty());
+    expect_none(failures, translations, "are no request with please and a root");
+}
+
 // We, a verb and 吧 ask the hearer to join in: "let's" and the root of the verb in the phrase by
 // phrase reading, and in both modes no English that lacks a form: no "our let's", no "we let's",
 // no let's before a finite verb.

@@ -5,7 +5,7 @@
 // 沒有 left in it. 有沒有 before a noun asks whether one has it, as 有 and 嗎 do, with do in front
 // of the verb have: "Do you have a car?", never "Have you a car?". Persons, verbs
 // with 了 and 過, plain objects, a title and none, in both the full analysis (mode b) and the
-// phrase-by-phrase one (mode 0).
+// phrase-by-phrase one (mode 0). A bare verb before a closing 沒有 asks whether it happened too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +124,117 @@ TEST(YesNoQuestions, ClosedByMeiyouOrOpenedByYoumeiyouAskAsMaDoesInTheFullAnalys
 TEST(YesNoQuestions, ClosedByMeiyouOrOpenedByYoumeiyouAskAsMaDoesPhraseByPhrase) {
     ASSERT_TRUE(starter().opened);
     expect_same_questions('0');
+}
+
+// A bare verb before a closing 沒有 asks whether it happened, as 有沒有 before it asks: 你去學校沒有？
+// and 你去學校了沒有？ are "Have you gone to school?", as 你有沒有去學校？ is, never "Do you go to
+// school?". A verb of a state or a wish, and a modal, keep the English of the question with 嗎:
+// 你有錢沒有？ as 你有錢嗎？, 你想去沒有？ as 你想去嗎？; and so does a question of the past:
+// 你昨天去學校沒有？ as 你昨天去學校嗎？ "Did you go to school yesterday?".
+void expect_bare_verbs_before_meiyou(char mode) {
+    const Predicate happened[] = {{"去", ""},
+                                  {"來", ""},
+                                  {"走", ""},
+                                  {"吃飯", ""},
+                                  {"睡覺", ""},
+                                  {"去", "學校"},
+                                  {"看", "這本書"},
+                                  {"買", "票"},
+                                  {"見", "他"},
+                                  {"喝", "水"}};
+    const char* const kept[] = {"有錢", "是學生", "在家", "想去", "會游泳", "能來", "知道", "正在吃飯"};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    auto compare = [&](const std::string& line, const std::string& wanted) {
+        ++count;
+        const std::string english = english_of(line, mode);
+        if (english != wanted || english.empty() || english.back() != '?')
+            failures.push_back(line + ": " + english + " (wanted " + wanted + ")");
+    };
+    for (const char* person : persons) {
+        for (const Predicate& p : happened) {
+            const std::string said = std::string(p.verb) + p.object;
+            const std::string wanted = english_of(std::string(person) + "有沒有" + said + "？", mode);
+            const std::vector<std::string> words = sweeps::words_of(wanted);
+            if (words.empty() || (words[0] != "have" && words[0] != "has"))
+                failures.push_back(std::string(person) + "有沒有" + said + "？: " + wanted +
+                                   " (no have or has in front)");
+            compare(std::string(person) + said + "沒有？", wanted);
+            compare(std::string(person) + said + "了沒有？", wanted);
+            // With a time of the past the question is in the past, as with 嗎: "Did you go
+            // yesterday?", no "Had you gone".
+            const std::string yesterday = english_of(std::string(person) + "昨天" + said + "嗎？", mode);
+            if (sweeps::words_of(yesterday).empty() || sweeps::words_of(yesterday)[0] != "did")
+                failures.push_back(std::string(person) + "昨天" + said + "嗎？: " + yesterday +
+                                   " (no did in front)");
+            compare(std::string(person) + "昨天" + said + "沒有？", yesterday);
+        }
+        for (const char* predicate : kept)
+            compare(std::string(person) + predicate + "沒有？",
+                    english_of(std::string(person) + predicate + "嗎？", mode));
+    }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " questions differ, among them:\n"
+                                  << shown;
+}
+
+TEST(YesNoQuestions, ABareVerbBeforeAClosingMeiyouAsksWhetherItHappened) {
+    ASSERT_TRUE(starter().opened);
+    expect_bare_verbs_before_meiyou('b');
+    expect_bare_verbs_before_meiyou('0');
+}
+
+// 有沒有人 before a verb phrase asks whether anyone does it, as 有人 and 嗎 ask: 有沒有人在等你？ and
+// 有人在等你嗎？ are "Is anyone waiting for you?", never "Do you have person" or "somebody". The
+// statement keeps its somebody: 有人在等你。 "Somebody is waiting for you.", and so does a clause
+// before the comma of another's question.
+TEST(YesNoQuestions, YoumeiyouRenAndYourenWithMaAskWhetherAnyone) {
+    ASSERT_TRUE(starter().opened);
+    const char* const predicates[] = {"來",
+                                      "來了",
+                                      "知道",
+                                      "會說英語",
+                                      "找你",
+                                      "去過北京",
+                                      "喜歡他",
+                                      "想去",
+                                      "幫你",
+                                      "在等你",
+                                      "看過這本書",
+                                      "能來"};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const char* predicate : predicates) {
+            const std::string asked = std::string("有沒有人") + predicate + "？";
+            const std::string with_ma = std::string("有人") + predicate + "嗎？";
+            const std::string statement = std::string("有人") + predicate + "。";
+            const std::string english = english_of(asked, mode);
+            const std::vector<std::string> words = sweeps::words_of(english);
+            const bool anyone = std::find(words.begin(), words.end(), "anyone") != words.end();
+            const bool person = std::find(words.begin(), words.end(), "person") != words.end() ||
+                                std::find(words.begin(), words.end(), "somebody") != words.end();
+            count += 3;
+            if (!anyone || person || english.empty() || english.back() != '?')
+                failures.push_back(asked + ": " + english + " (no anyone, or a person)");
+            if (english_of(with_ma, mode) != english)
+                failures.push_back(with_ma + ": " + english_of(with_ma, mode) + " (wanted " + english + ")");
+            const std::vector<std::string> said = sweeps::words_of(english_of(statement, mode));
+            if (said.empty() || said[0] != "somebody")
+                failures.push_back(statement + ": " + english_of(statement, mode) +
+                                   " (no somebody in front)");
+            // After a comma the question is the other clause's: "Somebody asks me, do you go?".
+            const std::string told = std::string("有人") + predicate + "，你去嗎？";
+            const std::vector<std::string> then = sweeps::words_of(english_of(told, mode));
+            ++count;
+            if (then.empty() || then[0] != "somebody")
+                failures.push_back(told + ": " + english_of(told, mode) + " (no somebody in front)");
+        }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines are wrong, among them:\n"
+                                  << shown;
 }
 
 // After 知道 the same words ask whether: 我不知道他有沒有去過北京 "I do not know whether he has
