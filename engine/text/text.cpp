@@ -223,4 +223,13 @@ bool ends_with_chars(std::string_view whole, std::string_view back) {
     return whole.ends_with(back) && is_char_boundary(whole, whole.size() - back.size());
 }
 
+bool ends_in_named_number(std::string_view text) {
+    std::size_t number = text.size();
+    while (number > 0 && (is_digit(static_cast<unsigned char>(text[number - 1])) || text[number - 1] == '.'))
+        --number;
+    if (number == text.size() || !is_digit(static_cast<unsigned char>(text[number]))) return false;
+    return number >= 2 && text[number - 1] == ' ' &&
+           is_word_byte(static_cast<unsigned char>(text[number - 2]));
+}
+
 }  // namespace talmo::text

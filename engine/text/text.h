@@ -98,6 +98,10 @@ inline std::optional<Token> first_token(const char* text);
 // read as far as a number could reach.
 std::size_t number_token_length(const char* from_start);
 
+// The text ends in a word, one blank and a number of digits and points: "iPhone 15", whose
+// blank the key list keeps.
+bool ends_in_named_number(std::string_view text);
+
 // Whether two NUL-terminated texts hold the same bytes. Texts compared in the relations are a few
 // bytes, and most differ in their first: a loop of its own is quicker than the library's compare.
 constexpr bool same_text(const char* a, const char* b) {

@@ -303,14 +303,7 @@ bool written_run(Machine& m, Value* args, std::uint32_t) {
 
 // Text: the text ends in a word, one blank and a number of digits and points.
 bool ends_in_named_number(Machine& m, Value* args, std::uint32_t) {
-    const std::string_view text = m.heap().text_view(args[0]);
-    std::size_t number = text.size();
-    while (number > 0 &&
-           (text::is_digit(static_cast<unsigned char>(text[number - 1])) || text[number - 1] == '.'))
-        --number;
-    if (number == text.size() || !text::is_digit(static_cast<unsigned char>(text[number]))) return false;
-    return number >= 2 && text[number - 1] == ' ' &&
-           text::is_word_byte(static_cast<unsigned char>(text[number - 2]));
+    return text::ends_in_named_number(m.heap().text_view(args[0]));
 }
 
 // Text, Position: the first single quote that is no apostrophe inside a word, as

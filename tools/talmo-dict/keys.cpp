@@ -52,24 +52,13 @@ bool is_num(std::string_view rest) {
 
 unsigned char byte_at(std::string_view text, std::size_t at) { return static_cast<unsigned char>(text[at]); }
 
-// The text ends in a word, one blank and a number of digits and points: "iPhone 15".
-bool ends_in_named_number(std::string_view text) {
-    std::size_t number = text.size();
-    while (number > 0 &&
-           (text::is_digit(static_cast<unsigned char>(text[number - 1])) || text[number - 1] == '.'))
-        --number;
-    if (number == text.size() || !text::is_digit(static_cast<unsigned char>(text[number]))) return false;
-    return number >= 2 && text[number - 1] == ' ' &&
-           text::is_word_byte(static_cast<unsigned char>(text[number - 2]));
-}
-
 // iPhone 15, iPhone 15 Pro: a word, a blank and a number keep the blank typed between them, and so
 // does the word after such a number.
 bool keeps_blank(unsigned char last, std::string_view so_far, std::string_view rest,
                  unsigned char following) {
     if (rest.empty() || rest[0] != ' ') return false;
     if (text::is_letter(last) && text::is_digit(following)) return true;
-    return text::is_digit(last) && text::is_letter(following) && ends_in_named_number(so_far);
+    return text::is_digit(last) && text::is_letter(following) && text::ends_in_named_number(so_far);
 }
 
 std::size_t skip_blanks(std::string_view text, std::size_t at) {
