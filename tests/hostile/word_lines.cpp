@@ -206,6 +206,9 @@ std::vector<Pattern> word_patterns(const std::string& sources_folder, const std:
         {"numerals with 零 萬 億 兆", {}, {}, {digits, numerals, large}},
         {"decimals with 點 before measure words", {}, {}, {digits, numerals, one("點"), digits, measures}},
         {"rough counts before measure words", {}, {}, {rough_counts, measures, nouns}},
+        // Each count and its measure word one word read as an attribute, with no noun to end the
+        // run: every reader of attributes tries every length of it.
+        {"rough counts and measure words without a noun", {}, {}, {rough_counts, measures}},
         {"numbers of things between commas", {}, {}, {digits, large, digits, measures, nouns, one("，")}},
         {"idiom beginnings before ASCII and : or ;", {}, {}, {idiom_starts, letters, colons}},
         {"surnames before ASCII and : or ;", {}, {}, {surnames, letters, colons}},
