@@ -142,6 +142,8 @@ inline constexpr Relation<Out<Text>, In<Senlist>, Out<Senlist>> conjunction_0{"c
 
 /// (Words): a noun or an adjective begins Words.
 inline constexpr Relation<In<Senlist>> noun_or_adj_0{"noun_or_adj_0"};
+/// (Words): a noun begins Words or one of its tails.
+inline constexpr Relation<In<Senlist>> noun_ahead_0{"noun_ahead_0"};
 /// (Word): Word is a surname.
 inline constexpr Relation<In<Text>> is_surname_0{"is_surname_0"};
 /// (Verb): Verb has the verb feature letter j or k.

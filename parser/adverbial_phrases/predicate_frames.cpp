@@ -46,6 +46,7 @@ void add_time_noun(Rules<phrase_advs_0> rules) {
     // 明年 我們 去: "next year"; the time noun takes 在.
     rules.rule("a time noun phrase") = {
         once({
+            noun_ahead_0(Words),
             bCEP0::ph_adjs(Attributes, "Preposition Object", Words, R1),
             noun_0(N, R1, R2),
             N != "新年",

@@ -15,6 +15,7 @@ void add_simple_np() {
     SyntListVar Mods;
 
     rules.rule("modifiers, a head and an apposition") = {
+        noun_ahead_0(Words),
         ph_adjs_c_0(Mods, Role, Words, AfterMods),
         noun_0(Head, AfterMods, AfterHead),
         adjs_noun_constraint_0(Mods, Head),
@@ -86,6 +87,7 @@ void add_phrase_np() {
             is_adjective(W1, _),
             verb_0(V, AfterDe, _),
             !replaced_by_dic_0("verb", V, 'p', nil),
+            noun_ahead_0(AfterDe),
             ph_adjs(Attributes, Role, AfterDe, AfterMods),
             noun_0(Head, AfterMods, AfterHead),
             adjs_noun_constraint_0(cons(adj_ph(advs1(nil), adjective(W1)), Attributes), Head),
@@ -100,6 +102,7 @@ void add_phrase_np() {
             NP, phrase(noun_phrase(Adjs, noun(Head)), function(Role)), Role, AfterQuantity, Rest),
     };
     rules.rule("the general noun phrase") = {
+        noun_ahead_0(Words),
         ph_adjs(Attributes, Role, Words, AfterMods),
         noun_0(Head, AfterMods, AfterHead),
         adjs_noun_constraint_0(Attributes, Head),

@@ -28,6 +28,18 @@ void add_noun_or_adj() {
     };
 }
 
+// Whether a head noun can come anywhere in the words: the modifiers before a head offer every
+// length of a run of attributes (十幾本 十幾個 ...), and where no noun follows at all, none of them
+// can be kept.
+void add_noun_ahead() {
+    Rules<noun_ahead_0> rules;
+    auto [Words] = rules.arguments();
+    SenlistVar T;
+
+    rules.rule("a noun here") = {noun_0(_, Words, _), commit};
+    rules.rule("a noun later") = {Words == cons(_, T), noun_ahead_0(T), commit};
+}
+
 void add_vp_begin() {
     Rules<vp_begin> rules;
     auto [Words] = rules.arguments();
@@ -103,6 +115,7 @@ void add_bu_cond() {
 
 void define_look_ahead() {
     add_noun_or_adj();
+    add_noun_ahead();
     add_vp_begin();
     add_word_tests();
     add_bu_cond();

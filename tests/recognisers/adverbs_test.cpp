@@ -298,6 +298,12 @@ TEST_F(RecogniserTest, LookAheadTests) {
         {"noun_or_adj_0", "最為 好", false},
         {"noun_or_adj_0", "而 好", false},
         {"noun_or_adj_0", "很 好", true},
+        // Modifiers before a head are tried only where a noun comes somewhere after them.
+        {"noun_ahead_0", "", false},
+        {"noun_ahead_0", "好 很 好 去", false},
+        {"noun_ahead_0", "書", true},
+        {"noun_ahead_0", "好 很 好 書", true},
+        {"noun_ahead_0", "去 書 去", true},
         {"vp_begin", ", 很", true},
         {"vp_begin", ", 去", false},
         {"vp_begin", "把 書", true},
