@@ -177,6 +177,9 @@ void add_disposal_markers() {
     {
         Rules<is_ba_jiang> rules;
         rules.rule("把 as a noun") = {is_noun("把", _), commit};
+        // The dictionary gives 把 only as the disposal marker, with no noun reading: its
+        // preposition fact is then what shows that the sentence holds it.
+        rules.rule("把 as a preposition") = {is_preposition("把", _), commit};
         rules.rule("將 as an auxiliary") = {is_auxiliary("將", _)};
     }
     {
@@ -271,6 +274,18 @@ void add_disposal_markers() {
             Rest == cons(single("為"), T),
         };
         rules.rule("any verb") = {verb_0(Verb, Words, Rest)};
+    }
+    {
+        Rules<ba_object_constraint> rules;
+        auto [Verb, Head] = rules.arguments();
+        // 把 書 給 你: 給 and 送 want a person as their receiver, and the book is not one; the
+        // receiver, if any, comes after the verb.
+        rules.rule("a thing given") = {
+            has_letter("verb", Verb, 'L'),
+            !has_noun_letter(Head, 'l'),
+            commit,
+        };
+        rules.rule("any other") = {verb_object_constraint_0(Verb, Head)};
     }
 }
 

@@ -29,7 +29,11 @@ inline constexpr Relation<Out<Text>, In<Senlist>, Out<Senlist>> ba_verb{"ba_verb
 inline constexpr Relation<Out<Synt>, In<Synt>, In<Synt>, In<Text>, In<Synt>, In<Text>, In<Senlist>,
                           Out<Senlist>>
     vp2_or_vp1{"vp2_or_vp1", bCEP0};
-/// (): the sentence holds a disposal marker (把 as a noun reading, or 將 as an auxiliary).
+/// (Verb, Head): the verb may take the disposal object headed by Head: for a verb of giving the
+/// object of 把 is what is given, and the test on who receives it does not apply.
+inline constexpr Relation<In<Text>, In<Text>> ba_object_constraint{"ba_object_constraint", bCEP0};
+/// (): the sentence holds a disposal marker (把 as a noun or a preposition, or 將 as an
+/// auxiliary).
 inline constexpr Relation<> is_ba_jiang{"is_ba_jiang", bCEP0};
 /// (Words, Aux, Before, After): the words split at their 把 or 將; Aux is a modal in front.
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>, Out<Senlist>> search_ba_jiang{
