@@ -469,11 +469,16 @@ inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>, Out<Senli
 inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>> title_words_0{"title_words_0"};
 /// (Items, Words, Role, Head): the head of a subject title whose Words make no noun phrase and
 /// are read phrase by phrase into Items: where the Items are noun phrases apart, with the words
-/// that join them, the title of its last word, a noun, as the title of that noun alone would be;
-/// else the empty text.
+/// that join them, or the Words close on 的 and a word, the title of its last word, a noun, as
+/// the title of that noun alone would be; else the empty text.
 inline constexpr Relation<In<SyntList>, In<Senlist>, In<Text>, Out<Text>> title_head_0{"title_head_0"};
+/// (Items, Words): the title's last word heads it: its Items are noun phrases apart, or its Words
+/// close on 的 and a word.
+inline constexpr Relation<In<SyntList>, In<Senlist>> headed_by_last_word_0{"headed_by_last_word_0"};
 /// (Items): the Items are noun phrases and the prepositions and conjunctions between them.
 inline constexpr Relation<In<SyntList>> noun_phrases_apart_0{"noun_phrases_apart_0"};
+/// (Words): the last two plain words of Words are 的 and a word.
+inline constexpr Relation<In<Senlist>> closed_by_de_and_a_word_0{"closed_by_de_and_a_word_0"};
 /// (Words, Word): the last plain word of Words.
 inline constexpr Relation<In<Senlist>, Out<Text>> last_word_0{"last_word_0"};
 /// (NPs, Head, Role, Words, Rest): an optional noun-phrase sequence; np2s([], function("")) with

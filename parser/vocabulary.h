@@ -252,8 +252,9 @@ inline Step opens_with_title_of_several_words(const Term<Senlist>& words, const 
 }
 
 // 《 史 通 》: a title whose words make no noun phrase is read phrase by phrase, and is a noun
-// phrase all the same; as a subject, one of nouns that stand apart is the name of a work headed
-// by its last noun, so that 《 時代 與 和平 》 出版 了 is published as a book is.
+// phrase all the same; as a subject, one of nouns that stand apart, or one that closes on 的 and
+// a noun, is the name of a work headed by its last noun, so that 《 時代 與 和平 》 出版 了 and
+// 《 愛 的 時代 》 出版 了 are published as a book is.
 inline Step title_read_phrase_by_phrase(const Term<Synt>& np, const Term<Text>& role, const Term<Text>& head,
                                         const Term<Senlist>& words, const Term<Senlist>& rest) {
     SenlistVar After, Inside;

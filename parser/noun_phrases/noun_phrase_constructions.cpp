@@ -376,7 +376,10 @@ void add_title_words() {
     rules.rule("phrase by phrase") = {ph_parsing_flag(), phrase_nps_0(NPs, Head, Role, Words, nil)};
 }
 
-// 時代 與 和平, read phrase by phrase, is two noun phrases and the 與 between them.
+// 時代 與 和平, read phrase by phrase, is two noun phrases and the 與 between them; 愛 的 時代,
+// whose 愛 is no attribute to the phrase-by-phrase reader and whose 時代 is a time, closes on 的
+// and a noun all the same, which whatever stands before the 的 heads: both name a work by their
+// last noun. 勇者 斗 惡龍 is neither, and keeps no head.
 void add_title_head() {
     {
         Rules<title_head_0> rules;
@@ -384,7 +387,7 @@ void add_title_head() {
         TextVar Word, English, Titled;
         rules.rule("the last noun of a subject's noun phrases") = {
             Role == "subject",
-            noun_phrases_apart_0(Items),
+            once({headed_by_last_word_0(Items, Words)}),
             last_word_0(Words, Word),
             once({is_noun(Word, English)}),
             commit,
@@ -395,6 +398,12 @@ void add_title_head() {
             add_last_new(noun_property(Head, Titled, work_letters(), "", "", "", "", nil)),
         };
         rules.rule("no head") = {Head == ""};
+    }
+    {
+        Rules<headed_by_last_word_0> rules;
+        auto [Items, Words] = rules.arguments();
+        rules.rule("noun phrases apart") = {noun_phrases_apart_0(Items)};
+        rules.rule("的 before the last word") = {closed_by_de_and_a_word_0(Words)};
     }
     {
         Rules<noun_phrases_apart_0> rules;
@@ -412,6 +421,15 @@ void add_title_head() {
         rules.rule("the last") = {Words == cons(single(Word), nil)};
         rules.rule("one before more") = {
             Words == cons(_, More), More == cons<Senlist>(_, _), last_word_0(More, Word)};
+    }
+    {
+        Rules<closed_by_de_and_a_word_0> rules;
+        auto [Words] = rules.arguments();
+        SenlistVar More;
+        rules.rule("的 and the last") = {Words == cons(single("的"), cons(single(_), nil))};
+        rules.rule("one before more") = {Words == cons(_, More),
+                                         More == cons<Senlist>(_, cons<Senlist>(_, _)),
+                                         closed_by_de_and_a_word_0(More)};
     }
 }
 

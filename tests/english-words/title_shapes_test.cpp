@@ -99,9 +99,9 @@ std::vector<Title> titles() {
 // A shape of sentence, with %s where the noun phrase stands, and whether the full analysis
 // (mode b) and the phrase-by-phrase one (mode 0) give every title the form of the plain noun
 // phrase there. Where one does not, a title keeps the English of its head and no Chinese.
-// Before 出版 one title keeps the verb active: 愛 的 時代, whose words make no noun phrase even
-// without the marks (時代 reads as a time), and read phrase by phrase hold a verb and no noun
-// phrases apart, so that the title has no head noun to be published.
+// Before 出版 every title is published as the book is, 愛 的 時代 too, whose words make no noun
+// phrase even without the marks (時代 reads as a time): read phrase by phrase, it closes on 的 and
+// a noun, which heads it.
 struct Frame {
     const char* name;
     const char* typed;
@@ -123,7 +123,7 @@ const Frame frames[] = {
     {"a_not_a_question_with_you_mei_you", "你有沒有讀過%s？", true, true},
     {"a_not_a_question_of_having", "你有沒有%s？", true, true},
     {"subject", "%s很長。", true, true},
-    {"subject_of_a_verb", "%s出版了。", false, false},
+    {"subject_of_a_verb", "%s出版了。", true, true},
     {"owner_before_de", "%s的作者是誰？", true, true},
     {"owner_in_an_object", "我喜歡%s的故事。", true, true},
     {"second_item_of_a_list", "我讀了這本書和%s。", true, true},
