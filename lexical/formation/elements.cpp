@@ -190,9 +190,9 @@ void add_items_of_words() {
 
 void add_general_rule(Rules<form_sentence> rules) {
     auto [N, Words, Sen] = rules.arguments();
-    TextVar Word, P1, P2;
-    IntVar Kind, N1;
-    StrlistVar Rest, Parts;
+    TextVar Word, P1, P2, Joined, English;
+    IntVar Kind, N1, Kind2;
+    StrlistVar Rest, Parts, After;
     SenVar Item;
     SenlistVar Tail;
 
@@ -223,6 +223,41 @@ void add_general_rule(Rules<form_sentence> rules) {
         Kind == 1,
         Parts == Term<Strlist>{_, _},
         has_noun_letter(Word, 'n'),
+        commit,
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 1,
+        Sen == cons(single(Word), Tail),
+    };
+    // A word of a verb and 吧 that gives way (走吧 "let's go", 來吧 "come on") is its parts after
+    // a subject, an adverb or a modal, which are said of the verb: 你走吧 "you go", 快走吧 "go
+    // quickly", 一起走吧 "go together", 我們應該走吧 "we should go". After any other verb it is
+    // what is said or done (他說走吧 "he says let's go"), after we a word that says let's is kept
+    // for it (我們走吧 "let's go", while 我們來吧 is "let's come"), and where it opens the sentence
+    // or a clause (after a comma or 那 "then") it is the word alone.
+    rules.rule("a subject, an adverb or a modal before a verb and 吧 that give way") = {
+        form_word(Word, Words, Rest, Kind, Parts),
+        !all({!is_noun(Word, _), !is_adverb(Word, _), !is_auxiliary(Word, _)}),
+        !all({is_verb(Word, _), !is_auxiliary(Word, _), !is_adverb(Word, _)}),
+        Word != "那",
+        Rest == list({P1, P2}, After),
+        P2 == "吧",
+        format_text(Joined, "%s%s", {P1, P2}),
+        once({is_word(Joined, Kind2)}),
+        Kind2 == 1,
+        once({is_verb(P1, _)}),
+        !all({in_list(Word, {"我們", "咱們"}), is_noun(Joined, English), text_join("let's", _, English)}),
+        form_sentence_c(Kind, Word, Parts, Item),
+        commit,
+        form_sentence(N1, After, Tail),
+        N == N1 + 3,
+        Sen == cons(Item, list({single(P1), single(P2)}, Tail)),
+    };
+    rules.rule("a verb and 吧 that give way, alone") = {
+        form_word(Word, Words, Rest, Kind, Parts),
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2},
+        P2 == "吧",
+        once({is_verb(P1, _)}),
         commit,
         form_sentence(N1, Rest, Tail),
         N == N1 + 1,

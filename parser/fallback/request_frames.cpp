@@ -154,7 +154,8 @@ void add_question_and_request_frames(Rules<ph_parsing0_0> rules) {
             Result == cons(noun("請"), More),
         };
     }
-    // 我們 吃飯 吧: "let's have a meal"; 我們 走吧: "let's go", as in the full analysis.
+    // 我們 吃飯 吧: "let's have a meal"; 我們 走吧: "let's go", as in the full analysis; a modal
+    // is no suggestion: 我們 應該 走 吧 "we should go".
     for (const char* we : {"我們", "咱們"}) {
         rules.rule("we, verb phrases and 吧") = {
             Words == cons(single(we), T),
@@ -163,6 +164,7 @@ void add_question_and_request_frames(Rules<ph_parsing0_0> rules) {
                 searchkey1_0(T, "吧", X, R),
                 phrase_end_0(R),
             }),
+            !all({X == cons(single(A), _), is_auxiliary(A, _)}),
             once({ph_vps_0(VPs, V, "", "predicator", X, nil)}),
             !member_0(V, {"是", "有", "在"}),
             !(VPs == vp2s(cons(phrase(vp_pd(_, _, _, _), _), _), _)),

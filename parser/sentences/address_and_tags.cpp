@@ -216,13 +216,15 @@ void sentence_polite_requests(Rules<ph_sentence> rules) {
     SyntVar Inner, VP;
 
     // 我們 吃飯 吧: "let's have a meal"; 我們 走吧: "let's go". We, a verb and 吧 ask the hearer
-    // to join in, and let's holds the we; 我們 是 學生 吧 supposes, and is left to the rules after.
+    // to join in, and let's holds the we; 我們 是 學生 吧 supposes, and is left to the rules after,
+    // and so does a modal, which says what we should or can do: 我們 應該 走 吧 "we should go".
     for (const char* we : {"我們", "咱們"}) {
         rules.rule("we, a verb phrase and 吧") = {
             begins(Words, {we}, T),
             !is_question(),
             searchkey1_0(T, "吧", Before, Rest),
             phrase_end_0(Rest),
+            !all({Before == cons(single(A), _), is_auxiliary(A, _)}),
             once({adv_VP_0(VP, "", V, "predicator", Before, nil)}),
             !member_0(V, {"是", "有", "在"}),
             !(VP == phrase(vp_pd(_, _, _, _), _)),

@@ -2,10 +2,11 @@
 // engine and the starter dictionary. 請 before a verb asks for it: the English opens with please,
 // the verb after please keeps its root (no "Please helps", no "Inviting do not smoke"), and no verb
 // further on takes that root (no "please do not say that be so fast"). We, a verb and 吧 give
-// let's and the root. 沒 and 沒有 before a verb deny what did not happen: the English says did not
-// or has not, never "I not go" or "I do not go". Swept over the verbs of the dictionary, with and
-// without an object, 不要 and the one addressed, in both modes; the requests with the one
-// addressed in the phrase by phrase reading.
+// let's and the root, and 走吧 and 來吧 read on after a subject, an adverb or a modal. 沒 and 沒有
+// before a verb deny what did not happen: the English says did not or has not, never "I not go"
+// or "I do not go". Swept over the verbs of the dictionary, with and without an object, 不要 and
+// the one addressed, in both modes; the requests with the one addressed in the phrase by phrase
+// reading.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,6 +183,68 @@ TEST(SuggestionsWith吧, SayLetUsAndTheRootOfTheVerb) {
     }
     EXPECT_TRUE(starter.host->boxes.empty());
     expect_none(failures, 2 * sentences.size(), "are no suggestion with let's and a root");
+}
+
+// 走吧 "let's go" and 來吧 "come on" are words of their own where they stand alone, and after we
+// 走吧 is the let's. After a subject, an adverb or a modal their verb reads on with 吧, which is
+// said of it: no "you let's go", "fast come on" or "we should let's go", but the verb itself, and
+// let's only where we suggest it (我們快走吧 "let's go quickly", not 我們應該走吧).
+TEST(SuggestionsWith吧, AVerbAndItsParticleReadOnAfterASubjectAnAdverbOrAModal) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    struct Word {
+        const char* verb;
+        const char* alone;                 // the word's own English
+        std::set<std::string> verb_forms;  // the verb's English
+    };
+    const Word words[] = {{"走", "let's go", {"go", "goes"}}, {"來", "come on", {"come", "comes"}}};
+    const char* subjects[] = {"", "我", "你", "他", "她", "你們", "他們", "老師", "大家", "我們"};
+    const char* adverbs[] = {"快", "先", "也", "一起", "趕快"};
+    const char* modals[] = {"應該", "可以", "要", "得"};
+
+    std::vector<std::string> failures;
+    std::size_t translations = 0;
+    for (const char mode : {'0', 'b'})
+        for (const Word& word : words) {
+            const std::string verb_word = std::string(word.verb) + "吧";
+            auto read = [&](const std::string& sentence) {
+                ++translations;
+                const std::string got = starter.english(big5(sentence), mode);
+                if (text::holds_chinese_character(got))
+                    failures.push_back(sentence + ", mode " + mode + ": Chinese");
+                return codepage::big5_to_utf8(got);
+            };
+            // Alone: the word.
+            const std::string alone = sweeps::lower(read(verb_word));
+            if (alone.find(word.alone) != 0)
+                failures.push_back(verb_word + ", mode " + mode + ": \"" + alone + "\"");
+            // After a subject, an adverb or a modal: the verb, and let's only after we and no modal.
+            std::vector<std::pair<std::string, bool>> lines;  // the sentence, and whether we suggest
+            for (const std::string subject : subjects) {
+                const bool we = subject == "我們";
+                if (!subject.empty()) lines.push_back({subject + verb_word, we});
+                for (const std::string adverb : adverbs) lines.push_back({subject + adverb + verb_word, we});
+                for (const std::string modal : modals) lines.push_back({subject + modal + verb_word, false});
+            }
+            for (const auto& [sentence, suggests] : lines) {
+                const std::string english = read(sentence);
+                const std::vector<std::string> english_words = words_of(english);
+                const bool has_verb =
+                    std::any_of(english_words.begin(), english_words.end(), [&](const std::string& w) {
+                        return word.verb_forms.count(w) > 0;
+                    });
+                const bool lets = !english_words.empty() && english_words[0] == "let's";
+                // The word's own English is no fault where it is the let's of a suggestion
+                // (我們走吧 "let's go"); 我們來吧 is "let's come".
+                const bool says_lets = std::string(word.alone).rfind("let's", 0) == 0;
+                const bool own_word =
+                    sweeps::lower(english).find(word.alone) != std::string::npos && !(suggests && says_lets);
+                if (own_word || !has_verb || lets != suggests)
+                    failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+            }
+        }
+    EXPECT_TRUE(starter.host->boxes.empty());
+    expect_none(failures, translations, "read the verb and 吧 as they stand");
 }
 
 TEST(DenialsWith沒, SayWhatDidNotHappen) {
