@@ -34,6 +34,18 @@ Step asked_subject(const Term<Synt>& subject, const Term<Text>& head, const Term
         rid_of_you_shi_0(R2, nil),
     });
 }
+// Words hold Question, then Rest (past a 了) where the phrase ends, and before it the one asked
+// about, with the adverbs after it: 你 多大 了, 這 個 房子 多大.
+Step asked_at_the_end(const Term<Senlist>& words, const char* question, const Term<Senlist>& rest,
+                      const Term<Synt>& subject, const Term<Text>& head, const Term<SyntList>& adverbs) {
+    SenlistVar Before, After;
+    return all({
+        searchkeystr1_0(words, question, Before, After),
+        rid_of_liao_0(After, rest),
+        phrase_end_0(rest),
+        asked_subject(subject, head, adverbs, Before),
+    });
+}
 // "how old is he?", "how big is it?": the question words, then be with the adverbs.
 Term<Synt> how_question(const char* question, const Term<Synt>& subject, const Term<SyntList>& adverbs) {
     return phrase_list(
@@ -83,29 +95,20 @@ void add_how_and_age(Rules<pattern_matching_0>& rules) {
     };
     rules.rule("多大 of a person") = {
         is_adjective("多大", _),
-        searchkeystr1_0(Words, "多大", Before, After),
-        rid_of_liao_0(After, Rest),
-        phrase_end_0(Rest),
-        asked_subject(NP, H, Advs, Before),
+        asked_at_the_end(Words, "多大", Rest, NP, H, Advs),
         has_noun_letter(H, 'u'),
         Tree == how_question("how old", NP, Advs),
     };
     // 你 幾歲 ?: "how old are you?", the question word one with its 歲.
     rules.rule("幾歲 of a person") = {
         is_noun("幾歲", _),
-        searchkeystr1_0(Words, "幾歲", Before, After),
-        rid_of_liao_0(After, Rest),
-        phrase_end_0(Rest),
-        asked_subject(NP, H, Advs, Before),
+        asked_at_the_end(Words, "幾歲", Rest, NP, H, Advs),
         has_noun_letter(H, 'u'),
         Tree == how_question("how old", NP, Advs),
     };
     rules.rule("多大 of a thing") = {
         is_adjective("多大", _),
-        searchkeystr1_0(Words, "多大", Before, After),
-        rid_of_liao_0(After, Rest),
-        phrase_end_0(Rest),
-        asked_subject(NP, H, Advs, Before),
+        asked_at_the_end(Words, "多大", Rest, NP, H, Advs),
         !has_noun_letter(H, 'u'),
         Tree == how_question("how big", NP, Advs),
     };
