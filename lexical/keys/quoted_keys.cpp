@@ -46,6 +46,20 @@ void add_special_tokens() {
             lookupnum(Word, Own),
             assert_idiom_list(NumberIdioms, Own, Idioms),
         };
+        // 一十兆一十兆 is no number as a whole, as 兆 goes on the run: its first part up to a 兆 is
+        // one, 一十兆 "ten trillion", and the rest is read after it. A run that converts keeps its
+        // whole (二兆八千億), and one whose first part is none either gives no number word here.
+        rules.rule("a run of numerals up to its first 兆") = {
+            run_to_trillion(Keys, Word, Rest),
+            change_num(0, Word, English),
+            bt(_),
+            commit,
+            as_template_text(English, Written),
+            Classes == cons<ClassL>(class_(3, {mean(Written, "bg")}), nil),
+            reserved_entry("num_idiom", _, NumberIdioms),
+            lookupnum(Word, Own),
+            assert_idiom_list(NumberIdioms, Own, Idioms),
+        };
         rules.rule("English-letter key") = {
             Keys == cons(Key, Rest),
             first_byte(Key, First, _),

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -102,6 +103,9 @@ struct LastRun {
     std::vector<std::pair<Value, std::uint32_t>> cells;
     std::string keys;
     Value rest = 0;
+    // The cells in the order of the run, and the places of its 兆.
+    std::vector<Value> in_order;
+    std::vector<std::uint32_t> trillions;
 };
 // Runs shorter than this are walked again; each key of a longer one asks for the rest of it.
 constexpr std::size_t kept_run_keys = 16;
@@ -142,10 +146,14 @@ Value numeral_run(Machine& m, Value keys, std::string& run) {
         // where a key of the run or the one after it is 兆.
         std::uint32_t reach = 0;
         last.cells.clear();
+        last.trillions.clear();
         for (std::size_t i = 0; i < cells.size(); ++i) {
             reach = reach_of(heap, cells[i], reach);
             last.cells.emplace_back(cells[i], static_cast<std::uint32_t>(i));
+            if (std::string_view(run).substr(start + 2 * i, 2) == trillion)
+                last.trillions.push_back(static_cast<std::uint32_t>(i));
         }
+        last.in_order = cells;
         Value after = cell;
         for (int read = 0; read < 3 && heap.alternative(after) == alt_cons; ++read) {
             reach = reach_of(heap, after, reach);
@@ -160,6 +168,15 @@ Value numeral_run(Machine& m, Value keys, std::string& run) {
 }
 
 constexpr std::string_view fraction_mark = "\xA4\xC0", point = "\xC2\x49";  // 分, 點
+
+// The place in the last long run walked of the cell, where it is one of its cells.
+std::optional<std::uint32_t> place_in_last_run(Machine& m, Value cell) {
+    const LastRun& last = m.native_state<LastRun>();
+    if (last.cells.empty() || !m.still_kept(last.read)) return std::nullopt;
+    const auto found = std::lower_bound(last.cells.begin(), last.cells.end(), std::pair{cell, 0u});
+    if (found == last.cells.end() || found->first != cell) return std::nullopt;
+    return found->second;
+}
 
 }  // namespace
 
@@ -207,6 +224,39 @@ bool get_num_quick(Machine& m, Value* args, std::uint32_t) {
     args[1] = m.memory().new_text(run);
     args[2] = rest;
     return true;
+}
+
+// Keys, Part, Rest: a numeral first, then the run of numerals up to its first 兆, joined, and the
+// keys after that 兆; fails where the run ends before one. The rules walk the run key by key, so a
+// run with no 兆 (零萬 again and again), asked at each of its keys, cost the square of its length:
+// here the run is walked once, and a key of the last long run walked finds its next 兆 among the
+// places of that run's.
+bool run_to_trillion(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    const Value keys = args[0];
+    if (heap.alternative(keys) != alt_cons || !is_numeral(heap.text(heap.argument(keys, 0)))) return false;
+    const Value after = heap.argument(keys, 1);
+    std::string run(heap.text(heap.argument(keys, 0)), 2);
+    numeral_run(m, after, run);
+    if (run.size() == 2) return false;
+    if (const std::optional<std::uint32_t> place = place_in_last_run(m, after)) {
+        const LastRun& last = m.native_state<LastRun>();
+        const auto found = std::lower_bound(last.trillions.begin(), last.trillions.end(), *place);
+        if (found == last.trillions.end()) return false;
+        const std::size_t length = 2 + 2 * std::size_t{*found - *place + 1};
+        args[1] = m.memory().new_text(std::string_view(run).substr(0, length));
+        args[2] = *found + 1 < last.in_order.size() ? last.in_order[*found + 1] : last.rest;
+        return true;
+    }
+    // A short run, walked as it comes.
+    Value cell = after;
+    for (std::size_t at = 2; at < run.size(); at += 2, cell = heap.argument(cell, 1)) {
+        if (std::string_view(run).substr(at, 2) != trillion) continue;
+        args[1] = m.memory().new_text(std::string_view(run).substr(0, at + 2));
+        args[2] = heap.argument(cell, 1);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace talmo::natives::bvek

@@ -245,6 +245,34 @@ void add_recognition() {
         rules.rule("the run ends") = {Run == "", Rest == Keys};
     }
     {
+        // 兆 begins no run, so the first key is a numeral.
+        Rules<run_to_trillion> rules;
+        rules.stand_in(StandIn::replaces, "lexical/numbers/number_recognition.native.cpp");
+        auto [Keys, Part, Rest] = rules.arguments();
+        TextVar K, More;
+        StrlistVar After;
+        rules.rule("a numeral first") = {
+            Keys == cons(K, After),
+            in_list(K, numeral_keys()),
+            numerals_to_trillion(After, More, Rest),
+            format_text(Part, "%s%s", {K, More}),
+        };
+    }
+    {
+        Rules<numerals_to_trillion> rules;
+        auto [Keys, Part, Rest] = rules.arguments();
+        TextVar K, More;
+        StrlistVar After;
+        rules.rule("兆 ends the part") = {counts_trillions(Keys), commit, Keys == cons(Part, Rest)};
+        rules.rule("one more numeral") = {
+            Keys == cons(K, After),
+            in_list(K, numeral_keys()),
+            commit,
+            numerals_to_trillion(After, More, Rest),
+            format_text(Part, "%s%s", {K, More}),
+        };
+    }
+    {
         Rules<get_decimals> rules;
         auto [Keys, Digits, Rest] = rules.arguments();
         TextVar K, More;

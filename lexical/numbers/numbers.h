@@ -18,6 +18,13 @@ inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_num{"get_num
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_num1{"get_num1", bvek};
 /// (Keys, Run, Rest): the longest run of numeral keys at the front, joined.
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_num2{"get_num2", bvek};
+/// (Keys, Part, Rest): the run of numerals at the front of Keys up to the first 兆 that goes on it,
+/// joined with that 兆, and the keys after it; fails where the run ends before any: 一 十 兆 一 十 兆
+/// gives 一十兆.
+inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> run_to_trillion{"run_to_trillion", bvek};
+/// (Keys, Part, Rest): as run_to_trillion, for the keys after the run's first numeral.
+inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> numerals_to_trillion{"numerals_to_trillion",
+                                                                                     bvek};
 /// (Keys, Digits, Rest): the run of digits (零 and 一 to 九) at the front, joined; "" when none.
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_decimals{"get_decimals", bvek};
 /// (Whole, Fraction, Rest): the keys after Whole, 點 and the digits Fraction let them be a decimal

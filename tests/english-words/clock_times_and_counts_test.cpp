@@ -172,6 +172,16 @@ TEST_P(ClockTimesAndCounts, TrillionsBeforeMoneyAndMegaBeforeAUnit) {
     });
 }
 
+// A run of numerals that is no number as a whole, as 兆 goes on it, is read up to each 兆 that ends
+// a number: the numbers one after another, none of their numerals a name.
+TEST_P(ClockTimesAndCounts, NumbersThatTrillionsEndOneAfterAnother) {
+    sweep({
+        {"他有一十兆一十兆元。", {"ten trillion ten trillion yuan"}, "shi|zhao|omen|\\bone\\b"},
+        {"一十兆一十兆一十兆", {"ten trillion"}, "shi|zhao|omen|\\bone\\b"},
+        {"他有九兆百五八兆百元。", {"nine trillion"}, "jiu|zhao|omen"},
+    });
+}
+
 struct Count {
     const char* written;
     const char* english;

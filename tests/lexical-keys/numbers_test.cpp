@@ -177,6 +177,40 @@ TEST_F(Numbers, ARunOfNumeralsIsReadInOneWalk) {
     }
 }
 
+// A run that is no number as a whole is read up to its first 兆 where that part is one: the part
+// ends with that 兆, and the run begins with a numeral.
+TEST_F(Numbers, ThePartOfARunUpToItsFirstTrillion) {
+    const struct {
+        Strings keys;
+        const char* expected;
+    } cases[] = {
+        {{"一", "十", "兆", "一", "十", "兆"}, "一十兆|一 十 兆 "},
+        {{"二", "兆", "萬", "二", "兆"}, "二兆|萬 二 兆 "},
+        {{"萬", "二", "兆", "零"}, "萬二兆|零 "},
+        {{"三", "兆", "瓦"}, fails},
+        {{"三", "萬", "五", "個"}, fails},
+        {{"兆", "一", "兆"}, fails},
+        {{"書", "三", "兆"}, fails},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(recognised_by("run_to_trillion", c.keys), c.expected) << c.expected;
+        if (!reference_build) {
+            EXPECT_EQ(recognised_by("run_to_trillion/native", c.keys), c.expected) << c.expected;
+        }
+    }
+    // A long run, which the optimized build keeps with the places of its 兆.
+    Strings long_run;
+    std::string part;
+    for (int n = 0; n < 12; ++n) {
+        long_run.insert(long_run.end(), {"零", "萬"});
+        part += "零萬";
+    }
+    long_run.insert(long_run.end(), {"一", "十", "兆", "五", "兆"});
+    const std::string expected = part + "一十兆|五 兆 ";
+    EXPECT_EQ(recognised_by("run_to_trillion", long_run), expected);
+    if (!reference_build) EXPECT_EQ(recognised_by("run_to_trillion/native", long_run), expected);
+}
+
 TEST_F(Numbers, WordsThatAreNoNumbersBeforeTheirNextKey) {
     EXPECT_FALSE(allowed("零", {"件"}));
     EXPECT_TRUE(allowed("零", {"個"}));
