@@ -71,10 +71,22 @@ void define_short_complements() {
 }
 
 void define_disposal_complements() {
+    {
+        Rules<place_preposition> rules;
+        auto [P] = rules.arguments();
+        // 把 書 放 進 書包: "put the book into the schoolbag".
+        rules.rule("進") = {
+            P == "進",
+            commit,
+            add_last_new(is_preposition("進", "into")),
+            add_last_new(prep_property0("進", "ab")),
+        };
+        rules.rule("any other") = {P != "進"};
+    }
     Rules<ba_advz_0> rules;
     auto [Adverbial, Verb, Role, Words, Rest] = rules.arguments();
     TextVar W, P, A, A1, A2, D, J, K, Closer, Head;
-    SenlistVar T, R1, R2, Before;
+    SenlistVar T, R0, R1, R2, Before;
     SyntVar NP, NPs, More;
     SyntListVar L;
 
@@ -159,12 +171,14 @@ void define_disposal_complements() {
         }),
         Adverbial == adverbial({adv(prep_item("到", NPs), modify(Verb))}),
     };
+    // 踢 進 了 球門: a 了 after the preposition goes.
     rules.rule("到 place closer") = {
         once({
             Words == cons(single(P), T),
             member_0(P, {"到", "上", "在", "入", "進"}),
             has_letter("verb", Verb, 'I'),
-            phrase_np_0(NP, _, "Preposition Object", T, R1),
+            rid_of_liao_0(T, R0),
+            phrase_np_0(NP, _, "Preposition Object", R0, R1),
             handle_prep_0("adv", P, Closer, R1, R2),
         }),
         once({
@@ -172,6 +186,7 @@ void define_disposal_complements() {
             phrase_end_0(Rest),
         }),
         More == adverbial(L),
+        place_preposition(P),
         Adverbial == adverbial(cons(adv(framed(P, preposition_object(NP), Closer), modify(Verb)), L)),
     };
     rules.rule("開出 place") = {
