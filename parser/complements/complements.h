@@ -20,10 +20,6 @@ using namespace notation;
 // A verb group holding a negation: readings that build a new group decline it.
 using bCEP5::negated_group;
 
-/// (Preposition): the word that opens a place after a verb; 進, which the dictionary gives only
-/// as a verb, is then the preposition "into" for the rest of the sentence.
-inline constexpr Relation<In<Text>> place_preposition{"place_preposition", bCEP0};
-
 // The object list of one noun phrase in Role.
 inline Term<Synt> object_list(const Term<Synt>& noun_phrase_item, const Term<Text>& role) {
     return np2s({noun_phrase_item}, function(role));

@@ -71,18 +71,6 @@ void define_short_complements() {
 }
 
 void define_disposal_complements() {
-    {
-        Rules<place_preposition> rules;
-        auto [P] = rules.arguments();
-        // 把 書 放 進 書包: "put the book into the schoolbag".
-        rules.rule("進") = {
-            P == "進",
-            commit,
-            add_last_new(is_preposition("進", "into")),
-            add_last_new(prep_property0("進", "ab")),
-        };
-        rules.rule("any other") = {P != "進"};
-    }
     Rules<ba_advz_0> rules;
     auto [Adverbial, Verb, Role, Words, Rest] = rules.arguments();
     TextVar W, P, A, A1, A2, D, J, K, Closer, Head;
@@ -186,7 +174,6 @@ void define_disposal_complements() {
             phrase_end_0(Rest),
         }),
         More == adverbial(L),
-        place_preposition(P),
         Adverbial == adverbial(cons(adv(framed(P, preposition_object(NP), Closer), modify(Verb)), L)),
     };
     rules.rule("開出 place") = {

@@ -54,6 +54,7 @@ const std::vector<Tail> tails = {
     {"拿到學校", "take", "school", true, false, true},
     {"搬進房間", "move", "room", true, false, true},
     {"送到學校", "give", "school", true, false, true},
+    {"送進房間", "give", "room", true, false, true},
     {"踢進了球門", "kick", "goal", true, true, true},
 };
 
