@@ -74,7 +74,7 @@ void define_disposal_complements() {
     Rules<ba_advz_0> rules;
     auto [Adverbial, Verb, Role, Words, Rest] = rules.arguments();
     TextVar W, P, A, A1, A2, D, J, K, Closer, Head;
-    SenlistVar T, R1, R2, Before;
+    SenlistVar T, R0, R1, R2, Before;
     SyntVar NP, NPs, More;
     SyntListVar L;
 
@@ -159,12 +159,14 @@ void define_disposal_complements() {
         }),
         Adverbial == adverbial({adv(prep_item("到", NPs), modify(Verb))}),
     };
+    // 踢 進 了 球門: a 了 after the preposition goes.
     rules.rule("到 place closer") = {
         once({
             Words == cons(single(P), T),
             member_0(P, {"到", "上", "在", "入", "進"}),
             has_letter("verb", Verb, 'I'),
-            phrase_np_0(NP, _, "Preposition Object", T, R1),
+            rid_of_liao_0(T, R0),
+            phrase_np_0(NP, _, "Preposition Object", R0, R1),
             handle_prep_0("adv", P, Closer, R1, R2),
         }),
         once({

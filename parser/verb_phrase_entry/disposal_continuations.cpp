@@ -164,6 +164,12 @@ void add_verb_prep_split() {
         {"打入", "打", "throw", "入", "into"},
         {"接到", "接", "set", "到", "to"},
         {"轉為", "轉", "change", "為", "into"},
+        {"放到", "放", "put", "到", "to"},
+        {"放進", "放", "put", "進", "into"},
+        {"放入", "放", "put", "入", "into"},
+        {"拿到", "拿", "take", "到", "to"},
+        {"搬到", "搬", "move", "到", "to"},
+        {"搬進", "搬", "move", "進", "into"},
     };
     for (const Split& split : splits) {
         rules.rule(split.compound) = {

@@ -40,7 +40,19 @@ void add_disposals(Rules<adv_VP_0> rules) {
     rules.rule("把 X V-Prep Y") = {
         Role == "predicator",
         once({
-            member1_2(K, {"派往", "轉向", "投入", "打入", "接到", "轉為"}),
+            member1_2(K,
+                      {"派往",
+                       "轉向",
+                       "投入",
+                       "打入",
+                       "接到",
+                       "轉為",
+                       "放到",
+                       "放進",
+                       "放入",
+                       "拿到",
+                       "搬到",
+                       "搬進"}),
             is_verb(K, _),
             subject_constraint_0(Subject, K),
             !search_aux(Words, _, _),
@@ -73,7 +85,8 @@ void add_disposals(Rules<adv_VP_0> rules) {
     rules.rule("auxiliary, 把 X V-Prep Y") = {
         Role == "predicator",
         once({
-            member1_2(K, {"派往", "轉向", "投入", "打入", "轉為"}),
+            member1_2(
+                K, {"派往", "轉向", "投入", "打入", "轉為", "放到", "放進", "放入", "拿到", "搬到", "搬進"}),
             is_verb(K, _),
             subject_constraint_0(Subject, K),
             search_aux(Words, Aux, W0),

@@ -291,8 +291,11 @@ void add_disposals(Rules<ph_vp_c> rules) {
         ph_vp_c(VP, Advs, Verb, Subject, Role, plain_words({"不", "是"}, Before), nil),
         commit,
     };
-    // Once a verb group is read and accepted, only the first completion counts.
+    // Once a verb group is read and accepted, only the first completion counts. An auxiliary
+    // before 把 opens a disposal, which the rule for it reads: 已經 把 書 放 在 桌子 上 puts the
+    // book on the table; read as a verb group, 把 書 would be its adverbial and 桌子 its object.
     rules.rule("a verb group and what follows it") = {
+        !all({auxiliary_0(_, Words, R1), begins(R1, {"把"}, _)}),
         once({get_verbs0_0(Verbs, Verb, Words, R)}),
         cls_verb_cons(Verb, Role),
         commit,

@@ -4,6 +4,7 @@
 // 寄 "send" and 給 "to").
 #include "parser/driver/driver.h"
 #include "parser/verb_groups/verb_groups.h"
+#include "parser/verb_phrase_entry/verb_phrase_entry.h"
 #include "parser/verb_phrase_support/verb_phrase_support.h"
 
 namespace talmo::parser::bCEP0 {
@@ -221,6 +222,7 @@ void add_disposal_markers() {
     {
         Rules<ba_verb> rules;
         auto [Verb, Words, Rest] = rules.arguments();
+        TextVar K, P, V;
         SenlistVar T;
 
         // 寄給 他: "send to him".
@@ -272,6 +274,16 @@ void add_disposal_markers() {
             add_last_new(prep_property0("為", "ab")),
             Verb == "轉",
             Rest == cons(single("為"), T),
+        };
+        // 把 書 放到 學校, 把 箱子 搬進 房間: a compound of a verb and the preposition that opens
+        // the place where the object goes is read as the two, the verb one of motion.
+        rules.rule("a verb and its preposition joined") = {
+            Words == cons(single(K), T),
+            noun_or_adj_0(T),
+            bCEP5::verb_prep_split(K, V, P),
+            add_last_new(vt_property0(V, "I")),
+            Verb == V,
+            Rest == cons(single(P), T),
         };
         rules.rule("any verb") = {verb_0(Verb, Words, Rest)};
     }

@@ -3,7 +3,9 @@
 // modes. The English never reads 把 as be ("I am book give you"), never leaves the object in front
 // of the verb ("Please book, give me"), and keeps the one who receives and the place. Swept over
 // subjects, objects and the verbs of giving, returning, handing over and putting, with and
-// without 了, in 嗎 questions, after 請, and after an adverb in the phrase by phrase reading.
+// without 了, in 嗎 questions, after 請, after 已經, in commands with 不要, and after an adverb in
+// the phrase by phrase reading. A place after 在, 到 or 進 follows the object: 把書拿到學校 is
+// "take book to school", whether or not the dictionary joins the verb and 到 into one word.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,9 +28,13 @@ struct Word {
 };
 
 // What follows the object: the verb and its receiver or place, the first English word of the
-// verb, and the English word that the receiver or place must keep.
+// verb, the English word that the receiver or place must keep, whether that is a place (which
+// comes after the object), whether the tail already holds 了 (and so stands only in statements
+// and questions), and whether its sentences end as the talmo host hands them over, on . and ?,
+// rather than on the full-width marks.
 struct Tail {
     std::string chinese, verb, kept;
+    bool place = false, completed = false, host_marks = false;
 };
 
 const std::vector<Word> subjects = {{"我", "i"}, {"他", "he"}, {"我們", "we"}, {"老師", "teacher"}};
@@ -42,7 +48,14 @@ const std::vector<Tail> tails = {
     {"還給我", "give", "me"},
     {"還他", "return", "him"},
     {"交給老師", "hand", "teacher"},
-    {"放在桌子上", "put", "table"},
+    {"放在桌子上", "put", "table", true},
+    {"放到學校", "put", "school", true, false, true},
+    {"放進房間", "put", "room", true, false, true},
+    {"拿到學校", "take", "school", true, false, true},
+    {"搬進房間", "move", "room", true, false, true},
+    {"送到學校", "give", "school", true, false, true},
+    {"送進房間", "give", "room", true, false, true},
+    {"踢進了球門", "kick", "goal", true, true, true},
 };
 
 // Where the word first stands from the position from on, or the number of words.
@@ -57,19 +70,29 @@ TEST(DisposalsWith把, ReadAsTheVerbItsObjectAndWhatFollows) {
 
     struct Line {
         std::string sentence, verb, object, kept;
-        bool phrase_by_phrase_only = false;
+        bool place = false, phrase_by_phrase_only = false;
     };
     std::vector<Line> lines;
     for (const Word& object : objects)
         for (const Tail& tail : tails) {
             const std::string disposal = "把" + object.chinese + tail.chinese;
-            for (const Word& subject : subjects)
-                for (const std::string& sentence : {subject.chinese + disposal + "。",
-                                                    subject.chinese + disposal + "了。",
-                                                    subject.chinese + disposal + "嗎？"})
-                    lines.push_back({sentence, tail.verb, object.english, tail.kept});
-            lines.push_back({"請" + disposal + "。", tail.verb, object.english, tail.kept});
-            lines.push_back({"他也" + disposal + "了。", tail.verb, object.english, tail.kept, true});
+            const auto add = [&](const std::string& sentence, bool phrase_by_phrase_only = false) {
+                lines.push_back(
+                    {sentence, tail.verb, object.english, tail.kept, tail.place, phrase_by_phrase_only});
+            };
+            // The frames with 已經 and 不要 end on . as the host hands them over.
+            const std::string stop = tail.host_marks ? "." : "。", ask = tail.host_marks ? "?" : "？";
+            for (const Word& subject : subjects) {
+                add(subject.chinese + disposal + stop);
+                add(subject.chinese + disposal + "嗎" + ask);
+                if (tail.completed) continue;
+                add(subject.chinese + disposal + "了" + stop);
+                add(subject.chinese + "已經" + disposal + "了.");
+            }
+            if (tail.completed) continue;
+            add("請" + disposal + stop);
+            add("不要" + disposal + ".");
+            add("他也" + disposal + "了" + stop, true);
         }
 
     std::vector<std::string> failures;
@@ -89,11 +112,12 @@ TEST(DisposalsWith把, ReadAsTheVerbItsObjectAndWhatFollows) {
                 words.begin());
             const bool be = position(words, "am") < words.size() || position(words, "is") < words.size() ||
                             position(words, "are") < words.size();
-            // The object and the receiver or place come after the verb; the object nowhere before it.
+            // The object and the receiver or place come after the verb; the object nowhere before it,
+            // and a place after the object.
+            const std::size_t object = position(words, line.object, verb);
             const bool faulty = text::holds_chinese_character(got) || be || verb == words.size() ||
-                                position(words, line.object) < verb ||
-                                position(words, line.object, verb) == words.size() ||
-                                position(words, line.kept, verb) == words.size();
+                                position(words, line.object) < verb || object == words.size() ||
+                                position(words, line.kept, line.place ? object : verb) == words.size();
             if (faulty) failures.push_back(line.sentence + ", mode " + mode + ": \"" + english + "\"");
         }
     EXPECT_TRUE(starter.host->boxes.empty());
