@@ -425,6 +425,15 @@ void add_title_owner() {
             once({is_adjective(Pronoun, _)}),
             Owner == Pronoun,
         };
+        // 大家 的 《 紅樓夢 》: "everybody's < … >", the possessive that the dictionary gives.
+        rules.rule("a noun that stands as a pronoun, with a possessive") = {
+            Words == cons(single(Noun), cons(single("的"), TitleWords)),
+            begins(TitleWords, {"<"}, _),
+            has_noun_letter(Noun, 'e'),
+            once({is_adjective(Noun, Possessive)}),
+            text_join(_, "'s", Possessive),
+            Owner == Noun,
+        };
         rules.rule("a noun") = {
             once({noun_0(Noun, Words, AfterNoun)}),
             AfterNoun == cons(single("的"), TitleWords),
@@ -443,6 +452,7 @@ void add_title_owner() {
             once({is_adjective(Pronoun, PronounEnglish)}),
             once({owner_possessive_0(Noun, _)}),
             once({is_noun(Noun, NounEnglish)}),
+            !first_token(NounEnglish, "the", _),
             format_text(Possessive, "%s %s's", {PronounEnglish, NounEnglish}),
             format_text(Owner, "%s 的 %s 的", {Pronoun, Noun}),
             add_last_new(is_adjective(Owner, Possessive)),
@@ -450,13 +460,22 @@ void add_title_owner() {
         };
     }
     {
-        // A name or a time takes no article: "Lu Xun's", "China's", "today's"; a person, a body
-        // that acts or a place does: "the teacher's", "the school's".
+        // A name or a time takes no article: "Lu Xun's", "China's", "today's", nor one whose
+        // English has its own ("the United States's"); a person, a body that acts or a place does:
+        // "the teacher's", "the school's". A pronoun, or a noun that stands as one (大家, 自己),
+        // owns as its other readings make it: 大家 的 《 紅樓夢 》 "everybody's < … >".
         Rules<owner_possessive_0> rules;
         auto [Noun, Possessive] = rules.arguments();
         TextVar English;
         rules.rule("a pronoun owns as a pronoun") = {
             in_list(Noun, {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"}), refuse()};
+        rules.rule("a noun that stands as a pronoun") = {has_noun_letter(Noun, 'e'), refuse()};
+        rules.rule("English with its article") = {
+            once({is_noun(Noun, English)}),
+            first_token(English, "the", _),
+            commit,
+            format_text(Possessive, "%s's", {English}),
+        };
         rules.rule("a name or a time") = {
             either(has_noun_letter(Noun, 'n'), has_noun_letter(Noun, 'a')),
             once({is_noun(Noun, English)}),

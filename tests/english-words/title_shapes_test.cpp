@@ -210,9 +210,9 @@ TEST_P(TitleShapes, TakeTheFormOfAPlainNounPhrase) {
                                   << shown;
 }
 
-// An owner of a book or a title, the English that names it, and the possessive that stands
-// before the opening mark of the title it owns: a name takes no article, a person, a body or a
-// place does.
+// An owner of a title, the English that names it, and the possessive that stands before the
+// opening mark of the title it owns: a name or a time takes no article, a person, a body or a
+// place does, and a noun that stands as a pronoun has the possessive of the dictionary.
 struct Owner {
     const char* chinese;
     const char* english;
@@ -226,6 +226,8 @@ const Owner title_owners[] = {
     {"學校", "school", "the school's"},
     {"中國", "china", "china's"},
     {"我的朋友", "my friend", "my friend's"},
+    {"大家", "everybody", "everybody's"},
+    {"今天", "today", "today's"},
 };
 
 // Titles whose one word is a dictionary name of a work, besides those of the nouns above.
