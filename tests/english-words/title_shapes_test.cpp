@@ -6,8 +6,8 @@
 // an owner and 的), where the title stands: the sentence keeps the form that the plain noun phrase
 // gives it (a question stays a question, "Have you read ...?", "Do you like ...?"), with the
 // title whole between its marks in the place of the plain noun phrase, and the English of the
-// title's last noun inside them. A title after an owner and 的 (a name, a noun, a pronoun and a
-// noun) is swept in the same frames, compared with the frame holding 他 的 小說 "his novel": the
+// title's last noun inside them. A title after an owner and 的 (a name, a noun, a pronoun, a pronoun
+// and a noun) is swept in the same frames, compared with the frame holding 他 的 小說 "his novel": the
 // sentence keeps the form that the owned novel gives it, with the owner's possessive before the
 // opening mark where "his" stands, "lu xun's < ... >". (The owner's own novel is no measure: in a
 // list it is not always whole, 這 本 書 和 魯迅 的 小說 "the novel of this book and Lu Xun".)
@@ -226,6 +226,7 @@ const Owner title_owners[] = {
     {"學校", "school", "the school's"},
     {"中國", "china", "china's"},
     {"我的朋友", "my friend", "my friend's"},
+    {"他", "he", "his"},
     {"大家", "everybody", "everybody's"},
     {"今天", "today", "today's"},
 };
@@ -239,11 +240,11 @@ std::vector<Title> owned_titles() {
 }
 
 // Where an owned title does not keep the form, it keeps the English of its head and no Chinese:
-// after 這 本 書 和 the owner and 的 are read as an attribute of the whole list, by the full
-// analysis before a title of one noun and phrase by phrase before any, as they are before a
-// noun (這 本 書 和 魯迅 的 小說 "the novel of this book and Lu Xun"); and the full analysis
-// reads 張三 before 的 and a noun phrase in an object apart (我 喜歡 張三 的 小說 的 故事 "the
-// story of the novel of 3").
+// after 這 本 書 和 the owner and 的 are read as an attribute of the whole list before a title of
+// one noun, and phrase by phrase before one of an adjective, 的 and a noun too, as they are
+// before a noun (這 本 書 和 魯迅 的 小說 "the novel of this book and Lu Xun"); and the full
+// analysis reads 張三 before 的 and a noun phrase in an object apart (我 喜歡 張三 的 小說 的 故事
+// "the story of the novel of 3").
 struct Shortfall {
     const char* frame;
     const char* owner;  // nullptr for every owner
