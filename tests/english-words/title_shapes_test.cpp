@@ -241,10 +241,9 @@ std::vector<Title> owned_titles() {
 
 // Where an owned title does not keep the form, it keeps the English of its head and no Chinese:
 // after 這 本 書 和 the owner and 的 are read as an attribute of the whole list before a title of
-// one noun, and phrase by phrase before one of an adjective, 的 and a noun too, as they are
-// before a noun (這 本 書 和 魯迅 的 小說 "the novel of this book and Lu Xun"); and the full
-// analysis reads 張三 before 的 and a noun phrase in an object apart (我 喜歡 張三 的 小說 的 故事
-// "the story of the novel of 3").
+// one noun, as they are before a noun (這 本 書 和 魯迅 的 小說 "the novel of this book and Lu
+// Xun"); and the full analysis reads 張三 before 的 and a noun phrase in an object apart (我 喜歡
+// 張三 的 小說 的 故事 "the story of the novel of 3").
 struct Shortfall {
     const char* frame;
     const char* owner;  // nullptr for every owner
