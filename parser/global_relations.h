@@ -467,6 +467,15 @@ inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>, Out<Senli
 /// (NPs, Head, Role, Words): the noun phrase that the Words inside a title's marks make, Head its
 /// head, for a title in Role.
 inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>> title_words_0{"title_words_0"};
+/// (Inside, Words): the Words that the readers of a title read inside its marks: a closing 的時候,
+/// one word "when" in a sentence, is 的 and the noun 時候 "time" in a title.
+inline constexpr Relation<In<Senlist>, Out<Senlist>> title_inside_0{"title_inside_0"};
+/// (Words, Owner, TitleWords): Words open with an owner and 的 before a title, TitleWords from its
+/// opening mark on, and Owner is the word whose adjective is the owner's possessive: 他 "his",
+/// 魯迅 "Lu Xun's".
+inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> title_owner_0{"title_owner_0"};
+/// (Noun, Possessive): the possessive of a noun that may own a work: "the teacher's", "China's".
+inline constexpr Relation<In<Text>, Out<Text>> owner_possessive_0{"owner_possessive_0"};
 /// (Items, Words, Role, Head): the head of a subject title whose Words make no noun phrase and
 /// are read phrase by phrase into Items: where the Items are noun phrases apart, with the words
 /// that join them, or the Words close on 的 and a word, the title of its last word, a noun, as

@@ -214,14 +214,15 @@ inline Term<Text> work_letters() { return "gHn"; }
 inline Step title_of_several_words(const Term<Synt>& np, const Term<Text>& role, const Term<Text>& head,
                                    const Term<Senlist>& words, const Term<Senlist>& rest,
                                    bool dictionary_head) {
-    SenlistVar After, Inside;
+    SenlistVar After, Inside, Read;
     SyntVar Phrase;
     TextVar Inner, English, Titled;
     const Step read = all({
         words == cons(single("<"), After),
         searchkeystr1_0(After, ">", Inside, rest),
         Inside == cons(_, cons<Senlist>(_, _)),
-        once({title_words_0(Phrase, Inner, role, Inside)}),
+        once({title_inside_0(Inside, Read)}),
+        once({title_words_0(Phrase, Inner, role, Read)}),
         np == phrase(phrase_list({noun("<"), Phrase, noun(">")}), function(role)),
     });
     if (!dictionary_head) return all({read, !is_noun(Inner, _), head == Inner});
@@ -241,13 +242,14 @@ inline Step title_of_several_words(const Term<Synt>& np, const Term<Text>& role,
 // reading takes the opening mark for a noun of its own; before 的 the title may be the owner in
 // a longer noun phrase, and a title read phrase by phrase may be read otherwise too.
 inline Step opens_with_title_of_several_words(const Term<Senlist>& words, const Term<Text>& role) {
-    SenlistVar After, Inside, Behind;
+    SenlistVar After, Inside, Behind, Read;
     return all({
         words == cons(single("<"), After),
         searchkeystr1_0(After, ">", Inside, Behind),
         Inside == cons(_, cons<Senlist>(_, _)),
         !begins(Behind, {"的"}, _),
-        once({title_words_0(_, _, role, Inside)}),
+        once({title_inside_0(Inside, Read)}),
+        once({title_words_0(_, _, role, Read)}),
     });
 }
 
@@ -257,34 +259,47 @@ inline Step opens_with_title_of_several_words(const Term<Senlist>& words, const 
 // 《 愛 的 時代 》 出版 了 are published as a book is.
 inline Step title_read_phrase_by_phrase(const Term<Synt>& np, const Term<Text>& role, const Term<Text>& head,
                                         const Term<Senlist>& words, const Term<Senlist>& rest) {
-    SenlistVar After, Inside;
+    SenlistVar After, Inside, Read;
     SyntListVar Items, Closed;
     return all({
         words == cons(single("<"), After),
         searchkeystr1_0(After, ">", Inside, rest),
         Inside == cons(_, cons<Senlist>(_, _)),
-        once({ph_parsing0_0(Inside, Items)}),
+        once({title_inside_0(Inside, Read)}),
+        once({ph_parsing0_0(Read, Items)}),
         join_lists<Synt>(Items, Term<SyntList>({noun(">")}), Closed),
-        title_head_0(Items, Inside, role, head),
+        title_head_0(Items, Read, role, head),
         np == phrase(phrase_list(cons(noun("<"), Closed)), function(role)),
     });
 }
 
-// 他 的 《 戰爭 與 和平 》: a personal pronoun and 的 before a title of several words own it, and
-// the pronoun's possessive stands before the opening mark, "his < war and peace >", as 他 的
-// 《 戰爭 》 is "his < war >". The title is read by the step given, from its opening mark on.
-inline Step pronoun_owning_a_title(const Term<Synt>& np, const Term<Senlist>& words, const Term<Synt>& title,
-                                   const Term<Senlist>& title_words, const Step& read_title) {
-    TextVar Pronoun, Role;
+// 《 紅樓夢 》, from its opening mark on: the title of one noun, read as the noun it holds, the
+// name of a work (the noun reader records it).
+inline Step title_of_one_noun(const Term<Synt>& np, const Term<Text>& role, const Term<Text>& head,
+                              const Term<Senlist>& words, const Term<Senlist>& rest) {
+    TextVar Noun;
+    return all({
+        begins(words, {"<"}, _),
+        once({noun_0(Noun, words, rest)}),
+        text_join("<", _, Noun),
+        np == phrase(phrase_list({noun(Noun)}), function(role)),
+        head == Noun,
+    });
+}
+
+// 他 的 《 戰爭 與 和平 》, 魯迅 的 《 狂人日記 》: an owner and 的 before a title own it, and the
+// owner's possessive stands before the opening mark, "his < war and peace >", "Lu Xun's < madman
+// diary >", as a pronoun's possessive does before a noun. The title is read by the step given,
+// from its opening mark on.
+inline Step owner_owning_a_title(const Term<Synt>& np, const Term<Senlist>& words, const Term<Synt>& title,
+                                 const Term<Senlist>& title_words, const Step& read_title) {
+    TextVar Owner, Role;
     SyntListVar Items;
     return all({
-        words == cons(single(Pronoun), cons(single("的"), title_words)),
-        in_list(Pronoun, {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"}),
-        begins(title_words, {"<"}, _),
-        once({is_adjective(Pronoun, _)}),
+        once({title_owner_0(words, Owner, title_words)}),
         once({read_title}),
         title == phrase(phrase_list(Items), function(Role)),
-        np == phrase(phrase_list(cons(adjective(Pronoun), Items)), function(Role)),
+        np == phrase(phrase_list(cons(adjective(Owner), Items)), function(Role)),
     });
 }
 

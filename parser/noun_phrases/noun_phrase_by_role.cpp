@@ -34,12 +34,14 @@ void add_np() {
     SyntListVar Mods;
     SenlistVar TitleWords;
 
-    // 他 的 《 戰爭 與 和平 》: "his < war and peace >".
-    rules.rule("a pronoun owning a title of several words") = {pronoun_owning_a_title(
+    // 他 的 《 戰爭 與 和平 》: "his < war and peace >", 魯迅 的 《 狂人日記 》 "Lu Xun's < madman diary >".
+    rules.rule("an owner owning a title of several words") = {owner_owning_a_title(
         NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, true))};
-    rules.rule("a pronoun owning a title of several words headed by no noun") = {pronoun_owning_a_title(
+    rules.rule("an owner owning a title of several words headed by no noun") = {owner_owning_a_title(
         NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, false))};
-    rules.rule("a pronoun owning a title read phrase by phrase") = {pronoun_owning_a_title(
+    rules.rule("an owner owning the title of one noun") = {owner_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_one_noun(Title, Role, Head, TitleWords, Rest))};
+    rules.rule("an owner owning a title read phrase by phrase") = {owner_owning_a_title(
         NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest))};
     // Items of a list and its first phrase alike are read as a title here.
     rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};

@@ -19,14 +19,17 @@ void add_clause_readings(Rules<np0_0> rules) {
         commit,
         phrase_np_0(NP, Head, Role, Words, Rest),
     };
-    // 你 喜歡 他 的 《 戰爭 與 和平 》 嗎: "his < war and peace >".
-    rules.rule("a pronoun owning a title of several words") = {pronoun_owning_a_title(
+    // 你 喜歡 他 的 《 戰爭 與 和平 》 嗎: "his < war and peace >", 魯迅 的 《 狂人日記 》 "Lu Xun's < madman
+    // diary >".
+    rules.rule("an owner owning a title of several words") = {owner_owning_a_title(
         NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, true))};
-    rules.rule("a pronoun owning a title of several words headed by no noun") = {pronoun_owning_a_title(
+    rules.rule("an owner owning a title of several words headed by no noun") = {owner_owning_a_title(
         NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, false))};
-    rules.rule("a pronoun owning an object title read phrase by phrase") = {
+    rules.rule("an owner owning the title of one noun") = {owner_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_one_noun(Title, Role, Head, TitleWords, Rest))};
+    rules.rule("an owner owning an object title read phrase by phrase") = {
         Role == "object",
-        pronoun_owning_a_title(
+        owner_owning_a_title(
             NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest)),
     };
     // 你 讀過 《 戰爭 與 和平 》 嗎: a title is read as the first reader reads it.
@@ -376,6 +379,118 @@ void add_title_words() {
     rules.rule("phrase by phrase") = {ph_parsing_flag(), phrase_nps_0(NPs, Head, Role, Words, nil)};
 }
 
+// 《 我們 的時候 》: the word 的時候 "when" closes a clause of time, which a title is not, so there it
+// is 的 and the noun 時候, < our time >, as 《 我們 的 時代 》 is < our era >. The noun is recorded
+// under its characters with a blank between them, which no word of the dictionary is: the rules
+// that read a clause of 時候 in the sentence find no noun 時候 that the sentence lacks.
+void add_title_inside() {
+    Rules<title_inside_0> rules;
+    auto [Inside, Words] = rules.arguments();
+    SenlistVar More, MoreWords;
+    TextVar Word;
+    rules.rule("的時候 closing the title") = {
+        Inside == cons(single("的時候"), nil),
+        commit,
+        add_last_new(is_noun("時 候", "time")),
+        add_last_new(noun_property0("時 候", "a")),
+        add_last_new(noun_property("時 候", "time", "a", "", "", "", "", nil)),
+        Words == cons(single("的"), cons(single("時 候"), nil)),
+    };
+    rules.rule("a plain word before more") = {
+        Inside == cons(single(Word), More),
+        More != nil,
+        commit,
+        title_inside_0(More, MoreWords),
+        Words == cons(single(Word), MoreWords),
+    };
+    rules.rule("any other") = {Words == Inside};
+}
+
+// 他 的 《 戰爭 與 和平 》 "his < war and peace >", 魯迅 的 《 狂人日記 》 "Lu Xun's < madman
+// diary >", 老師 的 《 紅樓夢 》 "the teacher's < Dream of the Red Chamber >", 我 的 朋友 的
+// 《 ... 》 "my friend's < ... >": a pronoun, a noun that may own a work, or a pronoun and such a
+// noun, and 的, before a title. The possessive of a noun is recorded under the owner's words and
+// 的 with blanks between them, which no word of the dictionary is, so that the owner's own
+// readings stay as they were.
+void add_title_owner() {
+    {
+        Rules<title_owner_0> rules;
+        auto [Words, Owner, TitleWords] = rules.arguments();
+        TextVar Pronoun, Noun, Possessive, PronounEnglish, NounEnglish;
+        SenlistVar AfterPronoun, AfterNoun;
+        rules.rule("a personal pronoun") = {
+            Words == cons(single(Pronoun), cons(single("的"), TitleWords)),
+            in_list(Pronoun, {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"}),
+            begins(TitleWords, {"<"}, _),
+            once({is_adjective(Pronoun, _)}),
+            Owner == Pronoun,
+        };
+        // 大家 的 《 紅樓夢 》: "everybody's < … >", the possessive that the dictionary gives.
+        rules.rule("a noun that stands as a pronoun, with a possessive") = {
+            Words == cons(single(Noun), cons(single("的"), TitleWords)),
+            begins(TitleWords, {"<"}, _),
+            has_noun_letter(Noun, 'e'),
+            once({is_adjective(Noun, Possessive)}),
+            text_join(_, "'s", Possessive),
+            Owner == Noun,
+        };
+        rules.rule("a noun") = {
+            once({noun_0(Noun, Words, AfterNoun)}),
+            AfterNoun == cons(single("的"), TitleWords),
+            begins(TitleWords, {"<"}, _),
+            once({owner_possessive_0(Noun, Possessive)}),
+            format_text(Owner, "%s 的", {Noun}),
+            add_last_new(is_adjective(Owner, Possessive)),
+            add_last_new(adj_property0(Owner, "b")),
+        };
+        rules.rule("a personal pronoun and a noun") = {
+            Words == cons(single(Pronoun), cons(single("的"), AfterPronoun)),
+            in_list(Pronoun, {"我", "你", "他", "她", "我們", "你們", "他們", "她們"}),
+            once({noun_0(Noun, AfterPronoun, AfterNoun)}),
+            AfterNoun == cons(single("的"), TitleWords),
+            begins(TitleWords, {"<"}, _),
+            once({is_adjective(Pronoun, PronounEnglish)}),
+            once({owner_possessive_0(Noun, _)}),
+            once({is_noun(Noun, NounEnglish)}),
+            !first_token(NounEnglish, "the", _),
+            format_text(Possessive, "%s %s's", {PronounEnglish, NounEnglish}),
+            format_text(Owner, "%s 的 %s 的", {Pronoun, Noun}),
+            add_last_new(is_adjective(Owner, Possessive)),
+            add_last_new(adj_property0(Owner, "b")),
+        };
+    }
+    {
+        // A name or a time takes no article: "Lu Xun's", "China's", "today's", nor one whose
+        // English has its own ("the United States's"); a person, a body that acts or a place does:
+        // "the teacher's", "the school's". A pronoun, or a noun that stands as one (大家, 自己),
+        // owns as its other readings make it: 大家 的 《 紅樓夢 》 "everybody's < … >".
+        Rules<owner_possessive_0> rules;
+        auto [Noun, Possessive] = rules.arguments();
+        TextVar English;
+        rules.rule("a pronoun owns as a pronoun") = {
+            in_list(Noun, {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"}), refuse()};
+        rules.rule("a noun that stands as a pronoun") = {has_noun_letter(Noun, 'e'), refuse()};
+        rules.rule("English with its article") = {
+            once({is_noun(Noun, English)}),
+            first_token(English, "the", _),
+            commit,
+            format_text(Possessive, "%s's", {English}),
+        };
+        rules.rule("a name or a time") = {
+            either(has_noun_letter(Noun, 'n'), has_noun_letter(Noun, 'a')),
+            once({is_noun(Noun, English)}),
+            commit,
+            format_text(Possessive, "%s's", {English}),
+        };
+        rules.rule("a person, a body or a place") = {
+            either(either(has_noun_letter(Noun, 'u'), has_noun_letter(Noun, 'l')),
+                   has_noun_letter(Noun, 'm')),
+            once({is_noun(Noun, English)}),
+            format_text(Possessive, "the %s's", {English}),
+        };
+    }
+}
+
 // 時代 與 和平, read phrase by phrase, is two noun phrases and the 與 between them; 愛 的 時代,
 // whose 愛 is no attribute to the phrase-by-phrase reader and whose 時代 is a time, closes on 的
 // and a noun all the same, which whatever stands before the 的 heads: both name a work by their
@@ -438,6 +553,8 @@ void add_title_head() {
 void define_noun_phrase_constructions() {
     add_title_words();
     add_title_head();
+    add_title_owner();
+    add_title_inside();
     {
         Rules<np0_0> rules;
         add_clause_readings(rules);

@@ -122,9 +122,11 @@ void add_reversed_pairs() {
         TextVar N, A;
         SenlistVar T;
         SyntListVar More;
+        // The opening mark of a title is no noun: 《 新 的 戰爭 》 holds no "<" that 新 modifies.
         rules.rule("a noun and its adjective") = {
             Words == plain_words({N, A}, T),
             N != "發展",
+            N != "<",
             once({
                 is_noun(N, _),
                 is_adjective(A, _),

@@ -118,12 +118,13 @@ void add_list_members(Rules<get_nps_c> rules) {
                                        function("object"))}),
     };
     // 這 本 書 和 《 新 的 戰爭 》: a title after the conjunction is read whole, as the phrase-level
-    // noun phrase reader reads it, "this book and < new war >".
+    // noun phrase reader reads it, "this book and < new war >", and so is a title after its owner,
+    // 這 本 書 和 魯迅 的 《 新 的 戰爭 》 "this book and Lu Xun's < new war >".
     rules.rule("a conjunction and a title") = {
         once({
             conjunction_0(C, Words, R1),
             member_0(C, {"和", "與", "及", "以及", "或", "或者", "還是", "乃至", "甚至"}),
-            begins(R1, {"<"}, _),
+            either(begins(R1, {"<"}, _), title_owner_0(R1, _, _)),
             phrase_np_0(X, _, Role, R1, T2),
         }),
         get_nps_c1(Head, Role, More2, T2, Rest),

@@ -41,6 +41,34 @@ void add_phrase_np() {
          title_of_several_words(Owner, "Preposition Object", _, Words, AfterTitle, false)},
         {"title read phrase by phrase, before 的 and a noun phrase",
          title_read_phrase_by_phrase(Owner, "Preposition Object", _, Words, AfterTitle)},
+        // 魯迅 的 《 狂人日記 》 的 作者: "the author of Lu Xun's < madman diary >".
+        {"owned title of one noun, before 的 and a noun phrase",
+         owner_owning_a_title(Owner,
+                              Words,
+                              Title,
+                              TitleWords,
+                              title_of_one_noun(Title, "Preposition Object", _, TitleWords, AfterTitle))},
+        {"owned title of several words before 的 and a noun phrase",
+         owner_owning_a_title(
+             Owner,
+             Words,
+             Title,
+             TitleWords,
+             title_of_several_words(Title, "Preposition Object", OwnerHead, TitleWords, AfterTitle, true))},
+        {"owned title of several words headed by no noun, before 的 and a noun phrase",
+         owner_owning_a_title(
+             Owner,
+             Words,
+             Title,
+             TitleWords,
+             title_of_several_words(Title, "Preposition Object", _, TitleWords, AfterTitle, false))},
+        {"owned title read phrase by phrase, before 的 and a noun phrase",
+         owner_owning_a_title(
+             Owner,
+             Words,
+             Title,
+             TitleWords,
+             title_read_phrase_by_phrase(Title, "Preposition Object", _, TitleWords, AfterTitle))},
     };
     for (const auto& [name, title] : owners)
         rules.rule(name) = {
@@ -55,12 +83,14 @@ void add_phrase_np() {
             handle_appositive_0(
                 NP, phrase(noun_phrase(Adjs, noun(Head)), function(Role)), Role, AfterQuantity, Rest),
         };
-    // 我 喜歡 他 的 《 新 的 戰爭 》: "his < new war >".
-    rules.rule("a pronoun owning a title of several words") = {pronoun_owning_a_title(
+    // 我 喜歡 他 的 《 新 的 戰爭 》: "his < new war >", 魯迅 的 《 狂人日記 》 "Lu Xun's < madman diary >".
+    rules.rule("an owner owning a title of several words") = {owner_owning_a_title(
         NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, true))};
-    rules.rule("a pronoun owning a title of several words headed by no noun") = {pronoun_owning_a_title(
+    rules.rule("an owner owning a title of several words headed by no noun") = {owner_owning_a_title(
         NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, false))};
-    rules.rule("a pronoun owning a title read phrase by phrase") = {pronoun_owning_a_title(
+    rules.rule("an owner owning the title of one noun") = {owner_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_one_noun(Title, Role, Head, TitleWords, Rest))};
+    rules.rule("an owner owning a title read phrase by phrase") = {owner_owning_a_title(
         NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest))};
     // 我 讀 了 《 新 的 戰爭 》: a title is read as the full analysis reads it, "< new war >".
     rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};

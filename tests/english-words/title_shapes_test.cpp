@@ -6,7 +6,11 @@
 // an owner and 的), where the title stands: the sentence keeps the form that the plain noun phrase
 // gives it (a question stays a question, "Have you read ...?", "Do you like ...?"), with the
 // title whole between its marks in the place of the plain noun phrase, and the English of the
-// title's last noun inside them.
+// title's last noun inside them. A title after an owner and 的 (a name, a noun, a pronoun, a pronoun
+// and a noun) is swept in the same frames, compared with the frame holding 他 的 小說 "his novel": the
+// sentence keeps the form that the owned novel gives it, with the owner's possessive before the
+// opening mark where "his" stands, "lu xun's < ... >". (The owner's own novel is no measure: in a
+// list it is not always whole, 這 本 書 和 魯迅 的 小說 "the novel of this book and Lu Xun".)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,7 +78,9 @@ struct Title {
 
 // Titles of one to four words: a noun; two nouns; two nouns joined by 與; a noun after an owner, an
 // adjective, another noun or the verb 愛 and 的; and a noun after an owner, 的 and an adjective.
-// (新 stays out of the last: 新生 is a word of its own, "new student", in 新生活 too.)
+// (新 stays out of the last: 新生 is a word of its own, "new student", in 新生活 too.) Two more
+// close on 的時候, a word of its own that says when in a sentence: in a title it is 的 and the
+// noun 時候 "time".
 std::vector<Title> titles() {
     std::vector<Title> out;
     const std::size_t count = std::size(nouns);
@@ -93,6 +99,8 @@ std::vector<Title> titles() {
                            adjectives_of_two[i % std::size(adjectives_of_two)] + noun.chinese,
                        head});
     }
+    out.push_back({"我們的時候", "time"});
+    out.push_back({"快樂的時候", "time"});
     return out;
 }
 
@@ -201,6 +209,129 @@ TEST_P(TitleShapes, TakeTheFormOfAPlainNounPhrase) {
                                   << plain << "\", among them:\n"
                                   << shown;
 }
+
+// An owner of a title, the English that names it, and the possessive that stands before the
+// opening mark of the title it owns: a name or a time takes no article, a person, a body or a
+// place does, and a noun that stands as a pronoun has the possessive of the dictionary.
+struct Owner {
+    const char* chinese;
+    const char* english;
+    const char* possessive;
+};
+
+const Owner title_owners[] = {
+    {"魯迅", "lu xun", "lu xun's"},
+    {"張三", "zhang-san", "zhang-san's"},
+    {"老師", "teacher", "the teacher's"},
+    {"學校", "school", "the school's"},
+    {"中國", "china", "china's"},
+    {"我的朋友", "my friend", "my friend's"},
+    {"他", "he", "his"},
+    {"大家", "everybody", "everybody's"},
+    {"今天", "today", "today's"},
+};
+
+// Titles whose one word is a dictionary name of a work, besides those of the nouns above.
+std::vector<Title> owned_titles() {
+    std::vector<Title> out = titles();
+    out.push_back({"紅樓夢", "dream of the red chamber"});
+    out.push_back({"狂人日記", "madman diary"});
+    return out;
+}
+
+// Where an owned title does not keep the form, it keeps the English of its head and no Chinese:
+// after 這 本 書 和 the owner and 的 are read as an attribute of the whole list before a title of
+// one noun, as they are before a noun (這 本 書 和 魯迅 的 小說 "the novel of this book and Lu
+// Xun"); and the full analysis reads 張三 before 的 and a noun phrase in an object apart (我 喜歡
+// 張三 的 小說 的 故事 "the story of the novel of 3").
+struct Shortfall {
+    const char* frame;
+    const char* owner;  // nullptr for every owner
+    char mode;          // 0 for both modes
+};
+
+const Shortfall owned_shortfalls[] = {
+    {"second_item_of_a_list", nullptr, 0},
+    {"owner_in_an_object", "張三", 'b'},
+};
+
+struct OwnedCase {
+    const Frame* frame;
+    const Owner* owner;
+    char mode;
+};
+
+void PrintTo(const OwnedCase& c, std::ostream* out) {
+    *out << c.frame->name << ", " << c.owner->english << ", mode " << c.mode;
+}
+
+class OwnedTitleShapes : public ::testing::TestWithParam<OwnedCase> {
+protected:
+    static void SetUpTestSuite() { starter_ = new sweeps::StarterEngine(); }
+    static void TearDownTestSuite() { delete starter_; }
+    static sweeps::StarterEngine* starter_;
+};
+
+sweeps::StarterEngine* OwnedTitleShapes::starter_ = nullptr;
+
+TEST_P(OwnedTitleShapes, TakeTheFormOfAnOwnedNovel) {
+    ASSERT_TRUE(starter_->opened);
+    const OwnedCase c = GetParam();
+    const std::string owned = std::string(c.owner->chinese) + "的";
+    const std::string plain =
+        plain_form(english_of(*starter_, framed(c.frame->typed, "他的小說"), c.mode), "his novel");
+    ASSERT_FALSE(plain.empty()) << "the pronoun's novel is not whole in this frame";
+    const std::string possessive = std::string(c.owner->possessive) + " <";
+    const bool form_expected =
+        std::none_of(std::begin(owned_shortfalls), std::end(owned_shortfalls), [&](const Shortfall& s) {
+            return std::string(s.frame) == c.frame->name &&
+                   (s.owner == nullptr || std::string(s.owner) == c.owner->chinese) &&
+                   (s.mode == 0 || s.mode == c.mode);
+        });
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (const Title& title : owned_titles()) {
+        const std::string typed = framed(c.frame->typed, owned + "《" + title.chinese + "》");
+        const std::string english = english_of(*starter_, typed, c.mode);
+        std::string text = folded(english);
+        ++count;
+        const std::size_t at = text.find(possessive);
+        const std::size_t closing = at == std::string::npos ? at : text.find('>', at);
+        bool keeps =
+            form_expected ? closing != std::string::npos : text.find(title.head) != std::string::npos;
+        if (keeps && form_expected) {
+            const std::size_t opening = at + possessive.size() - 1;
+            keeps = text.substr(opening, closing - opening).find(title.head) != std::string::npos &&
+                    text.replace(at, closing - at + 1, slot) == plain;
+        }
+        if (!keeps || text::holds_chinese_character(sweeps::big5(english)))
+            failures.push_back(typed + ": " + english);
+    }
+    EXPECT_GE(count, 60u);
+    EXPECT_TRUE(starter_->host->boxes.empty());
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " titles leave the form \""
+                                  << plain << "\" with \"" << possessive << "\", among them:\n"
+                                  << shown;
+}
+
+std::vector<OwnedCase> owned_cases() {
+    std::vector<OwnedCase> cases;
+    for (const Frame& frame : frames) {
+        if (std::string(frame.typed).find("的%s") != std::string::npos) continue;
+        for (const Owner& owner : title_owners)
+            for (char mode : {'b', '0'}) cases.push_back({&frame, &owner, mode});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, OwnedTitleShapes, ::testing::ValuesIn(owned_cases()), [](const auto& info) {
+    std::string owner = info.param.owner->english;
+    std::replace_if(
+        owner.begin(), owner.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return std::string(info.param.frame->name) + "_" + owner + "_mode_" + info.param.mode;
+});
 
 std::vector<ShapeCase> shape_cases() {
     std::vector<ShapeCase> cases;
