@@ -297,6 +297,32 @@ TEST(SuggestionsWith吧, AVerbThatTakesAVerbOrANameReadsTheVerbOn) {
     expect_none(failures, translations, "say let's, or lose the verb or its to");
 }
 
+// After a verb that takes a verb 走 is what it takes, "to go", as 去 is: 我打算走 "I plan to go",
+// never "I plan" with 走 read as the "away" of 拿走; and so with 走吧 (我打算走吧).
+TEST(SuggestionsWith吧, WalkAfterAVerbThatTakesAVerbIsItsInfinitive) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    std::vector<std::string> failures;
+    std::size_t translations = 0;
+    for (const char mode : {'0', 'b'})
+        for (const std::string verb : {"打算", "喜歡", "開始", "拒絕", "決定", "希望", "試圖"})
+            for (const std::string subject : {"我", "你", "他們"})
+                for (const std::string closing : {"走", "走吧", "不走"}) {
+                    const bool denied = closing == "不走";
+                    const std::string sentence =
+                        denied ? subject + "不" + verb + "走" : subject + verb + closing;
+                    ++translations;
+                    const std::string english = codepage::big5_to_utf8(starter.english(big5(sentence), mode));
+                    const std::vector<std::string> words = words_of(english);
+                    const auto to = std::find(words.begin(), words.end(), "to");
+                    if (to == words.end() || to + 1 == words.end() || *(to + 1) != "go" ||
+                        std::count(words.begin(), words.end(), "let's"))
+                        failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+                }
+    EXPECT_TRUE(starter.host->boxes.empty());
+    expect_none(failures, translations, "lose the verb after a verb that takes one");
+}
+
 TEST(DenialsWith沒, SayWhatDidNotHappen) {
     sweeps::StarterEngine starter;
     ASSERT_TRUE(starter.opened);
