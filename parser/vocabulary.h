@@ -86,6 +86,21 @@ inline Step has_letter(const Term<Text>& word_class, const Term<Text>& word, con
     return replaced_by_dic_0(word_class, word, letter, nil);
 }
 
+// Words that say where, before 有: 這裡 or 那裡 alone ("here", "there"), or words closed by a
+// postposition: 教室 裡 "in classroom", 桌子 上 "on table". 這裡 有人 嗎? asks who is there.
+inline Step place_before_you(const Term<Senlist>& words) {
+    TextVar Word;
+    return all({
+        last_word_0(words, Word),
+        !all({
+            !all({words == cons(single(Word), nil), is_adverb(Word, _), has_noun_letter(Word, 'm')}),
+            !all({!(words == cons(single(Word), nil)),
+                  is_preposition(Word, _),
+                  has_letter("preposition", Word, 'd')}),
+        }),
+    });
+}
+
 // The sentence ended with "?".
 inline Step is_question() { return withmark("?"); }
 

@@ -186,6 +186,31 @@ void add_items_of_words() {
     };
 }
 
+void add_form_after_subject() {
+    Rules<form_after_subject> rules;
+    auto [N, Words, Sen] = rules.arguments();
+    TextVar P1, P2, Joined;
+    IntVar Kind, N1;
+    StrlistVar After;
+    SenlistVar Tail;
+
+    // 小明走吧: "Xiao Ming goes", as 王明走吧 and 你走吧 "you go" read; no let's for the one we
+    // speak to or of.
+    rules.rule("a verb and 吧 that give way") = {
+        Words == list({P1, P2}, After),
+        P2 == "吧",
+        format_text(Joined, "%s%s", {P1, P2}),
+        once({is_word(Joined, Kind)}),
+        Kind == 1,
+        once({is_verb(P1, _)}),
+        commit,
+        form_sentence(N1, After, Tail),
+        N == N1 + 2,
+        Sen == list({single(P1), single(P2)}, Tail),
+    };
+    rules.rule("any other words") = {form_sentence(N, Words, Sen)};
+}
+
 }  // namespace
 
 void add_general_rule(Rules<form_sentence> rules) {
@@ -230,14 +255,28 @@ void add_general_rule(Rules<form_sentence> rules) {
     };
     // A word of a verb and 吧 that gives way (走吧 "let's go", 來吧 "come on") is its parts after
     // a subject, an adverb or a modal, which are said of the verb: 你走吧 "you go", 快走吧 "go
-    // quickly", 一起走吧 "go together", 我們應該走吧 "we should go". After any other verb it is
-    // what is said or done (他說走吧 "he says let's go"), after we a word that says let's is kept
-    // for it (我們走吧 "let's go", while 我們來吧 is "let's come"), and where it opens the sentence
-    // or a clause (after a comma or 那 "then") it is the word alone.
+    // quickly", 一起走吧 "go together", 我們應該走吧 "we should go". So it is after a verb that
+    // takes a verb, which wants or plans it (我想走吧 "I want to go"), and after an adjective,
+    // which the parser reads as a name or a subject with the words before it (小明走吧, 小明快走吧
+    // "Xiao Ming goes"). After any other verb it is what is said or done (他說走吧 "he says let's
+    // go"), after we a word that says let's is kept for it (我們走吧 "let's go", while 我們來吧 is
+    // "let's come"), and where it opens the sentence or a clause (after a comma or 那 "then") it
+    // is the word alone.
     rules.rule("a subject, an adverb or a modal before a verb and 吧 that give way") = {
         form_word(Word, Words, Rest, Kind, Parts),
-        !all({!is_noun(Word, _), !is_adverb(Word, _), !is_auxiliary(Word, _)}),
-        !all({is_verb(Word, _), !is_auxiliary(Word, _), !is_adverb(Word, _)}),
+        !all({
+            !is_noun(Word, _),
+            !is_adverb(Word, _),
+            !is_auxiliary(Word, _),
+            !is_adjective(Word, _),
+            !generation::replaced_by_dic_0("verb", Word, 'j', nil),
+        }),
+        !all({
+            is_verb(Word, _),
+            !is_auxiliary(Word, _),
+            !is_adverb(Word, _),
+            !generation::replaced_by_dic_0("verb", Word, 'j', nil),
+        }),
         Word != "那",
         Rest == list({P1, P2}, After),
         P2 == "吧",
@@ -337,6 +376,7 @@ void define_elements() {
     add_form_word();
     add_form_sentence_c();
     add_special_word_joins();
+    add_form_after_subject();
 }
 
 }  // namespace talmo::lexical

@@ -25,6 +25,10 @@ inline constexpr Relation<In<Int>, In<Text>, In<Strlist>, Out<Sen>> form_sentenc
 inline constexpr Relation<In<Text>, In<Strlist>> parts_read_on{"parts_read_on", bvek};
 /// (Words): the words after an object end its clause or go on with a preposition.
 inline constexpr Relation<In<Strlist>> object_ends{"object_ends", bvek};
+/// (N, Words, Sen): the parser's input list for the words after a subject, such as a name that
+/// sentence formation joins: a verb and 吧 that give way (走吧, 來吧) are their parts there, which
+/// are said of the subject (小明走吧 "Xiao Ming goes"); the other words as form_sentence has them.
+inline constexpr Relation<Out<Int>, In<Strlist>, Out<Senlist>> form_after_subject{"form_after_subject", bvek};
 /// (Word, Joined, Words, Rest): Word joined, one blank apart, with the words after it whose noun
 /// English is the word itself; the facts of every join are recorded. Rest is the words after them.
 inline constexpr Relation<In<Text>, Out<Text>, In<Strlist>, Out<Strlist>> get_special_word{"get_special_word",

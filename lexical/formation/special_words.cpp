@@ -118,7 +118,7 @@ void add_special_words(Rules<form_sentence> rules) {
         format_text(English, "%s %s", {E1, E2}),
         add_last(is_noun(Joined, English)),
         add_last(noun_property0(Joined, "Nulncd")),
-        form_sentence(N1, Rest, Tail),
+        form_after_subject(N1, Rest, Tail),
         N == N1 + 1,
         Sen == list({single(V1), single(V2)}, Tail),
     };

@@ -69,6 +69,13 @@ inline constexpr Relation<Out<Synt>, In<Text>, In<Text>, In<Senlist>, Out<Senlis
 inline constexpr Relation<In<Senlist>> zai_advh_constraint{"zai_advh_constraint", bCEP0};
 /// (Advs, Words, Rest): a prepositional adverbial, or one adverb, or [] with the words unchanged.
 inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> zai_phrase_advs{"zai_phrase_advs", bCEP0};
+/// (Place, Advs, After): a place before 有 read for "there is": 這裡 as the adverb before the
+/// copula (Advs, After adverbial([])), 教室 裡 as the place after it (Advs [], After "in
+/// classroom"). One answer.
+inline constexpr Relation<In<Senlist>, Out<SyntList>, Out<Synt>> there_place{"there_place", bCEP0};
+/// (Place, NPs, Tree): "there is" NPs at the place, as a question when the sentence asks one:
+/// 這裡 有人 "there is somebody here", 教室 裡 有人 嗎 "is there anyone in classroom?".
+inline constexpr Relation<In<Senlist>, In<Synt>, Out<Synt>> there_is_at{"there_is_at", bCEP0};
 /// (Words, Rest): drops a leading 中 or 之中; otherwise Rest is Words. One answer.
 inline constexpr Relation<In<Senlist>, Out<Senlist>> rid_of_zhong0{"rid_of_zhong0", bCEP0};
 /// (NPs, Head, Words, Rest): a noun phrase as a preposition's object, perhaps joined with a

@@ -11,9 +11,11 @@ void add_comparison_and_clause_frames(Rules<ph_parsing0_0> rules) {
     SyntVar NP, NP1, NP2, NP3, NPs, VP, VP3, VPs;
     SyntListVar Mods, Mods1, Advs, More;
 
-    // 桌子 上 有 書: "there is a book on the table".
+    // 桌子 上 有 書: "there is a book on the table"; asked, 桌子 上 有 書 嗎? and 桌子 上 有沒有 書?
+    // "is there a book on the table?".
     rules.rule("located existence") = {
         once({
+            !is_question(),
             is_verb("有", _),
             is_preposition(P, _),
             has_letter("preposition", P, 'd'),
@@ -25,6 +27,27 @@ void add_comparison_and_clause_frames(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(A1, More),
         Result ==
             cons(statement(
+                     nps_of("there", nil, "subject"),
+                     pred(copula_vp(nil, NPs, advl(framed("", in_role(NP, "Preposition Object"), P), "是")))),
+                 More),
+    };
+    rules.rule("located existence, asked") = {
+        once({
+            is_question(),
+            is_preposition(P, _),
+            has_letter("preposition", P, 'd'),
+            member1_2(V, {"有", "有沒有"}),
+            is_verb(V, _),
+            text_join(P, V, K),
+            searchkeystr1_0(Words, K, Before, After),
+        }),
+        once({simple_np_0(NP, _, "Preposition Object", Before, B1), B1 == nil}),
+        once({phrase_nps_0(NPs, _, "object", After, A1), phrase_end_0(A1)}),
+        ph_parsing0_0(A1, More),
+        Result ==
+            cons(sentence4(
+                     conjunction(""),
+                     adverbial(nil),
                      nps_of("there", nil, "subject"),
                      pred(copula_vp(nil, NPs, advl(framed("", in_role(NP, "Preposition Object"), P), "是")))),
                  More),

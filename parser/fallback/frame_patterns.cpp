@@ -11,7 +11,7 @@ Term<SyntList> items(std::initializer_list<Term<Synt>> elements) { return Term<S
 
 void add_impersonal_and_existential(Rules<ph_parsing0_0> rules) {
     auto [Words, Result] = rules.arguments();
-    TextVar W, A, Q, H, F, P, Post, Key, D1, D2, N;
+    TextVar W, A, Q, H, F, P, Post, Key, D1, D2, N, Have;
     SenlistVar T, T2, R, R1, R2, X, X1, Y, After, Rest;
     SyntVar G, VP, VPs, NP, NPs, Adv, Item;
     SyntListVar Adjs, Advs, More;
@@ -184,13 +184,14 @@ void add_impersonal_and_existential(Rules<ph_parsing0_0> rules) {
                                 copula_phrase(advs(Advs), items({predicative(NPs)}), Adv)),
                        More),
     };
-    // 這 裡面 有 人 嗎?: "is there anybody in here?".
+    // 這 裡面 有 人 嗎?: "is there anybody in here?"; 這裡 有沒有 書? "is there a book here?".
     rules.rule("existential 有 in a question") = {
         rid_of_zhe(Words, After),
-        searchkeystr1_0(After, "有", X, T),
+        member1_2(Have, {"有", "有沒有"}),
+        searchkeystr1_0(After, Have, X, T),
         once({
             is_question(),
-            is_verb("有", _),
+            is_verb(Have, _),
             bCEP0::zai_phrase_advs(Advs, X, nil),
         }),
         once({

@@ -1,6 +1,8 @@
 // The first rules of the phrase-by-phrase analysis: words that end the input give no items, and a
 // question closed by 沒有 is read without it. The other opening rules, greetings, set phrases and
 // frames follow them.
+#include "parser/clauses/support.h"
+#include "parser/driver/driver.h"
 #include "parser/fallback/fallback.h"
 
 namespace talmo::parser::bCEP2 {
@@ -8,11 +10,51 @@ namespace talmo::parser::bCEP2 {
 void add_end_of_words(Rules<ph_parsing0_0> rules) {
     auto [Words, Items] = rules.arguments();
     SenlistVar Before, Happened, Bare, After;
-    SyntVar Predicate, PlainPredicate, First;
+    SyntVar Predicate, PlainPredicate, First, Who, ThereIs;
     SyntListVar Plain;
     TextVar V;
     // Nothing left, or only 者 and 的, perhaps closed by 嗎: no items, and no later rule.
     rules.rule("end of the words") = {end_0(Words), commit, Items == nil};
+    // A place before 有人 or 沒有人 says who is there, with 有人 as anyone in a question, as in
+    // the full analysis: 教室 裡 有沒有 人? "is there anyone in classroom?", 這裡 沒有人 "there is
+    // nobody here".
+    rules.rule("a place and 有沒有 人: anyone there") = {
+        once({
+            is_question(),
+            searchkeystr1_0(Words, "有沒有", Before, After),
+            After == cons(single("人"), Bare),
+            end_0(Bare),
+            place_before_you(Before),
+        }),
+        reads_anyone(),
+        bCEP0::append_words(Before, cons(single("有人"), Bare), Happened),
+        ph_parsing0_0(Happened, Items),
+        commit,
+    };
+    rules.rule("a place and 有人 in a question: anyone there") = {
+        once({
+            is_question(),
+            searchkeystr1_0(Words, "有人", Before, Bare),
+            end_0(Bare),
+            place_before_you(Before),
+        }),
+        reads_anyone(),
+        ph_parsing0_0(Words, Items),
+        commit,
+    };
+    rules.rule("a place and 有人 or 沒有人: who is there") = {
+        once({
+            member1_2(V, {"有人", "沒有人"}),
+            searchkeystr1_0(Words, V, Before, Bare),
+            end_0(Bare),
+            place_before_you(Before),
+            phrase_nps_0(Who, _, "object", cons(single(V), nil), nil),
+            bCEP0::there_is_at(Before, Who, ThereIs),
+        }),
+        ph_parsing0_0(Bare, Plain),
+        Items == cons(ThereIs, Plain),
+        commit,
+    };
     // 你 看過 這 本 書 沒有?: the words before 沒有, read as a question that they begin, as with 嗎:
     // "have you read this book?". The question keeps a verb of its own that is no denial, and no
     // comma stands between it and 沒有 (你 有 錢 , 我 沒有 ?: the 沒有 is my own).

@@ -155,7 +155,8 @@ void add_question_and_request_frames(Rules<ph_parsing0_0> rules) {
         };
     }
     // 我們 吃飯 吧: "let's have a meal"; 我們 走吧: "let's go", as in the full analysis; a modal
-    // is no suggestion: 我們 應該 走 吧 "we should go".
+    // or a verb of wanting is no suggestion: 我們 應該 走 吧 "we should go", 我們 想 走 吧 "we
+    // want to go".
     for (const char* we : {"我們", "咱們"}) {
         rules.rule("we, verb phrases and 吧") = {
             Words == cons(single(we), T),
@@ -166,7 +167,7 @@ void add_question_and_request_frames(Rules<ph_parsing0_0> rules) {
             }),
             !all({X == cons(single(A), _), is_auxiliary(A, _)}),
             once({ph_vps_0(VPs, V, "", "predicator", X, nil)}),
-            !member_0(V, {"是", "有", "在"}),
+            !member_0(V, {"是", "有", "在", "想", "希望"}),
             !(VPs == vp2s(cons(phrase(vp_pd(_, _, _, _), _), _), _)),
             !all({is_verb(V, L), text_join("be ", _, L)}),
             ph_parsing0_0(R, More),

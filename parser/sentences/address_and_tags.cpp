@@ -217,7 +217,8 @@ void sentence_polite_requests(Rules<ph_sentence> rules) {
 
     // 我們 吃飯 吧: "let's have a meal"; 我們 走吧: "let's go". We, a verb and 吧 ask the hearer
     // to join in, and let's holds the we; 我們 是 學生 吧 supposes, and is left to the rules after,
-    // and so does a modal, which says what we should or can do: 我們 應該 走 吧 "we should go".
+    // and so does a modal, which says what we should or can do: 我們 應該 走 吧 "we should go", and
+    // a verb of wanting: 我們 想 走 吧 "we want to go".
     for (const char* we : {"我們", "咱們"}) {
         rules.rule("we, a verb phrase and 吧") = {
             begins(Words, {we}, T),
@@ -226,7 +227,7 @@ void sentence_polite_requests(Rules<ph_sentence> rules) {
             phrase_end_0(Rest),
             !all({Before == cons(single(A), _), is_auxiliary(A, _)}),
             once({adv_VP_0(VP, "", V, "predicator", Before, nil)}),
-            !member_0(V, {"是", "有", "在"}),
+            !member_0(V, {"是", "有", "在", "想", "希望"}),
             !(VP == phrase(vp_pd(_, _, _, _), _)),
             !all({is_verb(V, X), text_join("be ", _, X)}),
             Tree == phrase_list({eng("let's"), VP}),

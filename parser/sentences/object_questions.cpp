@@ -209,6 +209,46 @@ void sentence_question_adverbs_and_a_not_a(Rules<ph_sentence> rules) {
                                        function("adv_predicator"))},
                                "predicator")),
     };
+    // A place before 有 says what is there: 這裡 有 書 嗎? and 這裡 有沒有 書? "is there a book
+    // here?"; and so do 有人 and 沒有人 after it, with 有人 as anyone in a question: 教室 裡 有沒有
+    // 人? and 教室 裡 有人 嗎? "is there anyone in classroom?", 這裡 有人 "there is somebody here",
+    // 這裡 沒有人 "there is nobody here".
+    rules.rule("a place, 有 and what is there, asked") = {
+        is_question(),
+        member1_2(First, {"有", "有沒有"}),
+        is_verb(First, _),
+        searchkeystr1_0(Words, First, Before, After),
+        !begins(After, {"人"}, _),
+        place_before_you(Before),
+        once({nps_0(Subject, _, "object", After, Rest), end_0(Rest)}),
+        there_is_at(Before, Subject, Tree),
+    };
+    rules.rule("a place and 有沒有 人, read again with anyone") = {
+        is_question(),
+        searchkeystr1_0(Words, "有沒有", Before, After),
+        After == cons(single("人"), T),
+        end_0(T),
+        place_before_you(Before),
+        reads_anyone(),
+        append_words(Before, cons(single("有人"), T), NewWords),
+        ph_sentence(Tree, NewWords, Rest),
+    };
+    rules.rule("a place and 有人 in a question, read again with anyone") = {
+        is_question(),
+        searchkeystr1_0(Words, "有人", Before, T),
+        end_0(T),
+        place_before_you(Before),
+        reads_anyone(),
+        ph_sentence(Tree, Words, Rest),
+    };
+    rules.rule("a place and 有人 or 沒有人: who is there") = {
+        member1_2(First, {"有人", "沒有人"}),
+        searchkeystr1_0(Words, First, Before, Rest),
+        end_0(Rest),
+        place_before_you(Before),
+        once({nps_0(Subject, _, "object", cons(single(First), nil), nil)}),
+        there_is_at(Before, Subject, Tree),
+    };
     // 你 吃飯 了 沒有?: read again without the closing 沒有, as the question with 嗎 is read: "have
     // you had a meal?". The question must keep a verb of its own that is no denial.
     // 有沒有 人 在 家?, 有人 在 家 嗎?: "is anyone at home?", read with 有人 as anyone.

@@ -283,9 +283,11 @@ void add_open_and_limits(Rules<handle_verb> rules) {
         HeadVerb == Verb,
         Rest == T,
     };
+    // 拿走 "take away"; after a verb that takes a verb 走 is what it takes: 我打算走 "I plan to go".
     rules.rule("走 after a transitive verb") = {
         vt(Verb),
         Verb != "想",
+        !has_letter("verb", Verb, 'j'),
         begins(Words, {"走"}, T),
         check_liao(P, T, Rest),
         Complements == Term<SyntList>({adverb(P)}),

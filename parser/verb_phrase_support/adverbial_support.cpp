@@ -133,6 +133,56 @@ void add_zai_family() {
         rules.rule("nothing") = {Items == nil, Rest == Words};
     }
     {
+        Rules<there_place> rules;
+        auto [Place, Advs, After] = rules.arguments();
+        TextVar Post;
+        SenlistVar Front;
+        SyntVar NP;
+        rules.rule("an adverb of place") = {
+            once({zai_phrase_advs(Advs, Place, nil)}),
+            Advs != nil,
+            commit,
+            After == adverbial(nil),
+        };
+        rules.rule("a place closed by a postposition") = {
+            last_word_0(Place, Post),
+            is_preposition(Post, _),
+            has_letter("preposition", Post, 'd'),
+            searchkeystr1_0(Place, Post, Front, nil),
+            once({simple_np_0(NP, _, "Preposition Object", Front, nil)}),
+            Advs == nil,
+            After ==
+                adverbial({adv(framed("", np2s({NP}, function("Preposition Object")), Post), modify("是"))}),
+        };
+    }
+    {
+        Rules<there_is_at> rules;
+        auto [Place, NPs, Tree] = rules.arguments();
+        SyntListVar Advs;
+        SyntVar After;
+        // The subject "there " with its blank and be with what is there, as the statements on 有
+        // have them (桌 上 有 一 本 書 "there is a book on the table").
+        auto there = [] {
+            return np2s({phrase(noun_phrase(adjs(nil, modify("Noun")), noun("there ")), function("subject"))},
+                        function("subject"));
+        };
+        auto there_is = [&] {
+            return role_vp(
+                vp1(advs(Advs), verbs({auxiliary(""), advs(nil), verb("是"), adverb("")}, "是"), NPs, After),
+                "predicator");
+        };
+        rules.rule("asked") = {
+            is_question(),
+            commit,
+            there_place(Place, Advs, After),
+            Tree == sentence4(conjunction(""), adverbial(nil), there(), there_is()),
+        };
+        rules.rule("said") = {
+            there_place(Place, Advs, After),
+            Tree == sentence(adverbial(nil), there(), there_is()),
+        };
+    }
+    {
         // 坐 在 那兒 看 書: "sit there to read".
         Rules<zai_advz> rules;
         auto [Items, Words, Rest] = rules.arguments();

@@ -247,6 +247,82 @@ TEST(SuggestionsWith吧, AVerbAndItsParticleReadOnAfterASubjectAnAdverbOrAModal)
     expect_none(failures, translations, "read the verb and 吧 as they stand");
 }
 
+// After a verb that takes a verb (想 "want") 走吧 and 來吧 read on too: what is
+// wanted is the verb, "I want to go", never "I want let's go"; and so after a name that sentence
+// formation joins of two syllables (小明走吧 "Xiao Ming goes", no "Small bright let's go"). We
+// and a verb of wanting suggest nothing: 我們想走吧 "we want to go". The speaker is in no other
+// subject, so no let's or come on but the verb. (想來 is a word of its own, "presumably", and 明快
+// one, "bright", so those pairs are left out.)
+TEST(SuggestionsWith吧, AVerbThatTakesAVerbOrANameReadsTheVerbOn) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    struct Word {
+        const char* word;
+        std::set<std::string> verb_forms;  // the verb's English
+    };
+    const Word words[] = {{"走吧", {"go", "goes"}}, {"去吧", {"go", "goes"}}, {"吃吧", {"eat", "eats"}}};
+    const char* subjects[] = {"", "我", "你", "他", "我們", "你們", "老師", "大家", "小明", "小華"};
+    const char* adverbs[] = {"", "先", "就"};
+
+    std::vector<std::string> failures;
+    std::size_t translations = 0;
+    for (const char mode : {'0', 'b'})
+        for (const Word& word : words)
+            for (const std::string subject : subjects)
+                for (const std::string adverb : adverbs)
+                    for (const std::string wants : {"想", ""}) {
+                        // A name alone before the word: the other shapes are swept above.
+                        if (wants.empty() && (!adverb.empty() || subject.rfind("小", 0) != 0)) continue;
+                        // The phrase-by-phrase reading has 就 想 and a verb with 吧 as "then
+                        // wanting" after the verb, as it has with any verb (我就想去吧).
+                        if (mode == '0' && adverb == "就" && !wants.empty()) continue;
+                        const std::string sentence = subject + adverb + wants + word.word;
+                        ++translations;
+                        const std::string got = starter.english(big5(sentence), mode);
+                        const std::string english = codepage::big5_to_utf8(got);
+                        const std::vector<std::string> english_words = words_of(english);
+                        const bool has_verb = std::any_of(
+                            english_words.begin(), english_words.end(), [&](const std::string& w) {
+                                return word.verb_forms.count(w) > 0;
+                            });
+                        const bool lets =
+                            std::count(english_words.begin(), english_words.end(), "let's") > 0 ||
+                            sweeps::lower(english).find("come on") != std::string::npos;
+                        const bool wanted =
+                            wants.empty() || std::count(english_words.begin(), english_words.end(), "to") > 0;
+                        if (text::holds_chinese_character(got) || lets || !has_verb || !wanted)
+                            failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+                    }
+    EXPECT_TRUE(starter.host->boxes.empty());
+    expect_none(failures, translations, "say let's, or lose the verb or its to");
+}
+
+// After a verb that takes a verb 走 is what it takes, "to go", as 去 is: 我打算走 "I plan to go",
+// never "I plan" with 走 read as the "away" of 拿走; and so with 走吧 (我打算走吧).
+TEST(SuggestionsWith吧, WalkAfterAVerbThatTakesAVerbIsItsInfinitive) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    std::vector<std::string> failures;
+    std::size_t translations = 0;
+    for (const char mode : {'0', 'b'})
+        for (const std::string verb : {"打算", "喜歡", "開始", "拒絕", "決定", "希望", "試圖"})
+            for (const std::string subject : {"我", "你", "他們"})
+                for (const std::string closing : {"走", "走吧", "不走"}) {
+                    const bool denied = closing == "不走";
+                    const std::string sentence =
+                        denied ? subject + "不" + verb + "走" : subject + verb + closing;
+                    ++translations;
+                    const std::string english = codepage::big5_to_utf8(starter.english(big5(sentence), mode));
+                    const std::vector<std::string> words = words_of(english);
+                    const auto to = std::find(words.begin(), words.end(), "to");
+                    if (to == words.end() || to + 1 == words.end() || *(to + 1) != "go" ||
+                        std::count(words.begin(), words.end(), "let's"))
+                        failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+                }
+    EXPECT_TRUE(starter.host->boxes.empty());
+    expect_none(failures, translations, "lose the verb after a verb that takes one");
+}
+
 TEST(DenialsWith沒, SayWhatDidNotHappen) {
     sweeps::StarterEngine starter;
     ASSERT_TRUE(starter.opened);

@@ -237,6 +237,74 @@ TEST(YesNoQuestions, YoumeiyouRenAndYourenWithMaAskWhetherAnyone) {
                                   << shown;
 }
 
+// A place before 有 says what is there, so a question on it asks whether it is there: 這裡有書嗎？
+// and 這裡有沒有書？ "Is there ... here?", 教室裡有沒有人？ and 教室裡有人嗎？ "Is there anyone in
+// classroom?", never "Does here have" or "Do you have". 有人 and 沒有人 after the place say
+// "there is somebody (nobody)": 這裡沒有人。 "There is nobody here.". The place keeps its English,
+// after what is there.
+TEST(YesNoQuestions, APlaceBeforeYouAsksWhatIsThere) {
+    ASSERT_TRUE(starter().opened);
+    struct Place {
+        const char* words;
+        const char* english;  // the last word of its English
+    };
+    const Place places[] = {{"這裡", "here"},
+                            {"那裡", "there"},
+                            {"教室裡", "classroom"},
+                            {"桌子上", "table"},
+                            {"家裡", "home"},
+                            {"房間裡", "room"},
+                            {"公園裡", "park"},
+                            {"車上", "car"}};
+    struct Thing {
+        const char* word;
+        const char* english;
+    };
+    const Thing things[] = {{"書", "book"}, {"水", "water"}, {"老師", "teacher"}, {"電腦", "computer"}};
+    struct Line {
+        std::string sentence;
+        const char* opening;  // the first two words of the English
+        const char* what;     // the word for what is there
+    };
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const Place& place : places) {
+            const std::string at = place.words;
+            std::vector<Line> lines = {
+                {at + "有沒有人？", "is there", "anyone"},
+                {at + "有人嗎？", "is there", "anyone"},
+                {at + "有人。", "there is", "somebody"},
+                {at + "沒有人。", "there is", "nobody"},
+            };
+            for (const Thing& thing : things) {
+                lines.push_back({at + "有沒有" + thing.word + "？", "is there", thing.english});
+                lines.push_back({at + "有" + thing.word + "嗎？", "is there", thing.english});
+            }
+            for (const Line& line : lines) {
+                ++count;
+                const std::string english = english_of(line.sentence, mode);
+                const std::vector<std::string> words = sweeps::words_of(english);
+                const bool opens = words.size() > 2 && words[0] + " " + words[1] == line.opening;
+                const auto what = std::find(words.begin(), words.end(), line.what);
+                const auto where = std::find(what, words.end(), place.english);
+                const bool has = std::find(words.begin(), words.end(), "have") != words.end() ||
+                                 std::find(words.begin(), words.end(), "has") != words.end();
+                const char wanted_mark =
+                    line.sentence.back() == '.' || line.sentence.rfind("。") == line.sentence.size() - 3
+                        ? '.'
+                        : '?';
+                if (!opens || what == words.end() || where == words.end() || has || english.empty() ||
+                    english.back() != wanted_mark)
+                    failures.push_back(line.sentence + ", mode " + mode + ": " + english);
+            }
+        }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines are wrong, among them:\n"
+                                  << shown;
+}
+
 // After 知道 the same words ask whether: 我不知道他有沒有去過北京 "I do not know whether he has
 // gone to Beijing", 我不知道他有沒有錢 "... whether he has money". The phrase-by-phrase reading
 // does not yet make a whether-clause of them ("that he has gone").
