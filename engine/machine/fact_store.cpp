@@ -885,6 +885,36 @@ void FactStore::add_stored(FactKind kind, bool at_front, std::span<const std::ui
     if (keep_additions_) record_addition(kind, at_front, id);
 }
 
+void FactStore::add_last_taking(FactKind kind, std::vector<std::uint32_t>& words) {
+    note_change(kind);
+    std::uint32_t id = impl_->add_node(kind, false, [&](std::vector<std::uint32_t>& blob) {
+        blob.swap(words);
+        words.clear();
+    });
+    note_word_addition(kind, id);
+    if (keep_additions_) record_addition(kind, false, id);
+}
+
+// A list's stored form is its size in words, its count and then its elements, each text its
+// length and its bytes: the text goes first among the elements, and the size and count grow.
+bool FactStore::stored_with_text_in_front(FactKind kind, const char* text,
+                                          std::vector<std::uint32_t>& words) const {
+    const Impl& store = *impl_;
+    const std::uint32_t first = store.kinds[kind].head;
+    if (first == none) return false;
+    const std::vector<std::uint32_t>& list = store.nodes[first].blob;
+    words.clear();
+    // Room as a stored fact grows it, by doubling, so that the record's facts, made anew at each
+    // word, mostly take a room of the size just given back.
+    words.reserve(std::bit_ceil(list.size() + 2 + std::strlen(text) / 4));
+    words.push_back(0);
+    words.push_back(list[1] + 1);
+    StoredTerm::append_text(text, words);
+    words.insert(words.end(), list.begin() + 2, list.end());
+    words[0] = static_cast<std::uint32_t>(words.size() - 1);
+    return true;
+}
+
 // A fact added again, the same as one its word held already, leaves the word's facts the same
 // set: the rules add the same fact again and again. The search for the same one is cut short on
 // a long chain, which only counts an addition too many.

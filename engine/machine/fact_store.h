@@ -345,6 +345,15 @@ public:
     std::span<const std::uint32_t> added_words(const Addition& added) const;
     // Adds a fact from its stored arguments, as add_last or add_first would have added it.
     void add_stored(FactKind kind, bool at_front, std::span<const std::uint32_t> words);
+    // For a kind of one argument, a list of texts: into words, the stored arguments of the list
+    // with text in front of the list of the kind's first fact, as add_last would store them, made
+    // from that fact's stored words without walking its list. False, words untouched, where the
+    // kind has no fact. Not a read.
+    bool stored_with_text_in_front(FactKind kind, const char* text, std::vector<std::uint32_t>& words) const;
+    // As add_stored at the end, the fact taking the room of words, which is left with the room
+    // its node had: a fact made anew at each step, as a growing record is, grows its room as a
+    // fact that add_last stores does.
+    void add_last_taking(FactKind kind, std::vector<std::uint32_t>& words);
 
 private:
 #ifdef TALMO_REFERENCE

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/machine/machine.h"
 #include "engine/machine/terms.h"
@@ -62,13 +63,20 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
         return false;
     FactStore& facts = m.facts();
     if (facts.count(f_save_words) == 0) return false;
+    // The record grows by a word at a time at its front, so the stored words of the new one are
+    // the old one's with the word in front, made from the store's, where walking the new list
+    // again at each word would store the whole record anew.
+    std::vector<std::uint32_t> stored;
+    if (!facts.stored_with_text_in_front(f_save_words, heap.text(previous), stored)) return false;
     std::array<Value, 1> record{};
     FactStore::CursorId cursor = FactStore::no_cursor;
     if (!facts.first_answer(f_save_words, 0, record, record, true, 1u, cursor)) return false;
     if (cursor != FactStore::no_cursor) facts.close(cursor);
+    // The new record is built in working memory as the rules build it, so that it holds what it
+    // holds under them; the store takes the new one's words made above.
     const Value trimmed[1] = {previous};
-    const Value words[1] = {build_list(m.memory(), trimmed, record[0])};
-    facts.add_last(f_save_words, words);
+    build_list(m.memory(), trimmed, record[0]);
+    facts.add_last_taking(f_save_words, stored);
     args[2] = word;
     return true;
 }

@@ -1025,6 +1025,40 @@ TEST(FactStoreTest, TheRecordOfAdditionsMakesTheSameFactsAgain) {
     EXPECT_EQ(made.facts().additions()[0].stamp, made.facts().last_change(f_is_noun));
 }
 
+// A record of words that grows at the front, as the record of trimmed words does: the stored words
+// of the list with one more text in front, made from the stored fact, are those that adding that
+// list stores, and the fact that takes them reads as that list. Texts of every length up to two
+// words and past, so that each way a text ends within its last word is met.
+TEST(FactStoreTest, AListWithATextInFrontIsStoredAsAddingItStores) {
+    StoreFixture s;
+    std::vector<std::uint32_t> stored;
+    EXPECT_FALSE(s.facts().stored_with_text_in_front(f_save_words, "a", stored));
+    EXPECT_TRUE(stored.empty());
+
+    s.facts().keep_additions(true);
+    Value record[] = {nil_value};
+    s.facts().add_last(f_save_words, record);
+    std::vector<std::string> expected;
+    for (std::string_view word :
+         {"a", "", "ab", "abc", "abcd", "abcde", "我", "我們", "中華民國", "abcdefghi", "是"}) {
+        ASSERT_TRUE(s.facts().stored_with_text_in_front(f_save_words, std::string(word).c_str(), stored));
+        const Value front[] = {s.text(word)};
+        const Value longer[] = {build_list(s.memory(), front, record[0])};
+        s.facts().add_last(f_save_words, longer);
+        const std::span<const FactStore::Addition> additions = s.facts().additions();
+        EXPECT_TRUE(std::ranges::equal(s.facts().added_words(additions.back()), stored)) << word;
+
+        s.facts().remove_kind(f_save_words);
+        s.facts().add_last_taking(f_save_words, stored);
+        EXPECT_TRUE(stored.empty());
+        record[0] = longer[0];
+        expected.insert(expected.begin(), std::string(word));
+        std::string shown = "[";
+        for (const std::string& text : expected) shown += (shown.size() > 1 ? ",\"" : "\"") + text + "\"";
+        EXPECT_EQ(s.all(f_save_words, {out}), std::vector<std::string>{shown + "]"}) << word;
+    }
+}
+
 TEST(FactStoreTest, ATermTooDeepToStoreAddsNothing) {
     StoreFixture s;
     Value term = s.noun("x");
