@@ -22,43 +22,46 @@ Step reserved_entry(const Term<Text>& key, const Term<ClassL>& classes, const Te
 
 namespace {
 
+// The entry of a number word: its English, as the template text of a noun, and the idioms that
+// follow any number with the word's own.
+Step number_word_entry(const Term<Text>& word, const Term<ClassL>& classes, const Term<IdiomL>& idioms) {
+    TextVar English, Written;
+    IdiomLVar NumberIdioms, Own;
+    return all({
+        change_num(0, word, English),
+        bt(_),
+        commit,
+        as_template_text(English, Written),
+        classes == cons<ClassL>(class_(3, {mean(Written, "bg")}), nil),
+        reserved_entry("num_idiom", _, NumberIdioms),
+        lookupnum(word, Own),
+        assert_idiom_list(NumberIdioms, Own, idioms),
+    });
+}
+
 void add_special_tokens() {
     {
         Rules<handle_special> rules;
         rules.stand_in(StandIn::answers_first, "lexical/keys/quoted_keys.native.cpp");
         auto [Keys, Word, Classes, Idioms, Rest] = rules.arguments();
-        TextVar English, Written, Key;
+        TextVar Key;
         CharVar First;
         ClassLVar ReservedClasses;
-        IdiomLVar NumberIdioms, Own, ReservedIdioms;
+        IdiomLVar ReservedIdioms;
 
         // 三萬五千 is the noun "35,000" with the idioms that follow any number (個, 年, 月11日).
         rules.rule("number word") = {
             get_num(Keys, Word, Rest),
             Word != "一",
             num_constraint(Word, Rest),
-            change_num(0, Word, English),
-            bt(_),
-            commit,
-            as_template_text(English, Written),
-            Classes == cons<ClassL>(class_(3, {mean(Written, "bg")}), nil),
-            reserved_entry("num_idiom", _, NumberIdioms),
-            lookupnum(Word, Own),
-            assert_idiom_list(NumberIdioms, Own, Idioms),
+            number_word_entry(Word, Classes, Idioms),
         };
         // 一十兆一十兆 is no number as a whole, as 兆 goes on the run: its first part up to a 兆 is
         // one, 一十兆 "ten trillion", and the rest is read after it. A run that converts keeps its
         // whole (二兆八千億), and one whose first part is none either gives no number word here.
         rules.rule("a run of numerals up to its first 兆") = {
             run_to_trillion(Keys, Word, Rest),
-            change_num(0, Word, English),
-            bt(_),
-            commit,
-            as_template_text(English, Written),
-            Classes == cons<ClassL>(class_(3, {mean(Written, "bg")}), nil),
-            reserved_entry("num_idiom", _, NumberIdioms),
-            lookupnum(Word, Own),
-            assert_idiom_list(NumberIdioms, Own, Idioms),
+            number_word_entry(Word, Classes, Idioms),
         };
         rules.rule("English-letter key") = {
             Keys == cons(Key, Rest),
