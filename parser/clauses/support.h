@@ -74,7 +74,8 @@ inline constexpr Relation<Out<SyntList>, In<Senlist>, Out<Senlist>> zai_phrase_a
 /// classroom"). One answer.
 inline constexpr Relation<In<Senlist>, Out<SyntList>, Out<Synt>> there_place{"there_place", bCEP0};
 /// (Place, NPs, Tree): "there is" NPs at the place, as a question when the sentence asks one:
-/// 這裡 有人 "there is somebody here", 教室 裡 有人 嗎 "is there anyone in classroom?".
+/// 這裡 有人 "there is somebody here", 教室 裡 有人 嗎 "is there anyone in classroom?"; the
+/// question's "there" is plural when NPs is (這裡 有 三 本 書 嗎 "are there 3 books here?").
 inline constexpr Relation<In<Senlist>, In<Synt>, Out<Synt>> there_is_at{"there_is_at", bCEP0};
 /// (Words, Rest): drops a leading 中 or 之中; otherwise Rest is Words. One answer.
 inline constexpr Relation<In<Senlist>, Out<Senlist>> rid_of_zhong0{"rid_of_zhong0", bCEP0};

@@ -12,7 +12,9 @@ void add_comparison_and_clause_frames(Rules<ph_parsing0_0> rules) {
     SyntListVar Mods, Mods1, Advs, More;
 
     // 桌子 上 有 書: "there is a book on the table"; asked, 桌子 上 有 書 嗎? and 桌子 上 有沒有 書?
-    // "is there a book on the table?".
+    // "is there a book on the table?". "there" is plural when what is there is: 桌子 上 有 三 本
+    // 書 "there are 3 books on the table", 公園 裡 有 很多 樹 嗎? "are there a lot of trees in
+    // the park?".
     rules.rule("located existence") = {
         once({
             !is_question(),
@@ -24,6 +26,7 @@ void add_comparison_and_clause_frames(Rules<ph_parsing0_0> rules) {
         }),
         once({simple_np_0(NP, _, "Preposition Object", Before, B1), B1 == nil}),
         once({phrase_nps_0(NPs, _, "object", After, A1), phrase_end_0(A1)}),
+        whether_add_there_j(NPs),
         ph_parsing0_0(A1, More),
         Result ==
             cons(statement(
@@ -43,6 +46,7 @@ void add_comparison_and_clause_frames(Rules<ph_parsing0_0> rules) {
         }),
         once({simple_np_0(NP, _, "Preposition Object", Before, B1), B1 == nil}),
         once({phrase_nps_0(NPs, _, "object", After, A1), phrase_end_0(A1)}),
+        whether_add_there_j(NPs),
         ph_parsing0_0(A1, More),
         Result ==
             cons(sentence4(

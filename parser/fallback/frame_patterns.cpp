@@ -184,7 +184,8 @@ void add_impersonal_and_existential(Rules<ph_parsing0_0> rules) {
                                 copula_phrase(advs(Advs), items({predicative(NPs)}), Adv)),
                        More),
     };
-    // 這 裡面 有 人 嗎?: "is there anybody in here?"; 這裡 有沒有 書? "is there a book here?".
+    // 這 裡面 有 人 嗎?: "is there anybody in here?"; 這裡 有沒有 書? "is there a book here?";
+    // 這裡 有 很多 人 嗎? "are there a lot of people here?", as in the statement.
     rules.rule("existential 有 in a question") = {
         rid_of_zhe(Words, After),
         member1_2(Have, {"有", "有沒有"}),
@@ -198,6 +199,7 @@ void add_impersonal_and_existential(Rules<ph_parsing0_0> rules) {
             phrase_nps_0(NPs, _, "object", T, R),
             phrase_end_0(R),
         }),
+        whether_add_there_j(NPs),
         ph_parsing0_0(R, More),
         Result == cons(sentence4(conjunction(""),
                                  adverbial(nil),

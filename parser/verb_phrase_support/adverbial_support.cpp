@@ -2,6 +2,7 @@
 // go with 在 (在 家 很 好 "is fine at home"), the tests that close an adverbial phrase, and a few
 // one-rule relations.
 #include "parser/driver/driver.h"
+#include "parser/fallback/fallback.h"
 #include "parser/verb_phrase_support/verb_phrase_support.h"
 
 namespace talmo::parser::bCEP0 {
@@ -160,8 +161,10 @@ void add_zai_family() {
         auto [Place, NPs, Tree] = rules.arguments();
         SyntListVar Advs;
         SyntVar After;
-        // The subject "there " with its blank and be with what is there, as the statements on 有
-        // have them (桌 上 有 一 本 書 "there is a book on the table").
+        // Said, the subject "there " with its blank and be with what is there, as the statements
+        // on 有 have them (桌 上 有 一 本 書 "there is a book on the table"); asked, the subject
+        // "there" of the other questions on 有, plural when what is there is (這裡 有 三 本 書 嗎?
+        // "are there 3 books here?").
         auto there = [] {
             return np2s({phrase(noun_phrase(adjs(nil, modify("Noun")), noun("there ")), function("subject"))},
                         function("subject"));
@@ -175,7 +178,8 @@ void add_zai_family() {
             is_question(),
             commit,
             there_place(Place, Advs, After),
-            Tree == sentence4(conjunction(""), adverbial(nil), there(), there_is()),
+            bCEP2::whether_add_there_j(NPs),
+            Tree == sentence4(conjunction(""), adverbial(nil), word_np("there", "subject"), there_is()),
         };
         rules.rule("said") = {
             there_place(Place, Advs, After),

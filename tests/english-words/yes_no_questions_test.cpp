@@ -305,6 +305,60 @@ TEST(YesNoQuestions, APlaceBeforeYouAsksWhatIsThere) {
                                   << shown;
 }
 
+// What is there gives be its number, said and asked, in both modes: a counted or plural thing
+// (三本書, 很多樹, 幾本書, 書們) "there are" and "are there", one thing or a mass (書, 一本書, 咖啡,
+// 人) "there is" and "is there": 桌子上有三本書。 "There are 3 books on table.", 公園裡有很多樹嗎？
+// "Are there a lot of trees in park?", 這裡有沒有咖啡？ "Is there coffee here?". The word of be
+// stands next to "there": after it in a statement, before it in a question.
+TEST(YesNoQuestions, WhatIsThereGivesBeItsNumber) {
+    ASSERT_TRUE(starter().opened);
+    const char* const places[] = {"這裡", "桌子上", "公園裡", "教室裡", "房間裡"};
+    struct Thing {
+        const char* words;
+        const char* be;
+    };
+    const Thing things[] = {{"書", "is"},
+                            {"一本書", "is"},
+                            {"咖啡", "is"},
+                            {"人", "is"},
+                            {"三本書", "are"},
+                            {"很多樹", "are"},
+                            {"幾本書", "are"},
+                            {"很多人", "are"},
+                            {"書們", "are"}};
+    struct Frame {
+        const char* have;
+        const char* closing;
+        bool asked;
+    };
+    const Frame frames[] = {{"有", "。", false}, {"有", "嗎？", true}, {"有沒有", "？", true}};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const char* place : places)
+            for (const Thing& thing : things)
+                for (const Frame& frame : frames) {
+                    ++count;
+                    const std::string sentence =
+                        std::string(place) + frame.have + thing.words + frame.closing;
+                    const std::string english = english_of(sentence, mode);
+                    const std::vector<std::string> words = sweeps::words_of(english);
+                    const auto there = std::find(words.begin(), words.end(), "there");
+                    bool agrees = false;
+                    if (there != words.end()) {
+                        if (frame.asked)
+                            agrees = there != words.begin() && *(there - 1) == thing.be;
+                        else
+                            agrees = there + 1 != words.end() && *(there + 1) == thing.be;
+                    }
+                    if (!agrees) failures.push_back(sentence + ", mode " + mode + ": " + english);
+                }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines are wrong, among them:\n"
+                                  << shown;
+}
+
 // After 知道 the same words ask whether: 我不知道他有沒有去過北京 "I do not know whether he has
 // gone to Beijing", 我不知道他有沒有錢 "... whether he has money". The phrase-by-phrase reading
 // does not yet make a whether-clause of them ("that he has gone").
