@@ -317,6 +317,26 @@ void define_days_and_parts_of_day() {
         format_text(Adverb, "%s %s %s", {Day_english, "in the", Part_english}),
         once({adv_property0(Day, Letters)}),
     };
+    // 第二天早上 "the next day in the morning", the noun "the morning of the next day"; 第二天中午
+    // "the next day at noon", the noun "noon on the next day".
+    rules.rule("the next day and 中午: the next day at noon") = {
+        in_list(Day, {"第二天", "次日", "隔天"}),
+        Part == "中午",
+        is_noun(Day, Day_english),
+        commit,
+        text_join("noon on ", Day_english, Noun),
+        text_join(Day_english, " at noon", Adverb),
+        Letters == "b",
+    };
+    rules.rule("the next day and a part of the day: the next day in the morning") = {
+        in_list(Day, {"第二天", "次日", "隔天"}),
+        part_of_day(Part, Part_english),
+        is_noun(Day, Day_english),
+        commit,
+        format_text(Noun, "%s %s %s %s", {"the", Part_english, "of", Day_english}),
+        format_text(Adverb, "%s %s %s", {Day_english, "in the", Part_english}),
+        Letters == "b",
+    };
 }
 
 // 今天 下午 "this afternoon", 明天 中午 "tomorrow at noon": a day and a part of the day are one time

@@ -1,7 +1,8 @@
 // A day and a part of the day, through the whole engine and the starter dictionary: 今天 with a
 // part of the day is "this morning", "this afternoon", "this evening" and "noon today"; 明天, 昨天
 // and a weekday lead ("tomorrow morning", "Monday afternoon", "tomorrow at noon"); 昨天晚上 is "last
-// night", 前天晚上 "the night before last"; 後天, 前天 and 週末 keep their own words with the part's.
+// night", 前天晚上 "the night before last"; 後天, 前天, 第二天 and 週末 keep their own words with the
+// part's.
 // No "in" stands before the day ("in today afternoon", "in Monday"), nor after the part ("in the
 // afternoon in Monday"), and there is no "today afternoon" nor "this noon", at the head of the
 // sentence, after the subject, after 在, before 的, in a question and before a clock time. Swept
@@ -79,9 +80,11 @@ std::vector<Expected> days_with_parts() {
             else
                 times.push_back({day[0] + part_word, {day_english + " " + english}, refused});
         }
-        // 後天, 前天 and 週末 keep their words beside the part's.
-        const char* const others[][2] = {
-            {"後天", "the day after tomorrow"}, {"前天", "the day before yesterday"}, {"週末", "weekend"}};
+        // 後天, 前天, 第二天 and 週末 keep their words beside the part's.
+        const char* const others[][2] = {{"後天", "the day after tomorrow"},
+                                         {"前天", "the day before yesterday"},
+                                         {"第二天", "the next day"},
+                                         {"週末", "weekend"}};
         for (const auto& day : others) {
             if (part_word == "晚上" && std::string(day[0]) == "前天")
                 times.push_back({day[0] + part_word, {"the night before last"}, refused});
