@@ -101,6 +101,7 @@ void define_rules() {
     define_word_facts();
     define_names();
     define_form_sentence();
+    define_days_and_parts_of_day();
 }
 
 }  // namespace talmo::lexical

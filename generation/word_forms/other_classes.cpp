@@ -132,7 +132,7 @@ Step governing_verb(Term<Text> form, Term<Text> verb_word) {
 void add_prepositions() {
     Rules<get_eng_prep> rules;
     auto [Word, Context, Related, Form, English] = rules.arguments();
-    TextVar V, E, F2, Letters, End, Token, After, AfterDay;
+    TextVar V, E, F2, Letters, End, Token, Token2, After, AfterDay, Rest;
     StrlistVar Words;
     IntVar Year;
 
@@ -170,6 +170,65 @@ void add_prepositions() {
         V == "公認",
         commit,
         English == "by",
+    };
+    // 在今天下午 "this afternoon", 在星期一 "on Monday", 在明天中午 the noun "noon tomorrow" "at noon
+    // tomorrow": a time named from today takes no preposition, a weekday and a part of a named day
+    // take "on", noon "at".
+    rules.rule("在 a time named from today") = {
+        Word == "在",
+        Context == "",
+        has_noun_letter(Related, 'a'),
+        is_noun(Related, E),
+        first_token(E, Token, _),
+        in_list(Token, {"today", "tomorrow", "yesterday", "tonight"}),
+        commit,
+        English == "",
+    };
+    // 在今年 "this year", 在昨天晚上 "last night"; 在此刻 keeps "in".
+    rules.rule("在 this or last or next and a time") = {
+        Word == "在",
+        Context == "",
+        has_noun_letter(Related, 'a'),
+        is_noun(Related, E),
+        first_token(E, Token, After),
+        in_list(Token, {"this", "last", "next"}),
+        text_join(" ", Rest, After),
+        first_token(Rest, Token2, _),
+        in_list(Token2, {"morning", "afternoon", "evening", "night", "week", "weekend", "month", "year"}),
+        commit,
+        English == "",
+    };
+    rules.rule("在 a weekday") = {
+        Word == "在",
+        Context == "",
+        has_noun_letter(Related, 'a'),
+        is_noun(Related, E),
+        first_token(E, Token, _),
+        in_list(Token, {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}),
+        commit,
+        English == "on",
+    };
+    rules.rule("在 a part of a named day") = {
+        Word == "在",
+        Context == "",
+        has_noun_letter(Related, 'a'),
+        is_noun(Related, E),
+        text_join("the ", After, E),
+        first_token(After, Token, Rest),
+        in_list(Token, {"morning", "afternoon", "evening", "night", "weekend"}),
+        Rest != "",
+        commit,
+        English == "on",
+    };
+    rules.rule("在 noon of a day") = {
+        Word == "在",
+        Context == "",
+        has_noun_letter(Related, 'a'),
+        is_noun(Related, E),
+        first_token(E, "noon", After),
+        After != "",
+        commit,
+        English == "at",
     };
     // 在三點: at three o'clock; before a closing word of before or after the closing word speaks,
     // 在三點之後 "after 3 o'clock".

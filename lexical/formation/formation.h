@@ -38,5 +38,7 @@ inline constexpr Relation<In<Text>, Out<Text>, In<Strlist>, Out<Strlist>> get_sp
 void add_special_sequences_1(Rules<form_sentence> rules);  // the first special word sequences
 void add_special_sequences_2(Rules<form_sentence> rules);  // the second special word sequences
 void define_form_sentence();
+/// The day words and parts of the day that the second special sequences join (day_and_part_of_day).
+void define_days_and_parts_of_day();
 
 }  // namespace talmo::lexical

@@ -9,6 +9,9 @@ namespace {
 // 二 is not among them.
 Term<Strlist> numerals() { return {"一", "兩", "三", "四", "五", "六", "七", "八", "九"}; }
 
+// The parts of the day that a day word may stand before, 中午 last.
+Term<Strlist> parts_of_day() { return {"早上", "早晨", "上午", "下午", "晚上", "中午"}; }
+
 }  // namespace
 
 void add_numeral_pair_nouns(Rules<form_sentence> rules) {
@@ -191,6 +194,186 @@ void add_clock_times(Rules<form_sentence> rules) {
         add_last_new(is_noun(W, Time)),
         add_last_new(noun_property0(W, "agkcd")),
         add_last_new(noun_property(W, Time, "agkce", "", "", "", "", nil)),
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 1,
+        Sen == cons(single(W), Tail),
+        commit,
+    };
+}
+
+void define_days_and_parts_of_day() {
+    {
+        Rules<part_of_day> rules;
+        auto [Part, English] = rules.arguments();
+        rules.rule("早上 morning") = {in_list(Part, {"早上", "早晨", "上午"}), commit, English == "morning"};
+        rules.rule("下午 afternoon") = {Part == "下午", commit, English == "afternoon"};
+        rules.rule("晚上 evening") = {Part == "晚上", commit, English == "evening"};
+    }
+    {
+        Rules<named_day> rules;
+        auto [Day, English, Letters] = rules.arguments();
+        rules.rule("明天 tomorrow") = {Day == "明天", commit, English == "tomorrow", Letters == "bj"};
+        rules.rule("昨天 yesterday") = {Day == "昨天", commit, English == "yesterday", Letters == "bi"};
+        rules.rule("a weekday") = {
+            has_noun_letter(Day, 'n'),
+            has_noun_letter(Day, 'a'),
+            is_noun(Day, English),
+            in_list(English, {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"}),
+            commit,
+            Letters == "b",
+        };
+    }
+    Rules<day_and_part_of_day> rules;
+    auto [Day, Part, Noun, Adverb, Letters] = rules.arguments();
+    TextVar Part_english, Day_english;
+
+    rules.rule("昨天 晚上: last night") = {
+        Day == "昨天", Part == "晚上", commit, Noun == "last night", Adverb == "last night", Letters == "bi"};
+    rules.rule("前天 晚上: the night before last") = {
+        Day == "前天",
+        Part == "晚上",
+        commit,
+        Noun == "the night before last",
+        Adverb == "the night before last",
+        Letters == "bi",
+    };
+    // 今天中午 "at noon today": English has no "this noon".
+    rules.rule("今天 中午: noon today") = {Day == "今天",
+                                           Part == "中午",
+                                           commit,
+                                           Noun == "noon today",
+                                           Adverb == "at noon today",
+                                           Letters == "b"};
+    // 今天下午 "this afternoon": the tense is the verb's, past or not.
+    rules.rule("今天 and a part of the day: this afternoon") = {
+        Day == "今天",
+        part_of_day(Part, Part_english),
+        commit,
+        text_join("this ", Part_english, Noun),
+        Adverb == Noun,
+        Letters == "b",
+    };
+    // 星期一中午 "Monday at noon", the noun "noon on Monday".
+    rules.rule("a weekday and 中午: Monday at noon") = {
+        Part == "中午",
+        has_noun_letter(Day, 'n'),
+        named_day(Day, Day_english, Letters),
+        commit,
+        text_join("noon on ", Day_english, Noun),
+        text_join(Day_english, " at noon", Adverb),
+    };
+    // 明天中午 "tomorrow at noon", the noun "noon tomorrow".
+    rules.rule("明天 or 昨天 and 中午: tomorrow at noon") = {
+        Part == "中午",
+        named_day(Day, Day_english, Letters),
+        commit,
+        text_join("noon ", Day_english, Noun),
+        text_join(Day_english, " at noon", Adverb),
+    };
+    // 明天早上 "tomorrow morning", 星期一下午 "Monday afternoon".
+    rules.rule("a day before its part: tomorrow morning") = {
+        named_day(Day, Day_english, Letters),
+        part_of_day(Part, Part_english),
+        commit,
+        format_text(Noun, "%s %s", {Day_english, Part_english}),
+        Adverb == Noun,
+    };
+    // 週末中午 "at the weekend at noon", the noun "noon at the weekend".
+    rules.rule("週末 and 中午: at the weekend at noon") = {
+        in_list(Day, {"週末", "周末"}),
+        Part == "中午",
+        commit,
+        Noun == "noon at the weekend",
+        Adverb == "at the weekend at noon",
+        Letters == "b",
+    };
+    // 週末晚上 "at the weekend in the evening", the noun "the weekend evening".
+    rules.rule("週末 and a part of the day: at the weekend in the evening") = {
+        in_list(Day, {"週末", "周末"}),
+        part_of_day(Part, Part_english),
+        commit,
+        text_join("the weekend ", Part_english, Noun),
+        text_join("at the weekend in the ", Part_english, Adverb),
+        Letters == "b",
+    };
+    // 後天中午 "the day after tomorrow at noon", the noun "noon on the day after tomorrow".
+    rules.rule("後天 or 前天 and 中午: the day after tomorrow at noon") = {
+        in_list(Day, {"後天", "前天"}),
+        Part == "中午",
+        is_noun(Day, Day_english),
+        commit,
+        text_join("noon on ", Day_english, Noun),
+        text_join(Day_english, " at noon", Adverb),
+        once({adv_property0(Day, Letters)}),
+    };
+    // 後天下午 "the day after tomorrow in the afternoon", the noun "the afternoon of the day after
+    // tomorrow".
+    rules.rule("後天 or 前天 and a part of the day: the day after tomorrow in the afternoon") = {
+        in_list(Day, {"後天", "前天"}),
+        part_of_day(Part, Part_english),
+        is_noun(Day, Day_english),
+        commit,
+        format_text(Noun, "%s %s %s %s", {"the", Part_english, "of", Day_english}),
+        format_text(Adverb, "%s %s %s", {Day_english, "in the", Part_english}),
+        once({adv_property0(Day, Letters)}),
+    };
+    // 第二天早上 "the next day in the morning", the noun "the morning of the next day"; 第二天中午
+    // "the next day at noon", the noun "noon on the next day".
+    rules.rule("the next day and 中午: the next day at noon") = {
+        in_list(Day, {"第二天", "次日", "隔天"}),
+        Part == "中午",
+        is_noun(Day, Day_english),
+        commit,
+        text_join("noon on ", Day_english, Noun),
+        text_join(Day_english, " at noon", Adverb),
+        Letters == "b",
+    };
+    rules.rule("the next day and a part of the day: the next day in the morning") = {
+        in_list(Day, {"第二天", "次日", "隔天"}),
+        part_of_day(Part, Part_english),
+        is_noun(Day, Day_english),
+        commit,
+        format_text(Noun, "%s %s %s %s", {"the", Part_english, "of", Day_english}),
+        format_text(Adverb, "%s %s %s", {Day_english, "in the", Part_english}),
+        Letters == "b",
+    };
+}
+
+// 今天 下午 "this afternoon", 明天 中午 "tomorrow at noon": a day and a part of the day are one time
+// word, a noun of a point in time and an adverb that may open the sentence, so that English says
+// them as it does and no "in" goes before "this afternoon". A word that the dictionary joins has
+// its noun; it gets the adverb where it has none (今天上午).
+void add_days_and_parts_of_day(Rules<form_sentence> rules) {
+    auto [N, Words, Sen] = rules.arguments();
+    TextVar Day, Part, W, Joined, Noun, Adverb, Letters;
+    IntVar N1;
+    StrlistVar Rest;
+    SenlistVar Tail;
+
+    rules.rule("a day before a part of the day") = {
+        Words == list({Day, Part}, Rest),
+        in_list(Part, parts_of_day()),
+        day_and_part_of_day(Day, Part, Noun, Adverb, Letters),
+        text_join(Day, Part, Joined),
+        add_first_new(is_noun(Joined, Noun)),
+        add_first_new(noun_property0(Joined, "a")),
+        add_first_new(is_adverb(Joined, Adverb)),
+        add_first_new(adv_property0(Joined, Letters)),
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 1,
+        Sen == cons(single(Joined), Tail),
+        commit,
+    };
+    rules.rule("a word of a day and a part of the day without its adverb") = {
+        Words == cons(W, Rest),
+        member1(Part, parts_of_day()),
+        text_join(Day, Part, W),
+        Day != "",
+        is_noun(W, _),
+        !is_adverb(W, _),
+        day_and_part_of_day(Day, Part, _, Adverb, Letters),
+        add_last_new(is_adverb(W, Adverb)),
+        add_last_new(adv_property0(W, Letters)),
         form_sentence(N1, Rest, Tail),
         N == N1 + 1,
         Sen == cons(single(W), Tail),

@@ -26,6 +26,7 @@ void add_special_sequences_2(Rules<form_sentence> rules) {
     add_minutes_past(rules);
     add_durations(rules);
     add_persons_before_syllables(rules);
+    add_days_and_parts_of_day(rules);
     add_clock_times(rules);
     add_noun_before_quoted_name(rules);
     add_quoted_three_word_names(rules);

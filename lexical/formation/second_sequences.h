@@ -34,12 +34,23 @@ void add_taxi_words(Rules<form_sentence> rules);
 void add_redivided_sequences(Rules<form_sentence> rules);
 
 // numbers_and_times.cpp
+/// (Day, Part, Noun, Adverb, Letters): a day and a part of the day as English says them together,
+/// as a noun and as an adverb with its adverb letters: 今天 下午 "this afternoon", 明天 中午 the
+/// noun "noon tomorrow" and the adverb "tomorrow at noon", 昨天 晚上 "last night".
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>, Out<Text>> day_and_part_of_day{
+    "day_and_part_of_day", bvek};
+/// (Part, English): a part of the day other than noon: 下午 "afternoon".
+inline constexpr Relation<In<Text>, Out<Text>> part_of_day{"part_of_day", bvek};
+/// (Day, English, Letters): a day whose name leads before a part of the day, with the letters of
+/// its adverb: 明天 "tomorrow" bj, 星期一 "Monday" b.
+inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> named_day{"named_day", bvek};
 void add_numeral_pair_nouns(Rules<form_sentence> rules);
 void add_decimal_temperatures(Rules<form_sentence> rules);
 void add_draw_scores(Rules<form_sentence> rules);
 void add_minutes_past(Rules<form_sentence> rules);
 void add_durations(Rules<form_sentence> rules);
 void add_clock_times(Rules<form_sentence> rules);
+void add_days_and_parts_of_day(Rules<form_sentence> rules);
 void add_one_ge(Rules<form_sentence> rules);
 void add_horse_counts(Rules<form_sentence> rules);
 

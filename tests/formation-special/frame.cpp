@@ -112,5 +112,6 @@ void talmo_define_rules() {
     define_is_single();
     define_replaced_by_dic_0();
     define_form_key_list();
+    define_days_and_parts_of_day();
     stand_in::define_lexical();
 }
