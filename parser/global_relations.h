@@ -113,6 +113,24 @@ inline constexpr Relation<In<Senlist>, Out<Senlist>> closing_meiyou_0{"closing_m
 inline constexpr Relation<In<Senlist>, Out<Senlist>> bare_before_meiyou_0{"bare_before_meiyou_0"};
 /// (Words, Front): Words end with 了; Front is the words in front of it.
 inline constexpr Relation<In<Senlist>, Out<Senlist>> before_final_le_0{"before_final_le_0"};
+/// (Words, Bare, Closing): Words end with a 了 that closes them, perhaps before 嗎 (他 去 學校 了,
+/// 你 買 書 了 嗎); Bare is the words in front of the 了, and Closing the 嗎 or nothing.
+inline constexpr Relation<In<Senlist>, Out<Senlist>, Out<Senlist>> closing_le_0{"closing_le_0"};
+/// (Bare, Predicate, Happened): Bare, a verb and an object of its own before a closing 了, with
+/// the 了 at the verb of their Predicate, and Happened those words: 他 去 學校 → 他 去 了 學校.
+inline constexpr Relation<In<Senlist>, In<Synt>, Out<Senlist>> le_at_the_verb_0{"le_at_the_verb_0"};
+/// (Items, Predicate): a reading that is one sentence with its subject, and its verb phrase.
+inline constexpr Relation<In<SyntList>, Out<Synt>> sole_predicate_0{"sole_predicate_0"};
+/// (Words): no word of Words denies, nor asks with 有沒有.
+inline constexpr Relation<In<Senlist>> undenied_0{"undenied_0"};
+/// (Items): an item of a reading says that it is past (他 昨天 去 學校 "he went to school yesterday").
+inline constexpr Relation<In<SyntList>> past_reading_0{"past_reading_0"};
+/// (Predicate): the verb phrase Predicate begins with a verb and a noun phrase, its object (去 學校,
+/// 買 書), no clause (看見 他 逃跑).
+inline constexpr Relation<In<Synt>> noun_object_0{"noun_object_0"};
+/// (Predicate, Adjective): the object of the verb phrase Predicate begins with the attribute
+/// Adjective (寫 一封 信: 一封).
+inline constexpr Relation<In<Synt>, In<Text>> object_attribute_0{"object_attribute_0"};
 /// (Predicate, Before, Happened): Before, the words in front of a closing 沒有, with 了 after
 /// the bare verb of their Predicate, since the 沒有 asks whether it happened (你 去 沒有: 你 去 了).
 inline constexpr Relation<In<Synt>, In<Senlist>, Out<Senlist>> happened_before_meiyou_0{

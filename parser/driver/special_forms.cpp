@@ -166,9 +166,9 @@ void add_quoted_speech(Rules<ph_parsing_0> rules) {
 void add_questions(Rules<ph_parsing_0> rules) {
     auto [Words, Items] = rules.arguments();
     TextVar Head;
-    SenlistVar Before, From, Rest;
-    SyntVar NPs, VP, VP2;
-    SyntListVar Statement;
+    SenlistVar Before, From, Rest, Bare, Closing, AtTheVerb, Happened;
+    SyntVar NPs, VP, VP2, Predicate;
+    SyntListVar Statement, Plain;
 
     rules.rule("怎麼 question over a comma") = {
         withmark("?"),
@@ -190,6 +190,18 @@ void add_questions(Rules<ph_parsing_0> rules) {
         hold_question_mark(),
         read_as_statement(Words, Statement),
         Items == Statement,
+    };
+    // 他 去 學校 了, 你 買 書 了 嗎?: "he has gone to school", "have you bought book?", read as 他 去
+    // 了 學校 is. The words without the 了 are read first, to find the verb and its object.
+    rules.rule("a closing 了 after a verb and its object") = {
+        once({closing_le_0(Words, Bare, Closing), !mentions_0(Bare, ","), undenied_0(Bare)}),
+        once({ph_parsing1(Bare, Plain)}),
+        !past_reading_0(Plain),
+        sole_predicate_0(Plain, Predicate),
+        le_at_the_verb_0(Bare, Predicate, AtTheVerb),
+        join_lists<Sen>(AtTheVerb, Closing, Happened),
+        ph_parsing1(Happened, Items),
+        commit,
     };
     rules.rule("key-word splitting") = {ph_parsing1(Words, Items)};
 }

@@ -1,6 +1,6 @@
-// The first rules of the phrase-by-phrase analysis: words that end the input give no items, and a
-// question closed by 沒有 is read without it. The other opening rules, greetings, set phrases and
-// frames follow them.
+// The first rules of the phrase-by-phrase analysis: words that end the input give no items, a
+// question closed by 沒有 is read without it, and a closing 了 is read at its verb. The other opening rules,
+// greetings, set phrases and frames follow them.
 #include "parser/clauses/support.h"
 #include "parser/driver/driver.h"
 #include "parser/fallback/fallback.h"
@@ -9,7 +9,7 @@ namespace talmo::parser::bCEP2 {
 
 void add_end_of_words(Rules<ph_parsing0_0> rules) {
     auto [Words, Items] = rules.arguments();
-    SenlistVar Before, Happened, Bare, After;
+    SenlistVar Before, Happened, Bare, After, Closing, AtTheVerb;
     SyntVar Predicate, PlainPredicate, First, Who, ThereIs;
     SyntListVar Plain;
     TextVar V;
@@ -96,6 +96,18 @@ void add_end_of_words(Rules<ph_parsing0_0> rules) {
         Items == cons<SyntList>(sentence4(conjunction(""), _, _, Predicate), _),
         get_verb_0(Predicate, V),
         !in_list(V, {"沒有", "沒", "有沒有"}),
+        commit,
+    };
+    // 他 去 學校 了, 你 買 書 了 嗎?: "he has gone to school", "have you bought book?", read as 他 去
+    // 了 學校 is, as in the full analysis.
+    rules.rule("a closing 了 after a verb and its object") = {
+        once({closing_le_0(Words, Bare, Closing), !mentions_0(Bare, ","), undenied_0(Bare)}),
+        once({ph_parsing0_0(Bare, Plain)}),
+        !past_reading_0(Plain),
+        sole_predicate_0(Plain, PlainPredicate),
+        le_at_the_verb_0(Bare, PlainPredicate, AtTheVerb),
+        join_lists<Sen>(AtTheVerb, Closing, Happened),
+        ph_parsing0_0(Happened, Items),
         commit,
     };
 }

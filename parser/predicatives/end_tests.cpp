@@ -104,6 +104,120 @@ void add_bare_before_meiyou() {
     }
 }
 
+// 他 去 學校 了, 你 買 書 了 嗎: the 了 that closes a verb and its object says that it happened, as
+// the 了 at the verb does: "he has gone to school", "have you bought book?".
+void add_closing_le() {
+    Rules<closing_le_0> rules;
+    auto [Words, Bare, Closing] = rules.arguments();
+    SenVar Item;
+    SenlistVar Rest, Inner;
+    rules.rule("了 at the end") = {
+        Words == list<Senlist>({Item, single("了")}, nil),
+        commit,
+        Bare == list<Senlist>({Item}, nil),
+        Closing == nil,
+    };
+    rules.rule("了 嗎 at the end") = {
+        Words == list<Senlist>({Item, single("了"), single("嗎")}, nil),
+        commit,
+        Bare == list<Senlist>({Item}, nil),
+        Closing == list<Senlist>({single("嗎")}, nil),
+    };
+    rules.rule("further on") = {
+        Words == cons(Item, Rest),
+        Rest != nil,
+        closing_le_0(Rest, Inner, Closing),
+        Bare == cons(Item, Inner),
+    };
+}
+
+// Only an action with a noun phrase for its object takes the 了 at its verb, not one with a clause
+// (我 看見 他 逃跑 了 "I see that he has fled"). A verb of a state and a verb that already says
+// when keep their reading, and so does a verb before a complement or a second verb (吃 好 飯 了),
+// where the 了 at the verb would part them; an adjective after the verb that begins the object is
+// its attribute (寫 一封 信 了).
+void add_le_at_the_verb() {
+    Rules<le_at_the_verb_0> rules;
+    auto [Bare, Predicate, Happened] = rules.arguments();
+    SenlistVar Back;
+    TextVar V, Next;
+    rules.rule("a verb and its object") = {
+        noun_object_0(Predicate),
+        get_verb_0(Predicate, V),
+        searchkey1_0(Bare, V, _, Back),
+        Back != nil,
+        !all({Back == cons(single(Next), _), in_list(Next, {"的", "得", "地", "著", "了", "過"})}),
+        !all({Back == cons(single(Next), _), is_verb(Next, _)}),
+        !all({Back == cons(single(Next), _),
+              is_adjective(Next, _),
+              !is_noun(Next, _),
+              !object_attribute_0(Predicate, Next)}),
+        happened_before_meiyou_0(Predicate, Bare, Happened),
+    };
+}
+
+// 我 不 去 了 "I do not go", 有沒有 人 來 了? "has anyone come?": a denial, and a question that
+// asks whether it happened, take no 了 at the verb.
+void add_undenied() {
+    Rules<undenied_0> rules;
+    auto [Words] = rules.arguments();
+    TextVar Denial;
+    rules.rule("no denial") = {
+        !all({member1_2(Denial, {"不", "沒", "沒有", "有沒有", "別", "未", "不要", "從未", "不再"}),
+              mentions_0(Words, Denial)}),
+    };
+}
+
+// 他 去 學校: [conjunction(""), sentence(..., 去 學校)] in the full analysis, [sentence(...)] phrase by
+// phrase. A verb phrase alone is a piece of a longer sentence (她 搭 計程車 | 去 博物館 了), whose
+// 了 may close more than it.
+void add_sole_predicate() {
+    Rules<sole_predicate_0> rules;
+    auto [Items, Predicate] = rules.arguments();
+    SyntListVar Rest;
+    rules.rule("a question") = {Items == cons(sentence4(_, _, _, Predicate), nil), commit};
+    rules.rule("a statement") = {Items == cons(sentence(_, _, Predicate), nil), commit};
+    rules.rule("after an empty conjunction") = {
+        Items == cons(conjunction(""), Rest), commit, sole_predicate_0(Rest, Predicate)};
+}
+
+// 他 昨天 去 學校 了 "he went to school yesterday": a reading in the past keeps its tense.
+void add_past_reading() {
+    Rules<past_reading_0> rules;
+    auto [Items] = rules.arguments();
+    SyntVar Item;
+    SyntListVar Rest;
+    rules.rule("this item") = {Items == cons(Item, _), is_past_0(Item), commit};
+    rules.rule("further on") = {Items == cons(_, Rest), past_reading_0(Rest)};
+}
+
+// 打電話給 醫生 因為 這個 孩子 生病 了: the 了 closes the clause after 因為, not the call.
+void add_noun_object() {
+    Rules<noun_object_0> rules;
+    auto [Predicate] = rules.arguments();
+    SyntVar Adverbial;
+    rules.rule("a noun phrase after the verb") = {
+        Predicate ==
+            vp2s(
+                cons<SyntList>(
+                    phrase(vp1(_, _, np2s(cons<SyntList>(phrase(noun_phrase(_, _), _), _), _), Adverbial), _),
+                    _),
+                _),
+        !(Adverbial == adverbial(cons<SyntList>(adv(adv_clause(_, _, _, _, _), _), _))),
+    };
+}
+
+void add_object_attribute() {
+    Rules<object_attribute_0> rules;
+    auto [Predicate, Adjective] = rules.arguments();
+    SyntVar Attribute, Object;
+    rules.rule("the first attribute of the object") = {
+        Predicate == vp2s(cons<SyntList>(phrase(vp1(_, _, np2s(cons<SyntList>(Object, _), _), _), _), _), _),
+        Object == phrase(noun_phrase(adjs(cons<SyntList>(Attribute, _), _), _), _),
+        Attribute == adj_ph(_, adjective(Adjective)),
+    };
+}
+
 }  // namespace
 
 void define_end_tests() {
@@ -111,6 +225,13 @@ void define_end_tests() {
     add_closing_meiyou();
     add_happened_before_meiyou();
     add_bare_before_meiyou();
+    add_closing_le();
+    add_le_at_the_verb();
+    add_sole_predicate();
+    add_undenied();
+    add_past_reading();
+    add_object_attribute();
+    add_noun_object();
 }
 
 }  // namespace talmo::parser

@@ -1,0 +1,121 @@
+// A 了 that closes a verb and an object of its own, through the whole engine and the starter
+// dictionary: 他去學校了。 says what 他去了學校。 says, "He has gone to school.", with have or has
+// in front of the verb, never "He goes to school."; and so does the question with 嗎, "Have you
+// bought book?", and a sentence with 已經. Subjects, verbs with their objects (a place, a noun, a
+// noun with its number or this), in the full analysis (mode b) and the phrase by phrase one
+// (mode 0). A denial, a verb of a state, an adjective and a time of the past keep their own
+// English: 我不去了 is no perfect, 他昨天去學校了 is "went".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/english-words/starter_engine.h"
+#include "tools/common/codepage.h"
+#include "tools/talmo/host_text.h"
+
+namespace talmo {
+namespace {
+
+sweeps::StarterEngine& starter() {
+    static sweeps::StarterEngine engine;
+    return engine;
+}
+
+// The English of a UTF-8 line, in UTF-8, without blanks at its end.
+std::string english_of(const std::string& typed, char mode) {
+    std::string english =
+        codepage::big5_to_utf8(starter().english(sweeps::big5(host::to_rule_forms(typed)), mode));
+    while (!english.empty() && english.back() == ' ') english.pop_back();
+    return english;
+}
+
+bool has_perfect(const std::string& english) {
+    const std::vector<std::string> words = sweeps::words_of(english);
+    return std::find(words.begin(), words.end(), "have") != words.end() ||
+           std::find(words.begin(), words.end(), "has") != words.end();
+}
+
+const char* const subjects[] = {"我", "他", "我們", "老師"};
+
+struct Action {
+    const char* verb;
+    const char* object;
+};
+
+// Verbs and objects that are no word of the dictionary together.
+const Action actions[] = {{"買", "書"},
+                          {"去", "學校"},
+                          {"吃", "蘋果"},
+                          {"寫", "一本書"},
+                          {"喝", "咖啡"},
+                          {"看", "這本書"},
+                          {"找", "他"},
+                          {"賣", "車"}};
+
+// Each frame: the line with the closing 了 and the line with the 了 at the verb that says the same.
+struct Frame {
+    std::string closing;
+    std::string at_the_verb;
+};
+
+std::vector<Frame> frames(const std::string& subject, const Action& a) {
+    const std::string verb = a.verb;
+    const std::string object = a.object;
+    return {
+        {subject + verb + object + "了。", subject + verb + "了" + object + "。"},
+        {subject + verb + object + "了嗎？", subject + verb + "了" + object + "嗎？"},
+        {subject + "已經" + verb + object + "了。", subject + "已經" + verb + "了" + object + "。"},
+    };
+}
+
+void expect_perfect_after_closing_le(char mode) {
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (const char* subject : subjects)
+        for (const Action& a : actions)
+            for (const Frame& f : frames(subject, a)) {
+                ++count;
+                const std::string wanted = english_of(f.at_the_verb, mode);
+                const std::string english = english_of(f.closing, mode);
+                if (!has_perfect(wanted))
+                    failures.push_back(f.at_the_verb + ": " + wanted + " (no have or has)");
+                if (english != wanted)
+                    failures.push_back(f.closing + ": " + english + " (wanted " + wanted + ")");
+            }
+    // A time of the past keeps the past tense: the 了 says nothing more.
+    for (const char* subject : subjects)
+        for (const Action& a : actions) {
+            ++count;
+            const std::string line = std::string(subject) + "昨天" + a.verb + a.object;
+            const std::string wanted = english_of(line + "。", mode);
+            const std::string english = english_of(line + "了。", mode);
+            if (has_perfect(english) || english != wanted)
+                failures.push_back(line + "了。: " + english + " (wanted " + wanted + ")");
+        }
+    // A denial, a state and an adjective take no perfect from the closing 了.
+    for (const char* line :
+         {"我不去了。", "他不買書了。", "我們不喝咖啡了。", "他是老師了。", "我餓了。", "太好了。"}) {
+        ++count;
+        const std::string english = english_of(line, mode);
+        if (english.empty() || has_perfect(english)) failures.push_back(std::string(line) + ": " + english);
+    }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines differ, among them:\n"
+                                  << shown;
+}
+
+TEST(ClosingLe, AfterAVerbAndItsObjectGivesThePerfectInTheFullAnalysis) {
+    ASSERT_TRUE(starter().opened);
+    expect_perfect_after_closing_le('b');
+}
+
+TEST(ClosingLe, AfterAVerbAndItsObjectGivesThePerfectPhraseByPhrase) {
+    ASSERT_TRUE(starter().opened);
+    expect_perfect_after_closing_le('0');
+}
+
+}  // namespace
+}  // namespace talmo
