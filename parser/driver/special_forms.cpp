@@ -203,6 +203,19 @@ void add_questions(Rules<ph_parsing_0> rules) {
         ph_parsing1(Happened, Items),
         commit,
     };
+    // 你 快要 買 書 了 嗎?: after 快, 快要, 就要 or 要 the 了 says "soon", and the question is read
+    // without it, "will you buy book?", as 你 快要 買 書 嗎? is.
+    rules.rule("a closing 了 after a verb that is soon to happen, before 嗎") = {
+        once({closing_le_0(Words, Bare, Closing), Closing != nil, !mentions_0(Bare, ",")}),
+        once({ph_parsing1(Bare, Plain)}),
+        sole_predicate_0(Plain, Predicate),
+        get_verb_0(Predicate, Head),
+        searchkey1_0(Bare, Head, Before, _),
+        soon_before_0(Before),
+        join_lists<Sen>(Bare, Closing, Rest),
+        ph_parsing1(Rest, Items),
+        commit,
+    };
     rules.rule("key-word splitting") = {ph_parsing1(Words, Items)};
 }
 

@@ -139,13 +139,14 @@ void add_closing_le() {
 void add_le_at_the_verb() {
     Rules<le_at_the_verb_0> rules;
     auto [Bare, Predicate, Happened] = rules.arguments();
-    SenlistVar Back;
+    SenlistVar Front, Back;
     TextVar V, Next;
     rules.rule("a verb and its object") = {
         noun_object_0(Predicate),
         get_verb_0(Predicate, V),
-        searchkey1_0(Bare, V, _, Back),
+        searchkey1_0(Bare, V, Front, Back),
         Back != nil,
+        !soon_before_0(Front),
         !all({Back == cons(single(Next), _), in_list(Next, {"的", "得", "地", "著", "了", "過"})}),
         !all({Back == cons(single(Next), _), is_verb(Next, _)}),
         !all({Back == cons(single(Next), _),
@@ -154,6 +155,18 @@ void add_le_at_the_verb() {
               !object_attribute_0(Predicate, Next)}),
         happened_before_meiyou_0(Predicate, Bare, Happened),
     };
+}
+
+// 他 快 去 學校 了 "he is about to go to school": after 快, 快要, 就要, 要 or 將要 the closing 了 says
+// that it is soon to happen, not that it has.
+void add_soon_before() {
+    Rules<soon_before_0> rules;
+    auto [Words] = rules.arguments();
+    TextVar W;
+    SenlistVar Rest;
+    rules.rule("the last word") = {
+        Words == list<Senlist>({single(W)}, nil), in_list(W, {"快", "快要", "就要", "要", "將要"}), commit};
+    rules.rule("further on") = {Words == cons(_, Rest), Rest != nil, soon_before_0(Rest)};
 }
 
 // 我 不 去 了 "I do not go", 有沒有 人 來 了? "has anyone come?": a denial, and a question that
@@ -227,6 +240,7 @@ void define_end_tests() {
     add_bare_before_meiyou();
     add_closing_le();
     add_le_at_the_verb();
+    add_soon_before();
     add_sole_predicate();
     add_undenied();
     add_past_reading();

@@ -4,7 +4,8 @@
 // bought book?", and a sentence with 已經. Subjects, verbs with their objects (a place, a noun, a
 // noun with its number or this), in the full analysis (mode b) and the phrase by phrase one
 // (mode 0). A denial, a verb of a state, an adjective and a time of the past keep their own
-// English: 我不去了 is no perfect, 他昨天去學校了 is "went".
+// English: 我不去了 is no perfect, 他昨天去學校了 is "went", and after 快, 快要, 就要 or 要 the 了
+// says "soon", 他快去學校了 has no perfect.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,6 +95,16 @@ void expect_perfect_after_closing_le(char mode) {
             if (has_perfect(english) || english != wanted)
                 failures.push_back(line + "了。: " + english + " (wanted " + wanted + ")");
         }
+    // After 快, 快要, 就要 or 要 the closing 了 says that it is soon to happen: no perfect.
+    for (const char* subject : subjects)
+        for (const char* soon : {"快", "快要", "就要", "要"})
+            for (const Action& a : actions)
+                for (const char* end : {"了。", "了嗎？"}) {
+                    ++count;
+                    const std::string line = std::string(subject) + soon + a.verb + a.object + end;
+                    const std::string english = english_of(line, mode);
+                    if (english.empty() || has_perfect(english)) failures.push_back(line + ": " + english);
+                }
     // A denial, a state and an adjective take no perfect from the closing 了.
     for (const char* line :
          {"我不去了。", "他不買書了。", "我們不喝咖啡了。", "他是老師了。", "我餓了。", "太好了。"}) {
