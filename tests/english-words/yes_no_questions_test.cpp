@@ -372,8 +372,10 @@ TEST(YesNoQuestions, NothingThereAfterAPlace) {
         const char* said;   // the words after "there" in the statement
         const char* asked;  // the words before "there" in the question
     };
+    // 窗戶 "window" takes "the" of its own, but never after "no".
     const Thing things[] = {{"書", "is no", "Is"},
                             {"咖啡", "is no", "Is"},
+                            {"窗戶", "is no", "Is"},
                             {"一本書", "is not", "Isn't"},
                             {"三本書", "are not", "Aren't"},
                             {"很多樹", "are not", "Aren't"}};
