@@ -6,8 +6,9 @@ namespace {
 
 // Words that take no article of their own when the phrase's English begins with them.
 Term<Strlist> determiners() {
-    return {"this", "that", "these", "those", "a",    "an",  "my",    "our",  "your", "all", "somebody",
-            "his",  "her",  "its",   "their", "some", "any", "every", "each", "many", "the", "how"};
+    return {"this", "that",  "these",    "those", "a",   "an",  "my",    "our",
+            "your", "all",   "somebody", "his",   "her", "its", "their", "some",
+            "any",  "every", "each",     "many",  "the", "how", "no"};
 }
 
 // Words that take no article when the head's English begins with them.
@@ -32,6 +33,7 @@ void add_determiner_rules(Rules<add_determiner_0> rules) {
 
     rules.rule("listed heads") = {
         bCET2::a_constraint(Attributes),
+        !first_token(Text, "no", _),
         in_list(Head,
                 {"secretary", "labor law", "window", "bathroom", "laundry bag", "bed", "thing", "Euro Cup"}),
         Determiner == " the",

@@ -77,6 +77,10 @@ inline constexpr Relation<In<Senlist>, Out<SyntList>, Out<Synt>> there_place{"th
 /// 這裡 有人 "there is somebody here", 教室 裡 有人 嗎 "is there anyone in classroom?"; the
 /// question's "there" is plural when NPs is (這裡 有 三 本 書 嗎 "are there 3 books here?").
 inline constexpr Relation<In<Senlist>, In<Synt>, Out<Synt>> there_is_at{"there_is_at", bCEP0};
+/// (Place, NPs, Tree): "there is no" NPs at the place, with be denied for a counted or measured
+/// thing: 這裡 沒有 書 "there is no book here", 這裡 沒有 書 嗎? "is there no book here?", 桌子
+/// 上 沒有 三 本 書 "there are not 3 books on table", 嗎? "aren't there 3 books on table?".
+inline constexpr Relation<In<Senlist>, In<Synt>, Out<Synt>> there_is_none_at{"there_is_none_at", bCEP0};
 /// (Words, Rest): drops a leading 中 or 之中; otherwise Rest is Words. One answer.
 inline constexpr Relation<In<Senlist>, Out<Senlist>> rid_of_zhong0{"rid_of_zhong0", bCEP0};
 /// (NPs, Head, Words, Rest): a noun phrase as a preposition's object, perhaps joined with a

@@ -55,6 +55,22 @@ void add_end_of_words(Rules<ph_parsing0_0> rules) {
         Items == cons(ThereIs, Plain),
         commit,
     };
+    // A place before 沒有 and a thing says what is not there, as in the full analysis: 桌子 上
+    // 沒有 書 "there is no book on table".
+    rules.rule("a place, 沒有 and what is not there") = {
+        once({
+            searchkeystr1_0(Words, "沒有", Before, After),
+            !begins(After, {"人"}, _),
+            !searchkeystr1_0(After, "什麼", _, _),
+            place_before_you(Before),
+            phrase_nps_0(Who, _, "object", After, Bare),
+            end_0(Bare),
+            bCEP0::there_is_none_at(Before, Who, ThereIs),
+        }),
+        ph_parsing0_0(Bare, Plain),
+        Items == cons(ThereIs, Plain),
+        commit,
+    };
     // 你 看過 這 本 書 沒有?: the words before 沒有, read as a question that they begin, as with 嗎:
     // "have you read this book?". The question keeps a verb of its own that is no denial, and no
     // comma stands between it and 沒有 (你 有 錢 , 我 沒有 ?: the 沒有 is my own).

@@ -223,6 +223,17 @@ void sentence_question_adverbs_and_a_not_a(Rules<ph_sentence> rules) {
         once({nps_0(Subject, _, "object", After, Rest), end_0(Rest)}),
         there_is_at(Before, Subject, Tree),
     };
+    // A place before 沒有 and a thing says what is not there: 這裡 沒有 書 "there is no book
+    // here", 這裡 沒有 書 嗎? "is there no book here?". A 什麼 in it is none at all, which this
+    // reading does not say (電視 上 沒有 什麼 好事).
+    rules.rule("a place, 沒有 and what is not there") = {
+        searchkeystr1_0(Words, "沒有", Before, After),
+        !begins(After, {"人"}, _),
+        !searchkeystr1_0(After, "什麼", _, _),
+        place_before_you(Before),
+        once({nps_0(Subject, _, "object", After, Rest), end_0(Rest)}),
+        there_is_none_at(Before, Subject, Tree),
+    };
     rules.rule("a place and 有沒有 人, read again with anyone") = {
         is_question(),
         searchkeystr1_0(Words, "有沒有", Before, After),

@@ -187,6 +187,49 @@ void add_zai_family() {
         };
     }
     {
+        Rules<there_is_none_at> rules;
+        auto [Place, NPs, Tree] = rules.arguments();
+        SyntListVar Advs, More;
+        SyntVar After, Modify, Role, Group;
+        TextVar W;
+        // A thing without attributes takes "no": "there is no book here"; a counted or measured
+        // one denies be, with its number when asked: "there are not 3 books on table", "aren't
+        // there a lot of trees in park?".
+        rules.rule("a bare thing: no") = {
+            NPs == np2s(cons(phrase(noun_phrase(adjs(nil, Modify), noun(W)), Role), More), Group),
+            commit,
+            there_is_at(
+                Place,
+                np2s(cons(phrase(noun_phrase(adjs({adj_ph(advs1(nil), adjective("no"))}, Modify), noun(W)),
+                                 Role),
+                          More),
+                     Group),
+                Tree),
+        };
+        auto there = [] {
+            return np2s({phrase(noun_phrase(adjs(nil, modify("Noun")), noun("there ")), function("subject"))},
+                        function("subject"));
+        };
+        auto there_is_not = [&] {
+            return role_vp(vp1(advs(Advs),
+                               verbs({auxiliary(""), advs(nil), verb("是"), adverb("不")}, "是"),
+                               NPs,
+                               After),
+                           "predicator");
+        };
+        rules.rule("asked, be denied") = {
+            is_question(),
+            commit,
+            there_place(Place, Advs, After),
+            bCEP2::whether_add_there_j(NPs),
+            Tree == sentence4(conjunction(""), adverbial(nil), word_np("there", "subject"), there_is_not()),
+        };
+        rules.rule("said, be denied") = {
+            there_place(Place, Advs, After),
+            Tree == sentence(adverbial(nil), there(), there_is_not()),
+        };
+    }
+    {
         // 坐 在 那兒 看 書: "sit there to read".
         Rules<zai_advz> rules;
         auto [Items, Words, Rest] = rules.arguments();

@@ -359,6 +359,55 @@ TEST(YesNoQuestions, WhatIsThereGivesBeItsNumber) {
                                   << shown;
 }
 
+// 沒有 after a place says what is not there, in both modes: a bare thing takes "no" (這裡沒有書
+// "There is no book here.", 這裡沒有書嗎？ "Is there no book here?"), a counted or measured one
+// denies be with its number (桌子上沒有三本書 "There are not 3 books on table.", 公園裡沒有很多樹嗎？
+// "Aren't there a lot of trees in park?"); a person before 沒有 still has nothing (我沒有書 "I do
+// not have book").
+TEST(YesNoQuestions, NothingThereAfterAPlace) {
+    ASSERT_TRUE(starter().opened);
+    const char* const places[] = {"這裡", "那裡", "桌子上", "教室裡", "公園裡"};
+    struct Thing {
+        const char* words;
+        const char* said;   // the words after "there" in the statement
+        const char* asked;  // the words before "there" in the question
+    };
+    // 窗戶 "window" takes "the" of its own, but never after "no".
+    const Thing things[] = {{"書", "is no", "Is"},
+                            {"咖啡", "is no", "Is"},
+                            {"窗戶", "is no", "Is"},
+                            {"一本書", "is not", "Isn't"},
+                            {"三本書", "are not", "Aren't"},
+                            {"很多樹", "are not", "Aren't"}};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'}) {
+        for (const char* place : places)
+            for (const Thing& thing : things) {
+                const std::string said = english_of(std::string(place) + "沒有" + thing.words + "。", mode);
+                const std::string asked =
+                    english_of(std::string(place) + "沒有" + thing.words + "嗎？", mode);
+                count += 2;
+                if (said.rfind(std::string("There ") + thing.said + " ", 0) != 0)
+                    failures.push_back(std::string(place) + "沒有" + thing.words + "。, mode " + mode + ": " +
+                                       said);
+                if (asked.rfind(std::string(thing.asked) + " there ", 0) != 0)
+                    failures.push_back(std::string(place) + "沒有" + thing.words + "嗎？, mode " + mode +
+                                       ": " + asked);
+            }
+        for (const char* person : {"我", "他"}) {
+            ++count;
+            const std::string english = english_of(std::string(person) + "沒有書。", mode);
+            if (english.find("not have book") == std::string::npos)
+                failures.push_back(std::string(person) + "沒有書。, mode " + mode + ": " + english);
+        }
+    }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines are wrong, among them:\n"
+                                  << shown;
+}
+
 // After 知道 the same words ask whether: 我不知道他有沒有去過北京 "I do not know whether he has
 // gone to Beijing", 我不知道他有沒有錢 "... whether he has money". The phrase-by-phrase reading
 // does not yet make a whether-clause of them ("that he has gone").
