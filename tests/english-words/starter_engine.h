@@ -19,6 +19,7 @@
 #include "tests/hostile/grammar_words.h"
 #include "tests/support/test_host.h"
 #include "tools/common/codepage.h"
+#include "tools/talmo/host_text.h"
 
 namespace talmo::sweeps {
 
@@ -48,6 +49,14 @@ public:
 inline std::string big5(std::string_view utf8) {
     codepage::Big5Conversion converted = codepage::utf8_to_big5(utf8);
     return converted.ok() ? converted.bytes : std::string();
+}
+
+// The English of a line typed in UTF-8, its marks as the host hands them over, in UTF-8 and
+// without blanks at its end.
+inline std::string typed_english(StarterEngine& starter, const std::string& typed, char mode) {
+    std::string english = codepage::big5_to_utf8(starter.english(big5(host::to_rule_forms(typed)), mode));
+    while (!english.empty() && english.back() == ' ') english.pop_back();
+    return english;
 }
 
 // The numerals of the digits, 零 first.

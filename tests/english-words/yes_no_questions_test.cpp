@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "tests/english-words/starter_engine.h"
-#include "tools/common/codepage.h"
-#include "tools/talmo/host_text.h"
 
 namespace talmo {
 namespace {
@@ -24,12 +22,8 @@ sweeps::StarterEngine& starter() {
     return engine;
 }
 
-// The English of a UTF-8 line, in UTF-8, without blanks at its end.
 std::string english_of(const std::string& typed, char mode) {
-    std::string english =
-        codepage::big5_to_utf8(starter().english(sweeps::big5(host::to_rule_forms(typed)), mode));
-    while (!english.empty() && english.back() == ' ') english.pop_back();
-    return english;
+    return sweeps::typed_english(starter(), typed, mode);
 }
 
 const char* const persons[] = {"你", "他", "你們", "他們"};
