@@ -183,13 +183,17 @@ void add_undenied() {
 
 // 他 去 學校: [conjunction(""), sentence(..., 去 學校)] in the full analysis, [sentence(...)] phrase by
 // phrase. A verb phrase alone is a piece of a longer sentence (她 搭 計程車 | 去 博物館 了), whose
-// 了 may close more than it.
+// 了 may close more than it. A statement without a subject says nobody did it (麻煩 你 了 "trouble
+// you", 好像 她 病 了): its 了 is no perfect. A question without one asks the hearer (買 書 了 嗎?
+// "have you bought book?").
 void add_sole_predicate() {
     Rules<sole_predicate_0> rules;
     auto [Items, Predicate] = rules.arguments();
     SyntListVar Rest;
+    SyntVar Subject;
     rules.rule("a question") = {Items == cons(sentence4(_, _, _, Predicate), nil), commit};
-    rules.rule("a statement") = {Items == cons(sentence(_, _, Predicate), nil), commit};
+    rules.rule("a statement") = {
+        Items == cons(sentence(_, Subject, Predicate), nil), commit, !(Subject == no_subject())};
     rules.rule("after an empty conjunction") = {
         Items == cons(conjunction(""), Rest), commit, sole_predicate_0(Rest, Predicate)};
 }
