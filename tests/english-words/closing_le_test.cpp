@@ -7,7 +7,8 @@
 // English: 我不去了 is no perfect, 他昨天去學校了 is "went", and after 快, 快要, 就要 or 要 the 了
 // says "soon", 他快去學校了 has no perfect. A statement without a subject takes no perfect from its
 // closing 了 (麻煩你了 "Trouble you.", never "Have troubled you."), while a question without one
-// asks the hearer.
+// asks the hearer; and where a second verb phrase follows the verb and its object (他吃完飯就睡覺了),
+// the 了 closes the second, so the first takes no perfect.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,6 +164,30 @@ void expect_no_perfect_without_a_subject(char mode) {
     report(failures, count, "take the perfect without a subject");
 }
 
+// 他吃完飯就睡覺了, 他買書然後回家了, 他一到學校就看書了: the 了 closes the verb phrase after 就 or
+// 然後, so no have or has comes before "then", in statements and in questions with 嗎.
+void expect_no_perfect_on_the_first_of_two(char mode) {
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (const char* subject : subjects)
+        for (const Action& a : actions)
+            for (const char* second : {"睡覺", "回家", "走"})
+                for (const char* end : {"了。", "了嗎？"})
+                    for (const std::string& line :
+                         {subject + std::string(a.verb) + a.object + "就" + second + end,
+                          subject + std::string(a.verb) + a.object + "然後" + second + end,
+                          subject + std::string("一") + a.verb + a.object + "就" + second + end}) {
+                        ++count;
+                        const std::string english = english_of(line, mode);
+                        const std::vector<std::string> words = sweeps::words_of(english);
+                        const auto then = std::find(words.begin(), words.end(), "then");
+                        const bool early = std::find(words.begin(), then, "have") != then ||
+                                           std::find(words.begin(), then, "has") != then;
+                        if (english.empty() || early) failures.push_back(line + ": " + english);
+                    }
+    report(failures, count, "put the perfect on the first verb phrase");
+}
+
 TEST(ClosingLe, WithoutASubjectGivesNoPerfectInTheFullAnalysis) {
     ASSERT_TRUE(starter().opened);
     expect_no_perfect_without_a_subject('b');
@@ -171,6 +196,16 @@ TEST(ClosingLe, WithoutASubjectGivesNoPerfectInTheFullAnalysis) {
 TEST(ClosingLe, WithoutASubjectGivesNoPerfectPhraseByPhrase) {
     ASSERT_TRUE(starter().opened);
     expect_no_perfect_without_a_subject('0');
+}
+
+TEST(ClosingLe, AfterASecondVerbPhraseLeavesTheFirstInTheFullAnalysis) {
+    ASSERT_TRUE(starter().opened);
+    expect_no_perfect_on_the_first_of_two('b');
+}
+
+TEST(ClosingLe, AfterASecondVerbPhraseLeavesTheFirstPhraseByPhrase) {
+    ASSERT_TRUE(starter().opened);
+    expect_no_perfect_on_the_first_of_two('0');
 }
 
 TEST(ClosingLe, AfterAVerbAndItsObjectGivesThePerfectInTheFullAnalysis) {
