@@ -127,9 +127,13 @@ inline constexpr Relation<In<SyntList>, Out<Synt>> sole_predicate_0{"sole_predic
 inline constexpr Relation<In<Senlist>> undenied_0{"undenied_0"};
 /// (Items): an item of a reading says that it is past (他 昨天 去 學校 "he went to school yesterday").
 inline constexpr Relation<In<SyntList>> past_reading_0{"past_reading_0"};
-/// (Predicate): the verb phrase Predicate begins with a verb and a noun phrase, its object (去 學校,
-/// 買 書), no clause (看見 他 逃跑).
+/// (Predicate): Predicate is one verb phrase, a verb and a noun phrase, its object (去 學校, 買 書),
+/// no clause (看見 他 逃跑) and no second verb phrase after it (吃完 飯 , 就 睡覺), nor one read as
+/// its infinitive (買 書 然後 回家).
 inline constexpr Relation<In<Synt>> noun_object_0{"noun_object_0"};
+/// (Phrase): the verb phrase Phrase opens on an adverb that puts it after what went before (然後
+/// 回家, 就 睡覺).
+inline constexpr Relation<In<Synt>> then_phrase_0{"then_phrase_0"};
 /// (Predicate, Adjective): the object of the verb phrase Predicate begins with the attribute
 /// Adjective (寫 一封 信: 一封).
 inline constexpr Relation<In<Synt>, In<Text>> object_attribute_0{"object_attribute_0"};

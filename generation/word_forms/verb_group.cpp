@@ -264,7 +264,9 @@ void add_verb_group() {
                           Prefix,
                           English,
                           tense,
-                          all({Advs == advs(L), denial_among(cons(adverb(D), L))})),
+                          all({Advs == advs(L),
+                               denial_among(cons(adverb(D), L)),
+                               !general_denial(cons(adverb(D), L), b.V, Subject)})),
         };
     }
     rules.rule("an adverb and the verb") = {
@@ -296,7 +298,7 @@ void add_verb_group() {
                           Prefix,
                           English,
                           tense,
-                          all({Advs == advs(L), denial_among(L)})),
+                          all({Advs == advs(L), denial_among(L), !general_denial(L, b.V, Subject)})),
         };
     }
     rules.rule("a bare verb") = {
@@ -493,9 +495,41 @@ void add_denial_among() {
     rules.rule("further on") = {Items == cons(_, Tail), denial_among(Tail)};
 }
 
+// 沒有 比 友情 更 有 價值 的 東西, 今天 沒有 昨天 潮溼: where 有 is the verb, 沒 denies that one has
+// it, no happening. 她 沒有 常 到 戶外 "she does not often get outdoors": an adverb of how often
+// makes a general statement, and so does a thing that gets or meets with something (這些 土地 沒有
+// 得到 保護 "these lands do not get protection"), which says what the thing is like; a person, a
+// body that acts, a time (昨天 沒有 下雨 "yesterday did not rain") and a thing that does something
+// (飛機 沒有 起飛 "plane did not take off") tell what did not happen.
+void add_general_denial() {
+    Rules<general_denial> rules;
+    auto [Items, Verb, Subject] = rules.arguments();
+    TextVar W, Head;
+    SyntListVar Tail;
+    rules.rule("the verb have") = {Verb == "有", commit};
+    rules.rule("a thing that gets something") = {
+        bCET3::get_subject_object(Subject, Head, _),
+        Head != "",
+        has_noun_letter(Head, 'g'),
+        !has_noun_letter(Head, 'u'),
+        !has_noun_letter(Head, 'l'),
+        !has_noun_letter(Head, 'a'),
+        in_list(Verb, {"得到", "獲得", "取得", "受到", "遭到", "贏得"}),
+        commit,
+    };
+    rules.rule("an adverb of how often") = {
+        Items == cons(adverb(W), _),
+        in_list(W, {"常", "常常", "經常", "時常", "通常", "總是", "老是", "往往", "平常", "平時"}),
+        commit,
+    };
+    rules.rule("a comparison") = {Items == cons(adv_p(preposition("比"), _, _), _), commit};
+    rules.rule("further on") = {Items == cons(_, Tail), general_denial(Tail, Verb, Subject)};
+}
+
 void define_verb_group() {
     add_verb_group();
     add_denial_among();
+    add_general_denial();
     add_last_adverb();
     add_voice();
     add_trailing_items();

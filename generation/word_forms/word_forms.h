@@ -160,5 +160,9 @@ void define_verb_group();
 
 /// (Items): the items hold the adverb 沒 or 沒有, which deny what did not happen.
 inline constexpr Relation<In<SyntList>> denial_among{"denial_among", bCET0};
+/// (Items, Verb, Subject): a 沒 or 沒有 among the items says no more than not, since the Verb is
+/// have, an adverb of the items says how often, a 比 phrase compares, or the Subject (with its
+/// object after ^) is a thing that gets or meets with something (這些 土地 沒有 得到 保護).
+inline constexpr Relation<In<SyntList>, In<Text>, In<Text>> general_denial{"general_denial", bCET0};
 
 }  // namespace talmo::generation::bCET0

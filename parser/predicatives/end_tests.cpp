@@ -183,13 +183,17 @@ void add_undenied() {
 
 // 他 去 學校: [conjunction(""), sentence(..., 去 學校)] in the full analysis, [sentence(...)] phrase by
 // phrase. A verb phrase alone is a piece of a longer sentence (她 搭 計程車 | 去 博物館 了), whose
-// 了 may close more than it.
+// 了 may close more than it. A statement without a subject says nobody did it (麻煩 你 了 "trouble
+// you", 好像 她 病 了): its 了 is no perfect. A question without one asks the hearer (買 書 了 嗎?
+// "have you bought book?").
 void add_sole_predicate() {
     Rules<sole_predicate_0> rules;
     auto [Items, Predicate] = rules.arguments();
     SyntListVar Rest;
+    SyntVar Subject;
     rules.rule("a question") = {Items == cons(sentence4(_, _, _, Predicate), nil), commit};
-    rules.rule("a statement") = {Items == cons(sentence(_, _, Predicate), nil), commit};
+    rules.rule("a statement") = {
+        Items == cons(sentence(_, Subject, Predicate), nil), commit, !(Subject == no_subject())};
     rules.rule("after an empty conjunction") = {
         Items == cons(conjunction(""), Rest), commit, sole_predicate_0(Rest, Predicate)};
 }
@@ -204,20 +208,39 @@ void add_past_reading() {
     rules.rule("further on") = {Items == cons(_, Rest), past_reading_0(Rest)};
 }
 
-// 打電話給 醫生 因為 這個 孩子 生病 了: the 了 closes the clause after 因為, not the call.
+// 打電話給 醫生 因為 這個 孩子 生病 了: the 了 closes the clause after 因為, not the call. In 他 吃完
+// 飯 就 睡覺 了, read phrase by phrase as two verb phrases, it closes the one after 就 (or 才, 然後,
+// 又), and so it does where that one is read as an infinitive: only a verb phrase that stands alone
+// takes it at its verb.
 void add_noun_object() {
     Rules<noun_object_0> rules;
     auto [Predicate] = rules.arguments();
-    SyntVar Adverbial;
+    SyntVar Adverbial, Then;
     rules.rule("a noun phrase after the verb") = {
         Predicate ==
             vp2s(
                 cons<SyntList>(
                     phrase(vp1(_, _, np2s(cons<SyntList>(phrase(noun_phrase(_, _), _), _), _), Adverbial), _),
-                    _),
+                    nil),
                 _),
         !(Adverbial == adverbial(cons<SyntList>(adv(adv_clause(_, _, _, _, _), _), _))),
+        !all({Adverbial == adverbial(cons<SyntList>(
+                               adv(infinitive(_, vp2s(cons<SyntList>(phrase(Then, _), _), _)), _), _)),
+              then_phrase_0(Then)}),
     };
+}
+
+// 買 書 然後 回家: a verb phrase that opens on 然後, 就, 才, 又, 再 or 便 comes after the one before
+// it, though it is read as its infinitive ("to go home then").
+void add_then_phrase() {
+    Rules<then_phrase_0> rules;
+    auto [Phrase] = rules.arguments();
+    TextVar W;
+    const Term<Strlist> then = {"然後", "就", "才", "又", "再", "便"};
+    rules.rule("a phrase without an object") = {Phrase == vp0(advs(cons<SyntList>(adverb(W), _)), _, _),
+                                                in_list(W, then)};
+    rules.rule("a phrase with an object") = {Phrase == vp1(advs(cons<SyntList>(adverb(W), _)), _, _, _),
+                                             in_list(W, then)};
 }
 
 void add_object_attribute() {
@@ -246,6 +269,7 @@ void define_end_tests() {
     add_past_reading();
     add_object_attribute();
     add_noun_object();
+    add_then_phrase();
 }
 
 }  // namespace talmo::parser

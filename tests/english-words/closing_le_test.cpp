@@ -5,7 +5,10 @@
 // noun with its number or this), in the full analysis (mode b) and the phrase by phrase one
 // (mode 0). A denial, a verb of a state, an adjective and a time of the past keep their own
 // English: 我不去了 is no perfect, 他昨天去學校了 is "went", and after 快, 快要, 就要 or 要 the 了
-// says "soon", 他快去學校了 has no perfect.
+// says "soon", 他快去學校了 has no perfect. A statement without a subject takes no perfect from its
+// closing 了 (麻煩你了 "Trouble you.", never "Have troubled you."), while a question without one
+// asks the hearer; and where a second verb phrase follows the verb and its object (他吃完飯就睡覺了),
+// the 了 closes the second, so the first takes no perfect.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,6 +113,99 @@ void expect_perfect_after_closing_le(char mode) {
     for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
     EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines differ, among them:\n"
                                   << shown;
+}
+
+std::string first_word(const std::string& english) {
+    const std::vector<std::string> words = sweeps::words_of(english);
+    return words.empty() ? std::string() : words[0];
+}
+
+void report(const std::vector<std::string>& failures, std::size_t count, const char* what) {
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines " << what
+                                  << ", among them:\n"
+                                  << shown;
+}
+
+// Without a subject nobody is said to have done it: the English neither opens on have nor loses
+// its words, whether the line opens on the verb, an adverb, a place, a time, a verb of thanks or
+// asking with you (麻煩你了), or 好像 and 似乎 before a clause. A question without a subject asks
+// the hearer, and in the full analysis it keeps the perfect of the question with 了 at the verb.
+void expect_no_perfect_without_a_subject(char mode) {
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    std::vector<std::string> lines;
+    for (const Action& a : actions) {
+        const std::string action = std::string(a.verb) + a.object;
+        for (const char* front : {"", "又", "在學校", "在這裡", "今天"})
+            lines.push_back(front + action + "了。");
+        for (const char* seems : {"好像", "似乎"})
+            for (const char* subject : subjects)
+                lines.push_back(std::string(seems) + subject + action + "了。");
+    }
+    for (const char* verb : {"麻煩", "拜託", "打擾", "感謝", "靠", "祝賀"})
+        for (const char* front : {"", "真是", "太", "全", "又"})
+            lines.push_back(std::string(front) + verb + "你了。");
+    for (const std::string& line : lines) {
+        ++count;
+        const std::string english = english_of(line, mode);
+        if (english.empty() || first_word(english) == "have") failures.push_back(line + ": " + english);
+    }
+    if (mode == 'b')
+        for (const Action& a : actions) {
+            ++count;
+            const std::string action = std::string(a.verb) + a.object;
+            const std::string english = english_of(action + "了嗎？", mode);
+            const std::string wanted = english_of(std::string(a.verb) + "了" + a.object + "嗎？", mode);
+            if (!has_perfect(english) || english != wanted)
+                failures.push_back(action + "了嗎？: " + english + " (wanted " + wanted + ")");
+        }
+    report(failures, count, "take the perfect without a subject");
+}
+
+// 他吃完飯就睡覺了, 他買書然後回家了, 他一到學校就看書了: the 了 closes the verb phrase after 就 or
+// 然後, so no have or has comes before "then", in statements and in questions with 嗎.
+void expect_no_perfect_on_the_first_of_two(char mode) {
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (const char* subject : subjects)
+        for (const Action& a : actions)
+            for (const char* second : {"睡覺", "回家", "走"})
+                for (const char* end : {"了。", "了嗎？"})
+                    for (const std::string& line :
+                         {subject + std::string(a.verb) + a.object + "就" + second + end,
+                          subject + std::string(a.verb) + a.object + "然後" + second + end,
+                          subject + std::string("一") + a.verb + a.object + "就" + second + end}) {
+                        ++count;
+                        const std::string english = english_of(line, mode);
+                        const std::vector<std::string> words = sweeps::words_of(english);
+                        const auto then = std::find(words.begin(), words.end(), "then");
+                        const bool early = std::find(words.begin(), then, "have") != then ||
+                                           std::find(words.begin(), then, "has") != then;
+                        if (english.empty() || early) failures.push_back(line + ": " + english);
+                    }
+    report(failures, count, "put the perfect on the first verb phrase");
+}
+
+TEST(ClosingLe, WithoutASubjectGivesNoPerfectInTheFullAnalysis) {
+    ASSERT_TRUE(starter().opened);
+    expect_no_perfect_without_a_subject('b');
+}
+
+TEST(ClosingLe, WithoutASubjectGivesNoPerfectPhraseByPhrase) {
+    ASSERT_TRUE(starter().opened);
+    expect_no_perfect_without_a_subject('0');
+}
+
+TEST(ClosingLe, AfterASecondVerbPhraseLeavesTheFirstInTheFullAnalysis) {
+    ASSERT_TRUE(starter().opened);
+    expect_no_perfect_on_the_first_of_two('b');
+}
+
+TEST(ClosingLe, AfterASecondVerbPhraseLeavesTheFirstPhraseByPhrase) {
+    ASSERT_TRUE(starter().opened);
+    expect_no_perfect_on_the_first_of_two('0');
 }
 
 TEST(ClosingLe, AfterAVerbAndItsObjectGivesThePerfectInTheFullAnalysis) {

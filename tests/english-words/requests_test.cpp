@@ -4,9 +4,12 @@
 // further on takes that root (no "please do not say that be so fast"). We, a verb and 吧 give
 // let's and the root, and 走吧 and 來吧 read on after a subject, an adverb or a modal. 沒 and 沒有
 // before a verb deny what did not happen: the English says did not or has not, never "I not go"
-// or "I do not go". Swept over the verbs of the dictionary, with and without an object, 不要 and
-// the one addressed, in both modes; the requests with the one addressed in the phrase by phrase
-// reading.
+// or "I do not go". Where 沒有 denies no happening it says no did: before 有 as the verb (沒有比友情
+// 更有價值的東西), before an adverb of how often (她沒有常到戶外 "She does not often ..."), and after
+// a thing that gets something (這些土地沒有得到保護 "These lands do not get ..."), while a time
+// keeps it (昨天沒有下雨). Swept over the verbs of the dictionary, with and without an object, 不要
+// and the one addressed, in both modes; the requests with the one addressed in the phrase by
+// phrase reading.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -356,6 +359,47 @@ TEST(DenialsWith沒, SayWhatDidNotHappen) {
     }
     EXPECT_TRUE(starter.host->boxes.empty());
     expect_none(failures, 2 * sentences.size(), "do not deny what happened");
+}
+
+TEST(DenialsWith沒, SayNoDidWhereNothingHappened) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    std::vector<std::string> general;
+    for (const std::string front : {"", "他", "我們"})
+        for (const std::string thing : {"友情", "錢", "健康"})
+            general.push_back(front + "沒有比" + thing + "更有價值的東西");
+    for (const std::string subject : {"我", "他", "她們", "老師"})
+        for (const std::string often : {"常", "常常", "經常"})
+            for (const std::string action : {"去學校", "吃飯", "看書", "到戶外"}) {
+                general.push_back(subject + "沒有" + often + action);
+                general.push_back(subject + "沒有" + often + action + "嗎？");
+            }
+    for (const std::string thing : {"這些土地", "這個問題", "這種病", "這本書"})
+        for (const std::string gets : {"得到", "獲得", "受到"})
+            for (const std::string what : {"保護", "重視", "幫助"})
+                general.push_back(thing + "沒有" + gets + what);
+    std::vector<std::string> failures;
+    for (const char mode : {'0', 'b'})
+        for (const std::string& sentence : general) {
+            const std::string got = starter.english(big5(sentence), mode);
+            const std::string english = codepage::big5_to_utf8(got);
+            const std::vector<std::string> words = words_of(english);
+            const bool did = std::find(words.begin(), words.end(), "did") != words.end() ||
+                             std::find(words.begin(), words.end(), "didn't") != words.end();
+            if (english.empty() || did || text::holds_chinese_character(got))
+                failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+        }
+    // A day is no thing: what did not happen on it is past.
+    for (const std::string day : {"昨天", "今天"})
+        for (const std::string weather : {"下雨", "下雪"}) {
+            const std::string sentence = day + "沒有" + weather;
+            const std::string english = codepage::big5_to_utf8(starter.english(big5(sentence), '0'));
+            const std::vector<std::string> words = words_of(english);
+            if (std::find(words.begin(), words.end(), "did") == words.end())
+                failures.push_back(sentence + ", mode 0: \"" + english + "\"");
+        }
+    EXPECT_TRUE(starter.host->boxes.empty());
+    expect_none(failures, 2 * general.size() + 4, "say did where nothing happened");
 }
 
 }  // namespace
