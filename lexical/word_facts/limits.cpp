@@ -248,6 +248,22 @@ void add_pairs(Rules<limit_word> rules) {
         limit_retract({"adverb"}, Previous),
         Out == Word,
     };
+    // 他來了兩次 "He has come twice", 他來過三次: after the aspect of a verb a count of times says
+    // how often, and its noun reading (兩次 "twice" alone or in a list) goes, as an object would
+    // read "come to twice". The word is not recorded as trimmed, so that a thing after it may
+    // still take its adverb away (開了三次會).
+    rules.rule("a count of times after 了 or 過") = {
+        in_list(Previous, {"了", "過"}),
+        once({member1(Ending, {"次", "遍", "趟", "回", "下"}),
+              cut_suffix_chars(Word, Ending, Number),
+              Number != ""}),
+        is_adverb(Word, _),
+        is_noun(Word, _),
+        commit,
+        retractallword({"noun"}, Word),
+        limit_retract(nil, Previous),
+        Out == Word,
+    };
     // 美國總統 "President of the United States": a place before a title.
     rules.rule("a place before a title") = {
         is_noun(Previous, PlaceEnglish),
