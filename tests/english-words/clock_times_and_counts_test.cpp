@@ -388,8 +388,9 @@ TEST_P(ClockTimesAndCounts, EveryMeasureWordOfTimesAfterAPronounSaysHowOften) {
 }
 
 // A count of times says how often in every frame it ends: after a verb that needs an object (做)
-// with 了 or 過, in a statement and a question, after 來 (no "come to"), alone and in a list of
-// nouns; 我做了兩次 "I have done twice", never "I do two", 書、兩次和筆 "book, twice and pen".
+// with 了 or 過, in a statement and a question, after 來 (no "come to"), alone, in a list of nouns
+// and owned after 的; 我做了兩次 "I have done twice", never "I do two", 書、兩次和筆 "book, twice and
+// pen", 這是他的幾次 "this is his several times".
 TEST_P(ClockTimesAndCounts, ACountOfTimesSaysHowOftenInEveryFrame) {
     const Count often[] = {{"一次", "once"},
                            {"一遍", "once"},
@@ -418,13 +419,14 @@ TEST_P(ClockTimesAndCounts, ACountOfTimesSaysHowOftenInEveryFrame) {
         sentences.push_back({"他來過" + written + "嗎？", {"has he come " + english}, refused});
         sentences.push_back({written, {english}, refused + std::string("|it is")});
         sentences.push_back({"書、" + written + "和筆", {"book, " + english + " and pen"}, refused});
+        sentences.push_back(
+            {"這是他的" + written, {"this is his " + english}, refused + std::string("|time that")});
     }
     sweep_typed(sentences);
-    // 第幾次 asks which time, where a count after 這是 is no ordinal "the several time that".
+    // 第幾次 asks which time.
     sweep_typed({
         {"這是第幾次", {"which time"}, "ordinal|several"},
         {"這是第幾次？", {"which time"}, "ordinal|several"},
-        {"這是他的幾次", {"several"}, "time that"},
     });
     if (GetParam().mode == 'b')
         sweep_typed({{"這是他第三次來北京", {"the 3rd time that he comes to beijing"}, ""}});
