@@ -1232,6 +1232,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
           "an era and its year",
           "a year marked as one",
           "a count of times before a thing",
+          "a count of times after 了 or 過",
           "a place before a title",
           "a verb with 所",
           "之 after 將 or 使",

@@ -88,6 +88,8 @@ void add_noun_phrase_rules(Rules<tran_phrase_0> rules) {
         !bCET0::member1_item(conjunction(_), Items),
         bCET2::get_last_adj(Items, W, Earlier),
         once({is_noun(W, EW)}),
+        // 他的幾次 "his several times": a pronoun before the count owns it.
+        !has_noun_letter(W, 'e'),
         commit,
         bCET2::assert_single("", adjs(cons(adjective(Q), Earlier), Modifier), W, EW, E3),
         bCET2::whether_assert_single(Q),

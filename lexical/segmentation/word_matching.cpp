@@ -73,8 +73,9 @@ void add_word_at_key() {
 void add_idiom_decision() {
     Rules<handle_word1> rules;
     auto [Quote, Word, Keys, Rest1, Classes, Idioms, Extension1, Extension, Rest, Slots] = rules.arguments();
-    TextVar Full, Value0, Last;
+    TextVar Full, Value0, Last, English, Minutes;
     IntVar Value, Length;
+    MeanLVar Meanings;
     CharVar Lead;
     ClassLVar IdiomClasses;
     IdiomLVar More;
@@ -106,6 +107,21 @@ void add_idiom_decision() {
         !find_text_chars(Word, "兩", _),
         !find_text_chars(Word, "點", _),
         Idioms == cons(_, More),
+        commit,
+        handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
+    };
+    // 三點六十分: no clock has a minute past 59, so an idiom whose English writes its number as the
+    // minutes of a clock time (the marker 分) gives way to the next one there.
+    rules.rule("minutes past 59") = {
+        Idioms == cons(id(_, IdiomClasses), More),
+        once({
+            member1_class(class_(_, Meanings), IdiomClasses),
+            member1_mean(mean(English, _), Meanings),
+            find_text(English, "分%1", _),
+        }),
+        Slots == cons(per(1, Minutes), _),
+        text_int(Minutes, Value),
+        Value > 59,
         commit,
         handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
     };

@@ -176,7 +176,7 @@ void add_pairs(Rules<limit_word> rules) {
         cut_suffix_chars(Word, "年", Number),
         !rough_count(Number),
         is_noun(Word, English),
-        first_token(English, Year, _),
+        year_of_number(Number, English, Year),
         text_int(Year, Digits),
         Digits > 0,
         !all({Number != Year, !all({written_in_digits(Number), !text_length(Year, 1)})}),
@@ -248,6 +248,22 @@ void add_pairs(Rules<limit_word> rules) {
         limit_retract({"adverb"}, Previous),
         Out == Word,
     };
+    // 他來了兩次 "He has come twice", 他來過三次: after the aspect of a verb a count of times says
+    // how often, and its noun reading (兩次 "twice" alone or in a list) goes, as an object would
+    // read "come to twice". The word is not recorded as trimmed, so that a thing after it may
+    // still take its adverb away (開了三次會).
+    rules.rule("a count of times after 了 or 過") = {
+        in_list(Previous, {"了", "過"}),
+        once({member1(Ending, {"次", "遍", "趟", "回", "下"}),
+              cut_suffix_chars(Word, Ending, Number),
+              Number != ""}),
+        is_adverb(Word, _),
+        is_noun(Word, _),
+        commit,
+        retractallword({"noun"}, Word),
+        limit_retract(nil, Previous),
+        Out == Word,
+    };
     // 美國總統 "President of the United States": a place before a title.
     rules.rule("a place before a title") = {
         is_noun(Previous, PlaceEnglish),
@@ -308,15 +324,30 @@ void add_compound_parts() {
     {
         Rules<year_of_number> rules;
         auto [Number, English, Year] = rules.arguments();
+        TextVar After;
         // 公元三四年 is AD 34: the year has the digits that its rough count of years does not read.
         rules.rule("a rough count") = {rough_count(Number), commit, change_num(1, Number, Year)};
-        rules.rule("the first number of the English") = {first_token(English, Year, _)};
+        // 31995年 "31,995 years" is no year 31: a number of five digits or more, which its English
+        // writes with commas, is never a year.
+        rules.rule("the first number of the English") = {
+            first_token(English, Year, After),
+            !first_byte(After, ',', _),
+        };
     }
     {
         // A year of two numerals read digit by digit is one of the 1900s (九五年 is 1995), as two
-        // ASCII digits after 於 are; after an era it keeps its digits (公元三四年 is AD 34).
+        // ASCII digits after 於 are, but where it opens with 零 (〇八年 is 2008, as no one writes
+        // 1908 so); after an era it keeps its digits (公元三四年 is AD 34).
         Rules<year_in_full> rules;
         auto [Previous, Number, Year, Full] = rules.arguments();
+        rules.rule("two numerals after 零 read digit by digit") = {
+            !has_noun_letter(Previous, 'y'),
+            Number != Year,
+            text_length(Year, 2),
+            first_byte(Year, '0', _),
+            commit,
+            format_text(Full, "20%s", {Year}),
+        };
         rules.rule("two numerals read digit by digit") = {
             !has_noun_letter(Previous, 'y'),
             Number != Year,

@@ -57,6 +57,12 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
     // A count of times before a noun may lose the reading that says how often.
     const std::string_view before = heap.text_view(previous);
     if (text::ends_with_chars(before, "\xA6\xB8") || text::ends_with_chars(before, "\xB9\x4D")) return false;
+    // A count of times after 了 or 過 loses its noun reading.
+    if ((text::ends_with_chars(text, "\xA6\xB8") || text::ends_with_chars(text, "\xB9\x4D") ||
+         text::ends_with_chars(text, "\xBD\xEB") || text::ends_with_chars(text, "\xA6\x5E") ||
+         text::ends_with_chars(text, "\xA4\x55")) &&
+        is_one_of(before, {"\xA4\x46", "\xB9\x4C"}))
+        return false;
     // A place before a title: each noun reading of the word before asks the same three letters.
     if (has_fact_of(m, f_is_noun, previous) && global::has_class_letter(m, "noun", previous, 'm') &&
         global::has_class_letter(m, "noun", previous, 'n') && global::has_class_letter(m, "noun", word, 'o'))

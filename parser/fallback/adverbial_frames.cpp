@@ -5,6 +5,10 @@
 namespace talmo::parser::bCEP2 {
 namespace {
 
+// The words that join the nouns of a list: 和, 與, 及, 或 and the enumeration comma 、, which the
+// words hold as ^.
+Term<Strlist> list_joints() { return {"和", "^", "與", "及", "或"}; }
+
 void add_prepositional_frames(Rules<ph_parsing0_0> rules) {
     auto [Words, Result] = rules.arguments();
     TextVar W1, W2, W3, N, Close, K, V;
@@ -332,12 +336,15 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == cons(advl(adverb(W1), "Verb"), More),
     };
-    // 去年, ...: a time adverb of a year or a day stands apart with a comma.
+    // 去年, ...: a time adverb of a year or a day stands apart with a comma; before 和 or 、 it
+    // heads a list of nouns (九五年、九六年和九七年 "1995, 1996 and 1997"), where each read apart
+    // would say "in 1995,, in 1996, and 1997".
     rules.rule("time adverb of a year or a day") = {
         Words == cons(single(W1), R),
         has_letter("adverb", W1, 'b'),
         either(text_join(_, "年", W1), text_join(_, "日", W1)),
         !(R == cons(single("的"), _)),
+        !all({R == cons(single(Key), _), member_0(Key, list_joints())}),
         commit,
         ph_parsing0_0(R, More),
         Result == list({advl(adverb(W1), "Verb"), comma(",")}, More),

@@ -178,6 +178,20 @@ void add_intransitives_and_passives(Rules<adv_vp1> rules) {
         VP == phrase(vp0(Advs, Verbs, Adverbial), function(Role)),
         sentence_c_end_0(VP, Rest),
     };
+    // 我做了兩次 "I have done twice": a verb that the rule before leaves to others still ends on
+    // how often it was done, a count of times alone at the end of the phrase.
+    rules.rule("a verb that needs more, then how often") = {
+        Verbs == verbs(_, Verb),
+        in_list(Verb, verbs_needing_more()),
+        Words == cons(single(W1), R),
+        phrase_end_0(R),
+        once({member1_2(E, {"次", "遍", "趟", "回", "下"}), cut_suffix_chars(W1, E, N), N != ""}),
+        is_adverb(W1, _),
+        subject_constraint_0(Subject, Verb),
+        vp1_adverbialz_0(Adverbial, Role, Verbs, Verb, Words, Rest),
+        VP == phrase(vp0(Advs, Verbs, Adverbial), function(Role)),
+        sentence_c_end_0(VP, Rest),
+    };
     // 問題 能 解決: "the problem can be solved".
     rules.rule("an auxiliary group at the end, passive") = {
         Role == "predicator",

@@ -188,6 +188,8 @@ void add_existentials_and_ordinals(Rules<ph_sentence_c> rules) {
         !member_0(A, {"首次", "第一次", "第一回", "最後一次", "最後一回"}),
         member1_2(S2, {"次", "回"}),
         text_join(_, S2, A),
+        // An ordinal (第三次), not a count (這是他的幾次, 三次 "3 times").
+        text_join("第", _, A),
         delete_(After, single(A), W1),
         // Refused where A is not among the words, which would otherwise gain "the A time".
         W1 != After,

@@ -64,6 +64,20 @@ TEST_P(ClockTimesAndCounts, AnHourAndItsMinutesAreATimeWithTwoDigitsOfMinutes) {
     sweep(framed(times, time_frames));
 }
 
+// No clock has a minute past 59: 三點六十分 is no time "3:60", nor 十二點七十五 "12:75".
+TEST_P(ClockTimesAndCounts, NoMinutePast59MakesAClockTime) {
+    std::vector<Expected> sentences;
+    for (const Hour& hour : hours())
+        for (int minute : {60, 61, 75, 90, 99}) {
+            const std::string minutes = counted(minute), digits = std::to_string(minute);
+            for (const char* mark : {"點", "時"}) {
+                sentences.push_back({hour.written + mark + minutes + "分", {digits}, ":[0-9]"});
+                sentences.push_back({hour.written + mark + minutes, {digits}, ":[0-9]"});
+            }
+        }
+    sweep(framed(sentences, time_frames));
+}
+
 TEST_P(ClockTimesAndCounts, QuartersHalvesAndTheFullHour) {
     std::vector<Expected> times;
     for (const Hour& hour : hours()) {
@@ -371,6 +385,79 @@ TEST_P(ClockTimesAndCounts, EveryMeasureWordOfTimesAfterAPronounSaysHowOften) {
                                          pronoun.subject + "\\b"});
             }
     sweep(sentences);
+}
+
+// A count of times says how often in every frame it ends: after a verb that needs an object (做)
+// with 了 or 過, in a statement and a question, after 來 (no "come to"), alone, in a list of nouns
+// and owned after 的; 我做了兩次 "I have done twice", never "I do two", 書、兩次和筆 "book, twice and
+// pen", 這是他的幾次 "this is his several times".
+TEST_P(ClockTimesAndCounts, ACountOfTimesSaysHowOftenInEveryFrame) {
+    const Count often[] = {{"一次", "once"},
+                           {"一遍", "once"},
+                           {"兩次", "twice"},
+                           {"兩遍", "twice"},
+                           {"兩回", "twice"},
+                           {"兩趟", "twice"},
+                           {"三次", "3 times"},
+                           {"五遍", "5 times"},
+                           {"幾次", "several times"},
+                           {"好幾次", "several times"},
+                           {"十幾次", "10-odd times"}};
+    const char* const refused = "\\b(two|a|an|come to|do|does)\\b";
+    std::vector<Expected> sentences;
+    for (const Count& count : often) {
+        const std::string written = count.written, english = count.english;
+        for (const Count& subject : {Count{"我", "i"}, Count{"我們", "we"}, Count{"他也", "he"}}) {
+            const std::string done = std::string(subject.english) == "he" ? "has also done " : "have done ";
+            sentences.push_back(
+                {subject.written + std::string("做了") + written + "。", {done + english}, refused});
+            sentences.push_back(
+                {subject.written + std::string("做過") + written + "。", {done + english}, refused});
+        }
+        sentences.push_back({"我做過" + written + "嗎？", {"have i done " + english}, refused});
+        sentences.push_back({"他來了" + written + "。", {"he has come " + english}, refused});
+        sentences.push_back({"他來過" + written + "嗎？", {"has he come " + english}, refused});
+        sentences.push_back({written, {english}, refused + std::string("|it is")});
+        sentences.push_back({"書、" + written + "和筆", {"book, " + english + " and pen"}, refused});
+        sentences.push_back(
+            {"這是他的" + written, {"this is his " + english}, refused + std::string("|time that")});
+    }
+    sweep_typed(sentences);
+    // 第幾次 asks which time.
+    sweep_typed({
+        {"這是第幾次", {"which time"}, "ordinal|several"},
+        {"這是第幾次？", {"which time"}, "ordinal|several"},
+    });
+    if (GetParam().mode == 'b')
+        sweep_typed({{"這是他第三次來北京", {"the 3rd time that he comes to beijing"}, ""}});
+}
+
+// 幾十, 幾百, 幾千, 幾萬, 幾十萬 and 幾百萬 without a measure word or a noun after them are a count
+// of their own, never one that ends on "of": 我喜歡幾百 "I like hundreds".
+TEST_P(ClockTimesAndCounts, ARoughCountWithoutAMeasureWordEndsOnNoOf) {
+    const Count rough[] = {{"幾十", "dozens"},
+                           {"幾百", "hundreds"},
+                           {"幾千", "thousands"},
+                           {"幾萬", "tens of thousands"},
+                           {"幾十萬", "hundreds of thousands"},
+                           {"幾百萬", "millions"}};
+    const std::vector<Frame> frames = {{"", ""},
+                                       {"我喜歡", ""},
+                                       {"他有", "。"},
+                                       {"你有", "嗎？"},
+                                       {"這是他的", ""},
+                                       {"", "很好。"},
+                                       {"書、", "和筆"}};
+    std::vector<Expected> texts;
+    for (const Count& count : rough)
+        texts.push_back({count.written, {count.english}, "\\bof\\s*([.?,]|$|and|is|are)|it is"});
+    sweep_typed(framed(texts, frames));
+    // With a measure word and a noun the count keeps its "of".
+    std::vector<Expected> counted_things;
+    for (const Count& count : rough)
+        counted_things.push_back(
+            {std::string("他有") + count.written + "本書。", {std::string(count.english) + " of books"}, ""});
+    sweep_typed(counted_things);
 }
 
 // Before a thing or an event a count of times counts it, in the quick analysis too: 他給了我兩次機會

@@ -121,6 +121,21 @@ TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
         forms.push_back({digit_by_digit(value), std::to_string(value), true, false});
     for (int value : {49, 87, 95})
         forms.push_back({digit_by_digit(value), "19" + std::to_string(value), true, false});
+    // Two numerals that open with 零 or 〇 are a year of the 2000s.
+    for (int value : {0, 5, 8, 9}) {
+        const std::string ones = digit_characters[value];
+        const std::string year = "200" + std::to_string(value);
+        forms.push_back({"零" + ones, year, true, false});
+        forms.push_back({"〇" + (value == 0 ? std::string("〇") : ones), year, true, false});
+    }
+    // A number of five digits or more is never a year, however it is written.
+    for (int value : {12345, 19950, 20080, 31995, 99999}) {
+        std::string commas = std::to_string(value);
+        commas.insert(commas.size() - 3, ",");
+        forms.push_back({std::to_string(value), commas, false, false});
+        forms.push_back({digit_by_digit(value), commas, false, false});
+    }
+    forms.push_back({"一九九五零零", "199,500", false, false});
     for (int value : {55, 99, 221, 1000}) {
         forms.push_back({"前" + std::to_string(value), std::to_string(value) + " BC", true, true});
         forms.push_back({"前" + digit_by_digit(value), std::to_string(value) + " BC", true, true});
@@ -155,6 +170,7 @@ TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
                             {"他", "年以後去了北京。", false, false, false, false}};
     std::vector<Expected> sentences;
     for (const Form& form : forms) {
+        // ASCII digits as written, four at most: a longer number's English has commas.
         const bool ascii = form.number == form.english;
         for (const Place& place : places) {
             if (place.preposition && ascii && !form.year && form.number.size() <= 3) continue;
@@ -173,7 +189,7 @@ TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
             }
         }
     }
-    sweep(sentences);
+    sweep_typed(sentences);
 }
 
 // A year after a preposition, after its era or standing alone says "in" once, before its number
@@ -317,6 +333,38 @@ TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
     for (const char* pair : {"十年和二十年", "1995年和1996年", "九五年和九六年"})
         sentences.push_back({std::string("我們") + pair + "都在這裡", {"here"}, "\\bbeen\\b"});
     sweep(sentences);
+}
+
+// Years joined by 和, 與 or 、 are a list of nouns in every mode, each year its number and no "in"
+// or comma of its own, however it is written: 九五年、九五年和九五年 "1995, 1995 and 1995", not "In
+// 1995,, in 1995, and 1995"; 公元833年和公元834年 "AD 833 and AD 834".
+TEST_P(NumberWords, YearsJoinedAreAListOfNouns) {
+    struct Year {
+        const char* number;  // UTF-8, before 年
+        const char* english;
+    };
+    const Year years[] = {{"1995", "1995"},
+                          {"九五", "1995"},
+                          {"一九九五", "1995"},
+                          {"〇八", "2008"},
+                          {"零五", "2005"},
+                          {"1800", "1800"},
+                          {"公元833", "AD 833"},
+                          {"前221", "221 BC"},
+                          {"康熙五十", "Kangxi 50"},
+                          {"民國36", "Republican era 36"}};
+    const char* const refused = "\\bin\\b|, ?,|\\byears?\\b";
+    std::vector<Expected> sentences;
+    for (const Year& year : years) {
+        const std::string y = std::string(year.number) + "年", e = year.english;
+        sentences.push_back({y + "、" + y + "和" + y, {e + ", " + e + " and " + e}, refused});
+        for (const char* joint : {"和", "與", "、"}) {
+            sentences.push_back({y + joint + "2000年", {e + " and 2000"}, refused});
+            sentences.push_back({"2000年" + std::string(joint) + y, {"2000 and " + e}, refused});
+        }
+        sentences.push_back({y + "和2000年都很重要。", {e + " and 2000 are"}, refused});
+    }
+    sweep_typed(sentences);
 }
 
 // The letters of a noun line of the dictionary's sources: its first context field, after the word

@@ -158,11 +158,13 @@ inline std::vector<Expected> framed(const std::vector<Expected>& texts, const st
 }
 
 // Translates every sentence in the mode and fails with the first twenty whose English misses what
-// it must hold or matches what it refuses; no sentence may raise an error box.
-inline void expect_english(StarterEngine& starter, const std::vector<Expected>& sentences, char mode) {
+// it must hold or matches what it refuses; no sentence may raise an error box. A typed sentence
+// reaches the engine with its marks as the host hands them over (、 〇 ？ as the host reads them).
+inline void expect_english(StarterEngine& starter, const std::vector<Expected>& sentences, char mode,
+                           bool typed = false) {
     std::vector<std::string> failures;
     for (const Expected& expected : sentences) {
-        const std::string bytes = big5(expected.sentence);
+        const std::string bytes = big5(typed ? host::to_rule_forms(expected.sentence) : expected.sentence);
         ASSERT_FALSE(bytes.empty()) << expected.sentence;
         const std::string english = codepage::big5_to_utf8(starter.english(bytes, mode));
         std::string why;
@@ -206,6 +208,10 @@ protected:
 
     void sweep(const std::vector<Expected>& sentences) {
         expect_english(*starter_, sentences, GetParam().mode);
+    }
+    // The sentences as typed to the host.
+    void sweep_typed(const std::vector<Expected>& sentences) {
+        expect_english(*starter_, sentences, GetParam().mode, true);
     }
 
     inline static StarterEngine* starter_ = nullptr;
