@@ -114,6 +114,29 @@ TEST(SourceLines, BadLinesGiveTheirLineAndReason) {
         EXPECT_NE(parsed.bad_lines[0].reason.find(reason), std::string::npos)
             << line << ": " << parsed.bad_lines[0].reason;
     }
+    // An English longer than a word's English can be is a bad line, named with the limit, by its
+    // bytes in BIG5 (a character of English text is two).
+    const struct {
+        std::string english;
+        std::string reason;
+    } long_ones[] = {
+        {std::string(4096, 'a'), ""},
+        {std::string(4097, 'a'),
+         "English: 4097 bytes, longer than any English of a word can be (4096 bytes at most)"},
+        {std::string(4094, 'a') + "公", ""},
+        {std::string(4095, 'a') + "公", "English: 4097 bytes"},
+        {std::string(1 << 20, 'a'), "English: 1048576 bytes"},
+    };
+    for (const auto& c : long_ones) {
+        ParsedSource parsed = parse("公園\tnoun\t" + c.english + "\tgm\n");
+        SCOPED_TRACE(c.english.size());
+        if (c.reason.empty()) {
+            EXPECT_TRUE(parsed.bad_lines.empty());
+            continue;
+        }
+        ASSERT_EQ(parsed.bad_lines.size(), 1u);
+        EXPECT_EQ(parsed.bad_lines[0].reason.rfind(c.reason, 0), 0u) << parsed.bad_lines[0].reason;
+    }
 }
 
 TEST(SourceLines, GoodLinesInBig5) {
