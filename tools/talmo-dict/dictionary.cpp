@@ -49,17 +49,22 @@ void warn_of_repeats(const std::vector<SourceMeaning>& meanings, std::ostream& e
 }
 
 // "file:line: warning: WORD can never give its English: why" for each meaning of a user dictionary
-// whose English the engine could never give: the engine, asked, gives no English of its word's in
-// any sentence it is asked in, the digits typed for its slot codes never match, or its English is
-// written otherwise. Gives how many words have such a meaning.
+// whose English the engine could never give: the word holds a character that the host never
+// passes on, the engine, asked, gives no English of its word's in any line it is asked in, the
+// digits typed for its slot codes never match, or its English is written otherwise. Gives how
+// many words have such a meaning.
 std::size_t warn_of_unreached(const std::vector<SourceMeaning>& meanings, const std::string& main_dictionary,
                               std::ostream& errors) {
     std::vector<SourceWord> asked;
-    std::set<SourceWord> seen;
-    for (const SourceMeaning& m : meanings)
-        if (asks_the_engine(m) && seen.insert({m.key, m.form}).second) asked.push_back({m.key, m.form});
+    std::set<SourceWord> seen, not_given;
+    for (const SourceMeaning& m : meanings) {
+        if (!asks_the_engine(m) || !seen.insert({m.key, m.form}).second) continue;
+        if (host_passes_on(m))
+            asked.push_back({m.key, m.form});
+        else
+            not_given.insert({m.key, m.form});
+    }
     const std::vector<bool> given = words_given(meanings, asked, main_dictionary);
-    std::set<SourceWord> not_given;
     for (std::size_t n = 0; n < asked.size(); ++n)
         if (!given[n]) not_given.insert(asked[n]);
 

@@ -121,6 +121,9 @@ std::string why_unreached(const std::string& utf8) {
     if (word.size() >= 2 && is_among(first, opening_numerals) && is_among(word[1], numerals))
         return "begins with the number " + utf8_of(first) + utf8_of(word[1]) +
                ", which the number rules read before the dictionary";
+    if (word.size() == 4 && word[0] == word[1] && word[2] == word[3] && word[1] != word[2])
+        return "is read as " + utf8_of(word[0]) + utf8_of(word[2]) +
+               ", the word that it doubles, where that is a word";
     // The host gives the engine the marks it knows in the forms that the rules read: 《 as <,
     // 。 as the end of a sentence.
     const std::vector<char32_t> read = code_points(host::to_rule_forms(utf8));
@@ -209,6 +212,16 @@ bool asks_the_engine(const SourceMeaning& meaning) {
     if (meaning.key == "num_idiom" || meaning.key == "eng_idiom" || meaning.meaning.english.empty())
         return false;
     return !first_slot_code(word_of(meaning));
+}
+
+bool host_passes_on(const SourceMeaning& meaning) {
+    const std::string utf8 = codepage::big5_to_utf8(meaning.key + meaning.form);
+    const std::vector<char32_t> word = code_points(utf8);
+    const std::vector<char32_t> read = code_points(host::to_rule_forms(utf8));
+    if (read.size() != word.size()) return false;
+    for (std::size_t at = 0; at < word.size(); ++at)
+        if (read[at] != word[at] && !is_wide_letter(word[at]) && !is_wide_digit(word[at])) return false;
+    return true;
 }
 
 std::optional<std::string> why_slots_unmatched(const SourceMeaning& meaning) {

@@ -15,6 +15,11 @@ namespace talmo::dict {
 // reserved key and with no slot code in its form, whose sentence can be written as it stands.
 bool asks_the_engine(const SourceMeaning& meaning);
 
+// Whether the host gives the engine the word's characters as they are written, but for the
+// full-width letters and digits that it reads as Latin ones, which the word is stored under too:
+// a word that holds 《, which the host gives as <, is never typed.
+bool host_passes_on(const SourceMeaning& meaning);
+
 // For a word with a slot code in its form (1 to 5, 11 to 16 after a character): why the digits
 // typed there can never match it, where its English refers to no slot; or none.
 std::optional<std::string> why_slots_unmatched(const SourceMeaning& meaning);
