@@ -71,7 +71,7 @@ protected:
 
 TEST_F(UserWords, TheNamedWordsGiveNoneOfTheirEnglishAndTheOthersGiveIt) {
     struct Case {
-        const char* line;  // word, class, English (one word of letters, lower case), context
+        const char* line;  // word, class, English (lower case), context
         bool named;
     };
     const Case cases[] = {
@@ -105,6 +105,9 @@ TEST_F(UserWords, TheNamedWordsGiveNoneOfTheirEnglishAndTheOthersGiveIt) {
         // A doubled word whose single form the starter dictionary has is read as that word.
         {"舅舅媽媽\tnoun\tkinfolkpair\tg", true},
         {"舅舅\tnoun\tmotheruncle\tg", false},
+        // An English that the engine writes otherwise: %% as one %; a single % as it stands.
+        {"百分\tnoun\tscore 100%%\tg", true},
+        {"百分比\tnoun\tshare 50% off\tg", false},
     };
     std::vector<std::string> lines;
     for (const Case& c : cases) lines.push_back(c.line);
