@@ -132,13 +132,17 @@ std::vector<bool> words_given(const std::vector<SourceMeaning>& meanings,
 
     ProbeFolder folder;
     write_bytes(folder.path() / "cedict0.ext", term_file::write_term_file(index_name, group_entries(probed)));
+    // The main dictionary through a link, or a copy where no link can be made; an empty one where
+    // there is none.
+    const std::filesystem::path main = folder.path() / "cedict.ext";
     std::error_code failed;
-    if (!main_dictionary.empty() && std::filesystem::is_regular_file(main_dictionary, failed))
-        std::filesystem::create_symlink(
-            std::filesystem::absolute(main_dictionary), folder.path() / "cedict.ext", failed);
-    else
+    if (!main_dictionary.empty() && std::filesystem::is_regular_file(main_dictionary, failed)) {
+        std::filesystem::create_symlink(std::filesystem::absolute(main_dictionary), main, failed);
+        if (failed) std::filesystem::copy_file(main_dictionary, main, failed);
+    } else {
         failed = std::make_error_code(std::errc::no_such_file_or_directory);
-    if (failed) write_bytes(folder.path() / "cedict.ext", term_file::write_term_file(index_name, {}));
+    }
+    if (failed) write_bytes(main, term_file::write_term_file(index_name, {}));
 
     auto owned = std::make_unique<QuietHost>();
     QuietHost& quiet = *owned;
