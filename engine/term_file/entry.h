@@ -3,11 +3,16 @@
 // into working memory as `words` terms.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace talmo::term_file {
+
+// The most bytes (BIG5) that a meaning's English may have: far more than any word's English
+// needs, and little enough that a line of hundreds of words stays a line's English in size.
+inline constexpr std::size_t longest_english = 4096;
 
 struct Meaning {
     std::string english;

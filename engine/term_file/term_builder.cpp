@@ -9,6 +9,7 @@
 
 #include "engine/model/types.h"
 #include "engine/term_file/cursor.h"
+#include "engine/term_file/entry.h"
 #include "engine/term_file/image.h"
 #include "engine/text/text.h"
 
@@ -235,6 +236,20 @@ Value build_pair(Memory& memory, Value alternative, Value first, Value second) {
     return term;
 }
 
+// A meaning's English as the engine reads it: no more than the most an English may have, cut
+// before the character that would pass it, so that a file written by other means, or before the
+// limit, cannot make each word of a line bring megabytes into its English.
+std::string_view read_english(std::string_view english) {
+    if (english.size() <= longest_english) return english;
+    std::size_t end = 0;
+    while (end < english.size()) {
+        const std::size_t next = end + (static_cast<unsigned char>(english[end]) >= 0x81 ? 2 : 1);
+        if (next > longest_english) break;
+        end = next;
+    }
+    return english.substr(0, end);
+}
+
 template <class Memory>
 Value build_classes(Cursor& cursor, Memory& memory) {
     ListBuilder classes(memory);
@@ -242,7 +257,7 @@ Value build_classes(Cursor& cursor, Memory& memory) {
         Value number = cursor.u32();  // the integer's two's complement bits, as the machine keeps it
         ListBuilder meanings(memory);
         for (std::uint32_t k = cursor.count(); k > 0; --k) {
-            Value english = memory.new_stored_text(cursor.unchecked_text());
+            Value english = memory.new_stored_text(read_english(cursor.unchecked_text()));
             Value context = memory.new_stored_text(cursor.unchecked_text());
             meanings.add(build_pair(memory, alt_mean, english, context));
         }

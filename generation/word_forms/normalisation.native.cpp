@@ -1,6 +1,6 @@
 // The final spacing of an English sentence: one blank between fragments, "^" written as ", ",
-// doubled commas made one, a blank after a comma before a word, "~" dropped, and one blank after
-// the final mark. A two-byte Chinese
+// doubled commas made one, a blank after a comma before a word, "~" dropped with the blanks
+// after it where a blank stands before it, and one blank after the final mark. A two-byte Chinese
 // character left in the text is copied whole, so that its second byte is never read as "^" or
 // "~" (the second byte of 英 is 0x5E, that of 外 0x7E). Last, the article "a" takes the sound of
 // the word that really follows it.
@@ -63,7 +63,13 @@ void normalise(std::string_view text, std::string& out) {
             out += ", ";
             at = skip_blanks(text, at + 1);
         } else if (first == '~') {
+            // An object's place that no object filled ("wash ~ clean" without one) leaves one
+            // blank between its neighbours, and none at the end: "wash clean".
             at += 1;
+            if (out.empty() || out.back() == ' ') {
+                at = skip_blanks(text, at);
+                if (at >= end && !out.empty()) return;
+            }
         } else if (std::optional<text::Token> next =
                        first == ',' ? text::first_token(rest.substr(1)) : std::nullopt;
                    next && next->in(rest.substr(1)) == ",") {

@@ -114,6 +114,29 @@ TEST(SourceLines, BadLinesGiveTheirLineAndReason) {
         EXPECT_NE(parsed.bad_lines[0].reason.find(reason), std::string::npos)
             << line << ": " << parsed.bad_lines[0].reason;
     }
+    // An English longer than a word's English can be is a bad line, named with the limit, by its
+    // bytes in BIG5 (a character of English text is two).
+    const struct {
+        std::string english;
+        std::string reason;
+    } long_ones[] = {
+        {std::string(4096, 'a'), ""},
+        {std::string(4097, 'a'),
+         "English: 4097 bytes, longer than any English of a word can be (4096 bytes at most)"},
+        {std::string(4094, 'a') + "公", ""},
+        {std::string(4095, 'a') + "公", "English: 4097 bytes"},
+        {std::string(1 << 20, 'a'), "English: 1048576 bytes"},
+    };
+    for (const auto& c : long_ones) {
+        ParsedSource parsed = parse("公園\tnoun\t" + c.english + "\tgm\n");
+        SCOPED_TRACE(c.english.size());
+        if (c.reason.empty()) {
+            EXPECT_TRUE(parsed.bad_lines.empty());
+            continue;
+        }
+        ASSERT_EQ(parsed.bad_lines.size(), 1u);
+        EXPECT_EQ(parsed.bad_lines[0].reason.rfind(c.reason, 0), 0u) << parsed.bad_lines[0].reason;
+    }
 }
 
 TEST(SourceLines, GoodLinesInBig5) {
@@ -280,38 +303,40 @@ TEST_F(BuildTest, RepeatedMeaningsAreWarnedOf) {
 
 // A user dictionary's words whose English the engine could never give are named with their line
 // and why, and counted; the file is built all the same. A build under another name names none of
-// them.
+// them. Here the user dictionary stands beside no main dictionary, and so no number rule reads a
+// word first; the words the starter dictionary's numbers keep from the engine are named in
+// tests/dictionary.
 TEST_F(BuildTest, AUserDictionaryNamesTheWordsThatCanNeverGiveTheirEnglish) {
     struct Case {
         std::string line;
         std::string why;  // a part of the reason, or empty for a word that can be reached
     };
     const Case cases[] = {
-        {"９號店\tnoun\tshop nine\tg", "begins with a full-width digit"},
-        {"3D電影\tnoun\t3D film\tg", "begins with a digit"},
-        {"第7名\tnoun\tseventh place\tg", "has the digit 7 after 第"},
+        {"《紅樓夢》\tnoun\tdream\tg", "holds 《, which the host gives the engine as the mark <"},
         {"第1名\tnoun\tfirst place\tg", "has 1 after 第, which is read as a slot code"},
         {"一2三\tnoun\tone two three\tg", "has 2 after 一, which is read as a slot code"},
-        {"五十\tnoun\tfifty\tg", "begins with the number 五十"},
-        {"一百萬\tnoun\ta million\tg", "begins with the number 一百"},
         {"學校\tnoun\t%0\tg", "has %0"},
         {"從3到\tprep\tfrom %1 to %2\t", "has %2, which its word cannot fill: it has one slot"},
         {"樹林\tnoun\tcaret^tilde~\tg", "holds ^"},
-        {"樹葉\tnoun\tleaf`s\tg", "holds `"},
-        {"樹枝\tnoun\tbranch\\twig\tg", "holds \\"},
         {"樹根\tnoun\troot~\tg", "holds ~"},
+        {"帶走\tvt\ttake ~ ~ away\t", "holds ~ twice"},
+        {"百分\tnoun\t100%%\tg", "has %%, which is written as one %"},
         // Words the lookup reaches, and English it writes.
+        {"９號店\tnoun\tshop nine\tg", ""},
+        {"3D電影\tnoun\t3D film\tg", ""},
         {"A股\tnoun\tA-shares\tg", ""},
         {"USB隨身碟\tnoun\tthumb drive\tg", ""},
         {"OK繃\tnoun\tplaster\tg", ""},
         {"ＯＫ繃\tnoun\tplaster\tg", ""},
         {"三角洲\tnoun\tdelta\tg", ""},
         {"百貨\tnoun\tgoods\tg", ""},
-        {"三十|分\tnoun\tthirty points\tg", ""},
         {"三角\tnoun\t%0 corner\tg", ""},
         {"從3到3\tprep\tfrom %1 to %2\t", ""},
         {"洗乾淨\tvt\twash ~ clean\t", ""},
-        {"百分\tnoun\t100%%\tg", ""},
+        {"拿走\tvt\t~ away\t", ""},
+        {"樹葉\tnoun\tleaf`s\tg", ""},
+        {"樹枝\tnoun\tbranch\\twig\tg", ""},
+        {"百分比\tnoun\t50% off\tg", ""},
     };
     std::string source;
     for (const Case& c : cases) source += c.line + "\n";

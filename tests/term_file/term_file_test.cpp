@@ -224,6 +224,32 @@ TEST_F(TermFileTest, LargeEntriesReadAgainAreWholeCopies) {
     }
 }
 
+// An English longer than any an English may have, from a file written before the limit or by
+// other means, is read as its first 4096 bytes, cut before a character that would pass them, in
+// either read; the words of a line cannot bring megabytes each into its English.
+TEST_F(TermFileTest, AnEnglishIsReadNoLongerThanAnEnglishMayBe) {
+    const std::string big5_character = "\xA4\xA4";  // 中
+    const std::string longest(term_file::longest_english, 'a');
+    const std::vector<Entry> entries = {
+        {"k",
+         {{3,
+           {{longest, "g"},
+            {longest + "b", "g"},
+            {std::string(term_file::longest_english - 1, 'a') + big5_character + "c", "g"},
+            {std::string(1 << 20, 'a'), "h"}}}},
+         {{"form", {{3, {{longest + longest, ""}}}}}}}};
+    std::int32_t index = open_for_lookup(Selector::dba, file_with(entries));
+    Entry read = entries[0];
+    read.classes[0].meanings[1].english = longest;
+    read.classes[0].meanings[2].english = std::string(term_file::longest_english - 1, 'a');
+    read.classes[0].meanings[3].english = longest;
+    read.idioms[0].classes[0].meanings[0].english = longest;
+    TermReader reader(heap_);
+    const std::int32_t ref = *files_.key_search(Selector::dba, index, "k");
+    EXPECT_EQ(reader.entry(files_.read_term(Selector::dba, ref, memory_)), read);
+    EXPECT_EQ(reader.entry(files_.read_term(Selector::dba, ref, memory_, true)), read);
+}
+
 // An entry whose term would fill more than all of working memory (a 3 MB file of empty meanings
 // makes 13 MB of term) is error 1001 with either read, as the build meets the limit on its way.
 TEST_F(TermFileTest, AnEntryLargerThanWorkingMemoryIsMemoryFull) {

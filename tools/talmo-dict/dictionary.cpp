@@ -16,6 +16,7 @@
 #include "tools/common/errors.h"
 #include "tools/common/files.h"
 #include "tools/talmo-dict/keys.h"
+#include "tools/talmo-dict/probe.h"
 #include "tools/talmo-dict/reach.h"
 
 namespace talmo::dict {
@@ -48,41 +49,39 @@ void warn_of_repeats(const std::vector<SourceMeaning>& meanings, std::ostream& e
 }
 
 // "file:line: warning: WORD can never give its English: why" for each meaning of a user dictionary
-// whose English the engine could never give. Gives how many words have such a meaning.
-std::size_t warn_of_unreached(const std::vector<SourceMeaning>& meanings, std::ostream& errors) {
-    std::set<std::pair<std::string_view, std::string_view>> words;
+// whose English the engine could never give: the word holds a character that the host never
+// passes on, the engine, asked, gives no English of its word's in any line it is asked in, the
+// digits typed for its slot codes never match, or its English is written otherwise. Gives how
+// many words have such a meaning.
+std::size_t warn_of_unreached(const std::vector<SourceMeaning>& meanings, const std::string& main_dictionary,
+                              std::ostream& errors) {
+    std::vector<SourceWord> asked;
+    std::set<SourceWord> seen, not_given;
     for (const SourceMeaning& m : meanings) {
-        const std::optional<std::string> why = why_never_given(m);
+        if (!asks_the_engine(m) || !seen.insert({m.key, m.form}).second) continue;
+        if (host_passes_on(m))
+            asked.push_back({m.key, m.form});
+        else
+            not_given.insert({m.key, m.form});
+    }
+    const std::vector<bool> given = words_given(meanings, asked, main_dictionary);
+    for (std::size_t n = 0; n < asked.size(); ++n)
+        if (!given[n]) not_given.insert(asked[n]);
+
+    std::set<SourceWord> words;
+    for (const SourceMeaning& m : meanings) {
+        std::optional<std::string> why;
+        if (not_given.contains({m.key, m.form}) && !m.meaning.english.empty())
+            why = why_not_given(m);
+        else if (!(why = why_slots_unmatched(m)))
+            why = why_english_lost(m);
         if (!why) continue;
         words.insert({m.key, m.form});
-        errors << m.file << ':' << m.line << ": warning: " << codepage::big5_to_utf8(m.key + m.form)
+        errors << m.file << ':' << m.line << ": warning: " << source_word(m.key, m.form)
                << " can never give its English \"" << codepage::big5_to_utf8(m.meaning.english)
                << "\": " << *why << '\n';
     }
     return words.size();
-}
-
-// The words written with full-width letters or digits, under the spelling that the host reads as
-// well (ＯＫ繃 as OK繃), where the sources do not give that one the same meaning: a host that passes
-// the characters on finds the word as written, one that reads them as Latin text finds the other.
-void add_host_spellings(std::vector<SourceMeaning>& meanings) {
-    using Seen = std::tuple<std::string, std::string, std::int32_t, std::string, std::string>;
-    std::set<Seen> seen;
-    for (const SourceMeaning& m : meanings)
-        seen.insert({m.key, m.form, m.class_number, m.meaning.english, m.meaning.context});
-    const std::size_t written = meanings.size();
-    for (std::size_t n = 0; n < written; ++n) {
-        std::optional<SourceMeaning> twin = as_the_host_reads(meanings[n]);
-        if (!twin) continue;
-        if (!seen.insert({twin->key,
-                          twin->form,
-                          twin->class_number,
-                          twin->meaning.english,
-                          twin->meaning.context})
-                 .second)
-            continue;
-        meanings.push_back(std::move(*twin));
-    }
 }
 
 bool is_reserved_key(std::string_view key) { return key == "num_idiom" || key == "eng_idiom"; }
@@ -154,8 +153,20 @@ int build_dictionary(const std::vector<std::string>& sources, const std::string&
         errors << bad.file << ':' << bad.line << ": " << bad.reason << '\n';
     if (failed || !parsed.bad_lines.empty()) return 1;
     warn_of_repeats(parsed.meanings, errors);
-    const std::size_t never_given =
-        is_user_dictionary(output) ? warn_of_unreached(parsed.meanings, errors) : 0;
+    std::size_t never_given = 0;
+    if (is_user_dictionary(output)) {
+        try {
+            const std::string main_dictionary =
+                options.main_dictionary.empty()
+                    ? (std::filesystem::path(output).parent_path() / "cedict.ext").string()
+                    : options.main_dictionary;
+            never_given = warn_of_unreached(parsed.meanings, main_dictionary, errors);
+        } catch (const std::exception& e) {
+            errors << output
+                   << ": warning: the words that can never give their English are not named: " << e.what()
+                   << '\n';
+        }
+    }
     if (is_user_dictionary(output)) add_host_spellings(parsed.meanings);
     if (parsed.meanings.empty()) {
         std::error_code unknown;

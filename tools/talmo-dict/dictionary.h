@@ -24,6 +24,10 @@ std::vector<term_file::Entry> group_entries(const std::vector<SourceMeaning>& me
 struct BuildOptions {
     bool allow_empty = false;  // an empty dictionary, from sources that hold no meaning
     bool force = false;        // a regular file that is no dictionary
+    // The main dictionary beside which a user dictionary is read, for naming the words whose
+    // English it can never give: by default cedict.ext beside the output; a name of no file for
+    // an empty one.
+    std::string main_dictionary = {};
 };
 
 // Reads every source, and writes the file only when no line is bad: to a temporary file beside

@@ -2,6 +2,7 @@
 //
 //   talmo-dict build [--allow-empty] [--force] SOURCE... -o FILE
 //   talmo-dict dump FILE
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -31,6 +32,17 @@ constexpr const char* usage_text =
 int usage(const std::string& wrong) {
     std::cerr << "talmo-dict: " << wrong << "\n" << usage_text;
     return 2;
+}
+
+// The main dictionary that a user dictionary written to output is read beside: cedict.ext in
+// its folder, else the one beside this program, which the host opens by default.
+std::string main_dictionary_for(const std::string& output) {
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    const fs::path beside = fs::path(output).parent_path() / "cedict.ext";
+    if (fs::is_regular_file(beside, unknown)) return beside.string();
+    const fs::path program = fs::read_symlink("/proc/self/exe", unknown);
+    return unknown ? beside.string() : (program.parent_path() / "cedict.ext").string();
 }
 
 int run(const std::vector<std::string>& args) {
@@ -66,6 +78,7 @@ int run(const std::vector<std::string>& args) {
     }
     if (sources.empty()) return usage("build needs a source to compile");
     if (output.empty()) return usage("build needs -o FILE, the file to write");
+    options.main_dictionary = main_dictionary_for(output);
     return talmo::dict::build_dictionary(sources, output, std::cerr, options);
 }
 

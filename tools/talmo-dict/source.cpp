@@ -154,6 +154,10 @@ SourceMeaning parse_line(std::string_view line) {
     check_letters(context, result.class_number);
     check_empty_english(fields[2], result.class_number, context);
     result.meaning.english = big5(fields[2], "English");
+    if (result.meaning.english.size() > term_file::longest_english)
+        throw LineError{"English: " + std::to_string(result.meaning.english.size()) +
+                        " bytes, longer than any " + "English of a word can be (" +
+                        std::to_string(term_file::longest_english) + " bytes at most)"};
     result.meaning.context = big5(context, "context");
     return result;
 }
