@@ -107,11 +107,12 @@ bool is_full_stop(std::string_view text, std::size_t at) {
     return next.code != U'.' && !is_ascii_alnum(next.code);
 }
 
-// A byte of ASCII that a web address may hold: https://www.example.com/a?q=1&b=%20#top.
+// A byte of ASCII that a web address may hold: https://www.example.com/a?q=1&b=%20#top, and the
+// brackets of http://[::1]/.
 bool is_address_byte(char32_t code) {
     return is_ascii_alnum(code) ||
            (code < 0x80 && code != 0 &&
-            std::string_view("-._:/?#@!$&*+=%").find(static_cast<char>(code)) != std::string_view::npos);
+            std::string_view("-._:/?#@!$&*+=%[]").find(static_cast<char>(code)) != std::string_view::npos);
 }
 
 bool is_ascii_word_byte(char32_t code) { return is_ascii_alnum(code) || code == U'_'; }
@@ -401,7 +402,7 @@ std::string to_rule_forms(std::string_view utf8) {
 }
 
 // A web address opens in a run with a scheme and "://", or with "www.", and a letter or digit
-// after them.
+// after them, or a bracket after "://".
 void SentenceEnds::note_address(char32_t code) {
     if (!is_address_byte(code)) {
         run_tail_.clear();
@@ -412,11 +413,11 @@ void SentenceEnds::note_address(char32_t code) {
     ++run_length_;
     run_tail_ += static_cast<char>(code >= U'A' && code <= U'Z' ? code + (U'a' - U'A') : code);
     if (run_tail_.size() > 6) run_tail_.erase(0, run_tail_.size() - 6);
-    if (in_address_ || !is_ascii_alnum(code) || run_tail_.size() < 4) return;
+    if (in_address_ || !(is_ascii_alnum(code) || code == U'[') || run_tail_.size() < 4) return;
     const std::string_view tail = run_tail_;
     const std::string_view opening = tail.substr(tail.size() - 4, 3);
     const bool www =
-        tail.size() >= 5 && tail.substr(tail.size() - 5, 4) == "www." &&
+        is_ascii_alnum(code) && tail.size() >= 5 && tail.substr(tail.size() - 5, 4) == "www." &&
         (run_length_ == 5 || (tail.size() == 6 && !is_ascii_alnum(static_cast<unsigned char>(tail[0]))));
     in_address_ = www || (opening == "://" && run_length_ > 4 &&
                           is_ascii_alnum(static_cast<unsigned char>(tail[tail.size() - 5])));
