@@ -327,9 +327,16 @@ TEST(Punctuated, NoBlankBeforeAMarkOrInsideBracketsAndQuotes) {
         // The rest as it was: apostrophes, marks inside words and numbers, other marks, Chinese.
         {"It is Tom ' s . ", "It is Tom ' s. "},
         {"Time is 10:30, 3.5 or 3 - 2 = 1 % < > ", "Time is 10:30, 3.5 or 3 - 2 = 1 % < > "},
-        // A mark that a letter or a digit follows begins a word as written and closes nothing.
-        {"I use 3.5.1 .bashrc and .NET ,ok .5 ", "I use 3.5.1 .bashrc and .NET ,ok .5 "},
+        // A point or a "?" that a letter or a digit follows begins a word as written and closes
+        // nothing.
+        {"I use 3.5.1 .bashrc and .NET .5 ", "I use 3.5.1 .bashrc and .NET .5 "},
         {"Open index.html ?id=3 . ", "Open index.html ?id=3. "},
+        // A comma, a colon or a semicolon closes what is before it, and a word after it stands a
+        // blank apart; one that no blank parted from the word before stays as it is.
+        {"He says :OK . Time :8:30 ; price ;USD 100 , ok ,ok",
+         "He says: OK. Time: 8:30; price; USD 100, ok, ok"},
+        {"Yes !No ! he says :\" OK \" :( at 10:30 , 1,000 or http:/a :: b",
+         "Yes!No! he says:\"OK\":(at 10:30, 1,000 or http:/a:: b"},
         {"This is 龘 , you know", "This is 龘, you know"},
         {"", ""},
         {"   ", "   "},

@@ -309,7 +309,10 @@ std::string limits_said(const LimitsMet& met) {
 std::string punctuated(std::string_view english) {
     constexpr std::string_view closers = ",.;:!?)]}";
     constexpr std::string_view openers = "([{";
-    constexpr std::string_view marks = ",.;:!?";
+    // The marks that begin a word as written: a dot file, a query.
+    constexpr std::string_view openings = ".?";
+    // The marks after which a word stands a blank apart.
+    constexpr std::string_view spaced = ",:;";
     const auto quotes = static_cast<std::size_t>(std::count(english.begin(), english.end(), '"'));
     std::size_t quotes_before = 0;  // before the byte looked at
     // The nth quotation mark, counted from 0, opens a pair when it is even and has its partner.
@@ -328,16 +331,24 @@ std::string punctuated(std::string_view english) {
         }
         std::size_t end = english.find_first_not_of(' ', at);
         if (end == std::string_view::npos) end = english.size();
-        // A point or another mark right before a letter or a digit begins a word as written
-        // (.bashrc, .NET) and closes nothing.
-        const bool begins_word = end + 1 < english.size() &&
-                                 marks.find(english[end]) != std::string_view::npos &&
-                                 is_ascii_alnum(static_cast<unsigned char>(english[end + 1]));
+        const bool before_word =
+            end + 1 < english.size() && is_ascii_alnum(static_cast<unsigned char>(english[end + 1]));
+        // A point or a "?" right before a letter or a digit begins a word as written (.bashrc,
+        // .NET, ?id=3) and closes nothing.
+        const bool begins_word = before_word && openings.find(english[end]) != std::string_view::npos;
         const bool before_closer = end < english.size() && !begins_word &&
                                    (closers.find(english[end]) != std::string_view::npos ||
                                     (english[end] == '"' && closes(quotes_before)));
         if (!before_closer && !after_opener) out.append(english, at, end - at);
         at = end;
+        // "He says :OK" is "He says: OK": the blank before a comma, a colon or a semicolon that
+        // a word follows goes after it.
+        if (before_closer && before_word && spaced.find(english[end]) != std::string_view::npos) {
+            out += english[end];
+            out += ' ';
+            ++at;
+            after_opener = false;
+        }
     }
     return out;
 }

@@ -180,11 +180,14 @@ bool says_something(std::string_view big5_english);
 std::string limits_said(const LimitsMet& met);
 
 // The English of a sentence punctuated as a reader expects: no blank before , . ; : ! ? or a
-// closing bracket ) ] } (but before a mark that a letter or a digit follows, which begins a word
-// as written: .bashrc), none after an opening bracket ( [ {, and none just inside a pair of
-// quotation marks " (the first of each pair in the sentence opens it, the second closes it; one
-// left over keeps its blanks). "He says : \" we go , ( he ) \"" gives "He says: \"we go, (he)\"".
-// Nothing else changes: the blanks at the ends, the apostrophe ' and the other blanks stay.
+// closing bracket ) ] } (but before a point or a "?" that a letter or a digit follows, which
+// begins a word as written: .bashrc, ?id=3), none after an opening bracket ( [ {, and none just
+// inside a pair of quotation marks " (the first of each pair in the sentence opens it, the second
+// closes it; one left over keeps its blanks). "He says : \" we go , ( he ) \"" gives "He says:
+// \"we go, (he)\"". A comma, a colon or a semicolon that had a blank before it and a letter or
+// a digit right after it takes the blank after it: "He says :OK" gives "He says: OK", while 10:30,
+// 1,000 and http:/a, which had none, stay. Nothing else changes: the blanks at the ends, the apostrophe '
+// and the other blanks stay.
 std::string punctuated(std::string_view english);
 
 // A line as messages name it: its first twelve characters, and "…" where there are more. A

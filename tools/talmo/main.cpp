@@ -56,7 +56,8 @@ constexpr std::string_view usage =
     "between two characters where a piece has none, and that is said on standard error, with\n"
     "the limit it met; the pieces share the sentence's time, and those begun after it are\n"
     "translated as in mode 0. The English has no blank before , . ; : ! ? ) ] }, after ( [ {,\n"
-    "or just inside a pair of quotation marks \" of a sentence (the first of each pair opens it).\n"
+    "or just inside a pair of quotation marks \" of a sentence (the first of each pair opens it),\n"
+    "and one after a , ; or : that the library wrote before a word: \"He says: OK.\"\n"
     "Standard input that cannot be read, a dictionary that cannot be opened and a failed write\n"
     "of the English end with status 2.\n";
 
