@@ -171,6 +171,7 @@ std::string_view trimmed(std::string_view text) {
 struct Cut {
     std::size_t at = std::string_view::npos;  // the mark's offset, or the offset of the second half
     bool at_mark = false;
+    bool inside_latin = false;  // between two characters of Latin text written without blanks
 };
 
 std::size_t distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
@@ -217,7 +218,7 @@ Cut cut_of(std::string_view big5) {
         const bool inside = inside_latin(next - 1, next);
         if (best.at == std::string_view::npos || (best_inside && !inside) ||
             (inside == best_inside && distance(next, middle) < distance(best.at, middle))) {
-            best = {next, false};
+            best = {next, false, inside};
             best_inside = inside;
         }
         at = next;
@@ -226,22 +227,33 @@ Cut cut_of(std::string_view big5) {
 }
 
 // The English of two pieces: the first's trailing blanks go, and the mark of the cut follows it
-// unless it already ends in a mark.
-std::string joined(std::string first, std::string_view second, std::string_view mark) {
+// unless it already ends in a mark. The second piece starts no sentence: where its text opens
+// with a small Latin letter that its English gives as a capital, as the library does at the
+// start of a sentence, the letter is the user's again ("xxx" after 公園 stays "xxx"). The halves
+// of Latin text that had to be cut are joined as they were written, without a blank: "aaa" and
+// "Aaaa" of a cut "aaaaaaa" give "aaaaaaa". `second_text` is the text of the second piece.
+std::string joined(std::string first, std::string_view second, std::string_view mark, bool inside_latin,
+                   std::string_view second_text) {
     first.erase(first.find_last_not_of(' ') + 1);
     const std::size_t start = second.find_first_not_of(' ');
     if (start == std::string_view::npos) return first;
-    second.remove_prefix(start);
-    if (first.empty()) return std::string(second);
+    std::string rest(second.substr(start));
+    const auto written = static_cast<unsigned char>(second_text.empty() ? 0 : second_text.front());
+    if (written >= 'a' && written <= 'z' && rest.front() == static_cast<char>(written - 'a' + 'A'))
+        rest.front() = static_cast<char>(written);
+    if (first.empty()) return rest;
+    if (inside_latin) return first + rest;
     if (std::string_view(",;:.!?").find(first.back()) == std::string_view::npos) first += mark;
-    return first + ' ' + std::string(second);
+    return first + ' ' + rest;
 }
 
 void translate_piece(std::string_view big5, const std::function<Attempt(const std::string&)>& translate,
                      Pieces& pieces, std::string& english) {
     const Cut cut = cut_of(big5);
     Limit met = Limit::memory;  // that of a piece cut without a try
-    if (big5.size() < pieces.shortest_unfit || cut.at == std::string_view::npos) {
+    // A piece that could be cut only inside Latin text is tried whatever its length: such a run is
+    // one word, which takes far less memory than as many characters of Chinese.
+    if (big5.size() < pieces.shortest_unfit || cut.at == std::string_view::npos || cut.inside_latin) {
         Attempt attempt = translate(std::string(big5));
         met = attempt.limit;
         if (met == Limit::none) {
@@ -260,9 +272,14 @@ void translate_piece(std::string_view big5, const std::function<Attempt(const st
     (cut.at_mark ? pieces.at_marks : pieces.between_characters) = true;
     std::string first;
     std::string second;
+    const std::string_view second_text = trimmed(big5.substr(cut.at + (cut.at_mark ? 1 : 0)));
     translate_piece(trimmed(big5.substr(0, cut.at)), translate, pieces, first);
-    translate_piece(trimmed(big5.substr(cut.at + (cut.at_mark ? 1 : 0))), translate, pieces, second);
-    english = joined(std::move(first), second, cut.at_mark ? big5.substr(cut.at, 1) : std::string_view());
+    translate_piece(second_text, translate, pieces, second);
+    english = joined(std::move(first),
+                     second,
+                     cut.at_mark ? big5.substr(cut.at, 1) : std::string_view(),
+                     cut.inside_latin,
+                     second_text);
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ struct LimitsMet {
 // characters there, outside a run of ASCII without blanks where the piece has another place, and
 // never at the colon of https://, :8080, C:/ or 12:30; each piece is translated in turn and cut
 // again where it still meets one. The pieces' English is joined in order, the mark of each cut
-// between them.
+// between them; the pieces of Latin text cut inside are joined without a blank, and a piece that
+// opens with a small Latin letter keeps it.
 struct Pieces {
     std::string english;
     int count = 1;                    // more than one where the sentence was cut
@@ -156,8 +157,9 @@ struct Pieces {
     LimitsMet lost;                   // those that a single character still met: its piece has no English
     // The shortest piece that working memory could not hold: one at least as long is cut without
     // being tried, as a try that fills working memory costs as much as translating several
-    // pieces. A piece past a bound on work marks no length: the work that a piece takes need not
-    // grow with it, so the pieces beside it are tried.
+    // pieces, unless it is Latin text without blanks, one word whatever its length. A piece past a
+    // bound on work marks no length: the work that a piece takes need not grow with it, so the
+    // pieces beside it are tried.
     std::size_t shortest_unfit = std::string_view::npos;
 };
 Pieces translate_in_pieces(std::string_view big5,
