@@ -59,7 +59,8 @@ constexpr std::string_view usage =
     "or just inside a pair of quotation marks \" of a sentence (the first of each pair opens it),\n"
     "and one after a , ; or : that the library wrote before a word: \"He says: OK.\"\n"
     "Standard input that cannot be read, a dictionary that cannot be opened and a failed write\n"
-    "of the English end with status 2.\n";
+    "of the English end with status 2; a pipe whose reader has gone (| head -1) ends the run\n"
+    "silently, by the signal SIGPIPE (status 141 in the shell), as it ends other filters.\n";
 
 constexpr std::int32_t max_english = 1 << 20;
 
