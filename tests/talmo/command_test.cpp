@@ -556,6 +556,28 @@ TEST(Command, UnconvertibleTextIsReportedByLine) {
         << given.err;
 }
 
+// A file in BIG5 gives no English made of its bytes by chance: its lines give what they hold of
+// ASCII, and the host's first message on such bytes says how to convert the file.
+TEST(Command, TextInBig5IsNamedWithHowToConvertIt) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    // 我們今天去公園。 and 你喜歡OK嗎？ in BIG5.
+    const Outcome run = run_talmo("--mode 0",
+                                  "\xA7\xDA\xAD\xCC\xA4\xB5\xA4\xD1\xA5\x68\xA4\xBD\xB6\xE9\xA1\x43\n"
+                                  "\xA7\x41\xB3\xDF\xC5\x77OK\xB6\xDC\xA1\x48\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "\nOK\n");
+    const std::string advice =
+        " (text in BIG5? convert it to UTF-8 first: iconv -f CP950 -t UTF-8 FILE > FILE.utf8)\n";
+    EXPECT_NE(run.err.find("line 1 ("), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("): bytes 0xA7 0xDA are not UTF-8, and the 14 characters right after cannot be "
+                           "translated either; translated without them" +
+                           advice),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("line 2 ("), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(advice), run.err.rfind(advice)) << run.err;
+}
+
 // A line of particles alone has no English: its line of output is empty, the status says so, and
 // the message names the line. So has one whose English would be its end mark alone. The measure
 // word 張 alone speaks as its surname.

@@ -97,7 +97,7 @@ TEST(EngineText, LeavesOutEachRunOfWhatCannotBeGivenToTheEngine) {
         EngineText text([&](const LeftOut& run) { left_out.push_back(run); });
         std::string big5;
         text.convert(c.forms, big5);
-        text.end();
+        text.end(big5);
         EXPECT_EQ(big5, c.big5) << c.forms;
         EXPECT_EQ(left_out.size(), c.left_out.size()) << c.forms;
         for (std::size_t i = 0; i < std::min(left_out.size(), c.left_out.size()); ++i) {
@@ -105,6 +105,40 @@ TEST(EngineText, LeavesOutEachRunOfWhatCannotBeGivenToTheEngine) {
             EXPECT_EQ(left_out[i].named, c.left_out[i].named) << c.forms;
             EXPECT_EQ(left_out[i].more, c.left_out[i].more) << c.forms;
         }
+    }
+}
+
+// A byte that is not UTF-8 and opens a pair of BIG5 bytes shows the text to be BIG5: from there on
+// each pair is left out whole, so that its second byte gives no letter of ASCII, and the run says
+// so. Bytes that open no such pair are left out as any bytes that are not UTF-8.
+TEST(EngineText, TextInBig5IsLeftOutAPairAtATime) {
+    const struct {
+        std::vector<std::string> pieces;
+        std::string_view big5;
+        std::vector<LeftOut> left_out;
+    } cases[] = {
+        // 你好OK, 我們 and 課功 in BIG5; the rule forms made the \ of 功 a blank.
+        {{"\xA7\x41\xA6\x6EOK"}, " OK", {{"bytes 0xA7 0x41 are not UTF-8", 2, 2, true}}},
+        {{"a\xA7\xDA\xAD\xCC b"}, "a  b", {{"bytes 0xA7 0xDA are not UTF-8", 2, 2, true}}},
+        {{"a\xBD\xD2\xA5 b"}, "a b", {{"bytes 0xBD 0xD2 are not UTF-8", 2, 2, true}}},
+        // Runs apart, and a pair cut between two pieces.
+        {{"\xA7\x41x\xA6", "\x6Ey"},
+         " x y",
+         {{"bytes 0xA7 0x41 are not UTF-8", 2, 0, true}, {"bytes 0xA6 0x6E are not UTF-8", 2, 0, true}}},
+        // No pair: a byte before a blank or at the end, and 0xFF, which opens none.
+        {{"caf\xE9 au lait\xE9"},
+         "caf  au lait ",
+         {{"byte 0xE9 is not UTF-8", 1, 0}, {"byte 0xE9 is not UTF-8", 1, 0}}},
+        {{"\xFF\x41"}, " A", {{"byte 0xFF is not UTF-8", 1, 0}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<LeftOut> left_out;
+        EngineText text([&](const LeftOut& run) { left_out.push_back(run); });
+        std::string big5;
+        for (const std::string& piece : c.pieces) text.convert(piece, big5);
+        text.end(big5);
+        EXPECT_EQ(big5, c.big5) << c.pieces.front();
+        EXPECT_EQ(left_out, c.left_out) << c.pieces.front();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "tools/common/codepage.h"
@@ -510,9 +511,22 @@ void EngineText::convert(std::string_view forms, std::string& big5) {
         while (end < forms.size() && (control = control_length(forms, end)) == 0) ++end;
         convert_characters(forms.substr(at, end - at), big5);
         if (end == forms.size()) break;
+        let_go(big5);
         leave_out(forms.substr(end, control), 1, big5);
         at = end + control;
     }
+}
+
+void EngineText::end(std::string& big5) {
+    let_go(big5);
+    end_run();
+}
+
+// The byte held back is no part of a pair: it is left out alone.
+void EngineText::let_go(std::string& big5) {
+    if (held_.empty()) return;
+    const std::string held = std::exchange(held_, std::string());
+    leave_out(held, 1, big5);
 }
 
 namespace {
@@ -549,13 +563,59 @@ std::size_t settled_end(std::string_view text) {
     return text.size();
 }
 
+// The bytes of a pair of BIG5 bytes: the first from 0x81 to 0xFE, the second from 0x40 to 0x7E or
+// from 0xA1 to 0xFE.
+bool is_big5_first(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+bool is_big5_second(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0xA1 && byte <= 0xFE);
+}
+
+}  // namespace
+
+void EngineText::convert_as_big5(std::string_view text, std::string& big5) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    // The rule forms made a second byte of \ ^ ~ or ` a blank.
+    const auto second_at = [&](std::size_t at) { return is_big5_second(byte(at)) || byte(at) == ' '; };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = at;
+        while (end < text.size() && byte(end) < 0x80) ++end;
+        if (end > at) {
+            end_run();
+            big5.append(text, at, end - at);
+        }
+        if (end == text.size()) break;
+        if (end + 1 == text.size() && is_big5_first(byte(end))) {
+            held_ = text.substr(end);
+            break;
+        }
+        const std::size_t length =
+            end + 1 < text.size() && is_big5_first(byte(end)) && second_at(end + 1) ? 2 : 1;
+        leave_out(text.substr(end, length), length, big5);
+        at = end + length;
+    }
+}
+
+namespace {
+
+// Whether the bytes at `at` are a pair of BIG5 bytes, the first of them no UTF-8.
+bool opens_big5_pair(std::string_view text, std::size_t at) {
+    return at + 1 < text.size() && is_big5_first(static_cast<unsigned char>(text[at])) &&
+           is_big5_second(static_cast<unsigned char>(text[at + 1])) && !codepage::utf8_piece(text, at).code;
+}
+
 }  // namespace
 
 void EngineText::convert_characters(std::string_view text, std::string& big5) {
     // The converter sizes its result by its whole input and stops at the first character that
     // it cannot convert: given a window at a time, a text full of those costs only its length.
     constexpr std::size_t window = 4096;
+    if (!held_.empty() && !text.empty()) {
+        const std::string joined = std::exchange(held_, std::string()) + std::string(text);
+        return convert_characters(joined, big5);
+    }
     while (!text.empty()) {
+        if (big5_) return convert_as_big5(text, big5);
         const std::size_t cut = cut_near(text, window);
         const codepage::Big5Conversion converted = codepage::utf8_to_big5(text.substr(0, cut));
         if (!converted.bytes.empty()) {
@@ -567,6 +627,16 @@ void EngineText::convert_characters(std::string_view text, std::string& big5) {
             continue;
         }
         const std::size_t bad = *converted.bad_offset;
+        if (bad + 1 == text.size() && is_big5_first(static_cast<unsigned char>(text[bad])) &&
+            !codepage::utf8_piece(text, bad).code) {
+            held_ = text.substr(bad);
+            return;
+        }
+        if (opens_big5_pair(text, bad)) {
+            big5_ = true;
+            text.remove_prefix(bad);
+            continue;
+        }
         const codepage::Utf8Piece piece = codepage::utf8_piece(text, bad);
         leave_out(text.substr(bad, piece.length), piece.code ? 1 : piece.length, big5);
         text.remove_prefix(bad + piece.length);
@@ -577,6 +647,7 @@ void EngineText::leave_out(std::string_view piece, std::size_t characters, std::
     left_out_ += characters;
     if (!in_run_) {
         in_run_ = true;
+        run_big5_ = big5_;
         big5 += ' ';
         run_start_.clear();
         run_characters_ = 0;
@@ -592,7 +663,18 @@ void EngineText::end_run() {
     const std::string_view start = run_start_;
     LeftOut left_out;
     std::size_t first = 1;
-    if (control_length(start, 0) != 0) {
+    if (run_big5_ && start.size() >= 2 && is_big5_first(static_cast<unsigned char>(start[0]))) {
+        // The first pair, which the converter would have read as bytes and characters apart.
+        char bytes[32];
+        std::snprintf(bytes,
+                      sizeof bytes,
+                      "bytes 0x%02X 0x%02X are not UTF-8",
+                      static_cast<unsigned char>(start[0]),
+                      static_cast<unsigned char>(start[1]));
+        left_out.why = bytes;
+        left_out.big5 = true;
+        first = 2;
+    } else if (control_length(start, 0) != 0) {
         left_out.why = codepage::describe_utf8_character(start, 0) + " is a control character";
     } else if (const codepage::Utf8Piece piece = codepage::utf8_piece(start, 0); piece.code) {
         left_out.why = codepage::why_unconverted(start, 0);
@@ -616,7 +698,7 @@ void LineSentences::add(std::string_view utf8) {
 void LineSentences::finish() {
     if (pending_.ends_with('\r')) pending_.pop_back();
     take(true);
-    engine_text_.end();
+    engine_text_.end(big5_);
     end_sentence();
     pending_.clear();
 }

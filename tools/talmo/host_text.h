@@ -54,6 +54,7 @@ struct LeftOut {
     std::string why;  // "😀 (U+1F600) has no BIG5 form", "bytes 0xC0 0xAF are not UTF-8"
     std::size_t named = 1;
     std::size_t more = 0;
+    bool big5 = false;  // the bytes read as BIG5: the text is not UTF-8 but BIG5, it seems
     bool operator==(const LeftOut&) const = default;
 };
 
@@ -61,23 +62,33 @@ struct LeftOut {
 // A character that it lacks, bytes that are not UTF-8 and a control character (which the engine
 // would copy into its English, or end the sentence at, for NUL) are left out: each run of them is
 // one blank, so that the words on either side stay apart as they were, and is reported once,
-// when it ends, however long it is.
+// when it ends, however long it is. A byte that is not UTF-8 and opens a pair of BIG5 bytes shows
+// the text to be BIG5, as a file not converted to UTF-8 is: from there on each byte past ASCII is
+// left out with the one after it, which is the second of its pair, so that no pair gives a
+// letter of ASCII or a character by chance ("你好" in BIG5 gives nothing, where it gave "A n").
 class EngineText {
 public:
     explicit EngineText(std::function<void(const LeftOut&)> report) : report_(std::move(report)) {}
     // Converts the text's next piece, cut between characters, onto big5.
     void convert(std::string_view forms, std::string& big5);
-    // The text's end, which ends a run.
-    void end() { end_run(); }
+    // The text's end, which ends a run; what was held back of the last piece goes onto big5.
+    void end(std::string& big5);
     // How many characters have been left out so far, a byte that is not UTF-8 counting as one.
     std::size_t left_out() const { return left_out_; }
 
 private:
     void convert_characters(std::string_view text, std::string& big5);
+    void convert_as_big5(std::string_view text, std::string& big5);
+    void let_go(std::string& big5);
     void leave_out(std::string_view piece, std::size_t characters, std::string& big5);
     void end_run();
 
     std::function<void(const LeftOut&)> report_;
+    bool big5_ = false;  // the text has shown itself to be BIG5
+    // The last byte of the last piece, no UTF-8, which may open a pair of BIG5 bytes with the
+    // first of the next piece.
+    std::string held_;
+    bool run_big5_ = false;  // the run opened with a pair of BIG5 bytes
     bool in_run_ = false;
     std::string run_start_;  // the run's first bytes, enough to name its first piece
     std::size_t run_characters_ = 0;

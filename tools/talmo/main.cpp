@@ -178,6 +178,9 @@ talmo::host::Attempt translate(const std::string& big5, char mode, std::vector<i
     return attempt;
 }
 
+// Whether the host has said how to convert text in BIG5.
+bool big5_said = false;
+
 std::string counted(std::size_t count, std::string_view one, std::string_view more) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : more);
 }
@@ -244,14 +247,22 @@ private:
         if (!shown()) {
             ++more_runs_;
             more_characters_ += run.named + run.more;
-        } else if (run.more == 0) {
-            std::cerr << where() << run.why << "; translated without " << (run.named == 1 ? "it" : "them")
-                      << "\n";
+            return;
+        }
+        if (run.more == 0) {
+            std::cerr << where() << run.why << "; translated without " << (run.named == 1 ? "it" : "them");
         } else {
             std::cerr << where() << run.why << ", and the "
                       << (run.more == 1 ? "character" : counted(run.more, "character", "characters"))
-                      << " right after cannot be translated either; translated without them\n";
+                      << " right after cannot be translated either; translated without them";
         }
+        // Said once: a file in BIG5 gives such a message for each of its lines.
+        if (run.big5 && !big5_said) {
+            big5_said = true;
+            std::cerr
+                << " (text in BIG5? convert it to UTF-8 first: iconv -f CP950 -t UTF-8 FILE > FILE.utf8)";
+        }
+        std::cerr << "\n";
     }
 
     void no_english(const std::string& opening) {
