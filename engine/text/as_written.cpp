@@ -215,12 +215,17 @@ WrittenRun joined_name(const char* text, bool with_slots, std::size_t& read, boo
             }
         }
         const auto mark = byte_at(text, at);
-        // example.com:8080, file.txt:12: a dotted name with a letter, a colon and a number.
-        if (mark == ':' && !ported && letter && points != 0 && is_digit(look(at + 1))) {
-            ported = true;
-            number = false;
-            ++at;
-            continue;
+        // example.com:8080, file.txt:12, TCP/IP:80: a dotted or joined name with a letter, a
+        // colon and a number, which opens no mail address (a-b:123@qq.com).
+        if (mark == ':' && !ported && letter && (points != 0 || joiners != 0) && is_digit(look(at + 1))) {
+            std::size_t digits = at + 1;
+            while (is_digit(look(digits))) ++digits;
+            if (look(digits) != '@') {
+                ported = true;
+                number = false;
+                ++at;
+                continue;
+            }
         }
         // C++17: pluses between a name and its number; C++/CLI, v2.0+/x: pluses before a slash
         // or an ampersand that joins the next word.

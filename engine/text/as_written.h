@@ -41,9 +41,10 @@ WrittenRun apostrophe_word(const char* text);
 // an ampersand (C++, v2.0+, C++17, C++/CLI), and a "?" joins a query whose first field has a name
 // and "=" (index.html?id=3). A percent code, % and two hexadecimal digits, is a word of its own
 // (%20, q=a%20b, %E4%B8%AD), and a run that holds one is kept whatever else it holds, a percent
-// sign before a letter or a digit among them (%20%s%20, %s%20). A dotted name with a letter may
-// go on with a colon and a number (example.com:8080/a, file.txt:12), and it or a path with a
-// letter may end in a slash that stands apart (example.com/, usr/local/). A number and
+// sign before a letter or a digit among them (%20%s%20, %s%20). A dotted or joined name with a
+// letter may go on with a colon and a number that opens no mail address (example.com:8080/a,
+// file.txt:12, TCP/IP:80), and it or a path with a letter may end in a slash that stands apart
+// (example.com/, usr/local/). A number and
 // what follows it (3.5, 3.5kg) and digits alone between - + & / = (1/2, 2024-01-02, 3-5, 1+1=2) are
 // the number rules' to read; a point with no letter or digit after it ends the run and may end the
 // sentence.

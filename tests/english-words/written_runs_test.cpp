@@ -102,6 +102,7 @@ std::vector<std::string> pasted_runs() {
             "example.com:8080/a",
             "example.com/",
             "file.txt:12",
+            "TCP/IP:80",
             "my_file.txt",
             ".bashrc",
             "/usr/local/bin",
