@@ -14,6 +14,8 @@ constexpr std::size_t name_bytes = 64;
 constexpr std::size_t domain_bytes = 253;
 // The longest name of a query's first field that is looked for after a "?".
 constexpr std::size_t query_name_bytes = 64;
+// The longest bracketed host of a web address, [::1], that is looked for.
+constexpr std::size_t bracketed_host_bytes = 64;
 
 unsigned char byte_at(const char* text, std::size_t at) { return static_cast<unsigned char>(text[at]); }
 
@@ -58,14 +60,38 @@ std::size_t web_opening(const char* text, std::size_t& read) {
     return 4;
 }
 
+// The length of the bracketed host of an address that opens the text, "[", hexadecimal digits,
+// colons and points, a colon among them, and "]": [::1], [2001:db8::7]; 0 where it opens none.
+std::size_t bracketed_host(const char* text, std::size_t& read) {
+    if (text[0] != '[') return 0;
+    bool colon = false;
+    for (std::size_t at = 1; at < bracketed_host_bytes; ++at) {
+        const auto byte = byte_at(text, at);
+        read = std::max(read, at + 1);
+        if (byte == ']') return colon ? at + 1 : 0;
+        if (!is_hex_digit(byte) && byte != ':' && byte != '.') return 0;
+        colon = colon || byte == ':';
+    }
+    return 0;
+}
+
 }  // namespace
 
 WrittenRun web_address(const char* text) {
     std::size_t read = 0;
     const std::size_t opening = web_opening(text, read);
     if (opening == 0) return {0, read};
-    if (!is_alnum(byte_at(text, opening))) return {0, std::max(read, opening + 1)};
+    read = std::max(read, opening + 1);
     std::size_t end = opening;
+    // http://[::1]:8080/: a host in brackets, after "://" only.
+    std::size_t host_read = 0;
+    const std::size_t host = text[opening - 1] == '/' ? bracketed_host(text + opening, host_read) : 0;
+    read = std::max(read, opening + host_read);
+    if (host != 0) {
+        end += host;
+    } else if (!is_alnum(byte_at(text, opening))) {
+        return {0, read};
+    }
     while (is_address_byte(byte_at(text, end))) ++end;
     read = end + 1;
     while (is_one_of_bytes(byte_at(text, end - 1), ".:?!")) --end;
@@ -116,9 +142,13 @@ WrittenRun apostrophe_word(const char* text) {
     }
 }
 
-WrittenRun joined_name(const char* text) {
+namespace {
+
+// The joined name that opens the text, as joined_name gives it; `with_slots`: a percent sign
+// before a letter, a digit or an underscore (%s, %1) is part of a word, as a percent code is.
+// `slotted` tells whether such a sign was taken, `coded` whether a percent code was.
+WrittenRun joined_name(const char* text, bool with_slots, std::size_t& read, bool& slotted, bool& coded) {
     // Every byte looked at counts towards what was read, the NUL at the end included.
-    std::size_t read = 0;
     const auto look = [&](std::size_t at) {
         read = std::max(read, at + 1);
         return byte_at(text, at);
@@ -126,8 +156,13 @@ WrittenRun joined_name(const char* text) {
     const auto percent_code_at = [&](std::size_t at) {
         return look(at) == '%' && is_hex_digit(look(at + 1)) && is_hex_digit(look(at + 2));
     };
+    const auto slot_at = [&](std::size_t at) {
+        return with_slots && look(at) == '%' && is_word_byte(look(at + 1));
+    };
     // A letter or a digit, or a percent code, begins each word of the run.
-    const auto word_at = [&](std::size_t at) { return is_alnum(look(at)) || percent_code_at(at); };
+    const auto word_at = [&](std::size_t at) {
+        return is_alnum(look(at)) || percent_code_at(at) || slot_at(at);
+    };
     // index.html?id=3: a query after a "?" opens with a name and "=".
     const auto query_at = [&](std::size_t at) {
         if (!is_alnum(look(at + 1))) return false;
@@ -160,8 +195,10 @@ WrittenRun joined_name(const char* text) {
     } else if (!word_at(0)) {
         return {0, read};
     }
-    bool coded = false;    // a percent code
+    slotted = false;
+    coded = false;
     bool queried = false;  // a query after a "?"
+    bool ported = false;   // a colon and a number after a dotted name
     for (;;) {
         for (;;) {
             if (is_word_byte(look(at))) {
@@ -170,11 +207,26 @@ WrittenRun joined_name(const char* text) {
             } else if (percent_code_at(at)) {
                 coded = true;
                 at += 3;
+            } else if (slot_at(at)) {
+                slotted = true;
+                ++at;
             } else {
                 break;
             }
         }
         const auto mark = byte_at(text, at);
+        // example.com:8080, file.txt:12, TCP/IP:80: a dotted or joined name with a letter, a
+        // colon and a number, which opens no mail address (a-b:123@qq.com).
+        if (mark == ':' && !ported && letter && (points != 0 || joiners != 0) && is_digit(look(at + 1))) {
+            std::size_t digits = at + 1;
+            while (is_digit(look(digits))) ++digits;
+            if (look(digits) != '@') {
+                ported = true;
+                number = false;
+                ++at;
+                continue;
+            }
+        }
         // C++17: pluses between a name and its number; C++/CLI, v2.0+/x: pluses before a slash
         // or an ampersand that joins the next word.
         if (mark == '+' && letter) {
@@ -224,11 +276,28 @@ WrittenRun joined_name(const char* text) {
         const auto after = look(at + 1);
         return after == '\0' || is_blank(after) || is_line(after) || after >= 0x80;
     };
+    // example.com/, usr/local/: the slash that ends a dotted name or a path that stands apart.
+    if (letter && end == at && (points != 0 || slashes != 0 || ported) && look(end) == '/' &&
+        apart_at(end + 1))
+        ++end;
     if ((opens_with_mark || slashes > 1) && !apart_at(end)) return {0, read};
     if ((number && points == 1 && !coded) || (slashes > 1 && !letter)) return {0, read};
     if (coded || (end > at && joiners == 0)) return {end, read};
     if (joiners != 0) return {letter ? end : 0, read};
     return {points != 0 && (letter || points >= 2) ? end : 0, read};
+}
+
+}  // namespace
+
+WrittenRun joined_name(const char* text) {
+    std::size_t read = 0;
+    // %20%s%20 is one run with its percent code, while %s and 50%off are read as before: a
+    // percent sign that opens no code is part of a run only where the run holds a code.
+    bool slotted = false;
+    bool coded = false;
+    const WrittenRun with_slots = joined_name(text, true, read, slotted, coded);
+    if (!slotted || coded) return {with_slots.length, read};
+    return {joined_name(text, false, read, slotted, coded).length, read};
 }
 
 WrittenRunAt written_run(const char* text) {

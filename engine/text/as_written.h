@@ -19,8 +19,9 @@ struct WrittenRun {
 
 // A scheme (http, https, ftp, ...) and "://", "mailto:", or "www." (in either case), followed by
 // a letter or a digit; then every byte that an address may hold, up to a blank, a Chinese byte or
-// one of , ; ' " ( ) [ ] { } < > ^ ~ ` \ |. The marks that end a sentence or a clause after it
-// (. : ? !) are no part of it: "見www.example.com." ends in "com".
+// one of , ; ' " ( ) [ ] { } < > ^ ~ ` \ |; after "://" the host may be in brackets
+// (http://[::1]:8080/). The marks that end a sentence or a clause after it (. : ? !) are no part
+// of it: "見www.example.com." ends in "com".
 WrittenRun web_address(const char* text);
 // A name of letters, digits and . _ % + - that begins with a letter or a digit, "@", and a
 // domain of two labels or more, each of letters, digits and inner hyphens, with one point
@@ -39,7 +40,11 @@ WrittenRun apostrophe_word(const char* text);
 // name with a letter may end in pluses, hold two before its digits or hold them before a slash or
 // an ampersand (C++, v2.0+, C++17, C++/CLI), and a "?" joins a query whose first field has a name
 // and "=" (index.html?id=3). A percent code, % and two hexadecimal digits, is a word of its own
-// (%20, q=a%20b, %E4%B8%AD), and a run that holds one is kept whatever else it holds. A number and
+// (%20, q=a%20b, %E4%B8%AD), and a run that holds one is kept whatever else it holds, a percent
+// sign before a letter or a digit among them (%20%s%20, %s%20). A dotted or joined name with a
+// letter may go on with a colon and a number that opens no mail address (example.com:8080/a,
+// file.txt:12, TCP/IP:80), and it or a path with a letter may end in a slash that stands apart
+// (example.com/, usr/local/). A number and
 // what follows it (3.5, 3.5kg) and digits alone between - + & / = (1/2, 2024-01-02, 3-5, 1+1=2) are
 // the number rules' to read; a point with no letter or digit after it ends the run and may end the
 // sentence.

@@ -24,7 +24,12 @@ using sweeps::big5;
 
 std::vector<std::string> web_addresses() {
     const char* const schemes[] = {"https://", "http://", "ftp://", ""};
-    const char* const hosts[] = {"www.example.com", "example.org", "mail.example.com.tw", "WWW.163.com"};
+    const char* const hosts[] = {"www.example.com",
+                                 "example.org",
+                                 "mail.example.com.tw",
+                                 "WWW.163.com",
+                                 "[::1]:8080",
+                                 "[2001:db8::7]"};
     const char* const paths[] = {"", "/", "/news", "/a/b.html", "/a_b-c/d"};
     const char* const queries[] = {"", "?q=talmo", "?q=1&r=%20", "#top"};
     std::vector<std::string> addresses;
@@ -78,8 +83,8 @@ std::vector<std::string> joined_words() {
     return words;
 }
 
-// What is pasted from a program or a page: versions, queries, percent codes, words joined by "=",
-// and paths.
+// What is pasted from a program or a page: versions, queries, percent codes and the format codes
+// beside them, words joined by "=", names with a port or a line number, and paths.
 std::vector<std::string> pasted_runs() {
     return {"v2.0+",
             "Node.js++",
@@ -91,6 +96,13 @@ std::vector<std::string> pasted_runs() {
             "q=a%20b",
             "%20",
             "%E4%B8%AD",
+            "%20%s%20",
+            "%s%20",
+            "%20%s%1%0",
+            "example.com:8080/a",
+            "example.com/",
+            "file.txt:12",
+            "TCP/IP:80",
             "my_file.txt",
             ".bashrc",
             "/usr/local/bin",
@@ -112,6 +124,8 @@ std::vector<std::string> runs_side_by_side() {
                                            "v2.0+",
                                            "index.html?id=3",
                                            "%20",
+                                           "%20%s",
+                                           "example.com:8080/",
                                            ".bashrc",
                                            "/usr/local/bin",
                                            "x=1&y=2",

@@ -241,6 +241,32 @@ TEST(Command, OutputsAndInputsThatAreNoTextEndTheRun) {
     }
 }
 
+// A reader that stops early (| head -1) ends the host at once and silently, by SIGPIPE, as it
+// ends any filter: 141 in the shell, and nothing on standard error. A caller that ignores the
+// signal gets the failed write reported, with status 2.
+TEST(Command, AReaderThatStopsEarlyEndsTheHostSilently) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const fs::path lines = scratch() / "many-lines";
+    const fs::path status = scratch() / "status";
+    const fs::path host_err = scratch() / "host-err";
+    {
+        std::ofstream out(lines, std::ios::binary);
+        for (int i = 0; i < 40000; ++i) out << "好\n";  // far more English than a pipe holds
+    }
+    const std::string host = "timeout 60 " + quoted(TALMO_HOST_PATH) + " --dict " + starter_folder() +
+                             " --mode 0 < " + quoted(lines.string()) + " 2> " + quoted(host_err.string());
+    for (const bool ignored : {false, true}) {
+        SCOPED_TRACE(ignored ? "SIGPIPE ignored" : "SIGPIPE as it comes");
+        const std::string command = std::string("(") + (ignored ? "trap '' PIPE; " : "") + "{ " + host +
+                                    "; echo $? > " + quoted(status.string()) + "; } | head -1)";
+        const Outcome run = run_command(command);
+        EXPECT_EQ(run.out, "It is good\n");
+        EXPECT_EQ(read_file(status), ignored ? "2\n" : "141\n");
+        EXPECT_EQ(read_file(host_err),
+                  ignored ? "talmo: cannot write to standard output: Broken pipe\n" : "");
+    }
+}
+
 // A line that working memory cannot hold (error 1001) is translated in pieces cut at its
 // commas, or between characters where it has none; each clause keeps its English, and the
 // message names the line by its first characters rather than repeating it.
@@ -451,7 +477,9 @@ TEST(Command, ALineDenseInTheFirstCharacterOfManyUserWordsIsAsItWas) {
             const Outcome alone = run_talmo(options, c.line + "\n");
             const Outcome host = run_talmo(options + " --dict " + quoted(folder.string()), c.line + "\n");
             ASSERT_EQ(alone.status, 0) << alone.err;
-            if (c.line.size() < 1000) EXPECT_EQ(alone.err, "");
+            if (c.line.size() < 1000) {
+                EXPECT_EQ(alone.err, "");
+            }
             EXPECT_EQ(host.out, alone.out);
             EXPECT_EQ(host.err, alone.err);
             EXPECT_EQ(host.status, alone.status);
@@ -526,6 +554,28 @@ TEST(Command, UnconvertibleTextIsReportedByLine) {
     EXPECT_NE(given.err.find("line 2 (笑\xF0\x9F\x98\x80): \xF0\x9F\x98\x80 (U+1F600) has no BIG5 form"),
               std::string::npos)
         << given.err;
+}
+
+// A file in BIG5 gives no English made of its bytes by chance: its lines give what they hold of
+// ASCII, and the host's first message on such bytes says how to convert the file.
+TEST(Command, TextInBig5IsNamedWithHowToConvertIt) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    // 我們今天去公園。 and 你喜歡OK嗎？ in BIG5.
+    const Outcome run = run_talmo("--mode 0",
+                                  "\xA7\xDA\xAD\xCC\xA4\xB5\xA4\xD1\xA5\x68\xA4\xBD\xB6\xE9\xA1\x43\n"
+                                  "\xA7\x41\xB3\xDF\xC5\x77OK\xB6\xDC\xA1\x48\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "\nOK\n");
+    const std::string advice =
+        " (text in BIG5? convert it to UTF-8 first: iconv -f CP950 -t UTF-8 FILE > FILE.utf8)\n";
+    EXPECT_NE(run.err.find("line 1 ("), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("): bytes 0xA7 0xDA are not UTF-8, and the 14 characters right after cannot be "
+                           "translated either; translated without them" +
+                           advice),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("line 2 ("), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(advice), run.err.rfind(advice)) << run.err;
 }
 
 // A line of particles alone has no English: its line of output is empty, the status says so, and

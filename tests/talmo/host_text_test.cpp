@@ -97,7 +97,7 @@ TEST(EngineText, LeavesOutEachRunOfWhatCannotBeGivenToTheEngine) {
         EngineText text([&](const LeftOut& run) { left_out.push_back(run); });
         std::string big5;
         text.convert(c.forms, big5);
-        text.end();
+        text.end(big5);
         EXPECT_EQ(big5, c.big5) << c.forms;
         EXPECT_EQ(left_out.size(), c.left_out.size()) << c.forms;
         for (std::size_t i = 0; i < std::min(left_out.size(), c.left_out.size()); ++i) {
@@ -105,6 +105,40 @@ TEST(EngineText, LeavesOutEachRunOfWhatCannotBeGivenToTheEngine) {
             EXPECT_EQ(left_out[i].named, c.left_out[i].named) << c.forms;
             EXPECT_EQ(left_out[i].more, c.left_out[i].more) << c.forms;
         }
+    }
+}
+
+// A byte that is not UTF-8 and opens a pair of BIG5 bytes shows the text to be BIG5: from there on
+// each pair is left out whole, so that its second byte gives no letter of ASCII, and the run says
+// so. Bytes that open no such pair are left out as any bytes that are not UTF-8.
+TEST(EngineText, TextInBig5IsLeftOutAPairAtATime) {
+    const struct {
+        std::vector<std::string> pieces;
+        std::string_view big5;
+        std::vector<LeftOut> left_out;
+    } cases[] = {
+        // 你好OK, 我們 and 課功 in BIG5; the rule forms made the \ of 功 a blank.
+        {{"\xA7\x41\xA6\x6EOK"}, " OK", {{"bytes 0xA7 0x41 are not UTF-8", 2, 2, true}}},
+        {{"a\xA7\xDA\xAD\xCC b"}, "a  b", {{"bytes 0xA7 0xDA are not UTF-8", 2, 2, true}}},
+        {{"a\xBD\xD2\xA5 b"}, "a b", {{"bytes 0xBD 0xD2 are not UTF-8", 2, 2, true}}},
+        // Runs apart, and a pair cut between two pieces.
+        {{"\xA7\x41x\xA6", "\x6Ey"},
+         " x y",
+         {{"bytes 0xA7 0x41 are not UTF-8", 2, 0, true}, {"bytes 0xA6 0x6E are not UTF-8", 2, 0, true}}},
+        // No pair: a byte before a blank or at the end, and 0xFF, which opens none.
+        {{"caf\xE9 au lait\xE9"},
+         "caf  au lait ",
+         {{"byte 0xE9 is not UTF-8", 1, 0}, {"byte 0xE9 is not UTF-8", 1, 0}}},
+        {{"\xFF\x41"}, " A", {{"byte 0xFF is not UTF-8", 1, 0}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<LeftOut> left_out;
+        EngineText text([&](const LeftOut& run) { left_out.push_back(run); });
+        std::string big5;
+        for (const std::string& piece : c.pieces) text.convert(piece, big5);
+        text.end(big5);
+        EXPECT_EQ(big5, c.big5) << c.pieces.front();
+        EXPECT_EQ(left_out, c.left_out) << c.pieces.front();
     }
 }
 
@@ -233,6 +267,9 @@ TEST(Sentences, EndAfterTheirMarksAndClosingQuotes) {
         {"看http://x.y/a?. 好", {"看http://x.y/a?.", " 好"}},
         {"看http://x.y/a! 好", {"看http://x.y/a!", " 好"}},
         {"看:https://x.y/?a", {"看:https://x.y/?a"}},
+        {"看http://[::1]:8080/?a=1!b。好", {"看http://[::1]:8080/?a=1!b。", "好"}},
+        {"看[www.x?y", {"看[www.x?y"}},
+        {"看http://[::1]/? 好", {"看http://[::1]/?", " 好"}},
         {"你好嗎?我很好!", {"你好嗎?", "我很好!"}},
         {"http:/x?y", {"http:/x?", "y"}},
         {"awww.x?y", {"awww.x?", "y"}},
@@ -265,15 +302,35 @@ TEST(Sentences, EndAfterTheirMarksAndClosingQuotes) {
 struct SmallMemory {
     std::size_t room;
     std::vector<std::string> seen;
-    // A piece that holds this byte is past the bound on work, however short it is.
-    char heavy = '\0';
+    // A piece that holds this text is past the bound on work, however short it is.
+    std::string heavy = {};
     Attempt operator()(const std::string& piece) {
         seen.push_back(piece);
         if (piece.size() > room) return {"", Limit::memory};
-        if (heavy != '\0' && piece.find(heavy) != std::string::npos) return {"", Limit::work};
+        if (!heavy.empty() && piece.find(heavy) != std::string::npos) return {"", Limit::work};
         return {"<" + piece + "> "};
     }
 };
+
+// The text with each small Latin letter a BIG5 character of its own, a to 一, b to 乙, and so
+// on: a sentence of characters, two bytes each, and the English of its pieces.
+std::string characters(std::string_view text) {
+    std::string big5;
+    for (const char c : text) {
+        if (c >= 'a' && c <= 'z') {
+            big5 += '\xA4';
+            big5 += static_cast<char>(0x40 + (c - 'a'));
+        } else {
+            big5 += c;
+        }
+    }
+    return big5;
+}
+std::vector<std::string> characters(const std::vector<std::string>& texts) {
+    std::vector<std::string> big5;
+    for (const std::string& text : texts) big5.push_back(characters(text));
+    return big5;
+}
 
 // A sentence cut for working memory keeps the Latin text in it whole where it can: no piece ends
 // inside an address or a clock time, whose colon is no mark to cut at, in a long line of
@@ -295,10 +352,68 @@ TEST(Pieces, NoPieceEndsInsideLatinText) {
         }
     }
     // Latin text alone, too long to fit, is cut all the same, between the characters nearest the
-    // middle of each piece.
+    // middle of each piece, and its pieces are joined as it was written, without blanks.
     SmallMemory memory{8, {}};
     EXPECT_EQ(translate_in_pieces("https://example.com", std::ref(memory)).english,
-              "<http> <s://e> <xampl> <e.com> ");
+              "<http><s://e><xampl><e.com> ");
+}
+
+// A stand-in for the library in which a character takes eight times the memory of a byte of
+// ASCII, as a long run of Latin text is one word: its English is the piece.
+struct CharactersCostMore {
+    std::size_t room;
+    std::vector<std::string> seen;
+    Attempt operator()(const std::string& piece) {
+        seen.push_back(piece);
+        std::size_t cost = 0;
+        for (std::size_t at = 0; at < piece.size(); ++at) {
+            const bool character = static_cast<unsigned char>(piece[at]) >= 0x81;
+            cost += character ? 8 : 1;
+            at += character ? 1 : 0;
+        }
+        if (cost > room) return {"", Limit::memory};
+        return {piece + " "};
+    }
+};
+
+// Latin text is cut only where it alone does not fit: a run longer than a piece of characters
+// that did not fit is tried all the same, and one that must be cut comes back as it was written.
+TEST(Pieces, LatinTextIsCutOnlyWhereItAloneDoesNotFit) {
+    const std::string run = "https://example.com/" + std::string(80, 'a');
+    const std::string line = characters(std::string(40, 'w')) + run + characters(std::string(40, 'w'));
+    CharactersCostMore roomy{120, {}};
+    const Pieces whole_run = translate_in_pieces(line, std::ref(roomy));
+    EXPECT_NE(whole_run.english.find(" " + run + " "), std::string::npos) << whole_run.english;
+    EXPECT_NE(std::find(roomy.seen.begin(), roomy.seen.end(), run), roomy.seen.end());
+    EXPECT_FALSE(whole_run.lost.any());
+    // Too long alone: its pieces are joined without the blanks of a cut.
+    CharactersCostMore tight{40, {}};
+    const Pieces cut_run = translate_in_pieces(line, std::ref(tight));
+    EXPECT_NE(cut_run.english.find(" " + run + " "), std::string::npos) << cut_run.english;
+    EXPECT_GT(cut_run.count, whole_run.count);
+}
+
+// A piece starts no sentence: the capital that the library gives the first letter of its
+// English is taken back where the user wrote a small letter, and only there.
+TEST(Pieces, APieceKeepsTheCaseOfTheLatinTextItOpensWith) {
+    const auto capitals = [](const std::string& piece) -> Attempt {
+        if (piece.size() > 4) return {"", Limit::memory};
+        std::string english = piece + " ";
+        if (english[0] >= 'a' && english[0] <= 'z') english[0] = static_cast<char>(english[0] - 'a' + 'A');
+        return {english};
+    };
+    const struct {
+        std::string big5;
+        std::string english;
+    } cases[] = {
+        // The first piece starts the sentence and keeps its capital; a run cut in two is one.
+        {"abcdefgh", "Abcdefgh "},
+        {characters("ab") + "xyzw", characters("ab") + " xyzw "},
+        {characters("ab") + "Xyzw", characters("ab") + " Xyzw "},
+        {"xy," + characters("ab"), "Xy, " + characters("ab") + " "},
+        {characters("a") + ",xy", characters("a") + ", xy "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(translate_in_pieces(c.big5, capitals).english, c.english) << c.big5;
 }
 
 TEST(Punctuated, NoBlankBeforeAMarkOrInsideBracketsAndQuotes) {
@@ -324,9 +439,16 @@ TEST(Punctuated, NoBlankBeforeAMarkOrInsideBracketsAndQuotes) {
         // The rest as it was: apostrophes, marks inside words and numbers, other marks, Chinese.
         {"It is Tom ' s . ", "It is Tom ' s. "},
         {"Time is 10:30, 3.5 or 3 - 2 = 1 % < > ", "Time is 10:30, 3.5 or 3 - 2 = 1 % < > "},
-        // A mark that a letter or a digit follows begins a word as written and closes nothing.
-        {"I use 3.5.1 .bashrc and .NET ,ok .5 ", "I use 3.5.1 .bashrc and .NET ,ok .5 "},
+        // A point or a "?" that a letter or a digit follows begins a word as written and closes
+        // nothing.
+        {"I use 3.5.1 .bashrc and .NET .5 ", "I use 3.5.1 .bashrc and .NET .5 "},
         {"Open index.html ?id=3 . ", "Open index.html ?id=3. "},
+        // A comma, a colon or a semicolon closes what is before it, and a word after it stands a
+        // blank apart; one that no blank parted from the word before stays as it is.
+        {"He says :OK . Time :8:30 ; price ;USD 100 , ok ,ok",
+         "He says: OK. Time: 8:30; price; USD 100, ok, ok"},
+        {"Yes !No ! he says :\" OK \" :( at 10:30 , 1,000 or http:/a :: b",
+         "Yes!No! he says:\"OK\":(at 10:30, 1,000 or http:/a:: b"},
         {"This is 龘 , you know", "This is 龘, you know"},
         {"", ""},
         {"   ", "   "},
@@ -347,12 +469,13 @@ TEST(Pieces, ASentenceThatDoesNotFitIsCutUntilEveryPieceDoes) {
         {"aa,bb;cc", 5, "<aa,bb>; <cc> ", 2, true, false},
         {"aa,bb;cc", 3, "<aa>, <bb>; <cc> ", 3, true, false},
         {"aa , bb:cc", 3, "<aa>, <bb>: <cc> ", 3, true, false},
-        // No mark: between the characters nearest the middle, never inside a BIG5 character.
-        {"abcdefgh", 4, "<abcd> <efgh> ", 2, false, true},
+        // No mark: between the characters nearest the middle, never inside a BIG5 character; the
+        // pieces of Latin text are joined as it was written.
+        {"abcdefgh", 4, "<abcd><efgh> ", 2, false, true},
         {"\xA7\xDA\xA7\xDA\xA7\xDA", 2, "<\xA7\xDA> <\xA7\xDA> <\xA7\xDA> ", 3, false, true},
-        {"abcd,\xA7\xDA\xA7\xDA", 3, "<ab> <cd>, <\xA7\xDA> <\xA7\xDA> ", 4, true, true},
+        {"abcd,\xA7\xDA\xA7\xDA", 3, "<ab><cd>, <\xA7\xDA> <\xA7\xDA> ", 4, true, true},
         // A mark at either end cuts nothing off.
-        {",abcd", 2, "<,a> <b> <cd> ", 3, false, true},
+        {",abcd", 2, "<,a><b><cd> ", 3, false, true},
     };
     for (const auto& c : cases) {
         SmallMemory memory{c.room, {}};
@@ -365,11 +488,16 @@ TEST(Pieces, ASentenceThatDoesNotFitIsCutUntilEveryPieceDoes) {
         EXPECT_EQ(pieces.met.memory, c.count > 1) << c.big5;
         EXPECT_FALSE(pieces.met.work) << c.big5;
     }
-    // A piece as long as one that did not fit is cut without a try: abcdefgh does not fit, so
-    // neither half is tried after abcd has not fitted either, and efgh goes straight to ef and gh.
-    SmallMemory halves{2, {}};
-    EXPECT_EQ(translate_in_pieces("abcdefgh", std::ref(halves)).english, "<ab> <cd> <ef> <gh> ");
-    EXPECT_EQ(halves.seen, (std::vector<std::string>{"abcdefgh", "abcd", "ab", "cd", "ef", "gh"}));
+    // A piece of characters as long as one that did not fit is cut without a try: abcdefgh does
+    // not fit, so neither half is tried after abcd has not fitted either, and efgh goes straight
+    // to ef and gh. Latin text is tried whatever its length.
+    SmallMemory halves{4, {}};
+    EXPECT_EQ(translate_in_pieces(characters("abcdefgh"), std::ref(halves)).english,
+              characters("<ab> <cd> <ef> <gh> "));
+    EXPECT_EQ(halves.seen, characters({"abcdefgh", "abcd", "ab", "cd", "ef", "gh"}));
+    SmallMemory latin{2, {}};
+    EXPECT_EQ(translate_in_pieces("abcdefgh", std::ref(latin)).english, "<ab><cd><ef><gh> ");
+    EXPECT_EQ(latin.seen, (std::vector<std::string>{"abcdefgh", "abcd", "ab", "cd", "efgh", "ef", "gh"}));
     // A character that does not fit alone cannot be cut: its piece has no English.
     SmallMemory memory{1, {}};
     const Pieces pieces = translate_in_pieces("a\xA7\xDA", std::ref(memory));
@@ -380,8 +508,8 @@ TEST(Pieces, ASentenceThatDoesNotFitIsCutUntilEveryPieceDoes) {
 }
 
 // Only working memory marks a length: a piece past the bound on work is cut, and the pieces beside
-// it are tried whatever their length, as their work need not be its work. Here x makes any piece
-// that holds it too much work.
+// it are tried whatever their length, as their work need not be its work. Here the character of x
+// makes any piece that holds it too much work.
 TEST(Pieces, APiecePastTheBoundOnWorkLeavesTheOthersToBeTried) {
     using Seen = std::vector<std::string>;
     const struct {
@@ -419,10 +547,10 @@ TEST(Pieces, APiecePastTheBoundOnWorkLeavesTheOthersToBeTried) {
          true},
     };
     for (const auto& c : cases) {
-        SmallMemory translator{c.room, {}, 'x'};
-        const Pieces pieces = translate_in_pieces(c.big5, std::ref(translator));
-        EXPECT_EQ(pieces.english, c.english) << c.big5;
-        EXPECT_EQ(translator.seen, c.seen) << c.big5;
+        SmallMemory translator{2 * c.room, {}, characters("x")};
+        const Pieces pieces = translate_in_pieces(characters(c.big5), std::ref(translator));
+        EXPECT_EQ(pieces.english, characters(c.english)) << c.big5;
+        EXPECT_EQ(translator.seen, characters(c.seen)) << c.big5;
         EXPECT_EQ(pieces.met.memory, c.memory) << c.big5;
         EXPECT_EQ(pieces.met.work, c.work) << c.big5;
         EXPECT_EQ(pieces.lost.work, c.lost_to_work) << c.big5;

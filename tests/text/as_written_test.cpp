@@ -57,7 +57,15 @@ const std::vector<RunCase> run_cases = {
     {"It'5", ""},
     {"file.txt", "file.txt"},
     {"Node.js.", "Node.js"},
-    {"example.com/", "example.com"},
+    {"example.com/", "example.com/"},
+    {"example.com/x", "example.com/x"},
+    {"example.com//", "example.com"},
+    {"example.com/.", "example.com/"},
+    {"example.com/.x", "example.com"},
+    {"usr/local/ \xA4\xA4", "usr/local/"},
+    {"1/2/", ""},
+    {"abc/", ""},
+    {"example.com:8080/", "example.com:8080/"},
     {"v2.0", "v2.0"},
     {"3.5.1", "3.5.1"},
     {"1.2.3.4.", "1.2.3.4"},
@@ -129,6 +137,28 @@ const std::vector<RunCase> run_cases = {
     {"%2", ""},
     {"%s", ""},
     {"50%", ""},
+    {"%20%s%20", "%20%s%20"},
+    {"%s%20", "%s%20"},
+    {"%20%s%1%0%", "%20%s%1%0"},
+    {"a%s%20.txt", "a%s%20.txt"},
+    {"%1%0", ""},
+    {"50%off", ""},
+    {"v2.0%s", "v2.0"},
+    {"example.com:8080/a", "example.com:8080/a"},
+    {"file.txt:12:3", "file.txt:12"},
+    {"example.com:x", "example.com"},
+    {"localhost:8080", ""},
+    {"TCP/IP:80 ", "TCP/IP:80"},
+    {"A-B12:30", "A-B12:30"},
+    {"e-mail:123@qq.com", "e-mail"},
+    {"1-2:3", ""},
+    {"3.5.1:2", "3.5.1"},
+    {"http://[::1]:8080/a", "http://[::1]:8080/a"},
+    {"https://[2001:db8::7]/x.", "https://[2001:db8::7]/x"},
+    {"http://[::1", ""},
+    {"http://[1.2]", ""},
+    {"http://[]", ""},
+    {"www.[::1]", ""},
     {"ABC", ""},
     {"", ""},
 };
@@ -150,9 +180,10 @@ TEST(WrittenRuns, EachKindAndWhereItEnds) {
 // The bytes past what a run says it read cannot change it: a walk that remembers an answer by
 // them may give it again while they stay.
 TEST(WrittenRuns, NothingPastWhatWasReadChangesTheRun) {
-    const std::vector<std::string> tails = {
-        "",  " ", "a",     "1", "'",  "'s", "@",  "@b.c", ".",  ".com", "/",   "://x", "-",  "-x", "\xA4\xA4",
-        "?", ",", "www.x", "+", "++", "&x", "/x", "=",    "=x", "?",    "?x=", "%",    "%2", "%20"};
+    const std::vector<std::string> tails = {"",  " ",     "a", "1",    "'",   "'s", "@",        "@b.c",
+                                            ".", ".com",  "/", "://x", "-",   "-x", "\xA4\xA4", "?",
+                                            ",", "www.x", "+", "++",   "&x",  "/x", "=",        "=x",
+                                            "?", "?x=",   "%", "%2",   "%20", "%s", ":1",       "]"};
     for (const RunCase& c : run_cases) {
         for (const std::string& grown : {c.text, c.text + "x", c.text + "'s", c.text + "@b.com"}) {
             const WrittenRunAt found = written_run(grown.c_str());

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "tools/common/codepage.h"
@@ -107,11 +108,12 @@ bool is_full_stop(std::string_view text, std::size_t at) {
     return next.code != U'.' && !is_ascii_alnum(next.code);
 }
 
-// A byte of ASCII that a web address may hold: https://www.example.com/a?q=1&b=%20#top.
+// A byte of ASCII that a web address may hold: https://www.example.com/a?q=1&b=%20#top, and the
+// brackets of http://[::1]/.
 bool is_address_byte(char32_t code) {
     return is_ascii_alnum(code) ||
            (code < 0x80 && code != 0 &&
-            std::string_view("-._:/?#@!$&*+=%").find(static_cast<char>(code)) != std::string_view::npos);
+            std::string_view("-._:/?#@!$&*+=%[]").find(static_cast<char>(code)) != std::string_view::npos);
 }
 
 bool is_ascii_word_byte(char32_t code) { return is_ascii_alnum(code) || code == U'_'; }
@@ -170,6 +172,7 @@ std::string_view trimmed(std::string_view text) {
 struct Cut {
     std::size_t at = std::string_view::npos;  // the mark's offset, or the offset of the second half
     bool at_mark = false;
+    bool inside_latin = false;  // between two characters of Latin text written without blanks
 };
 
 std::size_t distance(std::size_t a, std::size_t b) { return a > b ? a - b : b - a; }
@@ -216,7 +219,7 @@ Cut cut_of(std::string_view big5) {
         const bool inside = inside_latin(next - 1, next);
         if (best.at == std::string_view::npos || (best_inside && !inside) ||
             (inside == best_inside && distance(next, middle) < distance(best.at, middle))) {
-            best = {next, false};
+            best = {next, false, inside};
             best_inside = inside;
         }
         at = next;
@@ -225,22 +228,33 @@ Cut cut_of(std::string_view big5) {
 }
 
 // The English of two pieces: the first's trailing blanks go, and the mark of the cut follows it
-// unless it already ends in a mark.
-std::string joined(std::string first, std::string_view second, std::string_view mark) {
+// unless it already ends in a mark. The second piece starts no sentence: where its text opens
+// with a small Latin letter that its English gives as a capital, as the library does at the
+// start of a sentence, the letter is the user's again ("xxx" after 公園 stays "xxx"). The halves
+// of Latin text that had to be cut are joined as they were written, without a blank: "aaa" and
+// "Aaaa" of a cut "aaaaaaa" give "aaaaaaa". `second_text` is the text of the second piece.
+std::string joined(std::string first, std::string_view second, std::string_view mark, bool inside_latin,
+                   std::string_view second_text) {
     first.erase(first.find_last_not_of(' ') + 1);
     const std::size_t start = second.find_first_not_of(' ');
     if (start == std::string_view::npos) return first;
-    second.remove_prefix(start);
-    if (first.empty()) return std::string(second);
+    std::string rest(second.substr(start));
+    const auto written = static_cast<unsigned char>(second_text.empty() ? 0 : second_text.front());
+    if (written >= 'a' && written <= 'z' && rest.front() == static_cast<char>(written - 'a' + 'A'))
+        rest.front() = static_cast<char>(written);
+    if (first.empty()) return rest;
+    if (inside_latin) return first + rest;
     if (std::string_view(",;:.!?").find(first.back()) == std::string_view::npos) first += mark;
-    return first + ' ' + std::string(second);
+    return first + ' ' + rest;
 }
 
 void translate_piece(std::string_view big5, const std::function<Attempt(const std::string&)>& translate,
                      Pieces& pieces, std::string& english) {
     const Cut cut = cut_of(big5);
     Limit met = Limit::memory;  // that of a piece cut without a try
-    if (big5.size() < pieces.shortest_unfit || cut.at == std::string_view::npos) {
+    // A piece that could be cut only inside Latin text is tried whatever its length: such a run is
+    // one word, which takes far less memory than as many characters of Chinese.
+    if (big5.size() < pieces.shortest_unfit || cut.at == std::string_view::npos || cut.inside_latin) {
         Attempt attempt = translate(std::string(big5));
         met = attempt.limit;
         if (met == Limit::none) {
@@ -259,9 +273,14 @@ void translate_piece(std::string_view big5, const std::function<Attempt(const st
     (cut.at_mark ? pieces.at_marks : pieces.between_characters) = true;
     std::string first;
     std::string second;
+    const std::string_view second_text = trimmed(big5.substr(cut.at + (cut.at_mark ? 1 : 0)));
     translate_piece(trimmed(big5.substr(0, cut.at)), translate, pieces, first);
-    translate_piece(trimmed(big5.substr(cut.at + (cut.at_mark ? 1 : 0))), translate, pieces, second);
-    english = joined(std::move(first), second, cut.at_mark ? big5.substr(cut.at, 1) : std::string_view());
+    translate_piece(second_text, translate, pieces, second);
+    english = joined(std::move(first),
+                     second,
+                     cut.at_mark ? big5.substr(cut.at, 1) : std::string_view(),
+                     cut.inside_latin,
+                     second_text);
 }
 
 }  // namespace
@@ -308,7 +327,10 @@ std::string limits_said(const LimitsMet& met) {
 std::string punctuated(std::string_view english) {
     constexpr std::string_view closers = ",.;:!?)]}";
     constexpr std::string_view openers = "([{";
-    constexpr std::string_view marks = ",.;:!?";
+    // The marks that begin a word as written: a dot file, a query.
+    constexpr std::string_view openings = ".?";
+    // The marks after which a word stands a blank apart.
+    constexpr std::string_view spaced = ",:;";
     const auto quotes = static_cast<std::size_t>(std::count(english.begin(), english.end(), '"'));
     std::size_t quotes_before = 0;  // before the byte looked at
     // The nth quotation mark, counted from 0, opens a pair when it is even and has its partner.
@@ -327,16 +349,24 @@ std::string punctuated(std::string_view english) {
         }
         std::size_t end = english.find_first_not_of(' ', at);
         if (end == std::string_view::npos) end = english.size();
-        // A point or another mark right before a letter or a digit begins a word as written
-        // (.bashrc, .NET) and closes nothing.
-        const bool begins_word = end + 1 < english.size() &&
-                                 marks.find(english[end]) != std::string_view::npos &&
-                                 is_ascii_alnum(static_cast<unsigned char>(english[end + 1]));
+        const bool before_word =
+            end + 1 < english.size() && is_ascii_alnum(static_cast<unsigned char>(english[end + 1]));
+        // A point or a "?" right before a letter or a digit begins a word as written (.bashrc,
+        // .NET, ?id=3) and closes nothing.
+        const bool begins_word = before_word && openings.find(english[end]) != std::string_view::npos;
         const bool before_closer = end < english.size() && !begins_word &&
                                    (closers.find(english[end]) != std::string_view::npos ||
                                     (english[end] == '"' && closes(quotes_before)));
         if (!before_closer && !after_opener) out.append(english, at, end - at);
         at = end;
+        // "He says :OK" is "He says: OK": the blank before a comma, a colon or a semicolon that
+        // a word follows goes after it.
+        if (before_closer && before_word && spaced.find(english[end]) != std::string_view::npos) {
+            out += english[end];
+            out += ' ';
+            ++at;
+            after_opener = false;
+        }
     }
     return out;
 }
@@ -401,7 +431,7 @@ std::string to_rule_forms(std::string_view utf8) {
 }
 
 // A web address opens in a run with a scheme and "://", or with "www.", and a letter or digit
-// after them.
+// after them, or a bracket after "://".
 void SentenceEnds::note_address(char32_t code) {
     if (!is_address_byte(code)) {
         run_tail_.clear();
@@ -412,11 +442,11 @@ void SentenceEnds::note_address(char32_t code) {
     ++run_length_;
     run_tail_ += static_cast<char>(code >= U'A' && code <= U'Z' ? code + (U'a' - U'A') : code);
     if (run_tail_.size() > 6) run_tail_.erase(0, run_tail_.size() - 6);
-    if (in_address_ || !is_ascii_alnum(code) || run_tail_.size() < 4) return;
+    if (in_address_ || !(is_ascii_alnum(code) || code == U'[') || run_tail_.size() < 4) return;
     const std::string_view tail = run_tail_;
     const std::string_view opening = tail.substr(tail.size() - 4, 3);
     const bool www =
-        tail.size() >= 5 && tail.substr(tail.size() - 5, 4) == "www." &&
+        is_ascii_alnum(code) && tail.size() >= 5 && tail.substr(tail.size() - 5, 4) == "www." &&
         (run_length_ == 5 || (tail.size() == 6 && !is_ascii_alnum(static_cast<unsigned char>(tail[0]))));
     in_address_ = www || (opening == "://" && run_length_ > 4 &&
                           is_ascii_alnum(static_cast<unsigned char>(tail[tail.size() - 5])));
@@ -481,9 +511,22 @@ void EngineText::convert(std::string_view forms, std::string& big5) {
         while (end < forms.size() && (control = control_length(forms, end)) == 0) ++end;
         convert_characters(forms.substr(at, end - at), big5);
         if (end == forms.size()) break;
+        let_go(big5);
         leave_out(forms.substr(end, control), 1, big5);
         at = end + control;
     }
+}
+
+void EngineText::end(std::string& big5) {
+    let_go(big5);
+    end_run();
+}
+
+// The byte held back is no part of a pair: it is left out alone.
+void EngineText::let_go(std::string& big5) {
+    if (held_.empty()) return;
+    const std::string held = std::exchange(held_, std::string());
+    leave_out(held, 1, big5);
 }
 
 namespace {
@@ -520,13 +563,59 @@ std::size_t settled_end(std::string_view text) {
     return text.size();
 }
 
+// The bytes of a pair of BIG5 bytes: the first from 0x81 to 0xFE, the second from 0x40 to 0x7E or
+// from 0xA1 to 0xFE.
+bool is_big5_first(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+bool is_big5_second(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0xA1 && byte <= 0xFE);
+}
+
+}  // namespace
+
+void EngineText::convert_as_big5(std::string_view text, std::string& big5) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    // The rule forms made a second byte of \ ^ ~ or ` a blank.
+    const auto second_at = [&](std::size_t at) { return is_big5_second(byte(at)) || byte(at) == ' '; };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = at;
+        while (end < text.size() && byte(end) < 0x80) ++end;
+        if (end > at) {
+            end_run();
+            big5.append(text, at, end - at);
+        }
+        if (end == text.size()) break;
+        if (end + 1 == text.size() && is_big5_first(byte(end))) {
+            held_ = text.substr(end);
+            break;
+        }
+        const std::size_t length =
+            end + 1 < text.size() && is_big5_first(byte(end)) && second_at(end + 1) ? 2 : 1;
+        leave_out(text.substr(end, length), length, big5);
+        at = end + length;
+    }
+}
+
+namespace {
+
+// Whether the bytes at `at` are a pair of BIG5 bytes, the first of them no UTF-8.
+bool opens_big5_pair(std::string_view text, std::size_t at) {
+    return at + 1 < text.size() && is_big5_first(static_cast<unsigned char>(text[at])) &&
+           is_big5_second(static_cast<unsigned char>(text[at + 1])) && !codepage::utf8_piece(text, at).code;
+}
+
 }  // namespace
 
 void EngineText::convert_characters(std::string_view text, std::string& big5) {
     // The converter sizes its result by its whole input and stops at the first character that
     // it cannot convert: given a window at a time, a text full of those costs only its length.
     constexpr std::size_t window = 4096;
+    if (!held_.empty() && !text.empty()) {
+        const std::string joined = std::exchange(held_, std::string()) + std::string(text);
+        return convert_characters(joined, big5);
+    }
     while (!text.empty()) {
+        if (big5_) return convert_as_big5(text, big5);
         const std::size_t cut = cut_near(text, window);
         const codepage::Big5Conversion converted = codepage::utf8_to_big5(text.substr(0, cut));
         if (!converted.bytes.empty()) {
@@ -538,6 +627,16 @@ void EngineText::convert_characters(std::string_view text, std::string& big5) {
             continue;
         }
         const std::size_t bad = *converted.bad_offset;
+        if (bad + 1 == text.size() && is_big5_first(static_cast<unsigned char>(text[bad])) &&
+            !codepage::utf8_piece(text, bad).code) {
+            held_ = text.substr(bad);
+            return;
+        }
+        if (opens_big5_pair(text, bad)) {
+            big5_ = true;
+            text.remove_prefix(bad);
+            continue;
+        }
         const codepage::Utf8Piece piece = codepage::utf8_piece(text, bad);
         leave_out(text.substr(bad, piece.length), piece.code ? 1 : piece.length, big5);
         text.remove_prefix(bad + piece.length);
@@ -548,6 +647,7 @@ void EngineText::leave_out(std::string_view piece, std::size_t characters, std::
     left_out_ += characters;
     if (!in_run_) {
         in_run_ = true;
+        run_big5_ = big5_;
         big5 += ' ';
         run_start_.clear();
         run_characters_ = 0;
@@ -563,7 +663,18 @@ void EngineText::end_run() {
     const std::string_view start = run_start_;
     LeftOut left_out;
     std::size_t first = 1;
-    if (control_length(start, 0) != 0) {
+    if (run_big5_ && start.size() >= 2 && is_big5_first(static_cast<unsigned char>(start[0]))) {
+        // The first pair, which the converter would have read as bytes and characters apart.
+        char bytes[32];
+        std::snprintf(bytes,
+                      sizeof bytes,
+                      "bytes 0x%02X 0x%02X are not UTF-8",
+                      static_cast<unsigned char>(start[0]),
+                      static_cast<unsigned char>(start[1]));
+        left_out.why = bytes;
+        left_out.big5 = true;
+        first = 2;
+    } else if (control_length(start, 0) != 0) {
         left_out.why = codepage::describe_utf8_character(start, 0) + " is a control character";
     } else if (const codepage::Utf8Piece piece = codepage::utf8_piece(start, 0); piece.code) {
         left_out.why = codepage::why_unconverted(start, 0);
@@ -587,7 +698,7 @@ void LineSentences::add(std::string_view utf8) {
 void LineSentences::finish() {
     if (pending_.ends_with('\r')) pending_.pop_back();
     take(true);
-    engine_text_.end();
+    engine_text_.end(big5_);
     end_sentence();
     pending_.clear();
 }

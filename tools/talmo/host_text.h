@@ -54,6 +54,7 @@ struct LeftOut {
     std::string why;  // "😀 (U+1F600) has no BIG5 form", "bytes 0xC0 0xAF are not UTF-8"
     std::size_t named = 1;
     std::size_t more = 0;
+    bool big5 = false;  // the bytes read as BIG5: the text is not UTF-8 but BIG5, it seems
     bool operator==(const LeftOut&) const = default;
 };
 
@@ -61,23 +62,33 @@ struct LeftOut {
 // A character that it lacks, bytes that are not UTF-8 and a control character (which the engine
 // would copy into its English, or end the sentence at, for NUL) are left out: each run of them is
 // one blank, so that the words on either side stay apart as they were, and is reported once,
-// when it ends, however long it is.
+// when it ends, however long it is. A byte that is not UTF-8 and opens a pair of BIG5 bytes shows
+// the text to be BIG5, as a file not converted to UTF-8 is: from there on each byte past ASCII is
+// left out with the one after it, which is the second of its pair, so that no pair gives a
+// letter of ASCII or a character by chance ("你好" in BIG5 gives nothing, where it gave "A n").
 class EngineText {
 public:
     explicit EngineText(std::function<void(const LeftOut&)> report) : report_(std::move(report)) {}
     // Converts the text's next piece, cut between characters, onto big5.
     void convert(std::string_view forms, std::string& big5);
-    // The text's end, which ends a run.
-    void end() { end_run(); }
+    // The text's end, which ends a run; what was held back of the last piece goes onto big5.
+    void end(std::string& big5);
     // How many characters have been left out so far, a byte that is not UTF-8 counting as one.
     std::size_t left_out() const { return left_out_; }
 
 private:
     void convert_characters(std::string_view text, std::string& big5);
+    void convert_as_big5(std::string_view text, std::string& big5);
+    void let_go(std::string& big5);
     void leave_out(std::string_view piece, std::size_t characters, std::string& big5);
     void end_run();
 
     std::function<void(const LeftOut&)> report_;
+    bool big5_ = false;  // the text has shown itself to be BIG5
+    // The last byte of the last piece, no UTF-8, which may open a pair of BIG5 bytes with the
+    // first of the next piece.
+    std::string held_;
+    bool run_big5_ = false;  // the run opened with a pair of BIG5 bytes
     bool in_run_ = false;
     std::string run_start_;  // the run's first bytes, enough to name its first piece
     std::size_t run_characters_ = 0;
@@ -146,7 +157,8 @@ struct LimitsMet {
 // characters there, outside a run of ASCII without blanks where the piece has another place, and
 // never at the colon of https://, :8080, C:/ or 12:30; each piece is translated in turn and cut
 // again where it still meets one. The pieces' English is joined in order, the mark of each cut
-// between them.
+// between them; the pieces of Latin text cut inside are joined without a blank, and a piece that
+// opens with a small Latin letter keeps it.
 struct Pieces {
     std::string english;
     int count = 1;                    // more than one where the sentence was cut
@@ -156,8 +168,9 @@ struct Pieces {
     LimitsMet lost;                   // those that a single character still met: its piece has no English
     // The shortest piece that working memory could not hold: one at least as long is cut without
     // being tried, as a try that fills working memory costs as much as translating several
-    // pieces. A piece past a bound on work marks no length: the work that a piece takes need not
-    // grow with it, so the pieces beside it are tried.
+    // pieces, unless it is Latin text without blanks, one word whatever its length. A piece past a
+    // bound on work marks no length: the work that a piece takes need not grow with it, so the
+    // pieces beside it are tried.
     std::size_t shortest_unfit = std::string_view::npos;
 };
 Pieces translate_in_pieces(std::string_view big5,
@@ -180,11 +193,14 @@ bool says_something(std::string_view big5_english);
 std::string limits_said(const LimitsMet& met);
 
 // The English of a sentence punctuated as a reader expects: no blank before , . ; : ! ? or a
-// closing bracket ) ] } (but before a mark that a letter or a digit follows, which begins a word
-// as written: .bashrc), none after an opening bracket ( [ {, and none just inside a pair of
-// quotation marks " (the first of each pair in the sentence opens it, the second closes it; one
-// left over keeps its blanks). "He says : \" we go , ( he ) \"" gives "He says: \"we go, (he)\"".
-// Nothing else changes: the blanks at the ends, the apostrophe ' and the other blanks stay.
+// closing bracket ) ] } (but before a point or a "?" that a letter or a digit follows, which
+// begins a word as written: .bashrc, ?id=3), none after an opening bracket ( [ {, and none just
+// inside a pair of quotation marks " (the first of each pair in the sentence opens it, the second
+// closes it; one left over keeps its blanks). "He says : \" we go , ( he ) \"" gives "He says:
+// \"we go, (he)\"". A comma, a colon or a semicolon that had a blank before it and a letter or
+// a digit right after it takes the blank after it: "He says :OK" gives "He says: OK", while 10:30,
+// 1,000 and http:/a, which had none, stay. Nothing else changes: the blanks at the ends, the apostrophe '
+// and the other blanks stay.
 std::string punctuated(std::string_view english);
 
 // A line as messages name it: its first twelve characters, and "…" where there are more. A

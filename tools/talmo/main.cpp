@@ -56,9 +56,11 @@ constexpr std::string_view usage =
     "between two characters where a piece has none, and that is said on standard error, with\n"
     "the limit it met; the pieces share the sentence's time, and those begun after it are\n"
     "translated as in mode 0. The English has no blank before , . ; : ! ? ) ] }, after ( [ {,\n"
-    "or just inside a pair of quotation marks \" of a sentence (the first of each pair opens it).\n"
+    "or just inside a pair of quotation marks \" of a sentence (the first of each pair opens it),\n"
+    "and one after a , ; or : that the library wrote before a word: \"He says: OK.\"\n"
     "Standard input that cannot be read, a dictionary that cannot be opened and a failed write\n"
-    "of the English end with status 2.\n";
+    "of the English end with status 2; a pipe whose reader has gone (| head -1) ends the run\n"
+    "silently, by the signal SIGPIPE (status 141 in the shell), as it ends other filters.\n";
 
 constexpr std::int32_t max_english = 1 << 20;
 
@@ -176,6 +178,9 @@ talmo::host::Attempt translate(const std::string& big5, char mode, std::vector<i
     return attempt;
 }
 
+// Whether the host has said how to convert text in BIG5.
+bool big5_said = false;
+
 std::string counted(std::size_t count, std::string_view one, std::string_view more) {
     return std::to_string(count) + " " + std::string(count == 1 ? one : more);
 }
@@ -242,14 +247,22 @@ private:
         if (!shown()) {
             ++more_runs_;
             more_characters_ += run.named + run.more;
-        } else if (run.more == 0) {
-            std::cerr << where() << run.why << "; translated without " << (run.named == 1 ? "it" : "them")
-                      << "\n";
+            return;
+        }
+        if (run.more == 0) {
+            std::cerr << where() << run.why << "; translated without " << (run.named == 1 ? "it" : "them");
         } else {
             std::cerr << where() << run.why << ", and the "
                       << (run.more == 1 ? "character" : counted(run.more, "character", "characters"))
-                      << " right after cannot be translated either; translated without them\n";
+                      << " right after cannot be translated either; translated without them";
         }
+        // Said once: a file in BIG5 gives such a message for each of its lines.
+        if (run.big5 && !big5_said) {
+            big5_said = true;
+            std::cerr
+                << " (text in BIG5? convert it to UTF-8 first: iconv -f CP950 -t UTF-8 FILE > FILE.utf8)";
+        }
+        std::cerr << "\n";
     }
 
     void no_english(const std::string& opening) {
