@@ -311,6 +311,9 @@ inline Step owner_owning_a_title(const Term<Synt>& np, const Term<Senlist>& word
     TextVar Owner, Role;
     SyntListVar Items;
     return all({
+        // Nearly every noun phrase is asked this, and words with no title in them have no owner
+        // of one to read.
+        mentions_0(words, "<"),
         once({title_owner_0(words, Owner, title_words)}),
         once({read_title}),
         title == phrase(phrase_list(Items), function(Role)),

@@ -475,27 +475,41 @@ bool searchkey1_0(Machine& m, Value* args, std::uint32_t) {
     return give(w, args, anywhere_key_dropped(w, args[0], w.text(args[1])));
 }
 
+namespace {
+
+// Whether the text holds the word: a mark or a character, mostly, in a word of a few bytes, which
+// a walk of its bytes tells sooner than a search would.
+bool holds_text(const char* text, std::string_view word) {
+    if (word.size() != 1) return std::string_view(text).find(word) != std::string_view::npos;
+    for (; *text != '\0'; ++text)
+        if (*text == word[0]) return true;
+    return false;
+}
+
+}  // namespace
+
 bool mentions_0(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const std::string_view word = heap.text_view(args[1]);
     if (word.empty()) return true;
-    // The lists still to walk: the words, and the segmentations of each ambiguous item met.
-    std::vector<Value> lists{args[0]};
-    while (!lists.empty()) {
-        Value list = lists.back();
-        lists.pop_back();
+    // The lists still to walk: the words, and the segmentations of each ambiguous item met (kept
+    // apart, so that words with none take no room).
+    std::vector<Value> lists;
+    for (Value list = args[0];;) {
         for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
             const Value item = heap.argument(list, 0);
             if (heap.alternative(item) == alt_single) {
-                if (heap.text_view(heap.argument(item, 0)).find(word) != std::string_view::npos) return true;
+                if (holds_text(heap.text(heap.argument(item, 0)), word)) return true;
                 continue;
             }
             for (Value alts = heap.argument(item, 0); heap.alternative(alts) == alt_cons;
                  alts = heap.argument(alts, 1))
                 lists.push_back(heap.argument(alts, 0));
         }
+        if (lists.empty()) return false;
+        list = lists.back();
+        lists.pop_back();
     }
-    return false;
 }
 
 bool searchkey_0(Machine& m, Value* args, std::uint32_t) {

@@ -198,6 +198,13 @@ TEST_F(Clause, WordMentionedAnywhere) {
         {"儘管 說 儘管 說 儘管 說", "將", false},
         {"{在 家|在家} 吃", "將", false},
         {"", "將", false},
+        // A mark of one byte: alone, inside a word, after or inside an ambiguous stretch.
+        {"我 讀 了 < 紅樓夢 >", "<", true},
+        {"他 的 書 很 好", "<", false},
+        {"a<b 很 好", "<", true},
+        {"{在 家|在家} 吃 , 了", ",", true},
+        {"他 {將來 會|將 , 來會} 去", ",", true},
+        {"{在 家|在家} 吃 了", ",", false},
     };
     for (const MentionCase& c : cases) {
         SCOPED_TRACE(std::string(c.words) + " / " + c.word);
