@@ -106,6 +106,7 @@ void add_english() {
     TextVar K1, K2, After1, After2, D1, D2, Numerator, Top, Suffix, Whole, Tail, Fraction;
     TextVar WholeDigits, FractionDigits, Digits, Commas, Shift, Scaled, Unit, Decimal;
     TextVar Low, High, LowDigits, HighDigits, LowCommas, HighCommas, Tens, Pair, Front, Count, Amount;
+    TextVar Large, Rough, Base;
     IntVar Position, Places;
 
     rules.rule("兩") = {Word == "兩", commit, English == "two"};
@@ -208,6 +209,32 @@ void add_english() {
         commit,
         format_text(English, "more than %s", {Amount}),
     };
+    // 十幾萬 is "more than one hundred thousand": the unit multiplies the count before 幾; after a
+    // larger unit it counts on below it, and 兩萬幾千 is "more than twenty thousand".
+    rules.rule("幾 before a unit") = {
+        member1(Unit, {"十", "百", "千", "萬", "億"}),
+        cut_suffix_chars(Word, Unit, Front),
+        cut_suffix_chars(Front, "幾", Count),
+        Count != "",
+        commit,
+        count_before_few(Count, Unit, Whole),
+        change_num(Flag, Whole, Amount),
+        format_text(English, "more than %s", {Amount}),
+    };
+    // 兩百幾十萬 is "more than two million": 萬 multiplies the whole 兩百幾十.
+    rules.rule("幾 before a unit and a large unit") = {
+        member1(Large, {"萬", "億"}),
+        cut_suffix_chars(Word, Large, Rough),
+        member1(Unit, {"十", "百", "千"}),
+        cut_suffix_chars(Rough, Unit, Front),
+        cut_suffix_chars(Front, "幾", Count),
+        Count != "",
+        commit,
+        count_before_few(Count, Unit, Base),
+        format_text(Whole, "%s%s", {Base, Large}),
+        change_num(Flag, Whole, Amount),
+        format_text(English, "more than %s", {Amount}),
+    };
     // 三點五億 is 350,000,000: the unit moves the point of 3.5.
     rules.rule("a decimal point before a unit") = {
         find_text_chars(Word, "點", Position),
@@ -242,6 +269,27 @@ void add_english() {
         add_comma(Digits, Commas),
         num_form_change(Commas, English),
     };
+}
+
+// The count that 幾 and a unit go beyond: 十 and 萬 give 十萬, 兩萬 and 千 兩萬.
+void add_counts_before_few() {
+    Rules<count_before_few> rules;
+    auto [Count, Unit, Base] = rules.arguments();
+    TextVar Last, LastZeros, UnitZeros;
+    IntVar Length, LastPlaces, UnitPlaces;
+    rules.rule("after a larger unit") = {
+        text_length(Count, Length),
+        Length >= 2,
+        first_bytes(Length - 2, Count, _, Last),
+        table_value(Last, unit_zeros(), LastZeros),
+        table_value(Unit, unit_zeros(), UnitZeros),
+        text_length(LastZeros, LastPlaces),
+        text_length(UnitZeros, UnitPlaces),
+        LastPlaces > UnitPlaces,
+        commit,
+        Base == Count,
+    };
+    rules.rule("a count of the unit") = {format_text(Base, "%s%s", {Count, Unit})};
 }
 
 // 三四年 is "3 or 4 years" as 三四天 is "3 or 4 days": a count of two numerals one apart is rough,
@@ -735,6 +783,7 @@ void add_words() {
 void define_number_english() {
     add_english();
     add_rough_counts();
+    add_counts_before_few();
     add_digits();
     add_commas();
     add_words();

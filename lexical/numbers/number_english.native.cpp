@@ -26,7 +26,7 @@ namespace {
 constexpr std::string_view ten = "\xA4\x51", hundred = "\xA6\xCA", thousand = "\xA4\x64",
                            ten_thousand = "\xB8\x55", hundred_million = "\xBB\xF5", trillion = "\xA5\xFC",
                            zero = "\xB9\x73", twenty = "\xA4\xDC", thirty = "\xA4\xCA", point = "\xC2\x49",
-                           fraction_mark = "\xA4\xC0", more = "\xA6\x68";  // 點, 分, 多
+                           fraction_mark = "\xA4\xC0", more = "\xA6\x68", few = "\xB4\x58";  // 點, 分, 多, 幾
 
 // The digit of 一 ... 九 and 兩, or none.
 std::optional<char> digit_of(std::string_view key) {
@@ -435,11 +435,13 @@ bool change_num_quick(Machine& m, Value* args, std::uint32_t) {
     if (!scan.characters_alone) return false;
     const std::string_view first = word.substr(0, 2);
     if (first == point) return false;
-    // 兩千多萬 is more than a number of 萬.
+    // 兩千多萬 is more than a number of 萬, 十幾萬 and 兩百幾十萬 more than a number of 十萬 and 百萬.
     if (word.size() >= 4) {
         const std::string_view unit = word.substr(word.size() - 2);
-        if (word.substr(word.size() - 4, 2) == more && (unit == ten_thousand || unit == hundred_million))
-            return false;
+        const std::string_view before = word.substr(word.size() - 4, 2);
+        if (before == more && (unit == ten_thousand || unit == hundred_million)) return false;
+        if (before == few && (is_unit(unit) && unit != trillion)) return false;
+        if (word.size() >= 6 && word.substr(word.size() - 6, 2) == few) return false;
     }
     if (is_numeral(first)) {
         if (word.size() <= 8 || word.substr(2, 2) == fraction_mark || scan.holds_point) return false;

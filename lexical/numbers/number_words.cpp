@@ -207,6 +207,27 @@ void add_recognition() {
             commit,
             format_text(Word, "%s%s多%s", {A, B, Unit}),
         };
+        // 十幾萬 is more than 100,000, 兩萬幾千 more than 20,000, 兩百幾十萬 more than 2,000,000: 幾
+        // and the units after it go on the word.
+        rules.rule("numerals, 幾, a unit and a large unit") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == list({"幾", Unit, C}, Rest),
+            in_list(Unit, {"十", "百", "千"}),
+            in_list(C, {"萬", "億"}),
+            commit,
+            format_text(Word, "%s%s幾%s%s", {A, B, Unit, C}),
+        };
+        rules.rule("numerals, 幾 and a unit") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == list({"幾", Unit}, Rest),
+            in_list(Unit, {"十", "百", "千", "萬", "億"}),
+            commit,
+            format_text(Word, "%s%s幾%s", {A, B, Unit}),
+        };
         // 一百二十點五 gives 一百二十 where no decimal is read: 點 never joins the run.
         rules.rule("a run of numerals") = {
             Keys == cons(A, After),

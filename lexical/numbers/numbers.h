@@ -79,6 +79,9 @@ inline constexpr Relation<In<Text>, Out<Text>> change_fenzhi{"change_fenzhi", bv
 /// (Word): two numerals one apart, 三四 or 七八, which count roughly ("3 or 4") rather than stand
 /// for a year's digits.
 inline constexpr Relation<In<Text>> rough_count{"rough_count", bvek};
+/// (Count, Unit, Base): the amount that a count, 幾 and a unit go beyond: 十, 萬 give 十萬; 兩萬, 千
+/// give 兩萬.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> count_before_few{"count_before_few", bvek};
 /// (Digits, Out): the digits with a comma every three places: 35000 gives 35,000; 1234 stays.
 inline constexpr Relation<In<Text>, Out<Text>> add_comma{"add_comma", bvek};
 /// (Flag, Digits, Out): groups of three digits, each after a comma but the first when Flag is 0.

@@ -1,10 +1,10 @@
 // Amounts as people write them, through the whole engine and the starter dictionary: numerals
 // from 1 to 10^16 with 零 where a group or a place is empty, 兩 before each unit, ASCII digits
 // with 萬, 億 and 兆 and more digits after them, decimals after 點, and rough amounts (多 before a
-// large unit, two neighbouring numerals); in a few frames, in both modes. Each exact amount must
-// say its value, in digits (with or without commas) or in English words, and nothing next to it
-// that would make it another value; a rough one says both of its values, or "more than" its base.
-// The values and their English are worked out here, from the value, apart from the engine.
+// large unit, 幾 before a unit, two neighbouring numerals); in a few frames, in both modes. Each exact amount
+// must say its value, in digits (with or without commas) or in English words, and nothing next to it that
+// would make it another value; a rough one says both of its values, or "more than" its base. The values and
+// their English are worked out here, from the value, apart from the engine.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -344,6 +344,13 @@ TEST_P(Amounts, RoughAmountsSayTheirRangeOrMoreThan) {
         }
         amounts.push_back({std::to_string(count) + "多萬", static_cast<Value>(count) * 10'000, "", 0, true});
     }
+    // 幾 and a unit: more than that count of the unit, or than the amount before a smaller unit.
+    amounts.push_back({"十幾萬", 100'000, "", 0, true});
+    amounts.push_back({"三十幾萬", 300'000, "", 0, true});
+    amounts.push_back({"兩百幾十萬", 2'000'000, "", 0, true});
+    amounts.push_back({"五十幾億", 5'000'000'000, "", 0, true});
+    amounts.push_back({"兩萬幾千", 20'000, "", 0, true});
+    amounts.push_back({"一百幾十", 100, "", 0, true});
     expect_values(amounts, false);
 }
 

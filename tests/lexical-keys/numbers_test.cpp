@@ -341,6 +341,8 @@ TEST_F(Numbers, EnglishOfNumberWords) {
         {0, "十一二萬", "110,000 or 120,000"},
         {0, "兩千多萬", "more than twenty million"},
         {0, "30多萬", "more than three hundred thousand"},
+        {0, "十幾萬", "more than one hundred thousand"},
+        {0, "兩萬幾千", "more than twenty thousand"},
         // A unit after the decimal part moves the point.
         {0, "三點五億", "three hundred and fifty million"},
         {0, "零點五萬", "5000"},
