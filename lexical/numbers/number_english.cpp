@@ -361,12 +361,13 @@ void add_digits() {
         // down to 萬. Each section up to 萬, 億 or 兆 is read on its own and fills the places that its
         // unit leaves to it. Each section is below 10,000, the first too (九五九五十五零億 is no
         // number); one that begins with 百 or 千 alone is none: 千萬 is "by all means", and 百萬 a
-        // word of its own.
+        // word of its own; nor is one with two numerals side by side (九一萬).
         rules.rule("sections of large units") = {
             Acc == "",
             split_at_large_unit(Text, section_keys_at_most, Section, Unit, AfterUnit),
             Section != "",
             !once({frontkey(Section, First, _), in_list(First, {"百", "千"})}),
+            digits_apart(Section),
             commit,
             change_num1("十", Section, "", Digits),
             fill_places(Digits, 4, _),
@@ -498,6 +499,21 @@ void add_digits() {
         };
     }
     {
+        Rules<digits_apart> rules;
+        auto [Text] = rules.arguments();
+        TextVar K, After, Next;
+        rules.rule("two numerals side by side") = {
+            frontkey(Text, K, After),
+            table_value(K, digits(), _),
+            frontkey(After, Next, _),
+            table_value(Next, digits(), _),
+            commit,
+            fail,
+        };
+        rules.rule("the next key") = {frontkey(Text, _, After), commit, digits_apart(After)};
+        rules.rule("no key left") = {};
+    }
+    {
         Rules<large_unit_run> rules;
         auto [Unit, Text, Units, Rest] = rules.arguments();
         TextVar K;
@@ -550,6 +566,7 @@ void add_digits() {
             text_length(Zeros, Width),
             text_length(LowerZeros, LowerWidth),
             LowerWidth < Width,
+            digits_apart(Section),
             change_num1("十", Section, "", Digits),
             fill_places(Digits, Width - LowerWidth, Padded),
             format_text(Joined, "%s%s", {Acc, Padded}),
@@ -559,6 +576,7 @@ void add_digits() {
         rules.rule("the last section") = {
             text_length(Text, Length),
             Length <= 2 * section_keys_at_most,
+            digits_apart(Text),
             table_value(Unit, large_unit_zeros(), Zeros),
             text_length(Zeros, Width),
             change_num1("十", Text, "", Digits),

@@ -240,6 +240,14 @@ std::optional<Split> split_at_large_unit(std::string_view text, std::size_t keys
     return std::nullopt;
 }
 
+// Whether no two numerals of 一 to 九 and 兩 stand side by side.
+bool digits_apart(std::string_view text) {
+    for (std::size_t at = 0; at + 4 <= text.size(); at += 2) {
+        if (digit_of(text.substr(at, 2)) && digit_of(text.substr(at + 2, 2))) return false;
+    }
+    return true;
+}
+
 // The digits filling so many places, zeros first; none where they are more or none.
 std::optional<std::string> fill_places(const std::string& digits, std::size_t places) {
     if (digits.empty() || digits.size() > places) return std::nullopt;
@@ -253,14 +261,15 @@ std::optional<std::string> large_sections(std::size_t places, std::string_view t
     if (!walk.step()) return std::nullopt;
     if (text.empty()) return acc.append(places, '0');
     if (const std::optional<Split> split = split_at_large_unit(text, section_keys_at_most, walk)) {
-        if (split->section.empty() || split->places >= places) return std::nullopt;
+        if (split->section.empty() || split->places >= places || !digits_apart(split->section))
+            return std::nullopt;
         const std::optional<std::string> section = digits(ten, split->section, "", walk);
         if (!section) return std::nullopt;
         const std::optional<std::string> filled = fill_places(*section, places - split->places);
         if (!filled) return std::nullopt;
         return large_sections(split->places, split->rest, acc.append(*filled), walk);
     }
-    if (walk.ran_out || text.size() > 2 * section_keys_at_most) return std::nullopt;
+    if (walk.ran_out || text.size() > 2 * section_keys_at_most || !digits_apart(text)) return std::nullopt;
     const std::optional<std::string> section = digits(ten, text, "", walk);
     if (!section) return std::nullopt;
     const std::optional<std::string> filled = fill_places(*section, places);
@@ -309,7 +318,8 @@ std::optional<std::string> digits(std::string_view prev, std::string_view text, 
         // Sections of large units.
         if (const std::optional<Split> split = split_at_large_unit(text, section_keys_at_most, walk)) {
             const std::string_view first = split->section.substr(0, 2);
-            if (!split->section.empty() && first != hundred && first != thousand)
+            if (!split->section.empty() && first != hundred && first != thousand &&
+                digits_apart(split->section))
                 return sections_of_large_units(*split, walk);
         }
         if (walk.ran_out) return std::nullopt;

@@ -69,6 +69,9 @@ inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>> large_section
 /// next place down: 一萬五 is 15000, 三億五 350,000,000.
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>> after_first_section{"after_first_section",
                                                                                        bvek};
+/// (Text): no two numerals of 一 to 九 and 兩 stand side by side in Text, as they do in no section of
+/// an amount: 六千六百五十四 holds none, 九一 two.
+inline constexpr Relation<In<Text>> digits_apart{"digits_apart", bvek};
 /// (Unit, Text, Units, Rest): the large unit at the front of the text after a large Unit, which
 /// multiplies it (萬億 is 10^12), or Unit alone.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> large_unit_run{"large_unit_run", bvek};
