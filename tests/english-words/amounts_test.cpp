@@ -239,7 +239,8 @@ Value random_value(std::mt19937_64& random) {
         const bool empty = i > 0 && std::uniform_int_distribution<int>(0, 1)(random) == 0;
         value = value * 10 + static_cast<Value>(empty ? 0 : (i == 0 ? 1 + digit % 9 : digit));
     }
-    return value;
+    // A bare 一 is no number but a word of its own (一個人 "alone").
+    return value == 1 ? 2 : value;
 }
 
 TEST_P(Amounts, NumeralsSayTheirValue) {
