@@ -36,13 +36,21 @@ Term<Strllist> unit_zeros_but_one() {
     return {{"十", ""}, {"百", "0"}, {"千", "00"}, {"萬", "000"}, {"億", "0000000"}, {"兆", "00000000000"}};
 }
 
-// The zeros of a large unit, and of two that multiply each other: 萬億 is 10^12, 萬萬 10^8.
+// The zeros of a large unit, and of two that multiply each other: 萬億 is 10^12, 萬萬 10^8, 億兆
+// 10^20.
 Term<Strllist> large_unit_zeros() {
     return {{"萬", "0000"},
             {"億", "00000000"},
             {"兆", "000000000000"},
             {"萬萬", "00000000"},
-            {"萬億", "000000000000"}};
+            {"萬億", "000000000000"},
+            {"萬兆", "0000000000000000"},
+            {"億萬", "000000000000"},
+            {"億億", "0000000000000000"},
+            {"億兆", "00000000000000000000"},
+            {"兆萬", "0000000000000000"},
+            {"兆億", "00000000000000000000"},
+            {"兆兆", "000000000000000000000000"}};
 }
 
 // The keys of a section under a large unit: 六千六百五十四 of 五十萬六千六百五十四.
@@ -77,7 +85,7 @@ Step fill_places(const Term<Text>& digits, const Term<Int>& places, const Term<T
         text_length(digits, Length),
         Length >= 1,
         Length <= places,
-        first_bytes(places - Length, "0000000000000000", Zeros, _),
+        first_bytes(places - Length, "000000000000000000000000", Zeros, _),
         format_text(padded, "%s%s", {Zeros, digits}),
     });
 }
@@ -360,13 +368,13 @@ void add_digits() {
         // 五十萬六千六百五十四 is 50 ten-thousands and 6654; 一兆零五百萬 is 1, then 00000500 under 兆
         // down to 萬. Each section up to 萬, 億 or 兆 is read on its own and fills the places that its
         // unit leaves to it. Each section is below 10,000, the first too (九五九五十五零億 is no
-        // number); one that begins with 百 or 千 alone is none: 千萬 is "by all means", and 百萬 a
-        // word of its own; nor is one with two numerals side by side (九一萬).
+        // number); one that begins with 零, or with 百 or 千 alone, is none: 千萬 is "by all means",
+        // and 百萬 a word of its own; nor is one with two numerals side by side (九一萬).
         rules.rule("sections of large units") = {
             Acc == "",
             split_at_large_unit(Text, section_keys_at_most, Section, Unit, AfterUnit),
             Section != "",
-            !once({frontkey(Section, First, _), in_list(First, {"百", "千"})}),
+            !once({frontkey(Section, First, _), in_list(First, {"零", "百", "千"})}),
             digits_apart(Section),
             commit,
             change_num1("十", Section, "", Digits),
@@ -517,14 +525,13 @@ void add_digits() {
         Rules<large_unit_run> rules;
         auto [Unit, Text, Units, Rest] = rules.arguments();
         TextVar K;
-        // 一萬億 is a trillion, 一萬萬 a hundred million.
-        rules.rule("萬 before 億 or 萬") = {
-            Unit == "萬",
+        // 一萬億 is a trillion, 一萬萬 a hundred million, 七億兆 7 * 10^20.
+        rules.rule("two large units") = {
             begins_with_character(Text),
             frontkey(Text, K, Rest),
-            in_list(K, {"億", "萬"}),
+            in_list(K, {"萬", "億", "兆"}),
             commit,
-            format_text(Units, "萬%s", {K}),
+            format_text(Units, "%s%s", {Unit, K}),
         };
         rules.rule("one unit") = {Units == Unit, Rest == Text};
     }

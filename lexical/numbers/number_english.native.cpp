@@ -278,17 +278,18 @@ std::optional<std::string> large_sections(std::size_t places, std::string_view t
 }
 
 // A text whose first section ends at a large unit: that section's digits, then the places under
-// the unit, which a digit alone fills as the next place down (一萬五 is 15000). 萬 before 億 or 萬
-// multiplies it.
+// the unit, which a digit alone fills as the next place down (一萬五 is 15000). A large unit right
+// after it multiplies it (一萬億 is 10^12).
 std::optional<std::string> sections_of_large_units(const Split& split, Walk& walk) {
     std::optional<std::string> first = digits(ten, split.section, "", walk);
     if (!first || first->empty() || first->size() > 4) return std::nullopt;
     std::size_t places = split.places;
     std::string_view rest = split.rest;
-    if (places == 4 && rest.size() >= 2 &&
-        (rest.substr(0, 2) == hundred_million || rest.substr(0, 2) == ten_thousand)) {
-        places += large_places(rest.substr(0, 2));
-        rest.remove_prefix(2);
+    if (rest.size() >= 2) {
+        if (const std::size_t more = large_places(rest.substr(0, 2))) {
+            places += more;
+            rest.remove_prefix(2);
+        }
     }
     if (rest.size() == 2) {
         if (const std::optional<char> digit = digit_of(rest)) {
@@ -318,7 +319,7 @@ std::optional<std::string> digits(std::string_view prev, std::string_view text, 
         // Sections of large units.
         if (const std::optional<Split> split = split_at_large_unit(text, section_keys_at_most, walk)) {
             const std::string_view first = split->section.substr(0, 2);
-            if (!split->section.empty() && first != hundred && first != thousand &&
+            if (!split->section.empty() && first != zero && first != hundred && first != thousand &&
                 digits_apart(split->section))
                 return sections_of_large_units(*split, walk);
         }

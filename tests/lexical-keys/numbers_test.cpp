@@ -432,6 +432,8 @@ TEST_F(Numbers, DigitsOfNumeralsTheSameInCpp) {
         {"十", "一兆零五", "", "1000000000005"},
         {"十", "三億五", "", "350000000"},  // one digit alone after the first unit
         {"十", "一萬萬", "", "100000000"},
+        {"十", "七億兆", "", "700000000000000000000"},  // two large units multiply
+        {"十", "三億萬五千", "", "3000000005000"},
         {"十", "一萬零十", "", "10010"},
         {"十", "一萬一萬", "", fails},        // a unit no smaller than the one before
         {"十", "一萬一二三四五", "", fails},  // more digits than places
