@@ -36,6 +36,60 @@ Term<Strllist> unit_zeros_but_one() {
     return {{"十", ""}, {"百", "0"}, {"千", "00"}, {"萬", "000"}, {"億", "0000000"}, {"兆", "00000000000"}};
 }
 
+// The zeros of a large unit, and of two that multiply each other: 萬億 is 10^12, 萬萬 10^8, 億兆
+// 10^20.
+Term<Strllist> large_unit_zeros() {
+    return {{"萬", "0000"},
+            {"億", "00000000"},
+            {"兆", "000000000000"},
+            {"萬萬", "00000000"},
+            {"萬億", "000000000000"},
+            {"萬兆", "0000000000000000"},
+            {"億萬", "000000000000"},
+            {"億億", "0000000000000000"},
+            {"億兆", "00000000000000000000"},
+            {"兆萬", "0000000000000000"},
+            {"兆億", "00000000000000000000"},
+            {"兆兆", "000000000000000000000000"}};
+}
+
+// The keys of a section under a large unit: 六千六百五十四 of 五十萬六千六百五十四.
+Term<Strlist> section_keys() {
+    return {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "兩", "十", "廿", "卅", "百", "千"};
+}
+
+// A section holds at most as many keys as 九千零九十九 and a 零 before it.
+constexpr int section_keys_at_most = 8;
+
+// A key of a section: a numeral of one or an ASCII number.
+Step is_section_key(const Term<Text>& key) {
+    return !all({!in_list(key, section_keys()), !all({!in_list(key, {",", ".", "%"}), is_num(key)})});
+}
+
+// Digits with no point, comma or percent sign, which a section's places can hold.
+Step plain_digits(const Term<Text>& digits) {
+    return all({
+        !find_byte_chars(digits, '.', _),
+        !find_byte_chars(digits, ',', _),
+        !find_byte_chars(digits, '%', _),
+    });
+}
+
+// Digits, the places they fill: Padded is the digits after as many zeros as they leave empty, 五十
+// under 萬 0050; digits that are not plain, or more digits than places, have none.
+Step fill_places(const Term<Text>& digits, const Term<Int>& places, const Term<Text>& padded) {
+    IntVar Length;
+    TextVar Zeros;
+    return all({
+        plain_digits(digits),
+        text_length(digits, Length),
+        Length >= 1,
+        Length <= places,
+        first_bytes(places - Length, "000000000000000000000000", Zeros, _),
+        format_text(padded, "%s%s", {Zeros, digits}),
+    });
+}
+
 Step has_no_key(const Term<Text>& text) { return !first_token(text, _, _); }
 Step has_a_key(const Term<Text>& text) { return first_token(text, _, _); }
 
@@ -59,7 +113,8 @@ void add_english() {
     auto [Flag, Word, English] = rules.arguments();
     TextVar K1, K2, After1, After2, D1, D2, Numerator, Top, Suffix, Whole, Tail, Fraction;
     TextVar WholeDigits, FractionDigits, Digits, Commas, Shift, Scaled, Unit, Decimal;
-    TextVar Low, High, LowDigits, HighDigits, LowCommas, HighCommas, Tens, Pair;
+    TextVar Low, High, LowDigits, HighDigits, LowCommas, HighCommas, Tens, Pair, Front, Count, Amount;
+    TextVar Large, Rough, Base;
     IntVar Position, Places;
 
     rules.rule("兩") = {Word == "兩", commit, English == "two"};
@@ -108,6 +163,24 @@ void add_english() {
         change_num1("十", High, "", HighDigits),
         format_text(English, "%s or %s", {LowDigits, HighDigits}),
     };
+    // 十一二萬 is "110,000 or 120,000": the unit multiplies each of the two numbers.
+    rules.rule("tens and two neighbouring numerals before a unit") = {
+        begins_with_character(Word),
+        member1(Tens, {"十", "二十", "三十", "四十", "五十", "六十", "七十", "八十", "九十"}),
+        text_join(Tens, Pair, Word),
+        frontkey(Pair, K1, After1),
+        frontkey(After1, K2, After2),
+        in_list(After2, {"萬", "十萬", "百萬", "千萬", "億", "十億", "百億", "千億"}),
+        rising_numerals(K1, K2, D1, D2),
+        commit,
+        format_text(Low, "%s%s%s", {Tens, K1, After2}),
+        format_text(High, "%s%s%s", {Tens, K2, After2}),
+        change_num1("十", Low, "", LowDigits),
+        change_num1("十", High, "", HighDigits),
+        add_comma(LowDigits, LowCommas),
+        add_comma(HighDigits, HighCommas),
+        format_text(English, "%s or %s", {LowCommas, HighCommas}),
+    };
     // 千分之五 is 0.5%, 萬分之五 0.05%.
     rules.rule("a fraction of a thousand or ten thousand") = {
         begins_with_character(Word),
@@ -132,6 +205,43 @@ void add_english() {
         change_fenzhi(K1, Suffix),
         commit,
         format_text(English, "%s%s", {Top, Suffix}),
+    };
+    // 兩千多萬 is "more than 20,000,000": the unit multiplies the count before 多.
+    rules.rule("多 before a large unit") = {
+        member1(Unit, {"萬", "億"}),
+        cut_suffix_chars(Word, Unit, Front),
+        cut_suffix_chars(Front, "多", Count),
+        Count != "",
+        format_text(Whole, "%s%s", {Count, Unit}),
+        change_num(Flag, Whole, Amount),
+        commit,
+        format_text(English, "more than %s", {Amount}),
+    };
+    // 十幾萬 is "more than one hundred thousand": the unit multiplies the count before 幾; after a
+    // larger unit it counts on below it, and 兩萬幾千 is "more than twenty thousand".
+    rules.rule("幾 before a unit") = {
+        member1(Unit, {"十", "百", "千", "萬", "億"}),
+        cut_suffix_chars(Word, Unit, Front),
+        cut_suffix_chars(Front, "幾", Count),
+        Count != "",
+        commit,
+        count_before_few(Count, Unit, Whole),
+        change_num(Flag, Whole, Amount),
+        format_text(English, "more than %s", {Amount}),
+    };
+    // 兩百幾十萬 is "more than two million": 萬 multiplies the whole 兩百幾十.
+    rules.rule("幾 before a unit and a large unit") = {
+        member1(Large, {"萬", "億"}),
+        cut_suffix_chars(Word, Large, Rough),
+        member1(Unit, {"十", "百", "千"}),
+        cut_suffix_chars(Rough, Unit, Front),
+        cut_suffix_chars(Front, "幾", Count),
+        Count != "",
+        commit,
+        count_before_few(Count, Unit, Base),
+        format_text(Whole, "%s%s", {Base, Large}),
+        change_num(Flag, Whole, Amount),
+        format_text(English, "more than %s", {Amount}),
     };
     // 三點五億 is 350,000,000: the unit moves the point of 3.5.
     rules.rule("a decimal point before a unit") = {
@@ -169,6 +279,27 @@ void add_english() {
     };
 }
 
+// The count that 幾 and a unit go beyond: 十 and 萬 give 十萬, 兩萬 and 千 兩萬.
+void add_counts_before_few() {
+    Rules<count_before_few> rules;
+    auto [Count, Unit, Base] = rules.arguments();
+    TextVar Last, LastZeros, UnitZeros;
+    IntVar Length, LastPlaces, UnitPlaces;
+    rules.rule("after a larger unit") = {
+        text_length(Count, Length),
+        Length >= 2,
+        first_bytes(Length - 2, Count, _, Last),
+        table_value(Last, unit_zeros(), LastZeros),
+        table_value(Unit, unit_zeros(), UnitZeros),
+        text_length(LastZeros, LastPlaces),
+        text_length(UnitZeros, UnitPlaces),
+        LastPlaces > UnitPlaces,
+        commit,
+        Base == Count,
+    };
+    rules.rule("a count of the unit") = {format_text(Base, "%s%s", {Count, Unit})};
+}
+
 // 三四年 is "3 or 4 years" as 三四天 is "3 or 4 days": a count of two numerals one apart is rough,
 // before 年 too, where other numerals are read digit by digit as a year's (九五年, 四九年). So is
 // such a pair before a unit, and 兩三千年 is no year 2000.
@@ -194,7 +325,7 @@ void add_digits() {
         rules.stand_in(StandIn::answers_first, "lexical/numbers/number_english.native.cpp");
         auto [Prev, Text, Acc, Out] = rules.arguments();
         TextVar K, U, After, After2, Zeros, More, Digit, Joined, Rest, Token;
-        TextVar Middle, SectionAndTail, Tail, Inner, Section;
+        TextVar Middle, SectionAndTail, Tail, Inner, Section, Unit, AfterUnit, Units, Digits, First;
         IntVar Length, Position;
 
         rules.rule("ASCII digits already") = {Text != "", is_num(Text), commit, Out == Text};
@@ -234,6 +365,23 @@ void add_digits() {
                         Out),
             commit,
         };
+        // 五十萬六千六百五十四 is 50 ten-thousands and 6654; 一兆零五百萬 is 1, then 00000500 under 兆
+        // down to 萬. Each section up to 萬, 億 or 兆 is read on its own and fills the places that its
+        // unit leaves to it. Each section is below 10,000, the first too (九五九五十五零億 is no
+        // number); one that begins with 零, or with 百 or 千 alone, is none: 千萬 is "by all means",
+        // and 百萬 a word of its own; nor is one with two numerals side by side (九一萬).
+        rules.rule("sections of large units") = {
+            Acc == "",
+            split_at_large_unit(Text, section_keys_at_most, Section, Unit, AfterUnit),
+            Section != "",
+            !once({frontkey(Section, First, _), in_list(First, {"零", "百", "千"})}),
+            digits_apart(Section),
+            commit,
+            change_num1("十", Section, "", Digits),
+            fill_places(Digits, 4, _),
+            large_unit_run(Unit, AfterUnit, Units, Tail),
+            after_first_section(Units, Tail, Digits, Out),
+        };
         // 三十: the 3 waits for the zero of 十.
         rules.rule("the end after a unit") = {
             has_no_key(Text),
@@ -248,6 +396,8 @@ void add_digits() {
             begins_with_character(Text),
             frontkey(Text, "零", After),
             has_a_key(After),
+            // 一萬零十: a ten after 零 is 10, as 零 after a unit reads it.
+            !frontkey(After, "十", _),
             commit,
             format_text(Joined, "%s0", {Acc}),
             change_num1(Prev, After, Joined, Out),
@@ -334,6 +484,114 @@ void add_digits() {
         };
     }
     {
+        Rules<split_at_large_unit> rules;
+        auto [Text, Keys, Section, Unit, Rest] = rules.arguments();
+        TextVar K, After, More;
+        rules.rule("a large unit first") = {
+            frontkey(Text, K, After),
+            in_list(K, {"萬", "億", "兆"}),
+            commit,
+            Section == "",
+            Unit == K,
+            Rest == After,
+        };
+        // 61萬4250: an ASCII number is a section too. frontkey's first key of an ASCII run is the
+        // whole number.
+        rules.rule("a numeral or an ASCII number before it") = {
+            Keys > 0,
+            frontkey(Text, K, After),
+            is_section_key(K),
+            commit,
+            split_at_large_unit(After, Keys - 1, More, Unit, Rest),
+            format_text(Section, "%s%s", {K, More}),
+        };
+    }
+    {
+        Rules<digits_apart> rules;
+        auto [Text] = rules.arguments();
+        TextVar K, After, Next;
+        rules.rule("two numerals side by side") = {
+            frontkey(Text, K, After),
+            table_value(K, digits(), _),
+            frontkey(After, Next, _),
+            table_value(Next, digits(), _),
+            commit,
+            fail,
+        };
+        rules.rule("the next key") = {frontkey(Text, _, After), commit, digits_apart(After)};
+        rules.rule("no key left") = {};
+    }
+    {
+        Rules<large_unit_run> rules;
+        auto [Unit, Text, Units, Rest] = rules.arguments();
+        TextVar K;
+        // 一萬億 is a trillion, 一萬萬 a hundred million, 七億兆 7 * 10^20.
+        rules.rule("two large units") = {
+            begins_with_character(Text),
+            frontkey(Text, K, Rest),
+            in_list(K, {"萬", "億", "兆"}),
+            commit,
+            format_text(Units, "%s%s", {Unit, K}),
+        };
+        rules.rule("one unit") = {Units == Unit, Rest == Text};
+    }
+    {
+        Rules<after_first_section> rules;
+        auto [Unit, Text, Acc, Out] = rules.arguments();
+        TextVar K, After, Digit, Zeros, Zeros2;
+        // 一萬五 is 15000, but 一萬零五 10005.
+        rules.rule("one digit for the next place down") = {
+            begins_with_character(Text),
+            frontkey(Text, K, After),
+            table_value(K, digits(), Digit),
+            has_no_key(After),
+            commit,
+            table_value(Unit, large_unit_zeros(), Zeros),
+            first_bytes(1, Zeros, _, Zeros2),
+            format_text(Out, "%s%s%s", {Acc, Digit, Zeros2}),
+        };
+        rules.rule("the sections under the unit") = {large_sections(Unit, Text, Acc, Out)};
+    }
+    {
+        Rules<large_sections> rules;
+        auto [Unit, Text, Acc, Out] = rules.arguments();
+        TextVar Zeros, LowerZeros, Section, Lower, After, Digits, Padded, Joined;
+        IntVar Width, LowerWidth, Length;
+        rules.rule("no more sections") = {
+            has_no_key(Text),
+            commit,
+            table_value(Unit, large_unit_zeros(), Zeros),
+            format_text(Out, "%s%s", {Acc, Zeros}),
+        };
+        // 一億零五百萬: 零五百 fills the four places between 億 and 萬, 0500.
+        rules.rule("a section before a smaller unit") = {
+            split_at_large_unit(Text, section_keys_at_most, Section, Lower, After),
+            commit,
+            Section != "",
+            table_value(Unit, large_unit_zeros(), Zeros),
+            table_value(Lower, large_unit_zeros(), LowerZeros),
+            text_length(Zeros, Width),
+            text_length(LowerZeros, LowerWidth),
+            LowerWidth < Width,
+            digits_apart(Section),
+            change_num1("十", Section, "", Digits),
+            fill_places(Digits, Width - LowerWidth, Padded),
+            format_text(Joined, "%s%s", {Acc, Padded}),
+            large_sections(Lower, After, Joined, Out),
+        };
+        // A last section is no longer than any other: a long run of digits after it fills no places.
+        rules.rule("the last section") = {
+            text_length(Text, Length),
+            Length <= 2 * section_keys_at_most,
+            digits_apart(Text),
+            table_value(Unit, large_unit_zeros(), Zeros),
+            text_length(Zeros, Width),
+            change_num1("十", Text, "", Digits),
+            fill_places(Digits, Width, Padded),
+            format_text(Out, "%s%s", {Acc, Padded}),
+        };
+    }
+    {
         Rules<get_0_str> rules;
         auto [Unit, Length, Zeros] = rules.arguments();
         TextVar All;
@@ -417,13 +675,23 @@ void add_words() {
     {
         Rules<num_form_change> rules;
         auto [Digits, Out] = rules.arguments();
-        TextVar Front, Words, Unit;
+        TextVar Front, Words, Unit, Hundreds;
         IntVar Length;
-        // 1,000,000 is one million, 35,000 thirty-five thousand, 5,000,000,000,000 five trillion.
+        // 1,000,000 is one million, 35,000 thirty-five thousand, 5,000,000,000,000 five trillion;
+        // 100,000 one hundred thousand, where three hundreds alone are three-hundred.
         for (auto [ending, unit] : {std::pair{",000,000,000,000", "trillion"},
                                     {",000,000,000", "billion"},
                                     {",000,000", "million"},
                                     {",000", "thousand"}}) {
+            rules.rule("round hundreds of a unit") = {
+                text_join(Front, ending, Digits),
+                text_length(Front, 3),
+                num_form_change1(Front, Words),
+                text_join(Hundreds, "-hundred", Words),
+                commit,
+                change_plural(Front, unit, Unit),
+                format_text(Out, "%s hundred %s", {Hundreds, Unit}),
+            };
             rules.rule("a round number") = {
                 text_join(Front, ending, Digits),
                 text_length(Front, Length),
@@ -540,6 +808,7 @@ void add_words() {
 void define_number_english() {
     add_english();
     add_rough_counts();
+    add_counts_before_few();
     add_digits();
     add_commas();
     add_words();

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/machine/machine.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr std::string_view ten = "\xA4\x51", hundred = "\xA6\xCA", thousand = "\xA4\x64",
                            ten_thousand = "\xB8\x55", hundred_million = "\xBB\xF5", trillion = "\xA5\xFC",
                            zero = "\xB9\x73", twenty = "\xA4\xDC", thirty = "\xA4\xCA", point = "\xC2\x49",
-                           fraction_mark = "\xA4\xC0";  // 點, 分
+                           fraction_mark = "\xA4\xC0", more = "\xA6\x68", few = "\xB4\x58";  // 點, 分, 多, 幾
 
 // The digit of 一 ... 九 and 兩, or none.
 std::optional<char> digit_of(std::string_view key) {
@@ -202,6 +203,103 @@ private:
     std::size_t searched_[3] = {1, 1, 1}, found_[3] = {0, 0, 0};
 };
 
+std::optional<std::string> digits(std::string_view prev, std::string_view text, std::string_view acc,
+                                  Walk& walk);
+
+// A section holds at most as many keys as 九千零九十九 and a 零 before it.
+constexpr std::size_t section_keys_at_most = 8;
+
+// The places of a large unit: 萬 4, 億 8, 兆 12; none for any other key.
+std::size_t large_places(std::string_view key) {
+    if (key == ten_thousand) return 4;
+    if (key == hundred_million) return 8;
+    if (key == trillion) return 12;
+    return 0;
+}
+
+bool is_section_key(std::string_view key) {
+    return digit_of(key) || key == zero || key == ten || key == twenty || key == thirty || key == hundred ||
+           key == thousand;
+}
+
+// The text before the first 萬, 億 or 兆 within so many keys of numerals, the places of that unit
+// and the text after it; none where a key of another kind comes first, or no such unit.
+struct Split {
+    std::string_view section;
+    std::size_t places;
+    std::string_view rest;
+};
+std::optional<Split> split_at_large_unit(std::string_view text, std::size_t keys, Walk& walk) {
+    for (std::size_t at = 0, key = 0; at + 2 <= text.size(); at += 2, ++key) {
+        if (!walk.step()) return std::nullopt;
+        const std::string_view k = text.substr(at, 2);
+        if (const std::size_t places = large_places(k))
+            return Split{text.substr(0, at), places, text.substr(at + 2)};
+        if (key >= keys || !is_section_key(k)) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Whether no two numerals of 一 to 九 and 兩 stand side by side.
+bool digits_apart(std::string_view text) {
+    for (std::size_t at = 0; at + 4 <= text.size(); at += 2) {
+        if (digit_of(text.substr(at, 2)) && digit_of(text.substr(at + 2, 2))) return false;
+    }
+    return true;
+}
+
+// The digits filling so many places, zeros first; none where they are more or none.
+std::optional<std::string> fill_places(const std::string& digits, std::size_t places) {
+    if (digits.empty() || digits.size() > places) return std::nullopt;
+    return std::string(places - digits.size(), '0') + digits;
+}
+
+// Acc, the digits before a large unit of so many places, followed by those places as the sections
+// of Text fill them.
+std::optional<std::string> large_sections(std::size_t places, std::string_view text, std::string acc,
+                                          Walk& walk) {
+    if (!walk.step()) return std::nullopt;
+    if (text.empty()) return acc.append(places, '0');
+    if (const std::optional<Split> split = split_at_large_unit(text, section_keys_at_most, walk)) {
+        if (split->section.empty() || split->places >= places || !digits_apart(split->section))
+            return std::nullopt;
+        const std::optional<std::string> section = digits(ten, split->section, "", walk);
+        if (!section) return std::nullopt;
+        const std::optional<std::string> filled = fill_places(*section, places - split->places);
+        if (!filled) return std::nullopt;
+        return large_sections(split->places, split->rest, acc.append(*filled), walk);
+    }
+    if (walk.ran_out || text.size() > 2 * section_keys_at_most || !digits_apart(text)) return std::nullopt;
+    const std::optional<std::string> section = digits(ten, text, "", walk);
+    if (!section) return std::nullopt;
+    const std::optional<std::string> filled = fill_places(*section, places);
+    if (!filled) return std::nullopt;
+    return acc.append(*filled);
+}
+
+// A text whose first section ends at a large unit: that section's digits, then the places under
+// the unit, which a digit alone fills as the next place down (一萬五 is 15000). A large unit right
+// after it multiplies it (一萬億 is 10^12).
+std::optional<std::string> sections_of_large_units(const Split& split, Walk& walk) {
+    std::optional<std::string> first = digits(ten, split.section, "", walk);
+    if (!first || first->empty() || first->size() > 4) return std::nullopt;
+    std::size_t places = split.places;
+    std::string_view rest = split.rest;
+    if (rest.size() >= 2) {
+        if (const std::size_t more = large_places(rest.substr(0, 2))) {
+            places += more;
+            rest.remove_prefix(2);
+        }
+    }
+    if (rest.size() == 2) {
+        if (const std::optional<char> digit = digit_of(rest)) {
+            first->push_back(*digit);
+            return first->append(places - 1, '0');
+        }
+    }
+    return large_sections(places, rest, std::move(*first), walk);
+}
+
 // Prev, Text, Acc: the digits, or none where the rules fail, as at the first key that is no
 // numeral, or where the walk ran out of steps. Text holds characters alone, and so does every part
 // of it that the walk goes on with.
@@ -218,6 +316,14 @@ std::optional<std::string> digits(std::string_view prev, std::string_view text, 
         if (text == thirty) return "30";
         if (text == twenty) return "20";
         if (text == ten) return "10";
+        // Sections of large units.
+        if (const std::optional<Split> split = split_at_large_unit(text, section_keys_at_most, walk)) {
+            const std::string_view first = split->section.substr(0, 2);
+            if (!split->section.empty() && first != zero && first != hundred && first != thousand &&
+                digits_apart(split->section))
+                return sections_of_large_units(*split, walk);
+        }
+        if (walk.ran_out) return std::nullopt;
     }
     // The end after a unit.
     if (text.empty()) {
@@ -228,7 +334,8 @@ std::optional<std::string> digits(std::string_view prev, std::string_view text, 
     const std::string_view key = text.substr(0, 2), after = text.substr(2);
     if (key == zero) {
         // 零 as a digit, read digit by digit.
-        if (prev == ten && !after.empty()) return digits(prev, after, joined(acc, "0"), walk);
+        if (prev == ten && !after.empty() && after.substr(0, 2) != ten)
+            return digits(prev, after, joined(acc, "0"), walk);
         // 零 inside a section of 萬, 億 or 兆.
         for (auto [unit, section, exponent] : {std::tuple{0u, ten_thousand, 4u},
                                                std::tuple{1u, hundred_million, 8u},
@@ -339,6 +446,14 @@ bool change_num_quick(Machine& m, Value* args, std::uint32_t) {
     if (!scan.characters_alone) return false;
     const std::string_view first = word.substr(0, 2);
     if (first == point) return false;
+    // 兩千多萬 is more than a number of 萬, 十幾萬 and 兩百幾十萬 more than a number of 十萬 and 百萬.
+    if (word.size() >= 4) {
+        const std::string_view unit = word.substr(word.size() - 2);
+        const std::string_view before = word.substr(word.size() - 4, 2);
+        if (before == more && (unit == ten_thousand || unit == hundred_million)) return false;
+        if (before == few && (is_unit(unit) && unit != trillion)) return false;
+        if (word.size() >= 6 && word.substr(word.size() - 6, 2) == few) return false;
+    }
     if (is_numeral(first)) {
         if (word.size() <= 8 || word.substr(2, 2) == fraction_mark || scan.holds_point) return false;
         bool left = false;

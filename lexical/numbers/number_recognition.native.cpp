@@ -167,7 +167,8 @@ Value numeral_run(Machine& m, Value keys, std::string& run) {
     return cell;
 }
 
-constexpr std::string_view fraction_mark = "\xA4\xC0", point = "\xC2\x49";  // 分, 點
+constexpr std::string_view fraction_mark = "\xA4\xC0", point = "\xC2\x49", more = "\xA6\x68",
+                           few = "\xB4\x58";  // 分, 點, 多, 幾
 
 // The place in the last long run walked of the cell, where it is one of its cells.
 std::optional<std::uint32_t> place_in_last_run(Machine& m, Value cell) {
@@ -220,7 +221,10 @@ bool get_num_quick(Machine& m, Value* args, std::uint32_t) {
     }
     std::string run(first, 2);
     const Value rest = numeral_run(m, after, run);
-    if (heap.alternative(rest) == alt_cons && heap.text_view(heap.argument(rest, 0)) == point) return false;
+    if (heap.alternative(rest) == alt_cons) {
+        const std::string_view next = heap.text_view(heap.argument(rest, 0));
+        if (next == point || next == more || next == few) return false;
+    }
     args[1] = m.memory().new_text(run);
     args[2] = rest;
     return true;

@@ -84,14 +84,24 @@ Step run_goes_on(const Term<Text>& K, const Term<Strlist>& After, const Term<Str
 
 Step is_number_key(const Term<Text>& key) { return all({!in_list(key, {",", ".", "%"}), is_num(key)}); }
 
+// An ASCII number of digits alone: 61, not 3.5, 1,000 or 50%.
+Step is_whole_number_key(const Term<Text>& key) {
+    return all({
+        is_number_key(key),
+        !find_byte_chars(key, '.', _),
+        !find_byte_chars(key, ',', _),
+        !find_byte_chars(key, '%', _),
+    });
+}
+
 void add_recognition() {
     {
         Rules<get_num> rules;
         rules.stand_in(StandIn::answers_first, "lexical/numbers/number_recognition.native.cpp");
         auto [Keys, Word, Rest] = rules.arguments();
-        TextVar A, B, C, Units, Numerator, DA, DB, Whole, Fraction, Unit;
+        TextVar A, B, C, Units, Numerator, DA, DB, Whole, Fraction, Unit, More;
         IntVar VA, VB;
-        StrlistVar After, AfterWhole, AfterPoint, AfterFraction;
+        StrlistVar After, AfterWhole, AfterPoint, AfterFraction, AfterUnits;
 
         // 三,四 and 三^四 are 三四, "3 or 4"; 五^三 is no such pair, so 五 stands alone.
         for (const char* mark : {",", "^"}) {
@@ -108,6 +118,24 @@ void add_recognition() {
                 format_text(Word, "%s%s", {A, B}),
             };
         }
+        // 76億702 is 7,600,000,702, 1兆2億3萬 1,000,200,030,000: after 萬, 億 or 兆 the ASCII numbers
+        // of the lower sections go on the word. One digit alone stays apart (1萬5).
+        rules.rule("ASCII numbers of large units") = {
+            Keys == cons(A, After),
+            is_whole_number_key(A),
+            large_units(After, Units, AfterUnits),
+            lower_ascii_sections(AfterUnits, More, Rest),
+            More != "",
+            commit,
+            format_text(Word, "%s%s%s", {A, Units, More}),
+        };
+        rules.rule("an ASCII number, 多 and a large unit") = {
+            Keys == list({A, "多", Unit}, Rest),
+            is_whole_number_key(A),
+            in_list(Unit, {"萬", "億"}),
+            commit,
+            format_text(Word, "%s多%s", {A, Unit}),
+        };
         // 5百萬
         rules.rule("a number and two units") = {
             Keys == list({A, B, C}, Rest),
@@ -168,6 +196,38 @@ void add_recognition() {
             commit,
             format_text(Word, "%s點%s", {Whole, Fraction}),
         };
+        // 兩千多萬 is more than 20,000,000, 30多萬 more than 300,000: 多 and the large unit after the
+        // numerals go on the word, which the unit multiplies whole.
+        rules.rule("numerals, 多 and a large unit") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == list({"多", Unit}, Rest),
+            in_list(Unit, {"萬", "億"}),
+            commit,
+            format_text(Word, "%s%s多%s", {A, B, Unit}),
+        };
+        // 十幾萬 is more than 100,000, 兩萬幾千 more than 20,000, 兩百幾十萬 more than 2,000,000: 幾
+        // and the units after it go on the word.
+        rules.rule("numerals, 幾, a unit and a large unit") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == list({"幾", Unit, C}, Rest),
+            in_list(Unit, {"十", "百", "千"}),
+            in_list(C, {"萬", "億"}),
+            commit,
+            format_text(Word, "%s%s幾%s%s", {A, B, Unit, C}),
+        };
+        rules.rule("numerals, 幾 and a unit") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == list({"幾", Unit}, Rest),
+            in_list(Unit, {"十", "百", "千", "萬", "億"}),
+            commit,
+            format_text(Word, "%s%s幾%s", {A, B, Unit}),
+        };
         // 一百二十點五 gives 一百二十 where no decimal is read: 點 never joins the run.
         rules.rule("a run of numerals") = {
             Keys == cons(A, After),
@@ -176,6 +236,43 @@ void add_recognition() {
             format_text(Word, "%s%s", {A, B}),
             commit,
         };
+    }
+    {
+        Rules<large_units> rules;
+        auto [Keys, Units, Rest] = rules.arguments();
+        TextVar Small, Large;
+        rules.rule("百 or 千 before 萬 or 億") = {
+            Keys == list({Small, Large}, Rest),
+            in_list(Small, {"百", "千"}),
+            in_list(Large, {"萬", "億"}),
+            commit,
+            format_text(Units, "%s%s", {Small, Large}),
+        };
+        rules.rule("萬, 億 or 兆") = {begins_with_unit(Keys), Keys == cons(Units, Rest)};
+    }
+    {
+        Rules<lower_ascii_sections> rules;
+        auto [Keys, Word, Rest] = rules.arguments();
+        TextVar A, Units, More;
+        StrlistVar After, AfterUnits;
+        IntVar Length;
+        rules.rule("a number and its large units") = {
+            Keys == cons(A, After),
+            is_whole_number_key(A),
+            large_units(After, Units, AfterUnits),
+            commit,
+            lower_ascii_sections(AfterUnits, More, Rest),
+            format_text(Word, "%s%s%s", {A, Units, More}),
+        };
+        rules.rule("a last number") = {
+            Keys == cons(A, Rest),
+            is_whole_number_key(A),
+            text_length(A, Length),
+            Length >= 2,
+            commit,
+            Word == A,
+        };
+        rules.rule("no more") = {Word == "", Rest == Keys};
     }
     {
         Rules<get_num1> rules;

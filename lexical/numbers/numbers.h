@@ -14,6 +14,12 @@ inline constexpr Relation<In<Text>, Out<Text>> num_form_change1{"num_form_change
 
 /// (Keys, Word, Rest): the number expression at the front of Keys and the keys after it.
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_num{"get_num", bvek};
+/// (Keys, Units, Rest): 萬, 億 or 兆 at the front of Keys, alone or after 百 or 千, and the keys after.
+inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> large_units{"large_units", bvek};
+/// (Keys, Word, Rest): the ASCII numbers of lower sections at the front of Keys, each with its large
+/// units but the last, joined; "" when none: 2 億 3 萬 元 gives 2億3萬.
+inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> lower_ascii_sections{"lower_ascii_sections",
+                                                                                     bvek};
 /// (Keys, Numerator, Rest): the numerator after 分之, "" when there is none.
 inline constexpr Relation<In<Strlist>, Out<Text>, Out<Strlist>> get_num1{"get_num1", bvek};
 /// (Keys, Run, Rest): the longest run of numeral keys at the front, joined.
@@ -51,6 +57,24 @@ inline constexpr Relation<In<Int>, In<Text>, Out<Text>> change_num{"change_num",
 /// (Prev, Text, Acc, Digits): the digits of a Chinese numeral; Prev is the unit that the digits in
 /// Acc wait for. Called with 十 and "".
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>> change_num1{"change_num1", bvek};
+/// (Text, Keys, Section, Unit, Rest): Text cut at its first 萬, 億 or 兆 within Keys keys and more
+/// numerals or ASCII numbers: the text before it, the unit and the text after it; fails where a key
+/// of another kind comes first, or no such unit within Keys keys: 五十萬六千 gives 五十, 萬, 六千.
+inline constexpr Relation<In<Text>, In<Int>, Out<Text>, Out<Text>, Out<Text>> split_at_large_unit{
+    "split_at_large_unit", bvek};
+/// (Unit, Text, Acc, Out): Acc, the digits of the sections before the large Unit, followed by the
+/// places under it, which the sections of Text fill: 萬, 六千, 50 give 506000.
+inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>> large_sections{"large_sections", bvek};
+/// (Unit, Text, Acc, Out): as large_sections, after the first section, where one digit alone is the
+/// next place down: 一萬五 is 15000, 三億五 350,000,000.
+inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>> after_first_section{"after_first_section",
+                                                                                       bvek};
+/// (Text): no two numerals of 一 to 九 and 兩 stand side by side in Text, as they do in no section of
+/// an amount: 六千六百五十四 holds none, 九一 two.
+inline constexpr Relation<In<Text>> digits_apart{"digits_apart", bvek};
+/// (Unit, Text, Units, Rest): the large unit at the front of the text after a large Unit, which
+/// multiplies it (萬億 is 10^12), or Unit alone.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>, Out<Text>> large_unit_run{"large_unit_run", bvek};
 /// (Unit, Length, Zeros): the zeros that 零 stands for after Unit before a number of Length digits.
 inline constexpr Relation<In<Text>, In<Int>, Out<Text>> get_0_str{"get_0_str", bvek};
 /// (Denominator, Suffix): "%" for 百, 千 and 萬, "/3" for 三.
@@ -58,6 +82,9 @@ inline constexpr Relation<In<Text>, Out<Text>> change_fenzhi{"change_fenzhi", bv
 /// (Word): two numerals one apart, 三四 or 七八, which count roughly ("3 or 4") rather than stand
 /// for a year's digits.
 inline constexpr Relation<In<Text>> rough_count{"rough_count", bvek};
+/// (Count, Unit, Base): the amount that a count, 幾 and a unit go beyond: 十, 萬 give 十萬; 兩萬, 千
+/// give 兩萬.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> count_before_few{"count_before_few", bvek};
 /// (Digits, Out): the digits with a comma every three places: 35000 gives 35,000; 1234 stays.
 inline constexpr Relation<In<Text>, Out<Text>> add_comma{"add_comma", bvek};
 /// (Flag, Digits, Out): groups of three digits, each after a comma but the first when Flag is 0.

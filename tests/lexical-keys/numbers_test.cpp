@@ -267,7 +267,7 @@ TEST_F(Numbers, EnglishOfNumberWords) {
         {0, "三十億", "three billion"},
         {0, "一百萬", "one million"},
         {0, "五百萬", "five million"},
-        {0, "十萬", "one-hundred thousand"},
+        {0, "十萬", "one hundred thousand"},
         {0, "105000", "one hundred and five thousand"},
         {0, "110000", "one hundred and ten thousand"},
         {0, "一萬零五百", "10,500"},
@@ -321,6 +321,28 @@ TEST_F(Numbers, EnglishOfNumberWords) {
         {0, "二兆八千億", "2,800,000,000,000"},
         {0, "一兆零五百萬", "1,000,005,000,000"},
         {0, "一百零五兆", "one hundred and five trillion"},
+        // Each section up to 萬, 億 or 兆 fills the places its unit leaves to it.
+        {0, "五十萬六千六百五十四", "506,654"},
+        {0, "三十萬八千", "three hundred and eight thousand"},
+        {0, "七千三百萬五千七百九十五", "73,005,795"},
+        {0, "五千六百六十兆一千二百六十四億四千五百九十九萬六千四百三十七", "5,660,126,445,996,437"},
+        {0, "一兆一億一萬一", "1,000,100,010,001"},
+        {0, "二億五千", "200,005,000"},
+        {0, "一萬零十", "10,010"},
+        {0, "一萬億", "one trillion"},
+        {0, "三億五", "three hundred and fifty million"},
+        {0, "76億702", "7,600,000,702"},
+        {0, "61萬4250", "614,250"},
+        {0, "1兆2億3萬", "1,000,200,030,000"},
+        {0, "一億二兆", fails},
+        {0, "千萬", fails},
+        {0, "九五九五十五零億二", fails},
+        // Rough amounts: two numbers, or more than the count of a unit.
+        {0, "十一二萬", "110,000 or 120,000"},
+        {0, "兩千多萬", "more than twenty million"},
+        {0, "30多萬", "more than three hundred thousand"},
+        {0, "十幾萬", "more than one hundred thousand"},
+        {0, "兩萬幾千", "more than twenty thousand"},
         // A unit after the decimal part moves the point.
         {0, "三點五億", "three hundred and fifty million"},
         {0, "零點五萬", "5000"},
@@ -329,7 +351,7 @@ TEST_F(Numbers, EnglishOfNumberWords) {
         {0, "5萬", "fifty thousand"},
         {0, "5.5萬", "fifty-five thousand"},
         {0, "1.25萬", "12,500"},
-        {0, "0.5百萬", "five-hundred thousand"},
+        {0, "0.5百萬", "five hundred thousand"},
         {0, "50%", "50%"},
         // Read digit by digit, 零 is the digit 0.
         {1, "二零零四", "2004"},
@@ -404,7 +426,20 @@ TEST_F(Numbers, DigitsOfNumeralsTheSameInCpp) {
         {"十", "一兆零五百萬", "", "1000005000000"},
         {"十", "一百零五兆", "", "105000000000000"},  // 零 inside a section of 兆
         {"十", "兆", "", "1000000000000"},
-        {"書", "五", "", fails},  // no zeros of that unit
+        // Sections of large units, each filling the places under its unit.
+        {"十", "五十萬六千六百五十四", "", "506654"},
+        {"十", "一兆一億一萬一", "", "1000100010001"},
+        {"十", "一兆零五", "", "1000000000005"},
+        {"十", "三億五", "", "350000000"},  // one digit alone after the first unit
+        {"十", "一萬萬", "", "100000000"},
+        {"十", "七億兆", "", "700000000000000000000"},  // two large units multiply
+        {"十", "三億萬五千", "", "3000000005000"},
+        {"十", "一萬零十", "", "10010"},
+        {"十", "一萬一萬", "", fails},        // a unit no smaller than the one before
+        {"十", "一萬一二三四五", "", fails},  // more digits than places
+        {"十", "九五九五十五零億二", "", fails},
+        {"十", "千萬", "", fails},  // 千 alone first: no number
+        {"書", "五", "", fails},    // no zeros of that unit
         {"書", "", "1", fails},
         {"十", "萬萬", "", fails},  // a unit before more numerals
         {"十", "零百零", "", fails},

@@ -1,0 +1,362 @@
+// Amounts as people write them, through the whole engine and the starter dictionary: numerals
+// from 1 to 10^16 with 零 where a group or a place is empty, 兩 before each unit, ASCII digits
+// with 萬, 億 and 兆 and more digits after them, decimals after 點, and rough amounts (多 before a
+// large unit, 幾 before a unit, two neighbouring numerals); in a few frames, in both modes. Each exact amount
+// must say its value, in digits (with or without commas) or in English words, and nothing next to it that
+// would make it another value; a rough one says both of its values, or "more than" its base. The values and
+// their English are worked out here, from the value, apart from the engine.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/english-words/starter_engine.h"
+#include "tools/common/codepage.h"
+
+namespace talmo {
+namespace {
+
+using sweeps::big5;
+using sweeps::digit_characters;
+using sweeps::lower;
+
+using Value = std::uint64_t;
+
+// ---- The Chinese of a value ----------------------------------------------------------------
+
+// A group below 10,000 in numerals: 六千六百五十四, 三百零五, 十二 at the head of the number and
+// 一十二 after a 零 or a larger group. `two` writes 兩 for a 2 before 百, 千 or a large unit.
+std::string group_numerals(int group, bool head, bool two) {
+    static const char* const units[] = {"千", "百", "十", ""};
+    const int places[] = {group / 1000, group / 100 % 10, group / 10 % 10, group % 10};
+    std::string out;
+    bool zero_pending = false;
+    for (int i = 0; i < 4; ++i) {
+        if (places[i] == 0) {
+            zero_pending = !out.empty();
+            continue;
+        }
+        if (zero_pending) out += "零";
+        zero_pending = false;
+        if (i == 2 && places[i] == 1 && out.empty() && head) {
+            out += "十";
+            continue;
+        }
+        out += (two && places[i] == 2 && i < 2) ? "兩" : digit_characters[places[i]];
+        out += units[i];
+    }
+    return out;
+}
+
+constexpr const char* large_units[] = {"兆", "億", "萬", ""};
+constexpr Value large_values[] = {1'000'000'000'000, 100'000'000, 10'000, 1};
+
+// The value in numerals, each group of four places with its large unit; 零 stands for the empty
+// places before a group that does not fill its own (一萬零五, 一億零五百萬, 一兆零三百).
+std::string numerals(Value value, bool two = false) {
+    std::string out;
+    bool zero_pending = false;
+    for (int i = 0; i < 4; ++i) {
+        const int group = static_cast<int>(value / large_values[i] % 10'000);
+        const bool head = out.empty();
+        if (i == 0) {
+            // Groups above 兆 are not written; a value below 10^16 has one of four places.
+            if (group == 0) continue;
+        } else if (group == 0) {
+            zero_pending = !out.empty();
+            continue;
+        }
+        if (!head && (zero_pending || group < 1000)) out += "零";
+        zero_pending = false;
+        std::string written = group_numerals(group, head, two);
+        // 兩萬, 兩億: a lone 2 before a large unit.
+        if (two && group == 2 && large_units[i][0] != '\0') written = "兩";
+        out += written + large_units[i];
+    }
+    return out;
+}
+
+// The value in ASCII digits with large units: each group in digits with its unit, the last
+// without one (76億702, 61萬4250, 1兆2億3萬); empty groups are left out.
+std::string digits_with_units(Value value) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) {
+        const Value group = value / large_values[i] % 10'000;
+        if (group == 0) continue;
+        out += std::to_string(group) + large_units[i];
+    }
+    return out;
+}
+
+// ---- The English of a value -----------------------------------------------------------------
+
+std::string with_commas(const std::string& digits) {
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string below_thousand_words(int n) {
+    static const char* const ones[] = {"",        "one",     "two",       "three",    "four",
+                                       "five",    "six",     "seven",     "eight",    "nine",
+                                       "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                       "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+    static const char* const tens[] = {
+        "", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+    std::string rest;
+    const int below_hundred = n % 100;
+    if (below_hundred < 20) {
+        rest = ones[below_hundred];
+    } else {
+        rest = tens[below_hundred / 10];
+        if (below_hundred % 10 != 0) rest += std::string("-") + ones[below_hundred % 10];
+    }
+    if (n < 100) return rest;
+    std::string out = std::string(ones[n / 100]) + " hundred";
+    return rest.empty() ? out : out + " and " + rest;
+}
+
+// The value in English words: five hundred and six thousand six hundred and fifty-four.
+std::string words(Value value) {
+    static const char* const scales[] = {"trillion", "billion", "million", "thousand", ""};
+    static const Value scale_values[] = {1'000'000'000'000, 1'000'000'000, 1'000'000, 1'000, 1};
+    std::string out;
+    for (int i = 0; i < 5; ++i) {
+        const Value part = value / scale_values[i] % (i == 0 ? 100'000 : 1000);
+        if (part == 0) continue;
+        if (!out.empty()) out += ' ';
+        out += below_thousand_words(static_cast<int>(part));
+        if (scales[i][0] != '\0') out += std::string(" ") + scales[i];
+    }
+    return out;
+}
+
+// Whether the English says the number at `at` of `length` bytes with nothing beside it that
+// would make it another number: no digit, digit group or fraction before or after it, and no
+// number word going on after words.
+bool stands_alone(const std::string& english, std::size_t at, std::size_t length, bool in_words) {
+    const auto digit = [&](std::size_t i) {
+        return i < english.size() && english[i] >= '0' && english[i] <= '9';
+    };
+    if (at > 0 &&
+        (digit(at - 1) || ((english[at - 1] == ',' || english[at - 1] == '.') && at > 1 && digit(at - 2))))
+        return false;
+    const std::size_t end = at + length;
+    if (digit(end) || ((english[end] == ',' || english[end] == '.') && digit(end + 1))) return false;
+    if (in_words) {
+        if (end < english.size() && std::isalpha(static_cast<unsigned char>(english[end]))) return false;
+        if (at > 0 && std::isalpha(static_cast<unsigned char>(english[at - 1]))) return false;
+        for (const char* more : {" hundred", " thousand", " million", " billion", " trillion", "-"})
+            if (english.compare(end, std::string(more).size(), more) == 0) return false;
+    }
+    return true;
+}
+
+// Whether the English says the value (a fraction after its point, if any), in digits with or
+// without commas, or in words.
+bool says(const std::string& english, Value value, const std::string& fraction = "") {
+    const std::string plain = std::to_string(value) + (fraction.empty() ? "" : "." + fraction);
+    const std::string grouped = with_commas(std::to_string(value)) + (fraction.empty() ? "" : "." + fraction);
+    const std::string lowered = lower(english);
+    for (const std::string& form : {plain, grouped}) {
+        for (std::size_t at = lowered.find(form); at != std::string::npos; at = lowered.find(form, at + 1))
+            if (stands_alone(lowered, at, form.size(), false)) return true;
+    }
+    if (!fraction.empty()) return false;
+    const std::string in_words = words(value);
+    for (std::size_t at = lowered.find(in_words); at != std::string::npos;
+         at = lowered.find(in_words, at + 1))
+        if (stands_alone(lowered, at, in_words.size(), true)) return true;
+    return false;
+}
+
+// ---- The sweep --------------------------------------------------------------------------------
+
+struct Amount {
+    std::string chinese;  // UTF-8
+    Value value = 0;
+    std::string fraction;    // digits after the point
+    Value second = 0;        // the other value of a rough pair
+    bool more_than = false;  // 多: more than the value
+};
+
+bool fits(const std::string& english, const Amount& amount) {
+    if (amount.more_than) {
+        const std::string lowered = lower(english);
+        const std::size_t at = lowered.find("more than ");
+        return at != std::string::npos && says(lowered.substr(at + 10), amount.value);
+    }
+    if (amount.second != 0)
+        return says(english, amount.value) && says(english, amount.second) &&
+               lower(english).find(" or ") != std::string::npos;
+    return says(english, amount.value, amount.fraction);
+}
+
+// The frames an amount of yuan stands in, with 元 after it: after 有, as a subject, after a verb
+// with 了, in a list; and before a measure word and a noun.
+const sweeps::Frame money_frames[] = {
+    {"他有", "元。"}, {"", "元是很多錢。"}, {"他花了", "元。"}, {"他有", "元和三本書。"}};
+const sweeps::Frame counted_frames[] = {{"去年有", "名遊客。"}, {"這個城市有", "個人。"}};
+
+class Amounts : public sweeps::ModeSweep {
+protected:
+    void expect_values(const std::vector<Amount>& amounts, bool counted_too) {
+        std::vector<std::string> failures;
+        std::size_t sentences = 0;
+        for (const Amount& amount : amounts) {
+            std::vector<sweeps::Frame> frames(std::begin(money_frames), std::end(money_frames));
+            if (counted_too)
+                frames.insert(frames.end(), std::begin(counted_frames), std::end(counted_frames));
+            for (const sweeps::Frame& frame : frames) {
+                const std::string sentence = frame.before + amount.chinese + frame.after;
+                const std::string bytes = big5(sentence);
+                ASSERT_FALSE(bytes.empty()) << sentence;
+                const std::string english = codepage::big5_to_utf8(starter_->english(bytes, GetParam().mode));
+                ++sentences;
+                if (!fits(english, amount)) failures.push_back(sentence + ": " + english);
+            }
+        }
+        EXPECT_TRUE(starter_->host->boxes.empty());
+        std::string shown;
+        for (std::size_t i = 0; i < failures.size() && i < 20; ++i) shown += failures[i] + "\n";
+        EXPECT_TRUE(failures.empty()) << failures.size() << " of " << sentences << " sentences fail:\n"
+                                      << shown;
+    }
+};
+
+// A value with some of its places and groups empty, as amounts often are: 五十萬六千, 一億零五百萬.
+Value random_value(std::mt19937_64& random) {
+    const int places = std::uniform_int_distribution<int>(1, 16)(random);
+    Value value = 0;
+    for (int i = 0; i < places; ++i) {
+        const int digit = std::uniform_int_distribution<int>(0, 9)(random);
+        // About half the places below the first are empty.
+        const bool empty = i > 0 && std::uniform_int_distribution<int>(0, 1)(random) == 0;
+        value = value * 10 + static_cast<Value>(empty ? 0 : (i == 0 ? 1 + digit % 9 : digit));
+    }
+    // A bare 一 is no number but a word of its own (一個人 "alone").
+    return value == 1 ? 2 : value;
+}
+
+TEST_P(Amounts, NumeralsSayTheirValue) {
+    std::mt19937_64 random(20'270'103);
+    std::vector<Amount> amounts;
+    for (int i = 0; i < 120; ++i) {
+        const Value value = random_value(random);
+        amounts.push_back({numerals(value), value});
+    }
+    for (Value value : {Value{506'654},
+                        Value{308'000},
+                        Value{73'005'795},
+                        Value{253'207'297},
+                        Value{5'660'126'445'996'437},
+                        Value{1'000'100'010'001},
+                        Value{100'000},
+                        Value{400'000},
+                        Value{10'010},
+                        Value{10'000'000'000'000'000 - 1}})
+        amounts.push_back({numerals(value), value});
+    // 一兆一億一萬一: each group of one, with no 零 before it.
+    amounts.push_back({"一兆一億一萬一", 1'000'100'010'001});
+    // 一萬五 is fifteen thousand; 一萬零五 ten thousand and five.
+    amounts.push_back({"一萬五", 15'000});
+    amounts.push_back({"三億五", 350'000'000});
+    expect_values(amounts, true);
+}
+
+TEST_P(Amounts, TwoBeforeEachUnitIsTwo) {
+    std::mt19937_64 random(2);
+    std::vector<Amount> amounts;
+    for (Value value : {Value{200},
+                        Value{2'000},
+                        Value{20'000},
+                        Value{200'000'000},
+                        Value{2'000'000'000'000},
+                        Value{2'200},
+                        Value{22'000},
+                        Value{2'220'000}})
+        amounts.push_back({numerals(value, true), value});
+    for (int i = 0; i < 30; ++i) {
+        const Value value = random_value(random);
+        amounts.push_back({numerals(value, true), value});
+    }
+    expect_values(amounts, false);
+}
+
+TEST_P(Amounts, DigitsWithLargeUnitsSayTheirValue) {
+    std::mt19937_64 random(76);
+    std::vector<Amount> amounts;
+    for (Value value :
+         {Value{7'600'000'702}, Value{614'250}, Value{1'000'200'030'000}, Value{50'000}, Value{350'000'000}})
+        amounts.push_back({digits_with_units(value), value});
+    for (int i = 0; i < 40; ++i) {
+        Value value = random_value(random);
+        // A last group of one digit alone reads as the next place down (1萬5): left to the
+        // numerals above.
+        if (value % 10'000 != 0 && value % 10'000 < 10 && value >= 10'000) value += 10;
+        amounts.push_back({digits_with_units(value), value});
+    }
+    expect_values(amounts, false);
+}
+
+TEST_P(Amounts, DecimalsSayTheirValue) {
+    std::mt19937_64 random(5);
+    std::vector<Amount> amounts;
+    amounts.push_back({"三兆四千億五千萬零三百點五", 3'400'050'000'300, "5"});
+    amounts.push_back({"一百二十點五", 120, "5"});
+    for (int i = 0; i < 30; ++i) {
+        const Value value = random_value(random);
+        std::string fraction;
+        const int length = std::uniform_int_distribution<int>(1, 3)(random);
+        for (int d = 0; d < length; ++d)
+            fraction += static_cast<char>(
+                '0' + std::uniform_int_distribution<int>(d + 1 == length ? 1 : 0, 9)(random));
+        std::string chinese = numerals(value) + "點";
+        for (char d : fraction) chinese += digit_characters[d - '0'];
+        amounts.push_back({chinese, value, fraction});
+    }
+    // A point before a large unit moves it: 三點五億.
+    amounts.push_back({"三點五億", 350'000'000});
+    amounts.push_back({"二點五兆", 2'500'000'000'000});
+    expect_values(amounts, false);
+}
+
+TEST_P(Amounts, RoughAmountsSayTheirRangeOrMoreThan) {
+    std::vector<Amount> amounts;
+    // 十一二萬 is 110,000 or 120,000; 三四十萬 300,000 or 400,000.
+    amounts.push_back({"十一二萬", 110'000, "", 120'000});
+    amounts.push_back({"二十三四萬", 230'000, "", 240'000});
+    amounts.push_back({"三四十萬", 300'000, "", 400'000});
+    amounts.push_back({"兩三千", 2'000, "", 3'000});
+    amounts.push_back({"七八百萬", 7'000'000, "", 8'000'000});
+    // 多 before a large unit: more than the count of that unit.
+    for (int count : {2'000, 30, 10, 100, 4'500}) {
+        for (int unit : {1, 2}) {
+            amounts.push_back({group_numerals(count, true, count == 2'000) + "多" + large_units[unit],
+                               count * large_values[unit],
+                               "",
+                               0,
+                               true});
+        }
+        amounts.push_back({std::to_string(count) + "多萬", static_cast<Value>(count) * 10'000, "", 0, true});
+    }
+    // 幾 and a unit: more than that count of the unit, or than the amount before a smaller unit.
+    amounts.push_back({"十幾萬", 100'000, "", 0, true});
+    amounts.push_back({"三十幾萬", 300'000, "", 0, true});
+    amounts.push_back({"兩百幾十萬", 2'000'000, "", 0, true});
+    amounts.push_back({"五十幾億", 5'000'000'000, "", 0, true});
+    amounts.push_back({"兩萬幾千", 20'000, "", 0, true});
+    amounts.push_back({"一百幾十", 100, "", 0, true});
+    expect_values(amounts, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, Amounts, ::testing::ValuesIn(sweeps::both_modes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace talmo
