@@ -346,6 +346,34 @@ std::vector<std::string> dictionary_nouns(bool eras) {
 
 // After an era a number in 年 is one of its years, however it is written: 康熙五十年 "Kangxi 50",
 // 順治十七年, 公元三四年 "AD 34".
+// 後 after a year that 年 closed is "after" alone and begins no word of the keys after it (後加
+// "postposition"): 2000年後加入北約 "After 2000, join NATO"; in a clause before 的 and its noun the
+// year and 後 stay one adverbial of the clause, 那些2000年後加入的國家 "those countries that join
+// after 2000", and in the full analysis the whole is the noun, 1990年後出生的人 "the person that is
+// born after 1990". Said, asked, after a subject, as a subject and as an object.
+TEST_P(NumberWords, AfterAYear後StandsAlone) {
+    const std::pair<const char*, const char*> years[] = {
+        {"1995", "1995"}, {"一九九五", "1995"}, {"2000", "2000"}, {"九五", "1995"}};
+    std::vector<Expected> sentences;
+    for (const auto& [number, english] : years) {
+        const std::string year = std::string(number) + "年後";
+        const std::string after = std::string("after ") + english;
+        sentences.push_back({year + "加入北約.", {after, "join nato"}, "postposition"});
+        sentences.push_back({year + "加入北約嗎?", {after, "join nato?"}, "postposition"});
+        sentences.push_back({"他" + year + "加入了北約.", {"he has joined nato " + after}, "postposition"});
+        sentences.push_back(
+            {"那些" + year + "加入的國家", {"those countries that join " + after}, "postposition"});
+        sentences.push_back(
+            {year + "加入北約的國家很多.", {"countries that join nato", after}, "postposition"});
+        if (GetParam().mode == 'b') {
+            sentences.push_back({year + "出生的人", {"the person that is born " + after}, ""});
+            sentences.push_back(
+                {"我認識" + year + "出生的人.", {"i know the person that is born " + after}, ""});
+        }
+    }
+    sweep(sentences);
+}
+
 TEST_P(NumberWords, AYearOfAnEraSaysItsNumber) {
     const std::vector<std::string> eras = dictionary_nouns(true);
     ASSERT_GE(eras.size(), 25u);
