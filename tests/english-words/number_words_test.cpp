@@ -374,6 +374,23 @@ TEST_P(NumberWords, AfterAYear後StandsAlone) {
     sweep(sentences);
 }
 
+// 在, a year or a day and a clause up to a closing word frame that clause, in both modes: the year
+// stays inside it (在1867年簽訂奧匈妥協協約後 "After sign Ao Xiong in 1867 to
+// compromise entente"), and never opens the sentence with a comma of its own before the closing
+// word is left at the end ("In 1867, sign … after"); a year before a comma still opens it.
+TEST_P(NumberWords, 在AYearAndAClauseUpToAClosingWordFrameTheClause) {
+    const std::pair<const char*, const char*> years[] = {
+        {"1867年", "1867"}, {"1995年", "1995"}, {"一九九五年", "1995"}, {"去年", "last year"}};
+    std::vector<Expected> sentences;
+    for (const auto& [year, english] : years) {
+        for (const char* clause : {"簽訂協約後", "加入北約以後", "簽訂奧匈妥協協約後"})
+            sentences.push_back({std::string("在") + year + clause, {english}, "^(in [0-9]+|last year),"});
+        sentences.push_back(
+            {std::string("在") + year + ", 他去了北京.", {english + std::string(", he has gone")}, ""});
+    }
+    sweep(sentences);
+}
+
 TEST_P(NumberWords, AYearOfAnEraSaysItsNumber) {
     const std::vector<std::string> eras = dictionary_nouns(true);
     ASSERT_GE(eras.size(), 25u);
