@@ -189,6 +189,37 @@ TEST(RequestsWith請, BeforeAPlaceWith在AskForTheVerbThere) {
     for (const char mode : {'b', '0'}) sweeps::expect_english(starter, sentences, mode);
 }
 
+// A pronoun after 給 before 些 or 一些 is the one given to and owns nothing through the quantity:
+// 請給我些飲料喝 "Please give me some drink to drink", in the phrase by phrase reading "Please give me,
+// some drink is drunk", never "Please drink for some of my drink"; with 請, 請你, a subject and none,
+// said and asked, in both modes; 借我一些書看 lends.
+TEST(RequestsWith請, APronounBeforeAQuantityIsTheOneGivenTo) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    struct Part {
+        const char* written;
+        const char* english;
+    };
+    const Part pronouns[] = {{"我", "me"}, {"他", "him"}, {"你們", "you"}};
+    const Part frames[] = {{"請給X.", "please give "},
+                           {"給X.", "give "},
+                           {"他給X.", "he gives "},
+                           {"請你給X嗎?", "please give "}};
+    const char* const owned = "\\b(my|his|your|her|our|their) some\\b|some of (my|his|your|her|our|their)\\b";
+    std::vector<sweeps::Expected> sentences;
+    for (const Part& pronoun : pronouns)
+        for (const char* quantity : {"些", "一些"})
+            for (const char* thing : {"飲料喝", "水喝", "書看"})
+                for (const Part& frame : frames) {
+                    std::string sentence = frame.written;
+                    sentence.replace(sentence.find('X'), 1, std::string(pronoun.written) + quantity + thing);
+                    sentences.push_back(
+                        {sentence, {std::string(frame.english) + pronoun.english, "some "}, owned});
+                }
+    sentences.push_back({"借我一些書看.", {"me some books"}, owned});
+    for (const char mode : {'b', '0'}) sweeps::expect_english(starter, sentences, mode);
+}
+
 // We, a verb and 吧 ask the hearer to join in: "let's" and the root of the verb in the phrase by
 // phrase reading, and in both modes no English that lacks a form: no "our let's", no "we let's",
 // no let's before a finite verb.
