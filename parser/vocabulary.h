@@ -81,6 +81,17 @@ inline Step drops_first(const Term<Senlist>& words, const Term<Strlist>& droppab
 inline Step has_noun_letter(const Term<Text>& word, const Term<Char>& letter) {
     return replaced_by_dic_0("noun", word, letter, nil);
 }
+
+// A living thing moving into a place by a verb it can do alone moves itself, and undergoes nothing:
+// 老鼠 跑 進 洞 裡 "the mouse runs into the hole", 魚 游 入 網 中.
+inline Step moves_itself_into(const Term<Text>& subject, const Term<Text>& verb, const Term<Senlist>& words) {
+    return all({
+        has_noun_letter(subject, 'O'),
+        vi(verb),
+        either(begins(words, {"進"}, _), begins(words, {"入"}, _)),
+    });
+}
+
 // The same test for any word class: has_letter("adverb", W, 'K').
 inline Step has_letter(const Term<Text>& word_class, const Term<Text>& word, const Term<Char>& letter) {
     return replaced_by_dic_0(word_class, word, letter, nil);

@@ -1247,6 +1247,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
           "a verb with 所",
           "之 after 將 or 使",
           "a comparative with a degree word",
+          "進 after a word that is no verb",
           "any other pair"},
          StandIn::answers_first},
         {"handle_surname",

@@ -33,7 +33,8 @@ void add_exchange_rules(Rules<tran_adj_phs> rules) {
     };
 
     // 這 兩本 書 "these two books", 那 幾 年 "those several years", 這 三天 "these 3 days": a
-    // demonstrative before a count of more than one, or over a head that is one, is plural.
+    // demonstrative before a count of more than one, or over a head that is one, is plural. An age
+    // counts nothing: 這個 三歲 的 孩子 "the child of this 3 years old".
     for (const auto& [singular, plural] : {std::pair{"this", "these"}, std::pair{"that", "those"}}) {
         rules.rule("a demonstrative before a count of more than one") = {
             Attrs == cons(X1, Rest),
@@ -46,7 +47,9 @@ void add_exchange_rules(Rules<tran_adj_phs> rules) {
                       replaced_by_dic_0("adjective", W2, 'c', nil),
                       once({is_adjective(W2, R2)}),
                       more_than_one(R2, T1, Value)}),
-                !all({Rest == nil, counts_more_than_one(HeadWord, HeadEnglish, T1, Value)}),
+                !all({Rest == nil,
+                      counts_more_than_one(HeadWord, HeadEnglish, T1, Value),
+                      !cut_suffix_chars(HeadWord, "歲", _)}),
             }),
             tran_adj_ph(X1, Kind, HeadWord, R1, Which, Place),
             text_join(T2, singular, R1),

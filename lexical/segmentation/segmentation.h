@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lexical/module.h"
+#include "lexical/numbers/numbers.h"
 
 namespace talmo::lexical {
 
@@ -24,6 +25,29 @@ inline constexpr Relation<In<Text>, In<Text>, In<Strlist>, In<ClassL>, In<IdiomL
     handle_word{"handle_word", bvek};
 /// (Previous, Word, Out): adjusts the facts of the pair Previous, Word; Out is Word.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> limit_word{"limit_word", bvek};
+
+// A number written as a year is before 年: four ASCII digits of the modern calendar (1995), or
+// numerals read digit by digit (九五, 一九九五), counted with no unit, 兩 or 點, and no rough count.
+inline Step written_as_a_year(const Term<Text>& number) {
+    IntVar Value, Length;
+    CharVar Lead;
+    return !all({
+        !all({text_length(number, 4), text_int(number, Value), Value >= 1900, Value <= 2100}),
+        !all({
+            first_byte(number, Lead, _),
+            Lead >= '\x80',
+            text_length(number, Length),
+            Length >= 4,
+            !rough_count(number),
+            !find_text_chars(number, "十", _),
+            !find_text_chars(number, "百", _),
+            !find_text_chars(number, "千", _),
+            !find_text_chars(number, "萬", _),
+            !find_text_chars(number, "兩", _),
+            !find_text_chars(number, "點", _),
+        }),
+    });
+}
 
 // Dictionary lookup.
 

@@ -354,8 +354,19 @@ void add_special_keys(Rules<lexical> rules) {
 // A fixed word first, then the rest from a fresh start. These leave the later rules open.
 void add_fixed_boundaries(Rules<lexical> rules) {
     auto [Keys, Previous, Words] = rules.arguments();
-    TextVar K2, K3;
+    TextVar K2, K3, Number;
     StrlistVar After, More;
+
+    // 2000年 後 加入 北約 "joined NATO after 2000": after a year that 年 closed before 後, 後 is
+    // "after" alone and takes none of the keys after it (後加 "postposition").
+    rules.rule("後 after a year") = {
+        Keys == cons<Strlist>("後", After),
+        cut_suffix_chars(Previous, "年", Number),
+        written_as_a_year(Number),
+        lexical({"後"}, "", _),
+        lexical(After, "後", More),
+        Words == cons<Strlist>("後", More),
+    };
 
     // 在中國: 在, then 中國.
     rules.rule("在 before a place") = {

@@ -74,38 +74,17 @@ void add_idiom_decision() {
     Rules<handle_word1> rules;
     auto [Quote, Word, Keys, Rest1, Classes, Idioms, Extension1, Extension, Rest, Slots] = rules.arguments();
     TextVar Full, Value0, Last, English, Minutes;
-    IntVar Value, Length;
+    IntVar Value;
     MeanLVar Meanings;
-    CharVar Lead;
     ClassLVar IdiomClasses;
     IdiomLVar More;
 
     // 1995年前 "before 1995", 九五年後 "after 1995": after a number written as a year is, four ASCII
     // digits of the modern calendar or numerals digit by digit, 年 closes the year and 前 or 後
     // stand alone; the idiom of a span would say "1995 years ago".
-    rules.rule("a year in ASCII digits before 前 or 後") = {
+    rules.rule("a year before 前 or 後") = {
         in_list(Extension1, {"年前", "年後"}),
-        text_length(Word, 4),
-        text_int(Word, Value),
-        Value >= 1900,
-        Value <= 2100,
-        Idioms == cons(_, More),
-        commit,
-        handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
-    };
-    rules.rule("a year in numerals before 前 or 後") = {
-        in_list(Extension1, {"年前", "年後"}),
-        first_byte(Word, Lead, _),
-        Lead >= '\x80',
-        text_length(Word, Length),
-        Length >= 4,
-        !rough_count(Word),
-        !find_text_chars(Word, "十", _),
-        !find_text_chars(Word, "百", _),
-        !find_text_chars(Word, "千", _),
-        !find_text_chars(Word, "萬", _),
-        !find_text_chars(Word, "兩", _),
-        !find_text_chars(Word, "點", _),
+        written_as_a_year(Word),
         Idioms == cons(_, More),
         commit,
         handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),

@@ -317,6 +317,17 @@ void add_pairs(Rules<limit_word> rules) {
         limit_retract({"adverb"}, Word),
         Out == Word,
     };
+    // 水 進 河 裡 "water enters river": 進 is the preposition "into" after a verb of motion (跑 進
+    // "runs into"), and after any other word the verb itself. Its reading goes each time it is
+    // settled so, since a reading of the keys that another word took settles it anew.
+    rules.rule("進 after a word that is no verb") = {
+        Word == "進",
+        !is_verb(Previous, _),
+        commit,
+        retractallword({"preposition"}, Word),
+        limit_retract(nil, Previous),
+        Out == Word,
+    };
     rules.rule("any other pair") = {limit_retract(nil, Previous), Out == Word};
 }
 

@@ -38,10 +38,11 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const Value previous = args[0], word = args[1];
     const std::string_view text = heap.text_view(word);
-    // 了 過 性 們 之, the degree words, a year (with its era) and 所 open rules of their own before anything
-    // is read.
+    // 了 過 性 們 之 進, the degree words, a year (with its era) and 所 open rules of their own before
+    // anything is read.
     if (is_one_of(text,
                   {"\xA4\x46",
+                   "\xB6\x69",
                    "\xB9\x4C",
                    "\xA9\xCA",
                    "\xAD\xCC",

@@ -304,6 +304,9 @@ void define_category_test() {
         TextVar N, X;
         SenlistVar R;
         rules.rule("a comma") = {Words == cons(w(","), _), commit};
+        // 給 我 些 飲料: a pronoun owns nothing through a quantity, "give me some drink", no "some
+        // of my drink".
+        rules.rule("a quantity") = {Words == cons(w(X), _), in_list(X, {"些", "一些"}), commit};
         rules.rule("a date without 的") = {
             noun_0(N, Words, R),
             in_list(N, {"簽約日", "建立", "昨天", "目前"}),

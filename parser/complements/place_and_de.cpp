@@ -343,7 +343,7 @@ void complements_causative_and_passive(Rules<get_VP_rest1_0> rules) {
         VP == ordered_passive(Advs, Verbs, A, W, Verb),
     };
     // 信 寄 出 了: the letter undergoes the sending, "the letter is sent". A verb that English says
-    // with be (在 "be in") has no passive, "are been in".
+    // with be (在 "be in") has no passive, "are been in", and a mouse that runs into a hole runs.
     rules.rule("the subject undergoes the action") = {
         once({
             member_0(Role, {"predicator", "adv_predicator"}),
@@ -351,6 +351,7 @@ void complements_causative_and_passive(Rules<get_VP_rest1_0> rules) {
             !has_noun_letter(Subject, 'q'),
             vt(Verb),
             !said_with_be(Verb),
+            !moves_itself_into(Subject, Verb, Words),
             !has_letter("verb", Verb, 'C'),
             !member_0(Verb, {"喜歡", "等"}),
             passive_cond_0(Advs, Subject, Verbs, Verb),

@@ -114,7 +114,9 @@ void add_frames_and_verb_phrases(Rules<ph_parsing2> rules) {
     };
     // 1995年 以後 alone: "after 1995", 十年 以前 "10 years ago"; the time and the postposition are
     // one adverbial, as they are before a clause, where the time read as a noun would say "1995
-    // later". Before 的 the two are an attribute, read by the noun phrase rules.
+    // later". Before 的 the two are an attribute, read by the noun phrase rules, and so are a time
+    // and 後, which a clause reads as one adverbial, in a clause that is one with its noun: 1990年 後
+    // 出生 的 人 "the person that is born after 1990".
     rules.rule("a time before 以後 or 以前") = {
         Words == list({single(Head), single(Closing)}, Rest),
         member_0(Closing, {"以後", "以前", "之後", "之前", "後", "前"}),
@@ -122,6 +124,7 @@ void add_frames_and_verb_phrases(Rules<ph_parsing2> rules) {
         is_noun(Head, _),
         either(has_noun_letter(Head, 'a'), has_letter("adverb", Head, 'b')),
         !(Rest == cons(single("的"), _)),
+        !all({Closing == "後", mentions_0(Rest, "的"), nps0_0(_, _, "object", Words, nil)}),
         commit,
         ph_parsing2(Rest, Following),
         Items == cons(adverbial({adv(adv_p(preposition("在"),

@@ -274,7 +274,8 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
         Result == cons(nps_of(W1, nil, "subject"), More),
     };
     // 在 1995年, ...: "in 1995, ...", 在 去年 "last year"; a year or a day after 在 is when, its
-    // adverb, where 在 read as a verb would say "is in 1995".
+    // adverb, where 在 read as a verb would say "is in 1995". Where a closing word ends the phrase,
+    // 在 frames the clause up to it (在 1867年 簽訂 協約 後 "after signing the entente in 1867").
     rules.rule("在 before a year or a day") = {
         Words == cons(single("在"), cons(single(W1), R)),
         has_letter("adverb", W1, 'b'),
@@ -283,6 +284,11 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
         !(R == cons(single("的"), _)),
         !all(
             {R == cons(single(P), _), member_0(P, {"以後", "以前", "之後", "之前", "後", "前", "起", "時"})}),
+        !all({
+            member1_2(P, {"以後", "以前", "之後", "之前", "後", "前", "時"}),
+            searchkeystr1_0(R, P, _, After),
+            phrase_end_0(After),
+        }),
         commit,
         ph_parsing0_0(R, More),
         Result == cons(advl(adverb(W1), "Verb"), More),

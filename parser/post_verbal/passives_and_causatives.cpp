@@ -211,13 +211,15 @@ void add_passive_complements(Rules<adv_vp1> rules) {
                            adverbial(nil)),
                      function("predicator")),
     };
-    // 問題 解決 了: "the problem was solved"; 書 在 這裡 has no passive.
+    // 問題 解決 了: "the problem was solved"; 書 在 這裡 has no passive, nor has 老鼠 跑 進 洞 裡 "the
+    // mouse runs into the hole".
     rules.rule("the notional passive of a transitive verb") = {
         member_0(Role, {"predicator", "adv_predicator"}),
         !(Verbs == verbs(cons(auxiliary("不"), _), _)),
         !has_noun_letter(Subject, 'q'),
         vt(Verb),
         !said_with_be(Verb),
+        !moves_itself_into(Subject, Verb, Words),
         !has_letter("verb", Verb, 'C'),
         !member_0(Verb, {"喜歡", "等"}),
         passive_cond_0(Advs, Subject, Verbs, Verb),

@@ -38,6 +38,9 @@ void define_subject_constraint() {
     rules.rule("需要 獲得") = {Subject == "需要", Verb == "獲得", refuse()};
     // A clause without a subject fits any verb.
     rules.rule("no subject") = {Subject == "", commit};
+    // 請 在 車站 等 我 "please wait for me in station": 請 read as the subject of a request asks the
+    // one addressed, and fits any verb as a clause without a subject does.
+    rules.rule("請 asking for it") = {Subject == "請", commit};
     rules.rule("可能 before a verb without letter m") = {
         Subject == "可能",
         !has_letter("verb", Verb, 'm'),

@@ -143,6 +143,41 @@ TEST_P(Ages, ACheerIsNoAge) {
                            GetParam());
 }
 
+// A demonstrative before an age is said of the one person the noun names: 這個三歲的孩子 "the child
+// of this 3 years old", 那位五十歲的老師 "that teacher"; an age counts nothing, so no "these" or
+// "those", while a count before the age does (這兩個三歲的孩子 "these two"). Swept over the ages,
+// with and without a measure word, alone, as a subject, in a question, as an object and before 的.
+TEST_P(Ages, ADemonstrativeBeforeAnAgeStaysSingular) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    struct Demonstrative {
+        const char* written;
+        const char* english;
+    };
+    const Demonstrative demonstratives[] = {{"這個", "this"},
+                                            {"那個", "that"},
+                                            {"這位", "this"},
+                                            {"那位", "that"},
+                                            {"這", "this"},
+                                            {"那", "that"}};
+    const char* const nouns[] = {"孩子", "老師", "男孩", "學生"};
+    const char* const frames[] = {"X", "X很好.", "X來了嗎?", "我認識X.", "X的媽媽很好."};
+    std::vector<Expected> sentences;
+    const std::vector<Age> all = ages();
+    std::size_t turn = 0;
+    for (std::size_t i = 0; i < all.size(); i += 3)
+        for (const Demonstrative& demonstrative : demonstratives) {
+            const std::string phrase = demonstrative.written + all[i].written + "歲的" + nouns[turn % 4];
+            const std::string frame = frames[turn++ % std::size(frames)];
+            const std::string sentence =
+                frame.substr(0, frame.find('X')) + phrase + frame.substr(frame.find('X') + 1);
+            sentences.push_back(
+                {sentence, {std::string(demonstrative.english) + " "}, "\\b(these|those)\\b"});
+        }
+    sentences.push_back({"這兩個三歲的孩子很好.", {"these two"}, "\\bthis\\b"});
+    sweeps::expect_english(starter, sentences, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Ages, ::testing::Values('b', '0'), [](const auto& info) {
     return info.param == 'b' ? std::string("FullAnalysis") : std::string("PhraseByPhrase");
 });

@@ -394,6 +394,51 @@ std::vector<std::string> dictionary_nouns(bool eras) {
 
 // After an era a number in 年 is one of its years, however it is written: 康熙五十年 "Kangxi 50",
 // 順治十七年, 公元三四年 "AD 34".
+// 後 after a year that 年 closed is "after" alone and begins no word of the keys after it (後加
+// "postposition"): 2000年後加入北約 "After 2000, join NATO"; in a clause before 的 and its noun the
+// year and 後 stay one adverbial of the clause, 那些2000年後加入的國家 "those countries that join
+// after 2000", and in the full analysis the whole is the noun, 1990年後出生的人 "the person that is
+// born after 1990". Said, asked, after a subject, as a subject and as an object.
+TEST_P(NumberWords, AfterAYear後StandsAlone) {
+    const std::pair<const char*, const char*> years[] = {
+        {"1995", "1995"}, {"一九九五", "1995"}, {"2000", "2000"}, {"九五", "1995"}};
+    std::vector<Expected> sentences;
+    for (const auto& [number, english] : years) {
+        const std::string year = std::string(number) + "年後";
+        const std::string after = std::string("after ") + english;
+        sentences.push_back({year + "加入北約.", {after, "join nato"}, "postposition"});
+        sentences.push_back({year + "加入北約嗎?", {after, "join nato?"}, "postposition"});
+        sentences.push_back({"他" + year + "加入了北約.", {"he has joined nato " + after}, "postposition"});
+        sentences.push_back(
+            {"那些" + year + "加入的國家", {"those countries that join " + after}, "postposition"});
+        sentences.push_back(
+            {year + "加入北約的國家很多.", {"countries that join nato", after}, "postposition"});
+        if (GetParam().mode == 'b') {
+            sentences.push_back({year + "出生的人", {"the person that is born " + after}, ""});
+            sentences.push_back(
+                {"我認識" + year + "出生的人.", {"i know the person that is born " + after}, ""});
+        }
+    }
+    sweep(sentences);
+}
+
+// 在, a year or a day and a clause up to a closing word frame that clause, in both modes: the year
+// stays inside it (在1867年簽訂奧匈妥協協約後 "After sign Ao Xiong in 1867 to
+// compromise entente"), and never opens the sentence with a comma of its own before the closing
+// word is left at the end ("In 1867, sign … after"); a year before a comma still opens it.
+TEST_P(NumberWords, 在AYearAndAClauseUpToAClosingWordFrameTheClause) {
+    const std::pair<const char*, const char*> years[] = {
+        {"1867年", "1867"}, {"1995年", "1995"}, {"一九九五年", "1995"}, {"去年", "last year"}};
+    std::vector<Expected> sentences;
+    for (const auto& [year, english] : years) {
+        for (const char* clause : {"簽訂協約後", "加入北約以後", "簽訂奧匈妥協協約後"})
+            sentences.push_back({std::string("在") + year + clause, {english}, "^(in [0-9]+|last year),"});
+        sentences.push_back(
+            {std::string("在") + year + ", 他去了北京.", {english + std::string(", he has gone")}, ""});
+    }
+    sweep(sentences);
+}
+
 TEST_P(NumberWords, AYearOfAnEraSaysItsNumber) {
     const std::vector<std::string> eras = dictionary_nouns(true);
     ASSERT_GE(eras.size(), 25u);

@@ -148,6 +148,81 @@ TEST(RequestsWith請, TheOneAddressedBeforePleaseIsAskedForTheRoot) {
     expect_none(failures, translations, "are no request with please and a root");
 }
 
+// 請 before 在, a place and a verb asks for the verb there, in both modes: 請在車站等我 "Please wait
+// for me in station", with the one addressed after 請 or before it and with 不要 too. 在 is no verb
+// "be in" whose object the rest would be ("be in me such as station"), and 請 no "invite".
+TEST(RequestsWith請, BeforeAPlaceWith在AskForTheVerbThere) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    struct Part {
+        const char* written;
+        const char* english;
+    };
+    const Part places[] = {{"車站", "in station"},
+                           {"門口", "in doorway"},
+                           {"北京", "in Beijing"},
+                           {"學校", "at school"},
+                           {"這裡", "here"}};
+    const Part asked[] = {{"等我", "wait for me"},
+                          {"等他們", "wait for them"},
+                          {"等一下", "wait a moment"},
+                          {"休息", "rest"},
+                          {"買票", "buy a ticket"}};
+    const Part frames[] = {
+        {"請", "please "}, {"請你", "please "}, {"老師請", "teacher, please "}, {"請不要", "please do not "}};
+    std::vector<sweeps::Expected> sentences;
+    for (const Part& place : places)
+        for (const Part& verb : asked)
+            for (const Part& frame : frames) {
+                // The quick analysis may say 在 這裡 as a progressive, "please be waiting for me
+                // here": the verb's root and the words after it are held apart.
+                const std::string english = verb.english;
+                const std::size_t blank = english.find(' ');
+                std::vector<std::string> held = {frame.english, english.substr(0, blank), place.english};
+                if (blank != std::string::npos) held.push_back(english.substr(blank + 1));
+                sentences.push_back({std::string(frame.written) + "在" + place.written + verb.written + ".",
+                                     held,
+                                     "\\b(be in|such as|etc|invite)\\b"});
+            }
+    // And 等 alone: "please wait for", no "please etc.".
+    for (const char* waited : {"我", "他", "他們"})
+        for (const Part& frame : {frames[0], frames[1]})
+            sentences.push_back(
+                {std::string(frame.written) + "等" + waited + ".", {"please wait for "}, "etc"});
+    for (const char mode : {'b', '0'}) sweeps::expect_english(starter, sentences, mode);
+}
+
+// A pronoun after 給 before 些 or 一些 is the one given to and owns nothing through the quantity:
+// 請給我些飲料喝 "Please give me some drink to drink", in the phrase by phrase reading "Please give me,
+// some drink is drunk", never "Please drink for some of my drink"; with 請, 請你, a subject and none,
+// said and asked, in both modes; 借我一些書看 lends.
+TEST(RequestsWith請, APronounBeforeAQuantityIsTheOneGivenTo) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    struct Part {
+        const char* written;
+        const char* english;
+    };
+    const Part pronouns[] = {{"我", "me"}, {"他", "him"}, {"你們", "you"}};
+    const Part frames[] = {{"請給X.", "please give "},
+                           {"給X.", "give "},
+                           {"他給X.", "he gives "},
+                           {"請你給X嗎?", "please give "}};
+    const char* const owned = "\\b(my|his|your|her|our|their) some\\b|some of (my|his|your|her|our|their)\\b";
+    std::vector<sweeps::Expected> sentences;
+    for (const Part& pronoun : pronouns)
+        for (const char* quantity : {"些", "一些"})
+            for (const char* thing : {"飲料喝", "水喝", "書看"})
+                for (const Part& frame : frames) {
+                    std::string sentence = frame.written;
+                    sentence.replace(sentence.find('X'), 1, std::string(pronoun.written) + quantity + thing);
+                    sentences.push_back(
+                        {sentence, {std::string(frame.english) + pronoun.english, "some "}, owned});
+                }
+    sentences.push_back({"借我一些書看.", {"me some books"}, owned});
+    for (const char mode : {'b', '0'}) sweeps::expect_english(starter, sentences, mode);
+}
+
 // We, a verb and 吧 ask the hearer to join in: "let's" and the root of the verb in the phrase by
 // phrase reading, and in both modes no English that lacks a form: no "our let's", no "we let's",
 // no let's before a finite verb.
