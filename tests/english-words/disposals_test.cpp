@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,6 +128,47 @@ TEST(DisposalsWith把, ReadAsTheVerbItsObjectAndWhatFollows) {
     EXPECT_TRUE(failures.empty()) << failures.size() << " of " << translations
                                   << " translations read 把 apart from its verb, among them:\n"
                                   << shown.str();
+}
+
+// After a verb that gives nothing, 給 and a person is whom it is done for or to, and 到 and a time
+// how long it lasts, never "to give" or "arrive at": 你可以把這個保留給自己 "You can keep this for
+// oneself", 把時間延長到明天 "Extend time to tomorrow", 她把我介紹給她父親 "She introduces me to
+// her father"; with and without a subject, after a modal, after 請 and in 嗎 questions.
+TEST(DisposalsWith把, ReadWhomAndHowLongAfterAVerbThatGivesNothing) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    const struct {
+        std::string object, tail, verb, kept;
+    } disposals[] = {
+        {"這個", "保留給自己", "keep", "oneself"},
+        {"書", "保留給老師", "keep", "teacher"},
+        {"我", "介紹給她父親", "introduc", "father"},
+        {"時間", "延長到明天", "extend", "tomorrow"},
+        {"會議", "延長到下午", "extend", "afternoon"},
+        {"會議", "改到星期五", "chang", "friday"},
+    };
+    const std::regex refused("\\b(give|gives|arrive|arrives)\\b", std::regex::icase);
+    std::vector<std::string> failures;
+    for (const auto& disposal : disposals) {
+        const std::string core = "把" + disposal.object + disposal.tail;
+        for (const std::string& sentence : {core + "。",
+                                            "他" + core + "。",
+                                            "你可以" + core + "。",
+                                            "請" + core + "。",
+                                            "他" + core + "嗎？"})
+            for (const char mode : {'b', '0'}) {
+                std::string english = sweeps::typed_english(starter, sentence, mode);
+                std::transform(english.begin(), english.end(), english.begin(), [](unsigned char c) {
+                    return static_cast<char>(std::tolower(c));
+                });
+                if (std::regex_search(english, refused) || english.find(disposal.verb) == std::string::npos ||
+                    english.find(disposal.kept) == std::string::npos)
+                    failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+            }
+    }
+    std::ostringstream shown;
+    for (const std::string& failure : failures) shown << failure << "\n";
+    EXPECT_TRUE(failures.empty()) << shown.str();
 }
 
 }  // namespace
