@@ -164,7 +164,7 @@ void define_disposal_complements() {
         once({
             Words == cons(single(P), T),
             member_0(P, {"到", "上", "在", "入", "進"}),
-            has_letter("verb", Verb, 'I'),
+            either(P == "在", has_letter("verb", Verb, 'I')),
             rid_of_liao_0(T, R0),
             phrase_np_0(NP, _, "Preposition Object", R0, R1),
             handle_prep_0("adv", P, Closer, R1, R2),

@@ -5,7 +5,8 @@
 // subjects, objects and the verbs of giving, returning, handing over and putting, with and
 // without 了, in 嗎 questions, after 請, after 已經, in commands with 不要, and after an adverb in
 // the phrase by phrase reading. A place after 在, 到 or 進 follows the object: 把書拿到學校 is
-// "take book to school", whether or not the dictionary joins the verb and 到 into one word.
+// "take book to school", whether or not the dictionary joins the verb and 到 into one word, and
+// 在 and a place follow a verb that moves nothing too (把郵票貼在信封上 "stick stamp on envelope").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +59,8 @@ const std::vector<Tail> tails = {
     {"送到學校", "give", "school", true, false, true},
     {"送進房間", "give", "room", true, false, true},
     {"踢進了球門", "kick", "goal", true, true, true},
+    // stick, sticks, stuck
+    {"貼在信封上", "st", "envelope", true, false, true},
 };
 
 // Where the word first stands from the position from on, or the number of words.
@@ -133,7 +136,9 @@ TEST(DisposalsWith把, ReadAsTheVerbItsObjectAndWhatFollows) {
 // After a verb that gives nothing, 給 and a person is whom it is done for or to, and 到 and a time
 // how long it lasts, never "to give" or "arrive at": 你可以把這個保留給自己 "You can keep this for
 // oneself", 把時間延長到明天 "Extend time to tomorrow", 她把我介紹給她父親 "She introduces me to
-// her father"; with and without a subject, after a modal, after 請 and in 嗎 questions.
+// her father"; and 在 and a place is where it is done, 把郵票貼在信封上 "Stick stamp on envelope",
+// never "sticking stamp is in envelope"; with and without a subject, after a modal, after 請 and
+// in 嗎 questions.
 TEST(DisposalsWith把, ReadWhomAndHowLongAfterAVerbThatGivesNothing) {
     sweeps::StarterEngine starter;
     ASSERT_TRUE(starter.opened);
@@ -146,8 +151,9 @@ TEST(DisposalsWith把, ReadWhomAndHowLongAfterAVerbThatGivesNothing) {
         {"時間", "延長到明天", "extend", "tomorrow"},
         {"會議", "延長到下午", "extend", "afternoon"},
         {"會議", "改到星期五", "chang", "friday"},
+        {"郵票", "貼在信封上", "stick", "envelope"},
     };
-    const std::regex refused("\\b(give|gives|arrive|arrives)\\b", std::regex::icase);
+    const std::regex refused("\\b(give|gives|arrive|arrives|is in)\\b", std::regex::icase);
     std::vector<std::string> failures;
     for (const auto& disposal : disposals) {
         const std::string core = "把" + disposal.object + disposal.tail;
