@@ -177,5 +177,41 @@ TEST(DisposalsWith把, ReadWhomAndHowLongAfterAVerbThatGivesNothing) {
     EXPECT_TRUE(failures.empty()) << shown.str();
 }
 
+// Phrase by phrase, a verb joined to 成 in a disposal is the verb and "into": the object comes
+// between them, 把這句話翻譯成英文 "Translate this words into English" (was "Translate into this
+// words English"), 我把水變成冰 "I turn water into ice".
+TEST(DisposalsWith把, PutTheObjectBeforeIntoPhraseByPhrase) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    const struct {
+        std::string object, object_english, tail, into;
+    } disposals[] = {
+        {"水", "water", "變成冰", "ice"},
+        {"房間", "room", "變成教室", "classroom"},
+        {"這句話", "words", "翻譯成英文", "english"},
+        {"書", "book", "翻譯成中文", "chinese"},
+    };
+    std::vector<std::string> failures;
+    for (const auto& disposal : disposals) {
+        const std::string core = "把" + disposal.object + disposal.tail;
+        for (const std::string& sentence :
+             {core + "。", "我" + core + "。", "請" + core + "。", "不要" + core + "。"}) {
+            std::string english = sweeps::typed_english(starter, sentence, '0');
+            std::transform(english.begin(), english.end(), english.begin(), [](unsigned char c) {
+                return static_cast<char>(std::tolower(c));
+            });
+            const std::vector<std::string> words = words_of(english);
+            const std::size_t object = position(words, disposal.object_english);
+            const std::size_t into = position(words, "into", object);
+            if (object == words.size() || into == words.size() ||
+                position(words, disposal.into, into) == words.size())
+                failures.push_back(sentence + ": \"" + english + "\"");
+        }
+    }
+    std::ostringstream shown;
+    for (const std::string& failure : failures) shown << failure << "\n";
+    EXPECT_TRUE(failures.empty()) << shown.str();
+}
+
 }  // namespace
 }  // namespace talmo
