@@ -240,6 +240,24 @@ void add_general_rule(Rules<form_sentence> rules) {
         N == N1 + 2,
         Sen == list({single(P1), single(P2)}, Tail),
     };
+    // A word whose English does not name the pronoun it opens on (他殺 "homicide", not 我司 "our
+    // company") has that pronoun for the subject of its verb wherever the verb reads on as one:
+    // 他殺雞很好 "he kills chicken very well", 《他殺雞》 "< he kills chicken >", 他殺的人很多
+    // "there are a lot of people that he kills".
+    rules.rule("a word whose pronoun is the subject of its verb") = {
+        form_word(Word, Words, Rest, Kind, Parts),
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2},
+        is_word(P1, _),
+        is_word(P2, _),
+        !is_adverb(Word, _),
+        !names_its_pronoun(Word),
+        subject_reads_on(P2, Rest),
+        commit,
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 2,
+        Sen == list({single(P1), single(P2)}, Tail),
+    };
     // A name that gives way is the name where its parts do not read on: 他信是泰國前總理
     // "Thaksin Shinawatra is ...". Beside 他 信, the noun phrase reads 他 as the owner "his"
     // before it tries the name, so that the name would never be read.
@@ -315,7 +333,7 @@ void add_general_rule(Rules<form_sentence> rules) {
 void add_parts_read_on() {
     Rules<parts_read_on> rules;
     auto [Piece, Words] = rules.arguments();
-    TextVar Next, Noun;
+    TextVar Next, Noun, Again;
     StrlistVar After;
 
     // 他殺了人, 他殺過人, 他殺著雞.
@@ -323,6 +341,30 @@ void add_parts_read_on() {
         Words == cons(Next, _),
         in_list(Next, {"了", "過", "著"}),
         once({is_verb(Piece, _)}),
+        commit,
+    };
+    // 他殺不了人 "he can not kill person", 他殺得了這隻雞嗎 "can he kill this chicken?", 他殺不殺
+    // 人: a complement of what can be done, or the verb again after not.
+    rules.rule("a complement after a verb") = {
+        Words == cons(Next, _),
+        in_list(Next, {"得", "不了"}),
+        once({is_verb(Piece, _)}),
+        commit,
+    };
+    rules.rule("the verb again after not") = {
+        Words == cons(Next, cons(Again, _)),
+        in_list(Next, {"不", "沒"}),
+        begins_with(Again, Piece),
+        once({is_verb(Piece, _)}),
+        commit,
+    };
+    // 他信上說 "on his letter, say": a thing before a closing word of place is the pronoun's, as
+    // 他的信上 is; 我這兒 is a place of its own.
+    rules.rule("a thing before a closing word of place") = {
+        Words == cons(Next, _),
+        in_list(Next, {"上", "裡", "中", "內", "下"}),
+        once({is_noun(Piece, _)}),
+        !has_noun_letter(Piece, 'm'),
         commit,
     };
     // 他殺雞, 他殺人嗎, 他殺雞給猴看: a noun that ends the clause or comes before a preposition;
@@ -354,6 +396,45 @@ void add_parts_read_on() {
     };
 }
 
+void add_subject_reads_on() {
+    Rules<subject_reads_on> rules;
+    auto [Piece, Words] = rules.arguments();
+    TextVar Next, Noun;
+    StrlistVar After;
+
+    // 他殺雞很好, 《他殺雞》: a thing before what is no noun, or before the end of a title. An
+    // affair or event after the word is of the kind it names (他殺案件很多 "there are a lot of
+    // homicide cases").
+    rules.rule("an object before what is no noun") = {
+        Words == cons(Noun, cons(Next, _)),
+        vt(Piece),
+        once({is_noun(Noun, _)}),
+        !has_noun_letter(Noun, 'k'),
+        !all({is_noun(Next, _), Next != ">"}),
+        commit,
+    };
+    // 他殺的人很多: who is done to, after 的, as 他殺的問題 stays "the problems of homicide".
+    rules.rule("的 and a person after a transitive verb") = {
+        Words == cons(Next, cons(Noun, _)),
+        Next == "的",
+        vt(Piece),
+        has_noun_letter(Noun, 'u'),
+        commit,
+    };
+}
+
+void add_names_its_pronoun() {
+    Rules<names_its_pronoun> rules;
+    auto [Word] = rules.arguments();
+    TextVar English;
+
+    // 我司 "our company", 咱倆 "two of us", 我這兒 "where I am".
+    for (const char* owner : {"our ", "my ", "your ", "his ", "her ", "their "})
+        rules.rule("a possessive first") = {is_noun(Word, English), begins_with(English, owner), commit};
+    for (const char* pronoun : {" us", " me", " you", " him", " her", " them", " I am"})
+        rules.rule("a pronoun last") = {is_noun(Word, English), ends_with(English, pronoun), commit};
+}
+
 // The words after an object: none, a comma or a closing particle, or a preposition.
 void add_object_ends() {
     Rules<object_ends> rules;
@@ -371,6 +452,8 @@ void add_object_ends() {
 
 void define_elements() {
     add_parts_read_on();
+    add_subject_reads_on();
+    add_names_its_pronoun();
     add_object_ends();
     add_items_of_words();
     add_form_word();

@@ -23,6 +23,12 @@ inline constexpr Relation<In<Int>, In<Text>, In<Strlist>, Out<Sen>> form_sentenc
 /// (Piece, Words): the last piece of a word that gives way reads on with the words after the
 /// word: 殺 with 了 or with an object, 這兒 with a verb.
 inline constexpr Relation<In<Text>, In<Strlist>> parts_read_on{"parts_read_on", bvek};
+/// (Piece, Words): where its word opens on a pronoun that its English does not name, the last
+/// piece reads on with the words after the word as a verb whose subject the pronoun is: 殺 with
+/// an object before what is said of the clause, or with 的 and a person.
+inline constexpr Relation<In<Text>, In<Strlist>> subject_reads_on{"subject_reads_on", bvek};
+/// (Word): the word's English names the pronoun that the word opens on: 我司 "our company".
+inline constexpr Relation<In<Text>> names_its_pronoun{"names_its_pronoun", bvek};
 /// (Words): the words after an object end its clause or go on with a preposition.
 inline constexpr Relation<In<Strlist>> object_ends{"object_ends", bvek};
 /// (N, Words, Sen): the parser's input list for the words after a subject, such as a name that

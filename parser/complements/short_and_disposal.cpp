@@ -164,7 +164,7 @@ void define_disposal_complements() {
         once({
             Words == cons(single(P), T),
             member_0(P, {"到", "上", "在", "入", "進"}),
-            has_letter("verb", Verb, 'I'),
+            either(P == "在", has_letter("verb", Verb, 'I')),
             rid_of_liao_0(T, R0),
             phrase_np_0(NP, _, "Preposition Object", R0, R1),
             handle_prep_0("adv", P, Closer, R1, R2),
@@ -190,6 +190,28 @@ void define_disposal_complements() {
         phrase_nps_0(NPs, _, "Preposition Object", T, Rest),
         commit,
         Adverbial == adverbial({adv(prep_item("為", NPs), modify("轉"))}),
+    };
+    // 把 這個 保留 給 自己: "keep this for oneself"; a verb that gives (送, 還) has its receiver
+    // read with it.
+    rules.rule("給 and the person it is for") = {
+        Words == cons(single("給"), T),
+        !has_letter("verb", Verb, 'L'),
+        once({
+            phrase_np_0(NP, Head, "Preposition Object", T, Rest),
+            phrase_end_0(Rest),
+        }),
+        has_noun_letter(Head, 'u'),
+        Adverbial == adverbial({adv(prep_item("給", preposition_object(NP)), modify(Verb))}),
+    };
+    // 把 時間 延長 到 明天: "extend time to tomorrow", no arriving.
+    rules.rule("到 and a time") = {
+        Words == cons(single("到"), T),
+        once({
+            phrase_np_0(NP, Head, "Preposition Object", T, Rest),
+            phrase_end_0(Rest),
+        }),
+        has_noun_letter(Head, 'a'),
+        Adverbial == adverbial({adv(prep_item("到", preposition_object(NP)), modify(Verb))}),
     };
     rules.rule("general adverbials") = {
         one_advz(Adverbial, Verb, Role, Words, R1),

@@ -17,6 +17,7 @@ void add_list_general(Rules<nps0_0> rules) {
         in_list(P, {"我", "你"}),
         np_0(NP, Role, H2, After, Rest),
         has_noun_letter(H2, 'u'),
+        !has_noun_letter(H2, 'e'),
         NPs == np2s({bare_noun_phrase(P, Role), conjunction("and other"), NP}, function(Role)),
     };
     // Only the first reading of the words before 等地 counts.

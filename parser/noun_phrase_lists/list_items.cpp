@@ -33,9 +33,11 @@ void add_items(Rules<nps0_c1> rules) {
         !has_noun_letter(H, 'm'),
         More == item_list({conjunction("and"), NP}),
     };
+    // The kind after 等 is no pronoun: 我 等 你 is "I wait for you".
     rules.rule("等 and a last phrase") = {
         Words == cons(single("等"), After),
         np_0(NP, Role, H, After, Rest),
+        !has_noun_letter(H, 'e'),
         match_noun_0(",", Head, H),
         More == item_list({conjunction("and other"), NP}),
     };
@@ -121,7 +123,8 @@ void add_last_item(Rules<nps0_c2> rules) {
 
     rules.rule("等 and a phrase") = {
         Words == cons(single("等"), After),
-        np0_0(NP, Role, _, After, Rest),
+        np0_0(NP, Role, H, After, Rest),
+        !has_noun_letter(H, 'e'),
         More == item_list({conjunction("and other"), NP}),
     };
     rules.rule("a coordinating word") = {

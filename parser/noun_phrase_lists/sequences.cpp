@@ -118,13 +118,15 @@ void add_sequence(Rules<nps_0> rules) {
         np_0(NP1, "subject", Head, After, Rest),
         NP == sequence_of(NP1, "subject"),
     };
-    // 我 等 學生 "I and other students".
+    // 我 等 學生 "I and other students"; 我 等 你 is no kind of others (《我等你》 "< I wait for
+    // you >").
     rules.rule("我等 or 你等") = {
         Words == cons(single(P), cons(single("等"), After)),
         in_list(P, {"我", "你"}),
         Head == P,
         np_0(NP1, Role, H1, After, Rest),
         has_noun_letter(H1, 'u'),
+        !has_noun_letter(H1, 'e'),
         NP == np2s({bare_noun_phrase(P, Role), conjunction("and other"), NP1}, function(Role)),
     };
     // 甲 的 重量 和 乙 相等: the weight of B and A is equal.

@@ -170,6 +170,10 @@ void add_verb_prep_split() {
         {"拿到", "拿", "take", "到", "to"},
         {"搬到", "搬", "move", "到", "to"},
         {"搬進", "搬", "move", "進", "into"},
+        // 把 水 變成 冰: "turn water into ice"; 把 這 句 話 翻譯成 英文: "translate this
+        // sentence into English".
+        {"變成", "變", "turn", "成", "into"},
+        {"翻譯成", "翻譯", "translate", "成", "into"},
     };
     for (const Split& split : splits) {
         rules.rule(split.compound) = {

@@ -5,10 +5,13 @@
 // subjects, objects and the verbs of giving, returning, handing over and putting, with and
 // without 了, in 嗎 questions, after 請, after 已經, in commands with 不要, and after an adverb in
 // the phrase by phrase reading. A place after 在, 到 or 進 follows the object: 把書拿到學校 is
-// "take book to school", whether or not the dictionary joins the verb and 到 into one word.
+// "take book to school", whether or not the dictionary joins the verb and 到 into one word, and
+// 在 and a place follow a verb that moves nothing too (把郵票貼在信封上 "stick stamp on envelope").
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +59,8 @@ const std::vector<Tail> tails = {
     {"送到學校", "give", "school", true, false, true},
     {"送進房間", "give", "room", true, false, true},
     {"踢進了球門", "kick", "goal", true, true, true},
+    // stick, sticks, stuck
+    {"貼在信封上", "st", "envelope", true, false, true},
 };
 
 // Where the word first stands from the position from on, or the number of words.
@@ -126,6 +131,86 @@ TEST(DisposalsWith把, ReadAsTheVerbItsObjectAndWhatFollows) {
     EXPECT_TRUE(failures.empty()) << failures.size() << " of " << translations
                                   << " translations read 把 apart from its verb, among them:\n"
                                   << shown.str();
+}
+
+// After a verb that gives nothing, 給 and a person is whom it is done for or to, and 到 and a time
+// how long it lasts, never "to give" or "arrive at": 你可以把這個保留給自己 "You can keep this for
+// oneself", 把時間延長到明天 "Extend time to tomorrow", 她把我介紹給她父親 "She introduces me to
+// her father"; and 在 and a place is where it is done, 把郵票貼在信封上 "Stick stamp on envelope",
+// never "sticking stamp is in envelope"; with and without a subject, after a modal, after 請 and
+// in 嗎 questions.
+TEST(DisposalsWith把, ReadWhomAndHowLongAfterAVerbThatGivesNothing) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    const struct {
+        std::string object, tail, verb, kept;
+    } disposals[] = {
+        {"這個", "保留給自己", "keep", "oneself"},
+        {"書", "保留給老師", "keep", "teacher"},
+        {"我", "介紹給她父親", "introduc", "father"},
+        {"時間", "延長到明天", "extend", "tomorrow"},
+        {"會議", "延長到下午", "extend", "afternoon"},
+        {"會議", "改到星期五", "chang", "friday"},
+        {"郵票", "貼在信封上", "stick", "envelope"},
+    };
+    const std::regex refused("\\b(give|gives|arrive|arrives|is in)\\b", std::regex::icase);
+    std::vector<std::string> failures;
+    for (const auto& disposal : disposals) {
+        const std::string core = "把" + disposal.object + disposal.tail;
+        for (const std::string& sentence : {core + "。",
+                                            "他" + core + "。",
+                                            "你可以" + core + "。",
+                                            "請" + core + "。",
+                                            "他" + core + "嗎？"})
+            for (const char mode : {'b', '0'}) {
+                std::string english = sweeps::typed_english(starter, sentence, mode);
+                std::transform(english.begin(), english.end(), english.begin(), [](unsigned char c) {
+                    return static_cast<char>(std::tolower(c));
+                });
+                if (std::regex_search(english, refused) || english.find(disposal.verb) == std::string::npos ||
+                    english.find(disposal.kept) == std::string::npos)
+                    failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+            }
+    }
+    std::ostringstream shown;
+    for (const std::string& failure : failures) shown << failure << "\n";
+    EXPECT_TRUE(failures.empty()) << shown.str();
+}
+
+// Phrase by phrase, a verb joined to 成 in a disposal is the verb and "into": the object comes
+// between them, 把這句話翻譯成英文 "Translate this words into English" (was "Translate into this
+// words English"), 我把水變成冰 "I turn water into ice".
+TEST(DisposalsWith把, PutTheObjectBeforeIntoPhraseByPhrase) {
+    sweeps::StarterEngine starter;
+    ASSERT_TRUE(starter.opened);
+    const struct {
+        std::string object, object_english, tail, into;
+    } disposals[] = {
+        {"水", "water", "變成冰", "ice"},
+        {"房間", "room", "變成教室", "classroom"},
+        {"這句話", "words", "翻譯成英文", "english"},
+        {"書", "book", "翻譯成中文", "chinese"},
+    };
+    std::vector<std::string> failures;
+    for (const auto& disposal : disposals) {
+        const std::string core = "把" + disposal.object + disposal.tail;
+        for (const std::string& sentence :
+             {core + "。", "我" + core + "。", "請" + core + "。", "不要" + core + "。"}) {
+            std::string english = sweeps::typed_english(starter, sentence, '0');
+            std::transform(english.begin(), english.end(), english.begin(), [](unsigned char c) {
+                return static_cast<char>(std::tolower(c));
+            });
+            const std::vector<std::string> words = words_of(english);
+            const std::size_t object = position(words, disposal.object_english);
+            const std::size_t into = position(words, "into", object);
+            if (object == words.size() || into == words.size() ||
+                position(words, disposal.into, into) == words.size())
+                failures.push_back(sentence + ": \"" + english + "\"");
+        }
+    }
+    std::ostringstream shown;
+    for (const std::string& failure : failures) shown << failure << "\n";
+    EXPECT_TRUE(failures.empty()) << shown.str();
 }
 
 }  // namespace

@@ -287,6 +287,35 @@ TEST_P(TitleFrameSweep, KeepsTheTitleWholeInItsSentence) {
 INSTANTIATE_TEST_SUITE_P(Titles, TitleFrameSweep, ::testing::Values('b', '0'),
                          [](const auto& info) { return std::string("mode_") + info.param; });
 
+// A pronoun after 等 is no kind of others that the pronoun before it is one of: 《我等你》 is "< I
+// wait for you >", never "me and other you", in a title, after a verb, asked and said alone.
+class PronounWaitsSweep : public Sweep, public ::testing::WithParamInterface<char> {};
+
+TEST_P(PronounWaitsSweep, APronounAfterDengIsNoKindOfOthers) {
+    ASSERT_TRUE(starter_->opened);
+    const char mode = GetParam();
+    const char* frames[] = {
+        "《%s》", "我讀了《%s》。", "你讀過《%s》嗎？", "《%s》很好看。", "%s很好。", "是不是%s？"};
+    const char* pronouns[] = {"我", "你", "他", "她"};
+    std::vector<std::string> failures;
+    for (const char* first : pronouns)
+        for (const char* second : pronouns) {
+            if (std::string(first) == second) continue;
+            for (const char* frame : frames) {
+                const std::string typed = framed(frame, std::string(first) + "等" + second);
+                const std::string got = folded_words(english_of(*starter_, typed, mode));
+                if (got.find("and other") != std::string::npos || keeps_chinese(got))
+                    failures.push_back(typed + ": " + got);
+            }
+        }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " read a pronoun as others, among them:\n" << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, PronounWaitsSweep, ::testing::Values('b', '0'),
+                         [](const auto& info) { return std::string("mode_") + info.param; });
+
 // A year as it is written: in numerals, with either round zero, with 零, in digits, in full-width
 // digits; and the number it is.
 struct Year {

@@ -31,7 +31,18 @@ struct GivingWay {
     std::string english;  // the word's own, as a noun
     std::string rest;     // the word after the pronoun
     std::string rest_english;
+    bool names_pronoun = false;  // the English names the pronoun: 我司 "our company"
 };
+
+// 我司 "our company", 我這兒 "where I am": the English opens on a possessive or closes on a
+// pronoun.
+bool names_its_pronoun(const std::string& english) {
+    const std::vector<std::string> words = words_of(english);
+    if (words.empty()) return false;
+    static const std::set<std::string> owners{"our", "my", "your", "his", "her", "their"};
+    static const std::set<std::string> pronouns{"us", "me", "you", "him", "her", "them", "am"};
+    return owners.count(words.front()) > 0 || pronouns.count(words.back()) > 0;
+}
 
 struct WordsThatGiveWay {
     std::vector<GivingWay> before_verbs;   // the rest a transitive verb
@@ -66,7 +77,9 @@ WordsThatGiveWay words_that_give_way() {
             }
             if (word.fields[3].find('n') != std::string::npos)
                 found.names.push_back({word.fields[0], word.fields[2], rest, ""});
-            if (!verb.empty()) found.before_verbs.push_back({word.fields[0], word.fields[2], rest, verb});
+            if (!verb.empty())
+                found.before_verbs.push_back(
+                    {word.fields[0], word.fields[2], rest, verb, names_its_pronoun(word.fields[2])});
             if (!adverb.empty())
                 found.before_places.push_back({word.fields[0], word.fields[2], rest, adverb});
         }
@@ -98,22 +111,72 @@ TEST_P(WordsThatGiveWaySweep, ThePronounAndTheVerbBeforeAnAspectParticleOrAnObje
                   Frame{"", "雞給猴看."}}));
 }
 
-// 這是他殺 "this is homicide", 他殺的問題 "the problems of homicide", 我司產品很好 "the product of
-// our company is very good", where the noun after the word heads a subject, and a name where its
-// parts do not read on: 這是他信 "this is Thaksin Shinawatra", never "his letter".
-TEST_P(WordsThatGiveWaySweep, TheWordWhereItStandsAsANoun) {
+// 他殺不了人 "he can not kill person", 他殺得了這隻雞嗎 "can he kill this chicken?", 他殺不殺人
+// "does he kill?": a complement of what can be done, or the verb again after not, follows no noun.
+TEST_P(WordsThatGiveWaySweep, ThePronounAndTheVerbBeforeAComplement) {
     const WordsThatGiveWay words = words_that_give_way();
     std::vector<Expected> texts;
-    for (const GivingWay& word : words.before_verbs) texts.push_back({word.word, {word.english}, ""});
+    std::vector<Expected> again;
+    for (const GivingWay& word : words.before_verbs) {
+        const std::string refused = "\\b" + word.english + "\\b";
+        texts.push_back({word.word, {word.rest_english}, refused});
+        again.push_back({word.word + "不" + word.rest + "人?", {word.rest_english}, refused});
+    }
+    sweep(framed(texts, {Frame{"", "不了人."}, Frame{"", "得了這隻雞嗎?"}, Frame{"我知道", "不了人."}}));
+    sweep(again);
+}
+
+// Where the English does not name the pronoun (他殺 "homicide", not 我司 "our company"), the
+// pronoun is the subject of the verb before an object and what is said of the clause, in a
+// title, and before 的 and a person: 他殺雞很好 "he kills chicken very well", 《他殺雞》 "< he
+// kills chicken >", 他殺的人很多 "there are a lot of people that he kills".
+TEST_P(WordsThatGiveWaySweep, ThePronounIsTheSubjectOfTheVerbWhereItsEnglishIsNoPronoun) {
+    const WordsThatGiveWay words = words_that_give_way();
+    std::vector<Expected> texts;
+    for (const GivingWay& word : words.before_verbs)
+        if (!word.names_pronoun)
+            texts.push_back({word.word, {word.rest_english}, "\\b" + word.english + "\\b"});
+    ASSERT_GE(texts.size(), 1u);
+    sweep(framed(texts,
+                 {Frame{"", "雞很好."},
+                  Frame{"", "產品很好嗎?"},
+                  Frame{"《", "雞》"},
+                  Frame{"我讀了《", "雞》."},
+                  Frame{"", "的人很多."},
+                  Frame{"這是", "的人."}}));
+}
+
+// 這是他殺 "this is homicide", 他殺的問題 "the problems of homicide", 他殺案件很多 "there are a lot
+// of homicide cases", 我司產品很好 "the product of our company is very good", where the noun after
+// the word heads a subject, and a name where its parts do not read on: 這是他信 "this is Thaksin
+// Shinawatra", never "his letter".
+TEST_P(WordsThatGiveWaySweep, TheWordWhereItStandsAsANoun) {
+    const WordsThatGiveWay words = words_that_give_way();
+    std::vector<Expected> texts, own;
+    for (const GivingWay& word : words.before_verbs) {
+        texts.push_back({word.word, {word.english}, ""});
+        if (word.names_pronoun) own.push_back({word.word, {word.english}, ""});
+    }
     for (const GivingWay& word : words.before_places) texts.push_back({word.word, {word.english}, ""});
     for (const GivingWay& word : words.names) texts.push_back({word.word, {word.english}, ""});
+    ASSERT_GE(own.size(), 1u);
     sweep(framed(texts,
                  {Frame{"這是", "."},
                   Frame{"", "的問題很多."},
                   Frame{"警方認為這是", "."},
                   Frame{"這不是", "嗎?"},
-                  Frame{"", "產品很好."},
                   Frame{"", "案件很多."}}));
+    sweep(framed(own, {Frame{"", "產品很好."}, Frame{"", "雞很好."}, Frame{"《", "產品》"}}));
+}
+
+// 他信上說他很好 "on his letter, say that he is very good": a thing before a closing word of place
+// is the pronoun's, as 他的信上 is, where the word of both is a name.
+TEST_P(WordsThatGiveWaySweep, ThePronounOwnsAThingBeforeAClosingWordOfPlace) {
+    const WordsThatGiveWay words = words_that_give_way();
+    std::vector<Expected> texts;
+    for (const GivingWay& word : words.names) texts.push_back({word.word, {}, word.english});
+    ASSERT_GE(texts.size(), 1u);
+    sweep(framed(texts, {Frame{"", "上說他很好."}, Frame{"", "裡有什麼?"}, Frame{"我看了", "上的字."}}));
 }
 
 // 我這兒有很多書 "I have a lot of books here", while 到我這兒來 is "come to where I am".

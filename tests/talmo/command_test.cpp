@@ -1178,7 +1178,7 @@ sys.exit(failed)
 // the head or the postmodifier that follows the second where the first modifies it as the
 // second's first does; a noun before a modifier (an adjective, where the noun is a species or
 // substance), a person, or a gloss too long to read with it keeps the first alone, with no head
-// it never had.
+// it never had, unless that first is a noun of the most general kind.
 TEST(Command, DerivedWordsReadAsTheSenseThatGlossesThem) {
     if (std::system("python3 -c '' 2> /dev/null") != 0) GTEST_SKIP() << "no python3";
     expect_word_script_passes("choice.py", R"py(cases = [
@@ -1224,10 +1224,30 @@ TEST(Command, DerivedWordsReadAsTheSenseThatGlossesThem) {
     # a participle keeps its own complement, and a gloss too long with the words shared the first
     (["ordained or appointed to a post"], [("adj", "ordained", "")]),
     (["story or deed that captures the imagination and is spread far and wide"], [("noun", "story", "g")]),
+    # but a noun that names nothing by itself keeps them, and so is no word
+    (["person or household that has to be relocated (to make way for a construction project etc)"], []),
 ]
 failed = 0
 for senses, expected in cases:
     found = words.common_entries("詞語", senses, {})
+    if found != expected:
+        print("%s: %s, not %s" % (senses, found, expected))
+        failed += 1
+# A noun that the hand-written files know modifies a head as the adjective after it does, and an
+# adjective in -y that they do not know does too; a known noun before a word of hyphens still
+# names the thing itself.
+from collections import Counter
+lexicon = {english: Counter({"noun": 1}) for english in ("tail", "stern", "pony", "person")}
+cases = [
+    (["tail or caudal fin"], [("noun", "tail fin", "g")]),
+    (["stern or displeased expression; to show such an expression"],
+     [("noun", "stern expression", "gk"), ("vi", "show such an expression", "")]),
+    (["drowsy or slow-moving cat", "(fig.) a lazybones"], [("noun", "drowsy cat", "g")]),
+    (["pony or small-sized horse"], [("noun", "pony", "g")]),
+    (["person or household that has to be relocated"], []),
+]
+for senses, expected in cases:
+    found = words.common_entries("詞語", senses, lexicon)
     if found != expected:
         print("%s: %s, not %s" % (senses, found, expected))
         failed += 1
