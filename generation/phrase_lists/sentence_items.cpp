@@ -2,6 +2,7 @@
 // subject, sentence-level items and nested lists, literal English, quotations and groups.
 #include "generation/driver/lists.h"
 #include "generation/phrase_lists/phrase_list_groups.h"
+#include "generation/word_forms/word_forms.h"
 
 namespace talmo::generation::bCET0 {
 namespace {
@@ -158,6 +159,40 @@ void add_group_rules(Rules<tran_phrase_list_0> rules) {
     SyntVar Item;
     SyntListVar Rest;
 
+    // 他 須 不寫信 read phrase by phrase: the auxiliary agrees with the noun phrase before it, and
+    // the verb phrase after it takes the form it asks for: "he has to not write a letter".
+    {
+        TextVar A, F, N, T1, T2;
+        SyntVar Phrase;
+        rules.rule("a subject, an auxiliary and verb phrases") = {
+            Items == list<SyntList>({Item, auxiliary(A), Phrase}, Rest),
+            Item == np2s(_, _),
+            Phrase == vp2s(_, _),
+            get_noun_0("subject", Item, N),
+            N != "",
+            get_voice(A, "", "", _, "", F),
+            tran_phrases_0(Item, "", "", "", Acc, T),
+            get_eng_meaning_0(auxiliary(A), "", N, "", E),
+            english_join_unrepeated(T, E, T1),
+            tran_phrases_0(Phrase, "", "", F, T1, T2),
+            commit,
+            tran_phrase_list_0(Rest, T2, English),
+        };
+        rules.rule("a subject, an auxiliary and a verb phrase alone") = {
+            Items == list<SyntList>({Item, auxiliary(A), Phrase}, Rest),
+            Item == np2s(_, _),
+            Phrase == phrase(_, function("predicator")),
+            get_noun_0("subject", Item, N),
+            N != "",
+            get_voice(A, "", "", _, "", F),
+            tran_phrases_0(Item, "", "", "", Acc, T),
+            get_eng_meaning_0(auxiliary(A), "", N, "", E),
+            english_join_unrepeated(T, E, T1),
+            tran_phrase_0(Phrase, "", "", F, T1, T2),
+            commit,
+            tran_phrase_list_0(Rest, T2, English),
+        };
+    }
     rules.rule("noun-phrase group") = {
         Items == cons(Item, Rest),
         Item == np2s(_, _),

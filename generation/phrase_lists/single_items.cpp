@@ -2,6 +2,7 @@
 // infinitives, noun phrases with their article, other phrases, participles, verb groups,
 // predicatives and, last, single words of every class.
 #include "generation/phrase_lists/phrase_list_groups.h"
+#include "generation/word_forms/word_forms.h"
 
 namespace talmo::generation::bCET0 {
 namespace {
@@ -130,10 +131,36 @@ void add_verb_rules(Rules<tran_phrase_list_0> rules) {
 
 void add_word_rules(Rules<tran_phrase_list_0> rules) {
     auto [Items, Acc, English] = rules.arguments();
-    TextVar E, T;
+    TextVar E, T, T1;
     SyntVar Item;
     SyntListVar Rest;
 
+    // 湯姆 需要 買書 read phrase by phrase: the verb phrase after an auxiliary takes the form that
+    // the auxiliary asks for, "Tom need buy book", never "need buys book".
+    {
+        TextVar A, F;
+        SyntVar Phrase;
+        rules.rule("an auxiliary and a verb phrase") = {
+            Items == cons(auxiliary(A), cons(Phrase, Rest)),
+            Phrase == phrase(_, function("predicator")),
+            get_voice(A, "", "", _, "", F),
+            get_eng_meaning_0(auxiliary(A), "", "", "", E),
+            english_join_unrepeated(Acc, E, T),
+            tran_phrase_0(Phrase, "", "", F, T, T1),
+            commit,
+            tran_phrase_list_0(Rest, T1, English),
+        };
+        rules.rule("an auxiliary and verb phrases") = {
+            Items == cons(auxiliary(A), cons(Phrase, Rest)),
+            Phrase == vp2s(_, _),
+            get_voice(A, "", "", _, "", F),
+            get_eng_meaning_0(auxiliary(A), "", "", "", E),
+            english_join_unrepeated(Acc, E, T),
+            tran_phrases_0(Phrase, "", "", F, T, T1),
+            commit,
+            tran_phrase_list_0(Rest, T1, English),
+        };
+    }
     // 我 很抱歉: "I am sorry"; the English of 很抱歉 holds its subject.
     for (const WordLeaf& word_class : word_leaves) {
         rules.rule(word_class.name) = {

@@ -3,6 +3,7 @@
 // and the adverbial. Each rule varies that order or the way the auxiliary is written.
 #include "generation/noun_phrases/noun_phrase_groups.h"
 #include "generation/verb_phrases/verb_phrases.h"
+#include "generation/word_forms/word_forms.h"
 
 namespace talmo::generation {
 namespace {
@@ -61,10 +62,29 @@ Term<Synt> one_noun_phrase() {
 
 void add_passive_phrases(Rules<tran_phrase_0> rules) {
     auto [Phrase, Subject, Verb, Form, Prefix, English] = rules.arguments();
-    SyntVar Advs, Verbs, Adverbial, K, M, G, V, Object, B1, B3, B4, R2, Role;
+    SyntVar Advs, Verbs, Adverbial, K, M, G, V, Object, B1, B3, B4, R2, Role, AtBe, AtParticiple;
     SyntListVar Rest;
     TextVar A, W, Head, E, Ending, T1, T2, T3, T4, Not, W2;
 
+    // 情願 不 被 使用: "would rather not be used", the negation and be after the modal adverb.
+    rules.rule("negated after a modal adverb") = {
+        Phrase == phrase(passive_voice(auxiliary("是"), Advs, Verbs, Adverbial), _),
+        Verbs == verbs(cons(auxiliary("不"), Rest), Head),
+        split_adverbs(Advs, verbs(cons(auxiliary(""), Rest), Head), K, M, G, V),
+        bCET0::form_after_adverbs(K, Head, Form, W),
+        W != Form,
+        commit,
+        tran_verbs_0(K,
+                     verbs(items({auxiliary("不"), advs(nil), verb("是")}), "是"),
+                     "vp1",
+                     Subject,
+                     Form,
+                     Prefix,
+                     T1),
+        tran_verbs_0(advs(nil), G, "passive_voice", Subject, "past_participle", T1, T2),
+        moved_adverbs(M, V, Head, T2, T3, T4),
+        tran_adverbial_0(Adverbial, Head, T4, English),
+    };
     // 不 被 使用: "is not used". The negation of the verb group goes to the auxiliary; " does
     // not" is one of them, or the group would read "does not be used".
     rules.rule("negated with do") = {
@@ -184,15 +204,16 @@ void add_passive_phrases(Rules<tran_phrase_0> rules) {
         Phrase == phrase(passive_voice(auxiliary("是"), Advs, Verbs, Adverbial), _),
         Adverbial == adverbial(items({phrase_list(items({adjs(_, _)}))})),
         Verbs == verbs(_, Head),
-        tran_verbs_0(advs(nil),
+        split_adverbs(Advs, Verbs, K, M, G, V),
+        bCET0::kept_adverbs_at_be(K, Head, Form, AtBe, AtParticiple),
+        tran_verbs_0(AtBe,
                      verbs(items({auxiliary(""), advs(nil), verb("是")}), "是"),
                      "vp1",
                      Subject,
                      Form,
                      Prefix,
                      T1),
-        split_adverbs(Advs, Verbs, K, M, G, V),
-        tran_verbs_0(K, G, "passive_voice", Subject, "past_participle", T1, T2),
+        tran_verbs_0(AtParticiple, G, "passive_voice", Subject, "past_participle", T1, T2),
         tran_adverbial_0(Adverbial, Head, T2, T3),
         moved_adverbs(M, V, Head, T3, T4, English),
         commit,
@@ -201,31 +222,35 @@ void add_passive_phrases(Rules<tran_phrase_0> rules) {
         Phrase == phrase(passive_voice(auxiliary("是"), Advs, Verbs, Adverbial), _),
         Adverbial == one_noun_phrase(),
         Verbs == verbs(_, Head),
-        tran_verbs_0(advs(nil),
+        split_adverbs(Advs, Verbs, K, M, G, V),
+        bCET0::kept_adverbs_at_be(K, Head, Form, AtBe, AtParticiple),
+        tran_verbs_0(AtBe,
                      verbs(items({auxiliary(""), advs(nil), verb("是")}), "是"),
                      "vp1",
                      Subject,
                      Form,
                      Prefix,
                      T1),
-        split_adverbs(Advs, Verbs, K, M, G, V),
-        tran_verbs_0(K, G, "passive_voice", Subject, "past_participle", T1, T2),
+        tran_verbs_0(AtParticiple, G, "passive_voice", Subject, "past_participle", T1, T2),
         tran_adverbial_0(Adverbial, Head, T2, T3),
         moved_adverbs(M, V, Head, T3, T4, English),
         commit,
     };
+    // 被 修理: "is repaired"; after a modal adverb the adverbs go before be: 必須再被修理 "must
+    // again be repaired", as in the two rules above.
     rules.rule("是") = {
         Phrase == phrase(passive_voice(auxiliary("是"), Advs, Verbs, Adverbial), _),
         Verbs == verbs(_, Head),
-        tran_verbs_0(advs(nil),
+        split_adverbs(Advs, Verbs, K, M, G, V),
+        bCET0::kept_adverbs_at_be(K, Head, Form, AtBe, AtParticiple),
+        tran_verbs_0(AtBe,
                      verbs(items({auxiliary(""), advs(nil), verb("是")}), "是"),
                      "vp1",
                      Subject,
                      Form,
                      Prefix,
                      T1),
-        split_adverbs(Advs, Verbs, K, M, G, V),
-        tran_verbs_0(K, G, "passive_voice", Subject, "past_participle", T1, T2),
+        tran_verbs_0(AtParticiple, G, "passive_voice", Subject, "past_participle", T1, T2),
         moved_adverbs(M, V, Head, T2, T3, T4),
         tran_adverbial_0(Adverbial, Head, T4, English),
         commit,

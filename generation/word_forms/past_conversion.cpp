@@ -50,12 +50,14 @@ void add_change_to_past() {
         commit,
         Past == sentence(A2, S, vp2s(items({phrase(vp_pd(D, bare_copula("was"), items({P}), E2), F)}), R)),
     };
+    // 他們被看見: they were seen; but 必須被看見 "must be seen" stays.
     rules.rule("a passive after a plural subject") = {
         Tree ==
             sentence(A,
                      S,
                      vp2s(items({phrase(passive_voice(auxiliary("是"), advs(L), V, adverbial(nil)), F)}), R)),
         is_plural(S),
+        !modal_among(L, "", _),
         change_to_past_0(A, A2),
         to_past_list(L, L2),
         commit,
@@ -70,6 +72,7 @@ void add_change_to_past() {
             sentence(A,
                      S,
                      vp2s(items({phrase(passive_voice(auxiliary("是"), advs(L), V, adverbial(nil)), F)}), R)),
+        !modal_among(L, "", _),
         change_to_past_0(A, A2),
         to_past_list(L, L2),
         commit,
@@ -175,6 +178,47 @@ void add_past_vp() {
     StrlistVar Words;
     constexpr WordPair past_modals[] = {{"can", "could"}, {"will", "would"}};
 
+    // 他昨天必須再去: must again go, never must again went. After an adverb whose English is a
+    // modal the verb group stays as it is, and the rest goes into the past.
+    rules.rule("an intransitive phrase after a modal adverb") = {
+        Phrase == phrase(vp0(advs(L), Y, E), F),
+        Y == verbs(_, H),
+        modal_among(L, H, _),
+        change_to_past_0(E, E2),
+        commit,
+        Past == phrase(vp0(advs(L), Y, E2), F),
+    };
+    rules.rule("a transitive phrase after a modal adverb") = {
+        Phrase == phrase(vp1(advs(L), Y, O, E), F),
+        Y == verbs(_, H),
+        modal_among(L, H, _),
+        change_to_past_0(E, E2),
+        commit,
+        Past == phrase(vp1(advs(L), Y, O, E2), F),
+    };
+    rules.rule("a two-object phrase after a modal adverb") = {
+        Phrase == phrase(vp2(advs(L), Y, I, O, E), F),
+        Y == verbs(_, H),
+        modal_among(L, H, _),
+        change_to_past_0(E, E2),
+        commit,
+        Past == phrase(vp2(advs(L), Y, I, O, E2), F),
+    };
+    rules.rule("a copular phrase after a modal adverb") = {
+        Phrase == phrase(vp_pd(advs(L), Y, _, _), _),
+        Y == verbs(_, H),
+        modal_among(L, H, _),
+        commit,
+        Past == Phrase,
+    };
+    rules.rule("a causative phrase after a modal adverb") = {
+        Phrase == phrase(vp_oc(advs(L), Y, O, C), F),
+        Y == verbs(_, H),
+        modal_among(L, H, _),
+        change_to_past_0(C, C2),
+        commit,
+        Past == phrase(vp_oc(advs(L), Y, O, C2), F),
+    };
     rules.rule("an intransitive phrase") = {
         Phrase == phrase(vp0(D, verbs(L, H), E), F),
         past_verbs_list(L, L2),
@@ -270,6 +314,9 @@ void add_verb_groups() {
             commit,
             Past == items({auxiliary("had"), advs(nil), verb(V), adverb("了")}),
         };
+        // 必須 去: must go, as after a modal auxiliary.
+        rules.rule("a modal adverb") = {
+            Items == cons(adverb(V), _), modal_among(items({adverb(V)}), "", _), commit, Past == Items};
         rules.rule("a verb") = {
             Items == cons(verb(V), T),
             is_verb(V, M),

@@ -29,6 +29,27 @@ Term<Strlist> not_after() {
             "cannot"};
 }
 
+// The first words of the English of an adverb that is a modal: 必須 "must", 不必 "need not", 最好
+// "had better", 不得不 "have to", 務必 "be sure to", 寧願 "would rather".
+Term<Strlist> modal_adverb_starts() {
+    return {"must",
+            "will",
+            "would",
+            "shall",
+            "should",
+            "can",
+            "could",
+            "may",
+            "might",
+            "cannot",
+            "ought",
+            "need",
+            "dare",
+            "had",
+            "have",
+            "be"};
+}
+
 // The variables of the standard steps of a verb group, fresh in each rule.
 struct Body {
     TextVar V, L, AO, FO, AE, VE, ADV0, ADV, T, P, CN, PCN;
@@ -90,6 +111,22 @@ Step do_before_not(const Body& b, const DoSupport& d, Term<Text> construction, T
     });
 }
 
+// After an adverb whose English is a modal, the adverbs ADV, then the perfect's have or nothing,
+// then the verb in the form that the modal asks for: must again have eaten, must also be there.
+Step after_modal_adverb(const Body& b, Term<Text> construction, Term<Text> subject, Term<Text> form,
+                        Term<Text> prefix, Term<Text> english) {
+    return all({
+        get_last_adverb_0(b.Rest, b.L),
+        get_voice("", b.L, construction, b.AO, form, b.FO),
+        get_eng_meaning_0(auxiliary(b.AO), form, subject, "", b.AE),
+        get_eng_meaning_0(verb(b.V), construction, subject, b.FO, b.VE),
+        modal_adverbs_for_subject(b.ADV, subject, b.T),
+        format_text(b.CN, "%s%s%s%s", {prefix, b.T, b.AE, b.VE}),
+        tran_rest(b.Rest, construction, subject, b.FO, b.CN, english),
+        commit,
+    });
+}
+
 // The auxiliary text, the adverbs and the verb in order, then the items after the verb.
 Step standard_end(const Body& b, Term<Text> construction, Term<Text> subject, Term<Text> form,
                   Term<Text> english) {
@@ -104,7 +141,7 @@ void add_verb_group() {
     Rules<tran_verbs_0> rules;
     auto [Advs, Verbs, Construction, Subject, Form, Prefix, English] = rules.arguments();
     Body b;
-    TextVar A, A1, A2, C, Head, E1, E2, M, OA, IA, NE, P0, P1, P2, D, DE, DoWord, E, W, R;
+    TextVar A, A1, A2, C, Head, E1, E2, M, OA, IA, NE, NF, P0, P1, P2, D, DE, DoWord, E, W, R;
 
     rules.rule("auxiliaries joined by a conjunction") = {
         Verbs == verbs(list<SyntList>({auxiliary(A1), conjunction(C), auxiliary(A2), b.X, verb(b.V)}, b.Rest),
@@ -148,7 +185,8 @@ void add_verb_group() {
     // 他不快樂: he is not happy, where do-support would give "does not be happy".
     rules.rule("the negation 不 before a be-verb") = {
         Verbs == verbs(list<SyntList>({auxiliary("不"), b.X, verb(b.V)}, b.Rest), _),
-        get_eng_meaning_0(auxiliary("不"), Form, Subject, "", NE),
+        form_after_adverbs(Advs, b.V, Form, NF),
+        get_eng_meaning_0(auxiliary("不"), NF, Subject, "", NE),
         first_token(NE, DoWord, _),
         member(DoWord, {"do", "does"}),
         get_last_adverb_0(b.Rest, b.L),
@@ -165,18 +203,21 @@ void add_verb_group() {
         tran_rest(b.Rest, Construction, Subject, b.FO, b.PCN, English),
         commit,
     };
-    // The moved-out adverbials stand before the negation, the group's own after it.
+    // The moved-out adverbials stand before the negation, the group's own after it. After a modal
+    // among them the negation is not alone: 必須不來 "must not come".
     rules.rule("the negation 不") = {
         Verbs == verbs(list<SyntList>({auxiliary("不"), b.X, verb(b.V)}, b.Rest), _),
         tran_advs_0(Advs, "verb", b.V, "", OA),
         tran_advs_0(b.X, "verb", b.V, "", IA),
         get_last_adverb_0(b.Rest, b.L),
         get_voice("不", b.L, Construction, b.AO, Form, b.FO),
-        get_eng_meaning_0(auxiliary("不"), Form, Subject, "", NE),
+        form_after_adverbs(Advs, b.V, Form, NF),
+        get_eng_meaning_0(auxiliary("不"), NF, Subject, "", NE),
         get_eng_meaning_0(auxiliary(b.AO), Form, Subject, "", b.AE),
         get_eng_meaning_0(verb(b.V), Construction, Subject, b.FO, b.VE),
         change_not(IA, Construction, Form, Subject, b.V, b.AE, b.VE, b.CN),
-        format_text(b.PCN, "%s%s%s%s", {Prefix, OA, NE, b.CN}),
+        modal_adverbs_for_subject(OA, Subject, b.ADV),
+        format_text(b.PCN, "%s%s%s%s", {Prefix, b.ADV, NE, b.CN}),
         tran_rest(b.Rest, Construction, Subject, b.FO, b.PCN, English),
         commit,
     };
@@ -238,6 +279,19 @@ void add_verb_group() {
                      English),
         commit,
     };
+    // 必須再是: must again be, as after an adverb below; the passive writes its be so.
+    {
+        SyntListVar L;
+        rules.rule("no auxiliary after a modal adverb") = {
+            Verbs == verbs(list<SyntList>({auxiliary(""), b.X, verb(b.V)}, b.Rest), _),
+            bCET3::change_t1(Form, ""),
+            Advs == advs(L),
+            modal_among(L, b.V, NF),
+            tran_advs_0(Advs, "verb", b.V, "", b.ADV0),
+            tran_advs_0(b.X, "verb", b.V, b.ADV0, b.ADV),
+            after_modal_adverb(b, Construction, Subject, NF, Prefix, English),
+        };
+    }
     rules.rule("any other auxiliary") = {
         Verbs == verbs(list<SyntList>({auxiliary(A), b.X, verb(b.V)}, b.Rest), _),
         standard_start(b, Advs, A, Construction, Subject, Form),
@@ -267,6 +321,22 @@ void add_verb_group() {
                           all({Advs == advs(L),
                                denial_among(cons(adverb(D), L)),
                                !general_denial(cons(adverb(D), L), b.V, Subject)})),
+        };
+    }
+    // 必須再來 "must again come", 一定會再去 "will certainly again go", 不禁再笑 "cannot help again
+    // laughing": the modal governs the verb whatever adverbs stand between. Should what follows
+    // fail, the plain rule below is tried.
+    {
+        SyntListVar L;
+        rules.rule("an adverb and the verb after a modal adverb") = {
+            Verbs == verbs(list<SyntList>({adverb(D), verb(b.V)}, b.Rest), _),
+            bCET3::change_t1(Form, ""),
+            Advs == advs(L),
+            modal_among(cons(adverb(D), L), b.V, NF),
+            tran_advs_0(Advs, "verb", b.V, "", b.ADV0),
+            get_eng_meaning_0(adverb(D), "verb", b.V, "", DE),
+            text_join(b.ADV0, DE, b.ADV),
+            after_modal_adverb(b, Construction, Subject, NF, Prefix, English),
         };
     }
     rules.rule("an adverb and the verb") = {
@@ -299,6 +369,17 @@ void add_verb_group() {
                           English,
                           tense,
                           all({Advs == advs(L), denial_among(L), !general_denial(L, b.V, Subject)})),
+        };
+    }
+    {
+        SyntListVar L;
+        rules.rule("a bare verb after a modal adverb") = {
+            Verbs == verbs(cons(verb(b.V), b.Rest), _),
+            bCET3::change_t1(Form, ""),
+            Advs == advs(L),
+            modal_among(L, b.V, NF),
+            tran_advs_0(Advs, "verb", b.V, "", b.ADV),
+            after_modal_adverb(b, Construction, Subject, NF, Prefix, English),
         };
     }
     rules.rule("a bare verb") = {
@@ -526,7 +607,82 @@ void add_general_denial() {
     rules.rule("further on") = {Items == cons(_, Tail), general_denial(Tail, Verb, Subject)};
 }
 
+void add_modal_among() {
+    Rules<modal_among> rules;
+    auto [Items, Verb, Form] = rules.arguments();
+    TextVar W, E, First, Rest;
+    SyntListVar Tail;
+    // 不禁笑: cannot help laughing.
+    rules.rule("cannot help") = {
+        Items == cons(adverb(W), _),
+        get_eng_meaning_0(adverb(W), "verb", Verb, "", E),
+        first_token(E, "cannot", Rest),
+        first_token(Rest, "help", _),
+        commit,
+        Form == "present_participle",
+    };
+    rules.rule("a modal adverb") = {
+        Items == cons(adverb(W), _),
+        get_eng_meaning_0(adverb(W), "verb", Verb, "", E),
+        first_token(E, First, _),
+        member(First, modal_adverb_starts()),
+        commit,
+        Form == "root",
+    };
+    rules.rule("further on") = {Items == cons(_, Tail), modal_among(Tail, Verb, Form)};
+}
+
+void add_modal_adverbs_for_subject() {
+    Rules<modal_adverbs_for_subject> rules;
+    auto [Adverbs, Subject, English] = rules.arguments();
+    TextVar W, Rest, Head, Inflected;
+    // 他不得不來: he has to come; 他被迫加班: he is forced to work overtime.
+    rules.rule("have or be first, after a subject") = {
+        first_token(Adverbs, W, Rest),
+        member(W, {"have", "be"}),
+        bCET3::get_subject_object(Subject, Head, _),
+        Head != "",
+        change_form0_0(verb(W), "", Head, W, Inflected),
+        commit,
+        format_text(English, " %s%s", {Inflected, Rest}),
+    };
+    rules.rule("the adverbs as they are") = {English == Adverbs};
+}
+
+// 這輛車必須再修理: "this car must again be repaired", never "is must again repaired": after a
+// modal adverb the kept adverbs stand before be, which takes the form the modal asks for.
+void add_kept_adverbs_at_be() {
+    Rules<kept_adverbs_at_be> rules;
+    auto [Kept, Verb, Form, AtBe, AtParticiple] = rules.arguments();
+    TextVar After;
+    rules.rule("after a modal adverb") = {
+        form_after_adverbs(Kept, Verb, Form, After),
+        After != Form,
+        commit,
+        AtBe == Kept,
+        AtParticiple == advs(nil),
+    };
+    rules.rule("after be") = {AtBe == advs(nil), AtParticiple == Kept};
+}
+
+void add_form_after_adverbs() {
+    Rules<form_after_adverbs> rules;
+    auto [Advs, Verb, Form, FormOut] = rules.arguments();
+    SyntListVar L;
+    rules.rule("a finite verb after a modal adverb") = {
+        bCET3::change_t1(Form, ""),
+        Advs == advs(L),
+        modal_among(L, Verb, FormOut),
+        commit,
+    };
+    rules.rule("the form asked for") = {FormOut == Form};
+}
+
 void define_verb_group() {
+    add_modal_among();
+    add_form_after_adverbs();
+    add_modal_adverbs_for_subject();
+    add_kept_adverbs_at_be();
     add_verb_group();
     add_denial_among();
     add_general_denial();

@@ -158,6 +158,22 @@ void define_past();
 void define_past_conversion();
 void define_verb_group();
 
+/// (Items, Verb, Form): an adverb of the items before the Verb has a modal for its English (必須
+/// "must", 不得不 "have to", 寧願 "would rather"), after which the verb takes the Form: "root", or
+/// "present_participle" after "cannot help".
+inline constexpr Relation<In<SyntList>, In<Text>, Out<Text>> modal_among{"modal_among", bCET0};
+/// (Kept, Verb, Form, AtBe, AtParticiple): the kept adverbs of a passive with 是, before be where a
+/// modal among them asks for its form, else after it before the participle.
+inline constexpr Relation<In<Synt>, In<Text>, In<Text>, Out<Synt>, Out<Synt>> kept_adverbs_at_be{
+    "kept_adverbs_at_be", bCET0};
+/// (Adverbs, Subject, English): the English of the adverbs before a verb, a leading "have" or "be"
+/// of a modal adverb (不得不 "have to", 被迫 "be forced to") in the form that the Subject asks for.
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> modal_adverbs_for_subject{
+    "modal_adverbs_for_subject", bCET0};
+/// (Advs, Verb, Form, FormOut): the form of a finite verb group's first word after the adverbs
+/// Advs: the form that a modal among them asks for, else the Form asked for.
+inline constexpr Relation<In<Synt>, In<Text>, In<Text>, Out<Text>> form_after_adverbs{"form_after_adverbs",
+                                                                                      bCET0};
 /// (Items): the items hold the adverb 沒 or 沒有, which deny what did not happen.
 inline constexpr Relation<In<SyntList>> denial_among{"denial_among", bCET0};
 /// (Items, Verb, Subject): a 沒 or 沒有 among the items says no more than not, since the Verb is
