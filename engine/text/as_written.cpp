@@ -293,6 +293,9 @@ WrittenRun joined_name(const char* text, bool with_slots, std::size_t& read, boo
     std::size_t end = at;
     if (letter)
         while (look(end) == '+') ++end;
+    // C#, F#: a sharp at the end of a word of letters, where it stands apart.
+    const bool sharp = letter && end == at && joiners == 0 && points == 0 && !slotted && !coded &&
+                       !signed_word && look(end) == '#';
     // One that opens with its mark, and a path of two slashes or more, stands apart from what
     // follows it, or it is read as before, token by token: /a/b:/c/d is a list of paths.
     const auto apart_at = [&](std::size_t at) {
@@ -309,6 +312,7 @@ WrittenRun joined_name(const char* text, bool with_slots, std::size_t& read, boo
         apart_at(end + 1))
         ++end;
     if ((opens_with_mark || slashes > 1) && !apart_at(end)) return {0, read};
+    if (sharp) return {apart_at(end + 1) ? end + 1 : 0, read};
     // A sign before a word is a run where it stands apart from what follows, as it is where a
     // Chinese character follows: #1, $3.50, @user; the number rules read $16,250 and its groups.
     if (signed_word) return {apart_at(end) && !(look(end) == ',' && is_digit(look(end + 1))) ? end : 0, read};

@@ -188,6 +188,8 @@ TEST_F(KeyList, FormatCodesAndSignedWordsAreOneKeyWhateverStandsAroundThem) {
         {"書 50% 。", {"書", "50%", "。"}},
         {"書 %1:2 書", {"書", "%", "1", ":", "2", "書"}},
         {"書 $16,250 書", {"書", "$", "16,250", "書"}},
+        {"書 C# 書", {"書", "C#", "書"}},
+        {"F# 。", {"F#", "。"}},
     };
     for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
 }

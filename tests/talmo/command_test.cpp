@@ -678,10 +678,10 @@ TEST(Command, AddressesAndApostropheWordsComeBackAsWritten) {
     }
 }
 
-// A format code, a word that holds one and a sign before a word come back as written wherever
-// they stand, in both modes: with blanks around, before a character or a mark, two in a row, in
-// brackets and quotation marks, at the start. Each frame holds the code in place of each ~, and
-// its English holds what follows it.
+// A format code, a word that holds one, a sign before a word and a word and a sharp come back as
+// written wherever they stand, in both modes: with blanks around, before a character or a mark, two in a row,
+// in brackets and quotation marks, at the start. Each frame holds the code in place of each ~, and its
+// English holds what follows it.
 TEST(Command, FormatCodesAndSignedWordsComeBackAsWrittenWhereverTheyStand) {
     if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
     const std::string codes[] = {"%1",   "%s",   "%d",    "%ld",    "%5s",    "%1$s",   "%-5d",
@@ -723,6 +723,21 @@ TEST(Command, FormatCodesAndSignedWordsComeBackAsWrittenWhereverTheyStand) {
                 EXPECT_NE(english.find(with(f.english, code)), std::string::npos)
                     << mode << " " << with(f.frame, code) << ": " << english;
             }
+        }
+    }
+    // A word and a sharp, but at the end of a line, where the sharp asks for no end mark.
+    const struct {
+        std::string line, english;
+    } sharps[] = {
+        {"他寫了 C# 和他", "C#"},
+        {"C# 很好", "C#"},
+        {"我喜歡 F# 。", "F#."},
+        {"他會C#和Java。", "C#"},
+    };
+    for (const char* mode : {"--mode b", "--mode 0"}) {
+        for (const auto& c : sharps) {
+            const Outcome run = run_talmo(mode, c.line + "\n");
+            EXPECT_NE(run.out.find(c.english), std::string::npos) << mode << " " << c.line << ": " << run.out;
         }
     }
 }

@@ -182,6 +182,13 @@ const std::vector<RunCase> run_cases = {
     {"#", ""},
     {"$ 100", ""},
     {"#-1", ""},
+    // A word of letters and a sharp.
+    {"C#", "C#"},
+    {"F# \xA9\x4D", "F#"},
+    {"C#.", "C#"},
+    {"C#5", ""},
+    {"C##", ""},
+    {"abc#def", ""},
     {"example.com:8080/a", "example.com:8080/a"},
     {"file.txt:12:3", "file.txt:12"},
     {"example.com:x", "example.com"},
