@@ -144,9 +144,11 @@ WrittenRun apostrophe_word(const char* text) {
 
 namespace {
 
-// The joined name that opens the text, as joined_name gives it; `with_slots`: a percent sign
-// before a letter, a digit or an underscore (%s, %1) is part of a word, as a percent code is.
-// `slotted` tells whether such a sign was taken, `coded` whether a percent code was.
+// The joined name that opens the text, as joined_name gives it; `with_slots`: a format code is
+// part of a word, as a percent code is: a percent sign before a letter, a digit or an underscore
+// (%s, %1), with the position, flags, width and precision of a format between (%1$s, %-5d,
+// %.2f), and a doubled percent sign (%%, %%s). `slotted` tells whether such a code was taken,
+// `coded` whether a percent code was.
 WrittenRun joined_name(const char* text, bool with_slots, std::size_t& read, bool& slotted, bool& coded) {
     // Every byte looked at counts towards what was read, the NUL at the end included.
     const auto look = [&](std::size_t at) {
@@ -156,8 +158,29 @@ WrittenRun joined_name(const char* text, bool with_slots, std::size_t& read, boo
     const auto percent_code_at = [&](std::size_t at) {
         return look(at) == '%' && is_hex_digit(look(at + 1)) && is_hex_digit(look(at + 2));
     };
-    const auto slot_at = [&](std::size_t at) {
-        return with_slots && look(at) == '%' && is_word_byte(look(at + 1));
+    // The bytes of the format code's opening that begins at `at`, before the letters or digits
+    // that end it: "%", or "%%", "%1$", "%-5", "%.2"; 0 where none begins there.
+    const auto slot_at = [&](std::size_t at) -> std::size_t {
+        if (!with_slots || look(at) != '%') return 0;
+        if (look(at + 1) == '%') return 2;
+        std::size_t end = at + 1;
+        const auto digits = [&] {
+            while (is_digit(look(end))) ++end;
+        };
+        digits();
+        if (end == at + 1 || look(end) != '$')
+            end = at + 1;
+        else
+            ++end;
+        while (is_one_of_bytes(look(end), "-+#")) ++end;
+        digits();
+        if (look(end) == '.' && is_digit(look(end + 1))) {
+            ++end;
+            digits();
+        }
+        if (is_word_byte(look(end))) return end - at;
+        // %1, %20: the digits are the code's word.
+        return is_word_byte(look(at + 1)) ? 1 : 0;
     };
     // A letter or a digit, or a percent code, begins each word of the run.
     const auto word_at = [&](std::size_t at) {
@@ -192,9 +215,14 @@ WrittenRun joined_name(const char* text, bool with_slots, std::size_t& read, boo
         at = 3;
         slashes = joiners = 1;
         number = false;
+    } else if (is_one_of_bytes(look(0), "#@$") && is_alnum(look(1))) {
+        at = 1;
+        number = false;
     } else if (!word_at(0)) {
         return {0, read};
     }
+    // #1, #tag, @user, $100, $HOME: a sign before a word.
+    const bool signed_word = at == 1 && is_one_of_bytes(look(0), "#@$");
     slotted = false;
     coded = false;
     bool queried = false;  // a query after a "?"
@@ -207,9 +235,9 @@ WrittenRun joined_name(const char* text, bool with_slots, std::size_t& read, boo
             } else if (percent_code_at(at)) {
                 coded = true;
                 at += 3;
-            } else if (slot_at(at)) {
+            } else if (const std::size_t opening = slot_at(at); opening != 0) {
                 slotted = true;
-                ++at;
+                at += opening;
             } else {
                 break;
             }
@@ -265,6 +293,9 @@ WrittenRun joined_name(const char* text, bool with_slots, std::size_t& read, boo
     std::size_t end = at;
     if (letter)
         while (look(end) == '+') ++end;
+    // C#, F#: a sharp at the end of a word of letters, where it stands apart.
+    const bool sharp = letter && end == at && joiners == 0 && points == 0 && !slotted && !coded &&
+                       !signed_word && look(end) == '#';
     // One that opens with its mark, and a path of two slashes or more, stands apart from what
     // follows it, or it is read as before, token by token: /a/b:/c/d is a list of paths.
     const auto apart_at = [&](std::size_t at) {
@@ -281,7 +312,16 @@ WrittenRun joined_name(const char* text, bool with_slots, std::size_t& read, boo
         apart_at(end + 1))
         ++end;
     if ((opens_with_mark || slashes > 1) && !apart_at(end)) return {0, read};
+    if (sharp) return {apart_at(end + 1) ? end + 1 : 0, read};
+    // A sign before a word is a run where it stands apart from what follows, as it is where a
+    // Chinese character follows: #1, $3.50, @user; the number rules read $16,250 and its groups.
+    if (signed_word) return {apart_at(end) && !(look(end) == ',' && is_digit(look(end + 1))) ? end : 0, read};
     if ((number && points == 1 && !coded) || (slashes > 1 && !letter)) return {0, read};
+    // %PATH%: a name of a format code may close with a percent sign.
+    if (slotted && !coded && end == at && look(end) == '%' && apart_at(end + 1)) ++end;
+    // %1, %s, 50%off, %s.txt: format codes without a percent code are a run where they stand
+    // apart from what follows, as they are where a Chinese character follows.
+    if (slotted && !coded) return {apart_at(end) ? end : 0, read};
     if (coded || (end > at && joiners == 0)) return {end, read};
     if (joiners != 0) return {letter ? end : 0, read};
     return {points != 0 && (letter || points >= 2) ? end : 0, read};
@@ -291,12 +331,13 @@ WrittenRun joined_name(const char* text, bool with_slots, std::size_t& read, boo
 
 WrittenRun joined_name(const char* text) {
     std::size_t read = 0;
-    // %20%s%20 is one run with its percent code, while %s and 50%off are read as before: a
-    // percent sign that opens no code is part of a run only where the run holds a code.
+    // %20%s%20 is one run with its percent code, and %s or 50%off where they stand apart, while
+    // 50%off:x and %1:2 are read as before: a percent sign that opens no code is part of a run
+    // only where the run holds a code or stands apart.
     bool slotted = false;
     bool coded = false;
     const WrittenRun with_slots = joined_name(text, true, read, slotted, coded);
-    if (!slotted || coded) return {with_slots.length, read};
+    if (!slotted || coded || with_slots.length != 0) return {with_slots.length, read};
     return {joined_name(text, false, read, slotted, coded).length, read};
 }
 

@@ -40,14 +40,15 @@ WrittenRun apostrophe_word(const char* text);
 // name with a letter may end in pluses, hold two before its digits or hold them before a slash or
 // an ampersand (C++, v2.0+, C++17, C++/CLI), and a "?" joins a query whose first field has a name
 // and "=" (index.html?id=3). A percent code, % and two hexadecimal digits, is a word of its own
-// (%20, q=a%20b, %E4%B8%AD), and a run that holds one is kept whatever else it holds, a percent
-// sign before a letter or a digit among them (%20%s%20, %s%20). A dotted or joined name with a
-// letter may go on with a colon and a number that opens no mail address (example.com:8080/a,
-// file.txt:12, TCP/IP:80), and it or a path with a letter may end in a slash that stands apart
-// (example.com/, usr/local/). A number and
-// what follows it (3.5, 3.5kg) and digits alone between - + & / = (1/2, 2024-01-02, 3-5, 1+1=2) are
-// the number rules' to read; a point with no letter or digit after it ends the run and may end the
-// sentence.
+// (%20, q=a%20b, %E4%B8%AD), and a run that holds one is kept whatever else it holds, a format
+// code among them (%20%s%20, %s%20). Format codes (%1, %s, %1$s, %-5d, %.2f, %%, %PATH%) and a
+// run that holds them without a percent code (50%off, %1.txt), a sign before a word (#1, @user,
+// $3.50, $HOME) and a word of letters and a sharp (C#, F#) are kept where they stand apart. A
+// dotted or joined name with a letter may go on with a colon and a number that opens no mail
+// address (example.com:8080/a, file.txt:12, TCP/IP:80), and it or a path with a letter may end in
+// a slash that stands apart (example.com/, usr/local/). A number and what follows it (3.5, 3.5kg)
+// and digits alone between - + & / = (1/2, 2024-01-02, 3-5, 1+1=2) are the number rules' to read;
+// a point with no letter or digit after it ends the run and may end the sentence.
 WrittenRun joined_name(const char* text);
 // The first of the four that the text opens, past its blanks and line bytes; its length counts
 // from the first byte after them.

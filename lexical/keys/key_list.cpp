@@ -52,9 +52,10 @@ Step before_thousands_groups(const Term<Char>& last, const Term<Text>& rest) {
 // Chinese byte, nor does Next begin with one (A, a tab and 我 are two keys: a lead byte joined to
 // the run would leave its character's trail byte behind), Next is no unit, and no run kept as
 // written begins with it: I don't gives I and don't. After a slash it may: /usr/bin is read token
-// by token after a mark, as before, and no word usr/bin; and so may a run that opens with a point
-// or a slash (.bashrc, /etc) right after Last, which is one key only where a key begins with it:
-// http:/a stays one, and Photoshop /etc keeps its blank. The blanks between them may stay or go.
+// by token after a mark, as before, and no word usr/bin; and so may a run that opens with a point,
+// a slash, a format code or a sign (.bashrc, /etc, %s, @b) right after Last, which is one key only
+// where a key begins with it: http:/a and a@b stay one, and Photoshop /etc keeps its blank. The
+// blanks between them may stay or go.
 Step joins_next(const Term<Char>& last, const Term<Text>& rest, const Term<Char>& next_byte,
                 const Term<Text>& next, const Term<Text>& after) {
     TextVar Unblanked, Run;
@@ -72,7 +73,13 @@ Step joins_next(const Term<Char>& last, const Term<Text>& rest, const Term<Char>
                 !all({last != '/',
                       written_run(Unblanked, Run, _),
                       first_byte(Run, RunFirst, _),
-                      !all({first_byte(rest, RunFirst, _), !all({RunFirst != '.', RunFirst != '/'})})})});
+                      !all({first_byte(rest, RunFirst, _),
+                            !all({RunFirst != '.',
+                                  RunFirst != '/',
+                                  RunFirst != '%',
+                                  RunFirst != '#',
+                                  RunFirst != '@',
+                                  RunFirst != '$'})})})});
 }
 
 // iPhone 15, Windows 11: a word, a blank and a number keep the blank that the user put between

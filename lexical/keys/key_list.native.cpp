@@ -241,12 +241,14 @@ bool run_reaches_stop(Machine& m, Value* args, std::uint32_t) {
             is_unit(std::string_view(unblanked + next->start, next->length)))
             return ends(false);
         // No join takes the first token of a run kept as written, but after a slash, a path, and
-        // into a run that opens with a point or a slash right after the token before.
+        // into a run that opens with a point, a slash, a format code or a sign right after the
+        // token before.
         if (last != '/') {
             const text::WrittenRunAt written = text::written_run(unblanked);
             reach = std::max(reach, unblanked + written.start + written.run.read);
             const char opening = unblanked[written.start];
-            const bool right_after = unblanked + written.start == rest && (opening == '.' || opening == '/');
+            const bool right_after = unblanked + written.start == rest && opening != '\0' &&
+                                     std::string_view("./%#@$").find(opening) != std::string_view::npos;
             if (written.run.length != 0 && !right_after) return ends(false);
         }
         last = next_byte;

@@ -146,6 +146,54 @@ TEST_F(KeyList, JoinedWordsAreOneKeyEach) {
     EXPECT_LT(machine().calls() - calls, 100'000u);
 }
 
+// A format code is one key wherever it stands, as a run kept as written: with blanks around it
+// or before a character as without them, alone, in a row, before a mark; and so are a word that
+// holds one and a sign before a word. A percent sign after a number is the number's.
+TEST_F(KeyList, FormatCodesAndSignedWordsAreOneKeyWhateverStandsAroundThem) {
+    dictionary("書\tnoun\tbook\n");
+    const char* codes[] = {"%1",   "%s",   "%d",    "%ld",    "%5s",    "%1$s",   "%-5d",
+                           "%.2f", "%%",   "%%s",   "%PATH%", "%1.txt", "50%off", "%s%d",
+                           "#1",   "#tag", "@user", "$100",   "$3.50",  "$HOME"};
+    // Each frame with the code in place of each ~, and its keys.
+    const struct {
+        const char* frame;
+        std::vector<std::string> keys;
+    } frames[] = {
+        {"~", {"~"}},
+        {"書~", {"書", "~"}},
+        {"~ 書", {"~", "書"}},
+        {"書 ~", {"書", "~"}},
+        {"書 ~ 書", {"書", "~", "書"}},
+        {"書~書", {"書", "~", "書"}},
+        {"書 ~ 。", {"書", "~", "。"}},
+        {"書 ~，書", {"書", "~", "，", "書"}},
+        {"書 ~ ~ 書", {"書", "~", "~", "書"}},
+        {"「 ~ 」", {"「", "~", "」"}},
+        {"（~）", {"（", "~", "）"}},
+    };
+    const auto with = [](std::string text, const std::string& code) {
+        for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at + code.size()))
+            text.replace(at, 1, code);
+        return text;
+    };
+    for (const std::string code : codes) {
+        for (const auto& f : frames) {
+            Strings expected;
+            for (const std::string& key : f.keys) expected.push_back(with(key, code));
+            EXPECT_EQ(keys(with(f.frame, code)), expected) << with(f.frame, code);
+        }
+    }
+    const KeysCase cases[] = {
+        {"書 50% 書", {"書", "50%", "書"}},
+        {"書 50% 。", {"書", "50%", "。"}},
+        {"書 %1:2 書", {"書", "%", "1", ":", "2", "書"}},
+        {"書 $16,250 書", {"書", "$", "16,250", "書"}},
+        {"書 C# 書", {"書", "C#", "書"}},
+        {"F# 。", {"F#", "。"}},
+    };
+    for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
+}
+
 TEST_F(KeyList, RewritesForWhatTheDictionaryCannotHold) {
     dictionary("書\tnoun\tbook\n");
     const KeysCase cases[] = {

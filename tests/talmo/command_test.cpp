@@ -678,6 +678,70 @@ TEST(Command, AddressesAndApostropheWordsComeBackAsWritten) {
     }
 }
 
+// A format code, a word that holds one, a sign before a word and a word and a sharp come back as
+// written wherever they stand, in both modes: with blanks around, before a character or a mark, two in a row,
+// in brackets and quotation marks, at the start. Each frame holds the code in place of each ~, and its
+// English holds what follows it.
+TEST(Command, FormatCodesAndSignedWordsComeBackAsWrittenWhereverTheyStand) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const std::string codes[] = {"%1",   "%s",   "%d",    "%ld",    "%5s",    "%1$s",   "%-5d",
+                                 "%.2f", "%%",   "%%s",   "%PATH%", "%1.txt", "50%off", "%s%d",
+                                 "#1",   "#tag", "@user", "$100",   "$3.50",  "$HOME"};
+    const struct {
+        std::string frame, english;
+    } frames[] = {
+        {"他寫了 ~ 和他", "~"},
+        {"他寫了~和他", "~"},
+        {"~ 和他", "~"},
+        {"~是什麼", "~"},
+        {"他寫了 ~", "~"},
+        {"他寫了 ~ 。", "~."},
+        {"他寫了 ~，我看了", "~,"},
+        {"你寫了 ~ 嗎？", "~?"},
+        {"他寫了 ~ ~ 和他", "~ ~"},
+        {"他輸入~ file.txt", "~ file.txt"},
+        {"他寫了「 ~ 」", "\"~\""},
+        {"他寫了（ ~ ）", "(~)"},
+        {"他的 ~ 很好", "~"},
+    };
+    const auto with = [](std::string text, const std::string& code) {
+        for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at + code.size()))
+            text.replace(at, 1, code);
+        return text;
+    };
+    std::string input;
+    for (const std::string& code : codes)
+        for (const auto& f : frames) input += with(f.frame, code) + "\n";
+    for (const char* mode : {"--mode b", "--mode 0"}) {
+        const Outcome run = run_talmo(mode, input);
+        EXPECT_EQ(run.status, 0) << mode << ": " << run.err;
+        std::istringstream lines(run.out);
+        for (const std::string& code : codes) {
+            for (const auto& f : frames) {
+                std::string english;
+                ASSERT_TRUE(std::getline(lines, english)) << with(f.frame, code);
+                EXPECT_NE(english.find(with(f.english, code)), std::string::npos)
+                    << mode << " " << with(f.frame, code) << ": " << english;
+            }
+        }
+    }
+    // A word and a sharp, but at the end of a line, where the sharp asks for no end mark.
+    const struct {
+        std::string line, english;
+    } sharps[] = {
+        {"他寫了 C# 和他", "C#"},
+        {"C# 很好", "C#"},
+        {"我喜歡 F# 。", "F#."},
+        {"他會C#和Java。", "C#"},
+    };
+    for (const char* mode : {"--mode b", "--mode 0"}) {
+        for (const auto& c : sharps) {
+            const Outcome run = run_talmo(mode, c.line + "\n");
+            EXPECT_NE(run.out.find(c.english), std::string::npos) << mode << " " << c.line << ": " << run.out;
+        }
+    }
+}
+
 // Each input is translated as the text it stands for would be: a best-fit character as code
 // page 950's form of it, a character that cannot be given to the engine as a blank (reported,
 // with the status 1), a byte order mark and the CR of a CRLF as nothing.
