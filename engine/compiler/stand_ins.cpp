@@ -1241,6 +1241,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
           "a year of a reign",
           "an era and its year",
           "a year marked as one",
+          "minutes after the hour of a clock",
           "a count of times before a thing",
           "a count of times after 了 or 過",
           "a place before a title",

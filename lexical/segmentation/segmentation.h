@@ -23,6 +23,10 @@ inline constexpr Relation<In<Text>, Out<ClassL>, Out<IdiomL>> lookupdic{"lookupd
 /// test of exactly that reading.
 inline constexpr Relation<In<Text>, In<Text>, In<Strlist>, In<ClassL>, In<IdiomL>, Both<Text>, Both<Strlist>>
     handle_word{"handle_word", bvek};
+/// (Word, English, CountClasses, MeasureClasses): records the word of a rough count and its
+/// measure word, English being the count's adjective reading.
+inline constexpr Relation<In<Text>, In<Text>, In<ClassL>, In<ClassL>> record_count_word{"record_count_word",
+                                                                                        bvek};
 /// (Previous, Word, Out): adjusts the facts of the pair Previous, Word; Out is Word.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> limit_word{"limit_word", bvek};
 

@@ -221,7 +221,7 @@ void add_rough_counts(Rules<lexical> rules) {
         });
         const Step the_word = all({
             format_text(Full, "%s%s", {count.entry, Joined}),
-            assert_word(Full, MeasureClasses, {per(0, English)}),
+            record_count_word(Full, English, CountClasses, MeasureClasses),
             add_last(is_word(Full, 0)),
             limit_word(Previous, Full, Settled),
             commit,
@@ -251,7 +251,9 @@ void add_rough_counts(Rules<lexical> rules) {
         };
         // A count whose measure word ends the phrase stays apart (他有幾本？ asks how many), but for
         // a measure word that says how often as well: 去過北京好幾次 "several times", 見過他十幾次
-        // "10-odd times", 幫過你幾次 "several times", while 去過幾次？ asks how many.
+        // "10-odd times", 幫過你幾次 "several times", while 去過幾次？ asks how many; and but for a
+        // count that is a noun too, which asks nothing and reads as the count alone there:
+        // 我喜歡幾百個 "I like hundreds", where 個 apart would say "hundreds of a".
         const Step how_often = once({member1_class(class_(5, _), MeasureClasses)});
         rules.rule("rough count before a measure word") = {
             Keys == head,
@@ -263,12 +265,29 @@ void add_rough_counts(Rules<lexical> rules) {
                 once({member1_class(class_(4, cons<MeanL>(mean("%0", _), nil)), MeasureClasses)}),
                 eqq_word(1, After, Form, Rest, Matched, _),
             }),
-            form.empty() && entry == "幾" ? !all({phrase_end(Rest), !all({how_often, !withmark("?")})})
-                                          : !all({phrase_end(Rest), !how_often}),
+            form.empty() && entry == "幾"
+                ? !all({phrase_end(Rest), !all({how_often, !withmark("?")})})
+                : !all({phrase_end(Rest), !how_often, !once({member1_class(class_(3, _), CountClasses)})}),
             no_longer_word,
             the_word,
         };
     }
+}
+
+// The word of a count and its measure word takes the measure word's classes, filled with the
+// count's English, but where the count is a noun too and the measure word says nothing more: then
+// it reads as the count alone, 幾百個 as 幾百, "hundreds" where no noun follows (我喜歡幾百個 "I
+// like hundreds") and "hundreds of" before one (幾百個人 "hundreds of people").
+void add_count_words() {
+    Rules<record_count_word> rules;
+    auto [Word, English, CountClasses, MeasureClasses] = rules.arguments();
+    rules.rule("a count that is a noun too, before a bare measure word") = {
+        MeasureClasses == cons<ClassL>(class_(4, cons<MeanL>(mean("%0", _), nil)), nil),
+        once({member1_class(class_(3, _), CountClasses)}),
+        commit,
+        assert_word(Word, CountClasses, {per(0, Word)}),
+    };
+    rules.rule("the measure word's classes") = {assert_word(Word, MeasureClasses, {per(0, English)})};
 }
 
 // 十二點五十 "at 12:50", 三點二十五: minutes of ten or more after an hour are a time of day without
@@ -493,6 +512,7 @@ void define_segmentation() {
     add_split_points(rules);
     add_clock_times(rules);
     add_rough_counts(rules);
+    add_count_words();
     add_special_keys(rules);
     add_fixed_boundaries(rules);
     add_general_rules(rules);

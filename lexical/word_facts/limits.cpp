@@ -1,6 +1,7 @@
 // Word limits: as each word is settled, the pair it makes with the word before may be a word the
 // dictionary does not hold (重要性, 朋友們, 好得多) or may rule a reading out. The word list itself
 // does not change.
+#include "lexical/keys/keys.h"
 #include "lexical/numbers/numbers.h"
 #include "lexical/segmentation/segmentation.h"
 #include "lexical/vocabulary.h"
@@ -90,9 +91,11 @@ Step records_an_era_and_its_year(const Term<Text>& previous, const Term<Text>& w
 void add_pairs(Rules<limit_word> rules) {
     auto [Previous, Word, Out] = rules.arguments();
     TextVar Features, Trimmed, English, Noun, Compound, Plural, Year, InYear, PlaceEnglish, TitleEnglish,
-        TitleLetters, Letters, Degree, Comparative, Number, Full, Ending;
+        TitleLetters, Letters, Degree, Comparative, Number, Full, Ending, Hour, HourEnglish, Minutes;
     RealVar Value;
     IntVar Digits;
+    ClassLVar MinuteClasses;
+    IdiomLVar NumberIdioms;
 
     // 看了, 去過: the verb before an aspect particle loses the letters j and k.
     rules.rule("aspect particle after a transitive verb") = {
@@ -231,6 +234,29 @@ void add_pairs(Rules<limit_word> rules) {
         commit,
         limit_retract({"noun", "adverb"}, Word),
         assert_word(Word, {class_(3, {mean(Full, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
+        Out == Word,
+    };
+    // 三點六十分 "3 o'clock 60 minutes": minutes past 59 make no time of day with the hour before
+    // them, yet after the hour of a clock 分 still counts minutes, as 分鐘 does, where a score
+    // would say "60 points".
+    rules.rule("minutes after the hour of a clock") = {
+        cut_suffix_chars(Previous, "點", Hour),
+        Hour != "",
+        is_adverb(Previous, HourEnglish),
+        text_join(_, " o'clock", HourEnglish),
+        cut_suffix_chars(Word, "分", Number),
+        Number != "",
+        is_noun(Word, English),
+        first_token(English, Minutes, _),
+        text_int(Minutes, _),
+        once({
+            reserved_entry("num_idiom", _, NumberIdioms),
+            member1_idiom(id("分鐘", MinuteClasses), NumberIdioms),
+        }),
+        commit,
+        limit_retract({"noun"}, Word),
+        assert_word(Word, MinuteClasses, {per(0, Minutes)}),
+        limit_retract(nil, Previous),
         Out == Word,
     };
     // 兩次機會 "two chances", 三次會議 "3 meetings", 二次大戰: a count of times before a thing

@@ -57,6 +57,8 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
         return false;
     // A count of times before a noun may lose the reading that says how often.
     const std::string_view before = heap.text_view(previous);
+    // Minutes in 分 after the hour of a clock in 點 count minutes.
+    if (text::ends_with_chars(text, "\xA4\xC0") && text::ends_with_chars(before, "\xC2\x49")) return false;
     if (text::ends_with_chars(before, "\xA6\xB8") || text::ends_with_chars(before, "\xB9\x4D")) return false;
     // A count of times after 了 or 過 loses its noun reading.
     if ((text::ends_with_chars(text, "\xA6\xB8") || text::ends_with_chars(text, "\xB9\x4D") ||

@@ -102,7 +102,7 @@ void add_markers() {
     {
         Rules<change_key> rules;
         auto [Number, Marker, Value, Out, Context] = rules.arguments();
-        TextVar Article, Taken;
+        TextVar Article, Taken, Ones;
         RealVar Amount, Tenfold, Off, Year;
 
         rules.rule("復 plural") = {
@@ -153,11 +153,21 @@ void add_markers() {
             Out == Value,
             Context == Taken,
         };
-        // 85年 is 1985.
+        // 08年 is 2008, as 零八年 is: no one writes 1908 so.
+        rules.rule("年 two-digit year that opens with 0") = {
+            Marker == "年",
+            text_length(Value, 2),
+            first_byte(Value, '0', Ones),
+            text_int(Ones, _),
+            commit,
+            format_text(Out, "20%s", {Value}),
+            Context == "",
+        };
+        // 85年 is 1985, and 10年 1910, as 一零年 is.
         rules.rule("年 two-digit year") = {
             Marker == "年",
             text_real(Value, Amount),
-            Amount > 10.0,
+            Amount >= 10.0,
             Amount < 100.0,
             real_add(Amount, 1900.0, Year),
             text_real(Out, Year),

@@ -137,7 +137,7 @@ void add_list_members(Rules<get_nps_c> rules) {
             member_0(C, {"和", "與", "及", "以及", "或", "或者", "還是", "乃至", "甚至"}),
             ph_adjs(Mods, Role, R1, R),
             noun_0(N, R, T2),
-            match_noun_0(C, Head, N),
+            ph_list_member(C, Head, N, T2),
             ph_match_noun(Role, C, Head, N),
         }),
         !begins(T2, {"一樣"}, _),
@@ -212,7 +212,7 @@ void add_list_members(Rules<get_nps_c> rules) {
         once({
             adjs_c_0(Mods, T, T2),
             noun_0(N, T2, T3),
-            match_noun_0(S, Head, N),
+            ph_list_member(S, Head, N, T3),
         }),
         comma_npsc_cons(S, Role, T3),
         handle_appositive_0(X, modified_noun_phrase(Mods, N, Role), Role, T3, R1),
@@ -258,7 +258,7 @@ void add_list_support() {
         rules.rule("^ and a noun phrase") = {
             begins(Words, {"^"}, T),
             simple_np_0(X, N, Role, T, T2),
-            match_noun_0("^", Head, N),
+            ph_list_member("^", Head, N, T2),
             get_nps_c1(Head, Role, More2, T2, Rest),
             More == list({conjunction(","), X}, More2),
         };
@@ -266,10 +266,31 @@ void add_list_support() {
             Words == cons(single(W1), T),
             member_0(W1, {"和", "與", "或", "或者", "及", "以及"}),
             simple_np_0(X, N, Role, T, Rest),
-            match_noun_0(W1, Head, N),
+            ph_list_member(W1, Head, N, Rest),
             More == Term<SyntList>({conjunction(W1), X}),
         };
         rules.rule("the end") = {More == nil, Rest == Words};
+    }
+    {
+        // 書、1995年和筆 "book, 1995 and pen", 書、今年和筆, 三天和書: joined by a conjunction or
+        // 、 a time noun is a member of a list of nouns, where after a comma it is not (1998年，
+        // 北京 "in 1998, Beijing"), if the list goes on or ends after it (書、三點建議 is a count of
+        // suggestions). A time that heads the words before a partner and its verb is when the two
+        // act: 明天和朋友去看電影, "tomorrow" and a "with" phrase.
+        Rules<ph_list_member> rules;
+        auto [Separator, Head, Noun, After] = rules.arguments();
+        TextVar Next;
+        const Term<Strlist> joints = {"和", "與", "及", "以及", "或", "或者", "^"};
+        rules.rule("a time noun and another noun joined by a conjunction or ^") = {
+            in_list(Separator, joints),
+            either(all({is_date_noun_0(Noun),
+                        !is_date_noun_0(Head),
+                        either(phrase_end_0(After),
+                               all({After == cons(single(Next), _), in_list(Next, joints)}))}),
+                   all({is_date_noun_0(Head), !is_date_noun_0(Noun), !vp_begin(After)})),
+            commit,
+        };
+        rules.rule("any other pair") = {match_noun_0(Separator, Head, Noun)};
     }
     {
         Rules<comma_npsc_cons> rules;

@@ -25,6 +25,9 @@ inline constexpr Relation<In<Text>, In<Text>, Out<SyntList>, In<Senlist>, Out<Se
     "get_nps_c1", bCEP0};
 /// (Separator, Role, Words): a noun phrase joined by Separator may stand before Words.
 inline constexpr Relation<In<Text>, In<Text>, In<Senlist>> comma_npsc_cons{"comma_npsc_cons", bCEP0};
+/// (Separator, Head, Noun, After): Noun may join the list whose first head is Head after
+/// Separator; After are the words after Noun.
+inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Senlist>> ph_list_member{"ph_list_member", bCEP0};
 /// (Role, Conjunction, Head, Noun): refuses two coordinations of nouns.
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Text>> ph_match_noun{"ph_match_noun", bCEP0};
 /// (Words, Rest): drops a leading 是.

@@ -76,6 +76,15 @@ TEST_P(ClockTimesAndCounts, NoMinutePast59MakesAClockTime) {
             }
         }
     sweep(framed(sentences, time_frames));
+    // After the hour of a clock 分 counts the minutes that the user wrote, as 分鐘 does, and no
+    // score: 三點六十分 "3 o'clock 60 minutes", not "60 points".
+    std::vector<Expected> minutes_after_an_hour;
+    for (const Hour& hour : hours())
+        for (int minute : {60, 75, 99})
+            minutes_after_an_hour.push_back({hour.written + "點" + counted(minute) + "分",
+                                             {std::to_string(minute) + " minutes"},
+                                             ":[0-9]|points?"});
+    sweep(framed(minutes_after_an_hour, time_frames));
 }
 
 TEST_P(ClockTimesAndCounts, QuartersHalvesAndTheFullHour) {
@@ -452,6 +461,16 @@ TEST_P(ClockTimesAndCounts, ARoughCountWithoutAMeasureWordEndsOnNoOf) {
     for (const Count& count : rough)
         texts.push_back({count.written, {count.english}, "\\bof\\s*([.?,]|$|and|is|are)|it is"});
     sweep_typed(framed(texts, frames));
+    // A measure word without a noun after it says nothing more: 我喜歡幾百個 "I like hundreds",
+    // never "hundreds of a" or "this thousands" (本), as 幾百 alone.
+    std::vector<Expected> measured;
+    for (const Count& count : rough)
+        for (const char* measure : {"個", "本", "張"})
+            measured.push_back({count.written + std::string(measure),
+                                {count.english},
+                                "\\bof\\s*([.?,]|$|and|is|are|a\\b)|it is|this "
+                                "(dozens|hundreds|thousands|tens|millions)|\\bzhang\\b"});
+    sweep_typed(framed(measured, frames));
     // With a measure word and a noun the count keeps its "of".
     std::vector<Expected> counted_things;
     for (const Count& count : rough)

@@ -189,6 +189,25 @@ TEST_P(NumberWords, YearsAndSpansInEveryFrame) {
             }
         }
     }
+    // A full date says its year as the year alone does, two numerals or two ASCII digits in full
+    // (九五年五月一日 "May 1, 1995", 零八年五月一日 "May 1, 2008", never "May 1, 95"), alone, after
+    // 在, before 的 and as a subject, its month and day in numerals or in ASCII digits.
+    std::vector<Form> dated;
+    for (const Form& form : forms)
+        if (form.year && !form.after_era) dated.push_back(form);
+    for (int value : {10, 49, 95}) {
+        dated.push_back({digit_by_digit(value), "19" + std::to_string(value), true, false});
+        dated.push_back({std::to_string(value), "19" + std::to_string(value), true, false});
+    }
+    for (int value : {0, 5, 8})
+        dated.push_back({"0" + std::to_string(value), "200" + std::to_string(value), true, false});
+    const Frame date_frames[] = {{"", ""}, {"他在", "去了北京。"}, {"", "的書很好。"}, {"", "是星期四。"}};
+    for (const Form& form : dated)
+        for (const char* month_and_day : {"年五月一日", "年5月1日"})
+            for (const Frame& frame : date_frames)
+                sentences.push_back({frame.before + form.number + month_and_day + frame.after,
+                                     {"may 1, " + form.english},
+                                     "\\bmay 1, [0-9]{1,2}\\b"});
     sweep_typed(sentences);
 }
 
@@ -365,6 +384,27 @@ TEST_P(NumberWords, YearsJoinedAreAListOfNouns) {
         sentences.push_back({y + "和2000年都很重要。", {e + " and 2000 are"}, refused});
     }
     sweep_typed(sentences);
+    // A year or another time noun is a member of a list of other nouns too, first, between or
+    // last: 書、1995年和筆 "book, 1995 and pen", not "book, 1995 is with pen".
+    const Year times[] = {{"1995年", "1995"},
+                          {"九五年", "1995"},
+                          {"零八年", "2008"},
+                          {"今年", "this year"},
+                          {"去年", "last year"},
+                          {"明天", "tomorrow"},
+                          {"三天", "three days"},
+                          {"十年", "10 years"}};
+    const char* const no_clause = "\\bis with\\b|\\bin\\b|, ?,|\\bare\\b";
+    std::vector<Expected> mixed;
+    for (const Year& time : times) {
+        const std::string t = time.number, e = time.english;
+        mixed.push_back({"書、" + t + "和筆", {"book", e + " and pen"}, no_clause});
+        mixed.push_back({"書、" + t + "、筆和紙", {"book", e, "pen and paper"}, no_clause});
+        mixed.push_back({"我喜歡書、" + t + "和筆", {"i like book", e + " and pen"}, no_clause});
+        mixed.push_back({"書和" + t, {"book and " + e}, no_clause});
+        mixed.push_back({t + "和書", {e + " and book"}, no_clause});
+    }
+    sweep_typed(mixed);
 }
 
 // The letters of a noun line of the dictionary's sources: its first context field, after the word
