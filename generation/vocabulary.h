@@ -102,4 +102,55 @@ inline Step counts_more_than_one(Term<Text> head, Term<Text> english, Var<Text> 
     });
 }
 
+// A noun that is a count or an amount of more than one by itself, its number in its English: 76人
+// "76 people", 三十天 "30 days", 100多人 "more than 100 people", 幾百人 "hundreds of people",
+// about or nearly a number. A multiple counts nothing (兩倍 "two times"), nor does a time of day.
+inline Step counts_several(Term<Text> head) {
+    TextVar English, Number, Rest, Next, After;
+    RealVar Value;
+    const auto several = [&](const Term<Text>& number) {
+        return !all({
+            !all({text_real(number, Value), Value >= 2.0}),
+            !in_list(number,
+                     {"two",
+                      "three",
+                      "four",
+                      "five",
+                      "six",
+                      "seven",
+                      "eight",
+                      "nine",
+                      "ten",
+                      "twenty",
+                      "thirty",
+                      "forty",
+                      "fifty",
+                      "several",
+                      "dozens",
+                      "hundreds",
+                      "thousands",
+                      "millions"}),
+        });
+    };
+    const auto a_number = [&](const Term<Text>& number) {
+        return !all({!text_real(number, Value), !several(number), number != "one"});
+    };
+    return all({
+        !all({!has_noun_letter(head, 'a'), !has_noun_letter(head, 'q')}),
+        !cut_suffix_chars(head, "倍", _),
+        once({is_noun(head, English)}),
+        first_token(English, Number, Rest),
+        !first_token(Rest, "times", _),
+        !first_token(Rest, "o", _),
+        !all({
+            !several(Number),
+            !all({Number == "more",
+                  first_token(Rest, "than", After),
+                  first_token(After, Next, _),
+                  a_number(Next)}),
+            !all({in_list(Number, {"about", "nearly", "over"}), first_token(Rest, Next, _), a_number(Next)}),
+        }),
+    });
+}
+
 }  // namespace talmo::generation

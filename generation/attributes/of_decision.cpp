@@ -43,6 +43,21 @@ void define_of() {
         commit,
         Of == "",
     };
+    // 十多 個 蘋果 "more than 10 apples", 三百多 元 "more than 300 yuan": a rough count stands
+    // before what it counts, as a count does, never behind the head.
+    rules.rule("more than a number") = {
+        first_token(AttrEnglish, "more", R1),
+        first_token(R1, "than", R2),
+        first_token(R2, T2, _),
+        !all({
+            !text_real(T2, _),
+            !in_list(T2, {"one",   "two",   "three", "four",    "five",   "six",    "seven",
+                          "eight", "nine",  "ten",   "eleven",  "twelve", "twenty", "thirty",
+                          "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}),
+        }),
+        commit,
+        fail,
+    };
     rules.rule("more than") = {
         first_token(AttrEnglish, "more", R1),
         first_token(R1, "than", _),

@@ -7,7 +7,7 @@ void add_clause_constituents(Rules<tran_phrase_0> rules) {
     auto [Phrase, Subject, Verb, Form, Prefix, English] = rules.arguments();
     SyntVar Inner, Clause, VerbPhrase;
     SyntListVar Items;
-    TextVar MainVerb, Opened;
+    TextVar MainVerb, Opened, Mark;
 
     // 讀 了 "老人 與 海": "have read "old person and sea"". The opening mark of a quoted phrase
     // stands one blank after the text before it, as a word does; a comma item stands right after
@@ -16,6 +16,15 @@ void add_clause_constituents(Rules<tran_phrase_0> rules) {
         Phrase == phrase(phrase_list(cons(comma("\""), Items)), _),
         format_text(Opened, "%s \"", {Prefix}),
         tran_phrase_list_0(Items, Opened, English),
+        commit,
+    };
+    // 《 我們 的 時代 》: a title is one work, a singular subject under its opening mark.
+    rules.rule("title with a role") = {
+        Phrase == phrase(phrase_list(cons<SyntList>(noun(Mark), _)), _),
+        text_join("<", _, Mark),
+        add_last_new(singlee("<")),
+        Phrase == phrase(phrase_list(Items), _),
+        tran_phrase_list_0(Items, Prefix, English),
         commit,
     };
     rules.rule("phrase list with a role") = {

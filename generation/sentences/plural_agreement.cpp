@@ -62,6 +62,8 @@ void add_plural_agreement_rules(Rules<tran_sentence_0> rules) {
         !member(N, {"股份有限公司", "有限公司", "公司", "企業"}),
         // 他們是二十歲: an age says "years old" for one and for many.
         !cut_suffix_chars(N, "歲", _),
+        // 這裡 有 76人: a count says its number already, "there are 76 people".
+        !counts_several(N),
         plural_cond(Subj),
         commit,
         tran_sentence_0(Flag,

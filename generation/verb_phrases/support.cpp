@@ -261,6 +261,12 @@ void add_noun_group_tests() {
             has_noun_letter(W, 'j'),
             commit,
         };
+        // 有 76人 "there are 76 people": a count read as one noun.
+        rules.rule("a count of more than one") = {
+            Group == np2s({phrase(noun_phrase(_, noun(W)), _)}, _),
+            counts_several(W),
+            commit,
+        };
         rules.rule("an adjective of number") = {
             Group == np2s({phrase(noun_phrase(adjs(cons(adj_ph(_, adjective(A)), _), _), _), _)}, _),
             replaced_by_dic_0("adjective", A, 'c', nil),

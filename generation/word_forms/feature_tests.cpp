@@ -140,6 +140,16 @@ void add_head_noun() {
         commit,
         Noun == N,
     };
+    // 《 我們 的 時代 》 叫 我們 努力: a title is the name of one work, whatever its words, so its
+    // verb agrees with the mark that opens it, which the title records as singular: "< our era >
+    // calls us to work hard".
+    rules.rule("a title") = {
+        Role == "subject",
+        Tree == np2s({phrase(phrase_list(cons<SyntList>(noun(N), _)), _)}, _),
+        text_join("<", _, N),
+        commit,
+        Noun == "<",
+    };
     rules.rule("the last of nouns joined by or") = {
         Role == "subject",
         Tree == np2s(Items, _),

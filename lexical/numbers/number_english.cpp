@@ -217,6 +217,14 @@ void add_english() {
         commit,
         format_text(English, "more than %s", {Amount}),
     };
+    // 三百多 before a unit is "more than 300", 100多 "more than 100".
+    rules.rule("多 after a count") = {
+        cut_suffix_chars(Word, "多", Count),
+        Count != "",
+        change_num(Flag, Count, Amount),
+        commit,
+        format_text(English, "more than %s", {Amount}),
+    };
     // 十幾萬 is "more than one hundred thousand": the unit multiplies the count before 幾; after a
     // larger unit it counts on below it, and 兩萬幾千 is "more than twenty thousand".
     rules.rule("幾 before a unit") = {

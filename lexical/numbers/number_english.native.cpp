@@ -446,6 +446,8 @@ bool change_num_quick(Machine& m, Value* args, std::uint32_t) {
     if (!scan.characters_alone) return false;
     const std::string_view first = word.substr(0, 2);
     if (first == point) return false;
+    // 三百多 is more than a number.
+    if (word.size() >= 4 && word.substr(word.size() - 2) == more) return false;
     // 兩千多萬 is more than a number of 萬, 十幾萬 and 兩百幾十萬 more than a number of 十萬 and 百萬.
     if (word.size() >= 4) {
         const std::string_view unit = word.substr(word.size() - 2);

@@ -94,6 +94,12 @@ Step is_whole_number_key(const Term<Text>& key) {
     });
 }
 
+// A key that begins an idiom of a number that counts or measures: 元, 個, 天, 公斤.
+Step unit_follows(const Term<Text>& key) {
+    IdiomLVar Idioms;
+    return all({reserved_entry("num_idiom", _, Idioms), once({unit_idiom_from(Idioms, key)})});
+}
+
 void add_recognition() {
     {
         Rules<get_num> rules;
@@ -135,6 +141,16 @@ void add_recognition() {
             in_list(Unit, {"萬", "億"}),
             commit,
             format_text(Word, "%s多%s", {A, Unit}),
+        };
+        // 100多人 "more than 100 people", 30多元 "more than 30 yuan": 多 before what the number
+        // counts goes on the word.
+        rules.rule("an ASCII number and 多 before a unit") = {
+            Keys == cons(A, cons<Strlist>("多", cons<Strlist>(Unit, _))),
+            is_whole_number_key(A),
+            unit_follows(Unit),
+            commit,
+            Keys == list({A, "多"}, Rest),
+            format_text(Word, "%s多", {A}),
         };
         // 5百萬
         rules.rule("a number and two units") = {
@@ -206,6 +222,18 @@ void add_recognition() {
             in_list(Unit, {"萬", "億"}),
             commit,
             format_text(Word, "%s%s多%s", {A, B, Unit}),
+        };
+        // 三百多元 is more than 300 yuan, 十多個 more than 10, 三十多天 more than 30 days: 多 before
+        // a measure word or a unit goes on the word, which the unit's idiom then counts whole.
+        rules.rule("numerals and 多 before a unit") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == cons<Strlist>("多", cons<Strlist>(Unit, _)),
+            unit_follows(Unit),
+            commit,
+            AfterWhole == cons<Strlist>("多", Rest),
+            format_text(Word, "%s%s多", {A, B}),
         };
         // 十幾萬 is more than 100,000, 兩萬幾千 more than 20,000, 兩百幾十萬 more than 2,000,000: 幾
         // and the units after it go on the word.
@@ -554,6 +582,20 @@ void add_number_idioms() {
             assert_idiom(Idioms, First, Inserted),
             assert_idiom_list(Inserted, More, Out),
         };
+    }
+    {
+        Rules<unit_idiom_from> rules;
+        auto [Idioms, Key] = rules.arguments();
+        TextVar Form;
+        IdiomLVar More;
+        rules.rule("this idiom") = {
+            Idioms == cons(id(Form, _), _),
+            text_join(Key, _, Form),
+            !in_list(
+                Key,
+                {"多", "餘", "來", "左", "折", "比", "點", "時", "成", "月", "日", "號", "年", "樓", "層"}),
+        };
+        rules.rule("a later idiom") = {Idioms == cons(_, More), unit_idiom_from(More, Key)};
     }
     {
         Rules<assert_idiom> rules;

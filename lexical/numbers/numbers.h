@@ -82,6 +82,9 @@ inline constexpr Relation<In<Text>, Out<Text>> change_fenzhi{"change_fenzhi", bv
 /// (Word): two numerals one apart, 三四 or 七八, which count roughly ("3 or 4") rather than stand
 /// for a year's digits.
 inline constexpr Relation<In<Text>> rough_count{"rough_count", bvek};
+/// (Idioms, Key): some idiom among Idioms that counts or measures (a measure word, a unit, a span)
+/// begins with the key Key: 元, 個, 公斤, 天 and 本 do, 左右 and 多 do not.
+inline constexpr Relation<In<IdiomL>, In<Text>> unit_idiom_from{"unit_idiom_from", bvek};
 /// (Count, Unit, Base): the amount that a count, 幾 and a unit go beyond: 十, 萬 give 十萬; 兩萬, 千
 /// give 兩萬.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> count_before_few{"count_before_few", bvek};

@@ -3,6 +3,7 @@
 // the plural "there", "and" between two verb phrases, a leading comma, a that-clause or
 // infinitive after an adjective, 有些 before a negation, 以上 after a noun, and an item taken out
 // of the words.
+#include "generation/vocabulary.h"
 #include "parser/fallback_support/fallback_support.h"
 
 namespace talmo::parser::bCEP2 {
@@ -107,6 +108,14 @@ void add_subjects() {
         rules.rule("a plural noun") = {
             NPs == np2s({headed(W)}, _),
             has_noun_letter(W, 'j'),
+            commit,
+            add_first_new(noun_property0("there", "j")),
+        };
+        // 這裡 有 76人 "there are 76 people here", 三十人, 100多人 "more than 100 people": a count
+        // or an amount read as one noun, its number in its English, as 三 本 書 counts books.
+        rules.rule("a count of more than one") = {
+            NPs == np2s({headed(W)}, _),
+            generation::counts_several(W),
             commit,
             add_first_new(noun_property0("there", "j")),
         };

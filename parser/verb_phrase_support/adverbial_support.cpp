@@ -1,6 +1,7 @@
 // Support rules of the adverbial grammar: what may follow an adverbial phrase, the adverbials that
 // go with 在 (在 家 很 好 "is fine at home"), the tests that close an adverbial phrase, and a few
 // one-rule relations.
+#include "generation/vocabulary.h"
 #include "parser/driver/driver.h"
 #include "parser/fallback/fallback.h"
 #include "parser/verb_phrase_support/verb_phrase_support.h"
@@ -197,6 +198,8 @@ void add_zai_family() {
         // there a lot of trees in park?".
         rules.rule("a bare thing: no") = {
             NPs == np2s(cons(phrase(noun_phrase(adjs(nil, Modify), noun(W)), Role), More), Group),
+            // 這裡 沒有 76人 counts as 三 個 人 does: "there are not 76 people here".
+            !generation::counts_several(W),
             commit,
             there_is_at(
                 Place,

@@ -290,7 +290,11 @@ TEST_F(Attributes, OfDecision) {
         {"新", " new", "書", std::nullopt},
         {"新", " in the middle of", "", std::nullopt},
         {"新", " in Taipei", "", ""},
-        {"新", " more than 3", "", ""},
+        // A comparison follows the head as it stands; a rough count stands before it, as a
+        // count does ("more than 3 books", "more than twenty people").
+        {"新", " more than him", "", ""},
+        {"新", " more than 3", "", std::nullopt},
+        {"新", " more than twenty", "", std::nullopt},
         {"新", " 3 or 4", "", std::nullopt},
         {"新", " offers", "", std::nullopt},
         // An ordinal with 第 in "th", or a number's ordinal with any suffix, never follows the

@@ -141,6 +141,12 @@ TEST(Speller, FormsOfWordsAndPhrases) {
         {plural, "photo", "photos"},
         {plural, "potato", "potatoes"},
         {plural, "cup of tea", "cup of teas"},
+        // The Chinese currencies and measures take no English ending.
+        {plural, "yuan", "yuan"},
+        {plural, "Hong Kong yuan", "Hong Kong yuan"},
+        {plural, "yen", "yen"},
+        {plural, "jin", "jin"},
+        {plural, "dollar", "dollars"},
         {plural, "", ""},
         {past_tense, "stay", "stayed"},
         {past_tense, "stop", "stopped"},

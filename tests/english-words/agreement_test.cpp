@@ -1,0 +1,203 @@
+// Number and agreement that English marks and Chinese does not, through the whole engine and the
+// starter dictionary, in both the full analysis (mode b) and the phrase-by-phrase one (mode 0):
+// - what is at a place is counted whatever the shape of its count, digits (76人), numerals
+//   without a measure word (三十人), a rough count (100多人, 幾百人, 三十多個學生), a span or a
+//   measured amount (三十天, 二十公斤, 三百多元), and be agrees with it, said, asked and denied:
+//   "there are 76 people here", "are there ...?", "there are not ...", "aren't there ...?";
+// - a rough amount of a unit reads as English says it, "more than 300 yuan", after 有, as the
+//   object of 花了 and 給, as a subject and before 的, and no unit takes an English plural it
+//   lacks ("yuans");
+// - a title is one work, whatever its words, and its verb agrees with it: "< our era > calls".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/english-words/starter_engine.h"
+
+namespace talmo {
+namespace {
+
+sweeps::StarterEngine& starter() {
+    static sweeps::StarterEngine engine;
+    return engine;
+}
+
+// The English in lower case, one blank between words and one at either end, so that a phrase
+// is found as whole words: " there are 76 people here. ".
+std::string folded(const std::string& typed, char mode) {
+    const std::string english = sweeps::lower(sweeps::typed_english(starter(), typed, mode));
+    std::string out = " ";
+    for (const char ch : english) {
+        const bool mark = ch == '.' || ch == ',' || ch == '?' || ch == '!';
+        if (mark || ch == ' ') {
+            if (out.back() != ' ') out += ' ';
+            if (mark) out += std::string(1, ch) + ' ';
+        } else {
+            out += ch;
+        }
+    }
+    if (out.back() != ' ') out += ' ';
+    return out;
+}
+
+bool holds(const std::string& text, const std::string& phrase) {
+    return text.find(phrase) != std::string::npos;
+}
+
+void expect_none(const std::vector<std::string>& failures, std::size_t count) {
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines are wrong, among them:\n"
+                                  << shown;
+}
+
+// A count and the English it must keep whole.
+struct Count {
+    const char* chinese;
+    const char* english;
+};
+
+TEST(Agreement, ACountOfEveryShapeGivesThereItsNumber) {
+    ASSERT_TRUE(starter().opened);
+    const char* const places[] = {"這裡", "桌子上", "公園裡", "教室裡", "房間裡"};
+    const Count counts[] = {
+        {"76人", "76 people"},
+        {"三十人", "30 people"},
+        {"100多人", "more than 100 people"},
+        {"幾百人", "hundreds of people"},
+        {"三十多個學生", "more than 30 students"},
+        {"三百多元", "more than 300 yuan"},
+        {"三十天", "30 days"},
+        {"二十公斤", "20 kilograms"},
+    };
+    // Said, be after "there"; asked, be before it; denied, "not" after be or "n't" on it.
+    struct Frame {
+        const char* before;
+        const char* after;
+        const char* be;
+    };
+    const Frame frames[] = {
+        {"有", "。", " there are "},
+        {"有", "嗎？", " are there "},
+        {"有沒有", "？", " are there "},
+        {"沒有", "。", " there are not "},
+        {"沒有", "嗎？", " aren't there "},
+    };
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const char* place : places)
+            for (const Count& thing : counts)
+                for (const Frame& frame : frames) {
+                    ++count;
+                    const std::string sentence =
+                        std::string(place) + frame.before + thing.chinese + frame.after;
+                    const std::string english = folded(sentence, mode);
+                    if (!holds(english, frame.be) || !holds(english, std::string(" ") + thing.english + " "))
+                        failures.push_back(sentence + ", mode " + mode + ":" + english);
+                }
+    // One stays one: "there is 1 person here".
+    for (char mode : {'b', '0'}) {
+        ++count;
+        const std::string english = folded("這裡有1人。", mode);
+        if (!holds(english, " there is 1 person ")) failures.push_back(std::string("這裡有1人。:") + english);
+    }
+    expect_none(failures, count);
+}
+
+TEST(Agreement, ARoughAmountOfAUnitSaysMoreThanItsCount) {
+    ASSERT_TRUE(starter().opened);
+    const Count numbers[] = {{"三百", "300"}, {"三十", "30"}, {"十", "10"}, {"兩百", "200"}, {"100", "100"}};
+    // Currencies, measures, spans and measure words before a noun, with the English of their count.
+    const Count units[] = {
+        {"元", "yuan"},
+        {"塊錢", "yuan"},
+        {"美元", "dollars"},
+        {"歐元", "euros"},
+        {"日元", "yen"},
+        {"英鎊", "pounds"},
+        {"公斤", "kilograms"},
+        {"公里", "kilometres"},
+        {"斤", "jin"},
+        {"天", "days"},
+        {"個月", "months"},
+        {"個小時", "hours"},
+        {"個蘋果", "apples"},
+        {"本書", "books"},
+        {"個學生", "students"},
+    };
+    const char* const frames[] = {"他有%s。", "他花了%s。", "他給我%s。", "%s很貴。", "這是%s的東西。"};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const Count& number : numbers)
+            for (const Count& unit : units)
+                for (const char* frame : frames) {
+                    ++count;
+                    std::string sentence = frame;
+                    sentence.replace(
+                        sentence.find("%s"), 2, std::string(number.chinese) + "多" + unit.chinese);
+                    const std::string english = folded(sentence, mode);
+                    const std::string amount =
+                        std::string(" more than ") + number.english + " " + unit.english + " ";
+                    if (!holds(english, amount) || holds(english, "yuans") || holds(english, "yens"))
+                        failures.push_back(sentence + ", mode " + mode + ":" + english);
+                }
+    // 幾 counts a unit roughly too, and the unit keeps its English plural: "several yuan",
+    // "30-odd yuan".
+    const Count few[] = {
+        {"幾元", " several yuan "}, {"三十幾元", " 30-odd yuan "}, {"幾公斤", " several kilograms "}};
+    for (char mode : {'b', '0'})
+        for (const Count& amount : few) {
+            ++count;
+            const std::string sentence = std::string("他有") + amount.chinese + "。";
+            const std::string english = folded(sentence, mode);
+            if (!holds(english, amount.english))
+                failures.push_back(sentence + ", mode " + mode + ":" + english);
+        }
+    expect_none(failures, count);
+}
+
+TEST(Agreement, ATitleAsSubjectIsOneWork) {
+    ASSERT_TRUE(starter().opened);
+    // One noun, an adjective and a noun, two nouns joined, 的 before a noun, a count, a clause.
+    const char* const titles[] = {"《時代》",
+                                  "《新時代》",
+                                  "《我們的時代》",
+                                  "《愛的故事》",
+                                  "《老的森林》",
+                                  "《城市與森林》",
+                                  "《三個朋友》",
+                                  "《他殺雞》"};
+    // The verb after the closing mark: the present of other verbs and be, and after 了.
+    const Count verbs[] = {
+        {"叫我們努力。", " > calls us "},
+        {"有很多故事。", " > has a lot of stories "},
+        {"告訴我們一個故事。", " > tells us "},
+        {"很長。", " > is very long "},
+        {"叫了我們。", " > has "},
+    };
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const char* title : titles)
+            for (const Count& verb : verbs) {
+                ++count;
+                const std::string sentence = std::string(title) + verb.chinese;
+                const std::string english = folded(sentence, mode);
+                if (!holds(english, verb.english))
+                    failures.push_back(sentence + ", mode " + mode + ":" + english);
+            }
+    // Asked, the title takes does: "does < our era > call us to work hard?".
+    for (char mode : {'b', '0'}) {
+        ++count;
+        const std::string english = folded("《我們的時代》叫我們努力嗎？", mode);
+        if (!holds(english, " does < our era > call us ")) failures.push_back("asked:" + english);
+    }
+    expect_none(failures, count);
+}
+
+}  // namespace
+}  // namespace talmo
