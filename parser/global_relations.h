@@ -501,6 +501,9 @@ inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>> title_wor
 /// (Inside, Words): the Words that the readers of a title read inside its marks: a closing 的時候,
 /// one word "when" in a sentence, is 的 and the noun 時候 "time" in a title.
 inline constexpr Relation<In<Senlist>, Out<Senlist>> title_inside_0{"title_inside_0"};
+/// (Words, Items): the Items that a title's Words make, read phrase by phrase as words that stand
+/// by themselves: a question mark of the sentence asks nothing inside the title.
+inline constexpr Relation<In<Senlist>, Out<SyntList>> title_phrases_0{"title_phrases_0"};
 /// (Words, Owner, TitleWords): Words open with an owner and 的 before a title, TitleWords from its
 /// opening mark on, and Owner is the word whose adjective is the owner's possessive: 他 "his",
 /// 魯迅 "Lu Xun's".
