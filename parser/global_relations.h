@@ -113,7 +113,8 @@ inline constexpr Relation<In<Senlist>, Out<Senlist>> closing_meiyou_0{"closing_m
 /// that names one of that kind, "a cheaper one", recorded with its English, and the closing words.
 inline constexpr Relation<In<Senlist>, Out<Senlist>> one_of_a_kind_0{"one_of_a_kind_0"};
 /// (Adjective, English, Comparative): the comparative of an adjective's English: the dictionary's
-/// own, -er for the adjectives that take it (bigger), else "more" before it.
+/// own, -er for the adjectives that take it (bigger) and for a short word (cheaper), else "more"
+/// before it (more expensive).
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> comparative_english_0{"comparative_english_0"};
 /// (Before, Bare): the words in front of a closing 沒有 without a 了 that ends them (你 去 學校 了
 /// 沒有), or as they are.

@@ -255,8 +255,8 @@ void add_object_attribute() {
 }
 
 // 有沒有 便宜 的?, 有 便宜 一點 的 嗎?: the 的 after an adjective stands for the thing that has it,
-// and what the question asks is whether there is one: "a cheap one", and with 一點 or 一些, "a
-// cheaper one".
+// and what the question asks is whether there is one: "a cheap one", and with 一點 or 一些 after
+// it, or 比較 or 更 before it, "a cheaper one".
 void add_one_of_a_kind() {
     Rules<one_of_a_kind_0> rules;
     auto [After, Named] = rules.arguments();
@@ -292,6 +292,17 @@ void add_one_of_a_kind() {
         text_join(A, "的", Key),
         named(E),
     };
+    // 有沒有 比較 便宜 的?, 有 更 好 的 嗎?: "is there a cheaper one?", "a better one".
+    rules.rule("比較 or 更, an adjective and 的") = {
+        After == cons(single(W), cons(single(A), cons(single("的"), End))),
+        in_list(W, {"比較", "更"}),
+        once({is_adjective(A, E)}),
+        comparative_english_0(A, E, Kind),
+        indefinite_article(Kind, Article),
+        text_join(W, A, KeyAfter),
+        text_join(KeyAfter, "的", Key),
+        named(Kind),
+    };
     rules.rule("an adjective, 一點 or 一些, and 的") = {
         After == cons(single(A), cons(single(W), cons(single("的"), End))),
         in_list(W, {"一點", "一些"}),
@@ -317,16 +328,16 @@ void add_comparative_english() {
     rules.rule("-er") = {
         has_letter("adjective", Adjective, 'g'), commit, english_comparative(English, Comparative)};
     // An adjective that a word such as 一點 joined (好一點 "a little bit better") has its facts no
-    // more, and its English was made the comparative there where the dictionary has one; a short
-    // word of one token takes -er (cheaper), a longer one more (more expensive).
+    // more, and its English was made the comparative there where the dictionary has one.
     rules.rule("joined, a comparative already") = {
         !is_adjective(Adjective, _),
         cut_suffix_chars(English, "er", _),
         commit,
         Comparative == English,
     };
-    rules.rule("joined, a short word") = {
-        !is_adjective(Adjective, _),
+    // Else a short word of one token takes -er (cheaper, redder), a longer one more (more
+    // expensive).
+    rules.rule("a short word") = {
         !find_byte_chars(English, ' ', _),
         text_length(English, Length),
         Length <= 5,

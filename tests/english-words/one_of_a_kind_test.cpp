@@ -1,9 +1,10 @@
 // An adjective and 的 after 有 or 有沒有 in a question name one of that kind, and the question asks
 // whether there is one, or whether you have one: 有沒有便宜的？ "Is there a cheap one?", with 一點 or
-// 一些 a comparative one, 有沒有便宜一點的？ "Is there a cheaper one?", 這裡有沒有新一點的？ "Is there a
-// newer one here?", 你有沒有長的？ "Do you have a long one?". The comparative is the dictionary's:
-// -er for the adjectives marked to take it, more before the others, and the one-syllable English
-// of an adjective that joins 一點 into one word (便宜一點) takes -er. The 有沒有 is never the
+// 一些 after the adjective or 比較 before it a comparative one, 有沒有便宜一點的？ "Is there a cheaper
+// one?", 這裡有沒有比較新的？ "Is there a newer one here?", 你有沒有長的？ "Do you have a long one?".
+// The comparative is the dictionary's where it has one (better), -er for the adjectives marked to
+// take it and for a short English word (cheaper, redder), more before a longer one (more
+// expensive), also where 一點 joins the adjective into one word (便宜一點). The 有沒有 is never the
 // auxiliary before the adjective ("have you been cheap?"), in the full analysis (mode b) and the
 // phrase-by-phrase one (mode 0); a person and a noun after 有沒有 keep their own reading.
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ std::string english_of(const std::string& typed, char mode) {
 }
 
 // An adjective, its English and its comparative; "" where the plain adjective and 的 are one
-// word of the dictionary (好的 "OK") and are swept only with a degree word.
+// word of the dictionary (好的 "OK") and are swept only with 一點 and 一些 after it.
 struct Adjective {
     const char* chinese;
     const char* plain;
@@ -41,7 +42,7 @@ const Adjective adjectives[] = {
     {"長", "long", "longer"},
     {"小", "small", "smaller"},
     {"快", "fast", "faster"},
-    {"紅", "red", "more red"},
+    {"紅", "red", "redder"},
     {"漂亮", "beautiful", "more beautiful"},
     {"便宜", "cheap", "cheaper"},
     {"貴", "expensive", "more expensive"},
@@ -89,12 +90,15 @@ TEST(OneOfAKind, AnAdjectiveAndDeAfterYouNameOneOfThatKind) {
             for (const char* degree : {"一點", "一些"}) {
                 named.emplace_back(std::string(adjective.chinese) + degree + "的", adjective.comparative);
             }
+            if (*adjective.plain != '\0') {
+                named.emplace_back(std::string("比較") + adjective.chinese + "的", adjective.comparative);
+            }
             for (const auto& [words, kind] : named) {
                 for (const Frame& frame : frames) {
                     const std::string typed = frame_text(frame.chinese, words);
                     const std::string english = english_of(typed, mode);
                     const std::vector<std::string> expected = frame.english(one(kind));
-                    EXPECT_NE(std::find(expected.begin(), expected.end(), english), expected.end())
+                    EXPECT_TRUE(std::find(expected.begin(), expected.end(), english) != expected.end())
                         << "mode " << mode << ": " << typed << " gives \"" << english << "\", expected \""
                         << expected.front() << "\"";
                 }
