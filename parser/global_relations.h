@@ -108,6 +108,14 @@ inline constexpr Relation<In<Senlist>> end_0{"end_0"};
 /// (Words, Before): Words end with a 沒有 or 沒 that closes a yes-no question after its verb
 /// phrase (你 吃飯 了 沒有); Before is the words in front of it.
 inline constexpr Relation<In<Senlist>, Out<Senlist>> closing_meiyou_0{"closing_meiyou_0"};
+/// (After, Named): After, the words after the 有 or 有沒有 of a question, are an adjective, perhaps
+/// 一點 or 一些, and 的 that close it (有沒有 便宜 一點 的?); Named is those words as the one noun
+/// that names one of that kind, "a cheaper one", recorded with its English, and the closing words.
+inline constexpr Relation<In<Senlist>, Out<Senlist>> one_of_a_kind_0{"one_of_a_kind_0"};
+/// (Adjective, English, Comparative): the comparative of an adjective's English: the dictionary's
+/// own, -er for the adjectives that take it (bigger) and for a short word (cheaper), else "more"
+/// before it (more expensive).
+inline constexpr Relation<In<Text>, In<Text>, Out<Text>> comparative_english_0{"comparative_english_0"};
 /// (Before, Bare): the words in front of a closing 沒有 without a 了 that ends them (你 去 學校 了
 /// 沒有), or as they are.
 inline constexpr Relation<In<Senlist>, Out<Senlist>> bare_before_meiyou_0{"bare_before_meiyou_0"};
@@ -494,6 +502,9 @@ inline constexpr Relation<Out<Synt>, Out<Text>, In<Text>, In<Senlist>> title_wor
 /// (Inside, Words): the Words that the readers of a title read inside its marks: a closing 的時候,
 /// one word "when" in a sentence, is 的 and the noun 時候 "time" in a title.
 inline constexpr Relation<In<Senlist>, Out<Senlist>> title_inside_0{"title_inside_0"};
+/// (Words, Items): the Items that a title's Words make, read phrase by phrase as words that stand
+/// by themselves: a question mark of the sentence asks nothing inside the title.
+inline constexpr Relation<In<Senlist>, Out<SyntList>> title_phrases_0{"title_phrases_0"};
 /// (Words, Owner, TitleWords): Words open with an owner and 的 before a title, TitleWords from its
 /// opening mark on, and Owner is the word whose adjective is the owner's possessive: 他 "his",
 /// 魯迅 "Lu Xun's".

@@ -292,7 +292,7 @@ inline Step title_read_phrase_by_phrase(const Term<Synt>& np, const Term<Text>& 
         searchkeystr1_0(After, ">", Inside, rest),
         Inside == cons(_, cons<Senlist>(_, _)),
         once({title_inside_0(Inside, Read)}),
-        once({ph_parsing0_0(Read, Items)}),
+        once({title_phrases_0(Read, Items)}),
         join_lists<Synt>(Items, Term<SyntList>({noun(">")}), Closed),
         title_head_0(Items, Read, role, head),
         np == phrase(phrase_list(cons(noun("<"), Closed)), function(role)),

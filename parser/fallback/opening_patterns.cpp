@@ -127,7 +127,7 @@ void add_brackets_and_quotes(Rules<ph_parsing0_0> rules) {
         Words == cons(single("<"), T),
         !all({phrase_np_0(_, _, "subject", Words, Behind), vp_begin(Behind)}),
         searchkeystr1_0(T, ">", Inside, After),
-        ph_parsing0_0(Inside, InsideItems),
+        title_phrases_0(Inside, InsideItems),
         commit,
         ph_parsing0_0(After, AfterItems),
         commit,

@@ -15,6 +15,19 @@ void add_end_of_words(Rules<ph_parsing0_0> rules) {
     TextVar V;
     // Nothing left, or only 者 and 的, perhaps closed by 嗎: no items, and no later rule.
     rules.rule("end of the words") = {end_0(Words), commit, Items == nil};
+    // 有沒有 便宜 一點 的?: the adjective and 的 name one of that kind, read as in the full analysis:
+    // "is there a cheaper one?".
+    rules.rule("有 and an adjective with 的, asked: the one it names") = {
+        once({
+            is_question(),
+            member1_2(V, {"有", "有沒有"}),
+            searchkeystr1_0(Words, V, Before, After),
+            one_of_a_kind_0(After, Bare),
+        }),
+        bCEP0::append_words(Before, cons(single(V), Bare), Happened),
+        ph_parsing0_0(Happened, Items),
+        commit,
+    };
     // A place before 有人 or 沒有人 says who is there, with 有人 as anyone in a question, as in
     // the full analysis: 教室 裡 有沒有 人? "is there anyone in classroom?", 這裡 沒有人 "there is
     // nobody here".

@@ -86,12 +86,15 @@ void add_list_closing_words(Rules<nps0_0> rules) {
         }),
         R1 == nil,
     };
+    // A pronoun names whom it means and has no examples of a kind: in 《 我 等 你 》 "< I wait for
+    // you >" the 等 is the verb.
     rules.rule("a list closed by 等 before its noun") = {
         in_list(Role, {"object", "cls_object", "Preposition Object"}),
         is_verb("等", _),
         searchkey1_0(Words, "等", Before, AfterDeng),
         adjs_c_0(M, AfterDeng, R1),
         noun_0(Head, R1, Rest),
+        !has_noun_letter(Head, 'e'),
         check_phrase_end(Role, Rest),
         nps0_0(X, _, "Preposition Object", Before, nil),
         NPs == sequence_of(example_phrase(X, Head, M, Role), Role),

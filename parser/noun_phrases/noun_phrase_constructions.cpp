@@ -406,6 +406,24 @@ void add_title_inside() {
     rules.rule("any other") = {Words == Inside};
 }
 
+// 你 讀過 《 他 愛 她 》 嗎?: "have you read < he loves her >?". The title says what it says, and
+// the question is the sentence's: its mark is set aside while the title's words are read, and put
+// back whether they make a reading or not.
+void add_title_phrases() {
+    Rules<title_phrases_0> rules;
+    auto [Words, Items] = rules.arguments();
+    SyntListVar Read, Found;
+    rules.rule("inside a question") = {
+        is_question(),
+        commit,
+        remove(withmark("?")),
+        collect(phrase_list(Read), {once({ph_parsing0_0(Words, Read)})}, Found),
+        add_last(withmark("?")),
+        Found == cons(phrase_list(Items), nil),
+    };
+    rules.rule("as the sentence reads them") = {ph_parsing0_0(Words, Items)};
+}
+
 // 他 的 《 戰爭 與 和平 》 "his < war and peace >", 魯迅 的 《 狂人日記 》 "Lu Xun's < madman
 // diary >", 老師 的 《 紅樓夢 》 "the teacher's < Dream of the Red Chamber >", 我 的 朋友 的
 // 《 ... 》 "my friend's < ... >": a pronoun, a noun that may own a work, or a pronoun and such a
@@ -555,6 +573,7 @@ void define_noun_phrase_constructions() {
     add_title_head();
     add_title_owner();
     add_title_inside();
+    add_title_phrases();
     {
         Rules<np0_0> rules;
         add_clause_readings(rules);

@@ -254,6 +254,99 @@ void add_object_attribute() {
     };
 }
 
+// 有沒有 便宜 的?, 有 便宜 一點 的 嗎?: the 的 after an adjective stands for the thing that has it,
+// and what the question asks is whether there is one: "a cheap one", and with 一點 or 一些 after
+// it, or 比較 or 更 before it, "a cheaper one".
+void add_one_of_a_kind() {
+    Rules<one_of_a_kind_0> rules;
+    auto [After, Named] = rules.arguments();
+    SenlistVar End;
+    TextVar A, W, E, Plain, More, Kind, Article, Key, KeyAfter, English;
+    const auto named = [&](const Term<Text>& kind) {
+        return all({
+            end_0(End),
+            format_text(English, "%s %s one", {Article, kind}),
+            add_last_new(is_noun(Key, English)),
+            add_last_new(noun_property0(Key, "l")),
+            Named == cons(single(Key), End),
+        });
+    };
+    // 便宜一點 is the one adjective "a little bit cheap" that the words make, and 便宜 no adjective
+    // of its own any more; the kind is the comparative of the adjective it holds.
+    rules.rule("an adjective with 一點 or 一些, and 的") = {
+        After == cons(single(W), cons(single("的"), End)),
+        member1_2(More, {"一點", "一些"}),
+        cut_suffix_chars(W, More, A),
+        A != "",
+        once({is_adjective(W, E)}),
+        text_join("a little bit ", Plain, E),
+        comparative_english_0(A, Plain, Kind),
+        indefinite_article(Kind, Article),
+        text_join(W, "的", Key),
+        named(Kind),
+    };
+    rules.rule("an adjective and 的") = {
+        After == cons(single(A), cons(single("的"), End)),
+        once({is_adjective(A, E)}),
+        indefinite_article(E, Article),
+        text_join(A, "的", Key),
+        named(E),
+    };
+    // 有沒有 比較 便宜 的?, 有 更 好 的 嗎?: "is there a cheaper one?", "a better one".
+    rules.rule("比較 or 更, an adjective and 的") = {
+        After == cons(single(W), cons(single(A), cons(single("的"), End))),
+        in_list(W, {"比較", "更"}),
+        once({is_adjective(A, E)}),
+        comparative_english_0(A, E, Kind),
+        indefinite_article(Kind, Article),
+        text_join(W, A, KeyAfter),
+        text_join(KeyAfter, "的", Key),
+        named(Kind),
+    };
+    rules.rule("an adjective, 一點 or 一些, and 的") = {
+        After == cons(single(A), cons(single(W), cons(single("的"), End))),
+        in_list(W, {"一點", "一些"}),
+        once({is_adjective(A, E)}),
+        comparative_english_0(A, E, Kind),
+        indefinite_article(Kind, Article),
+        text_join(A, W, KeyAfter),
+        text_join(KeyAfter, "的", Key),
+        named(Kind),
+    };
+}
+
+void add_comparative_english() {
+    Rules<comparative_english_0> rules;
+    auto [Adjective, English, Comparative] = rules.arguments();
+    TextVar Letters;
+    IntVar Length;
+    rules.rule("the dictionary's comparative") = {
+        once({adj_property(Adjective, Comparative, Letters, _, _, _), find_byte_chars(Letters, 'i', _)}),
+        commit,
+    };
+    // Adjectives with the letter g take -er: bigger, taller, newer.
+    rules.rule("-er") = {
+        has_letter("adjective", Adjective, 'g'), commit, english_comparative(English, Comparative)};
+    // An adjective that a word such as 一點 joined (好一點 "a little bit better") has its facts no
+    // more, and its English was made the comparative there where the dictionary has one.
+    rules.rule("joined, a comparative already") = {
+        !is_adjective(Adjective, _),
+        cut_suffix_chars(English, "er", _),
+        commit,
+        Comparative == English,
+    };
+    // Else a short word of one token takes -er (cheaper, redder), a longer one more (more
+    // expensive).
+    rules.rule("a short word") = {
+        !find_byte_chars(English, ' ', _),
+        text_length(English, Length),
+        Length <= 5,
+        commit,
+        english_comparative(English, Comparative),
+    };
+    rules.rule("more") = {format_text(Comparative, "more %s", {English})};
+}
+
 }  // namespace
 
 void define_end_tests() {
@@ -270,6 +363,8 @@ void define_end_tests() {
     add_object_attribute();
     add_noun_object();
     add_then_phrase();
+    add_one_of_a_kind();
+    add_comparative_english();
 }
 
 }  // namespace talmo::parser

@@ -209,6 +209,18 @@ void sentence_question_adverbs_and_a_not_a(Rules<ph_sentence> rules) {
                                        function("adv_predicator"))},
                                "predicator")),
     };
+    // 有沒有 便宜 一點 的?, 這裡 有 便宜 的 嗎?, 你 有沒有 便宜 的?: an adjective and 的 after 有 name
+    // one of that kind, and are read again as that noun: "is there a cheaper one?", "do you have a
+    // cheap one?". Read as they stand, the 有沒有 would be taken as the auxiliary before the
+    // adjective ("have you been cheap?").
+    rules.rule("有 and an adjective with 的, asked, read again with the one it names") = {
+        is_question(),
+        member1_2(First, {"有", "有沒有"}),
+        searchkeystr1_0(Words, First, Before, After),
+        once({one_of_a_kind_0(After, T)}),
+        append_words(Before, cons(single(First), T), NewWords),
+        ph_sentence(Tree, NewWords, Rest),
+    };
     // A place before 有 says what is there: 這裡 有 書 嗎? and 這裡 有沒有 書? "is there a book
     // here?"; and so do 有人 and 沒有人 after it, with 有人 as anyone in a question: 教室 裡 有沒有
     // 人? and 教室 裡 有人 嗎? "is there anyone in classroom?", 這裡 有人 "there is somebody here",
