@@ -157,11 +157,11 @@ void add_le_at_the_verb() {
     };
 }
 
-// 他 去 學校 了: the verb that takes the closing 了 is a word of the words, or two joined, and the
-// item after it may begin its object (le_at_the_verb_0). Asked of the words alone, before they
-// are read, so that a closing 了 with no such verb (我 生病 了, 太 晚 了, 我們 已經 到 了) has them
-// read once, with the 了. Facts are only added while the words are read, so a word that is a
-// verb here is one after the reading too.
+// 他 去 學校 了: the verb that takes the closing 了 is a word of the words, or two joined, read as
+// a verb phrase's verb from its verb facts, and the item after it may begin its object
+// (le_at_the_verb_0). Asked of the words alone, before they are read, so that a closing 了 with
+// no such verb (我 生病 了, 太 晚 了, 我們 已經 到 了) has them read once, with the 了. Facts are only
+// added while the words are read, so an item that is a verb here is one after the reading too.
 void add_object_may_follow() {
     Rules<object_may_follow_0> rules;
     auto [Bare] = rules.arguments();
