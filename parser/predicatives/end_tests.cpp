@@ -108,6 +108,7 @@ void add_bare_before_meiyou() {
 // the 了 at the verb does: "he has gone to school", "have you bought book?".
 void add_closing_le() {
     Rules<closing_le_0> rules;
+    rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
     auto [Words, Bare, Closing] = rules.arguments();
     SenVar Item;
     SenlistVar Rest, Inner;
