@@ -127,6 +127,9 @@ inline constexpr Relation<In<Senlist>, Out<Senlist>, Out<Senlist>> closing_le_0{
 /// (Bare, Predicate, Happened): Bare, a verb and an object of its own before a closing 了, with
 /// the 了 at the verb of their Predicate, and Happened those words: 他 去 學校 → 他 去 了 學校.
 inline constexpr Relation<In<Senlist>, In<Synt>, Out<Senlist>> le_at_the_verb_0{"le_at_the_verb_0"};
+/// (Bare): Bare, the words before a closing 了, hold a verb (one word, or two joined) and after it
+/// an item that may begin its object as le_at_the_verb_0 asks: no 的, 得, 地, 著, 了, 過 nor verb.
+inline constexpr Relation<In<Senlist>> object_may_follow_0{"object_may_follow_0"};
 /// (Words): Words end with 快, 快要, 就要, 要 or 將要, which make a closing 了 say "soon" (他 快 去 學校 了).
 inline constexpr Relation<In<Senlist>> soon_before_0{"soon_before_0"};
 /// (Items, Predicate): a reading that is one sentence with its subject, and its verb phrase.

@@ -165,7 +165,7 @@ void add_quoted_speech(Rules<ph_parsing_0> rules) {
 
 void add_questions(Rules<ph_parsing_0> rules) {
     auto [Words, Items] = rules.arguments();
-    TextVar Head;
+    TextVar Head, Soon;
     SenlistVar Before, From, Rest, Bare, Closing, AtTheVerb, Happened;
     SyntVar NPs, VP, VP2, Predicate;
     SyntListVar Statement, Plain;
@@ -194,7 +194,10 @@ void add_questions(Rules<ph_parsing_0> rules) {
     // 他 去 學校 了, 你 買 書 了 嗎?: "he has gone to school", "have you bought book?", read as 他 去
     // 了 學校 is. The words without the 了 are read first, to find the verb and its object.
     rules.rule("a closing 了 after a verb and its object") = {
-        once({closing_le_0(Words, Bare, Closing), !mentions_0(Bare, ","), undenied_0(Bare)}),
+        once({closing_le_0(Words, Bare, Closing),
+              !mentions_0(Bare, ","),
+              undenied_0(Bare),
+              object_may_follow_0(Bare)}),
         once({ph_parsing1(Bare, Plain)}),
         !past_reading_0(Plain),
         sole_predicate_0(Plain, Predicate),
@@ -206,7 +209,11 @@ void add_questions(Rules<ph_parsing_0> rules) {
     // 你 快要 買 書 了 嗎?: after 快, 快要, 就要 or 要 the 了 says "soon", and the question is read
     // without it, "will you buy book?", as 你 快要 買 書 嗎? is.
     rules.rule("a closing 了 after a verb that is soon to happen, before 嗎") = {
-        once({closing_le_0(Words, Bare, Closing), Closing != nil, !mentions_0(Bare, ",")}),
+        once({closing_le_0(Words, Bare, Closing),
+              Closing != nil,
+              !mentions_0(Bare, ","),
+              member1_2(Soon, {"快", "要"}),
+              mentions_0(Bare, Soon)}),
         once({ph_parsing1(Bare, Plain)}),
         sole_predicate_0(Plain, Predicate),
         get_verb_0(Predicate, Head),

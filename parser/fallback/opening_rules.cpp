@@ -130,7 +130,10 @@ void add_end_of_words(Rules<ph_parsing0_0> rules) {
     // 他 去 學校 了, 你 買 書 了 嗎?: "he has gone to school", "have you bought book?", read as 他 去
     // 了 學校 is, as in the full analysis.
     rules.rule("a closing 了 after a verb and its object") = {
-        once({closing_le_0(Words, Bare, Closing), !mentions_0(Bare, ","), undenied_0(Bare)}),
+        once({closing_le_0(Words, Bare, Closing),
+              !mentions_0(Bare, ","),
+              undenied_0(Bare),
+              object_may_follow_0(Bare)}),
         once({ph_parsing0_0(Bare, Plain)}),
         !past_reading_0(Plain),
         sole_predicate_0(Plain, PlainPredicate),

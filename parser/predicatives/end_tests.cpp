@@ -108,6 +108,7 @@ void add_bare_before_meiyou() {
 // the 了 at the verb does: "he has gone to school", "have you bought book?".
 void add_closing_le() {
     Rules<closing_le_0> rules;
+    rules.stand_in(StandIn::replaces, "parser/recognisers/leading_words.native.cpp");
     auto [Words, Bare, Closing] = rules.arguments();
     SenVar Item;
     SenlistVar Rest, Inner;
@@ -155,6 +156,35 @@ void add_le_at_the_verb() {
               !object_attribute_0(Predicate, Next)}),
         happened_before_meiyou_0(Predicate, Bare, Happened),
     };
+}
+
+// 他 去 學校 了: the verb that takes the closing 了 is a word of the words, or two joined, read as
+// a verb phrase's verb from its verb facts, and the item after it may begin its object
+// (le_at_the_verb_0). Asked of the words alone, before they are read, so that a closing 了 with
+// no such verb (我 生病 了, 太 晚 了, 我們 已經 到 了) has them read once, with the 了. Facts are only
+// added while the words are read, so an item that is a verb here is one after the reading too.
+void add_object_may_follow() {
+    Rules<object_may_follow_0> rules;
+    auto [Bare] = rules.arguments();
+    SenVar Item;
+    SenlistVar Rest;
+    TextVar V, First, Second, Next;
+    rules.rule("after this verb") = {
+        Bare == cons(single(V), cons(Item, _)),
+        once({is_verb(V, _)}),
+        !all({Item == single(Next), in_list(Next, {"的", "得", "地", "著", "了", "過"})}),
+        !all({Item == single(Next), is_verb(Next, _)}),
+        commit,
+    };
+    rules.rule("after a verb of two words") = {
+        Bare == cons(single(First), cons(single(Second), cons(Item, _))),
+        text_join(First, Second, V),
+        once({is_verb(V, _)}),
+        !all({Item == single(Next), in_list(Next, {"的", "得", "地", "著", "了", "過"})}),
+        !all({Item == single(Next), is_verb(Next, _)}),
+        commit,
+    };
+    rules.rule("further on") = {Bare == cons(_, Rest), object_may_follow_0(Rest)};
 }
 
 // 他 快 去 學校 了 "he is about to go to school": after 快, 快要, 就要, 要 or 將要 the closing 了 says
@@ -356,6 +386,7 @@ void define_end_tests() {
     add_bare_before_meiyou();
     add_closing_le();
     add_le_at_the_verb();
+    add_object_may_follow();
     add_soon_before();
     add_sole_predicate();
     add_undenied();

@@ -1,5 +1,6 @@
 // Small tests of the words at the head of a list, asked before many phrases: a refusal of a word
-// or two, the end of a sentence, the mark that opens a bracket, a dash or a comma. Their rules
+// or two, the end of a sentence, the mark that opens a bracket, a dash or a comma; and the 了 that
+// closes the words, asked at each rest of the line phrase by phrase. Their rules
 // look at the first words and read no fact; each call takes a frame, a head or two and an exit or
 // a failure. These give the same answer in place. Where a rule would read a fact or call a
 // recogniser, as only a few of the words do, the quick versions among them leave the call to the
@@ -65,6 +66,57 @@ bool end_0(Machine& m, Value* args, std::uint32_t) {
     if (heap.alternative(words) != alt_cons) return true;
     return is_one_of(first_plain_word(heap, words), {"\xB6\xDC", "\xA9\x4F"}) &&  // 嗎, 呢
            heap.alternative(heap.argument(words, 1)) != alt_cons;
+}
+
+// Words, Bare, Closing: the words end with a 了, or with 了 and 嗎, after at least one item; Bare
+// is the items before it and Closing the 嗎 or nothing. The rules walk the words a call an item,
+// at each rest of the line phrase by phrase, and give that one answer or none; this walks them in
+// place and copies the front, each cell counted as walked.
+bool closing_le_0(Machine& m, Value* args, std::uint32_t) {
+    constexpr std::string_view le = "\xA4\x46";  // 了
+    constexpr std::string_view ma = "\xB6\xDC";  // 嗎
+    const Heap& heap = m.heap();
+    // The last two cells.
+    std::uint64_t cells = 0;
+    Value last = nil_value, before_last = nil_value;
+    for (Value words = args[0]; heap.alternative(words) == alt_cons; words = heap.argument(words, 1)) {
+        ++cells;
+        before_last = last;
+        last = words;
+    }
+    m.count_walk(cells * Machine::walked_cell_steps);
+    auto plain = [&](Value cell) {
+        const Value item = heap.argument(cell, 0);
+        return heap.alternative(item) == sen::single ? heap.text_view(heap.argument(item, 0))
+                                                     : std::string_view();
+    };
+    std::uint64_t kept = 0;
+    Value closing = nil_value;
+    if (cells >= 2 && plain(last) == le) {
+        kept = cells - 1;
+    } else if (cells >= 3 && plain(last) == ma && plain(before_last) == le) {
+        kept = cells - 2;
+        closing = last;
+    } else {
+        return false;
+    }
+    WorkingMemory& memory = m.memory();
+    Value front = nil_value, end = nil_value;
+    Value words = args[0];
+    for (std::uint64_t i = 0; i < kept; ++i, words = heap.argument(words, 1)) {
+        const Value cell = memory.new_compound(alt_cons, 2);
+        memory.words(cell)[1] = heap.argument(words, 0);
+        memory.words(cell)[2] = nil_value;
+        if (i == 0)
+            front = cell;
+        else
+            memory.words(end)[2] = cell;
+        end = cell;
+    }
+    m.count_walk(kept * Machine::walked_cell_steps);
+    args[1] = front;
+    args[2] = closing;
+    return true;
 }
 
 // Adjective, Words, Rest: the words kept as they are, where they begin with none of 的, 之, 化 or

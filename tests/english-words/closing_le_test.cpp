@@ -42,7 +42,7 @@ struct Action {
     const char* object;
 };
 
-// Verbs and objects that are no word of the dictionary together.
+// Verbs and objects that are no word of the dictionary together, verbs of one character and of two.
 const Action actions[] = {{"買", "書"},
                           {"去", "學校"},
                           {"吃", "蘋果"},
@@ -50,7 +50,9 @@ const Action actions[] = {{"買", "書"},
                           {"喝", "咖啡"},
                           {"看", "這本書"},
                           {"找", "他"},
-                          {"賣", "車"}};
+                          {"賣", "車"},
+                          {"參觀", "博物館"},
+                          {"打掃", "房間"}};
 
 // Each frame: the line with the closing 了 and the line with the 了 at the verb that says the same.
 struct Frame {
