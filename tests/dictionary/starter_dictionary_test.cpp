@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/term_file/image.h"
+#include "tests/dictionary/starter_sources.h"
 #include "tests/support/engine_fixture.h"
 #include "tools/common/codepage.h"
 #include "tools/talmo-dict/dictionary.h"
@@ -27,15 +28,6 @@ using term_file::Meaning;
 using term_file::WordClass;
 
 std::string big5(std::string_view utf8) { return codepage::utf8_to_big5(utf8).bytes; }
-
-std::vector<std::string> starter_sources() {
-    std::vector<std::string> sources;
-    for (const auto& file : std::filesystem::directory_iterator(TALMO_DICTIONARY_DIR)) {
-        if (file.path().extension() == ".dict") sources.push_back(file.path().string());
-    }
-    std::sort(sources.begin(), sources.end());
-    return sources;
-}
 
 class StarterDictionary : public EngineFixture {
 protected:

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "tests/dictionary/starter_sources.h"
 #include "tests/support/engine_fixture.h"
 #include "tools/common/codepage.h"
 #include "tools/talmo-dict/dictionary.h"
@@ -16,15 +17,6 @@
 
 namespace talmo::testing {
 namespace {
-
-std::vector<std::string> starter_sources() {
-    std::vector<std::string> sources;
-    for (const auto& file : std::filesystem::directory_iterator(TALMO_DICTIONARY_DIR)) {
-        if (file.path().extension() == ".dict") sources.push_back(file.path().string());
-    }
-    std::sort(sources.begin(), sources.end());
-    return sources;
-}
 
 class UserWords : public EngineFixture {
 protected:
