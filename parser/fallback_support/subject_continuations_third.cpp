@@ -352,7 +352,8 @@ void add_comparisons_and_degrees(Rules<ph_parsing0_c> rules) {
 // The word is the auxiliary have to: 需要, 得, 必須.
 Step is_have_to(const Term<Text>& word) {
     TextVar English, After;
-    return once({is_auxiliary(word, English), first_token(English, "have", After), first_token(After, "to", _)});
+    return once(
+        {is_auxiliary(word, English), first_token(English, "have", After), first_token(After, "to", _)});
 }
 
 void add_series_and_default(Rules<ph_parsing0_c> rules) {

@@ -50,7 +50,7 @@ void add_readings_without_attributes(Rules<ph_adjs> rules) {
         Role == "subject",
         Words == cons(single(X), After),
         is_noun(X, _),
-        auxiliary_noun_before_a_verb_phrase(After),
+        auxiliary_noun_before_a_verb_phrase(After, vp_begin),
         Attributes == nil,
         Rest == Words,
     };

@@ -2,7 +2,6 @@
 // the first word as the head, the name and title compounds (王 先生 "Mr Wang"), the dropped words,
 // and a participle before 著 的; then, in modifier_items.cpp, the items themselves.
 #include "parser/driver/driver.h"
-#include "parser/noun_attributes/noun_attributes.h"
 #include "parser/phrase_noun_phrases/phrase_noun_phrases.h"
 
 namespace talmo::parser::bCEP0 {
@@ -51,7 +50,7 @@ void add_guards(Rules<ph_adjs_c_0> rules) {
         Role == "subject",
         Words == cons(single(W1), T2),
         is_noun(W1, _),
-        auxiliary_noun_before_a_verb_phrase(T2),
+        auxiliary_noun_before_a_verb_phrase(T2, vp_begin),
         unchanged(),
     };
     rules.rule("a noun, a verb and 了 in a subject") = {
