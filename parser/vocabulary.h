@@ -67,6 +67,22 @@ inline Step reads_anyone() {
     });
 }
 
+// 湯姆 需要 買書 "Tom has to buy a book", not "Tom need buys book": before a verb phrase a word
+// that is both a noun and an auxiliary (需要 "need", 將 "general", 肯 "Ken") is the auxiliary, so
+// that the noun before it ends the subject and is no attribute of it. The module's own vp_begin
+// says where a verb phrase begins.
+template <typename VerbPhraseBegins>
+Step auxiliary_noun_before_a_verb_phrase(const Term<Senlist>& words, const VerbPhraseBegins& vp_begin) {
+    TextVar Word;
+    SenlistVar After;
+    return all({
+        words == cons(single(Word), After),
+        once({is_noun(Word, _)}),
+        once({is_auxiliary(Word, _)}),
+        vp_begin(After),
+    });
+}
+
 // The words do not allow the reading at all: no later rule is tried and the call fails.
 inline Step refuse() { return all({commit, fail}); }
 

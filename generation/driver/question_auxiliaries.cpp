@@ -35,6 +35,51 @@ void add_question_auxiliary() {
     // 能否: "can" already stands in the question word's English.
     rules.rule("can in the question word") = {
         CanMark == " can", commit, Auxiliary == "", Rest == VerbEnglish};
+    // have to, has to and had to take do in a question: "does Tom have to come", never "has Tom
+    // to come"; had to asks with did, "did Tom have to come".
+    rules.rule("have to, in the past") = {
+        first_token(VerbEnglish, "had", After),
+        first_token(After, "to", _),
+        commit,
+        text_join(" have", After, Expanded),
+        get_not("did", Expanded, Auxiliary, Rest),
+    };
+    rules.rule("have to or has to, after a singular subject") = {
+        first_token(VerbEnglish, Token, After),
+        member(Token, {"have", "has"}),
+        first_token(After, "to", _),
+        singlee(Subject),
+        commit,
+        text_join(" have", After, Expanded),
+        get_not("does", Expanded, Auxiliary, Rest),
+    };
+    rules.rule("have to or has to") = {
+        first_token(VerbEnglish, Token, After),
+        member(Token, {"have", "has"}),
+        first_token(After, "to", _),
+        commit,
+        text_join(" have", After, Expanded),
+        get_not("do", Expanded, Auxiliary, Rest),
+    };
+    // need not go and dare not go ask with do and lose their not to it: "doesn't Tom need to go",
+    // never "does Tom need not go".
+    rules.rule("need not or dare not, after a singular subject") = {
+        first_token(VerbEnglish, Token, After),
+        member(Token, {"need", "dare"}),
+        first_token(After, "not", Tail),
+        singlee(Subject),
+        commit,
+        format_text(Expanded, " not %s to%s", {Token, Tail}),
+        get_not("does", Expanded, Auxiliary, Rest),
+    };
+    rules.rule("need not or dare not") = {
+        first_token(VerbEnglish, Token, After),
+        member(Token, {"need", "dare"}),
+        first_token(After, "not", Tail),
+        commit,
+        format_text(Expanded, " not %s to%s", {Token, Tail}),
+        get_not("do", Expanded, Auxiliary, Rest),
+    };
     // can't go: read as "can not go", so that the contraction is not split at its apostrophe.
     rules.rule("a contracted negation") = {
         first_token(VerbEnglish, Token, After),

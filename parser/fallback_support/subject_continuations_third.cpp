@@ -349,6 +349,13 @@ void add_comparisons_and_degrees(Rules<ph_parsing0_c> rules) {
     };
 }
 
+// The word is the auxiliary have to: 需要, 得, 必須.
+Step is_have_to(const Term<Text>& word) {
+    TextVar English, After;
+    return once(
+        {is_auxiliary(word, English), first_token(English, "have", After), first_token(After, "to", _)});
+}
+
 void add_series_and_default(Rules<ph_parsing0_c> rules) {
     auto [Subject, Head, Result, Words] = rules.arguments();
     TextVar X, Adv;
@@ -370,14 +377,31 @@ void add_series_and_default(Rules<ph_parsing0_c> rules) {
                                        function("predicator")))),
                  More),
     };
-    // The subject and a series of verb phrases, with what the clause rules add after them.
+    // The subject and a series of verb phrases, with what the clause rules add after them. A verb
+    // alone that is also the auxiliary have to, before a verb phrase, is the auxiliary (below).
     rules.rule("a verb-phrase series") = {
         get_ph_comma(Words, W1),
         ph_vps_0(VPs, _, Head, "predicator", W1, R1),
+        !all({
+            VPs == vp2s({phrase(vp0(advs(nil), plain_verb_group(X), adverbial(nil)), _)}, _),
+            is_have_to(X),
+            vp_begin(R1),
+        }),
         ph_sentence_c2(adverbial(nil), Subject, VPs, Item, R1, R),
         commit,
         ph_parsing0_0(R, More),
         Result == cons(Item, More),
+    };
+    // 湯姆 需要 不來: "Tom has to not come", not "Tom needs, do not come".
+    rules.rule("have to that is a verb too, before a verb phrase") = {
+        get_ph_comma(Words, W1),
+        W1 == cons(single(X), R1),
+        is_have_to(X),
+        once({is_verb(X, _)}),
+        vp_begin(R1),
+        commit,
+        ph_parsing0_0(R1, More),
+        Result == cons(Subject, cons(auxiliary(X), More)),
     };
     rules.rule("行程 and an amount") = {
         once({

@@ -46,6 +46,14 @@ void add_readings_without_attributes(Rules<ph_adjs> rules) {
         Attributes == nil,
         Rest == Words,
     };
+    rules.rule("a noun before an auxiliary that is a noun too, and a verb phrase") = {
+        Role == "subject",
+        Words == cons(single(X), After),
+        is_noun(X, _),
+        auxiliary_noun_before_a_verb_phrase(After, vp_begin),
+        Attributes == nil,
+        Rest == Words,
+    };
     rules.rule("a noun, a verb and 了") = {
         Role == "subject",
         Words == cons(single(X), cons(single(Y), cons(single("了"), _))),

@@ -45,6 +45,14 @@ void add_stops(Rules<adjs_c_0> rules) {
     TextVar W1, W2, W3, W4, K, N;
     SenlistVar T2, T4, Before, After;
 
+    rules.rule("a noun before an auxiliary that is a noun too, and a verb phrase") = {
+        Words == cons(single(W1), T2),
+        is_noun(W1, _),
+        auxiliary_noun_before_a_verb_phrase(T2, vp_begin),
+        commit,
+        Mods == nil,
+        Rest == Words,
+    };
     // 越來越 多 人: no modifier reading at all unless 的 comes two words on.
     rules.rule("越來越 without 的") = {
         Words == cons(single("越來越"), cons(_, T2)),
@@ -365,6 +373,14 @@ void add_adjs_c1() {
         Words == plain_words({W1, W2}, _),
         member_0(W2, {"要求", "準備", "安排"}),
         is_noun(W1, _),
+        Mods == nil,
+        Rest == Words,
+    };
+    rules.rule("a noun before an auxiliary that is a noun too, and a verb phrase") = {
+        Words == cons(single(W1), T1),
+        is_noun(W1, _),
+        auxiliary_noun_before_a_verb_phrase(T1, vp_begin),
+        commit,
         Mods == nil,
         Rest == Words,
     };

@@ -46,6 +46,13 @@ void add_guards(Rules<ph_adjs_c_0> rules) {
         W2 != "計劃",
         unchanged(),
     };
+    rules.rule("a noun before an auxiliary that is a noun too, and a verb phrase, in a subject") = {
+        Role == "subject",
+        Words == cons(single(W1), T2),
+        is_noun(W1, _),
+        auxiliary_noun_before_a_verb_phrase(T2, vp_begin),
+        unchanged(),
+    };
     rules.rule("a noun, a verb and 了 in a subject") = {
         Role == "subject",
         Words == plain_words({W1, W2, "了"}, _),
