@@ -277,6 +277,9 @@ void add_form_from_word() {
     // "let's come"), and where it opens the sentence or a clause (after a comma or 那 "then") it
     // is the word alone.
     rules.rule("a subject, an adverb or a modal before a verb and 吧 that give way") = {
+        // Nearly every word is asked this, and few have a 吧 two words on: that is looked at first.
+        Rest == list({P1, P2}, After),
+        P2 == "吧",
         !all({
             !is_noun(Word, _),
             !is_adverb(Word, _),
@@ -291,8 +294,6 @@ void add_form_from_word() {
             !generation::replaced_by_dic_0("verb", Word, 'j', nil),
         }),
         Word != "那",
-        Rest == list({P1, P2}, After),
-        P2 == "吧",
         format_text(Joined, "%s%s", {P1, P2}),
         once({is_word(Joined, Kind2)}),
         Kind2 == 1,
