@@ -211,13 +211,12 @@ void add_form_after_subject() {
     rules.rule("any other words") = {form_sentence(N, Words, Sen)};
 }
 
-}  // namespace
-
-void add_general_rule(Rules<form_sentence> rules) {
-    auto [N, Words, Sen] = rules.arguments();
-    TextVar Word, P1, P2, Joined, English;
-    IntVar Kind, N1, Kind2;
-    StrlistVar Rest, Parts, After;
+void add_form_from_word() {
+    Rules<form_from_word> rules;
+    auto [N, Word, Rest, Kind, Parts, Sen] = rules.arguments();
+    TextVar P1, P2, Joined, English;
+    IntVar N1, Kind2;
+    StrlistVar After;
     SenVar Item;
     SenlistVar Tail;
 
@@ -228,7 +227,6 @@ void add_general_rule(Rules<form_sentence> rules) {
     // one wherever it fits too (他殺雞給猴看 "homicide chicken"). An adverb (只是, 馬上) stands
     // before what follows as it is.
     rules.rule("a word whose parts read on") = {
-        form_word(Word, Words, Rest, Kind, Parts),
         Kind == 1,
         Parts == Term<Strlist>{P1, P2},
         is_word(P1, _),
@@ -245,7 +243,6 @@ void add_general_rule(Rules<form_sentence> rules) {
     // 他殺雞很好 "he kills chicken very well", 《他殺雞》 "< he kills chicken >", 他殺的人很多
     // "there are a lot of people that he kills".
     rules.rule("a word whose pronoun is the subject of its verb") = {
-        form_word(Word, Words, Rest, Kind, Parts),
         Kind == 1,
         Parts == Term<Strlist>{P1, P2},
         is_word(P1, _),
@@ -262,7 +259,6 @@ void add_general_rule(Rules<form_sentence> rules) {
     // "Thaksin Shinawatra is ...". Beside 他 信, the noun phrase reads 他 as the owner "his"
     // before it tries the name, so that the name would never be read.
     rules.rule("a name whose parts do not read on") = {
-        form_word(Word, Words, Rest, Kind, Parts),
         Kind == 1,
         Parts == Term<Strlist>{_, _},
         has_noun_letter(Word, 'n'),
@@ -281,7 +277,9 @@ void add_general_rule(Rules<form_sentence> rules) {
     // "let's come"), and where it opens the sentence or a clause (after a comma or 那 "then") it
     // is the word alone.
     rules.rule("a subject, an adverb or a modal before a verb and 吧 that give way") = {
-        form_word(Word, Words, Rest, Kind, Parts),
+        // Nearly every word is asked this, and few have a 吧 two words on: that is looked at first.
+        Rest == list({P1, P2}, After),
+        P2 == "吧",
         !all({
             !is_noun(Word, _),
             !is_adverb(Word, _),
@@ -296,8 +294,6 @@ void add_general_rule(Rules<form_sentence> rules) {
             !generation::replaced_by_dic_0("verb", Word, 'j', nil),
         }),
         Word != "那",
-        Rest == list({P1, P2}, After),
-        P2 == "吧",
         format_text(Joined, "%s%s", {P1, P2}),
         once({is_word(Joined, Kind2)}),
         Kind2 == 1,
@@ -310,7 +306,6 @@ void add_general_rule(Rules<form_sentence> rules) {
         Sen == cons(Item, list({single(P1), single(P2)}, Tail)),
     };
     rules.rule("a verb and 吧 that give way, alone") = {
-        form_word(Word, Words, Rest, Kind, Parts),
         Kind == 1,
         Parts == Term<Strlist>{P1, P2},
         P2 == "吧",
@@ -321,12 +316,27 @@ void add_general_rule(Rules<form_sentence> rules) {
         Sen == cons(single(Word), Tail),
     };
     rules.rule("next recorded word") = {
-        form_word(Word, Words, Rest, Kind, Parts),
         form_sentence_c(Kind, Word, Parts, Item),
         commit,
         form_sentence(N1, Rest, Tail),
         N == N1 + 1,
         Sen == cons(Item, Tail),
+    };
+}
+
+}  // namespace
+
+// The next word is formed once, and the rules above tried on it in turn: form_word gives at most
+// one answer, and these are the last rules of form_sentence, so no rule's commit passes over
+// another answer or rule.
+void add_general_rule(Rules<form_sentence> rules) {
+    auto [N, Words, Sen] = rules.arguments();
+    TextVar Word;
+    IntVar Kind;
+    StrlistVar Rest, Parts;
+    rules.rule("next word") = {
+        form_word(Word, Words, Rest, Kind, Parts),
+        form_from_word(N, Word, Rest, Kind, Parts, Sen),
     };
 }
 
@@ -456,6 +466,7 @@ void define_elements() {
     add_names_its_pronoun();
     add_object_ends();
     add_items_of_words();
+    add_form_from_word();
     add_form_word();
     add_form_sentence_c();
     add_special_word_joins();

@@ -17,6 +17,11 @@ inline constexpr Relation<Out<Int>, In<Strlist>, Out<Senlist>> items_of_words{"i
 /// first is_word fact, Parts the words taken and Rest the words after them.
 inline constexpr Relation<Out<Text>, In<Strlist>, Out<Strlist>, Out<Int>, Out<Strlist>> form_word{"form_word",
                                                                                                   bvek};
+/// (N, Word, Rest, Kind, Parts, Sen): the parser's input list for the words, given the next word
+/// as form_word forms it: a word that gives way as its parts, or the item of the word, and the
+/// words after it.
+inline constexpr Relation<Out<Int>, In<Text>, In<Strlist>, In<Int>, In<Strlist>, Out<Senlist>> form_from_word{
+    "form_from_word", bvek};
 /// (Kind, Word, Parts, Item): the item of an element: the word alone, or for kind 1 the word and
 /// each split of its parts into recorded words, as alternatives.
 inline constexpr Relation<In<Int>, In<Text>, In<Strlist>, Out<Sen>> form_sentence_c{"form_sentence_c", bvek};
