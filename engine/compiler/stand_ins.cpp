@@ -190,6 +190,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
          {"two neighbouring numerals",
           "two neighbouring numerals",
           "ASCII numbers of large units",
+          "an ASCII number, a large unit and one digit",
           "an ASCII number, 多 and a large unit",
           "an ASCII number and 多 before a unit",
           "a number and two units",

@@ -558,6 +558,18 @@ void add_digits() {
             first_bytes(1, Zeros, _, Zeros2),
             format_text(Out, "%s%s%s", {Acc, Digit, Zeros2}),
         };
+        // 1萬5 is 15000 too, but 1萬50 10050.
+        rules.rule("one ASCII digit for the next place down") = {
+            text_length(Text, 1),
+            is_num(Text),
+            Text != ".",
+            Text != ",",
+            Text != "%",
+            commit,
+            table_value(Unit, large_unit_zeros(), Zeros),
+            first_bytes(1, Zeros, _, Zeros2),
+            format_text(Out, "%s%s%s", {Acc, Text, Zeros2}),
+        };
         rules.rule("the sections under the unit") = {large_sections(Unit, Text, Acc, Out)};
     }
     {

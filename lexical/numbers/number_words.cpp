@@ -105,7 +105,7 @@ void add_recognition() {
         Rules<get_num> rules;
         rules.stand_in(StandIn::answers_first, "lexical/numbers/number_recognition.native.cpp");
         auto [Keys, Word, Rest] = rules.arguments();
-        TextVar A, B, C, Units, Numerator, DA, DB, Whole, Fraction, Unit, More;
+        TextVar A, B, C, Units, Numerator, DA, DB, Whole, Fraction, Unit, More, Digit, Next;
         IntVar VA, VB;
         StrlistVar After, AfterWhole, AfterPoint, AfterFraction, AfterUnits;
 
@@ -125,7 +125,7 @@ void add_recognition() {
             };
         }
         // 76億702 is 7,600,000,702, 1兆2億3萬 1,000,200,030,000: after 萬, 億 or 兆 the ASCII numbers
-        // of the lower sections go on the word. One digit alone stays apart (1萬5).
+        // of the lower sections go on the word.
         rules.rule("ASCII numbers of large units") = {
             Keys == cons(A, After),
             is_whole_number_key(A),
@@ -134,6 +134,19 @@ void add_recognition() {
             More != "",
             commit,
             format_text(Word, "%s%s%s", {A, Units, More}),
+        };
+        // 1萬5 is 15,000 as 一萬五 is: one digit alone right after the first large unit is the next
+        // place down, where no unit or 多 goes on from it (1萬5千 stays apart).
+        rules.rule("an ASCII number, a large unit and one digit") = {
+            Keys == list({A, Unit, Digit}, Rest),
+            is_whole_number_key(A),
+            in_list(Unit, {"萬", "億", "兆"}),
+            is_whole_number_key(Digit),
+            text_length(Digit, 1),
+            !once({Rest == cons(Next, _),
+                   in_list(Next, {"十", "百", "千", "萬", "億", "兆", "多", "幾", "點", "分", "."})}),
+            commit,
+            format_text(Word, "%s%s%s", {A, Unit, Digit}),
         };
         rules.rule("an ASCII number, 多 and a large unit") = {
             Keys == list({A, "多", Unit}, Rest),

@@ -296,12 +296,32 @@ TEST_P(Amounts, DigitsWithLargeUnitsSayTheirValue) {
         amounts.push_back({digits_with_units(value), value});
     for (int i = 0; i < 40; ++i) {
         Value value = random_value(random);
-        // A last group of one digit alone reads as the next place down (1萬5): left to the
-        // numerals above.
+        // A last group of one digit alone right after the first unit is the next place down
+        // (1萬5), as the shapes below check; after a second unit it stays apart (2億3萬5).
         if (value % 10'000 != 0 && value % 10'000 < 10 && value >= 10'000) value += 10;
         amounts.push_back({digits_with_units(value), value});
     }
     expect_values(amounts, false);
+}
+
+// 1萬5 is written by those who write 一萬五, and means what it means: one digit alone after the first
+// large unit is the place below it; two digits or more fill the group (1萬50, 1萬5000).
+TEST_P(Amounts, OneDigitAfterTheFirstUnitIsTheNextPlaceDown) {
+    std::mt19937_64 random(15);
+    std::vector<Amount> amounts;
+    for (int unit = 0; unit < 3; ++unit) {
+        for (int i = 0; i < 6; ++i) {
+            const Value first = std::uniform_int_distribution<Value>(1, i < 3 ? 9 : 9'999)(random);
+            const Value digit = std::uniform_int_distribution<Value>(1, 9)(random);
+            amounts.push_back({std::to_string(first) + large_units[unit] + std::to_string(digit),
+                               first * large_values[unit] + digit * (large_values[unit] / 10)});
+        }
+    }
+    for (const char* written : {"50", "5000", "0500"})
+        amounts.push_back({std::string("1萬") + written, 10'000 + std::stoull(written)});
+    amounts.push_back({"3萬2", 32'000});
+    amounts.push_back({"2億5", 250'000'000});
+    expect_values(amounts, true);
 }
 
 TEST_P(Amounts, DecimalsSayTheirValue) {
