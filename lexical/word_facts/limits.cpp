@@ -218,6 +218,7 @@ void add_pairs(Rules<limit_word> rules) {
         Out == Word,
     };
     rules.rule("a full date before Christ after its era") = {
+        cut_suffix_chars(Word, "日", _),
         has_noun_letter(Previous, 'y'),
         is_noun(Previous, "BC"),
         a_full_date(Word, Number, Year, Day),
@@ -229,6 +230,7 @@ void add_pairs(Rules<limit_word> rules) {
         Out == Word,
     };
     rules.rule("a full date of a reign") = {
+        cut_suffix_chars(Word, "日", _),
         has_noun_letter(Previous, 'y'),
         is_noun(Previous, TitleEnglish),
         cut_suffix_chars(TitleEnglish, " Emperor", PlaceEnglish),
@@ -241,6 +243,7 @@ void add_pairs(Rules<limit_word> rules) {
         Out == Word,
     };
     rules.rule("a full date after its era") = {
+        cut_suffix_chars(Word, "日", _),
         has_noun_letter(Previous, 'y'),
         is_noun(Previous, TitleEnglish),
         a_full_date(Word, Number, Year, Day),
