@@ -224,6 +224,12 @@ bool get_num_quick(Machine& m, Value* args, std::uint32_t) {
     if (heap.alternative(rest) == alt_cons) {
         const std::string_view next = heap.text_view(heap.argument(rest, 0));
         if (next == point || next == more || next == few) return false;
+        // 多 after a measure word or unit of one or two characters: 兩個多小時, 五公斤多.
+        Value after_next = heap.argument(rest, 1);
+        for (int i = 0; i < 2 && heap.alternative(after_next) == alt_cons; ++i) {
+            if (heap.text_view(heap.argument(after_next, 0)) == more) return false;
+            after_next = heap.argument(after_next, 1);
+        }
     }
     args[1] = m.memory().new_text(run);
     args[2] = rest;

@@ -100,6 +100,54 @@ Step unit_follows(const Term<Text>& key) {
     return all({reserved_entry("num_idiom", _, Idioms), once({unit_idiom_from(Idioms, key)})});
 }
 
+// 多 after the measure word or unit of a count is more than the count: before a span of time
+// after 個 (兩個多小時, 一個多月), before 錢 after 塊 (兩塊多錢), and at the end of the count after any
+// unit (三年多, 五公斤多, 三年多了, 三年多前, 三年多很長), where no word begins with it (一天多少,
+// 一個多麼) and 多 is no adverb before a verb (一天多吃).
+Step more_after_a_unit(const Term<Text>& unit, const Term<Strlist>& after) {
+    TextVar Next, Second, Pair;
+    return all({
+        !all({
+            after == cons(Next, _),
+            holds_chinese(Next),
+            !all({unit == "個", Next == "月"}),
+            !all({unit == "個",
+                  after == cons(Next, cons(Second, _)),
+                  format_text(Pair, "%s%s", {Next, Second}),
+                  in_list(Pair, {"小時", "鐘頭", "星期", "禮拜"})}),
+            !all({unit == "塊", Next == "錢"}),
+            !in_list(Next,
+                     {"了",
+                      "的",
+                      "呢",
+                      "嗎",
+                      "吧",
+                      "啊",
+                      "前",
+                      "後",
+                      "以",
+                      "來",
+                      "很",
+                      "就",
+                      "才",
+                      "都",
+                      "也",
+                      "還",
+                      "是",
+                      "沒",
+                      "過"}),
+        }),
+    });
+}
+
+// The units of one key and of two that a count may take before 多.
+Term<Strlist> units_before_more() {
+    return {"個", "年", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次", "週"};
+}
+Term<Strlist> two_key_units_before_more() {
+    return {"公斤", "公里", "公尺", "小時", "星期", "分鐘", "鐘頭", "禮拜"};
+}
+
 void add_recognition() {
     {
         Rules<get_num> rules;
@@ -107,7 +155,8 @@ void add_recognition() {
         auto [Keys, Word, Rest] = rules.arguments();
         TextVar A, B, C, Units, Numerator, DA, DB, Whole, Fraction, Unit, More, Digit, Next;
         IntVar VA, VB;
-        StrlistVar After, AfterWhole, AfterPoint, AfterFraction, AfterUnits;
+        StrlistVar After, AfterWhole, AfterPoint, AfterFraction, AfterUnits, AfterMore;
+        TextVar B2;
 
         // 三,四 and 三^四 are 三四, "3 or 4"; 五^三 is no such pair, so 五 stands alone.
         for (const char* mark : {",", "^"}) {
@@ -163,6 +212,27 @@ void add_recognition() {
             unit_follows(Unit),
             commit,
             Keys == list({A, "多"}, Rest),
+            format_text(Word, "%s多", {A}),
+        };
+        rules.rule("an ASCII number, a unit and 多") = {
+            Keys == cons(A, AfterWhole),
+            is_whole_number_key(A),
+            AfterWhole == cons(Unit, cons<Strlist>("多", AfterMore)),
+            in_list(Unit, units_before_more()),
+            more_after_a_unit(Unit, AfterMore),
+            commit,
+            Rest == cons(Unit, AfterMore),
+            format_text(Word, "%s多", {A}),
+        };
+        rules.rule("an ASCII number, a unit of two characters and 多") = {
+            Keys == cons(A, AfterWhole),
+            is_whole_number_key(A),
+            AfterWhole == cons(B2, cons(C, cons<Strlist>("多", AfterMore))),
+            format_text(Units, "%s%s", {B2, C}),
+            in_list(Units, two_key_units_before_more()),
+            more_after_a_unit(Units, AfterMore),
+            commit,
+            Rest == list({B2, C}, AfterMore),
             format_text(Word, "%s多", {A}),
         };
         // 5百萬
@@ -246,6 +316,32 @@ void add_recognition() {
             unit_follows(Unit),
             commit,
             AfterWhole == cons<Strlist>("多", Rest),
+            format_text(Word, "%s%s多", {A, B}),
+        };
+        // 兩個多小時 is more than two hours, 三年多 more than 3 years, 兩塊多錢 more than two yuan: 多
+        // after the measure word or unit goes on the number as it does before it, and the unit
+        // then counts the whole.
+        rules.rule("numerals, a unit and 多") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == cons(Unit, cons<Strlist>("多", AfterMore)),
+            in_list(Unit, units_before_more()),
+            more_after_a_unit(Unit, AfterMore),
+            commit,
+            Rest == cons(Unit, AfterMore),
+            format_text(Word, "%s%s多", {A, B}),
+        };
+        rules.rule("numerals, a unit of two characters and 多") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == cons(B2, cons(C, cons<Strlist>("多", AfterMore))),
+            format_text(Units, "%s%s", {B2, C}),
+            in_list(Units, two_key_units_before_more()),
+            more_after_a_unit(Units, AfterMore),
+            commit,
+            Rest == list({B2, C}, AfterMore),
             format_text(Word, "%s%s多", {A, B}),
         };
         // 十幾萬 is more than 100,000, 兩萬幾千 more than 20,000, 兩百幾十萬 more than 2,000,000: 幾

@@ -206,12 +206,14 @@ const sweeps::Frame counted_frames[] = {{"去年有", "名遊客。"}, {"這個�
 class Amounts : public sweeps::ModeSweep {
 protected:
     void expect_values(const std::vector<Amount>& amounts, bool counted_too) {
+        std::vector<sweeps::Frame> frames(std::begin(money_frames), std::end(money_frames));
+        if (counted_too) frames.insert(frames.end(), std::begin(counted_frames), std::end(counted_frames));
+        expect_values_in(amounts, frames);
+    }
+    void expect_values_in(const std::vector<Amount>& amounts, const std::vector<sweeps::Frame>& frames) {
         std::vector<std::string> failures;
         std::size_t sentences = 0;
         for (const Amount& amount : amounts) {
-            std::vector<sweeps::Frame> frames(std::begin(money_frames), std::end(money_frames));
-            if (counted_too)
-                frames.insert(frames.end(), std::begin(counted_frames), std::end(counted_frames));
             for (const sweeps::Frame& frame : frames) {
                 const std::string sentence = frame.before + amount.chinese + frame.after;
                 const std::string bytes = big5(sentence);
@@ -373,6 +375,23 @@ TEST_P(Amounts, RoughAmountsSayTheirRangeOrMoreThan) {
     amounts.push_back({"兩萬幾千", 20'000, "", 0, true});
     amounts.push_back({"一百幾十", 100, "", 0, true});
     expect_values(amounts, false);
+}
+
+// 多 after the measure word or unit of a count is more than the count, which the unit then counts:
+// 兩個多小時 "more than two hours", 三年多 "more than 3 years", 五公斤多, 兩塊多錢 "more than two
+// yuan"; after a verb with 了, after 有, in a question and as a subject, in numerals and in ASCII.
+TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
+    std::vector<Amount> amounts;
+    for (int count : {2, 3, 10, 30, 100, 4'500}) {
+        for (const char* unit :
+             {"個多小時", "年多", "天多", "公斤多", "塊多錢", "個多星期", "歲多", "公里多"}) {
+            amounts.push_back(
+                {group_numerals(count, true, count == 2) + unit, static_cast<Value>(count), "", 0, true});
+            amounts.push_back({std::to_string(count) + unit, static_cast<Value>(count), "", 0, true});
+        }
+    }
+    expect_values_in(amounts,
+                     {{"他等了", "。"}, {"他有", "。"}, {"他花了", "嗎？"}, {"", "很長。"}, {"", ""}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, Amounts, ::testing::ValuesIn(sweeps::both_modes),
