@@ -148,6 +148,30 @@ Term<Strlist> two_key_units_before_more() {
     return {"公斤", "公里", "公尺", "小時", "星期", "分鐘", "鐘頭", "禮拜"};
 }
 
+// 左右, 上下 or 前後 after the measure word or unit of a count is about the count: 三十人左右
+// "about 30 people", 五點左右, 一百元上下, where the count ends with it.
+Step about_after_a_unit(const Term<Text>& first, const Term<Text>& second, const Term<Strlist>& after) {
+    TextVar About, Next;
+    return all({
+        format_text(About, "%s%s", {first, second}),
+        in_list(About, {"左右", "上下", "前後"}),
+        !all({
+            after == cons(Next, _),
+            holds_chinese(Next),
+            !in_list(
+                Next,
+                {"了", "的", "呢", "嗎", "吧", "啊", "很", "就", "才", "都", "也", "還", "是", "沒", "過"}),
+        }),
+    });
+}
+
+// The units after which a count may end with 左右: those before 多, 人, 點 and the measure words of
+// people and things.
+Term<Strlist> units_before_about() {
+    return {"個", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次",
+            "週", "人", "點", "名", "位", "本", "件", "張", "頁", "度", "家", "輛"};
+}
+
 void add_recognition() {
     {
         Rules<get_num> rules;
@@ -156,7 +180,7 @@ void add_recognition() {
         TextVar A, B, C, Units, Numerator, DA, DB, Whole, Fraction, Unit, More, Digit, Next;
         IntVar VA, VB;
         StrlistVar After, AfterWhole, AfterPoint, AfterFraction, AfterUnits, AfterMore;
-        TextVar B2;
+        TextVar B2, D1, D2;
 
         // 三,四 and 三^四 are 三四, "3 or 4"; 五^三 is no such pair, so 五 stands alone.
         for (const char* mark : {",", "^"}) {
@@ -234,6 +258,27 @@ void add_recognition() {
             commit,
             Rest == list({B2, C}, AfterMore),
             format_text(Word, "%s多", {A}),
+        };
+        rules.rule("an ASCII number, a unit and 左右") = {
+            Keys == cons(A, AfterWhole),
+            is_whole_number_key(A),
+            AfterWhole == cons(Unit, cons(D1, cons(D2, AfterMore))),
+            in_list(Unit, units_before_about()),
+            about_after_a_unit(D1, D2, AfterMore),
+            commit,
+            Rest == cons(Unit, AfterMore),
+            format_text(Word, "%s%s%s", {A, D1, D2}),
+        };
+        rules.rule("an ASCII number, a unit of two characters and 左右") = {
+            Keys == cons(A, AfterWhole),
+            is_whole_number_key(A),
+            AfterWhole == cons(B2, cons(C, cons(D1, cons(D2, AfterMore)))),
+            format_text(Units, "%s%s", {B2, C}),
+            in_list(Units, two_key_units_before_more()),
+            about_after_a_unit(D1, D2, AfterMore),
+            commit,
+            Rest == list({B2, C}, AfterMore),
+            format_text(Word, "%s%s%s", {A, D1, D2}),
         };
         // 5百萬
         rules.rule("a number and two units") = {
@@ -343,6 +388,29 @@ void add_recognition() {
             commit,
             Rest == list({B2, C}, AfterMore),
             format_text(Word, "%s%s多", {A, B}),
+        };
+        rules.rule("numerals, a unit and 左右") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == cons(Unit, cons(D1, cons(D2, AfterMore))),
+            in_list(Unit, units_before_about()),
+            about_after_a_unit(D1, D2, AfterMore),
+            commit,
+            Rest == cons(Unit, AfterMore),
+            format_text(Word, "%s%s%s%s", {A, B, D1, D2}),
+        };
+        rules.rule("numerals, a unit of two characters and 左右") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == cons(B2, cons(C, cons(D1, cons(D2, AfterMore)))),
+            format_text(Units, "%s%s", {B2, C}),
+            in_list(Units, two_key_units_before_more()),
+            about_after_a_unit(D1, D2, AfterMore),
+            commit,
+            Rest == list({B2, C}, AfterMore),
+            format_text(Word, "%s%s%s%s", {A, B, D1, D2}),
         };
         // 十幾萬 is more than 100,000, 兩萬幾千 more than 20,000, 兩百幾十萬 more than 2,000,000: 幾
         // and the units after it go on the word.

@@ -183,9 +183,15 @@ struct Amount {
     std::string fraction;    // digits after the point
     Value second = 0;        // the other value of a rough pair
     bool more_than = false;  // 多: more than the value
+    bool about = false;      // 左右, 上下, 前後: about the value
 };
 
 bool fits(const std::string& english, const Amount& amount) {
+    if (amount.about) {
+        const std::string lowered = lower(english);
+        const std::size_t at = lowered.find("about ");
+        return at != std::string::npos && says(lowered.substr(at + 6), amount.value);
+    }
     if (amount.more_than) {
         const std::string lowered = lower(english);
         const std::size_t at = lowered.find("more than ");
@@ -392,6 +398,34 @@ TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
     }
     expect_values_in(amounts,
                      {{"他等了", "。"}, {"他有", "。"}, {"他花了", "嗎？"}, {"", "很長。"}, {"", ""}});
+}
+
+// 左右, 上下 or 前後 after the measure word or unit of a count is about the count: 三十人左右 "about
+// 30 people", 五點左右 "at about 5 o'clock", 一百元上下, 兩天左右; after 有, 花了 and 等了, in a
+// question, as a subject and alone, in numerals and in ASCII.
+TEST_P(Amounts, AboutAfterTheMeasureWordIsAboutTheCount) {
+    std::vector<Amount> amounts;
+    for (int count : {2, 5, 12, 30, 100, 4'500}) {
+        for (const char* unit : {"人左右",
+                                 "個左右",
+                                 "元左右",
+                                 "天左右",
+                                 "點左右",
+                                 "元上下",
+                                 "歲上下",
+                                 "點前後",
+                                 "公斤左右",
+                                 "小時左右"}) {
+            if (count > 24 && std::string(unit).starts_with("點")) continue;
+            Amount amount{group_numerals(count, true, count == 2) + unit, static_cast<Value>(count)};
+            amount.about = true;
+            amounts.push_back(amount);
+            amount.chinese = std::to_string(count) + unit;
+            amounts.push_back(amount);
+        }
+    }
+    expect_values_in(amounts,
+                     {{"他有", "。"}, {"他花了", "。"}, {"他等了", "嗎？"}, {"", "很好。"}, {"", ""}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, Amounts, ::testing::ValuesIn(sweeps::both_modes),
