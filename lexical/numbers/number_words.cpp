@@ -145,7 +145,7 @@ Term<Strlist> units_before_more() {
     return {"個", "年", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次", "週"};
 }
 Term<Strlist> two_key_units_before_more() {
-    return {"公斤", "公里", "公尺", "小時", "星期", "分鐘", "鐘頭", "禮拜"};
+    return {"公斤", "公里", "公尺", "小時", "星期", "分鐘", "鐘頭", "禮拜", "塊錢"};
 }
 
 // 左右, 上下 or 前後 after the measure word or unit of a count is about the count: 三十人左右
