@@ -415,7 +415,8 @@ TEST_P(Amounts, AboutAfterTheMeasureWordIsAboutTheCount) {
                                  "歲上下",
                                  "點前後",
                                  "公斤左右",
-                                 "小時左右"}) {
+                                 "小時左右",
+                                 "塊錢左右"}) {
             if (count > 24 && std::string(unit).starts_with("點")) continue;
             Amount amount{group_numerals(count, true, count == 2) + unit, static_cast<Value>(count)};
             amount.about = true;
