@@ -114,7 +114,7 @@ void add_english() {
     TextVar K1, K2, After1, After2, D1, D2, Numerator, Top, Suffix, Whole, Tail, Fraction;
     TextVar WholeDigits, FractionDigits, Digits, Commas, Shift, Scaled, Unit, Decimal;
     TextVar Low, High, LowDigits, HighDigits, LowCommas, HighCommas, Tens, Pair, Front, Count, Amount;
-    TextVar Large, Rough, Base;
+    TextVar Large, Rough, Base, About;
     IntVar Position, Places;
 
     rules.rule("兩") = {Word == "兩", commit, English == "two"};
@@ -224,6 +224,15 @@ void add_english() {
         change_num(Flag, Count, Amount),
         commit,
         format_text(English, "more than %s", {Amount}),
+    };
+    // 三十左右 before a unit is "about 30", as 三十上下 and 三十前後 are.
+    rules.rule("左右 after a count") = {
+        member1(About, {"左右", "上下", "前後"}),
+        cut_suffix_chars(Word, About, Count),
+        Count != "",
+        change_num(Flag, Count, Amount),
+        commit,
+        format_text(English, "about %s", {Amount}),
     };
     // 十幾萬 is "more than one hundred thousand": the unit multiplies the count before 幾; after a
     // larger unit it counts on below it, and 兩萬幾千 is "more than twenty thousand".
@@ -557,6 +566,18 @@ void add_digits() {
             table_value(Unit, large_unit_zeros(), Zeros),
             first_bytes(1, Zeros, _, Zeros2),
             format_text(Out, "%s%s%s", {Acc, Digit, Zeros2}),
+        };
+        // 1萬5 is 15000 too, but 1萬50 10050.
+        rules.rule("one ASCII digit for the next place down") = {
+            text_length(Text, 1),
+            is_num(Text),
+            Text != ".",
+            Text != ",",
+            Text != "%",
+            commit,
+            table_value(Unit, large_unit_zeros(), Zeros),
+            first_bytes(1, Zeros, _, Zeros2),
+            format_text(Out, "%s%s%s", {Acc, Text, Zeros2}),
         };
         rules.rule("the sections under the unit") = {large_sections(Unit, Text, Acc, Out)};
     }

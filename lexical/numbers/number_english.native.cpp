@@ -448,6 +448,12 @@ bool change_num_quick(Machine& m, Value* args, std::uint32_t) {
     if (first == point) return false;
     // 三百多 is more than a number.
     if (word.size() >= 4 && word.substr(word.size() - 2) == more) return false;
+    // 三十左右, 三十上下 and 三十前後 are about a number.
+    if (word.size() >= 6) {
+        const std::string_view last = word.substr(word.size() - 4);
+        if (last == "\xA5\xAA\xA5\x6B" || last == "\xA4\x57\xA4\x55" || last == "\xAB\x65\xAB\xE1")
+            return false;
+    }
     // 兩千多萬 is more than a number of 萬, 十幾萬 and 兩百幾十萬 more than a number of 十萬 and 百萬.
     if (word.size() >= 4) {
         const std::string_view unit = word.substr(word.size() - 2);

@@ -224,6 +224,14 @@ bool get_num_quick(Machine& m, Value* args, std::uint32_t) {
     if (heap.alternative(rest) == alt_cons) {
         const std::string_view next = heap.text_view(heap.argument(rest, 0));
         if (next == point || next == more || next == few) return false;
+        // 多, 左右, 上下 or 前後 after a measure word or unit of one or two characters: 兩個多小時,
+        // 五公斤多, 三十人左右.
+        Value after_next = heap.argument(rest, 1);
+        for (int i = 0; i < 2 && heap.alternative(after_next) == alt_cons; ++i) {
+            const std::string_view key = heap.text_view(heap.argument(after_next, 0));
+            if (key == more || key == "\xA5\xAA" || key == "\xA4\x57" || key == "\xAB\x65") return false;
+            after_next = heap.argument(after_next, 1);
+        }
     }
     args[1] = m.memory().new_text(run);
     args[2] = rest;

@@ -100,14 +100,87 @@ Step unit_follows(const Term<Text>& key) {
     return all({reserved_entry("num_idiom", _, Idioms), once({unit_idiom_from(Idioms, key)})});
 }
 
+// 多 after the measure word or unit of a count is more than the count: before a span of time
+// after 個 (兩個多小時, 一個多月), before 錢 after 塊 (兩塊多錢), and at the end of the count after any
+// unit (三年多, 五公斤多, 三年多了, 三年多前, 三年多很長), where no word begins with it (一天多少,
+// 一個多麼) and 多 is no adverb before a verb (一天多吃).
+Step more_after_a_unit(const Term<Text>& unit, const Term<Strlist>& after) {
+    TextVar Next, Second, Pair;
+    return all({
+        !all({
+            after == cons(Next, _),
+            holds_chinese(Next),
+            !all({unit == "個", Next == "月"}),
+            !all({unit == "個",
+                  after == cons(Next, cons(Second, _)),
+                  format_text(Pair, "%s%s", {Next, Second}),
+                  in_list(Pair, {"小時", "鐘頭", "星期", "禮拜"})}),
+            !all({unit == "塊", Next == "錢"}),
+            !in_list(Next,
+                     {"了",
+                      "的",
+                      "呢",
+                      "嗎",
+                      "吧",
+                      "啊",
+                      "前",
+                      "後",
+                      "以",
+                      "來",
+                      "很",
+                      "就",
+                      "才",
+                      "都",
+                      "也",
+                      "還",
+                      "是",
+                      "沒",
+                      "過"}),
+        }),
+    });
+}
+
+// The units of one key and of two that a count may take before 多.
+Term<Strlist> units_before_more() {
+    return {"個", "年", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次", "週"};
+}
+Term<Strlist> two_key_units_before_more() {
+    return {"公斤", "公里", "公尺", "小時", "星期", "分鐘", "鐘頭", "禮拜", "塊錢"};
+}
+
+// 左右, 上下 or 前後 after the measure word or unit of a count is about the count: 三十人左右
+// "about 30 people", 五點左右, 一百元上下, where the count ends with it.
+Step about_after_a_unit(const Term<Text>& first, const Term<Text>& second, const Term<Strlist>& after) {
+    TextVar About, Next;
+    return all({
+        format_text(About, "%s%s", {first, second}),
+        in_list(About, {"左右", "上下", "前後"}),
+        !all({
+            after == cons(Next, _),
+            holds_chinese(Next),
+            !in_list(
+                Next,
+                {"了", "的", "呢", "嗎", "吧", "啊", "很", "就", "才", "都", "也", "還", "是", "沒", "過"}),
+        }),
+    });
+}
+
+// The units after which a count may end with 左右: those before 多, 人, 點 and the measure words of
+// people and things.
+Term<Strlist> units_before_about() {
+    return {"個", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次",
+            "週", "人", "點", "名", "位", "本", "件", "張", "頁", "度", "家", "輛"};
+}
+
 void add_recognition() {
     {
         Rules<get_num> rules;
         rules.stand_in(StandIn::answers_first, "lexical/numbers/number_recognition.native.cpp");
         auto [Keys, Word, Rest] = rules.arguments();
-        TextVar A, B, C, Units, Numerator, DA, DB, Whole, Fraction, Unit, More;
+        TextVar A, B, C, Units, Numerator, DA, DB, Whole, Fraction, Unit, More, Digit, Next;
         IntVar VA, VB;
-        StrlistVar After, AfterWhole, AfterPoint, AfterFraction, AfterUnits;
+        StrlistVar After, AfterWhole, AfterPoint, AfterFraction, AfterUnits, AfterMore;
+        TextVar B2, D1, D2;
 
         // 三,四 and 三^四 are 三四, "3 or 4"; 五^三 is no such pair, so 五 stands alone.
         for (const char* mark : {",", "^"}) {
@@ -125,7 +198,7 @@ void add_recognition() {
             };
         }
         // 76億702 is 7,600,000,702, 1兆2億3萬 1,000,200,030,000: after 萬, 億 or 兆 the ASCII numbers
-        // of the lower sections go on the word. One digit alone stays apart (1萬5).
+        // of the lower sections go on the word.
         rules.rule("ASCII numbers of large units") = {
             Keys == cons(A, After),
             is_whole_number_key(A),
@@ -134,6 +207,19 @@ void add_recognition() {
             More != "",
             commit,
             format_text(Word, "%s%s%s", {A, Units, More}),
+        };
+        // 1萬5 is 15,000 as 一萬五 is: one digit alone right after the first large unit is the next
+        // place down, where no unit or 多 goes on from it (1萬5千 stays apart).
+        rules.rule("an ASCII number, a large unit and one digit") = {
+            Keys == list({A, Unit, Digit}, Rest),
+            is_whole_number_key(A),
+            in_list(Unit, {"萬", "億", "兆"}),
+            is_whole_number_key(Digit),
+            text_length(Digit, 1),
+            !once({Rest == cons(Next, _),
+                   in_list(Next, {"十", "百", "千", "萬", "億", "兆", "多", "幾", "點", "分", "."})}),
+            commit,
+            format_text(Word, "%s%s%s", {A, Unit, Digit}),
         };
         rules.rule("an ASCII number, 多 and a large unit") = {
             Keys == list({A, "多", Unit}, Rest),
@@ -151,6 +237,48 @@ void add_recognition() {
             commit,
             Keys == list({A, "多"}, Rest),
             format_text(Word, "%s多", {A}),
+        };
+        rules.rule("an ASCII number, a unit and 多") = {
+            Keys == cons(A, AfterWhole),
+            is_whole_number_key(A),
+            AfterWhole == cons(Unit, cons<Strlist>("多", AfterMore)),
+            in_list(Unit, units_before_more()),
+            more_after_a_unit(Unit, AfterMore),
+            commit,
+            Rest == cons(Unit, AfterMore),
+            format_text(Word, "%s多", {A}),
+        };
+        rules.rule("an ASCII number, a unit of two characters and 多") = {
+            Keys == cons(A, AfterWhole),
+            is_whole_number_key(A),
+            AfterWhole == cons(B2, cons(C, cons<Strlist>("多", AfterMore))),
+            format_text(Units, "%s%s", {B2, C}),
+            in_list(Units, two_key_units_before_more()),
+            more_after_a_unit(Units, AfterMore),
+            commit,
+            Rest == list({B2, C}, AfterMore),
+            format_text(Word, "%s多", {A}),
+        };
+        rules.rule("an ASCII number, a unit and 左右") = {
+            Keys == cons(A, AfterWhole),
+            is_whole_number_key(A),
+            AfterWhole == cons(Unit, cons(D1, cons(D2, AfterMore))),
+            in_list(Unit, units_before_about()),
+            about_after_a_unit(D1, D2, AfterMore),
+            commit,
+            Rest == cons(Unit, AfterMore),
+            format_text(Word, "%s%s%s", {A, D1, D2}),
+        };
+        rules.rule("an ASCII number, a unit of two characters and 左右") = {
+            Keys == cons(A, AfterWhole),
+            is_whole_number_key(A),
+            AfterWhole == cons(B2, cons(C, cons(D1, cons(D2, AfterMore)))),
+            format_text(Units, "%s%s", {B2, C}),
+            in_list(Units, two_key_units_before_more()),
+            about_after_a_unit(D1, D2, AfterMore),
+            commit,
+            Rest == list({B2, C}, AfterMore),
+            format_text(Word, "%s%s%s", {A, D1, D2}),
         };
         // 5百萬
         rules.rule("a number and two units") = {
@@ -234,6 +362,55 @@ void add_recognition() {
             commit,
             AfterWhole == cons<Strlist>("多", Rest),
             format_text(Word, "%s%s多", {A, B}),
+        };
+        // 兩個多小時 is more than two hours, 三年多 more than 3 years, 兩塊多錢 more than two yuan: 多
+        // after the measure word or unit goes on the number as it does before it, and the unit
+        // then counts the whole.
+        rules.rule("numerals, a unit and 多") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == cons(Unit, cons<Strlist>("多", AfterMore)),
+            in_list(Unit, units_before_more()),
+            more_after_a_unit(Unit, AfterMore),
+            commit,
+            Rest == cons(Unit, AfterMore),
+            format_text(Word, "%s%s多", {A, B}),
+        };
+        rules.rule("numerals, a unit of two characters and 多") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == cons(B2, cons(C, cons<Strlist>("多", AfterMore))),
+            format_text(Units, "%s%s", {B2, C}),
+            in_list(Units, two_key_units_before_more()),
+            more_after_a_unit(Units, AfterMore),
+            commit,
+            Rest == list({B2, C}, AfterMore),
+            format_text(Word, "%s%s多", {A, B}),
+        };
+        rules.rule("numerals, a unit and 左右") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == cons(Unit, cons(D1, cons(D2, AfterMore))),
+            in_list(Unit, units_before_about()),
+            about_after_a_unit(D1, D2, AfterMore),
+            commit,
+            Rest == cons(Unit, AfterMore),
+            format_text(Word, "%s%s%s%s", {A, B, D1, D2}),
+        };
+        rules.rule("numerals, a unit of two characters and 左右") = {
+            Keys == cons(A, After),
+            in_list(A, numeral_keys()),
+            get_num2(After, B, AfterWhole),
+            AfterWhole == cons(B2, cons(C, cons(D1, cons(D2, AfterMore)))),
+            format_text(Units, "%s%s", {B2, C}),
+            in_list(Units, two_key_units_before_more()),
+            about_after_a_unit(D1, D2, AfterMore),
+            commit,
+            Rest == list({B2, C}, AfterMore),
+            format_text(Word, "%s%s%s%s", {A, B, D1, D2}),
         };
         // 十幾萬 is more than 100,000, 兩萬幾千 more than 20,000, 兩百幾十萬 more than 2,000,000: 幾
         // and the units after it go on the word.

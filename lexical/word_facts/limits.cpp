@@ -88,6 +88,37 @@ Step records_an_era_and_its_year(const Term<Text>& previous, const Term<Text>& w
     });
 }
 
+// The year's number of a full date and its month and day in English: 833年5月1日 "May 1, 833"
+// gives 833 and "May 1", 五十年五月一日 gives 50, as an era keeps the year's digits.
+Step a_full_date(const Term<Text>& word, const Term<Text>& number, const Term<Text>& year,
+                 const Term<Text>& day) {
+    TextVar English;
+    IntVar At, Comma;
+    return all({
+        cut_suffix_chars(word, "日", _),
+        find_text_chars(word, "年", At),
+        first_bytes(At - 1, word, number, _),
+        number != "",
+        is_noun(word, English),
+        find_text(English, ", ", Comma),
+        first_bytes(Comma - 1, English, day, _),
+        once({change_num(1, number, year)}),
+    });
+}
+
+// The era with a full date after it, one word: the era goes on the date's year.
+Step records_an_era_and_its_date(const Term<Text>& previous, const Term<Text>& word, const Term<Text>& day,
+                                 const Term<Text>& year) {
+    TextVar Compound, Noun;
+    return all({
+        format_text(Noun, "%s, %s", {day, year}),
+        format_text(Compound, "%s%s", {previous, word}),
+        assert_word(Compound, {class_(3, {mean(Noun, "a")})}, nil),
+        add_last(is_word(Compound, 0)),
+        limit_retract(nil, previous),
+    });
+}
+
 void add_pairs(Rules<limit_word> rules) {
     auto [Previous, Word, Out] = rules.arguments();
     TextVar Features, Trimmed, English, Noun, Compound, Plural, Year, InYear, PlaceEnglish, TitleEnglish,
@@ -96,6 +127,7 @@ void add_pairs(Rules<limit_word> rules) {
     IntVar Digits;
     ClassLVar MinuteClasses;
     IdiomLVar NumberIdioms;
+    TextVar Day, Era;
 
     // 看了, 去過: the verb before an aspect particle loses the letters j and k.
     rules.rule("aspect particle after a transitive verb") = {
@@ -170,6 +202,56 @@ void add_pairs(Rules<limit_word> rules) {
         commit,
         limit_retract({"noun", "adverb"}, Word),
         assert_word(Word, {class_(3, {mean(Year, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
+        Out == Word,
+    };
+    // 前221年5月1日 "May 1, 221 BC", 公元833年5月1日 "May 1, AD 833", 民國36年5月1日 "May 1,
+    // Republican era 36": an era before a full date is its year's, and the year keeps its digits.
+    rules.rule("a full date before Christ") = {
+        Previous == "前",
+        a_full_date(Word, Number, Year, Day),
+        text_int(Year, Digits),
+        Digits > 0,
+        !all({Number != Year, !all({written_in_digits(Number), !text_length(Year, 1)})}),
+        commit,
+        format_text(Era, "%s BC", {Year}),
+        records_an_era_and_its_date(Previous, Word, Day, Era),
+        Out == Word,
+    };
+    rules.rule("a full date before Christ after its era") = {
+        cut_suffix_chars(Word, "日", _),
+        has_noun_letter(Previous, 'y'),
+        is_noun(Previous, "BC"),
+        a_full_date(Word, Number, Year, Day),
+        text_int(Year, Digits),
+        Digits > 0,
+        commit,
+        format_text(Era, "%s BC", {Year}),
+        records_an_era_and_its_date(Previous, Word, Day, Era),
+        Out == Word,
+    };
+    rules.rule("a full date of a reign") = {
+        cut_suffix_chars(Word, "日", _),
+        has_noun_letter(Previous, 'y'),
+        is_noun(Previous, TitleEnglish),
+        cut_suffix_chars(TitleEnglish, " Emperor", PlaceEnglish),
+        a_full_date(Word, Number, Year, Day),
+        text_int(Year, Digits),
+        Digits > 0,
+        commit,
+        format_text(Era, "%s %s", {PlaceEnglish, Year}),
+        records_an_era_and_its_date(Previous, Word, Day, Era),
+        Out == Word,
+    };
+    rules.rule("a full date after its era") = {
+        cut_suffix_chars(Word, "日", _),
+        has_noun_letter(Previous, 'y'),
+        is_noun(Previous, TitleEnglish),
+        a_full_date(Word, Number, Year, Day),
+        text_int(Year, Digits),
+        Digits > 0,
+        commit,
+        format_text(Era, "%s %s", {TitleEnglish, Year}),
+        records_an_era_and_its_date(Previous, Word, Day, Era),
         Out == Word,
     };
     // 前221年 "221 BC": 前 before a year written as years are is the era before Christ, where

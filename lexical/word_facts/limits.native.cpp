@@ -57,6 +57,10 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
         return false;
     // A count of times before a noun may lose the reading that says how often.
     const std::string_view before = heap.text_view(previous);
+    // A full date in 日 after 前 or an era takes the era on its year.
+    if (text::ends_with_chars(text, "\xA4\xE9") &&
+        (before == "\xAB\x65" || global::has_class_letter(m, "noun", previous, 'y')))
+        return false;
     // Minutes in 分 after the hour of a clock in 點 count minutes.
     if (text::ends_with_chars(text, "\xA4\xC0") && text::ends_with_chars(before, "\xC2\x49")) return false;
     if (text::ends_with_chars(before, "\xA6\xB8") || text::ends_with_chars(before, "\xB9\x4D")) return false;

@@ -183,9 +183,15 @@ struct Amount {
     std::string fraction;    // digits after the point
     Value second = 0;        // the other value of a rough pair
     bool more_than = false;  // 多: more than the value
+    bool about = false;      // 左右, 上下, 前後: about the value
 };
 
 bool fits(const std::string& english, const Amount& amount) {
+    if (amount.about) {
+        const std::string lowered = lower(english);
+        const std::size_t at = lowered.find("about ");
+        return at != std::string::npos && says(lowered.substr(at + 6), amount.value);
+    }
     if (amount.more_than) {
         const std::string lowered = lower(english);
         const std::size_t at = lowered.find("more than ");
@@ -206,12 +212,14 @@ const sweeps::Frame counted_frames[] = {{"去年有", "名遊客。"}, {"這個�
 class Amounts : public sweeps::ModeSweep {
 protected:
     void expect_values(const std::vector<Amount>& amounts, bool counted_too) {
+        std::vector<sweeps::Frame> frames(std::begin(money_frames), std::end(money_frames));
+        if (counted_too) frames.insert(frames.end(), std::begin(counted_frames), std::end(counted_frames));
+        expect_values_in(amounts, frames);
+    }
+    void expect_values_in(const std::vector<Amount>& amounts, const std::vector<sweeps::Frame>& frames) {
         std::vector<std::string> failures;
         std::size_t sentences = 0;
         for (const Amount& amount : amounts) {
-            std::vector<sweeps::Frame> frames(std::begin(money_frames), std::end(money_frames));
-            if (counted_too)
-                frames.insert(frames.end(), std::begin(counted_frames), std::end(counted_frames));
             for (const sweeps::Frame& frame : frames) {
                 const std::string sentence = frame.before + amount.chinese + frame.after;
                 const std::string bytes = big5(sentence);
@@ -296,12 +304,32 @@ TEST_P(Amounts, DigitsWithLargeUnitsSayTheirValue) {
         amounts.push_back({digits_with_units(value), value});
     for (int i = 0; i < 40; ++i) {
         Value value = random_value(random);
-        // A last group of one digit alone reads as the next place down (1萬5): left to the
-        // numerals above.
+        // A last group of one digit alone right after the first unit is the next place down
+        // (1萬5), as the shapes below check; after a second unit it stays apart (2億3萬5).
         if (value % 10'000 != 0 && value % 10'000 < 10 && value >= 10'000) value += 10;
         amounts.push_back({digits_with_units(value), value});
     }
     expect_values(amounts, false);
+}
+
+// 1萬5 is written by those who write 一萬五, and means what it means: one digit alone after the first
+// large unit is the place below it; two digits or more fill the group (1萬50, 1萬5000).
+TEST_P(Amounts, OneDigitAfterTheFirstUnitIsTheNextPlaceDown) {
+    std::mt19937_64 random(15);
+    std::vector<Amount> amounts;
+    for (int unit = 0; unit < 3; ++unit) {
+        for (int i = 0; i < 6; ++i) {
+            const Value first = std::uniform_int_distribution<Value>(1, i < 3 ? 9 : 9'999)(random);
+            const Value digit = std::uniform_int_distribution<Value>(1, 9)(random);
+            amounts.push_back({std::to_string(first) + large_units[unit] + std::to_string(digit),
+                               first * large_values[unit] + digit * (large_values[unit] / 10)});
+        }
+    }
+    for (const char* written : {"50", "5000", "0500"})
+        amounts.push_back({std::string("1萬") + written, 10'000 + std::stoull(written)});
+    amounts.push_back({"3萬2", 32'000});
+    amounts.push_back({"2億5", 250'000'000});
+    expect_values(amounts, true);
 }
 
 TEST_P(Amounts, DecimalsSayTheirValue) {
@@ -353,6 +381,52 @@ TEST_P(Amounts, RoughAmountsSayTheirRangeOrMoreThan) {
     amounts.push_back({"兩萬幾千", 20'000, "", 0, true});
     amounts.push_back({"一百幾十", 100, "", 0, true});
     expect_values(amounts, false);
+}
+
+// 多 after the measure word or unit of a count is more than the count, which the unit then counts:
+// 兩個多小時 "more than two hours", 三年多 "more than 3 years", 五公斤多, 兩塊多錢 "more than two
+// yuan"; after a verb with 了, after 有, in a question and as a subject, in numerals and in ASCII.
+TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
+    std::vector<Amount> amounts;
+    for (int count : {2, 3, 10, 30, 100, 4'500}) {
+        for (const char* unit :
+             {"個多小時", "年多", "天多", "公斤多", "塊多錢", "個多星期", "歲多", "公里多"}) {
+            amounts.push_back(
+                {group_numerals(count, true, count == 2) + unit, static_cast<Value>(count), "", 0, true});
+            amounts.push_back({std::to_string(count) + unit, static_cast<Value>(count), "", 0, true});
+        }
+    }
+    expect_values_in(amounts,
+                     {{"他等了", "。"}, {"他有", "。"}, {"他花了", "嗎？"}, {"", "很長。"}, {"", ""}});
+}
+
+// 左右, 上下 or 前後 after the measure word or unit of a count is about the count: 三十人左右 "about
+// 30 people", 五點左右 "at about 5 o'clock", 一百元上下, 兩天左右; after 有, 花了 and 等了, in a
+// question, as a subject and alone, in numerals and in ASCII.
+TEST_P(Amounts, AboutAfterTheMeasureWordIsAboutTheCount) {
+    std::vector<Amount> amounts;
+    for (int count : {2, 5, 12, 30, 100, 4'500}) {
+        for (const char* unit : {"人左右",
+                                 "個左右",
+                                 "元左右",
+                                 "天左右",
+                                 "點左右",
+                                 "元上下",
+                                 "歲上下",
+                                 "點前後",
+                                 "公斤左右",
+                                 "小時左右",
+                                 "塊錢左右"}) {
+            if (count > 24 && std::string(unit).starts_with("點")) continue;
+            Amount amount{group_numerals(count, true, count == 2) + unit, static_cast<Value>(count)};
+            amount.about = true;
+            amounts.push_back(amount);
+            amount.chinese = std::to_string(count) + unit;
+            amounts.push_back(amount);
+        }
+    }
+    expect_values_in(amounts,
+                     {{"他有", "。"}, {"他花了", "。"}, {"他等了", "嗎？"}, {"", "很好。"}, {"", ""}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, Amounts, ::testing::ValuesIn(sweeps::both_modes),

@@ -493,6 +493,34 @@ TEST_P(NumberWords, AYearOfAnEraSaysItsNumber) {
     sweep(framed(years, {{"", ""}, {"", "，他死了。"}}));
 }
 
+// An era before a full date goes on its year, which keeps its digits: 公元833年5月1日 "May 1, AD
+// 833", 康熙五十年五月一日 "May 1, Kangxi 50" (never "May 1, 1950"), 公元前221年5月1日 and
+// 前221年5月1日 "May 1, 221 BC"; alone, after 在 and as a subject.
+TEST_P(NumberWords, AnEraBeforeAFullDateIsItsYears) {
+    const std::vector<std::string> eras = dictionary_nouns(true);
+    ASSERT_GE(eras.size(), 25u);
+    std::vector<Expected> dates;
+    const auto month_and_day = {"年五月一日", "年5月1日"};
+    for (const std::string& era : eras) {
+        const bool before_christ = era.ends_with("前");
+        for (int value : {3, 17, 50, 833}) {
+            const std::string year = std::to_string(value);
+            for (const std::string& number : {counted(value), year})
+                for (const char* rest : month_and_day)
+                    dates.push_back({era + number + rest,
+                                     {before_christ ? "may 1, " + year + " bc" : "may 1, ", year},
+                                     before_christ ? "" : "may 1, [0-9]"});
+        }
+    }
+    for (int value : {221, 1046, 99}) {
+        const std::string year = std::to_string(value);
+        for (const std::string& number : {year, digit_by_digit(value)})
+            for (const char* rest : month_and_day)
+                dates.push_back({"前" + number + rest, {"may 1, " + year + " bc"}, "\\bbefore\\b"});
+    }
+    sweep(framed(dates, {{"", ""}, {"他在", "去了北京。"}, {"", "是星期四。"}}));
+}
+
 // A person's name is no era: the years after it are counted, 小王三年沒回家 "for 3 years".
 TEST_P(NumberWords, AfterAPersonsNameYearsAreASpan) {
     const std::vector<std::string> people = dictionary_nouns(false);
