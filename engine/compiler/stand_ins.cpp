@@ -70,6 +70,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
           "single-quoted stretch",
           "BIG5 character",
           "a run kept as written",
+          "tokens written together",
           "ASCII run"},
          StandIn::answers_first},
         {"eqq_word",

@@ -269,8 +269,10 @@ void add_key_list() {
         form_key_list(Rest3, More),
         Keys == cons(Joined, More),
     };
+    // --help is one key, as a run kept as written.
     rules.rule("a minus sign") = {
         first_token(Text, "-", Rest1),
+        !together_run(Text, _, _),
         commit,
         form_key_list(Rest1, More),
         Keys == cons<Strlist>("-", More),
@@ -368,6 +370,9 @@ void add_front_key() {
     // apostrophe and put one inside C+ +, and a blank before the character after them would stop
     // every join.
     rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
+    // 3D, 1st, a*b, --help: tokens written together are one key where they stand apart, before a
+    // blank and a character as before the character, while New York 市 is three keys.
+    rules.rule("tokens written together") = {together_run(Text, Key, Rest), commit};
     rules.rule("ASCII run") = {
         first_token(Text, Token, After),
         frontrest0(Token, After, Key, Rest),
@@ -447,6 +452,7 @@ void add_keys_read_by() {
     auto [Text, Key, Rest] = rules.arguments();
     TextVar Token, After;
     rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
+    rules.rule("tokens written together") = {together_run(Text, Key, Rest), commit};
     rules.rule("an ASCII run") = {
         begins_with_plain_ascii(Text),
         !first_token(Text, "\\", _),

@@ -303,6 +303,21 @@ bool written_run(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+// Text, Key, Rest: the tokens written together that open the text, past its blanks, where they
+// stand apart.
+bool together_run(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    std::size_t start = 0;
+    while (text::is_blank(static_cast<unsigned char>(text[start])) ||
+           text::is_line(static_cast<unsigned char>(text[start])))
+        ++start;
+    const text::WrittenRun found = text::together_run(text + start);
+    if (found.length == 0) return false;
+    args[1] = m.memory().new_text(std::string_view(text + start, found.length));
+    args[2] = args[0] + static_cast<Value>(start + found.length);
+    return true;
+}
+
 // Text: the text ends in a word, one blank and a number of digits and points.
 bool ends_in_named_number(Machine& m, Value* args, std::uint32_t) {
     return text::ends_in_named_number(m.heap().text_view(args[0]));

@@ -742,6 +742,63 @@ TEST(Command, FormatCodesAndSignedWordsComeBackAsWrittenWhereverTheyStand) {
     }
 }
 
+// Tokens written together, no blank between them, come back as written wherever they stand, in
+// both modes: before a blank and a character as before the character, before a mark, two in a row,
+// in brackets and quotation marks, in a question, in a list. Each frame holds the run in place of
+// each ~, and its English holds what follows it.
+TEST(Command, TokensWrittenTogetherComeBackAsWrittenWhereverTheyStand) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const std::string runs[] = {"3D",
+                                "1st",
+                                "10am",
+                                "1.5x",
+                                "+86",
+                                "a*b",
+                                "a|b",
+                                "--help",
+                                "abc#def",
+                                "x86_64",
+                                "1/2",
+                                "2024-01-02",
+                                "1+1=2"};
+    const struct {
+        std::string frame, english;
+    } frames[] = {
+        {"他寫了 ~ 和他", "~"},
+        {"他寫了~和他", "~"},
+        {"他寫了 ~", "~"},
+        {"他寫了 ~ 。", "~."},
+        {"他寫了 ~，我看了", "~,"},
+        {"你寫了 ~ 嗎？", "~?"},
+        {"他寫了 ~ ~ 和他", "~ ~"},
+        {"他寫了「 ~ 」", "\"~\""},
+        {"他寫了（~）", "(~)"},
+        {"他的 ~ 很好", "~"},
+        {"他買了 ~、書和筆", "~,"},
+    };
+    const auto with = [](std::string text, const std::string& run) {
+        for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at + run.size()))
+            text.replace(at, 1, run);
+        return text;
+    };
+    std::string input;
+    for (const std::string& run : runs)
+        for (const auto& f : frames) input += with(f.frame, run) + "\n";
+    for (const char* mode : {"--mode b", "--mode 0"}) {
+        const Outcome run = run_talmo(mode, input);
+        EXPECT_EQ(run.status, 0) << mode << ": " << run.err;
+        std::istringstream lines(run.out);
+        for (const std::string& written : runs) {
+            for (const auto& f : frames) {
+                std::string english;
+                ASSERT_TRUE(std::getline(lines, english)) << with(f.frame, written);
+                EXPECT_NE(english.find(with(f.english, written)), std::string::npos)
+                    << mode << " " << with(f.frame, written) << ": " << english;
+            }
+        }
+    }
+}
+
 // Each input is translated as the text it stands for would be: a best-fit character as code
 // page 950's form of it, a character that cannot be given to the engine as a blank (reported,
 // with the status 1), a byte order mark and the CR of a CRLF as nothing.

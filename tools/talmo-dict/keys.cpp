@@ -144,6 +144,10 @@ std::optional<KeySplit> first_key(std::string_view text) {
     if (const text::WrittenRunAt written = text::written_run(terminated.c_str()); written.run.length != 0)
         return KeySplit{terminated.substr(written.start, written.run.length),
                         written.start + written.run.length};
+    // So are tokens written together that stand apart: 3D, a*b, --help.
+    if (const text::WrittenRun together = text::together_run(terminated.c_str() + start);
+        together.length != 0)
+        return KeySplit{terminated.substr(start, together.length), start + together.length};
     std::optional<text::Token> token = text::first_token(text);
     if (!token) return std::nullopt;
     std::string_view first = token->in(text);
