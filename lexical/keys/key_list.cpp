@@ -88,15 +88,15 @@ Step keeps_blank_before_number(const Term<Char>& last, const Term<Text>& rest, c
     return all({is_eng_char(last), first_byte(rest, ' ', _), next_byte >= '0', next_byte <= '9'});
 }
 
-// iPhone 15 Pro, Windows 10 Pro: so does the word after such a number, a name of several words.
-// A number that opens the run joins the word after it as before: 5 apples gives 5apples.
+// iPhone 15 Pro, Windows 10 Pro: so does the word after such a number, a name of several words,
+// and the word after a number that opens the run: 5 apples is the user's, and no word 5apples.
 Step keeps_blank_after_number(const Term<Char>& last, const Term<Text>& so_far, const Term<Text>& rest,
                               const Term<Char>& next_byte) {
     return all({last >= '0',
                 last <= '9',
                 first_byte(rest, ' ', _),
                 is_eng_char(next_byte),
-                ends_in_named_number(so_far)});
+                !all({!ends_in_named_number(so_far), !text_real(so_far, _)})});
 }
 
 // The text's first key is a BIG5 character, its lead byte the first after the blanks: Key is its
@@ -473,7 +473,7 @@ void add_ascii_runs() {
         rules.rule("none left") = {Out == Text};
     }
     add_token_keys<frontrest0, front_rest0>();
-    // Mr. Smith gives Mr.Smith, 5 apples 5apples, New York stays one key.
+    // Mr. Smith gives Mr.Smith, New York and 5 apples stay one key each.
     add_joins<front_rest0>(JoinsWithBlank::always);
     {
         Rules<run_stop> rules;

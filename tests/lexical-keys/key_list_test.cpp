@@ -22,7 +22,10 @@ TEST_F(KeyList, AsciiRunsJoinAsFarAsTheyBelongTogether) {
         // The blank before a Chinese character stops every join.
         {"New York 市", {"New", "York", "市"}},
         {"Mr. Smith", {"Mr.Smith"}},
-        {"5 apples", {"5apples"}},
+        // A number and a word keep the blank the user put between them.
+        {"5 apples", {"5 apples"}},
+        {"5apples", {"5apples"}},
+        {"5 big apples", {"5 big apples"}},
         {"A1 B2", {"A1 B2"}},
         {"3kg", {"3", "kg"}},
         {"3 KG", {"3", "KG"}},
@@ -81,7 +84,6 @@ TEST_F(KeyList, RunsKeptAsWrittenAreOneKeyEach) {
         {"a@b", {"a@b"}},
         {"students' 書", {"students", "'", "書"}},
         {"'s 書", {"'", "s", "書"}},
-        {"5 apples", {"5apples"}},
         {"Mr. 5", {"Mr.5"}},
         // So does the blank after such a number before a word: a name of several words.
         {"iPhone 15 Pro", {"iPhone 15 Pro"}},

@@ -650,6 +650,11 @@ TEST(Command, AddressesAndApostropheWordsComeBackAsWritten) {
         {"I don't know.", "don't"},
         {"我的iPhone 15壞了。", "iPhone 15"},
         {"我用 Windows 11 上網。", "Windows 11"},
+        // A number and a word keep their blank, at the end of a line, before a mark, in brackets.
+        {"我買了 5 apples", "5 apples"},
+        {"我買了5 apples，他買了書。", "5 apples,"},
+        {"他買了（5 apples）", "(5 apples)"},
+        {"我買了 5 big apples、書和筆", "5 big apples,"},
         {"請打開 file.txt 。", "file.txt"},
         {"example.com是我的網站。", "example.com"},
         {"版本 3.5.1 很好。", "3.5.1"},
