@@ -135,12 +135,14 @@ void add_text_preparation() {
         auto [Text, Out] = rules.arguments();
         IntVar Length;
         TextVar Mark;
-        // 。 and ？ are no end marks: they stay and become keys.
+        // 。 and ？ are no end marks: they stay and become keys. Nor is the sharp of a word and a
+        // sharp at the end (他寫了C#).
         rules.rule("an ASCII end mark") = {
             text_length(Text, Length),
             Length > 0,
             first_bytes(Length - 1, Text, Out, Mark),
             in_list(Mark, {"?", ".", "!", ":", ";", "#"}),
+            !all({Mark == "#", ends_in_written_run(Text)}),
             add_last(withmark(Mark)),
             commit,
         };

@@ -259,6 +259,9 @@ TEST_F(KeyList, TokensWrittenTogetherAreOneKeyWhereTheyStandApart) {
         {"...... 書", {".", ".", ".", ".", ".", ".", "書"}},
         // Not apart: a word after the run.
         {"書 3D x", {"書", "3D x"}},
+        // A number and a percent sign end a run as a letter or a digit does.
+        {"50% 50%", {"50%", "50%"}},
+        {"書 50% 50% 書", {"書", "50%", "50%", "書"}},
     };
     for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
 }

@@ -655,6 +655,8 @@ TEST(Command, AddressesAndApostropheWordsComeBackAsWritten) {
         {"我買了5 apples，他買了書。", "5 apples,"},
         {"他買了（5 apples）", "(5 apples)"},
         {"我買了 5 big apples、書和筆", "5 big apples,"},
+        {"50% 50%", "50% 50%"},
+        {"他寫了 50% 50%", "50% 50%"},
         {"請打開 file.txt 。", "file.txt"},
         {"example.com是我的網站。", "example.com"},
         {"版本 3.5.1 很好。", "3.5.1"},
@@ -730,7 +732,7 @@ TEST(Command, FormatCodesAndSignedWordsComeBackAsWrittenWhereverTheyStand) {
             }
         }
     }
-    // A word and a sharp, but at the end of a line, where the sharp asks for no end mark.
+    // A word and a sharp, at the end of a line too.
     const struct {
         std::string line, english;
     } sharps[] = {
@@ -738,6 +740,9 @@ TEST(Command, FormatCodesAndSignedWordsComeBackAsWrittenWhereverTheyStand) {
         {"C# 很好", "C#"},
         {"我喜歡 F# 。", "F#."},
         {"他會C#和Java。", "C#"},
+        // Where it ends the line too.
+        {"他寫了C#", "C#"},
+        {"這是 F#", "F#"},
     };
     for (const char* mode : {"--mode b", "--mode 0"}) {
         for (const auto& c : sharps) {
