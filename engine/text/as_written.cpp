@@ -353,8 +353,8 @@ bool is_unit_token(std::string_view token) {
 }
 
 // The run of tokens written together that opens the text at At, when it is one: two tokens or
-// more, the last byte a letter, a digit or a percent sign after a digit, no unit among them, and a
-// letter among them where it opens with a minus sign.
+// more, the last byte a letter, a digit or a percent sign after a digit, the first no mark that
+// ends a clause, no unit among them, and a letter among them where it opens with a minus sign.
 std::size_t together_run(const char* text, std::size_t at) {
     const std::size_t end = together_end(text, at);
     if (end - at > together_bytes || end == at || end == together_reach) return 0;
@@ -363,6 +363,8 @@ std::size_t together_run(const char* text, std::size_t at) {
     if (!is_alnum(static_cast<unsigned char>(run.back())) &&
         !(run.back() == '%' && run.size() > 1 && is_digit(static_cast<unsigned char>(run[run.size() - 2]))))
         return 0;
+    // :www.example.com: a mark that ends a clause or a sentence opens no run.
+    if (is_one_of_bytes(static_cast<unsigned char>(run[0]), ".:;!?")) return 0;
     // -5 is a minus sign and a number.
     if (run[0] == '-' &&
         std::none_of(run.begin(), run.end(), [](char b) { return is_letter(static_cast<unsigned char>(b)); }))

@@ -371,10 +371,11 @@ void add_front_key() {
     // byte for byte: the joins of their tokens would put a blank between / and /, stop at the
     // apostrophe and put one inside C+ +, and a blank before the character after them would stop
     // every join.
-    rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
     // 3D, 1st, a*b, --help: tokens written together are one key where they stand apart, before a
-    // blank and a character as before the character, while New York 市 is three keys.
+    // blank and a character as before the character, while New York 市 is three keys; and so is a
+    // run kept as written with what is written against it (wang@example.comTCP/IP).
     rules.rule("tokens written together") = {together_run(Text, Key, Rest), commit};
+    rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
     rules.rule("ASCII run") = {
         first_token(Text, Token, After),
         frontrest0(Token, After, Key, Rest),
@@ -453,8 +454,8 @@ void add_keys_read_by() {
     Rules<R> rules;
     auto [Text, Key, Rest] = rules.arguments();
     TextVar Token, After;
-    rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
     rules.rule("tokens written together") = {together_run(Text, Key, Rest), commit};
+    rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
     rules.rule("an ASCII run") = {
         begins_with_plain_ascii(Text),
         !first_token(Text, "\\", _),

@@ -259,6 +259,10 @@ TEST_F(KeyList, TokensWrittenTogetherAreOneKeyWhereTheyStandApart) {
         {"...... 書", {".", ".", ".", ".", ".", ".", "書"}},
         // Not apart: a word after the run.
         {"書 3D x", {"書", "3D x"}},
+        // A run kept as written is one key with what is written against it; a mark that ends a
+        // clause opens no run.
+        {"wang@example.comTCP/IP 書", {"wang@example.comTCP/IP", "書"}},
+        {"書:www.example.com書", {"書", ":", "www.example.com", "書"}},
         // A number and a percent sign end a run as a letter or a digit does.
         {"50% 50%", {"50%", "50%"}},
         {"書 50% 50% 書", {"書", "50%", "50%", "書"}},

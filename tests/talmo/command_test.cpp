@@ -655,6 +655,7 @@ TEST(Command, AddressesAndApostropheWordsComeBackAsWritten) {
         {"我買了5 apples，他買了書。", "5 apples,"},
         {"他買了（5 apples）", "(5 apples)"},
         {"我買了 5 big apples、書和筆", "5 big apples,"},
+        {"他寫了 wang@example.comTCP/IP", "wang@example.comTCP/IP"},
         {"50% 50%", "50% 50%"},
         {"他寫了 50% 50%", "50% 50%"},
         {"請打開 file.txt 。", "file.txt"},

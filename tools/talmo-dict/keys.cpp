@@ -140,15 +140,15 @@ std::optional<KeySplit> first_key(std::string_view text) {
     if (start + 1 < text.size() && byte_at(text, start) >= 0x80)
         return KeySplit{std::string(text.substr(start, 2)), start + 2};
 
-    // A web address, a mail address, It's, file.txt and C++ are one key each, byte for byte.
+    // Tokens written together that stand apart are one key, and so are a web address, a mail
+    // address, It's, file.txt and C++, byte for byte.
     const std::string terminated(text);
-    if (const text::WrittenRunAt written = text::written_run(terminated.c_str()); written.run.length != 0)
-        return KeySplit{terminated.substr(written.start, written.run.length),
-                        written.start + written.run.length};
-    // So are tokens written together that stand apart: 3D, a*b, --help.
     if (const text::WrittenRun together = text::together_run(terminated.c_str() + start);
         together.length != 0)
         return KeySplit{terminated.substr(start, together.length), start + together.length};
+    if (const text::WrittenRunAt written = text::written_run(terminated.c_str()); written.run.length != 0)
+        return KeySplit{terminated.substr(written.start, written.run.length),
+                        written.start + written.run.length};
     std::optional<text::Token> token = text::first_token(text);
     if (!token) return std::nullopt;
     std::string_view first = token->in(text);
