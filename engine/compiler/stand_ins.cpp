@@ -69,6 +69,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
          {"backslash stretch",
           "single-quoted stretch",
           "BIG5 character",
+          "tokens written together",
           "a run kept as written",
           "ASCII run"},
          StandIn::answers_first},

@@ -1,6 +1,8 @@
 #include "engine/text/as_written.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/text/text.h"
@@ -327,7 +329,76 @@ WrittenRun joined_name(const char* text, bool with_slots, std::size_t& read, boo
     return {points != 0 && (letter || points >= 2) ? end : 0, read};
 }
 
+// The longest run of tokens written together, and the most bytes of blanks and of such runs after
+// it, that are looked at.
+constexpr std::size_t together_bytes = 200;
+constexpr std::size_t together_reach = 256;
+
+// Where a run of tokens written together ends: at a blank, a line byte, a Chinese byte, a
+// separator, the end of the text, or a byte the engine reads as its own (\\ ~ `).
+std::size_t together_end(const char* text, std::size_t at) {
+    while (at < together_reach) {
+        const auto b = byte_at(text, at);
+        if (b == 0 || b >= 0x80 || is_blank(b) || is_line(b) || is_one_of_bytes(b, ",()[]{}<>\"'^\\~`"))
+            break;
+        ++at;
+    }
+    return at;
+}
+
+bool is_unit_token(std::string_view token) {
+    std::string lower;
+    for (const char b : token) lower += static_cast<char>(lower_byte(static_cast<unsigned char>(b)));
+    return lower == "m" || lower == "cm" || lower == "mm" || lower == "kg" || lower == "g" || lower == "v";
+}
+
+// The run of tokens written together that opens the text at At, when it is one: two tokens or
+// more, the last byte a letter, a digit or a percent sign after a digit, the first no mark that
+// ends a clause, no unit among them, and a letter among them where it opens with a minus sign.
+std::size_t together_run(const char* text, std::size_t at) {
+    const std::size_t end = together_end(text, at);
+    if (end - at > together_bytes || end == at || end == together_reach) return 0;
+    const std::string_view run(text + at, end - at);
+    // 50%: a percent sign after a number may end the run.
+    if (!is_alnum(static_cast<unsigned char>(run.back())) &&
+        !(run.back() == '%' && run.size() > 1 && is_digit(static_cast<unsigned char>(run[run.size() - 2]))))
+        return 0;
+    // :www.example.com: a mark that ends a clause or a sentence opens no run.
+    if (is_one_of_bytes(static_cast<unsigned char>(run[0]), ".:;!?")) return 0;
+    // -5 is a minus sign and a number.
+    if (run[0] == '-' &&
+        std::none_of(run.begin(), run.end(), [](char b) { return is_letter(static_cast<unsigned char>(b)); }))
+        return 0;
+    std::size_t tokens = 0;
+    for (std::string_view rest = run; !rest.empty(); ++tokens) {
+        const std::optional<Token> token = first_token(rest);
+        if (!token) break;
+        if (is_unit_token(token->in(rest))) return 0;
+        rest = token->rest_of(rest);
+    }
+    return tokens >= 2 ? end - at : 0;
+}
+
 }  // namespace
+
+// A run of tokens written together that stands apart: what follows it, past its blanks, is a
+// Chinese byte, a line byte, a separator, the end of the text or another such run.
+WrittenRun together_run(const char* text) {
+    const std::size_t length = together_run(text, 0);
+    if (length == 0) return {0, std::min(together_end(text, 0) + 1, together_reach)};
+    for (std::size_t at = length;;) {
+        while (at < together_reach && byte_at(text, at) == ' ') ++at;
+        if (at >= together_reach) return {0, together_reach};
+        const auto next = byte_at(text, at);
+        // $16,250: a comma before a digit opens thousands groups, which the number rules read.
+        if (next == ',' && is_digit(byte_at(text, at + 1))) return {0, at + 2};
+        if (next == 0 || next >= 0x80 || is_line(next) || is_one_of_bytes(next, ",()[]{}<>\"'^"))
+            return {length, at + 1};
+        const std::size_t more = together_run(text, at);
+        if (more == 0) return {0, std::min(together_end(text, at) + 1, together_reach)};
+        at += more;
+    }
+}
 
 WrittenRun joined_name(const char* text) {
     std::size_t read = 0;

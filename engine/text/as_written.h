@@ -50,6 +50,15 @@ WrittenRun apostrophe_word(const char* text);
 // and digits alone between - + & / = (1/2, 2024-01-02, 3-5, 1+1=2) are the number rules' to read;
 // a point with no letter or digit after it ends the run and may end the sentence.
 WrittenRun joined_name(const char* text);
+// Tokens written together, no blank between them, of 200 bytes at most, ending in a letter, a
+// digit or a percent sign after a digit, that stand apart from what follows: past the blanks after
+// them comes a Chinese byte, a line byte, a separator, the end of the text or another such run (3D,
+// 1st, 10am, 1.5x, a*b, a|b, abc#def, --help, 50%, and digits between marks, 1/2, 2024-01-02,
+// +86, as the number rules read them before a Chinese character). A number and its unit (3kg,
+// 3.5kg) are two tokens still, a mark that ends a clause opens no run (:www.example.com), and a
+// minus sign before a number (-5) is a key of its own. The text is taken to open where a run may
+// begin, after a blank, a Chinese byte or a separator: within a run, its tail could be such a run.
+WrittenRun together_run(const char* text);
 // The first of the four that the text opens, past its blanks and line bytes; its length counts
 // from the first byte after them.
 struct WrittenRunAt {

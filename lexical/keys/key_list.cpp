@@ -88,15 +88,15 @@ Step keeps_blank_before_number(const Term<Char>& last, const Term<Text>& rest, c
     return all({is_eng_char(last), first_byte(rest, ' ', _), next_byte >= '0', next_byte <= '9'});
 }
 
-// iPhone 15 Pro, Windows 10 Pro: so does the word after such a number, a name of several words.
-// A number that opens the run joins the word after it as before: 5 apples gives 5apples.
+// iPhone 15 Pro, Windows 10 Pro: so does the word after such a number, a name of several words,
+// and the word after a number that opens the run: 5 apples is the user's, and no word 5apples.
 Step keeps_blank_after_number(const Term<Char>& last, const Term<Text>& so_far, const Term<Text>& rest,
                               const Term<Char>& next_byte) {
     return all({last >= '0',
                 last <= '9',
                 first_byte(rest, ' ', _),
                 is_eng_char(next_byte),
-                ends_in_named_number(so_far)});
+                !all({!ends_in_named_number(so_far), !text_real(so_far, _)})});
 }
 
 // The text's first key is a BIG5 character, its lead byte the first after the blanks: Key is its
@@ -135,12 +135,14 @@ void add_text_preparation() {
         auto [Text, Out] = rules.arguments();
         IntVar Length;
         TextVar Mark;
-        // 。 and ？ are no end marks: they stay and become keys.
+        // 。 and ？ are no end marks: they stay and become keys. Nor is the sharp of a word and a
+        // sharp at the end (他寫了C#).
         rules.rule("an ASCII end mark") = {
             text_length(Text, Length),
             Length > 0,
             first_bytes(Length - 1, Text, Out, Mark),
             in_list(Mark, {"?", ".", "!", ":", ";", "#"}),
+            !all({Mark == "#", ends_in_written_run(Text)}),
             add_last(withmark(Mark)),
             commit,
         };
@@ -269,8 +271,10 @@ void add_key_list() {
         form_key_list(Rest3, More),
         Keys == cons(Joined, More),
     };
+    // --help is one key, as a run kept as written.
     rules.rule("a minus sign") = {
         first_token(Text, "-", Rest1),
+        !together_run(Text, _, _),
         commit,
         form_key_list(Rest1, More),
         Keys == cons<Strlist>("-", More),
@@ -367,6 +371,10 @@ void add_front_key() {
     // byte for byte: the joins of their tokens would put a blank between / and /, stop at the
     // apostrophe and put one inside C+ +, and a blank before the character after them would stop
     // every join.
+    // 3D, 1st, a*b, --help: tokens written together are one key where they stand apart, before a
+    // blank and a character as before the character, while New York 市 is three keys; and so is a
+    // run kept as written with what is written against it (wang@example.comTCP/IP).
+    rules.rule("tokens written together") = {together_run(Text, Key, Rest), commit};
     rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
     rules.rule("ASCII run") = {
         first_token(Text, Token, After),
@@ -446,6 +454,7 @@ void add_keys_read_by() {
     Rules<R> rules;
     auto [Text, Key, Rest] = rules.arguments();
     TextVar Token, After;
+    rules.rule("tokens written together") = {together_run(Text, Key, Rest), commit};
     rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
     rules.rule("an ASCII run") = {
         begins_with_plain_ascii(Text),
@@ -467,7 +476,7 @@ void add_ascii_runs() {
         rules.rule("none left") = {Out == Text};
     }
     add_token_keys<frontrest0, front_rest0>();
-    // Mr. Smith gives Mr.Smith, 5 apples 5apples, New York stays one key.
+    // Mr. Smith gives Mr.Smith, New York and 5 apples stay one key each.
     add_joins<front_rest0>(JoinsWithBlank::always);
     {
         Rules<run_stop> rules;

@@ -303,6 +303,43 @@ bool written_run(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+// Text, Key, Rest: the tokens written together that open the text, past its blanks, where they
+// stand apart.
+bool together_run(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    std::size_t start = 0;
+    while (text::is_blank(static_cast<unsigned char>(text[start])) ||
+           text::is_line(static_cast<unsigned char>(text[start])))
+        ++start;
+    const text::WrittenRun found = text::together_run(text + start);
+    if (found.length == 0) return false;
+    args[1] = m.memory().new_text(std::string_view(text + start, found.length));
+    args[2] = args[0] + static_cast<Value>(start + found.length);
+    return true;
+}
+
+// Text: the ASCII after the text's last character, blank or line byte, read character by
+// character, is a run kept as written that reaches the text's end.
+bool ends_in_written_run(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    std::size_t at = 0;
+    std::size_t run = 0;
+    while (text[at] != '\0') {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (text::is_lead_byte(byte) && text[at + 1] != '\0') {
+            at += 2;
+            run = at;
+        } else if (byte >= 0x80 || text::is_blank(byte) || text::is_line(byte)) {
+            run = ++at;
+        } else {
+            ++at;
+        }
+    }
+    if (run == at) return false;
+    const text::WrittenRunAt found = text::written_run(text + run);
+    return found.start + found.run.length == at - run;
+}
+
 // Text: the text ends in a word, one blank and a number of digits and points.
 bool ends_in_named_number(Machine& m, Value* args, std::uint32_t) {
     return text::ends_in_named_number(m.heap().text_view(args[0]));

@@ -25,6 +25,12 @@ inline constexpr Relation<In<Text>, Out<Text>, Out<Text>> frontkey{"frontkey", b
 // (Text, Key, Rest): the run that opens Text, past its blanks, that the English keeps as the user
 // wrote it: a web or mail address, a word with an apostrophe inside. Fails where Text opens none.
 inline constexpr Native<In<Text>, Out<Text>, Out<Text>> written_run{"written_run", bvek};
+// (Text, Key, Rest): the tokens written together that open Text, past its blanks, as one key
+// where they stand apart from what follows: 3D, a*b, --help. Fails where Text opens none.
+inline constexpr Native<In<Text>, Out<Text>, Out<Text>> together_run{"together_run", bvek};
+// (Text): the last run of ASCII in Text, after its last Chinese character or blank, is a run kept
+// as written to its very end: 他寫了C#.
+inline constexpr Native<In<Text>> ends_in_written_run{"ends_in_written_run", bvek};
 // (Text): Text ends in a word, one blank and a number, whose blank was kept: iPhone 15, Windows 8.1.
 inline constexpr Native<In<Text>> ends_in_named_number{"ends_in_named_number", bvek};
 // (Text, Position): the 1-based position of the first single quote of Text, read by whole

@@ -22,7 +22,10 @@ TEST_F(KeyList, AsciiRunsJoinAsFarAsTheyBelongTogether) {
         // The blank before a Chinese character stops every join.
         {"New York 市", {"New", "York", "市"}},
         {"Mr. Smith", {"Mr.Smith"}},
-        {"5 apples", {"5apples"}},
+        // A number and a word keep the blank the user put between them.
+        {"5 apples", {"5 apples"}},
+        {"5apples", {"5apples"}},
+        {"5 big apples", {"5 big apples"}},
         {"A1 B2", {"A1 B2"}},
         {"3kg", {"3", "kg"}},
         {"3 KG", {"3", "KG"}},
@@ -81,7 +84,6 @@ TEST_F(KeyList, RunsKeptAsWrittenAreOneKeyEach) {
         {"a@b", {"a@b"}},
         {"students' 書", {"students", "'", "書"}},
         {"'s 書", {"'", "s", "書"}},
-        {"5 apples", {"5apples"}},
         {"Mr. 5", {"Mr.5"}},
         // So does the blank after such a number before a word: a name of several words.
         {"iPhone 15 Pro", {"iPhone 15 Pro"}},
@@ -133,7 +135,6 @@ TEST_F(KeyList, JoinedWordsAreOneKeyEach) {
         // Not such runs.
         {"3.5 書", {"3.5", "書"}},
         {"3.5kg", {"3.5", "kg"}},
-        {"1/2 書", {"1", "/", "2", "書"}},
         {"Mr. Smith", {"Mr.Smith"}},
         {"a. b", {"a.b"}},
     };
@@ -186,10 +187,85 @@ TEST_F(KeyList, FormatCodesAndSignedWordsAreOneKeyWhateverStandsAroundThem) {
     const KeysCase cases[] = {
         {"書 50% 書", {"書", "50%", "書"}},
         {"書 50% 。", {"書", "50%", "。"}},
-        {"書 %1:2 書", {"書", "%", "1", ":", "2", "書"}},
+        {"書 %1:2 書", {"書", "%1:2", "書"}},
         {"書 $16,250 書", {"書", "$", "16,250", "書"}},
         {"書 C# 書", {"書", "C#", "書"}},
         {"F# 。", {"F#", "。"}},
+    };
+    for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
+}
+
+// Tokens written together, no blank between them, are one key wherever they stand apart: before
+// a blank and a character as before the character, at the end, before a mark or a bracket, two in
+// a row. Each frame holds the run in place of each ~.
+TEST_F(KeyList, TokensWrittenTogetherAreOneKeyWhereTheyStandApart) {
+    dictionary("書\tnoun\tbook\n");
+    const char* runs[] = {"3D",
+                          "1st",
+                          "10am",
+                          "1.5x",
+                          "+86",
+                          "a*b",
+                          "a|b",
+                          "--help",
+                          "abc#def",
+                          "x86_64",
+                          "A4:B2",
+                          "1/2",
+                          "2024-01-02",
+                          "1+1=2",
+                          "10:30"};
+    const struct {
+        const char* frame;
+        std::vector<std::string> keys;
+    } frames[] = {
+        {"~", {"~"}},
+        {"書~", {"書", "~"}},
+        {"~ 書", {"~", "書"}},
+        {"書 ~", {"書", "~"}},
+        {"書 ~ 書", {"書", "~", "書"}},
+        {"書~書", {"書", "~", "書"}},
+        {"書 ~ 。", {"書", "~", "。"}},
+        {"書 ~，書", {"書", "~", "，", "書"}},
+        {"書 ~ ~ 書", {"書", "~", "~", "書"}},
+        {"「 ~ 」", {"「", "~", "」"}},
+        {"（~）", {"（", "~", "）"}},
+        {"(~) 書", {"(", "~", ")", "書"}},
+    };
+    const auto with = [](std::string text, const std::string& run) {
+        for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at + run.size()))
+            text.replace(at, 1, run);
+        return text;
+    };
+    for (const std::string run : runs) {
+        for (const auto& f : frames) {
+            Strings expected;
+            for (const std::string& key : f.keys) expected.push_back(with(key, run));
+            EXPECT_EQ(keys(with(f.frame, run)), expected) << with(f.frame, run);
+        }
+    }
+    const KeysCase cases[] = {
+        // Tokens with blanks between them are joined as before, and New York 市 stays three keys.
+        {"New York 市", {"New", "York", "市"}},
+        {"a*b c", {"a*b c"}},
+        {"書 5 apples 書", {"書", "5", "apples", "書"}},
+        // A number and its unit, a minus sign before a number, thousands groups, and a point that
+        // may end a sentence are read as before.
+        {"3kg 書", {"3", "kg", "書"}},
+        {"書 3.5kg 書", {"書", "3.5", "kg", "書"}},
+        {"-5 書", {"-", "5", "書"}},
+        {"書 1,000 書", {"書", "1,000", "書"}},
+        {"Hi. 書", {"Hi", ".", "書"}},
+        {"...... 書", {".", ".", ".", ".", ".", ".", "書"}},
+        // Not apart: a word after the run.
+        {"書 3D x", {"書", "3D x"}},
+        // A run kept as written is one key with what is written against it; a mark that ends a
+        // clause opens no run.
+        {"wang@example.comTCP/IP 書", {"wang@example.comTCP/IP", "書"}},
+        {"書:www.example.com書", {"書", ":", "www.example.com", "書"}},
+        // A number and a percent sign end a run as a letter or a digit does.
+        {"50% 50%", {"50%", "50%"}},
+        {"書 50% 50% 書", {"書", "50%", "50%", "書"}},
     };
     for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
 }
@@ -245,8 +321,11 @@ TEST_F(KeyList, LongAsciiRunsAreCutWithoutTryingEveryWayOfJoiningThem) {
         Strings keys;
     };
     const Case cases[] = {
-        // The blank before the character stops every join, so each token is a key.
-        {marked + " 書", with(alone, {}, {"書"})},
+        // Tokens written together before a blank and a character are one key; after a point that
+        // may end a sentence, the blank before the character stops every join, so each token is
+        // a key.
+        {marked + " 書", {marked, "書"}},
+        {marked + ". 書", with(alone, {}, {".", "書"})},
         {marked + " kg", with(alone, {}, {"kg"})},
         // A character right after the run stops it: the run is one key.
         {"在" + marked + "年", {"在", marked, "年"}},

@@ -34,6 +34,13 @@ TEST_F(Stage, EndMarks) {
         {"書?\t", "[single(\"書\"),single(\"?\")]", {}},
         // 。 is no end mark.
         {"書。", "[single(\"書\"),single(\"。\")]", {}},
+        // Nor is the sharp of a word and a sharp; a sharp alone is one, after a character whose
+        // second byte is a letter (了 is A4 46) too.
+        {"書C#", "[single(\"書\"),single(\"C#\")]", {}},
+        {"書 F#", "[single(\"書\"),single(\"F#\")]", {}},
+        {"書#", "[single(\"書\")]", {"withmark(\"#\")"}},
+        {"了#", "[single(\"了\")]", {"withmark(\"#\")"}},
+        {"書 C #", "[single(\"書\"),single(\"C\")]", {"withmark(\"#\")"}},
     };
     for (const Case& c : cases) {
         machine().facts().clear_section(Section::dicdba);

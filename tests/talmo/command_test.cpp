@@ -650,6 +650,14 @@ TEST(Command, AddressesAndApostropheWordsComeBackAsWritten) {
         {"I don't know.", "don't"},
         {"我的iPhone 15壞了。", "iPhone 15"},
         {"我用 Windows 11 上網。", "Windows 11"},
+        // A number and a word keep their blank, at the end of a line, before a mark, in brackets.
+        {"我買了 5 apples", "5 apples"},
+        {"我買了5 apples，他買了書。", "5 apples,"},
+        {"他買了（5 apples）", "(5 apples)"},
+        {"我買了 5 big apples、書和筆", "5 big apples,"},
+        {"他寫了 wang@example.comTCP/IP", "wang@example.comTCP/IP"},
+        {"50% 50%", "50% 50%"},
+        {"他寫了 50% 50%", "50% 50%"},
         {"請打開 file.txt 。", "file.txt"},
         {"example.com是我的網站。", "example.com"},
         {"版本 3.5.1 很好。", "3.5.1"},
@@ -725,7 +733,7 @@ TEST(Command, FormatCodesAndSignedWordsComeBackAsWrittenWhereverTheyStand) {
             }
         }
     }
-    // A word and a sharp, but at the end of a line, where the sharp asks for no end mark.
+    // A word and a sharp, at the end of a line too.
     const struct {
         std::string line, english;
     } sharps[] = {
@@ -733,11 +741,71 @@ TEST(Command, FormatCodesAndSignedWordsComeBackAsWrittenWhereverTheyStand) {
         {"C# 很好", "C#"},
         {"我喜歡 F# 。", "F#."},
         {"他會C#和Java。", "C#"},
+        // Where it ends the line too.
+        {"他寫了C#", "C#"},
+        {"這是 F#", "F#"},
     };
     for (const char* mode : {"--mode b", "--mode 0"}) {
         for (const auto& c : sharps) {
             const Outcome run = run_talmo(mode, c.line + "\n");
             EXPECT_NE(run.out.find(c.english), std::string::npos) << mode << " " << c.line << ": " << run.out;
+        }
+    }
+}
+
+// Tokens written together, no blank between them, come back as written wherever they stand, in
+// both modes: before a blank and a character as before the character, before a mark, two in a row,
+// in brackets and quotation marks, in a question, in a list. Each frame holds the run in place of
+// each ~, and its English holds what follows it.
+TEST(Command, TokensWrittenTogetherComeBackAsWrittenWhereverTheyStand) {
+    if (!dictionary_built()) GTEST_SKIP() << "no dictionary beside the program";
+    const std::string runs[] = {"3D",
+                                "1st",
+                                "10am",
+                                "1.5x",
+                                "+86",
+                                "a*b",
+                                "a|b",
+                                "--help",
+                                "abc#def",
+                                "x86_64",
+                                "1/2",
+                                "2024-01-02",
+                                "1+1=2"};
+    const struct {
+        std::string frame, english;
+    } frames[] = {
+        {"他寫了 ~ 和他", "~"},
+        {"他寫了~和他", "~"},
+        {"他寫了 ~", "~"},
+        {"他寫了 ~ 。", "~."},
+        {"他寫了 ~，我看了", "~,"},
+        {"你寫了 ~ 嗎？", "~?"},
+        {"他寫了 ~ ~ 和他", "~ ~"},
+        {"他寫了「 ~ 」", "\"~\""},
+        {"他寫了（~）", "(~)"},
+        {"他的 ~ 很好", "~"},
+        {"他買了 ~、書和筆", "~,"},
+    };
+    const auto with = [](std::string text, const std::string& run) {
+        for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at + run.size()))
+            text.replace(at, 1, run);
+        return text;
+    };
+    std::string input;
+    for (const std::string& run : runs)
+        for (const auto& f : frames) input += with(f.frame, run) + "\n";
+    for (const char* mode : {"--mode b", "--mode 0"}) {
+        const Outcome run = run_talmo(mode, input);
+        EXPECT_EQ(run.status, 0) << mode << ": " << run.err;
+        std::istringstream lines(run.out);
+        for (const std::string& written : runs) {
+            for (const auto& f : frames) {
+                std::string english;
+                ASSERT_TRUE(std::getline(lines, english)) << with(f.frame, written);
+                EXPECT_NE(english.find(with(f.english, written)), std::string::npos)
+                    << mode << " " << with(f.frame, written) << ": " << english;
+            }
         }
     }
 }

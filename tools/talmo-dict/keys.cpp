@@ -53,12 +53,13 @@ bool is_num(std::string_view rest) {
 unsigned char byte_at(std::string_view text, std::size_t at) { return static_cast<unsigned char>(text[at]); }
 
 // iPhone 15, iPhone 15 Pro: a word, a blank and a number keep the blank typed between them, and so
-// does the word after such a number.
+// does the word after such a number or after a number that opens the run (5 apples).
 bool keeps_blank(unsigned char last, std::string_view so_far, std::string_view rest,
                  unsigned char following) {
     if (rest.empty() || rest[0] != ' ') return false;
     if (text::is_letter(last) && text::is_digit(following)) return true;
-    return text::is_digit(last) && text::is_letter(following) && text::ends_in_named_number(so_far);
+    return text::is_digit(last) && text::is_letter(following) &&
+           (text::ends_in_named_number(so_far) || text::parse_real(so_far));
 }
 
 std::size_t skip_blanks(std::string_view text, std::size_t at) {
@@ -139,8 +140,12 @@ std::optional<KeySplit> first_key(std::string_view text) {
     if (start + 1 < text.size() && byte_at(text, start) >= 0x80)
         return KeySplit{std::string(text.substr(start, 2)), start + 2};
 
-    // A web address, a mail address, It's, file.txt and C++ are one key each, byte for byte.
+    // Tokens written together that stand apart are one key, and so are a web address, a mail
+    // address, It's, file.txt and C++, byte for byte.
     const std::string terminated(text);
+    if (const text::WrittenRun together = text::together_run(terminated.c_str() + start);
+        together.length != 0)
+        return KeySplit{terminated.substr(start, together.length), start + together.length};
     if (const text::WrittenRunAt written = text::written_run(terminated.c_str()); written.run.length != 0)
         return KeySplit{terminated.substr(written.start, written.run.length),
                         written.start + written.run.length};
