@@ -73,11 +73,11 @@ void add_word_at_key() {
 void add_idiom_decision() {
     Rules<handle_word1> rules;
     auto [Quote, Word, Keys, Rest1, Classes, Idioms, Extension1, Extension, Rest, Slots] = rules.arguments();
-    TextVar Full, Value0, Last, English, Minutes;
-    IntVar Value;
+    TextVar Full, Value0, Last, English, Minutes, OneEnglish, Context, One, Lead, Unit, Count;
+    IntVar Value, Number;
     MeanLVar Meanings;
-    ClassLVar IdiomClasses;
-    IdiomLVar More;
+    ClassLVar IdiomClasses, OneClasses;
+    IdiomLVar More, OneIdioms;
 
     // 1995年前 "before 1995", 九五年後 "after 1995": after a number written as a year is, four ASCII
     // digits of the modern calendar or numerals digit by digit, 年 closes the year and 前 or 後
@@ -103,6 +103,30 @@ void add_idiom_decision() {
         Value > 59,
         commit,
         handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
+    };
+    // 一個多月 "more than one month", 一天多 "more than one day", 1個多月 "more than 1 month": more
+    // than one takes the singular that one takes, from the word of 一 and the unit (一個月 "one
+    // month") or, where 一 has none, of the digit 1 and the unit (1公斤 "1 kilogram").
+    rules.rule("an unmarked idiom after more than one") = {
+        Idioms == cons(id(_, IdiomClasses), _),
+        Extension == Extension1,
+        Rest == Rest1,
+        member_row(Word, Count, {{"一多", "one"}, {"1多", "1"}}),
+        !idiomsplit(IdiomClasses, _),
+        IdiomClasses == cons<ClassL>(class_(Number, _), nil),
+        once({
+            member1(One, {"一", "1"}),
+            lookupnum(One, OneIdioms),
+            member1_idiom(id(Extension1, OneClasses), OneIdioms),
+            OneClasses == cons<ClassL>(class_(Number, cons<MeanL>(mean(OneEnglish, Context), nil)), nil),
+            member1(Lead, {"one ", "1 "}),
+            text_join(Lead, Unit, OneEnglish),
+        }),
+        commit,
+        format_text(Full, "%s%s", {Word, Extension1}),
+        format_text(English, "more than %s %s", {Count, Unit}),
+        assert_word(Full, cons<ClassL>(class_(Number, cons<MeanL>(mean(English, Context), nil)), nil), Slots),
+        add_last(is_word(Full, 0)),
     };
     rules.rule("an unmarked idiom") = {
         Idioms == cons(id(_, IdiomClasses), _),

@@ -7,6 +7,7 @@
 // their English are worked out here, from the value, apart from the engine.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -184,7 +185,17 @@ struct Amount {
     Value second = 0;        // the other value of a rough pair
     bool more_than = false;  // 多: more than the value
     bool about = false;      // 左右, 上下, 前後: about the value
+    bool singular = false;   // the unit after the value keeps its singular: more than one hour
 };
+
+// The word after the number that the text begins with, without the marks after it.
+std::string word_after_number(const std::string& text) {
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos) return "";
+    std::string word = text.substr(blank + 1, text.find(' ', blank + 1) - blank - 1);
+    while (!word.empty() && !std::isalpha(static_cast<unsigned char>(word.back()))) word.pop_back();
+    return word;
+}
 
 bool fits(const std::string& english, const Amount& amount) {
     if (amount.about) {
@@ -195,7 +206,8 @@ bool fits(const std::string& english, const Amount& amount) {
     if (amount.more_than) {
         const std::string lowered = lower(english);
         const std::size_t at = lowered.find("more than ");
-        return at != std::string::npos && says(lowered.substr(at + 10), amount.value);
+        if (at == std::string::npos || !says(lowered.substr(at + 10), amount.value)) return false;
+        return !amount.singular || !word_after_number(lowered.substr(at + 10)).ends_with('s');
     }
     if (amount.second != 0)
         return says(english, amount.value) && says(english, amount.second) &&
@@ -385,19 +397,32 @@ TEST_P(Amounts, RoughAmountsSayTheirRangeOrMoreThan) {
 
 // 多 after the measure word or unit of a count is more than the count, which the unit then counts:
 // 兩個多小時 "more than two hours", 三年多 "more than 3 years", 五公斤多, 兩塊多錢 "more than two
-// yuan"; after a verb with 了, after 有, in a question and as a subject, in numerals and in ASCII.
+// yuan", 一個多月 "more than one month"; after a verb with 了, after 有, in a question and as a
+// subject, in numerals and in ASCII.
 TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
     std::vector<Amount> amounts;
-    for (int count : {2, 3, 10, 30, 100, 4'500}) {
+    for (int count : {1, 2, 3, 10, 30, 100, 4'500}) {
         for (const char* unit :
-             {"個多小時", "年多", "天多", "公斤多", "塊多錢", "個多星期", "歲多", "公里多"}) {
+             {"個多小時", "年多", "天多", "公斤多", "塊多錢", "個多星期", "歲多", "公里多", "個多月"}) {
+            // More than one takes the singular of one: more than one hour, not hours.
+            const bool one = count == 1;
+            if (one && std::string(unit) == "天多") continue;
+            amounts.push_back({group_numerals(count, true, count == 2) + unit,
+                               static_cast<Value>(count),
+                               "",
+                               0,
+                               true,
+                               false,
+                               one});
             amounts.push_back(
-                {group_numerals(count, true, count == 2) + unit, static_cast<Value>(count), "", 0, true});
-            amounts.push_back({std::to_string(count) + unit, static_cast<Value>(count), "", 0, true});
+                {std::to_string(count) + unit, static_cast<Value>(count), "", 0, true, false, one});
         }
     }
     expect_values_in(amounts,
                      {{"他等了", "。"}, {"他有", "。"}, {"他花了", "嗎？"}, {"", "很長。"}, {"", ""}});
+    // After 有 the word 有一天 "one day" takes 一 of 一天多 still ("There are one day many him").
+    expect_values_in({{"一天多", 1, "", 0, true, false, true}, {"1天多", 1, "", 0, true, false, true}},
+                     {{"他等了", "。"}, {"他花了", "嗎？"}, {"", "很長。"}, {"", ""}});
 }
 
 // 左右, 上下 or 前後 after the measure word or unit of a count is about the count: 三十人左右 "about
