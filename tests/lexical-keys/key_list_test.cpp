@@ -6,11 +6,43 @@
 namespace talmo::testing {
 namespace {
 
-using KeyList = LexicalFixture;
-
 struct KeysCase {
     const char* text;
     std::vector<std::string> keys;
+};
+
+// The places where a run stands apart, each with the run in place of each ~, and its keys.
+const KeysCase apart_frames[] = {
+    {"~", {"~"}},
+    {"書~", {"書", "~"}},
+    {"~ 書", {"~", "書"}},
+    {"書 ~", {"書", "~"}},
+    {"書 ~ 書", {"書", "~", "書"}},
+    {"書~書", {"書", "~", "書"}},
+    {"書 ~ 。", {"書", "~", "。"}},
+    {"書 ~，書", {"書", "~", "，", "書"}},
+    {"書 ~ ~ 書", {"書", "~", "~", "書"}},
+    {"「 ~ 」", {"「", "~", "」"}},
+    {"（~）", {"（", "~", "）"}},
+    {"(~) 書", {"(", "~", ")", "書"}},
+};
+
+std::string with_run(std::string text, const std::string& run) {
+    for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at + run.size()))
+        text.replace(at, 1, run);
+    return text;
+}
+
+class KeyList : public LexicalFixture {
+protected:
+    // The run is one key in every place where it stands apart.
+    void expect_one_key_where_apart(const std::string& run) {
+        for (const KeysCase& f : apart_frames) {
+            Strings expected;
+            for (const std::string& key : f.keys) expected.push_back(with_run(key, run));
+            EXPECT_EQ(keys(with_run(f.text, run)), expected) << with_run(f.text, run);
+        }
+    }
 };
 
 TEST_F(KeyList, AsciiRunsJoinAsFarAsTheyBelongTogether) {
@@ -155,35 +187,7 @@ TEST_F(KeyList, FormatCodesAndSignedWordsAreOneKeyWhateverStandsAroundThem) {
     const char* codes[] = {"%1",   "%s",   "%d",    "%ld",    "%5s",    "%1$s",   "%-5d",
                            "%.2f", "%%",   "%%s",   "%PATH%", "%1.txt", "50%off", "%s%d",
                            "#1",   "#tag", "@user", "$100",   "$3.50",  "$HOME"};
-    // Each frame with the code in place of each ~, and its keys.
-    const struct {
-        const char* frame;
-        std::vector<std::string> keys;
-    } frames[] = {
-        {"~", {"~"}},
-        {"書~", {"書", "~"}},
-        {"~ 書", {"~", "書"}},
-        {"書 ~", {"書", "~"}},
-        {"書 ~ 書", {"書", "~", "書"}},
-        {"書~書", {"書", "~", "書"}},
-        {"書 ~ 。", {"書", "~", "。"}},
-        {"書 ~，書", {"書", "~", "，", "書"}},
-        {"書 ~ ~ 書", {"書", "~", "~", "書"}},
-        {"「 ~ 」", {"「", "~", "」"}},
-        {"（~）", {"（", "~", "）"}},
-    };
-    const auto with = [](std::string text, const std::string& code) {
-        for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at + code.size()))
-            text.replace(at, 1, code);
-        return text;
-    };
-    for (const std::string code : codes) {
-        for (const auto& f : frames) {
-            Strings expected;
-            for (const std::string& key : f.keys) expected.push_back(with(key, code));
-            EXPECT_EQ(keys(with(f.frame, code)), expected) << with(f.frame, code);
-        }
-    }
+    for (const char* code : codes) expect_one_key_where_apart(code);
     const KeysCase cases[] = {
         {"書 50% 書", {"書", "50%", "書"}},
         {"書 50% 。", {"書", "50%", "。"}},
@@ -197,7 +201,7 @@ TEST_F(KeyList, FormatCodesAndSignedWordsAreOneKeyWhateverStandsAroundThem) {
 
 // Tokens written together, no blank between them, are one key wherever they stand apart: before
 // a blank and a character as before the character, at the end, before a mark or a bracket, two in
-// a row. Each frame holds the run in place of each ~.
+// a row.
 TEST_F(KeyList, TokensWrittenTogetherAreOneKeyWhereTheyStandApart) {
     dictionary("書\tnoun\tbook\n");
     const char* runs[] = {"3D",
@@ -215,35 +219,7 @@ TEST_F(KeyList, TokensWrittenTogetherAreOneKeyWhereTheyStandApart) {
                           "2024-01-02",
                           "1+1=2",
                           "10:30"};
-    const struct {
-        const char* frame;
-        std::vector<std::string> keys;
-    } frames[] = {
-        {"~", {"~"}},
-        {"書~", {"書", "~"}},
-        {"~ 書", {"~", "書"}},
-        {"書 ~", {"書", "~"}},
-        {"書 ~ 書", {"書", "~", "書"}},
-        {"書~書", {"書", "~", "書"}},
-        {"書 ~ 。", {"書", "~", "。"}},
-        {"書 ~，書", {"書", "~", "，", "書"}},
-        {"書 ~ ~ 書", {"書", "~", "~", "書"}},
-        {"「 ~ 」", {"「", "~", "」"}},
-        {"（~）", {"（", "~", "）"}},
-        {"(~) 書", {"(", "~", ")", "書"}},
-    };
-    const auto with = [](std::string text, const std::string& run) {
-        for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at + run.size()))
-            text.replace(at, 1, run);
-        return text;
-    };
-    for (const std::string run : runs) {
-        for (const auto& f : frames) {
-            Strings expected;
-            for (const std::string& key : f.keys) expected.push_back(with(key, run));
-            EXPECT_EQ(keys(with(f.frame, run)), expected) << with(f.frame, run);
-        }
-    }
+    for (const char* run : runs) expect_one_key_where_apart(run);
     const KeysCase cases[] = {
         // Tokens with blanks between them are joined as before, and New York 市 stays three keys.
         {"New York 市", {"New", "York", "市"}},
