@@ -19,15 +19,10 @@
 namespace talmo {
 namespace {
 
-sweeps::StarterEngine& starter() {
-    static sweeps::StarterEngine engine;
-    return engine;
-}
-
 // The English in lower case, one blank between words and one at either end, so that a phrase
 // is found as whole words: " there are 76 people here. ".
 std::string folded(const std::string& typed, char mode) {
-    const std::string english = sweeps::lower(sweeps::typed_english(starter(), typed, mode));
+    const std::string english = sweeps::lower(sweeps::typed_english(typed, mode));
     std::string out = " ";
     for (const char ch : english) {
         const bool mark = ch == '.' || ch == ',' || ch == '?' || ch == '!';
@@ -60,7 +55,7 @@ struct Count {
 };
 
 TEST(Agreement, ACountOfEveryShapeGivesThereItsNumber) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     const char* const places[] = {"這裡", "桌子上", "公園裡", "教室裡", "房間裡"};
     const Count counts[] = {
         {"76人", "76 people"},
@@ -108,7 +103,7 @@ TEST(Agreement, ACountOfEveryShapeGivesThereItsNumber) {
 }
 
 TEST(Agreement, ARoughAmountOfAUnitSaysMoreThanItsCount) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     const Count numbers[] = {{"三百", "300"}, {"三十", "30"}, {"十", "10"}, {"兩百", "200"}, {"100", "100"}};
     // Currencies, measures, spans and measure words before a noun, with the English of their count.
     const Count units[] = {
@@ -161,7 +156,7 @@ TEST(Agreement, ARoughAmountOfAUnitSaysMoreThanItsCount) {
 }
 
 TEST(Agreement, ATitleAsSubjectIsOneWork) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     // One noun, an adjective and a noun, two nouns joined, 的 before a noun, a count, a clause.
     const char* const titles[] = {"《時代》",
                                   "《新時代》",

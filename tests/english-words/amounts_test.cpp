@@ -181,7 +181,7 @@ bool says(const std::string& english, Value value, const std::string& fraction =
 struct Amount {
     std::string chinese;  // UTF-8
     Value value = 0;
-    std::string fraction;    // digits after the point
+    std::string fraction{};  // digits after the point
     Value second = 0;        // the other value of a rough pair
     bool more_than = false;  // 多: more than the value
     bool about = false;      // 左右, 上下, 前後: about the value

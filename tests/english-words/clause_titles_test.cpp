@@ -14,15 +14,6 @@
 namespace talmo {
 namespace {
 
-sweeps::StarterEngine& starter() {
-    static sweeps::StarterEngine engine;
-    return engine;
-}
-
-std::string english_of(const std::string& typed, char mode) {
-    return sweeps::typed_english(starter(), typed, mode);
-}
-
 struct Title {
     const char* chinese;
     const char* english;
@@ -60,7 +51,7 @@ TEST(ClauseTitles, AreReadAsTheySayInEveryFrame) {
         for (const Title& title : titles) {
             for (const Frame& frame : frames) {
                 const std::string typed = filled(frame.chinese, title.chinese);
-                const std::string english = english_of(typed, mode);
+                const std::string english = sweeps::typed_english(typed, mode);
                 const std::string whole = std::string("< ") + title.english + " >";
                 if (*frame.english != '\0') {
                     EXPECT_EQ(english, filled(frame.english, title.english))

@@ -20,15 +20,6 @@
 namespace talmo {
 namespace {
 
-sweeps::StarterEngine& starter() {
-    static sweeps::StarterEngine engine;
-    return engine;
-}
-
-std::string english_of(const std::string& typed, char mode) {
-    return sweeps::typed_english(starter(), typed, mode);
-}
-
 bool has_perfect(const std::string& english) {
     const std::vector<std::string> words = sweeps::words_of(english);
     return std::find(words.begin(), words.end(), "have") != words.end() ||
@@ -77,8 +68,8 @@ void expect_perfect_after_closing_le(char mode) {
         for (const Action& a : actions)
             for (const Frame& f : frames(subject, a)) {
                 ++count;
-                const std::string wanted = english_of(f.at_the_verb, mode);
-                const std::string english = english_of(f.closing, mode);
+                const std::string wanted = sweeps::typed_english(f.at_the_verb, mode);
+                const std::string english = sweeps::typed_english(f.closing, mode);
                 if (!has_perfect(wanted))
                     failures.push_back(f.at_the_verb + ": " + wanted + " (no have or has)");
                 if (english != wanted)
@@ -89,8 +80,8 @@ void expect_perfect_after_closing_le(char mode) {
         for (const Action& a : actions) {
             ++count;
             const std::string line = std::string(subject) + "昨天" + a.verb + a.object;
-            const std::string wanted = english_of(line + "。", mode);
-            const std::string english = english_of(line + "了。", mode);
+            const std::string wanted = sweeps::typed_english(line + "。", mode);
+            const std::string english = sweeps::typed_english(line + "了。", mode);
             if (has_perfect(english) || english != wanted)
                 failures.push_back(line + "了。: " + english + " (wanted " + wanted + ")");
         }
@@ -101,14 +92,14 @@ void expect_perfect_after_closing_le(char mode) {
                 for (const char* end : {"了。", "了嗎？"}) {
                     ++count;
                     const std::string line = std::string(subject) + soon + a.verb + a.object + end;
-                    const std::string english = english_of(line, mode);
+                    const std::string english = sweeps::typed_english(line, mode);
                     if (english.empty() || has_perfect(english)) failures.push_back(line + ": " + english);
                 }
     // A denial, a state and an adjective take no perfect from the closing 了.
     for (const char* line :
          {"我不去了。", "他不買書了。", "我們不喝咖啡了。", "他是老師了。", "我餓了。", "太好了。"}) {
         ++count;
-        const std::string english = english_of(line, mode);
+        const std::string english = sweeps::typed_english(line, mode);
         if (english.empty() || has_perfect(english)) failures.push_back(std::string(line) + ": " + english);
     }
     std::string shown;
@@ -151,15 +142,16 @@ void expect_no_perfect_without_a_subject(char mode) {
             lines.push_back(std::string(front) + verb + "你了。");
     for (const std::string& line : lines) {
         ++count;
-        const std::string english = english_of(line, mode);
+        const std::string english = sweeps::typed_english(line, mode);
         if (english.empty() || first_word(english) == "have") failures.push_back(line + ": " + english);
     }
     if (mode == 'b')
         for (const Action& a : actions) {
             ++count;
             const std::string action = std::string(a.verb) + a.object;
-            const std::string english = english_of(action + "了嗎？", mode);
-            const std::string wanted = english_of(std::string(a.verb) + "了" + a.object + "嗎？", mode);
+            const std::string english = sweeps::typed_english(action + "了嗎？", mode);
+            const std::string wanted =
+                sweeps::typed_english(std::string(a.verb) + "了" + a.object + "嗎？", mode);
             if (!has_perfect(english) || english != wanted)
                 failures.push_back(action + "了嗎？: " + english + " (wanted " + wanted + ")");
         }
@@ -180,7 +172,7 @@ void expect_no_perfect_on_the_first_of_two(char mode) {
                           subject + std::string(a.verb) + a.object + "然後" + second + end,
                           subject + std::string("一") + a.verb + a.object + "就" + second + end}) {
                         ++count;
-                        const std::string english = english_of(line, mode);
+                        const std::string english = sweeps::typed_english(line, mode);
                         const std::vector<std::string> words = sweeps::words_of(english);
                         const auto then = std::find(words.begin(), words.end(), "then");
                         const bool early = std::find(words.begin(), then, "have") != then ||
@@ -191,32 +183,32 @@ void expect_no_perfect_on_the_first_of_two(char mode) {
 }
 
 TEST(ClosingLe, WithoutASubjectGivesNoPerfectInTheFullAnalysis) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_no_perfect_without_a_subject('b');
 }
 
 TEST(ClosingLe, WithoutASubjectGivesNoPerfectPhraseByPhrase) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_no_perfect_without_a_subject('0');
 }
 
 TEST(ClosingLe, AfterASecondVerbPhraseLeavesTheFirstInTheFullAnalysis) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_no_perfect_on_the_first_of_two('b');
 }
 
 TEST(ClosingLe, AfterASecondVerbPhraseLeavesTheFirstPhraseByPhrase) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_no_perfect_on_the_first_of_two('0');
 }
 
 TEST(ClosingLe, AfterAVerbAndItsObjectGivesThePerfectInTheFullAnalysis) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_perfect_after_closing_le('b');
 }
 
 TEST(ClosingLe, AfterAVerbAndItsObjectGivesThePerfectPhraseByPhrase) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_perfect_after_closing_le('0');
 }
 

@@ -19,15 +19,6 @@
 namespace talmo {
 namespace {
 
-sweeps::StarterEngine& starter() {
-    static sweeps::StarterEngine engine;
-    return engine;
-}
-
-std::string english_of(const std::string& typed, char mode) {
-    return sweeps::typed_english(starter(), typed, mode);
-}
-
 // An adjective, its English and its comparative; "" where the plain adjective and 的 are one
 // word of the dictionary (好的 "OK") and are swept only with 一點 and 一些 after it.
 struct Adjective {
@@ -96,7 +87,7 @@ TEST(OneOfAKind, AnAdjectiveAndDeAfterYouNameOneOfThatKind) {
             for (const auto& [words, kind] : named) {
                 for (const Frame& frame : frames) {
                     const std::string typed = frame_text(frame.chinese, words);
-                    const std::string english = english_of(typed, mode);
+                    const std::string english = sweeps::typed_english(typed, mode);
                     const std::vector<std::string> expected = frame.english(one(kind));
                     EXPECT_TRUE(std::find(expected.begin(), expected.end(), english) != expected.end())
                         << "mode " << mode << ": " << typed << " gives \"" << english << "\", expected \""
@@ -109,8 +100,8 @@ TEST(OneOfAKind, AnAdjectiveAndDeAfterYouNameOneOfThatKind) {
 
 TEST(OneOfAKind, APersonOrANounAfterYouMeiyouKeepsItsReading) {
     for (char mode : {'b', '0'}) {
-        EXPECT_EQ(english_of("你有沒有錢？", mode), "Do you have money?") << mode;
-        EXPECT_EQ(english_of("這裡有沒有書？", mode), "Is there book here?") << mode;
+        EXPECT_EQ(sweeps::typed_english("你有沒有錢？", mode), "Do you have money?") << mode;
+        EXPECT_EQ(sweeps::typed_english("這裡有沒有書？", mode), "Is there book here?") << mode;
     }
 }
 

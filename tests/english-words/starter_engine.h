@@ -59,6 +59,17 @@ inline std::string typed_english(StarterEngine& starter, const std::string& type
     return english;
 }
 
+// One starter engine for a test program's sweeps, opened at its first use.
+inline StarterEngine& shared_starter() {
+    static StarterEngine engine;
+    return engine;
+}
+
+// The English of a typed line through the shared starter engine.
+inline std::string typed_english(const std::string& typed, char mode) {
+    return typed_english(shared_starter(), typed, mode);
+}
+
 // The numerals of the digits, 零 first.
 inline constexpr const char* digit_characters[] = {
     "零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};

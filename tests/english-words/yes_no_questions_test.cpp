@@ -17,15 +17,6 @@
 namespace talmo {
 namespace {
 
-sweeps::StarterEngine& starter() {
-    static sweeps::StarterEngine engine;
-    return engine;
-}
-
-std::string english_of(const std::string& typed, char mode) {
-    return sweeps::typed_english(starter(), typed, mode);
-}
-
 const char* const persons[] = {"你", "他", "你們", "他們"};
 
 // A verb with its aspect and an object it takes ("" for none).
@@ -84,26 +75,26 @@ void expect_same_questions(char mode) {
             failures.push_back(line + ": " + english + " (wanted " + wanted + ")");
     };
     for (const Questions& q : questions()) {
-        const std::string wanted = english_of(q.with_ma, mode);
+        const std::string wanted = sweeps::typed_english(q.with_ma, mode);
         const std::vector<std::string> words = sweeps::words_of(wanted);
         // The question with 嗎 itself asks with have or has in front.
         if (words.empty() || (words[0] != "have" && words[0] != "has"))
             failures.push_back(q.with_ma + ": " + wanted + " (no have or has in front)");
-        compare(q.closed_by_meiyou, english_of(q.closed_by_meiyou, mode), wanted);
-        compare(q.opened_by_youmeiyou, english_of(q.opened_by_youmeiyou, mode), wanted);
+        compare(q.closed_by_meiyou, sweeps::typed_english(q.closed_by_meiyou, mode), wanted);
+        compare(q.opened_by_youmeiyou, sweeps::typed_english(q.opened_by_youmeiyou, mode), wanted);
     }
     for (const char* person : persons)
         for (const char* noun : owned) {
             const std::string line = std::string(person) + "有沒有" + noun + "？";
             const std::string with_ma = std::string(person) + "有" + noun + "嗎？";
-            const std::string wanted = english_of(with_ma, mode);
+            const std::string wanted = sweeps::typed_english(with_ma, mode);
             // have is the verb here, no perfect: do or does goes in front, "Do you have ...?".
             const std::vector<std::string> words = sweeps::words_of(wanted);
             if (words.size() < 3 || (words[0] != "do" && words[0] != "does") || words[2] != "have")
                 failures.push_back(with_ma + ": " + wanted + " (no do or does in front of have)");
-            compare(line, english_of(line, mode), wanted);
+            compare(line, sweeps::typed_english(line, mode), wanted);
         }
-    EXPECT_TRUE(starter().host->boxes.empty());
+    EXPECT_TRUE(sweeps::shared_starter().host->boxes.empty());
     std::string shown;
     for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
     EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " questions differ, among them:\n"
@@ -111,12 +102,12 @@ void expect_same_questions(char mode) {
 }
 
 TEST(YesNoQuestions, ClosedByMeiyouOrOpenedByYoumeiyouAskAsMaDoesInTheFullAnalysis) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_same_questions('b');
 }
 
 TEST(YesNoQuestions, ClosedByMeiyouOrOpenedByYoumeiyouAskAsMaDoesPhraseByPhrase) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_same_questions('0');
 }
 
@@ -141,14 +132,15 @@ void expect_bare_verbs_before_meiyou(char mode) {
     std::size_t count = 0;
     auto compare = [&](const std::string& line, const std::string& wanted) {
         ++count;
-        const std::string english = english_of(line, mode);
+        const std::string english = sweeps::typed_english(line, mode);
         if (english != wanted || english.empty() || english.back() != '?')
             failures.push_back(line + ": " + english + " (wanted " + wanted + ")");
     };
     for (const char* person : persons) {
         for (const Predicate& p : happened) {
             const std::string said = std::string(p.verb) + p.object;
-            const std::string wanted = english_of(std::string(person) + "有沒有" + said + "？", mode);
+            const std::string wanted =
+                sweeps::typed_english(std::string(person) + "有沒有" + said + "？", mode);
             const std::vector<std::string> words = sweeps::words_of(wanted);
             if (words.empty() || (words[0] != "have" && words[0] != "has"))
                 failures.push_back(std::string(person) + "有沒有" + said + "？: " + wanted +
@@ -157,7 +149,8 @@ void expect_bare_verbs_before_meiyou(char mode) {
             compare(std::string(person) + said + "了沒有？", wanted);
             // With a time of the past the question is in the past, as with 嗎: "Did you go
             // yesterday?", no "Had you gone".
-            const std::string yesterday = english_of(std::string(person) + "昨天" + said + "嗎？", mode);
+            const std::string yesterday =
+                sweeps::typed_english(std::string(person) + "昨天" + said + "嗎？", mode);
             if (sweeps::words_of(yesterday).empty() || sweeps::words_of(yesterday)[0] != "did")
                 failures.push_back(std::string(person) + "昨天" + said + "嗎？: " + yesterday +
                                    " (no did in front)");
@@ -165,7 +158,7 @@ void expect_bare_verbs_before_meiyou(char mode) {
         }
         for (const char* predicate : kept)
             compare(std::string(person) + predicate + "沒有？",
-                    english_of(std::string(person) + predicate + "嗎？", mode));
+                    sweeps::typed_english(std::string(person) + predicate + "嗎？", mode));
     }
     std::string shown;
     for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
@@ -174,7 +167,7 @@ void expect_bare_verbs_before_meiyou(char mode) {
 }
 
 TEST(YesNoQuestions, ABareVerbBeforeAClosingMeiyouAsksWhetherItHappened) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_bare_verbs_before_meiyou('b');
     expect_bare_verbs_before_meiyou('0');
 }
@@ -184,7 +177,7 @@ TEST(YesNoQuestions, ABareVerbBeforeAClosingMeiyouAsksWhetherItHappened) {
 // statement keeps its somebody: 有人在等你。 "Somebody is waiting for you.", and so does a clause
 // before the comma of another's question.
 TEST(YesNoQuestions, YoumeiyouRenAndYourenWithMaAskWhetherAnyone) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     const char* const predicates[] = {"來",
                                       "來了",
                                       "知道",
@@ -204,7 +197,7 @@ TEST(YesNoQuestions, YoumeiyouRenAndYourenWithMaAskWhetherAnyone) {
             const std::string asked = std::string("有沒有人") + predicate + "？";
             const std::string with_ma = std::string("有人") + predicate + "嗎？";
             const std::string statement = std::string("有人") + predicate + "。";
-            const std::string english = english_of(asked, mode);
+            const std::string english = sweeps::typed_english(asked, mode);
             const std::vector<std::string> words = sweeps::words_of(english);
             const bool anyone = std::find(words.begin(), words.end(), "anyone") != words.end();
             const bool person = std::find(words.begin(), words.end(), "person") != words.end() ||
@@ -212,18 +205,20 @@ TEST(YesNoQuestions, YoumeiyouRenAndYourenWithMaAskWhetherAnyone) {
             count += 3;
             if (!anyone || person || english.empty() || english.back() != '?')
                 failures.push_back(asked + ": " + english + " (no anyone, or a person)");
-            if (english_of(with_ma, mode) != english)
-                failures.push_back(with_ma + ": " + english_of(with_ma, mode) + " (wanted " + english + ")");
-            const std::vector<std::string> said = sweeps::words_of(english_of(statement, mode));
+            if (sweeps::typed_english(with_ma, mode) != english)
+                failures.push_back(with_ma + ": " + sweeps::typed_english(with_ma, mode) + " (wanted " +
+                                   english + ")");
+            const std::vector<std::string> said = sweeps::words_of(sweeps::typed_english(statement, mode));
             if (said.empty() || said[0] != "somebody")
-                failures.push_back(statement + ": " + english_of(statement, mode) +
+                failures.push_back(statement + ": " + sweeps::typed_english(statement, mode) +
                                    " (no somebody in front)");
             // After a comma the question is the other clause's: "Somebody asks me, do you go?".
             const std::string told = std::string("有人") + predicate + "，你去嗎？";
-            const std::vector<std::string> then = sweeps::words_of(english_of(told, mode));
+            const std::vector<std::string> then = sweeps::words_of(sweeps::typed_english(told, mode));
             ++count;
             if (then.empty() || then[0] != "somebody")
-                failures.push_back(told + ": " + english_of(told, mode) + " (no somebody in front)");
+                failures.push_back(told + ": " + sweeps::typed_english(told, mode) +
+                                   " (no somebody in front)");
         }
     std::string shown;
     for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
@@ -237,7 +232,7 @@ TEST(YesNoQuestions, YoumeiyouRenAndYourenWithMaAskWhetherAnyone) {
 // "there is somebody (nobody)": 這裡沒有人。 "There is nobody here.". The place keeps its English,
 // after what is there.
 TEST(YesNoQuestions, APlaceBeforeYouAsksWhatIsThere) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     struct Place {
         const char* words;
         const char* english;  // the last word of its English
@@ -277,7 +272,7 @@ TEST(YesNoQuestions, APlaceBeforeYouAsksWhatIsThere) {
             }
             for (const Line& line : lines) {
                 ++count;
-                const std::string english = english_of(line.sentence, mode);
+                const std::string english = sweeps::typed_english(line.sentence, mode);
                 const std::vector<std::string> words = sweeps::words_of(english);
                 const bool opens = words.size() > 2 && words[0] + " " + words[1] == line.opening;
                 const auto what = std::find(words.begin(), words.end(), line.what);
@@ -305,7 +300,7 @@ TEST(YesNoQuestions, APlaceBeforeYouAsksWhatIsThere) {
 // "Are there a lot of trees in park?", 這裡有沒有咖啡？ "Is there coffee here?". The word of be
 // stands next to "there": after it in a statement, before it in a question.
 TEST(YesNoQuestions, WhatIsThereGivesBeItsNumber) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     const char* const places[] = {"這裡", "桌子上", "公園裡", "教室裡", "房間裡"};
     struct Thing {
         const char* words;
@@ -335,7 +330,7 @@ TEST(YesNoQuestions, WhatIsThereGivesBeItsNumber) {
                     ++count;
                     const std::string sentence =
                         std::string(place) + frame.have + thing.words + frame.closing;
-                    const std::string english = english_of(sentence, mode);
+                    const std::string english = sweeps::typed_english(sentence, mode);
                     const std::vector<std::string> words = sweeps::words_of(english);
                     const auto there = std::find(words.begin(), words.end(), "there");
                     bool agrees = false;
@@ -359,7 +354,7 @@ TEST(YesNoQuestions, WhatIsThereGivesBeItsNumber) {
 // "Aren't there a lot of trees in park?"); a person before 沒有 still has nothing (我沒有書 "I do
 // not have book").
 TEST(YesNoQuestions, NothingThereAfterAPlace) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     const char* const places[] = {"這裡", "那裡", "桌子上", "教室裡", "公園裡"};
     struct Thing {
         const char* words;
@@ -378,9 +373,10 @@ TEST(YesNoQuestions, NothingThereAfterAPlace) {
     for (char mode : {'b', '0'}) {
         for (const char* place : places)
             for (const Thing& thing : things) {
-                const std::string said = english_of(std::string(place) + "沒有" + thing.words + "。", mode);
+                const std::string said =
+                    sweeps::typed_english(std::string(place) + "沒有" + thing.words + "。", mode);
                 const std::string asked =
-                    english_of(std::string(place) + "沒有" + thing.words + "嗎？", mode);
+                    sweeps::typed_english(std::string(place) + "沒有" + thing.words + "嗎？", mode);
                 count += 2;
                 if (said.rfind(std::string("There ") + thing.said + " ", 0) != 0)
                     failures.push_back(std::string(place) + "沒有" + thing.words + "。, mode " + mode + ": " +
@@ -391,7 +387,7 @@ TEST(YesNoQuestions, NothingThereAfterAPlace) {
             }
         for (const char* person : {"我", "他"}) {
             ++count;
-            const std::string english = english_of(std::string(person) + "沒有書。", mode);
+            const std::string english = sweeps::typed_english(std::string(person) + "沒有書。", mode);
             if (english.find("not have book") == std::string::npos)
                 failures.push_back(std::string(person) + "沒有書。, mode " + mode + ": " + english);
         }
@@ -406,7 +402,7 @@ TEST(YesNoQuestions, NothingThereAfterAPlace) {
 // gone to Beijing", 我不知道他有沒有錢 "... whether he has money". The phrase-by-phrase reading
 // does not yet make a whether-clause of them ("that he has gone").
 TEST(YesNoQuestions, YoumeiyouAfterZhidaoIsAWhetherClauseInTheFullAnalysis) {
-    ASSERT_TRUE(starter().opened);
+    ASSERT_TRUE(sweeps::shared_starter().opened);
     std::vector<sweeps::Expected> clauses;
     for (const char* person : persons) {
         for (const Predicate& p : predicates) {
@@ -423,7 +419,8 @@ TEST(YesNoQuestions, YoumeiyouAfterZhidaoIsAWhetherClauseInTheFullAnalysis) {
         for (const char* noun : owned)
             clauses.push_back({std::string(person) + "有沒有" + noun, {"whether"}, ""});
     }
-    sweeps::expect_english(starter(), sweeps::framed(clauses, {{"我不知道", "."}, {"他問我", "."}}), 'b');
+    sweeps::expect_english(
+        sweeps::shared_starter(), sweeps::framed(clauses, {{"我不知道", "."}, {"他問我", "."}}), 'b');
 }
 
 }  // namespace
