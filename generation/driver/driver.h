@@ -32,6 +32,8 @@ inline constexpr Native<In<Text>> opens_with_address{"opens_with_address", bCET0
 /// with Subject, and the rest of the verb phrase.
 inline constexpr Relation<In<Text>, In<Text>, In<Text>, Out<Text>, Out<Text>> get_question_auxiliary{
     "get_question_auxiliary", bCET0};
+/// (Subject, Do): the do that asks a question of Subject: does after a singular subject, else do.
+inline constexpr Relation<In<Text>, Out<Text>> do_of_subject{"do_of_subject", bCET0};
 /// (Predicate, CanMark, Subject, VerbEnglish, Auxiliary, Rest): as get_question_auxiliary, but a
 /// have that is the verb itself, with no perfect in its verb group, takes do: "do you have money",
 /// "does he have a meal", where the have of the perfect goes in front: "have you had a meal".

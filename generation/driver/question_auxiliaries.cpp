@@ -9,7 +9,7 @@ namespace {
 void add_question_auxiliary() {
     Rules<get_question_auxiliary> rules;
     auto [CanMark, Subject, VerbEnglish, Auxiliary, Rest] = rules.arguments();
-    TextVar After, Agreed, Token, Tail, Full, Expanded;
+    TextVar After, Agreed, Token, Tail, Full, Expanded, Do;
     // The word before "'t" and the auxiliary it stands for.
     constexpr WordPair contracted_auxiliaries[] = {
         {"can", "can"},
@@ -44,41 +44,25 @@ void add_question_auxiliary() {
         text_join(" have", After, Expanded),
         get_not("did", Expanded, Auxiliary, Rest),
     };
-    rules.rule("have to or has to, after a singular subject") = {
-        first_token(VerbEnglish, Token, After),
-        member(Token, {"have", "has"}),
-        first_token(After, "to", _),
-        singlee(Subject),
-        commit,
-        text_join(" have", After, Expanded),
-        get_not("does", Expanded, Auxiliary, Rest),
-    };
     rules.rule("have to or has to") = {
         first_token(VerbEnglish, Token, After),
         member(Token, {"have", "has"}),
         first_token(After, "to", _),
         commit,
         text_join(" have", After, Expanded),
-        get_not("do", Expanded, Auxiliary, Rest),
+        do_of_subject(Subject, Do),
+        get_not(Do, Expanded, Auxiliary, Rest),
     };
     // need not go and dare not go ask with do and lose their not to it: "doesn't Tom need to go",
     // never "does Tom need not go".
-    rules.rule("need not or dare not, after a singular subject") = {
-        first_token(VerbEnglish, Token, After),
-        member(Token, {"need", "dare"}),
-        first_token(After, "not", Tail),
-        singlee(Subject),
-        commit,
-        format_text(Expanded, " not %s to%s", {Token, Tail}),
-        get_not("does", Expanded, Auxiliary, Rest),
-    };
     rules.rule("need not or dare not") = {
         first_token(VerbEnglish, Token, After),
         member(Token, {"need", "dare"}),
         first_token(After, "not", Tail),
         commit,
         format_text(Expanded, " not %s to%s", {Token, Tail}),
-        get_not("do", Expanded, Auxiliary, Rest),
+        do_of_subject(Subject, Do),
+        get_not(Do, Expanded, Auxiliary, Rest),
     };
     // can't go: read as "can not go", so that the contraction is not split at its apostrophe.
     rules.rule("a contracted negation") = {
@@ -341,7 +325,15 @@ void add_perfect_particle() {
     rules.rule("further on") = {Items == cons<SyntList>(_, Tail), perfect_particle_among(Tail)};
 }
 
+void add_do_of_subject() {
+    Rules<do_of_subject> rules;
+    auto [Subject, Do] = rules.arguments();
+    rules.rule("a singular subject") = {singlee(Subject), commit, Do == "does"};
+    rules.rule("any other") = {Do == "do"};
+}
+
 void define_question_auxiliaries() {
+    add_do_of_subject();
     add_perfect_particle();
     add_have_of_the_verb();
     add_question_auxiliary();
