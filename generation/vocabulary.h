@@ -65,6 +65,28 @@ inline Term<Synt> dummy_subject(Term<Text> word) {
                 function("subject"));
 }
 
+// The words of a number of more than one or of a rough count that an English may begin with.
+inline Term<Strlist> count_words_of_several() {
+    return {"two",
+            "three",
+            "four",
+            "five",
+            "six",
+            "seven",
+            "eight",
+            "nine",
+            "ten",
+            "twenty",
+            "thirty",
+            "forty",
+            "fifty",
+            "several",
+            "dozens",
+            "hundreds",
+            "thousands",
+            "millions"};
+}
+
 // An English that begins with a number of more than one, or a rough count: "3", "two", "several",
 // "10-odd".
 inline Step more_than_one(Term<Text> english, Var<Text> number, Var<Real> value) {
@@ -72,21 +94,7 @@ inline Step more_than_one(Term<Text> english, Var<Text> number, Var<Real> value)
         first_token(english, number, _),
         !all({
             !all({text_real(number, value), value >= 2.0}),
-            !in_list(number,
-                     {"two",
-                      "three",
-                      "four",
-                      "five",
-                      "six",
-                      "seven",
-                      "eight",
-                      "nine",
-                      "ten",
-                      "several",
-                      "dozens",
-                      "hundreds",
-                      "thousands",
-                      "millions"}),
+            !in_list(number, count_words_of_several()),
             !text_join(_, "-odd", number),
         }),
     });
@@ -111,25 +119,7 @@ inline Step counts_several(Term<Text> head) {
     const auto several = [&](const Term<Text>& number) {
         return !all({
             !all({text_real(number, Value), Value >= 2.0}),
-            !in_list(number,
-                     {"two",
-                      "three",
-                      "four",
-                      "five",
-                      "six",
-                      "seven",
-                      "eight",
-                      "nine",
-                      "ten",
-                      "twenty",
-                      "thirty",
-                      "forty",
-                      "fifty",
-                      "several",
-                      "dozens",
-                      "hundreds",
-                      "thousands",
-                      "millions"}),
+            !in_list(number, count_words_of_several()),
         });
     };
     const auto a_number = [&](const Term<Text>& number) {
