@@ -28,7 +28,7 @@ void add_clause_readings(Rules<np0_0> rules) {
     rules.rule("an owner owning the title of one noun") = {owner_owning_a_title(
         NP, Words, Title, TitleWords, title_of_one_noun(Title, Role, Head, TitleWords, Rest))};
     rules.rule("an owner owning an object title read phrase by phrase") = {
-        Role == "object",
+        member_0(Role, {"object", "pd_object"}),
         owner_owning_a_title(
             NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest)),
     };
@@ -37,9 +37,10 @@ void add_clause_readings(Rules<np0_0> rules) {
     rules.rule("title of several words, headed by no noun") = {
         title_of_several_words(NP, Role, Head, Words, Rest, false)};
     // 你 讀過 《 愛 的 故事 》 嗎: an object title whose words make no noun phrase is read phrase by
-    // phrase here; a subject one is left to the readings of a clause.
+    // phrase here, and so is a predicative one, 這 是 《 我 等 你 》 嗎 "is this < I wait for you >?";
+    // a subject one is left to the readings of a clause.
     rules.rule("object title read phrase by phrase") = {
-        Role == "object",
+        member_0(Role, {"object", "pd_object"}),
         title_read_phrase_by_phrase(NP, Role, Head, Words, Rest),
     };
     rules.rule("no other reading of a title") = {opens_with_title_of_several_words(Words, Role), refuse()};

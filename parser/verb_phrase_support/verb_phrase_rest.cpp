@@ -1,10 +1,37 @@
 // The rules that finish a verb phrase once its verb and object are read: a complex object (選 他
 // 當 主席 "elect him chairman"), a predicative, the adverbials after a plain object, and the
 // pieces of a disposal phrase (把 書 放 好; 把 他 作為 朋友 看待; 增加 一倍).
+#include "parser/phrase_noun_phrases/phrase_noun_phrases.h"
 #include "parser/verb_phrase_support/verb_phrase_support.h"
 
 namespace talmo::parser::bCEP0 {
 namespace {
+
+// A verb group that tells of something done: the aspect particle 了 or 過 after the verb, or
+// 沒 or 沒有 before it (他 叫 了 我們, 他 叫 過 我們, 他 沒 叫 我們).
+Step tells_of_a_deed(const Term<Synt>& verb_group) {
+    SyntListVar Items;
+    SyntVar Item;
+    TextVar Word;
+    return all({
+        verb_group == verbs(Items, _),
+        once({
+            member1_1(Item, Items),
+            either(all({Item == adverb(Word), in_list(Word, {"了", "過"})}),
+                   all({Item == auxiliary(Word), in_list(Word, {"沒", "沒有"})})),
+        }),
+    });
+}
+
+// The verb has a transitive meaning that links no predicative to its subject: 叫 "call" beside
+// its 叫 "be called".
+Step acts_on_its_object(const Term<Text>& verb) {
+    TextVar Letters;
+    return once({
+        vt_property(verb, _, Letters, _, _, _, _),
+        !find_byte(Letters, 'd', _),
+    });
+}
 
 void add_vp_rest1_c() {
     Rules<vp_rest1_c> rules;
@@ -20,10 +47,18 @@ void add_vp_rest1_c() {
         commit,
         VP == phrase(vp_oc(Advs, Verbs, Object, C), function("predicator")),
     };
+    // 他 叫 王明: the object names the subject, "he is called Wang Ming". Naming is no deed, and a
+    // personal pronoun is no name: a verb that also acts on its object (叫 "call") acts on it in a
+    // group that tells of a deed and on a pronoun, 他 叫 了 我們 "he has called us", 他 叫 我們
+    // "he calls us", not "he has been called us", "he is called us".
     rules.rule("the object as a predicative") = {
         Rest == Words,
         phrase_end_0(Words),
         replaced_by_dic_0("verb", Verb, 'd', nil),
+        !all({
+            either(tells_of_a_deed(Verbs), in_list(ObjectHead, personal_pronouns())),
+            acts_on_its_object(Verb),
+        }),
         commit,
         VP == phrase(vp_pd(Advs, Verbs, {predicative(Object)}, adverbial(nil)), function(Role)),
     };

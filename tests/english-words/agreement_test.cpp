@@ -172,7 +172,7 @@ TEST(Agreement, ATitleAsSubjectIsOneWork) {
         {"有很多故事。", " > has a lot of stories "},
         {"告訴我們一個故事。", " > tells us "},
         {"很長。", " > is very long "},
-        {"叫了我們。", " > has "},
+        {"叫了我們。", " > has called us "},
     };
     std::vector<std::string> failures;
     std::size_t count = 0;

@@ -3,8 +3,10 @@
 // pronoun never heads), and a question's inversion belongs to the sentence, never to the clause
 // inside the title: 你讀過《他愛她》嗎？ "Have you read < he loves her >?", not "< does he love
 // her >". Titles of a clause, a request and a greeting, as the object of a statement and of a
-// question, as the subject of 是…的 and of a question, in the full analysis (mode b) and the
-// phrase-by-phrase one (mode 0).
+// question, as what 是 says of the subject in a question, with an owner before it too (這是《我
+// 等你》嗎？ "Is this < I wait for you >?", as 這是書嗎？ "Is this book?"), as the subject of 是…的
+// and of a question, as the object and the subject of 叫了 "has called", in the full analysis (mode
+// b) and the phrase-by-phrase one (mode 0).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +38,10 @@ struct Frame {
 const Frame frames[] = {
     {"我讀了《%s》。", "I have read < %s >."},
     {"你讀過《%s》嗎？", "Have you read < %s >?"},
+    {"這是《%s》嗎？", "Is this < %s >?"},
+    {"這是他的《%s》嗎？", "Is this his < %s >?"},
+    {"他叫了《%s》。", "He has called < %s >."},
+    {"《%s》叫了我們。", "< %s > has called us."},
     {"《%s》是他寫的。", ""},
     {"《%s》好看嗎？", ""},
 };

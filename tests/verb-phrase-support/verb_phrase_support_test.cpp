@@ -1,6 +1,7 @@
 // Support rules of the verb phrase over a small dictionary: the split of 寄給 with the readings
-// it records, the copula test on adjectives, where a series of verb phrases may split, and the
-// adverbs that stay with an adjective at the end of a phrase.
+// it records, the copula test on adjectives, where a series of verb phrases may split, the
+// adverbs that stay with an adjective at the end of a phrase, and when the object of 叫 is the
+// subject's name.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -109,6 +110,50 @@ TEST_F(VerbPhraseSupport, AdverbsThatStayWithAnAdjective) {
         ASSERT_TRUE(run("ph_adverbs", args)) << c.sentence;
         EXPECT_EQ(show(t_synt_list, args[0]) + " " + show(t_senlist, args[2]), c.expected) << c.sentence;
     }
+}
+
+// 叫 both acts on its object, "call", and names its subject, "be called"; 當 only links its
+// object to its subject.
+const char* const kNamingDictionary =
+    "叫\tvt\tcall\tc\n"
+    "叫\tvt\tbe called\td\n"
+    "當\tvt\tserve as\td\n"
+    "他\tnoun\the\tclue\n"
+    "他\tadj\this\tb\n"
+    "我們\tnoun\twe\tcjlue\n"
+    "醫生\tnoun\tdoctor\tlu\n"
+    "老師\tnoun\tteacher\tluo\n"
+    "王明\tnoun\tWang Ming\tnu\n"
+    "沒\taux\thave not\n"
+    "了\tvoid\t\n"
+    "過\tvoid\t\n";
+
+class NamingVerb : public EngineFixture {
+protected:
+    NamingVerb() { dictionary(kNamingDictionary); }
+};
+
+// A name is no deed and no personal pronoun: 叫 after 了, 過 or 沒, or before a pronoun, calls
+// its object, in the full analysis and phrase by phrase alike, while a name after 叫 is still the
+// subject's name and 當 still links its object after 了.
+TEST_F(NamingVerb, CallsWhereItsGroupTellsOfADeedOrItsObjectIsAPronoun) {
+    struct Case {
+        const char* sentence;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"他叫了我們", "He has called us "},
+        {"他叫過醫生", "He has called the doctor "},
+        {"他沒叫我們", "He has not called us "},
+        {"他叫我們", "He calls us "},
+        {"叫了我們", "Have called us "},
+        {"他叫王明", "His name is Wang Ming "},
+        {"他當了老師", "He has served as teacher "},
+        {"他當老師", "He serves as teacher "},
+    };
+    for (char mode : {'0', 'b'})
+        for (const Case& c : cases)
+            EXPECT_EQ(translate(c.sentence, mode), c.english) << "mode " << mode << ": " << c.sentence;
 }
 
 }  // namespace
