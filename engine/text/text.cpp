@@ -219,10 +219,6 @@ bool starts_with_chars(std::string_view whole, std::string_view front) {
     return whole.starts_with(front) && is_char_boundary(whole, front.size());
 }
 
-bool ends_with_chars(std::string_view whole, std::string_view back) {
-    return whole.ends_with(back) && is_char_boundary(whole, whole.size() - back.size());
-}
-
 bool ends_in_named_number(std::string_view text) {
     std::size_t number = text.size();
     while (number > 0 && (is_digit(static_cast<unsigned char>(text[number - 1])) || text[number - 1] == '.'))

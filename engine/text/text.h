@@ -160,7 +160,14 @@ bool is_user_defined_character(std::string_view character);
 std::optional<std::int32_t> find_byte_chars(std::string_view text, unsigned char byte);
 std::optional<std::int32_t> find_text_chars(std::string_view text, std::string_view part);
 bool starts_with_chars(std::string_view whole, std::string_view front);
-bool ends_with_chars(std::string_view whole, std::string_view back);
+// Compiled into its callers, which ask it of each word for several endings of a character or
+// two: most words differ in their last byte, which is compared first, without a call.
+inline bool ends_with_chars(std::string_view whole, std::string_view back) {
+    if (whole.size() < back.size()) return false;
+    for (std::size_t i = 1; i <= back.size(); ++i)
+        if (whole[whole.size() - i] != back[back.size() - i]) return false;
+    return is_char_boundary(whole, whole.size() - back.size());
+}
 
 // Rules cut sentences token by token: kept here, so that it is compiled into its callers.
 inline std::optional<Token> first_token(const char* text) {

@@ -486,30 +486,65 @@ bool holds_text(const char* text, std::string_view word) {
     return false;
 }
 
-}  // namespace
+// The last words that mentions_0 found without the word: the noun phrase readers ask whether the
+// words hold a title mark, each rule that reads an owner's title asking it again of the same
+// words. What the walk read lies below the end that `kept` keeps; once that memory has been given
+// back, the words are forgotten.
+struct LastWithout {
+    Value words = nil_value;
+    Value word = empty_text_value;
+    Machine::KeptMemory kept;  // of no machine, till a walk finds none
+};
 
-bool mentions_0(Machine& m, Value* args, std::uint32_t) {
+// The walk of mentions_0, where the words and word are not the last ones found without it.
+[[gnu::noinline]] bool walk_for_mention(Machine& m, Value* args, LastWithout& last) {
     const Heap& heap = m.heap();
     const std::string_view word = heap.text_view(args[1]);
     if (word.empty()) return true;
     // The lists still to walk: the words, and the segmentations of each ambiguous item met (kept
-    // apart, so that words with none take no room).
+    // apart, so that words with none take no room). The last cell or item and the last text read
+    // in working memory: objects that do not overlap, so that the one that begins last ends last.
     std::vector<Value> lists;
+    Value last_cell = 0, last_text = 0;
+    auto note = [](Value& last, Value handle) {
+        if (!is_constant_handle(handle)) last = std::max(last, handle);
+    };
+    note(last_text, args[1]);
     for (Value list = args[0];;) {
         for (; heap.alternative(list) == alt_cons; list = heap.argument(list, 1)) {
             const Value item = heap.argument(list, 0);
+            note(last_cell, list);
+            note(last_cell, item);
             if (heap.alternative(item) == alt_single) {
-                if (holds_text(heap.text(heap.argument(item, 0)), word)) return true;
+                const Value text = heap.argument(item, 0);
+                if (holds_text(heap.text(text), word)) return true;
+                note(last_text, text);
                 continue;
             }
             for (Value alts = heap.argument(item, 0); heap.alternative(alts) == alt_cons;
-                 alts = heap.argument(alts, 1))
+                 alts = heap.argument(alts, 1)) {
+                note(last_cell, alts);
                 lists.push_back(heap.argument(alts, 0));
+            }
         }
-        if (lists.empty()) return false;
+        if (lists.empty()) break;
         list = lists.back();
         lists.pop_back();
     }
+    // A cell takes 12 bytes, an item 8; a text its bytes and its NUL.
+    std::uint32_t reach = last_cell == 0 ? 0 : last_cell + 12;
+    if (last_text != 0)
+        reach = std::max(reach, last_text + static_cast<std::uint32_t>(heap.text_view(last_text).size()) + 1);
+    last = {args[0], args[1], m.keep_memory(reach)};
+    return false;
+}
+
+}  // namespace
+
+bool mentions_0(Machine& m, Value* args, std::uint32_t) {
+    LastWithout& last = m.native_state<LastWithout>();
+    if (args[0] == last.words && args[1] == last.word && m.still_kept(last.kept)) return false;
+    return walk_for_mention(m, args, last);
 }
 
 bool searchkey_0(Machine& m, Value* args, std::uint32_t) {

@@ -211,6 +211,24 @@ TEST_F(Clause, WordMentionedAnywhere) {
         std::vector<Value> args{words(c.words), text(c.word)};
         EXPECT_EQ(run("mentions_0", args), c.found);
     }
+    // Words found without the word, asked again, and others built where they lay once that
+    // memory was given back.
+    const std::uint32_t mark = memory.top();
+    std::vector<Value> without{words("ab cd"), text("<")};
+    const std::vector<Value> asked = without;
+    EXPECT_FALSE(run("mentions_0", without));
+    EXPECT_FALSE(run("mentions_0", without));
+    memory.set_top(mark);
+    for (const char* written : {"a< cd", "ab c<"}) {
+        SCOPED_TRACE(written);
+        std::vector<Value> with{words(written), text("<")};
+        ASSERT_EQ(with, asked);
+        EXPECT_TRUE(run("mentions_0", with));
+        memory.set_top(mark);
+    }
+    std::vector<Value> other_word{words("ab cd"), text("c")};
+    ASSERT_EQ(other_word[0], asked[0]);
+    EXPECT_TRUE(run("mentions_0", other_word));
 }
 
 }  // namespace
