@@ -410,6 +410,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
           "自負 before a thing",
           "多少 after 原來",
           "a person before 年",
+          "these or those before a year",
           "a time before a noun R",
           "a count of persons before a thing",
           "身為 before a person",
