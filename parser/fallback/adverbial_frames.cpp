@@ -318,6 +318,25 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == cons(adverbial({adv(adverb(W1), modify("Verb")), adv(adverb(W2), modify("Verb"))}), More),
     };
+    // 1990年 後 出生 的 人 "the person that is born after 1990": a year and its postposition that
+    // open a clause before 的 are the clause's, and the clause and its noun are the subject, where
+    // the rule below would set the year apart ("After 1990, the person of birth").
+    rules.rule("a year before 以後 or 以前 in a clause before 的") = {
+        Words == list({single(W1), single(P)}, R),
+        member_0(P, {"以後", "以前", "之後", "之前", "後", "前"}),
+        is_preposition(P, _),
+        has_letter("adverb", W1, 'b'),
+        text_join(_, "年", W1),
+        is_noun(W1, _),
+        mentions_0(R, "的"),
+        once({
+            phrase_nps_0(NP, H, "subject", Words, R1),
+            !mentions_0(R1, P),
+            check_end_0("subject", R1),
+        }),
+        commit,
+        ph_parsing0_c(NP, H, Result, R1),
+    };
     // 1995年 以後, ...: "after 1995, ..."; before the rest of the words it stands apart.
     rules.rule("a year or a day before 以後 or 以前") = {
         Words == list({single(W1), single(P)}, R),
