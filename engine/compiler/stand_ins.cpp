@@ -1274,6 +1274,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
           "之 after 將 or 使",
           "a comparative with a degree word",
           "進 after a word that is no verb",
+          "以後 or 以前 after a year",
           "any other pair"},
          StandIn::answers_first},
         {"handle_surname",

@@ -436,6 +436,17 @@ void add_pairs(Rules<limit_word> rules) {
         limit_retract(nil, Previous),
         Out == Word,
     };
+    // 1995年 以後 "after 1995": after a year the word closes the year, never the adverb "later"
+    // or the noun "the past" of its own, which would read the two as "in 1995 later".
+    rules.rule("以後 or 以前 after a year") = {
+        in_list(Word, {"以後", "以前", "之後", "之前"}),
+        cut_suffix_chars(Previous, "年", _),
+        once({is_noun(Previous, English), text_int(English, _)}),
+        commit,
+        limit_retract({"adverb", "noun"}, Word),
+        limit_retract(nil, Previous),
+        Out == Word,
+    };
     rules.rule("any other pair") = {limit_retract(nil, Previous), Out == Word};
 }
 
