@@ -1256,6 +1256,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
           "性 after a noun",
           "們 after a noun",
           "a span after a verb with 了",
+          "a year after a verb with 了 before a verb",
           "a year",
           "a full date before Christ",
           "a full date before Christ after its era",

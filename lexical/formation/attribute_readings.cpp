@@ -68,8 +68,8 @@ Step year_before_noun(const Term<Text>& W1, const Term<Text>& W2, const Term<Tex
 
 void add_year_attributes(Rules<form_sentence> rules) {
     auto [N, Words, Sen] = rules.arguments();
-    TextVar W1, W2, Year, Numerals, English, Have, InYear;
-    IntVar N1, Value;
+    TextVar W1, W2, Year, Numerals, English, Have;
+    IntVar N1;
     StrlistVar Rest;
     SenlistVar Tail;
 
@@ -105,25 +105,6 @@ void add_year_attributes(Rules<form_sentence> rules) {
         add_last(is_noun(W1, English)),
         add_last(noun_property(W1, English, "a", "", "", "", "", nil)),
         add_last(noun_property0(W1, "a")),
-        fail,
-    };
-    // 導致 了 1879年 推翻 他 的 革命 "led to the revolution that overthrew him in 1879": four
-    // ASCII digits that the word limits kept a span after a verb with 了 (他活了1000年 "lived 1000
-    // years") are no span where a verb follows them, for they then say when that verb happened:
-    // the span's readings give way to the year's, as elsewhere, and the rules after this one form
-    // the words.
-    rules.rule("a year after a verb with 了 before a verb") = {
-        Words == list<Strlist>({"了", W1, W2}, _),
-        text_join(Year, "年", W1),
-        text_length(Year, 4),
-        text_int(Year, Value),
-        Value <= 2100,
-        format_text(English, "%s years", {Year}),
-        is_noun(W1, English),
-        once({is_verb(W2, _)}),
-        format_text(InYear, "in %s", {Year}),
-        retractallword({"noun", "adverb"}, W1),
-        assert_word(W1, {class_(3, {mean(Year, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
         fail,
     };
     // 一九九五年八月 "1995 August": a year in Chinese numerals is read as the number of its noun

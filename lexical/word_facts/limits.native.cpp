@@ -68,6 +68,10 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
     // Minutes in 分 after the hour of a clock in 點 count minutes.
     if (text::ends_with_chars(text, "\xA4\xC0") && text::ends_with_chars(before, "\xC2\x49")) return false;
     if (text::ends_with_chars(before, "\xA6\xB8") || text::ends_with_chars(before, "\xB9\x4D")) return false;
+    // A span in 年 that a verb with 了 kept may be a year before a verb.
+    if (text::ends_with_chars(before, "\xA6\x7E") && !before.empty() && before.front() >= '0' &&
+        before.front() <= '9')
+        return false;
     // A count of times after 了 or 過 loses its noun reading.
     if ((text::ends_with_chars(text, "\xA6\xB8") || text::ends_with_chars(text, "\xB9\x4D") ||
          text::ends_with_chars(text, "\xBD\xEB") || text::ends_with_chars(text, "\xA6\x5E") ||
