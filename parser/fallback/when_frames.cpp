@@ -192,13 +192,18 @@ void add_when_clauses(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R1, More),
         Result == cons(statement(Subj, pred(VP)), More),
     };
-    // 在 看 書 以前 , ...: "before reading, ...".
+    // 在 看 書 以前 , ...: "before reading, ...". A time alone after 在 is no verb phrase: 在 1995年
+    // 以後 , ... is "after 1995, ...", never "after being in 1995".
     rules.rule("在 ... 以前 a participle") = {
         Words == cons(single("在"), _),
         once({
             member1_2(E, {"時", "前", "以前", "之前", "後", "以後", "之後"}),
             is_preposition(E, _),
             searchkeystr1_0(Words, E, Before, After),
+            !all({
+                Before == list<Senlist>({single("在"), single(K)}, nil),
+                either(has_noun_letter(K, 'a'), has_letter("adverb", K, 'b')),
+            }),
             get_comma_0(After, A1),
             noun_or_adj_0(A1),
         }),

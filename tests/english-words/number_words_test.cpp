@@ -467,8 +467,9 @@ TEST_P(NumberWords, AfterAYear後StandsAlone) {
 // beside "in 1995", and these or those before the year count the noun after its clause, never the
 // year ("those 1995s"): 那些1995年以後加入北約的國家 "those countries that join NATO after 1995",
 // 1995年以前出生的人 "the person that is born before 1995", 他在1995年之後去了北京 "after 1995"
-// (never "after being in 1995"). Four ASCII digits after a verb with 了 and before a verb say when
-// that verb happened (導致了1879年推翻他的革命 "in 1879"), while 他活了1879年 counts 1879 years.
+// (never "after being in 1995"), 在1995年以後 alone "after 1995" (never "is in 1995 after"). Four
+// ASCII digits after a verb with 了 and before a verb say when that verb happened
+// (導致了1879年推翻他的革命 "in 1879"), while 他活了1879年 counts 1879 years.
 TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
     const std::pair<const char*, const char*> years[] = {
         {"1995", "1995"}, {"一九九五", "1995"}, {"九五", "1995"}, {"2000", "2000"}, {"1879", "1879"}};
@@ -488,6 +489,9 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
                 {"那些" + time + "加入北約的國家", {"those countries that join nato " + said}, refused});
             sentences.push_back({time + "出生的人", {"the person that is born " + said}, refused});
             sentences.push_back({"他在" + time + "去了北京.", {"he has gone to beijing " + said}, refused});
+            sentences.push_back({"在" + time, {said}, refused + std::string("|\\bis\\b")});
+            sentences.push_back(
+                {"在" + time + ", 他去了北京.", {said + ", he has gone to beijing"}, refused});
             if (GetParam().mode == 'b')
                 sentences.push_back(
                     {"我認識" + time + "出生的人.", {"i know the person that is born " + said}, refused});
