@@ -350,6 +350,31 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
         commit,
         ph_parsing0_c(NP, H, Result, R1),
     };
+    // 1995年 以後 、 現在 和 將來 "after 1995, now and the future": before 和 or 、 the year and its
+    // postposition are a member of the list, and the joint follows them as it stands.
+    struct Joint {
+        const char* name;
+        Term<Strlist> keys;
+        bool comma;
+    };
+    for (const Joint& joint :
+         {Joint{"a year or a day before 以後 or 以前 and 、", {"^"}, true},
+          Joint{"a year or a day before 以後 or 以前 and 和", {"和", "與", "及", "或"}, false}}) {
+        rules.rule(joint.name) = {
+            Words == list({single(W1), single(P), single(Key)}, R),
+            member_0(Key, joint.keys),
+            member_0(P, {"以後", "以前", "之後", "之前", "後", "前"}),
+            is_preposition(P, _),
+            has_letter("adverb", W1, 'b'),
+            either(text_join(_, "年", W1), text_join(_, "日", W1)),
+            is_noun(W1, _),
+            commit,
+            ph_parsing0_0(R, More),
+            Result == list({advl(framed("在", nps_of(W1, nil, "Preposition Object"), P), "Verb"),
+                            joint.comma ? Term<Synt>(comma(",")) : Term<Synt>(conjunction(Key))},
+                           More),
+        };
+    }
     // 1995年 以後, ...: "after 1995, ..."; before the rest of the words it stands apart.
     rules.rule("a year or a day before 以後 or 以前") = {
         Words == list({single(W1), single(P)}, R),
