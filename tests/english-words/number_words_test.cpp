@@ -467,7 +467,8 @@ TEST_P(NumberWords, AfterAYear後StandsAlone) {
 // beside "in 1995", and these or those before the year count the noun after its clause, never the
 // year ("those 1995s"): 那些1995年以後加入北約的國家 "those countries that join NATO after 1995",
 // 1995年以前出生的人 "the person that is born before 1995", 他在1995年之後去了北京 "after 1995"
-// (never "after being in 1995"), 在1995年以後 alone "after 1995" (never "is in 1995 after"). Four
+// (never "after being in 1995"), 在1995年以後 alone "after 1995" (never "is in 1995 after"), and in
+// a list 書、1995年以後和筆 "book, after 1995 and pen" (never "after 1995, and pen"). Four
 // ASCII digits after a verb with 了 and before a verb say when that verb happened
 // (導致了1879年推翻他的革命 "in 1879"), while 他活了1879年 counts 1879 years.
 TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
@@ -478,7 +479,7 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
     const char* const refused =
         "\\b[0-9]{4}s\\b|\\bin [0-9]{4}\\b|\\blater\\b|\\bthe past\\b|\\bafterwards\\b|\\bago\\b|\\bbeing "
         "in\\b|\\byears?\\b|\\bof birth\\b";
-    std::vector<Expected> sentences;
+    std::vector<Expected> sentences, listed;
     for (const auto& [number, english] : years) {
         for (const auto& [closing, preposition] : closings) {
             // Four ASCII digits out of the modern calendar before 後 are still a span.
@@ -492,6 +493,9 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
             sentences.push_back({"在" + time, {said}, refused + std::string("|\\bis\\b")});
             sentences.push_back(
                 {"在" + time + ", 他去了北京.", {said + ", he has gone to beijing"}, refused});
+            // The library's English stands a comma apart or not, as the reading made it.
+            listed.push_back({time + "、現在和將來", {said, "now and the future"}, ", *,"});
+            listed.push_back({"書、" + time + "和筆", {"book", said + " and pen"}, ", *and\\b"});
             if (GetParam().mode == 'b')
                 sentences.push_back(
                     {"我認識" + time + "出生的人.", {"i know the person that is born " + said}, refused});
@@ -506,6 +510,7 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
             {std::string("他活了") + number + "年。", {std::string("lived ") + number + " years"}, ""});
     }
     sweep(sentences);
+    sweep_typed(listed);
 }
 
 // 在, a year or a day and a clause up to a closing word frame that clause, in both modes: the year
