@@ -500,6 +500,15 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
                 sentences.push_back(
                     {"我認識" + time + "出生的人.", {"i know the person that is born " + said}, refused});
         }
+        // 在, the year and a clause that the closing word frames: 在1867年簽訂協約後, 他走了. "after
+        // signing entente in 1867, he has gone", never "after being signing".
+        sentences.push_back({std::string("在") + number + "年簽訂協約後, 他走了.",
+                             {std::string("after signing entente in ") + english, "he has gone"},
+                             "\\bbeing\\b"});
+        if (GetParam().mode == '0')
+            sentences.push_back({std::string("在") + number + "年簽訂協約後",
+                                 {std::string("after signing entente in ") + english},
+                                 "\\bafter$"});
         sentences.push_back({std::string("那些") + number + "年加入北約的國家",
                              {std::string("those countries that join nato in ") + english},
                              "\\b[0-9]{4}s\\b|\\byears?\\b"});
