@@ -189,6 +189,24 @@ void add_pairs(Rules<limit_word> rules) {
         limit_retract(nil, Previous),
         Out == Word,
     };
+    // 導致 了 1879年 推翻 他 的 革命 "led to the revolution that overthrew him in 1879": the span
+    // that the rule above kept is a year where a verb follows it, for it then says when that verb
+    // happened; 他活了1000年 "lived 1000 years" and 他等了1000年才 keep the span.
+    rules.rule("a year after a verb with 了 before a verb") = {
+        cut_suffix_chars(Previous, "年", Number),
+        text_length(Number, 4),
+        text_int(Number, Digits),
+        Digits <= 2100,
+        format_text(English, "%s years", {Number}),
+        is_noun(Previous, English),
+        !in_list(Word, {"了", "過"}),
+        once({is_verb(Word, _)}),
+        format_text(InYear, "in %s", {Number}),
+        commit,
+        limit_retract({"noun", "adverb"}, Previous),
+        assert_word(Previous, {class_(3, {mean(Number, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
+        Out == Word,
+    };
     // 一九九五年 "1995", and as an adverb "in 1995"; 兩三千年 is a rough count of years.
     rules.rule("a year") = {
         cut_suffix_chars(Word, "年", Number),
@@ -433,6 +451,17 @@ void add_pairs(Rules<limit_word> rules) {
         !is_verb(Previous, _),
         commit,
         retractallword({"preposition"}, Word),
+        limit_retract(nil, Previous),
+        Out == Word,
+    };
+    // 1995年 以後 "after 1995": after a year the word closes the year, never the adverb "later"
+    // or the noun "the past" of its own, which would read the two as "in 1995 later".
+    rules.rule("以後 or 以前 after a year") = {
+        in_list(Word, {"以後", "以前", "之後", "之前"}),
+        cut_suffix_chars(Previous, "年", _),
+        once({is_noun(Previous, English), text_int(English, _)}),
+        commit,
+        limit_retract({"adverb", "noun"}, Word),
         limit_retract(nil, Previous),
         Out == Word,
     };

@@ -38,8 +38,8 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const Value previous = args[0], word = args[1];
     const std::string_view text = heap.text_view(word);
-    // 了 過 性 們 之 進, the degree words, a year (with its era) and 所 open rules of their own before
-    // anything is read.
+    // 了 過 性 們 之 進, the degree words, 以後 and its kin, a year (with its era) and 所 open rules of
+    // their own before anything is read.
     if (is_one_of(text,
                   {"\xA4\x46",
                    "\xB6\x69",
@@ -52,7 +52,11 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
                    "\xB8\xFB\xA6\x68",
                    "\xAC\xC6\xA6\x68",
                    "\xA4\x40\xA8\xC7",
-                   "\xA4\x40\xC2\x49"}) ||
+                   "\xA4\x40\xC2\x49",
+                   "\xA5\x48\xAB\xE1",
+                   "\xA5\x48\xAB\x65",
+                   "\xA4\xA7\xAB\xE1",
+                   "\xA4\xA7\xAB\x65"}) ||
         text::ends_with_chars(text, "\xA6\x7E") || text.starts_with("\xA9\xD2"))
         return false;
     // A count of times before a noun may lose the reading that says how often.
@@ -64,6 +68,10 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
     // Minutes in 分 after the hour of a clock in 點 count minutes.
     if (text::ends_with_chars(text, "\xA4\xC0") && text::ends_with_chars(before, "\xC2\x49")) return false;
     if (text::ends_with_chars(before, "\xA6\xB8") || text::ends_with_chars(before, "\xB9\x4D")) return false;
+    // A span in 年 that a verb with 了 kept may be a year before a verb.
+    if (text::ends_with_chars(before, "\xA6\x7E") && !before.empty() && before.front() >= '0' &&
+        before.front() <= '9')
+        return false;
     // A count of times after 了 or 過 loses its noun reading.
     if ((text::ends_with_chars(text, "\xA6\xB8") || text::ends_with_chars(text, "\xB9\x4D") ||
          text::ends_with_chars(text, "\xBD\xEB") || text::ends_with_chars(text, "\xA6\x5E") ||

@@ -273,6 +273,19 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == cons(nps_of(W1, nil, "subject"), More),
     };
+    // 在 1995年 以後 alone or before a comma: "after 1995", 在 明天 以前 "before tomorrow"; 在 and
+    // the time are the postposition's, where 在 read as a verb would say "is in 1995 after".
+    rules.rule("在, a time and 以後 or 以前") = {
+        Words == list({single("在"), single(W1), single(P)}, R),
+        member_0(P, {"以後", "以前", "之後", "之前", "後", "前"}),
+        is_preposition(P, _),
+        is_noun(W1, _),
+        either(has_noun_letter(W1, 'a'), has_letter("adverb", W1, 'b')),
+        either(R == nil, all({R == cons(single(W3), _), member_0(W3, {"？", "?", "！", "!", ",", "，"})})),
+        commit,
+        ph_parsing0_0(R, More),
+        Result == cons(advl(framed("在", nps_of(W1, nil, "Preposition Object"), P), "Verb"), More),
+    };
     // 在 1995年, ...: "in 1995, ...", 在 去年 "last year"; a year or a day after 在 is when, its
     // adverb, where 在 read as a verb would say "is in 1995". Where a closing word ends the phrase,
     // 在 frames the clause up to it (在 1867年 簽訂 協約 後 "after signing the entente in 1867").
@@ -318,6 +331,50 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == cons(adverbial({adv(adverb(W1), modify("Verb")), adv(adverb(W2), modify("Verb"))}), More),
     };
+    // 1990年 後 出生 的 人 "the person that is born after 1990": a year and its postposition that
+    // open a clause before 的 are the clause's, and the clause and its noun are the subject, where
+    // the rule below would set the year apart ("After 1990, the person of birth").
+    rules.rule("a year before 以後 or 以前 in a clause before 的") = {
+        Words == list({single(W1), single(P)}, R),
+        member_0(P, {"以後", "以前", "之後", "之前", "後", "前"}),
+        is_preposition(P, _),
+        has_letter("adverb", W1, 'b'),
+        text_join(_, "年", W1),
+        is_noun(W1, _),
+        mentions_0(R, "的"),
+        once({
+            phrase_nps_0(NP, H, "subject", Words, R1),
+            !mentions_0(R1, P),
+            check_end_0("subject", R1),
+        }),
+        commit,
+        ph_parsing0_c(NP, H, Result, R1),
+    };
+    // 1995年 以後 、 現在 和 將來 "after 1995, now and the future": before 和 or 、 the year and its
+    // postposition are a member of the list, and the joint follows them as it stands.
+    struct Joint {
+        const char* name;
+        Term<Strlist> keys;
+        bool comma;
+    };
+    for (const Joint& joint :
+         {Joint{"a year or a day before 以後 or 以前 and 、", {"^"}, true},
+          Joint{"a year or a day before 以後 or 以前 and 和", {"和", "與", "及", "或"}, false}}) {
+        rules.rule(joint.name) = {
+            Words == list({single(W1), single(P), single(Key)}, R),
+            member_0(Key, joint.keys),
+            member_0(P, {"以後", "以前", "之後", "之前", "後", "前"}),
+            is_preposition(P, _),
+            has_letter("adverb", W1, 'b'),
+            either(text_join(_, "年", W1), text_join(_, "日", W1)),
+            is_noun(W1, _),
+            commit,
+            ph_parsing0_0(R, More),
+            Result == list({advl(framed("在", nps_of(W1, nil, "Preposition Object"), P), "Verb"),
+                            joint.comma ? Term<Synt>(comma(",")) : Term<Synt>(conjunction(Key))},
+                           More),
+        };
+    }
     // 1995年 以後, ...: "after 1995, ..."; before the rest of the words it stands apart.
     rules.rule("a year or a day before 以後 or 以前") = {
         Words == list({single(W1), single(P)}, R),

@@ -192,13 +192,46 @@ void add_when_clauses(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R1, More),
         Result == cons(statement(Subj, pred(VP)), More),
     };
-    // 在 看 書 以前 , ...: "before reading, ...".
+    // 在 1867年 簽訂 協約 後, alone or before a comma and a clause: "after signing the entente in
+    // 1867, ..."; the time after 在 is the clause's, which the closing word frames, and 在 is no verb
+    // of it ("after being signing"). A time with no clause after it is the closing word's object, a
+    // frame of its own (在 1995年 以後 "after 1995").
+    for (bool alone : {true, false}) {
+        rules.rule(alone ? "在, a time and a clause closed by 以前 alone"
+                         : "在, a time and a clause closed by 以前") = {
+            Words == cons(single("在"), cons(single(K), T)),
+            either(has_noun_letter(K, 'a'), has_letter("adverb", K, 'b')),
+            once({
+                member1_2(E, {"時", "前", "以前", "之前", "後", "以後", "之後"}),
+                is_preposition(E, _),
+                searchkeystr1_0(T, E, Mid, After),
+                Mid != nil,
+                alone ? phrase_end_0(After) : all({get_comma_0(After, A1), A1 != After, noun_or_adj_0(A1)}),
+            }),
+            ph_vp_0(VP, _, "", "predicator", cons(single(K), Mid), R),
+            R == nil,
+            commit,
+            ph_parsing0_0(alone ? After : A1, More),
+            Result ==
+                cons(prep_adverbial("",
+                                    preposition_object(participle_np(VP, function("Preposition Object"))),
+                                    E,
+                                    "predicator"),
+                     alone ? Term<SyntList>(More) : Term<SyntList>(cons(comma(","), More))),
+        };
+    }
+    // 在 看 書 以前 , ...: "before reading, ...". A time alone after 在 is no verb phrase: 在 1995年
+    // 以後 , ... is "after 1995, ...", never "after being in 1995".
     rules.rule("在 ... 以前 a participle") = {
         Words == cons(single("在"), _),
         once({
             member1_2(E, {"時", "前", "以前", "之前", "後", "以後", "之後"}),
             is_preposition(E, _),
             searchkeystr1_0(Words, E, Before, After),
+            !all({
+                Before == list<Senlist>({single("在"), single(K)}, nil),
+                either(has_noun_letter(K, 'a'), has_letter("adverb", K, 'b')),
+            }),
             get_comma_0(After, A1),
             noun_or_adj_0(A1),
         }),

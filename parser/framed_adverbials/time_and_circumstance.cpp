@@ -95,7 +95,8 @@ void framed_time_and_circumstance(Rules<get_adv_phs1> rules) {
         is_adjective(A, _),
         Advs == advs({clause_adv("在", it_subject(), it_is(A), "")}),
     };
-    // 在 上海 工作 時: "when working in Shanghai".
+    // 在 上海 工作 時: "when working in Shanghai". A time alone before the time word is its object,
+    // no clause of 在: 在 1995年 以後 "after 1995", never "after being in 1995".
     rules.rule("在 ... time word") = {
         begins(Words, {"在"}, T1),
         noun_or_adj_0(T1),
@@ -103,6 +104,7 @@ void framed_time_and_circumstance(Rules<get_adv_phs1> rules) {
         member1_2(K, {"時", "後", "前", "以來", "之前", "之後", "以後", "之際"}),
         is_preposition(K, _),
         searchkeystr1_0(T1, K, Before, Rest),
+        !all({Before == cons(single(H), nil), has_noun_letter(H, 'a')}),
         one_advs_0(As, cons(single("在"), Before), R1),
         verb_0(V, R1, R2),
         V != "為",

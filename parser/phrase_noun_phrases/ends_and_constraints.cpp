@@ -166,6 +166,15 @@ void add_adjs_noun_constraint() {
         has_noun_letter(A, 'u'),
         refuse(),
     };
+    // 那些 2000年 後 加入 北約 的 國家 "those countries that join NATO after 2000": a year is one
+    // time, so these or those before it count a noun after it, never the year ("those 2000s").
+    rules.rule("these or those before a year") = {
+        cut_suffix_chars(Head, "年", _),
+        some_adj_ph(A),
+        member_0(A, {"這些", "那些"}),
+        once({is_noun(Head, N), text_int(N, _)}),
+        refuse(),
+    };
     rules.rule("a time before a noun R") = {
         has_noun_letter(Head, 'R'),
         some_adj_ph(A),

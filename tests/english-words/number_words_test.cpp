@@ -462,6 +462,66 @@ TEST_P(NumberWords, AfterAYear後StandsAlone) {
     sweep(sentences);
 }
 
+// A year and the closing word after it are one time wherever they stand: 以後, 以前, 之後 and 後
+// after a year are "after" and "before" it, never "later", "the past" or "afterwards" of their own
+// beside "in 1995", and these or those before the year count the noun after its clause, never the
+// year ("those 1995s"): 那些1995年以後加入北約的國家 "those countries that join NATO after 1995",
+// 1995年以前出生的人 "the person that is born before 1995", 他在1995年之後去了北京 "after 1995"
+// (never "after being in 1995"), 在1995年以後 alone "after 1995" (never "is in 1995 after"), and in
+// a list 書、1995年以後和筆 "book, after 1995 and pen" (never "after 1995, and pen"). Four
+// ASCII digits after a verb with 了 and before a verb say when that verb happened
+// (導致了1879年推翻他的革命 "in 1879"), while 他活了1879年 counts 1879 years.
+TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
+    const std::pair<const char*, const char*> years[] = {
+        {"1995", "1995"}, {"一九九五", "1995"}, {"九五", "1995"}, {"2000", "2000"}, {"1879", "1879"}};
+    const std::pair<const char*, const char*> closings[] = {
+        {"以後", "after "}, {"以前", "before "}, {"之後", "after "}, {"後", "after "}};
+    const char* const refused =
+        "\\b[0-9]{4}s\\b|\\bin [0-9]{4}\\b|\\blater\\b|\\bthe past\\b|\\bafterwards\\b|\\bago\\b|\\bbeing "
+        "in\\b|\\byears?\\b|\\bof birth\\b";
+    std::vector<Expected> sentences, listed;
+    for (const auto& [number, english] : years) {
+        for (const auto& [closing, preposition] : closings) {
+            // Four ASCII digits out of the modern calendar before 後 are still a span.
+            if (std::string(number) == "1879" && std::string(closing) == "後") continue;
+            const std::string time = std::string(number) + "年" + closing;
+            const std::string said = std::string(preposition) + english;
+            sentences.push_back(
+                {"那些" + time + "加入北約的國家", {"those countries that join nato " + said}, refused});
+            sentences.push_back({time + "出生的人", {"the person that is born " + said}, refused});
+            sentences.push_back({"他在" + time + "去了北京.", {"he has gone to beijing " + said}, refused});
+            sentences.push_back({"在" + time, {said}, refused + std::string("|\\bis\\b")});
+            sentences.push_back(
+                {"在" + time + ", 他去了北京.", {said + ", he has gone to beijing"}, refused});
+            // The library's English stands a comma apart or not, as the reading made it.
+            listed.push_back({time + "、現在和將來", {said, "now and the future"}, ", *,"});
+            listed.push_back({"書、" + time + "和筆", {"book", said + " and pen"}, ", *and\\b"});
+            if (GetParam().mode == 'b')
+                sentences.push_back(
+                    {"我認識" + time + "出生的人.", {"i know the person that is born " + said}, refused});
+        }
+        // 在, the year and a clause that the closing word frames: 在1867年簽訂協約後, 他走了. "after
+        // signing entente in 1867, he has gone", never "after being signing".
+        sentences.push_back({std::string("在") + number + "年簽訂協約後, 他走了.",
+                             {std::string("after signing entente in ") + english, "he has gone"},
+                             "\\bbeing\\b"});
+        if (GetParam().mode == '0')
+            sentences.push_back({std::string("在") + number + "年簽訂協約後",
+                                 {std::string("after signing entente in ") + english},
+                                 "\\bafter$"});
+        sentences.push_back({std::string("那些") + number + "年加入北約的國家",
+                             {std::string("those countries that join nato in ") + english},
+                             "\\b[0-9]{4}s\\b|\\byears?\\b"});
+    }
+    for (const char* number : {"1879", "1644", "1800"}) {
+        sentences.push_back({std::string("導致了") + number + "年推翻他的革命", {number}, "\\byears?\\b"});
+        sentences.push_back(
+            {std::string("他活了") + number + "年。", {std::string("lived ") + number + " years"}, ""});
+    }
+    sweep(sentences);
+    sweep_typed(listed);
+}
+
 // 在, a year or a day and a clause up to a closing word frame that clause, in both modes: the year
 // stays inside it (在1867年簽訂奧匈妥協協約後 "After sign Ao Xiong in 1867 to
 // compromise entente"), and never opens the sentence with a comma of its own before the closing

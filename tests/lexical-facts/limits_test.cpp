@@ -175,6 +175,67 @@ TEST_F(LimitsTest, YearsAfterAVerbWith了AreASpan) {
     EXPECT_EQ(trimmed(), "save_words([\"了\",\"一八零零年\",\"一九九五年\",\"1995年\",\"了\"])");
 }
 
+// The span of four ASCII digits that a verb with 了 kept is a year where a verb follows it, as it
+// says when that verb happened (導致了1879年推翻); before 了 itself, an adverb or a noun, or with
+// a number that is no year of four digits, it stays a span.
+TEST_F(LimitsTest, ASpanAfterAVerbWith了IsAYearBeforeAVerb) {
+    record(
+        "推翻\tvt\toverthrow\ta\n推翻\tnoun\toverthrow\ta\n才\tadv\tonly\ta\n書\tnoun\tbook\ta\n了\tvi\tfinis"
+        "h\ta\n");
+    struct Case {
+        const char* word;
+        const char* english;
+        const char* next;
+        const char* year;  // nullptr: the span stays
+    };
+    for (const Case& c : {Case{"1879年", "1879 years", "推翻", "1879"},
+                          Case{"1000年", "1000 years", "推翻", "1000"},
+                          Case{"1644年", "1644 years", "才", nullptr},
+                          Case{"1645年", "1645 years", "書", nullptr},
+                          Case{"1646年", "1646 years", "了", nullptr},
+                          Case{"2101年", "2101 years", "推翻", nullptr},
+                          Case{"十年", "10 years", "推翻", nullptr},
+                          Case{"500年", "500 years", "推翻", nullptr}}) {
+        SCOPED_TRACE(std::string(c.word) + c.next);
+        record(std::string(c.word) + "\tnoun\t" + c.english + "\ta\n");
+        limit("了", c.word);
+        limit(c.word, c.next);
+        const std::string noun = c.year != nullptr ? c.year : c.english;
+        EXPECT_EQ(facts_of(f_is_noun, c.word),
+                  Facts{"is_noun(\"" + std::string(c.word) + "\",\"" + noun + "\")"});
+        if (c.year == nullptr) {
+            EXPECT_TRUE(facts_of(f_is_adverb, c.word).empty());
+        } else {
+            EXPECT_EQ(facts_of(f_is_adverb, c.word),
+                      Facts{"is_adverb(\"" + std::string(c.word) + "\",\"in " + c.year + "\")"});
+        }
+    }
+}
+
+// After a year 以後, 以前, 之後 and 之前 lose their adverb and noun readings ("later", "the past"),
+// which would stand beside the year's own "in 1995"; after a span or a word that is no year they
+// keep them.
+TEST_F(LimitsTest, AfterAYear以後ClosesIt) {
+    record(
+        "以後\tadv\tlater\ta\n以後\tprep\tafter\ta\n以前\tnoun\tthe past\ta\n以前\tadv\tbefore\ta\n"
+        "之後\tadv\tafterwards\ta\n之前\tadv\tbefore\ta\n1995年\tnoun\t1995 years\ta\n"
+        "三年\tnoun\t3 years\ta\n明天\tnoun\ttomorrow\ta\n");
+    limit("", "1995年");
+    limit("1995年", "以後");
+    EXPECT_TRUE(facts_of(f_is_adverb, "以後").empty());
+    EXPECT_FALSE(facts_of(f_is_preposition, "以後").empty());
+    limit("三年", "以前");
+    limit("明天", "之前");
+    EXPECT_FALSE(facts_of(f_is_noun, "以前").empty());
+    EXPECT_FALSE(facts_of(f_is_adverb, "以前").empty());
+    EXPECT_FALSE(facts_of(f_is_adverb, "之前").empty());
+    limit("1995年", "以前");
+    EXPECT_TRUE(facts_of(f_is_noun, "以前").empty());
+    EXPECT_TRUE(facts_of(f_is_adverb, "以前").empty());
+    limit("1995年", "之後");
+    EXPECT_TRUE(facts_of(f_is_adverb, "之後").empty());
+}
+
 // 前 before a year written as years are is the era before Christ: the pair is one word, 221 BC;
 // before a counted number or a single numeral it leaves the first years (前三年).
 TEST_F(LimitsTest, 前BeforeAYearIsBeforeChrist) {
