@@ -165,7 +165,7 @@ public:
         std::vector<std::uint32_t> head, body;
         bool in_head = true;
         bool can_succeed = true;
-        for (std::uint32_t s : rule_.steps) {
+        for (std::uint32_t s : flattened(rule_.steps)) {
             if (never_succeeds(s)) can_succeed = false;
             std::vector<std::uint32_t> out;
             step(s, out);
@@ -203,6 +203,24 @@ private:
         return d_.term_args[node.first_arg + i];
     }
     std::uint32_t variable_of(std::uint32_t t) const { return static_cast<std::uint32_t>(term(t).number); }
+
+    // The steps with every conjunction among them laid out in its place, which is the same code:
+    // a rule made of a helper's steps then has the helper's leading tests for its head, and a
+    // call that they refuse passes it over before a choice point is made.
+    std::vector<std::uint32_t> flattened(const std::vector<std::uint32_t>& steps) const {
+        std::vector<std::uint32_t> out;
+        for (std::uint32_t s : steps) lay_out(s, out);
+        return out;
+    }
+    void lay_out(std::uint32_t s, std::vector<std::uint32_t>& out) const {
+        const StepNode& node = d_.steps[s];
+        if (node.kind != StepKind::conjunction) {
+            out.push_back(s);
+            return;
+        }
+        for (std::uint32_t i = 0; i < node.child_count; ++i)
+            lay_out(d_.step_children[node.first_child + i], out);
+    }
 
     // fail, an abort, or steps in sequence that hold one: `refuse` is commit and fail as one step.
     bool never_succeeds(std::uint32_t s) const {

@@ -34,6 +34,7 @@ inline constexpr Relation<In<Text>> layout_b{"layout_b"};
 inline constexpr Relation<In<Text>> layout_c{"layout_c"};
 inline constexpr Relation<In<Text>> layout_d{"layout_d"};
 inline constexpr Relation<In<Text>> layout_e{"layout_e"};
+inline constexpr Relation<In<Text>> helper_steps{"helper_steps"};
 
 int line_of_swapped = 0, line_of_unset = 0, line_of_lonely = 0, line_of_missing = 0, line_of_emoji = 0;
 
@@ -89,6 +90,12 @@ void define_layout() {
 
 void define_faulty_rules() {
     define_membership();
+    {
+        Rules<helper_steps> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("a test first") = {all({Word != "書", is_pen(Word)})};
+        rules.rule("a call first") = {all({is_pen(Word), Word != "書"})};
+    }
     {
         Rules<np_reader> rules;
         auto [Role, Head, Out] = rules.arguments();
@@ -243,6 +250,18 @@ TEST_F(CompilerTest, ListingGivesEveryRuleInOrder) {
     ASSERT_NE(first, std::string::npos) << listing;
     ASSERT_NE(second, std::string::npos);
     EXPECT_LT(first, second);
+}
+
+// The steps of an all({...}) are the rule's own: a test that leads them is the rule's head, which
+// refuses a call before its body is entered, while a call that leads them begins the body.
+TEST_F(CompilerTest, TheLeadingTestOfAHelpersStepsIsTheRulesHead) {
+    const auto relation = std::find_if(program.relations.begin(), program.relations.end(), [](const auto& r) {
+        return r.name == "helper_steps";
+    });
+    ASSERT_NE(relation, program.relations.end());
+    ASSERT_EQ(relation->rule_count, 2u);
+    EXPECT_EQ(program.code[program.rules[relation->first_rule].head], talmo::op_ne_text_literal);
+    EXPECT_EQ(program.code[program.rules[relation->first_rule + 1].head], talmo::op_head_end);
 }
 
 // The machine takes a rule's code to run from its head to the next rule's head, so the rules lie
