@@ -1,5 +1,6 @@
 // Whole clauses and groups standing as items of a phrase list: two clauses that share one
 // subject, sentence-level items and nested lists, literal English, quotations and groups.
+#include "generation/driver/driver.h"
 #include "generation/driver/lists.h"
 #include "generation/phrase_lists/phrase_list_groups.h"
 #include "generation/word_forms/word_forms.h"
@@ -112,6 +113,44 @@ void add_literal_rules(Rules<tran_phrase_list_0> rules) {
         text_join(Acc, E, T1),
         tran_phrase_list_0(Rest, T1, English),
     };
+    // 他 不 是 老師 嗎 ?, read as do, the subject and the verb phrase: a verb phrase whose English
+    // begins with be or a modal puts that word in front, agreed with the subject, and takes no do:
+    // "isn't he teacher", "aren't you student", "shouldn't he come"; 你 不 喜歡 書 嗎 keeps "don't
+    // you like book".
+    {
+        TextVar D, Q, T, Token, After, N, Expanded, Aux, R, S, T3;
+        SyntVar Subject, Predicate;
+        rules.rule("a negated question on be or a modal") = {
+            Items == list({eng(D), Subject, eng(Q), Predicate}, Rest),
+            member(D, {"don't", "doesn't"}),
+            Subject == np2s(_, _),
+            Predicate == phrase(_, _),
+            tran_phrase_0(Predicate, "", "", "", "", T),
+            first_token(T, Token, After),
+            member(Token,
+                   {"is",
+                    "are",
+                    "am",
+                    "was",
+                    "were",
+                    "shall",
+                    "should",
+                    "will",
+                    "would",
+                    "may",
+                    "might",
+                    "can",
+                    "could",
+                    "must"}),
+            commit,
+            tran_phrases_0(Subject, "", "", "", "", S),
+            get_noun_0("subject", Subject, N),
+            format_text(Expanded, " %s not%s", {Token, After}),
+            get_question_auxiliary("", N, Expanded, Aux, R),
+            format_text(T3, "%s%s%s %s%s", {Acc, Aux, S, Q, R}),
+            tran_phrase_list_0(Rest, T3, English),
+        };
+    }
     rules.rule("literal English") = {
         Items == cons(eng(Literal), Rest),
         commit,

@@ -398,6 +398,89 @@ TEST(YesNoQuestions, NothingThereAfterAPlace) {
                                   << shown;
 }
 
+// A question on be inverts be itself, agreed with its subject, and so does one on a modal: 這不是書嗎？
+// "Isn't this book?", 你不是學生嗎？ "Aren't you student?", 我不是學生嗎？ "Aren't I ...", 他不是很忙吧？
+// "Isn't he very busy?", 他不能來嗎？ "Can't he come?", never "Doesn't he is" or "Don't you is". A
+// negated question on another verb takes do: 你不喜歡書嗎？ "Don't you like book?". The same with 嗎,
+// 呢 and 吧, subjects of one or more, a noun and a title, in both modes.
+TEST(YesNoQuestions, ANegatedQuestionOnBeOrAModalInvertsItWithoutDo) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    struct Subject {
+        const char* words;
+        const char* be;  // be, negated and agreed with the subject
+        const char* do_;
+    };
+    const Subject subjects[] = {{"我", "aren't", "don't"},
+                                {"你", "aren't", "don't"},
+                                {"他", "isn't", "doesn't"},
+                                {"他們", "aren't", "don't"},
+                                {"老師", "isn't", "doesn't"},
+                                {"這", "isn't", ""},
+                                {"《我等你》", "isn't", ""}};
+    struct Predicate {
+        const char* words;
+        const char* front;  // the first word of the question; "" for the subject's be or do
+        bool deed;          // a verb of doing
+        bool do_;
+    };
+    const Predicate predicates[] = {{"不是書", "", false, false},
+                                    {"不是《我等你》", "", false, false},
+                                    {"不是很忙", "", false, false},
+                                    {"不是來了", "", false, false},
+                                    {"不能來", "can't", true, false},
+                                    {"不會游泳", "won't", true, false},
+                                    {"不能是老師", "can't", false, false},
+                                    {"不會很忙", "won't", false, false},
+                                    {"不喜歡書", "", true, true},
+                                    {"不來", "", true, true}};
+    const char* const after_subject[] = {"do", "does", "don't", "doesn't", "is", "are", "am", "not"};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const Subject& subject : subjects)
+            for (const Predicate& predicate : predicates) {
+                // 這 and a title before a verb of doing are read as what is done to.
+                if (predicate.deed && *subject.do_ == '\0') continue;
+                const char* front = *predicate.front ? predicate.front
+                                    : predicate.do_  ? subject.do_
+                                                     : subject.be;
+                for (const char* closing : {"嗎？", "呢？", "吧？"}) {
+                    // With 吧 the full analysis may keep a modal where the statement has it, "He can
+                    // not come?", as it keeps "He can come?": a question English has too.
+                    if (*predicate.front && std::string(closing) == "吧？" && mode == 'b') continue;
+                    ++count;
+                    const std::string line = std::string(subject.words) + predicate.words + closing;
+                    const std::string english = sweeps::typed_english(line, mode);
+                    const std::vector<std::string> words = sweeps::words_of(english);
+                    bool right = !words.empty() && words[0] == front && english.back() == '?';
+                    for (std::size_t i = 1; right && i < words.size(); ++i)
+                        right = std::find(std::begin(after_subject), std::end(after_subject), words[i]) ==
+                                std::end(after_subject);
+                    if (!right)
+                        failures.push_back(line + ", mode " + mode + ": " + english + " (wanted " + front +
+                                           " in front)");
+                }
+            }
+    // Be read from a verb's or an adjective's English inverts too.
+    const std::pair<const char*, const char*> lines[] = {{"他不在家嗎？", "Isn't he in home?"},
+                                                         {"他不累嗎？", "Isn't he tired?"},
+                                                         {"他不姓王嗎？", "Isn't he surnamed Wang?"},
+                                                         {"你們不是學生嗎？", "Aren't you student?"},
+                                                         {"他和我不是學生嗎？", "Aren't he and I student?"}};
+    for (char mode : {'b', '0'})
+        for (const auto& [line, wanted] : lines) {
+            ++count;
+            const std::string english = sweeps::typed_english(line, mode);
+            if (english != wanted)
+                failures.push_back(std::string(line) + ", mode " + mode + ": " + english + " (wanted " +
+                                   wanted + ")");
+        }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines are wrong, among them:\n"
+                                  << shown;
+}
+
 // After 知道 the same words ask whether: 我不知道他有沒有去過北京 "I do not know whether he has
 // gone to Beijing", 我不知道他有沒有錢 "... whether he has money". The phrase-by-phrase reading
 // does not yet make a whether-clause of them ("that he has gone").

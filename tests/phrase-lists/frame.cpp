@@ -189,4 +189,5 @@ void talmo_define_rules() {
     bCET0::define_phrases();
     stand_in::define_parser_services();
     bCET0::define_phrase_lists();
+    bCET0::define_question_auxiliaries();
 }

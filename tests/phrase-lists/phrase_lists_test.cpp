@@ -347,6 +347,39 @@ TEST_F(PhraseLists, SentenceLevelItemsLiteralsAndQuotations) {
     });
 }
 
+// A question read as do, the subject and the verb phrase fronts the be or the modal that the verb
+// phrase's English begins with, negated and agreed with the subject, in place of the do; any other
+// verb phrase keeps its do.
+TEST_F(PhraseLists, ANegatedQuestionFrontsBeOrAModalInPlaceOfDo) {
+    fact(f_singlee, {"他"});
+    fact(f_is_noun, {"你", "you"});
+    fact(f_is_verb, {"能來", "can come"});
+    fact(f_is_verb, {"在家", "is at home"});
+    auto verb_phrase = [&](std::string_view w) {
+        return node(synt::phrase,
+                    {node(synt::vp0, {node(synt::advs, {list({})}), verb_group(w), adverbial({})}),
+                     leaf(synt::function, "predicator")});
+    };
+    check({
+        {"a modal", list({eng("doesn't"), subject("他"), eng(""), verb_phrase("能來")}), " can't he  come"},
+        {"be after one subject",
+         list({eng("doesn't"), subject("他"), eng(""), verb_phrase("在家")}),
+         " isn't he  at home"},
+        {"be after you",
+         list({eng("don't"), subject("你"), eng(""), verb_phrase("在家")}),
+         " aren't you  at home"},
+        {"the word after the subject stays there",
+         list({eng("doesn't"), subject("他"), eng("quite"), verb_phrase("在家")}),
+         " isn't he quite at home"},
+        {"a verb of doing keeps do",
+         list({eng("doesn't"), subject("他"), eng(""), verb_phrase("來")}),
+         " doesn't he  come"},
+        {"no do in front",
+         list({eng("is"), subject("他"), eng(""), verb_phrase("在家")}),
+         " is he  is at home"},
+    });
+}
+
 TEST_F(PhraseLists, LeadingFormOfBeIsDropped) {
     struct {
         const char* text;
