@@ -94,6 +94,13 @@ Step is_whole_number_key(const Term<Text>& key) {
     });
 }
 
+// No unit, 多, 幾, 點 or 分 goes on with the number before Rest: 1萬5 ends there, 1萬5千 does not.
+Step number_ends_at(const Term<Strlist>& rest) {
+    TextVar Next;
+    return !once({rest == cons(Next, _),
+                  in_list(Next, {"十", "百", "千", "萬", "億", "兆", "多", "幾", "點", "分", "."})});
+}
+
 // A key that begins an idiom of a number that counts or measures: 元, 個, 天, 公斤.
 Step unit_follows(const Term<Text>& key) {
     IdiomLVar Idioms;
@@ -216,8 +223,7 @@ void add_recognition() {
             in_list(Unit, {"萬", "億", "兆"}),
             is_whole_number_key(Digit),
             text_length(Digit, 1),
-            !once({Rest == cons(Next, _),
-                   in_list(Next, {"十", "百", "千", "萬", "億", "兆", "多", "幾", "點", "分", "."})}),
+            number_ends_at(Rest),
             commit,
             format_text(Word, "%s%s%s", {A, Unit, Digit}),
         };
@@ -468,6 +474,16 @@ void add_recognition() {
             commit,
             lower_ascii_sections(AfterUnits, More, Rest),
             format_text(Word, "%s%s%s", {A, Units, More}),
+        };
+        // 2億3萬5 is 200,035,000: one digit alone after a later unit is the next place down, as after
+        // the first, where no unit or 多 goes on from it.
+        rules.rule("a last digit") = {
+            Keys == cons(A, Rest),
+            is_whole_number_key(A),
+            text_length(A, 1),
+            number_ends_at(Rest),
+            commit,
+            Word == A,
         };
         rules.rule("a last number") = {
             Keys == cons(A, Rest),
