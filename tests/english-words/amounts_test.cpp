@@ -1,10 +1,10 @@
 // Amounts as people write them, through the whole engine and the starter dictionary: numerals
 // from 1 to 10^16 with 零 where a group or a place is empty, 兩 before each unit, ASCII digits
 // with 萬, 億 and 兆 and more digits after them, decimals after 點, and rough amounts (多 before a
-// large unit, 幾 before a unit, two neighbouring numerals); in a few frames, in both modes. Each exact amount
-// must say its value, in digits (with or without commas) or in English words, and nothing next to it that
-// would make it another value; a rough one says both of its values, or "more than" its base. The values and
-// their English are worked out here, from the value, apart from the engine.
+// large unit, 幾 before a unit, two neighbouring numerals, 二十幾 and a measure word); in a few frames, in
+// both modes. Each exact amount must say its value, in digits (with or without commas) or in English words,
+// and nothing next to it that would make it another value; a rough one says both of its values, or "more
+// than" its base. The values and their English are worked out here, from the value, apart from the engine.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -196,6 +196,7 @@ struct Amount {
     bool more_than = false;  // 多: more than the value
     bool about = false;      // 左右, 上下, 前後: about the value
     bool singular = false;   // the unit after the value keeps its singular: more than one hour
+    bool odd = false;        // 幾 after the tens, the count ending its phrase: 20-odd, and no word after it
 };
 
 // The word after the number that the text begins with, without the marks after it.
@@ -208,6 +209,16 @@ std::string word_after_number(const std::string& text) {
 }
 
 bool fits(const std::string& english, const Amount& amount) {
+    if (amount.odd) {
+        const std::string lowered = lower(english);
+        const std::string form = std::to_string(amount.value) + "-odd";
+        const std::size_t at = lowered.find(form);
+        if (at == std::string::npos || !stands_alone(lowered, at, std::to_string(amount.value).size(), false))
+            return false;
+        for (std::size_t i = at + form.size(); i < lowered.size(); ++i)
+            if (std::isalpha(static_cast<unsigned char>(lowered[i]))) return false;
+        return true;
+    }
     if (amount.about) {
         const std::string lowered = lower(english);
         const std::size_t at = lowered.find("about ");
@@ -419,6 +430,20 @@ TEST_P(Amounts, RoughAmountsSayTheirRangeOrMoreThan) {
     amounts.push_back({"兩萬幾千", 20'000, "", 0, true});
     amounts.push_back({"一百幾十", 100, "", 0, true});
     expect_values(amounts, false);
+}
+
+// 十幾 and 二十幾 to 九十幾 with a measure word and no noun after it are the count alone, in every
+// measure word, where the count ends its phrase: 我喜歡二十幾個 "I like 20-odd", never "20-odd a".
+TEST_P(Amounts, ARoughCountOfTensWithABareMeasureWordIsTheCountAlone) {
+    std::vector<Amount> amounts;
+    for (int tens = 1; tens <= 9; ++tens)
+        for (const char* measure : {"個", "本", "張", "隻", "件", "位"}) {
+            Amount amount{(tens == 1 ? "" : digit_characters[tens]) + std::string("十幾") + measure,
+                          static_cast<Value>(10 * tens)};
+            amount.odd = true;
+            amounts.push_back(amount);
+        }
+    expect_values_in(amounts, {{"我喜歡", ""}, {"他有", "。"}, {"他買了", "。"}, {"書、筆和", ""}, {"", ""}});
 }
 
 // 多 after the measure word or unit of a count is more than the count, which the unit then counts:
