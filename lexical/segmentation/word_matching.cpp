@@ -128,6 +128,23 @@ void add_idiom_decision() {
         assert_word(Full, cons<ClassL>(class_(Number, cons<MeanL>(mean(English, Context), nil)), nil), Slots),
         add_last(is_word(Full, 0)),
     };
+    // 一次多 "more than once", 一遍多, 一回多: a unit of several classes, that counts how often and
+    // says how much, takes the singular of one in each class where one has it, from 一次 "once".
+    rules.rule("an unmarked idiom of several classes after more than one") = {
+        Idioms == cons(id(_, IdiomClasses), _),
+        Extension == Extension1,
+        Rest == Rest1,
+        member_row(Word, Count, {{"一多", "one"}, {"1多", "1"}}),
+        IdiomClasses == cons<ClassL>(_, cons<ClassL>(_, _)),
+        !idiomsplit(IdiomClasses, _),
+        more_than_one_classes(IdiomClasses, Count, Extension1, OneClasses),
+        OneClasses != IdiomClasses,
+        commit,
+        format_text(Full, "%s%s", {Word, Extension1}),
+        get_mean0(Quote, Extension1, Classes, Word, Value0),
+        assert_word(Full, OneClasses, cons(per(0, Value0), Slots)),
+        add_last(is_word(Full, 0)),
+    };
     rules.rule("an unmarked idiom") = {
         Idioms == cons(id(_, IdiomClasses), _),
         Extension == Extension1,
@@ -168,6 +185,51 @@ void add_idiom_decision() {
         add_last(is_word(Full, 1)),
         commit,
         handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
+    };
+}
+
+void add_more_than_one() {
+    Rules<more_than_one_classes> rules;
+    auto [Classes, Count, Unit, Singular] = rules.arguments();
+    TextVar One, OneEnglish, Context, Lead, UnitEnglish, English;
+    IntVar Number;
+    ClassVar Class;
+    ClassLVar More, MoreSingular, OneClasses;
+    IdiomLVar OneIdioms;
+    // The class of one's word for the unit with that number and one meaning.
+    const Step one_reads = all({
+        member1(One, {"一", "1"}),
+        lookupnum(One, OneIdioms),
+        member1_idiom(id(Unit, OneClasses), OneIdioms),
+        member1_class(class_(Number, cons<MeanL>(mean(OneEnglish, Context), nil)), OneClasses),
+    });
+    rules.rule("no more classes") = {Classes == nil, commit, Singular == nil};
+    // 一個月 "one month", 1公斤 "1 kilogram": more than one month, more than 1 kilogram.
+    rules.rule("one and the unit") = {
+        Classes == cons(class_(Number, _), More),
+        once({one_reads}),
+        member1(Lead, {"one ", "1 "}),
+        text_join(Lead, UnitEnglish, OneEnglish),
+        commit,
+        format_text(English, "more than %s %s", {Count, UnitEnglish}),
+        more_than_one_classes(More, Count, Unit, MoreSingular),
+        Singular == cons(class_(Number, cons<MeanL>(mean(English, Context), nil)), MoreSingular),
+    };
+    // 一次 "once", 一倍 "double": more than once, more than double; an article is no such word.
+    rules.rule("one's own word") = {
+        Classes == cons(class_(Number, _), More),
+        once({one_reads}),
+        !find_byte(OneEnglish, ' ', _),
+        !in_list(OneEnglish, {"a", "an"}),
+        commit,
+        format_text(English, "more than %s", {OneEnglish}),
+        more_than_one_classes(More, Count, Unit, MoreSingular),
+        Singular == cons(class_(Number, cons<MeanL>(mean(English, Context), nil)), MoreSingular),
+    };
+    rules.rule("the class as it is") = {
+        Classes == cons(Class, More),
+        more_than_one_classes(More, Count, Unit, MoreSingular),
+        Singular == cons(Class, MoreSingular),
     };
 }
 
@@ -251,6 +313,7 @@ void add_slot_zero() {
 void define_word_matching() {
     add_word_at_key();
     add_idiom_decision();
+    add_more_than_one();
     add_overlap_test();
     add_slot_zero();
 }

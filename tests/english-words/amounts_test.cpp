@@ -197,6 +197,7 @@ struct Amount {
     bool about = false;      // 左右, 上下, 前後: about the value
     bool singular = false;   // the unit after the value keeps its singular: more than one hour
     bool odd = false;        // 幾 after the tens, the count ending its phrase: 20-odd, and no word after it
+    std::string once{};      // the word of one and the unit, which more than one takes: more than once
 };
 
 // The word after the number that the text begins with, without the marks after it.
@@ -223,6 +224,11 @@ bool fits(const std::string& english, const Amount& amount) {
         const std::string lowered = lower(english);
         const std::size_t at = lowered.find("about ");
         return at != std::string::npos && says(lowered.substr(at + 6), amount.value);
+    }
+    if (!amount.once.empty()) {
+        const std::string lowered = lower(english);
+        return lowered.find("more than " + amount.once) != std::string::npos &&
+               lowered.find("times") == std::string::npos;
     }
     if (amount.more_than) {
         const std::string lowered = lower(english);
@@ -448,8 +454,8 @@ TEST_P(Amounts, ARoughCountOfTensWithABareMeasureWordIsTheCountAlone) {
 
 // 多 after the measure word or unit of a count is more than the count, which the unit then counts:
 // 兩個多小時 "more than two hours", 三年多 "more than 3 years", 五公斤多, 兩塊多錢 "more than two
-// yuan", 一個多月 "more than one month"; after a verb with 了, after 有, in a question and as a
-// subject, in numerals and in ASCII.
+// yuan", 一個多月 "more than one month", 一次多 "more than once"; after a verb with 了, after 有, in a
+// question and as a subject, in numerals and in ASCII.
 TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
     std::vector<Amount> amounts;
     for (int count : {1, 2, 3, 10, 30, 100, 4'500}) {
@@ -471,6 +477,15 @@ TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
     }
     expect_values_in(amounts,
                      {{"他等了", "。"}, {"他有", "。"}, {"他花了", "嗎？"}, {"", "很長。"}, {"", ""}});
+    // One time is once, and more than one time more than once: 他去了一次多。 "He has gone more than once."
+    std::vector<Amount> once;
+    for (const char* one : {"一", "1"}) {
+        Amount amount{one + std::string("次多"), 1};
+        amount.once = "once";
+        once.push_back(amount);
+    }
+    expect_values_in(
+        once, {{"他去了", "。"}, {"他來過", "嗎？"}, {"我看了這本書", "。"}, {"", "很好。"}, {"", ""}});
     // After 有 the word 有一天 "one day" takes 一 of 一天多 still ("There are one day many him").
     expect_values_in({{"一天多", 1, "", 0, true, false, true}, {"1天多", 1, "", 0, true, false, true}},
                      {{"他等了", "。"}, {"他花了", "嗎？"}, {"", "很長。"}, {"", ""}});
