@@ -73,7 +73,7 @@ void add_word_at_key() {
 void add_idiom_decision() {
     Rules<handle_word1> rules;
     auto [Quote, Word, Keys, Rest1, Classes, Idioms, Extension1, Extension, Rest, Slots] = rules.arguments();
-    TextVar Full, Value0, Last, English, Minutes, OneEnglish, Context, One, Lead, Unit, Count;
+    TextVar Full, Value0, Last, English, Minutes, OneEnglish, Context, One, Lead, Unit, Count, Hour, Apart;
     IntVar Value, Number;
     MeanLVar Meanings;
     ClassLVar IdiomClasses, OneClasses;
@@ -89,10 +89,13 @@ void add_idiom_decision() {
         commit,
         handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
     };
-    // 三點六十分: no clock has a minute past 59, so an idiom whose English writes its number as the
-    // minutes of a clock time (the marker 分) gives way to the next one there.
-    rules.rule("minutes past 59") = {
+    // No clock has a minute past 59. An idiom whose English writes its number as the minutes of a
+    // clock time (the marker 分) says the hour and the minutes apart there, one time as written:
+    // 三點六十分 "at 3 o'clock 60 minutes", 我三時六十分到 "I arrive at 3 o'clock 60 minutes"; before
+    // 鐘 it gives way to the next idiom, and 三點六十分鐘 counts minutes after the hour.
+    rules.rule("minutes past 59 before 鐘") = {
         Idioms == cons(id(_, IdiomClasses), More),
+        Rest1 == cons<Strlist>("鐘", _),
         once({
             member1_class(class_(_, Meanings), IdiomClasses),
             member1_mean(mean(English, _), Meanings),
@@ -103,6 +106,24 @@ void add_idiom_decision() {
         Value > 59,
         commit,
         handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
+    };
+    rules.rule("minutes past 59") = {
+        Idioms == cons(id(_, IdiomClasses), _),
+        Extension == Extension1,
+        Rest == Rest1,
+        IdiomClasses == cons<ClassL>(class_(Number, cons<MeanL>(mean(English, Context), nil)), nil),
+        text_join(Hour, ":分%1", English),
+        Slots == cons(per(1, Minutes), _),
+        text_int(Minutes, Value),
+        Value > 59,
+        commit,
+        text_join(Hour, " o'clock %1 minutes", Apart),
+        format_text(Full, "%s%s", {Word, Extension1}),
+        get_mean0(Quote, Extension1, Classes, Word, Value0),
+        assert_word(Full,
+                    cons<ClassL>(class_(Number, cons<MeanL>(mean(Apart, Context), nil)), nil),
+                    cons(per(0, Value0), Slots)),
+        add_last(is_word(Full, 0)),
     };
     // 一個多月 "more than one month", 一天多 "more than one day", 1個多月 "more than 1 month": more
     // than one takes the singular that one takes, from the word of 一 and the unit (一個月 "one
