@@ -54,6 +54,14 @@ void add_number_rules(Rules<assert_single> rules) {
         Result == English,
         commit,
     };
+    // 三十人很多 "there are a lot of 30 people", 三十人左右很多 "there are a lot of about 30 people":
+    // a count of several says its own number, which an attribute of several makes no plural again.
+    rules.rule("a count of several under an attribute of several") = {
+        once({get_first_adj(Attributes, W), replaced_by_dic_0("adjective", W, 'c', {"兩"})}),
+        counts_several(Head),
+        commit,
+        Result == English,
+    };
     rules.rule("attribute of several") = {
         once({get_first_adj(Attributes, W), replaced_by_dic_0("adjective", W, 'c', {"兩"})}),
         commit,
