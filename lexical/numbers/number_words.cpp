@@ -165,9 +165,24 @@ Step about_after_a_unit(const Term<Text>& first, const Term<Text>& second, const
         !all({
             after == cons(Next, _),
             holds_chinese(Next),
-            !in_list(
-                Next,
-                {"了", "的", "呢", "嗎", "吧", "啊", "很", "就", "才", "都", "也", "還", "是", "沒", "過"}),
+            !in_list(Next,
+                     {"了",
+                      "的",
+                      "呢",
+                      "嗎",
+                      "吧",
+                      "啊",
+                      "很",
+                      "就",
+                      "才",
+                      "都",
+                      "也",
+                      "還",
+                      "是",
+                      "沒",
+                      "過",
+                      "和",
+                      "或"}),
         }),
     });
 }
@@ -175,8 +190,18 @@ Step about_after_a_unit(const Term<Text>& first, const Term<Text>& second, const
 // The units after which a count may end with 左右: those before 多, 人, 點 and the measure words of
 // people and things.
 Term<Strlist> units_before_about() {
-    return {"個", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次",
+    return {"個", "年", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次",
             "週", "人", "點", "名", "位", "本", "件", "張", "頁", "度", "家", "輛"};
+}
+
+// 三年左右 "about 3 years", but a number written as a year keeps its 年 (1995年左右, 1000年左右).
+Step no_year_before(const Term<Text>& unit, const Term<Text>& number) {
+    IntVar Value;
+    return !all({
+        unit == "年",
+        !all({!written_as_a_year(number),
+              !all({text_length(number, 4), text_int(number, Value), Value <= 2100})}),
+    });
 }
 
 void add_recognition() {
@@ -271,6 +296,7 @@ void add_recognition() {
             AfterWhole == cons(Unit, cons(D1, cons(D2, AfterMore))),
             in_list(Unit, units_before_about()),
             about_after_a_unit(D1, D2, AfterMore),
+            no_year_before(Unit, A),
             commit,
             Rest == cons(Unit, AfterMore),
             format_text(Word, "%s%s%s", {A, D1, D2}),
@@ -402,6 +428,8 @@ void add_recognition() {
             AfterWhole == cons(Unit, cons(D1, cons(D2, AfterMore))),
             in_list(Unit, units_before_about()),
             about_after_a_unit(D1, D2, AfterMore),
+            format_text(Whole, "%s%s", {A, B}),
+            no_year_before(Unit, Whole),
             commit,
             Rest == cons(Unit, AfterMore),
             format_text(Word, "%s%s%s%s", {A, B, D1, D2}),

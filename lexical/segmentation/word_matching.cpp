@@ -304,16 +304,18 @@ void add_slot_zero() {
     {
         Rules<get_mean0> rules;
         auto [Quote, Extension, Classes, Word, Value] = rules.arguments();
+        TextVar About;
         rules.rule("a quoted word's one meaning") = {
             in_list(Quote, {"\"", "'", "\\"}),
             Classes == cons<ClassL>(class_(_, cons<MeanL>(mean(Value, _), nil)), nil),
             commit,
         };
-        // 九五年 is 1995; 兩三年 and 三四年 count years roughly.
+        // 九五年 is 1995; 兩三年, 三四年 and 三四年左右 count years roughly.
         rules.rule("a year") = {
             text_join("年", _, Extension),
             !find_text_chars(Word, "兩", _),
             !rough_count(Word),
+            !once({member1(About, {"左右", "上下", "前後"}), cut_suffix_chars(Word, About, _)}),
             change_num(1, Word, Value),
             commit,
         };

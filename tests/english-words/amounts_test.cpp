@@ -492,12 +492,13 @@ TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
 }
 
 // 左右, 上下 or 前後 after the measure word or unit of a count is about the count: 三十人左右 "about
-// 30 people", 五點左右 "at about 5 o'clock", 一百元上下, 兩天左右; after 有, 花了 and 等了, in a
-// question, as a subject and alone, in numerals and in ASCII.
+// 30 people", 五點左右 "at about 5 o'clock", 一百元上下, 兩天左右, 三年左右 "about 3 years"; after 有,
+// 花了 and 等了, in a question, as a subject, alone and in a list, in numerals and in ASCII.
 TEST_P(Amounts, AboutAfterTheMeasureWordIsAboutTheCount) {
     std::vector<Amount> amounts;
     for (int count : {2, 5, 12, 30, 100, 4'500}) {
         for (const char* unit : {"人左右",
+                                 "年左右",
                                  "個左右",
                                  "元左右",
                                  "天左右",
@@ -516,8 +517,19 @@ TEST_P(Amounts, AboutAfterTheMeasureWordIsAboutTheCount) {
             amounts.push_back(amount);
         }
     }
-    expect_values_in(amounts,
-                     {{"他有", "。"}, {"他花了", "。"}, {"他等了", "嗎？"}, {"", "很好。"}, {"", ""}});
+    expect_values_in(
+        amounts,
+        {{"他有", "。"}, {"他花了", "。"}, {"他等了", "嗎？"}, {"", "很好。"}, {"", ""}, {"書、", "和筆"}});
+    // After an era, a year about a number is about that year: 公元三百年左右 "about AD 300".
+    std::vector<Amount> years;
+    for (const char* era : {"公元", "公元前", "民國", "康熙"})
+        for (int year : {30, 300, 1'200}) {
+            if (year > 60 && std::string(era) == "康熙") continue;
+            Amount amount{era + group_numerals(year, true, false) + "年左右", static_cast<Value>(year)};
+            amount.about = true;
+            years.push_back(amount);
+        }
+    expect_values_in(years, {{"", ""}, {"他生於", "。"}, {"這是", "的書。"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, Amounts, ::testing::ValuesIn(sweeps::both_modes),
