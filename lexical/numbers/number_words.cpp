@@ -492,7 +492,7 @@ void add_recognition() {
     {
         Rules<lower_ascii_sections> rules;
         auto [Keys, Word, Rest] = rules.arguments();
-        TextVar A, Units, More;
+        TextVar A, Units, More, Unit;
         StrlistVar After, AfterUnits;
         IntVar Length;
         rules.rule("a number and its large units") = {
@@ -512,6 +512,16 @@ void add_recognition() {
             number_ends_at(Rest),
             commit,
             Word == A,
+        };
+        // 1萬5千 is 15,000 and 2億3萬2百 200,030,200: a last number may count thousands or
+        // hundreds in numerals.
+        rules.rule("a last number and a small unit") = {
+            Keys == list({A, Unit}, Rest),
+            is_whole_number_key(A),
+            in_list(Unit, {"千", "百"}),
+            number_ends_at(Rest),
+            commit,
+            format_text(Word, "%s%s", {A, Unit}),
         };
         rules.rule("a last number") = {
             Keys == cons(A, Rest),

@@ -345,6 +345,22 @@ TEST_P(Amounts, DigitsWithLargeUnitsSayTheirValue) {
         const Value value = random_value(random);
         amounts.push_back({digits_with_units(value), meant_value(value)});
     }
+    // A last group of thousands or hundreds may be written with its unit: 1萬5千 is 15,000,
+    // 2億3萬2百 200,030,200.
+    static const char* const small_units[] = {"千", "百"};
+    static const Value small_values[] = {1'000, 100};
+    for (int i = 0; i < 12; ++i) {
+        std::uniform_int_distribution<Value> group(1, 9'999);
+        // Groups of 億 and 萬, or of 萬 alone.
+        const Value above = i < 6 ? group(random) * 100'000'000 + (i % 2 ? group(random) * 10'000 : 0)
+                                  : group(random) * 10'000;
+        const int digit = std::uniform_int_distribution<int>(1, 9)(random);
+        const int unit = i % 2;
+        amounts.push_back({digits_with_units(above) + std::to_string(digit) + small_units[unit],
+                           above + static_cast<Value>(digit) * small_values[unit]});
+    }
+    amounts.push_back({"1萬5千", 15'000});
+    amounts.push_back({"2億3萬5千", 200'035'000});
     expect_values(amounts, false);
 }
 
