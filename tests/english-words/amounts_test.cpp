@@ -475,11 +475,20 @@ TEST_P(Amounts, ARoughCountOfTensWithABareMeasureWordIsTheCountAlone) {
 TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
     std::vector<Amount> amounts;
     for (int count : {1, 2, 3, 10, 30, 100, 4'500}) {
-        for (const char* unit :
-             {"個多小時", "年多", "天多", "公斤多", "塊多錢", "個多星期", "歲多", "公里多", "個多月"}) {
-            // More than one takes the singular of one: more than one hour, not hours.
+        for (const char* unit : {"個多小時",
+                                 "年多",
+                                 "天多",
+                                 "公斤多",
+                                 "塊多錢",
+                                 "個多星期",
+                                 "歲多",
+                                 "公里多",
+                                 "個多月",
+                                 "遍多"}) {
+            // More than one takes the singular of one: more than one hour, not hours; more than one
+            // time is more than once, below.
             const bool one = count == 1;
-            if (one && std::string(unit) == "天多") continue;
+            if (one && (std::string(unit) == "天多" || std::string(unit) == "遍多")) continue;
             amounts.push_back({group_numerals(count, true, count == 2) + unit,
                                static_cast<Value>(count),
                                "",
@@ -495,11 +504,12 @@ TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
                      {{"他等了", "。"}, {"他有", "。"}, {"他花了", "嗎？"}, {"", "很長。"}, {"", ""}});
     // One time is once, and more than one time more than once: 他去了一次多。 "He has gone more than once."
     std::vector<Amount> once;
-    for (const char* one : {"一", "1"}) {
-        Amount amount{one + std::string("次多"), 1};
-        amount.once = "once";
-        once.push_back(amount);
-    }
+    for (const char* one : {"一", "1"})
+        for (const char* unit : {"次多", "遍多"}) {
+            Amount amount{one + std::string(unit), 1};
+            amount.once = "once";
+            once.push_back(amount);
+        }
     expect_values_in(
         once, {{"他去了", "。"}, {"他來過", "嗎？"}, {"我看了這本書", "。"}, {"", "很好。"}, {"", ""}});
     // After 有 the word 有一天 "one day" takes 一 of 一天多 still ("There are one day many him").
