@@ -54,6 +54,17 @@ void add_number_rules(Rules<assert_single> rules) {
         Result == English,
         commit,
     };
+    // 三十人很多 "there are a lot of 30 people", 三十人左右很多 "there are a lot of about 30 people":
+    // a count of several, a number and what it counts, says its own number, which an attribute of
+    // several makes no plural again; a time (三天, 一九九五年) is left to the rules below.
+    rules.rule("a count of several under an attribute of several") = {
+        once({get_first_adj(Attributes, W), replaced_by_dic_0("adjective", W, 'c', {"兩"})}),
+        has_noun_letter(Head, 'q'),
+        !has_noun_letter(Head, 'a'),
+        counts_several(Head),
+        commit,
+        Result == English,
+    };
     rules.rule("attribute of several") = {
         once({get_first_adj(Attributes, W), replaced_by_dic_0("adjective", W, 'c', {"兩"})}),
         commit,

@@ -94,6 +94,13 @@ Step is_whole_number_key(const Term<Text>& key) {
     });
 }
 
+// No unit, 多, 幾, 點 or 分 goes on with the number before Rest: 1萬5 ends there, 1萬5千 does not.
+Step number_ends_at(const Term<Strlist>& rest) {
+    TextVar Next;
+    return !once({rest == cons(Next, _),
+                  in_list(Next, {"十", "百", "千", "萬", "億", "兆", "多", "幾", "點", "分", "."})});
+}
+
 // A key that begins an idiom of a number that counts or measures: 元, 個, 天, 公斤.
 Step unit_follows(const Term<Text>& key) {
     IdiomLVar Idioms;
@@ -142,7 +149,7 @@ Step more_after_a_unit(const Term<Text>& unit, const Term<Strlist>& after) {
 
 // The units of one key and of two that a count may take before 多.
 Term<Strlist> units_before_more() {
-    return {"個", "年", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次", "週"};
+    return {"個", "年", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次", "遍", "週"};
 }
 Term<Strlist> two_key_units_before_more() {
     return {"公斤", "公里", "公尺", "小時", "星期", "分鐘", "鐘頭", "禮拜", "塊錢"};
@@ -158,9 +165,24 @@ Step about_after_a_unit(const Term<Text>& first, const Term<Text>& second, const
         !all({
             after == cons(Next, _),
             holds_chinese(Next),
-            !in_list(
-                Next,
-                {"了", "的", "呢", "嗎", "吧", "啊", "很", "就", "才", "都", "也", "還", "是", "沒", "過"}),
+            !in_list(Next,
+                     {"了",
+                      "的",
+                      "呢",
+                      "嗎",
+                      "吧",
+                      "啊",
+                      "很",
+                      "就",
+                      "才",
+                      "都",
+                      "也",
+                      "還",
+                      "是",
+                      "沒",
+                      "過",
+                      "和",
+                      "或"}),
         }),
     });
 }
@@ -168,8 +190,18 @@ Step about_after_a_unit(const Term<Text>& first, const Term<Text>& second, const
 // The units after which a count may end with 左右: those before 多, 人, 點 and the measure words of
 // people and things.
 Term<Strlist> units_before_about() {
-    return {"個", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次",
+    return {"個", "年", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次",
             "週", "人", "點", "名", "位", "本", "件", "張", "頁", "度", "家", "輛"};
+}
+
+// 三年左右 "about 3 years", but a number written as a year keeps its 年 (1995年左右, 1000年左右).
+Step no_year_before(const Term<Text>& unit, const Term<Text>& number) {
+    IntVar Value;
+    return !all({
+        unit == "年",
+        !all({!written_as_a_year(number),
+              !all({text_length(number, 4), text_int(number, Value), Value <= 2100})}),
+    });
 }
 
 void add_recognition() {
@@ -216,8 +248,7 @@ void add_recognition() {
             in_list(Unit, {"萬", "億", "兆"}),
             is_whole_number_key(Digit),
             text_length(Digit, 1),
-            !once({Rest == cons(Next, _),
-                   in_list(Next, {"十", "百", "千", "萬", "億", "兆", "多", "幾", "點", "分", "."})}),
+            number_ends_at(Rest),
             commit,
             format_text(Word, "%s%s%s", {A, Unit, Digit}),
         };
@@ -265,6 +296,7 @@ void add_recognition() {
             AfterWhole == cons(Unit, cons(D1, cons(D2, AfterMore))),
             in_list(Unit, units_before_about()),
             about_after_a_unit(D1, D2, AfterMore),
+            no_year_before(Unit, A),
             commit,
             Rest == cons(Unit, AfterMore),
             format_text(Word, "%s%s%s", {A, D1, D2}),
@@ -396,6 +428,8 @@ void add_recognition() {
             AfterWhole == cons(Unit, cons(D1, cons(D2, AfterMore))),
             in_list(Unit, units_before_about()),
             about_after_a_unit(D1, D2, AfterMore),
+            format_text(Whole, "%s%s", {A, B}),
+            no_year_before(Unit, Whole),
             commit,
             Rest == cons(Unit, AfterMore),
             format_text(Word, "%s%s%s%s", {A, B, D1, D2}),
@@ -458,7 +492,7 @@ void add_recognition() {
     {
         Rules<lower_ascii_sections> rules;
         auto [Keys, Word, Rest] = rules.arguments();
-        TextVar A, Units, More;
+        TextVar A, Units, More, Unit;
         StrlistVar After, AfterUnits;
         IntVar Length;
         rules.rule("a number and its large units") = {
@@ -468,6 +502,26 @@ void add_recognition() {
             commit,
             lower_ascii_sections(AfterUnits, More, Rest),
             format_text(Word, "%s%s%s", {A, Units, More}),
+        };
+        // 2億3萬5 is 200,035,000: one digit alone after a later unit is the next place down, as after
+        // the first, where no unit or 多 goes on from it.
+        rules.rule("a last digit") = {
+            Keys == cons(A, Rest),
+            is_whole_number_key(A),
+            text_length(A, 1),
+            number_ends_at(Rest),
+            commit,
+            Word == A,
+        };
+        // 1萬5千 is 15,000 and 2億3萬2百 200,030,200: a last number may count thousands or
+        // hundreds in numerals.
+        rules.rule("a last number and a small unit") = {
+            Keys == list({A, Unit}, Rest),
+            is_whole_number_key(A),
+            in_list(Unit, {"千", "百"}),
+            number_ends_at(Rest),
+            commit,
+            format_text(Word, "%s%s", {A, Unit}),
         };
         rules.rule("a last number") = {
             Keys == cons(A, Rest),

@@ -70,6 +70,12 @@ inline constexpr Relation<In<Text>, In<ClassL>, In<IdiomL>, Out<IdiomL>> insert_
 inline constexpr Relation<In<Text>, In<Text>, In<Strlist>, In<Strlist>, In<ClassL>, In<IdiomL>, In<Text>,
                           Both<Text>, Both<Strlist>, In<Perl>>
     handle_word1{"handle_word1", bvek};
+/// (Classes, Count, Unit, Singular): the classes of the idiom Unit after more than one (Count "one"
+/// or "1"), each that the word of one and Unit has a class of its number for, with one meaning,
+/// taking that one's singular: "more than one month" after 一個月 "one month", "more than once"
+/// after 一次 "once"; the others as they are.
+inline constexpr Relation<In<ClassL>, In<Text>, In<Text>, Out<ClassL>> more_than_one_classes{
+    "more_than_one_classes", bvek};
 /// (Last, Keys): the character Last begins an unmarked idiom of its own with the keys.
 inline constexpr Relation<In<Text>, In<Strlist>> if_forming_idiom{"if_forming_idiom", bvek};
 /// (Keys, Idioms): some unmarked idiom of Idioms matches the keys.

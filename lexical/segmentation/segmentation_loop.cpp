@@ -219,15 +219,18 @@ void add_rough_counts(Rules<lexical> rules) {
                 eqq_word(1, AfterFirst, OwnForm, _, _, _),
             }),
         });
-        const Step the_word = all({
-            format_text(Full, "%s%s", {count.entry, Joined}),
-            record_count_word(Full, English, CountClasses, MeasureClasses),
-            add_last(is_word(Full, 0)),
-            limit_word(Previous, Full, Settled),
-            commit,
-            lexical(Rest, Settled, More),
-            Words == cons(Settled, More),
-        });
+        const auto word_of = [&](const Step& record) {
+            return all({
+                format_text(Full, "%s%s", {count.entry, Joined}),
+                record,
+                add_last(is_word(Full, 0)),
+                limit_word(Previous, Full, Settled),
+                commit,
+                lexical(Rest, Settled, More),
+                Words == cons(Settled, More),
+            });
+        };
+        const Step the_word = word_of(record_count_word(Full, English, CountClasses, MeasureClasses));
         // The longest idiom that a number would take, where it is a unit whose English counts it
         // ("%0 years old", "%0 kilometres") and holds no other number. A span of time (letter a)
         // is a noun of its own after the count's adjective: 十幾天 "10-odd days". At the end of a
@@ -252,19 +255,39 @@ void add_rough_counts(Rules<lexical> rules) {
         // A count whose measure word ends the phrase stays apart (他有幾本？ asks how many), but for
         // a measure word that says how often as well: 去過北京好幾次 "several times", 見過他十幾次
         // "10-odd times", 幫過你幾次 "several times", while 去過幾次？ asks how many; and but for a
-        // count that is a noun too, which asks nothing and reads as the count alone there:
-        // 我喜歡幾百個 "I like hundreds", where 個 apart would say "hundreds of a".
+        // count other than 幾, which asks nothing and reads as the count alone there: 我喜歡幾百個
+        // "I like hundreds", where 個 apart would say "hundreds of a", and 我喜歡二十幾個 "I like 20-odd".
         const Step how_often = once({member1_class(class_(5, _), MeasureClasses)});
+        const Step bare_measure_word = once({
+            reserved_entry("num_idiom", _, NumberIdioms),
+            member1_idiom(id(Form, MeasureClasses), NumberIdioms),
+            once({member1_class(class_(4, cons<MeanL>(mean("%0", _), nil)), MeasureClasses)}),
+            eqq_word(1, After, Form, Rest, Matched, _),
+        });
+        // A count other than 幾, which asks, that is no noun of its own is one with a measure word
+        // that ends its phrase and says nothing more, and reads as the count alone: 我喜歡二十幾個
+        // "I like 20-odd" (個 apart would say "20-odd a"), 他買了三十幾個。 "He has bought 30-odd.",
+        // 書、筆和二十幾個 "Book, pen and 20-odd".
+        if (!(form.empty() && entry == "幾")) {
+            rules.rule("rough count before a measure word that ends the phrase") = {
+                Keys == head,
+                Keys == cons(_, AfterFirst),
+                reading,
+                bare_measure_word,
+                phrase_end(Rest),
+                !how_often,
+                !once({member1_class(class_(3, _), CountClasses)}),
+                no_longer_word,
+                word_of(assert_word(Full,
+                                    cons<ClassL>(class_(3, cons<MeanL>(mean(English, "bj"), nil)), nil),
+                                    {per(0, Full)})),
+            };
+        }
         rules.rule("rough count before a measure word") = {
             Keys == head,
             Keys == cons(_, AfterFirst),
             reading,
-            once({
-                reserved_entry("num_idiom", _, NumberIdioms),
-                member1_idiom(id(Form, MeasureClasses), NumberIdioms),
-                once({member1_class(class_(4, cons<MeanL>(mean("%0", _), nil)), MeasureClasses)}),
-                eqq_word(1, After, Form, Rest, Matched, _),
-            }),
+            bare_measure_word,
             form.empty() && entry == "幾"
                 ? !all({phrase_end(Rest), !all({how_often, !withmark("?")})})
                 : !all({phrase_end(Rest), !how_often, !once({member1_class(class_(3, _), CountClasses)})}),

@@ -73,7 +73,7 @@ void add_word_at_key() {
 void add_idiom_decision() {
     Rules<handle_word1> rules;
     auto [Quote, Word, Keys, Rest1, Classes, Idioms, Extension1, Extension, Rest, Slots] = rules.arguments();
-    TextVar Full, Value0, Last, English, Minutes, OneEnglish, Context, One, Lead, Unit, Count;
+    TextVar Full, Value0, Last, English, Minutes, OneEnglish, Context, One, Lead, Unit, Count, Hour, Apart;
     IntVar Value, Number;
     MeanLVar Meanings;
     ClassLVar IdiomClasses, OneClasses;
@@ -89,10 +89,13 @@ void add_idiom_decision() {
         commit,
         handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
     };
-    // 三點六十分: no clock has a minute past 59, so an idiom whose English writes its number as the
-    // minutes of a clock time (the marker 分) gives way to the next one there.
-    rules.rule("minutes past 59") = {
+    // No clock has a minute past 59. An idiom whose English writes its number as the minutes of a
+    // clock time (the marker 分) says the hour and the minutes apart there, one time as written:
+    // 三點六十分 "at 3 o'clock 60 minutes", 我三時六十分到 "I arrive at 3 o'clock 60 minutes"; before
+    // 鐘 it gives way to the next idiom, and 三點六十分鐘 counts minutes after the hour.
+    rules.rule("minutes past 59 before 鐘") = {
         Idioms == cons(id(_, IdiomClasses), More),
+        Rest1 == cons<Strlist>("鐘", _),
         once({
             member1_class(class_(_, Meanings), IdiomClasses),
             member1_mean(mean(English, _), Meanings),
@@ -103,6 +106,24 @@ void add_idiom_decision() {
         Value > 59,
         commit,
         handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
+    };
+    rules.rule("minutes past 59") = {
+        Idioms == cons(id(_, IdiomClasses), _),
+        Extension == Extension1,
+        Rest == Rest1,
+        IdiomClasses == cons<ClassL>(class_(Number, cons<MeanL>(mean(English, Context), nil)), nil),
+        text_join(Hour, ":分%1", English),
+        Slots == cons(per(1, Minutes), _),
+        text_int(Minutes, Value),
+        Value > 59,
+        commit,
+        text_join(Hour, " o'clock %1 minutes", Apart),
+        format_text(Full, "%s%s", {Word, Extension1}),
+        get_mean0(Quote, Extension1, Classes, Word, Value0),
+        assert_word(Full,
+                    cons<ClassL>(class_(Number, cons<MeanL>(mean(Apart, Context), nil)), nil),
+                    cons(per(0, Value0), Slots)),
+        add_last(is_word(Full, 0)),
     };
     // 一個多月 "more than one month", 一天多 "more than one day", 1個多月 "more than 1 month": more
     // than one takes the singular that one takes, from the word of 一 and the unit (一個月 "one
@@ -126,6 +147,23 @@ void add_idiom_decision() {
         format_text(Full, "%s%s", {Word, Extension1}),
         format_text(English, "more than %s %s", {Count, Unit}),
         assert_word(Full, cons<ClassL>(class_(Number, cons<MeanL>(mean(English, Context), nil)), nil), Slots),
+        add_last(is_word(Full, 0)),
+    };
+    // 一次多 "more than once", 一遍多, 一回多: a unit of several classes, that counts how often and
+    // says how much, takes the singular of one in each class where one has it, from 一次 "once".
+    rules.rule("an unmarked idiom of several classes after more than one") = {
+        Idioms == cons(id(_, IdiomClasses), _),
+        Extension == Extension1,
+        Rest == Rest1,
+        member_row(Word, Count, {{"一多", "one"}, {"1多", "1"}}),
+        IdiomClasses == cons<ClassL>(_, cons<ClassL>(_, _)),
+        !idiomsplit(IdiomClasses, _),
+        more_than_one_classes(IdiomClasses, Count, Extension1, OneClasses),
+        OneClasses != IdiomClasses,
+        commit,
+        format_text(Full, "%s%s", {Word, Extension1}),
+        get_mean0(Quote, Extension1, Classes, Word, Value0),
+        assert_word(Full, OneClasses, cons(per(0, Value0), Slots)),
         add_last(is_word(Full, 0)),
     };
     rules.rule("an unmarked idiom") = {
@@ -168,6 +206,51 @@ void add_idiom_decision() {
         add_last(is_word(Full, 1)),
         commit,
         handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),
+    };
+}
+
+void add_more_than_one() {
+    Rules<more_than_one_classes> rules;
+    auto [Classes, Count, Unit, Singular] = rules.arguments();
+    TextVar One, OneEnglish, Context, Lead, UnitEnglish, English;
+    IntVar Number;
+    ClassVar Class;
+    ClassLVar More, MoreSingular, OneClasses;
+    IdiomLVar OneIdioms;
+    // The class of one's word for the unit with that number and one meaning.
+    const Step one_reads = all({
+        member1(One, {"一", "1"}),
+        lookupnum(One, OneIdioms),
+        member1_idiom(id(Unit, OneClasses), OneIdioms),
+        member1_class(class_(Number, cons<MeanL>(mean(OneEnglish, Context), nil)), OneClasses),
+    });
+    rules.rule("no more classes") = {Classes == nil, commit, Singular == nil};
+    // 一個月 "one month", 1公斤 "1 kilogram": more than one month, more than 1 kilogram.
+    rules.rule("one and the unit") = {
+        Classes == cons(class_(Number, _), More),
+        once({one_reads}),
+        member1(Lead, {"one ", "1 "}),
+        text_join(Lead, UnitEnglish, OneEnglish),
+        commit,
+        format_text(English, "more than %s %s", {Count, UnitEnglish}),
+        more_than_one_classes(More, Count, Unit, MoreSingular),
+        Singular == cons(class_(Number, cons<MeanL>(mean(English, Context), nil)), MoreSingular),
+    };
+    // 一次 "once", 一倍 "double": more than once, more than double; an article is no such word.
+    rules.rule("one's own word") = {
+        Classes == cons(class_(Number, _), More),
+        once({one_reads}),
+        !find_byte(OneEnglish, ' ', _),
+        !in_list(OneEnglish, {"a", "an"}),
+        commit,
+        format_text(English, "more than %s", {OneEnglish}),
+        more_than_one_classes(More, Count, Unit, MoreSingular),
+        Singular == cons(class_(Number, cons<MeanL>(mean(English, Context), nil)), MoreSingular),
+    };
+    rules.rule("the class as it is") = {
+        Classes == cons(Class, More),
+        more_than_one_classes(More, Count, Unit, MoreSingular),
+        Singular == cons(Class, MoreSingular),
     };
 }
 
@@ -221,16 +304,18 @@ void add_slot_zero() {
     {
         Rules<get_mean0> rules;
         auto [Quote, Extension, Classes, Word, Value] = rules.arguments();
+        TextVar About;
         rules.rule("a quoted word's one meaning") = {
             in_list(Quote, {"\"", "'", "\\"}),
             Classes == cons<ClassL>(class_(_, cons<MeanL>(mean(Value, _), nil)), nil),
             commit,
         };
-        // 九五年 is 1995; 兩三年 and 三四年 count years roughly.
+        // 九五年 is 1995; 兩三年, 三四年 and 三四年左右 count years roughly.
         rules.rule("a year") = {
             text_join("年", _, Extension),
             !find_text_chars(Word, "兩", _),
             !rough_count(Word),
+            !once({member1(About, {"左右", "上下", "前後"}), cut_suffix_chars(Word, About, _)}),
             change_num(1, Word, Value),
             commit,
         };
@@ -251,6 +336,7 @@ void add_slot_zero() {
 void define_word_matching() {
     add_word_at_key();
     add_idiom_decision();
+    add_more_than_one();
     add_overlap_test();
     add_slot_zero();
 }

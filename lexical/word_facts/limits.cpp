@@ -127,7 +127,7 @@ void add_pairs(Rules<limit_word> rules) {
     IntVar Digits;
     ClassLVar MinuteClasses;
     IdiomLVar NumberIdioms;
-    TextVar Day, Era;
+    TextVar Day, Era, Counted, Counting, AboutYear;
 
     // 看了, 去過: the verb before an aspect particle loses the letters j and k.
     rules.rule("aspect particle after a transitive verb") = {
@@ -296,6 +296,68 @@ void add_pairs(Rules<limit_word> rules) {
     // word, a year as 1995年 is, so that 在 before them and 以後 after them, a subject before them
     // or 是…的 around them read it as they read any year. A reign keeps its name without its
     // title (洪武五年 "Hongwu 5").
+    // 公元三百年左右 "about AD 300", 公元前三百年左右 "about 300 BC", 康熙五十年左右 "about Kangxi 50":
+    // after an era a count of years about a number is about that year of the era.
+    const Step a_year_about = all({
+        cut_suffix_chars(Word, "年", Counted),
+        once({member1(Ending, {"左右", "上下", "前後"}),
+              cut_suffix_chars(Counted, Ending, Number),
+              Number != ""}),
+        has_noun_letter(Previous, 'y'),
+        is_noun(Word, English),
+        text_join("about ", Counting, English),
+        first_token(Counting, Year, _),
+        text_int(Year, Digits),
+        Digits > 0,
+        is_noun(Previous, TitleEnglish),
+        format_text(AboutYear, "about %s", {Year}),
+    });
+    // 前221年左右 "about 221 BC", as 前221年 is "221 BC", while 前三年左右 counts years.
+    rules.rule("about a year before Christ") = {
+        Previous == "前",
+        cut_suffix_chars(Word, "年", Counted),
+        once({member1(Ending, {"左右", "上下", "前後"}),
+              cut_suffix_chars(Counted, Ending, Number),
+              Number != ""}),
+        !rough_count(Number),
+        is_noun(Word, English),
+        text_join("about ", Counting, English),
+        first_token(Counting, Year, _),
+        text_int(Year, Digits),
+        Digits > 0,
+        !all({Number != Year, !all({written_in_digits(Number), !text_length(Year, 1)})}),
+        format_text(Compound, "%s%s", {Previous, Word}),
+        format_text(Noun, "about %s BC", {Year}),
+        format_text(InYear, "in about %s BC", {Year}),
+        commit,
+        assert_word(Compound, {class_(3, {mean(Noun, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
+        add_last(is_word(Compound, 0)),
+        limit_retract(nil, Previous),
+        Out == Word,
+    };
+    rules.rule("about a year before Christ after its era") = {
+        a_year_about,
+        TitleEnglish == "BC",
+        format_text(Noun, "about %s BC", {Year}),
+        commit,
+        records_an_era_and_its_year(Previous, Word, AboutYear, Noun),
+        Out == Word,
+    };
+    rules.rule("about a year of a reign") = {
+        a_year_about,
+        cut_suffix_chars(TitleEnglish, " Emperor", PlaceEnglish),
+        format_text(Noun, "about %s %s", {PlaceEnglish, Year}),
+        commit,
+        records_an_era_and_its_year(Previous, Word, AboutYear, Noun),
+        Out == Word,
+    };
+    rules.rule("about a year of an era") = {
+        a_year_about,
+        format_text(Noun, "about %s %s", {TitleEnglish, Year}),
+        commit,
+        records_an_era_and_its_year(Previous, Word, AboutYear, Noun),
+        Out == Word,
+    };
     rules.rule("a year before Christ after its era") = {
         an_era_and_its_year(Previous, Word, Year, TitleEnglish),
         TitleEnglish == "BC",

@@ -102,6 +102,35 @@ TEST(Agreement, ACountOfEveryShapeGivesThereItsNumber) {
     expect_none(failures, count);
 }
 
+// A count says its own number, and an attribute of several before it or after it makes it no
+// plural again: 三十人很多 "there are a lot of 30 people", 三十人左右很多 "... about 30 people",
+// never "peoples".
+TEST(Agreement, ACountUnderAnAttributeOfSeveralKeepsItsOwnPlural) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    const Count counts[] = {
+        {"76人", "76 people"},
+        {"三十人", "30 people"},
+        {"100多人", "more than 100 people"},
+        {"幾百人", "hundreds of people"},
+        {"三十人左右", "about 30 people"},
+        {"五十人上下", "about 50 people"},
+    };
+    const char* const frames[] = {"%s很多。", "這裡%s很多。", "很多%s", "所有%s"};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const Count& thing : counts)
+            for (const char* frame : frames) {
+                ++count;
+                std::string sentence = frame;
+                sentence.replace(sentence.find("%s"), 2, thing.chinese);
+                const std::string english = folded(sentence, mode);
+                if (!holds(english, std::string(" ") + thing.english + " "))
+                    failures.push_back(sentence + ", mode " + mode + ":" + english);
+            }
+    expect_none(failures, count);
+}
+
 TEST(Agreement, ARoughAmountOfAUnitSaysMoreThanItsCount) {
     ASSERT_TRUE(sweeps::shared_starter().opened);
     const Count numbers[] = {{"三百", "300"}, {"三十", "30"}, {"十", "10"}, {"兩百", "200"}, {"100", "100"}};

@@ -1,10 +1,10 @@
 // Amounts as people write them, through the whole engine and the starter dictionary: numerals
 // from 1 to 10^16 with 零 where a group or a place is empty, 兩 before each unit, ASCII digits
 // with 萬, 億 and 兆 and more digits after them, decimals after 點, and rough amounts (多 before a
-// large unit, 幾 before a unit, two neighbouring numerals); in a few frames, in both modes. Each exact amount
-// must say its value, in digits (with or without commas) or in English words, and nothing next to it that
-// would make it another value; a rough one says both of its values, or "more than" its base. The values and
-// their English are worked out here, from the value, apart from the engine.
+// large unit, 幾 before a unit, two neighbouring numerals, 二十幾 and a measure word); in a few frames, in
+// both modes. Each exact amount must say its value, in digits (with or without commas) or in English words,
+// and nothing next to it that would make it another value; a rough one says both of its values, or "more
+// than" its base. The values and their English are worked out here, from the value, apart from the engine.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -89,6 +89,16 @@ std::string digits_with_units(Value value) {
         out += std::to_string(group) + large_units[i];
     }
     return out;
+}
+
+// The value that digits_with_units(value) writes: a last group of one digit alone after a large
+// unit is the place below that unit (1萬5 is 15,000, 2億3萬5 200,035,000, 2億5 250,000,000).
+Value meant_value(Value value) {
+    const Value last = value % 10'000;
+    if (last == 0 || last >= 10 || value < 10'000) return value;
+    for (int i = 2; i >= 0; --i)
+        if (value / large_values[i] % 10'000 != 0) return value - last + last * (large_values[i] / 10);
+    return value;
 }
 
 // ---- The English of a value -----------------------------------------------------------------
@@ -186,6 +196,8 @@ struct Amount {
     bool more_than = false;  // 多: more than the value
     bool about = false;      // 左右, 上下, 前後: about the value
     bool singular = false;   // the unit after the value keeps its singular: more than one hour
+    bool odd = false;        // 幾 after the tens, the count ending its phrase: 20-odd, and no word after it
+    std::string once{};      // the word of one and the unit, which more than one takes: more than once
 };
 
 // The word after the number that the text begins with, without the marks after it.
@@ -198,10 +210,25 @@ std::string word_after_number(const std::string& text) {
 }
 
 bool fits(const std::string& english, const Amount& amount) {
+    if (amount.odd) {
+        const std::string lowered = lower(english);
+        const std::string form = std::to_string(amount.value) + "-odd";
+        const std::size_t at = lowered.find(form);
+        if (at == std::string::npos || !stands_alone(lowered, at, std::to_string(amount.value).size(), false))
+            return false;
+        for (std::size_t i = at + form.size(); i < lowered.size(); ++i)
+            if (std::isalpha(static_cast<unsigned char>(lowered[i]))) return false;
+        return true;
+    }
     if (amount.about) {
         const std::string lowered = lower(english);
         const std::size_t at = lowered.find("about ");
         return at != std::string::npos && says(lowered.substr(at + 6), amount.value);
+    }
+    if (!amount.once.empty()) {
+        const std::string lowered = lower(english);
+        return lowered.find("more than " + amount.once) != std::string::npos &&
+               lowered.find("times") == std::string::npos;
     }
     if (amount.more_than) {
         const std::string lowered = lower(english);
@@ -281,8 +308,8 @@ TEST_P(Amounts, NumeralsSayTheirValue) {
                         Value{10'010},
                         Value{10'000'000'000'000'000 - 1}})
         amounts.push_back({numerals(value), value});
-    // 一兆一億一萬一: each group of one, with no 零 before it.
-    amounts.push_back({"一兆一億一萬一", 1'000'100'010'001});
+    // 一兆一億一萬零一: each group of one, with no 零 before it but the last.
+    amounts.push_back({"一兆一億一萬零一", 1'000'100'010'001});
     // 一萬五 is fifteen thousand; 一萬零五 ten thousand and five.
     amounts.push_back({"一萬五", 15'000});
     amounts.push_back({"三億五", 350'000'000});
@@ -315,17 +342,32 @@ TEST_P(Amounts, DigitsWithLargeUnitsSayTheirValue) {
          {Value{7'600'000'702}, Value{614'250}, Value{1'000'200'030'000}, Value{50'000}, Value{350'000'000}})
         amounts.push_back({digits_with_units(value), value});
     for (int i = 0; i < 40; ++i) {
-        Value value = random_value(random);
-        // A last group of one digit alone right after the first unit is the next place down
-        // (1萬5), as the shapes below check; after a second unit it stays apart (2億3萬5).
-        if (value % 10'000 != 0 && value % 10'000 < 10 && value >= 10'000) value += 10;
-        amounts.push_back({digits_with_units(value), value});
+        const Value value = random_value(random);
+        amounts.push_back({digits_with_units(value), meant_value(value)});
     }
+    // A last group of thousands or hundreds may be written with its unit: 1萬5千 is 15,000,
+    // 2億3萬2百 200,030,200.
+    static const char* const small_units[] = {"千", "百"};
+    static const Value small_values[] = {1'000, 100};
+    for (int i = 0; i < 12; ++i) {
+        std::uniform_int_distribution<Value> group(1, 9'999);
+        // Groups of 億 and 萬, or of 萬 alone.
+        const Value above = i < 6 ? group(random) * 100'000'000 + (i % 2 ? group(random) * 10'000 : 0)
+                                  : group(random) * 10'000;
+        const int digit = std::uniform_int_distribution<int>(1, 9)(random);
+        const int unit = i % 2;
+        amounts.push_back({digits_with_units(above) + std::to_string(digit) + small_units[unit],
+                           above + static_cast<Value>(digit) * small_values[unit]});
+    }
+    amounts.push_back({"1萬5千", 15'000});
+    amounts.push_back({"2億3萬5千", 200'035'000});
     expect_values(amounts, false);
 }
 
 // 1萬5 is written by those who write 一萬五, and means what it means: one digit alone after the first
-// large unit is the place below it; two digits or more fill the group (1萬50, 1萬5000).
+// large unit is the place below it; two digits or more fill the group (1萬50, 1萬5000). So it is after
+// a later unit, in numerals and in ASCII: 二億三萬五 and 2億3萬5 are 200,035,000, while 二億三萬零五
+// is 200,030,005.
 TEST_P(Amounts, OneDigitAfterTheFirstUnitIsTheNextPlaceDown) {
     std::mt19937_64 random(15);
     std::vector<Amount> amounts;
@@ -341,6 +383,23 @@ TEST_P(Amounts, OneDigitAfterTheFirstUnitIsTheNextPlaceDown) {
         amounts.push_back({std::string("1萬") + written, 10'000 + std::stoull(written)});
     amounts.push_back({"3萬2", 32'000});
     amounts.push_back({"2億5", 250'000'000});
+    // After a later unit: the groups above it as they are written, then the digit.
+    for (int i = 0; i < 12; ++i) {
+        const int lower = std::uniform_int_distribution<int>(1, 2)(random);
+        const int higher = std::uniform_int_distribution<int>(0, lower - 1)(random);
+        const Value above =
+            std::uniform_int_distribution<Value>(1, 9'999)(random) * large_values[higher] +
+            std::uniform_int_distribution<Value>(1, i < 6 ? 9 : 9'999)(random) * large_values[lower];
+        const int digit = std::uniform_int_distribution<int>(1, 9)(random);
+        const Value value = above + static_cast<Value>(digit) * (large_values[lower] / 10);
+        amounts.push_back({numerals(above) + digit_characters[digit], value});
+        amounts.push_back({digits_with_units(above) + std::to_string(digit), value});
+    }
+    amounts.push_back({"二億三萬五", 200'035'000});
+    amounts.push_back({"2億3萬5", 200'035'000});
+    amounts.push_back({"一兆二億五", 1'000'250'000'000});
+    amounts.push_back({"二億三萬零五", 200'030'005});
+    amounts.push_back({"2億3萬50", 200'030'050});
     expect_values(amounts, true);
 }
 
@@ -395,18 +454,41 @@ TEST_P(Amounts, RoughAmountsSayTheirRangeOrMoreThan) {
     expect_values(amounts, false);
 }
 
+// 十幾 and 二十幾 to 九十幾 with a measure word and no noun after it are the count alone, in every
+// measure word, where the count ends its phrase: 我喜歡二十幾個 "I like 20-odd", never "20-odd a".
+TEST_P(Amounts, ARoughCountOfTensWithABareMeasureWordIsTheCountAlone) {
+    std::vector<Amount> amounts;
+    for (int tens = 1; tens <= 9; ++tens)
+        for (const char* measure : {"個", "本", "張", "隻", "件", "位"}) {
+            Amount amount{(tens == 1 ? "" : digit_characters[tens]) + std::string("十幾") + measure,
+                          static_cast<Value>(10 * tens)};
+            amount.odd = true;
+            amounts.push_back(amount);
+        }
+    expect_values_in(amounts, {{"我喜歡", ""}, {"他有", "。"}, {"他買了", "。"}, {"書、筆和", ""}, {"", ""}});
+}
+
 // 多 after the measure word or unit of a count is more than the count, which the unit then counts:
 // 兩個多小時 "more than two hours", 三年多 "more than 3 years", 五公斤多, 兩塊多錢 "more than two
-// yuan", 一個多月 "more than one month"; after a verb with 了, after 有, in a question and as a
-// subject, in numerals and in ASCII.
+// yuan", 一個多月 "more than one month", 一次多 "more than once"; after a verb with 了, after 有, in a
+// question and as a subject, in numerals and in ASCII.
 TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
     std::vector<Amount> amounts;
     for (int count : {1, 2, 3, 10, 30, 100, 4'500}) {
-        for (const char* unit :
-             {"個多小時", "年多", "天多", "公斤多", "塊多錢", "個多星期", "歲多", "公里多", "個多月"}) {
-            // More than one takes the singular of one: more than one hour, not hours.
+        for (const char* unit : {"個多小時",
+                                 "年多",
+                                 "天多",
+                                 "公斤多",
+                                 "塊多錢",
+                                 "個多星期",
+                                 "歲多",
+                                 "公里多",
+                                 "個多月",
+                                 "遍多"}) {
+            // More than one takes the singular of one: more than one hour, not hours; more than one
+            // time is more than once, below.
             const bool one = count == 1;
-            if (one && std::string(unit) == "天多") continue;
+            if (one && (std::string(unit) == "天多" || std::string(unit) == "遍多")) continue;
             amounts.push_back({group_numerals(count, true, count == 2) + unit,
                                static_cast<Value>(count),
                                "",
@@ -420,18 +502,29 @@ TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
     }
     expect_values_in(amounts,
                      {{"他等了", "。"}, {"他有", "。"}, {"他花了", "嗎？"}, {"", "很長。"}, {"", ""}});
+    // One time is once, and more than one time more than once: 他去了一次多。 "He has gone more than once."
+    std::vector<Amount> once;
+    for (const char* one : {"一", "1"})
+        for (const char* unit : {"次多", "遍多"}) {
+            Amount amount{one + std::string(unit), 1};
+            amount.once = "once";
+            once.push_back(amount);
+        }
+    expect_values_in(
+        once, {{"他去了", "。"}, {"他來過", "嗎？"}, {"我看了這本書", "。"}, {"", "很好。"}, {"", ""}});
     // After 有 the word 有一天 "one day" takes 一 of 一天多 still ("There are one day many him").
     expect_values_in({{"一天多", 1, "", 0, true, false, true}, {"1天多", 1, "", 0, true, false, true}},
                      {{"他等了", "。"}, {"他花了", "嗎？"}, {"", "很長。"}, {"", ""}});
 }
 
 // 左右, 上下 or 前後 after the measure word or unit of a count is about the count: 三十人左右 "about
-// 30 people", 五點左右 "at about 5 o'clock", 一百元上下, 兩天左右; after 有, 花了 and 等了, in a
-// question, as a subject and alone, in numerals and in ASCII.
+// 30 people", 五點左右 "at about 5 o'clock", 一百元上下, 兩天左右, 三年左右 "about 3 years"; after 有,
+// 花了 and 等了, in a question, as a subject, alone and in a list, in numerals and in ASCII.
 TEST_P(Amounts, AboutAfterTheMeasureWordIsAboutTheCount) {
     std::vector<Amount> amounts;
     for (int count : {2, 5, 12, 30, 100, 4'500}) {
         for (const char* unit : {"人左右",
+                                 "年左右",
                                  "個左右",
                                  "元左右",
                                  "天左右",
@@ -450,8 +543,19 @@ TEST_P(Amounts, AboutAfterTheMeasureWordIsAboutTheCount) {
             amounts.push_back(amount);
         }
     }
-    expect_values_in(amounts,
-                     {{"他有", "。"}, {"他花了", "。"}, {"他等了", "嗎？"}, {"", "很好。"}, {"", ""}});
+    expect_values_in(
+        amounts,
+        {{"他有", "。"}, {"他花了", "。"}, {"他等了", "嗎？"}, {"", "很好。"}, {"", ""}, {"書、", "和筆"}});
+    // After an era, a year about a number is about that year: 公元三百年左右 "about AD 300".
+    std::vector<Amount> years;
+    for (const char* era : {"公元", "公元前", "民國", "康熙"})
+        for (int year : {30, 300, 1'200}) {
+            if (year > 60 && std::string(era) == "康熙") continue;
+            Amount amount{era + group_numerals(year, true, false) + "年左右", static_cast<Value>(year)};
+            amount.about = true;
+            years.push_back(amount);
+        }
+    expect_values_in(years, {{"", ""}, {"他生於", "。"}, {"這是", "的書。"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, Amounts, ::testing::ValuesIn(sweeps::both_modes),

@@ -76,15 +76,19 @@ TEST_P(ClockTimesAndCounts, NoMinutePast59MakesAClockTime) {
             }
         }
     sweep(framed(sentences, time_frames));
-    // After the hour of a clock 分 counts the minutes that the user wrote, as 分鐘 does, and no
-    // score: 三點六十分 "3 o'clock 60 minutes", not "60 points".
+    // After the hour of a clock, in 點 or 時, 分 counts the minutes that the user wrote, as 分鐘 does,
+    // and no score, one time with the hour: 三點六十分 "at 3 o'clock 60 minutes", not "60 points",
+    // 我三時六十分到 "I arrive at 3 o'clock 60 minutes", never "at 60 minutes" nor "3 when".
     std::vector<Expected> minutes_after_an_hour;
     for (const Hour& hour : hours())
         for (int minute : {60, 75, 99})
-            minutes_after_an_hour.push_back({hour.written + "點" + counted(minute) + "分",
-                                             {std::to_string(minute) + " minutes"},
-                                             ":[0-9]|points?"});
-    sweep(framed(minutes_after_an_hour, time_frames));
+            for (const char* mark : {"點", "時"})
+                minutes_after_an_hour.push_back({hour.written + mark + counted(minute) + "分",
+                                                 {std::to_string(minute) + " minutes"},
+                                                 ":[0-9]|points?|at [0-9]+ minutes|\\bwhen\\b"});
+    std::vector<Frame> frames = time_frames;
+    frames.push_back({"他在", "來了。"});
+    sweep(framed(minutes_after_an_hour, frames));
 }
 
 TEST_P(ClockTimesAndCounts, QuartersHalvesAndTheFullHour) {
