@@ -44,7 +44,8 @@ void add_special_tokens() {
         Rules<handle_special> rules;
         rules.stand_in(StandIn::answers_first, "lexical/keys/quoted_keys.native.cpp");
         auto [Keys, Word, Classes, Idioms, Rest] = rules.arguments();
-        TextVar Key;
+        TextVar Key, Unit, Second;
+        StrlistVar After, AfterSecond;
         CharVar First;
         ClassLVar ReservedClasses;
         IdiomLVar ReservedIdioms;
@@ -62,6 +63,22 @@ void add_special_tokens() {
         rules.rule("a run of numerals up to its first 兆") = {
             run_to_trillion(Keys, Word, Rest),
             number_word_entry(Word, Classes, Idioms),
+        };
+        // 五萬五萬 and 十億八十零二十億 are no numbers as a whole, nor up to a 兆, but two side by
+        // side: a numeral and its 萬 or 億, 十億 "one billion", and the rest of the run, 八十零二十億,
+        // which is read after it as a number word of its own. 一萬 and 一億 are words of the
+        // dictionary already.
+        rules.rule("a count of a large unit before a number") = {
+            Keys == list({Key, Unit}, After),
+            in_list(Key, {"二", "三", "四", "五", "六", "七", "八", "九", "兩", "十"}),
+            in_list(Unit, {"萬", "億"}),
+            get_num(After, Second, AfterSecond),
+            Second != "一",
+            num_constraint(Second, AfterSecond),
+            change_num(0, Second, _),
+            format_text(Word, "%s%s", {Key, Unit}),
+            number_word_entry(Word, Classes, Idioms),
+            Rest == After,
         };
         rules.rule("English-letter key") = {
             Keys == cons(Key, Rest),

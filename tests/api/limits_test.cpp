@@ -572,6 +572,27 @@ TEST(Limits, NamesBeforeTheirRestTakeCallsInProportionToTheLine) {
     }
 }
 
+// A run of numerals that is no number as a whole, read phrase by phrase: its last number, 八十零二十億
+// and what follows it, comes after a count of 億 (十億), which is a number of its own, so that
+// the run's words make one noun phrase to its end. Left as two characters without a reading, they
+// ended every such phrase before the last number, and each word of the run began it again over all
+// the words after it: twice the run took nearly four times the calls, and 64 of 八十零二十億 the
+// bound. Each end of the motif ends the run's last number.
+TEST(Limits, ARunOfNumeralsThatIsNoNumberIsReadPhraseByPhraseInProportionToTheRun) {
+    for (std::string_view end : {"", "八", "八十零", "八十零二十"}) {
+        std::uint64_t calls[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            const std::string line = repeated("八十零二十億", 16 * (i + 1)) + std::string(end);
+            Opened opened = open_engine();
+            EXPECT_FALSE(english(*opened.engine, line, '0').empty()) << line;
+            EXPECT_FALSE(opened.engine->machine().work_limit_reached()) << line;
+            calls[i] = opened.engine->machine().pass_calls()[phrase_pass];
+        }
+        EXPECT_GT(calls[0], 0u) << end;
+        EXPECT_LT(calls[1], 5 * calls[0] / 2) << end << ": " << calls[0] << " then " << calls[1];
+    }
+}
+
 // Lines made of the pieces that faults of unbounded work were found in, and of the marks around
 // them: ASCII runs of tokens of changing classes, quotes, backslashes, brackets, &, Ltd, numbers,
 // and characters between. Every line ends with English, and no stage reaches its bound: a stage

@@ -209,6 +209,18 @@ TEST_P(ClockTimesAndCounts, NumbersThatTrillionsEndOneAfterAnother) {
     });
 }
 
+// A numeral and its 萬 or 億 before a number, in a run that is no number as a whole, is a number of
+// its own beside that number, as they are written: none of their numerals is a name.
+TEST_P(ClockTimesAndCounts, ACountOfALargeUnitBeforeANumberIsANumberOfItsOwn) {
+    sweep({
+        {"他有五萬五萬元。", {"fifty thousand fifty thousand yuan"}, "\\bwu\\b|\\bwan\\b"},
+        {"他有三萬五千萬元。", {"thirty thousand fifty million yuan"}, "\\bsan\\b|\\bwan\\b"},
+        {"他有十億八十零二十億元。",
+         {"one billion eight hundred and two billion yuan"},
+         "\\bshi\\b|\\byi\\b"},
+    });
+}
+
 struct Count {
     const char* written;
     const char* english;
