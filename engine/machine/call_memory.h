@@ -1,8 +1,9 @@
 // What the interpreter (machine.cpp) and the memory of calls (remembered_calls.cpp,
 // call_answers.cpp) share: where a key's hash begins, the room a new machine's memory starts with,
 // how a produced argument is written down among the answers (answer_words_), and the steps of the
-// memory that the interpreter's loops and the probe run inline: noting a remembered call's exit
-// (hold_exit), and writing a remembered answer to its caller's slots. Included by those files alone.
+// memory that the interpreter's loops and the probe's answers run inline: the probe for a known
+// call itself (known_call), noting a remembered call's exit (hold_exit), and writing a remembered
+// answer to its caller's slots. Included by those files alone.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "engine/machine/machine.h"
 #include "engine/machine/terms.h"
+#include "engine/machine/trace.h"
 
 namespace talmo {
 
@@ -29,6 +31,10 @@ inline std::uint64_t with_part(std::uint64_t hash, std::uint64_t part) {
 inline std::uint64_t relation_hash(std::uint32_t relation) {
     return with_part(0xcbf29ce484222325u, relation);
 }
+
+// Where the hash of the handles of a call's given arguments begins: the relation above the bits
+// of the first handle, which the multiplications that follow mix into every bit they keep.
+inline std::uint64_t handles_start(std::uint32_t relation) { return std::uint64_t{relation} << 32; }
 
 // The room that a new machine's memory of calls starts with, in elements of each vector
 // (renew_room).
@@ -203,6 +209,60 @@ template <class Given>
             return true;
         });
     pc_ = pc + 2 + call_info_[relation_id].arity;
+}
+
+// The end of the probe, for the known call found by the handles.
+[[gnu::always_inline]] inline std::int32_t Machine::settle_found(KnownCall& known, std::uint32_t relation_id,
+                                                                 std::uint32_t pc, Value* caller) {
+    // As settle_known_call, where memory is kept in the current epoch, no fact at all has
+    // changed since, and the call failed having read only kinds noted as read just now. A call
+    // known in the current epoch is of the current generation: each new generation begins an
+    // epoch, and an epoch is only written to a known call of the generation of its time.
+    if (known.epoch != key_epoch_ || known.end > heap_.memory().low() ||
+        remembered_buckets_[known.bucket] > known.filed || facts_.last_change_any() >= known.stamp)
+        return settle_known_call(known, relation_id, pc, caller);
+    if (Trace::enabled || known.settles != 0) return give_known_call(known, relation_id, pc, caller);
+    ++calls_;
+    ++skipped_calls_;
+    if (!facts_.reads_noted(known.reads)) return note_reads_of_failure(known.reads);
+    return known_failure;
+}
+
+// Before the frame of a call of a remembered relation is made, from the caller's operands: finds
+// the call by the handles of its given arguments. Gives the remembered call found, with the additions it made
+// made again; known_failure for one that failed and known_answer for one of one answer, given,
+// each counted as a call, which then needs no frame;
+// looked_up_by_key when it is to be looked up by its key once its frame is made;
+// none_remembered when no call of the relation has been remembered in this query, so that none
+// can be found and the key is written only if this call comes to be remembered (remember_call).
+// This is the probe, asked before most calls of the recognisers, inlined where the interpreter
+// makes a call: it settles the commonest case, a known failure whose memory and facts are
+// plainly as they were, calling nothing, so that it needs few registers; the rest goes on in
+// settle_known_call and give_known_call.
+[[gnu::always_inline]] inline std::int32_t Machine::known_call(std::uint32_t relation_id,
+                                                               const CallInfo& info, std::uint32_t pc,
+                                                               Value* caller) {
+    // A frame that might not fit is made all the same, for the error it gives.
+    if (frame_top_ >= frames_fit_below_) return looked_up_by_key;
+    if (remembered_relations_[relation_id].filed != forgettings_) return none_remembered;
+    // The same handles as a call found before, with the memory under them kept since: the same
+    // content, so the same key, and the same remembered call unless one was filed since under
+    // the key's hash. The operands are read from the machine's copy of the code, whose lines the
+    // call has just brought in: only an instruction's first two words are ever rewritten there.
+    const std::uint32_t given_mask = info.given_mask;
+    // A remembered relation has a given argument. Most calls looked for so have one: its handle,
+    // and zeros for the rest.
+    if ((given_mask & (given_mask - 1)) != 0) return known_by_handles(relation_id, given_mask, pc, caller);
+    // The mask is never 0 here: the top bit, which leaves the lowest bit of any other mask as it
+    // is, tells the compiler so.
+    const auto given = static_cast<std::uint32_t>(std::countr_zero(given_mask | 0x80000000u));
+    const std::uint32_t op = code_[pc + 2 + given];
+    const Value handle = (op & literal_bit) ? program_.literals[op & ~literal_bit] : caller[op];
+    KnownCall& known = known_calls_[(with_part(handles_start(relation_id), handle) * 0x9E3779B97F4A7C15u) >>
+                                    (64 - known_call_bits)];
+    // A call of the same relation has the same one given argument, and zeros for the rest.
+    if (known.relation != relation_id || known.given[0] != handle) return looked_up_by_key;
+    return settle_found(known, relation_id, pc, caller);
 }
 
 }  // namespace talmo
