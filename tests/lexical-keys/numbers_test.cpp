@@ -208,7 +208,9 @@ TEST_F(Numbers, ThePartOfARunUpToItsFirstTrillion) {
     long_run.insert(long_run.end(), {"一", "十", "兆", "五", "兆"});
     const std::string expected = part + "一十兆|五 兆 ";
     EXPECT_EQ(recognised_by("run_to_trillion", long_run), expected);
-    if (!reference_build) EXPECT_EQ(recognised_by("run_to_trillion/native", long_run), expected);
+    if (!reference_build) {
+        EXPECT_EQ(recognised_by("run_to_trillion/native", long_run), expected);
+    }
 }
 
 TEST_F(Numbers, WordsThatAreNoNumbersBeforeTheirNextKey) {
