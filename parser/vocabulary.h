@@ -128,6 +128,30 @@ inline Step place_before_you(const Term<Senlist>& words) {
     });
 }
 
+// A verb that takes a 了 for what happened. A verb of a state (是, 有, 在, 知道 ...) or of a wish
+// (想, 要 ...), a modal and a denial keep their own reading: 你 有 錢 沒有 asks whether you have
+// money now.
+inline Step takes_le_for_the_past(const Term<Text>& verb) {
+    return all({
+        !in_list(verb, {"是",   "有",   "在",   "像",   "姓",   "叫",   "等於", "屬於", "想", "要",    "需要",
+                        "希望", "願意", "打算", "知道", "認識", "喜歡", "愛",   "沒有", "沒", "有沒有"}),
+        !is_auxiliary(verb, _),
+    });
+}
+
+// Words that do not yet say when: no 了, 過, 著 or 正在, and no later day (明天, 以後, 下次 ...).
+// Those keep their own reading, where a 了 at the verb would say it again or gainsay it.
+inline Step says_no_time(const Term<Senlist>& words) {
+    TextVar Later;
+    return all({
+        !mentions_0(words, "了"),
+        !mentions_0(words, "過"),
+        !mentions_0(words, "著"),
+        !mentions_0(words, "正在"),
+        !all({member1_2(Later, {"明天", "後天", "明年", "將來", "以後", "下次"}), mentions_0(words, Later)}),
+    });
+}
+
 // The sentence ended with "?".
 inline Step is_question() { return withmark("?"); }
 

@@ -3,6 +3,7 @@
 // 越 … 越 …, questions on 怎麼 and questions to 大家).
 #include "parser/driver/driver.h"
 #include "parser/sentences/sentences.h"
+#include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP0 {
 namespace {
@@ -196,8 +197,9 @@ void add_questions(Rules<ph_parsing_0> rules) {
     rules.rule("a closing 了 after a verb and its object") = {
         once({closing_le_0(Words, Bare, Closing),
               !mentions_0(Bare, ","),
+              object_may_follow_0(Bare),
               undenied_0(Bare),
-              object_may_follow_0(Bare)}),
+              says_no_time(Bare)}),
         once({ph_parsing1(Bare, Plain)}),
         !past_reading_0(Plain),
         sole_predicate_0(Plain, Predicate),

@@ -4,6 +4,7 @@
 #include "parser/clauses/support.h"
 #include "parser/driver/driver.h"
 #include "parser/fallback/fallback.h"
+#include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP2 {
 
@@ -132,8 +133,9 @@ void add_end_of_words(Rules<ph_parsing0_0> rules) {
     rules.rule("a closing 了 after a verb and its object") = {
         once({closing_le_0(Words, Bare, Closing),
               !mentions_0(Bare, ","),
+              object_may_follow_0(Bare),
               undenied_0(Bare),
-              object_may_follow_0(Bare)}),
+              says_no_time(Bare)}),
         once({ph_parsing0_0(Bare, Plain)}),
         !past_reading_0(Plain),
         sole_predicate_0(Plain, PlainPredicate),

@@ -57,25 +57,18 @@ void add_closing_meiyou() {
     };
 }
 
-// 你 去 沒有 ?: "did you go", read as 你 去 了 嗎 is: "have you gone?". A verb that already says
-// when (了, 過, 著, 正在, 明天 ...), a modal, the verbs of a state (是, 有, 在, 知道 ...) and of a wish (想,
-// 要
-// ...) keep their own reading: 你 有 錢 沒有 asks whether you have money now.
+// 你 去 沒有 ?: "did you go", read as 你 去 了 嗎 is: "have you gone?". Words that already say
+// when (了, 過, 著, 正在, 明天 ...), a modal, the verbs of a state (是, 有, 在, 知道 ...) and of a
+// wish (想, 要 ...) keep their own reading: 你 有 錢 沒有 asks whether you have money now.
 void add_happened_before_meiyou() {
     Rules<happened_before_meiyou_0> rules;
     auto [Predicate, Before, Happened] = rules.arguments();
     SenlistVar Front, Back;
-    TextVar V, Later;
+    TextVar V;
     rules.rule("了 after the bare verb") = {
         get_verb_0(Predicate, V),
-        !in_list(V, {"是",   "有",   "在",   "像",   "姓",   "叫",   "等於", "屬於", "想", "要",    "需要",
-                     "希望", "願意", "打算", "知道", "認識", "喜歡", "愛",   "沒有", "沒", "有沒有"}),
-        !is_auxiliary(V, _),
-        !mentions_0(Before, "了"),
-        !mentions_0(Before, "過"),
-        !mentions_0(Before, "著"),
-        !mentions_0(Before, "正在"),
-        !all({member1_2(Later, {"明天", "後天", "明年", "將來", "以後", "下次"}), mentions_0(Before, Later)}),
+        takes_le_for_the_past(V),
+        says_no_time(Before),
         searchkey1_0(Before, V, Front, Back),
         join_lists<Sen>(Front, cons(single(V), cons(single("了"), Back)), Happened),
     };
@@ -159,19 +152,24 @@ void add_le_at_the_verb() {
 }
 
 // 他 去 學校 了: the verb that takes the closing 了 is a word of the words, or two joined, read as
-// a verb phrase's verb from its verb facts, and the item after it may begin its object
-// (le_at_the_verb_0). Asked of the words alone, before they are read, so that a closing 了 with
-// no such verb (我 生病 了, 太 晚 了, 我們 已經 到 了) has them read once, with the 了. Facts are only
-// added while the words are read, so an item that is a verb here is one after the reading too.
+// a verb phrase's verb from its verb facts, one that takes a 了 for what happened, not after 快,
+// 快要, 就要, 要 or 將要, and the item after it may begin its object (le_at_the_verb_0). Asked of
+// the words alone, before they are read, so that a closing 了 with no such verb (我 生病 了, 太 晚
+// 了, 我們 已經 到 了, 我 有 錢 了, 我 要 去 了) has them read once, with the 了. Facts are only added
+// while the words are read, so an item that is a verb here, or a verb that is a modal, is one
+// after the reading too. 在 is let through where the other verbs of a state are not: a first
+// reading of words with 在 may leave facts that the reading with the 了 reads (他 在 下午 三點鐘 的
+// 時候 來 了), so it is still made.
 void add_object_may_follow() {
     Rules<object_may_follow_0> rules;
     auto [Bare] = rules.arguments();
     SenVar Item;
     SenlistVar Rest;
-    TextVar V, First, Second, Next;
+    TextVar V, First, Second, Next, W;
     rules.rule("after this verb") = {
         Bare == cons(single(V), cons(Item, _)),
         once({is_verb(V, _)}),
+        either(V == "在", takes_le_for_the_past(V)),
         !all({Item == single(Next), in_list(Next, {"的", "得", "地", "著", "了", "過"})}),
         !all({Item == single(Next), is_verb(Next, _)}),
         commit,
@@ -180,9 +178,17 @@ void add_object_may_follow() {
         Bare == cons(single(First), cons(single(Second), cons(Item, _))),
         text_join(First, Second, V),
         once({is_verb(V, _)}),
+        either(V == "在", takes_le_for_the_past(V)),
         !all({Item == single(Next), in_list(Next, {"的", "得", "地", "著", "了", "過"})}),
         !all({Item == single(Next), is_verb(Next, _)}),
         commit,
+    };
+    // The words of soon_before_0: the verb after them is passed over.
+    rules.rule("past the verb after a word that says soon") = {
+        Bare == cons(single(W), cons(_, Rest)),
+        in_list(W, {"快", "快要", "就要", "要", "將要"}),
+        commit,
+        object_may_follow_0(Rest),
     };
     rules.rule("further on") = {Bare == cons(_, Rest), object_may_follow_0(Rest)};
 }
