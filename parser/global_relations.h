@@ -512,6 +512,11 @@ inline constexpr Relation<In<Senlist>, Out<SyntList>> title_phrases_0{"title_phr
 /// opening mark on, and Owner is the word whose adjective is the owner's possessive: 他 "his",
 /// 魯迅 "Lu Xun's".
 inline constexpr Relation<In<Senlist>, Out<Text>, Out<Senlist>> title_owner_0{"title_owner_0"};
+/// (NP, Role, Head, Words, Rest, Roles): the noun phrase of an owner and the title it owns, for
+/// words that hold a title mark; Roles is "any", or "object" where a title read phrase by phrase
+/// is owned only as an object or a predicative.
+inline constexpr Relation<Out<Synt>, In<Text>, Out<Text>, In<Senlist>, Out<Senlist>, In<Text>> owned_title_0{
+    "owned_title_0"};
 /// (Noun, Possessive): the possessive of a noun that may own a work: "the teacher's", "China's".
 inline constexpr Relation<In<Text>, Out<Text>> owner_possessive_0{"owner_possessive_0"};
 /// (Items, Words, Role, Head): the head of a subject title whose Words make no noun phrase and

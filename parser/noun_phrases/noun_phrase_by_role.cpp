@@ -30,19 +30,12 @@ void add_np() {
     auto [NP, Role, Head, Words, Rest] = rules.arguments();
     TextVar H, D, U, K, X, Y, Z, E, N, P, W1;
     SenlistVar B, A, R, R1, R2, R3, After, Before, Quoted, Person;
-    SyntVar NP1, VP, Adjs, Plain, Title;
+    SyntVar NP1, VP, Adjs, Plain;
     SyntListVar Mods;
-    SenlistVar TitleWords;
 
     // 他 的 《 戰爭 與 和平 》: "his < war and peace >", 魯迅 的 《 狂人日記 》 "Lu Xun's < madman diary >".
-    rules.rule("an owner owning a title of several words") = {owner_owning_a_title(
-        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, true))};
-    rules.rule("an owner owning a title of several words headed by no noun") = {owner_owning_a_title(
-        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, false))};
-    rules.rule("an owner owning the title of one noun") = {owner_owning_a_title(
-        NP, Words, Title, TitleWords, title_of_one_noun(Title, Role, Head, TitleWords, Rest))};
-    rules.rule("an owner owning a title read phrase by phrase") = {owner_owning_a_title(
-        NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest))};
+    rules.rule("an owner owning a title") = {mentions_0(Words, "<"),
+                                             owned_title_0(NP, Role, Head, Words, Rest, "any")};
     // Items of a list and its first phrase alike are read as a title here.
     rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};
     rules.rule("title of several words, headed by no noun") = {

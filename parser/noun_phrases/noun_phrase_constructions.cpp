@@ -9,8 +9,8 @@ namespace {
 void add_clause_readings(Rules<np0_0> rules) {
     auto [NP, Role, Head, Words, Rest] = rules.arguments();
     TextVar Q, W1, W2, W3, X, E;
-    SenlistVar R1, R2, R3, B, A, C, B2, TitleWords;
-    SyntVar VP, NPs, Title;
+    SenlistVar R1, R2, R3, B, A, C, B2;
+    SyntVar VP, NPs;
     SyntListVar Mods;
 
     // Once the parser reads phrase by phrase, only the phrase-level reader applies.
@@ -20,18 +20,9 @@ void add_clause_readings(Rules<np0_0> rules) {
         phrase_np_0(NP, Head, Role, Words, Rest),
     };
     // 你 喜歡 他 的 《 戰爭 與 和平 》 嗎: "his < war and peace >", 魯迅 的 《 狂人日記 》 "Lu Xun's < madman
-    // diary >".
-    rules.rule("an owner owning a title of several words") = {owner_owning_a_title(
-        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, true))};
-    rules.rule("an owner owning a title of several words headed by no noun") = {owner_owning_a_title(
-        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, false))};
-    rules.rule("an owner owning the title of one noun") = {owner_owning_a_title(
-        NP, Words, Title, TitleWords, title_of_one_noun(Title, Role, Head, TitleWords, Rest))};
-    rules.rule("an owner owning an object title read phrase by phrase") = {
-        member_0(Role, {"object", "pd_object"}),
-        owner_owning_a_title(
-            NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest)),
-    };
+    // diary >"; an owned title read phrase by phrase only as an object.
+    rules.rule("an owner owning a title") = {mentions_0(Words, "<"),
+                                             owned_title_0(NP, Role, Head, Words, Rest, "object")};
     // 你 讀過 《 戰爭 與 和平 》 嗎: a title is read as the first reader reads it.
     rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};
     rules.rule("title of several words, headed by no noun") = {
@@ -380,6 +371,26 @@ void add_title_words() {
     rules.rule("phrase by phrase") = {ph_parsing_flag(), phrase_nps_0(NPs, Head, Role, Words, nil)};
 }
 
+// The readings of an owner owning a title, asked only of words that hold a title mark: nearly
+// every noun phrase is read by np_0, np0_0 or phrase_np_0, and few hold one.
+void add_owned_title() {
+    Rules<owned_title_0> rules;
+    auto [NP, Role, Head, Words, Rest, Roles] = rules.arguments();
+    SenlistVar TitleWords;
+    SyntVar Title;
+    rules.rule("an owner owning a title of several words") = {owner_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, true))};
+    rules.rule("an owner owning a title of several words headed by no noun") = {owner_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, false))};
+    rules.rule("an owner owning the title of one noun") = {owner_owning_a_title(
+        NP, Words, Title, TitleWords, title_of_one_noun(Title, Role, Head, TitleWords, Rest))};
+    rules.rule("an owner owning a title read phrase by phrase") = {
+        either(Roles == "any", member_0(Role, {"object", "pd_object"})),
+        owner_owning_a_title(
+            NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest)),
+    };
+}
+
 // 《 我們 的時候 》: the word 的時候 "when" closes a clause of time, which a title is not, so there it
 // is 的 and the noun 時候, < our time >, as 《 我們 的 時代 》 is < our era >. The noun is recorded
 // under its characters with a blank between them, which no word of the dictionary is: the rules
@@ -573,6 +584,7 @@ void define_noun_phrase_constructions() {
     add_title_words();
     add_title_head();
     add_title_owner();
+    add_owned_title();
     add_title_inside();
     add_title_phrases();
     {

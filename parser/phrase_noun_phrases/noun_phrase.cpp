@@ -84,14 +84,8 @@ void add_phrase_np() {
                 NP, phrase(noun_phrase(Adjs, noun(Head)), function(Role)), Role, AfterQuantity, Rest),
         };
     // 我 喜歡 他 的 《 新 的 戰爭 》: "his < new war >", 魯迅 的 《 狂人日記 》 "Lu Xun's < madman diary >".
-    rules.rule("an owner owning a title of several words") = {owner_owning_a_title(
-        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, true))};
-    rules.rule("an owner owning a title of several words headed by no noun") = {owner_owning_a_title(
-        NP, Words, Title, TitleWords, title_of_several_words(Title, Role, Head, TitleWords, Rest, false))};
-    rules.rule("an owner owning the title of one noun") = {owner_owning_a_title(
-        NP, Words, Title, TitleWords, title_of_one_noun(Title, Role, Head, TitleWords, Rest))};
-    rules.rule("an owner owning a title read phrase by phrase") = {owner_owning_a_title(
-        NP, Words, Title, TitleWords, title_read_phrase_by_phrase(Title, Role, Head, TitleWords, Rest))};
+    rules.rule("an owner owning a title") = {mentions_0(Words, "<"),
+                                             owned_title_0(NP, Role, Head, Words, Rest, "any")};
     // 我 讀 了 《 新 的 戰爭 》: a title is read as the full analysis reads it, "< new war >".
     rules.rule("title of several words") = {title_of_several_words(NP, Role, Head, Words, Rest, true)};
     rules.rule("title of several words, headed by no noun") = {
