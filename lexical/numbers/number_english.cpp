@@ -584,7 +584,7 @@ void add_digits() {
     {
         Rules<large_sections> rules;
         auto [Unit, Text, Acc, Out] = rules.arguments();
-        TextVar Zeros, LowerZeros, Section, Lower, After, Digits, Padded, Joined, K, Digit;
+        TextVar Zeros, LowerZeros, Section, Lower, After, Digits, Padded, Joined;
         IntVar Width, LowerWidth, Length;
         rules.rule("no more sections") = {
             has_no_key(Text),
@@ -607,29 +607,6 @@ void add_digits() {
             fill_places(Digits, Width - LowerWidth, Padded),
             format_text(Joined, "%s%s", {Acc, Padded}),
             large_sections(Lower, After, Joined, Out),
-        };
-        // 二億三萬五 and 2億3萬5 are 200,035,000, as 一萬五 is 15,000: a digit alone after a later
-        // large unit is the next place down too, while 二億三萬零五 is 200,030,005.
-        rules.rule("one digit for the next place down") = {
-            begins_with_character(Text),
-            frontkey(Text, K, After),
-            table_value(K, digits(), Digit),
-            has_no_key(After),
-            commit,
-            table_value(Unit, large_unit_zeros(), Zeros),
-            first_bytes(1, Zeros, _, LowerZeros),
-            format_text(Out, "%s%s%s", {Acc, Digit, LowerZeros}),
-        };
-        rules.rule("one ASCII digit for the next place down") = {
-            text_length(Text, 1),
-            is_num(Text),
-            Text != ".",
-            Text != ",",
-            Text != "%",
-            commit,
-            table_value(Unit, large_unit_zeros(), Zeros),
-            first_bytes(1, Zeros, _, LowerZeros),
-            format_text(Out, "%s%s%s", {Acc, Text, LowerZeros}),
         };
         // A last section is no longer than any other: a long run of digits after it fills no places.
         rules.rule("the last section") = {

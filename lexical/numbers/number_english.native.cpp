@@ -255,7 +255,7 @@ std::optional<std::string> fill_places(const std::string& digits, std::size_t pl
 }
 
 // Acc, the digits before a large unit of so many places, followed by those places as the sections
-// of Text fill them; a digit alone after a later unit fills them as the next place down.
+// of Text fill them.
 std::optional<std::string> large_sections(std::size_t places, std::string_view text, std::string acc,
                                           Walk& walk) {
     if (!walk.step()) return std::nullopt;
@@ -269,15 +269,7 @@ std::optional<std::string> large_sections(std::size_t places, std::string_view t
         if (!filled) return std::nullopt;
         return large_sections(split->places, split->rest, acc.append(*filled), walk);
     }
-    if (walk.ran_out) return std::nullopt;
-    // A digit alone is the next place down (二億三萬五 is 200035000).
-    if (text.size() == 2) {
-        if (const std::optional<char> digit = digit_of(text)) {
-            acc.push_back(*digit);
-            return acc.append(places - 1, '0');
-        }
-    }
-    if (text.size() > 2 * section_keys_at_most || !digits_apart(text)) return std::nullopt;
+    if (walk.ran_out || text.size() > 2 * section_keys_at_most || !digits_apart(text)) return std::nullopt;
     const std::optional<std::string> section = digits(ten, text, "", walk);
     if (!section) return std::nullopt;
     const std::optional<std::string> filled = fill_places(*section, places);

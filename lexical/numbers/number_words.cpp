@@ -503,8 +503,8 @@ void add_recognition() {
             lower_ascii_sections(AfterUnits, More, Rest),
             format_text(Word, "%s%s%s", {A, Units, More}),
         };
-        // 2億3萬5 is 200,035,000: one digit alone after a later unit is the next place down, as after
-        // the first, where no unit or 多 goes on from it.
+        // 2億3萬5 is one number, 200,030,005: one digit alone after a later unit is the last of it,
+        // where no unit or 多 goes on from it.
         rules.rule("a last digit") = {
             Keys == cons(A, Rest),
             is_whole_number_key(A),

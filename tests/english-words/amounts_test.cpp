@@ -91,14 +91,17 @@ std::string digits_with_units(Value value) {
     return out;
 }
 
-// The value that digits_with_units(value) writes: a last group of one digit alone after a large
-// unit is the place below that unit (1萬5 is 15,000, 2億3萬5 200,035,000, 2億5 250,000,000).
+// The value that digits_with_units(value) writes: a last group of one digit alone right after the
+// only large unit is the place below that unit (1萬5 is 15,000, 2億5 250,000,000); after a later
+// unit it is the digit itself (2億3萬5 is 200,030,005).
 Value meant_value(Value value) {
     const Value last = value % 10'000;
     if (last == 0 || last >= 10 || value < 10'000) return value;
-    for (int i = 2; i >= 0; --i)
-        if (value / large_values[i] % 10'000 != 0) return value - last + last * (large_values[i] / 10);
-    return value;
+    int groups = 0, only = 0;
+    for (int i = 0; i < 3; ++i)
+        if (value / large_values[i] % 10'000 != 0) ++groups, only = i;
+    if (groups != 1) return value;
+    return value - last + last * (large_values[only] / 10);
 }
 
 // ---- The English of a value -----------------------------------------------------------------
@@ -308,7 +311,8 @@ TEST_P(Amounts, NumeralsSayTheirValue) {
                         Value{10'010},
                         Value{10'000'000'000'000'000 - 1}})
         amounts.push_back({numerals(value), value});
-    // 一兆一億一萬零一: each group of one, with no 零 before it but the last.
+    // 一兆一億一萬一: each group of one, with no 零 before it, and with one.
+    amounts.push_back({"一兆一億一萬一", 1'000'100'010'001});
     amounts.push_back({"一兆一億一萬零一", 1'000'100'010'001});
     // 一萬五 is fifteen thousand; 一萬零五 ten thousand and five.
     amounts.push_back({"一萬五", 15'000});
@@ -365,9 +369,9 @@ TEST_P(Amounts, DigitsWithLargeUnitsSayTheirValue) {
 }
 
 // 1萬5 is written by those who write 一萬五, and means what it means: one digit alone after the first
-// large unit is the place below it; two digits or more fill the group (1萬50, 1萬5000). So it is after
-// a later unit, in numerals and in ASCII: 二億三萬五 and 2億3萬5 are 200,035,000, while 二億三萬零五
-// is 200,030,005.
+// large unit is the place below it; two digits or more fill the group (1萬50, 1萬5000). After a later
+// unit a digit alone is the digit itself, in numerals and in ASCII: 二億三萬五 and 2億3萬5 are
+// 200,030,005, as 一兆一億一萬一 is 1,000,100,010,001.
 TEST_P(Amounts, OneDigitAfterTheFirstUnitIsTheNextPlaceDown) {
     std::mt19937_64 random(15);
     std::vector<Amount> amounts;
@@ -383,7 +387,7 @@ TEST_P(Amounts, OneDigitAfterTheFirstUnitIsTheNextPlaceDown) {
         amounts.push_back({std::string("1萬") + written, 10'000 + std::stoull(written)});
     amounts.push_back({"3萬2", 32'000});
     amounts.push_back({"2億5", 250'000'000});
-    // After a later unit: the groups above it as they are written, then the digit.
+    // After a later unit: the groups above it as they are written, then the digit as itself.
     for (int i = 0; i < 12; ++i) {
         const int lower = std::uniform_int_distribution<int>(1, 2)(random);
         const int higher = std::uniform_int_distribution<int>(0, lower - 1)(random);
@@ -391,13 +395,13 @@ TEST_P(Amounts, OneDigitAfterTheFirstUnitIsTheNextPlaceDown) {
             std::uniform_int_distribution<Value>(1, 9'999)(random) * large_values[higher] +
             std::uniform_int_distribution<Value>(1, i < 6 ? 9 : 9'999)(random) * large_values[lower];
         const int digit = std::uniform_int_distribution<int>(1, 9)(random);
-        const Value value = above + static_cast<Value>(digit) * (large_values[lower] / 10);
+        const Value value = above + static_cast<Value>(digit);
         amounts.push_back({numerals(above) + digit_characters[digit], value});
         amounts.push_back({digits_with_units(above) + std::to_string(digit), value});
     }
-    amounts.push_back({"二億三萬五", 200'035'000});
-    amounts.push_back({"2億3萬5", 200'035'000});
-    amounts.push_back({"一兆二億五", 1'000'250'000'000});
+    amounts.push_back({"二億三萬五", 200'030'005});
+    amounts.push_back({"2億3萬5", 200'030'005});
+    amounts.push_back({"一兆二億五", 1'000'200'000'005});
     amounts.push_back({"二億三萬零五", 200'030'005});
     amounts.push_back({"2億3萬50", 200'030'050});
     expect_values(amounts, true);
