@@ -20,36 +20,13 @@ namespace talmo {
 namespace {
 
 using sweeps::big5;
+using sweeps::counted;
 using sweeps::digit_characters;
 using sweeps::lower;
 
 using Value = std::uint64_t;
 
 // ---- The Chinese of a value ----------------------------------------------------------------
-
-// A group below 10,000 in numerals: 六千六百五十四, 三百零五, 十二 at the head of the number and
-// 一十二 after a 零 or a larger group. `two` writes 兩 for a 2 before 百, 千 or a large unit.
-std::string group_numerals(int group, bool head, bool two) {
-    static const char* const units[] = {"千", "百", "十", ""};
-    const int places[] = {group / 1000, group / 100 % 10, group / 10 % 10, group % 10};
-    std::string out;
-    bool zero_pending = false;
-    for (int i = 0; i < 4; ++i) {
-        if (places[i] == 0) {
-            zero_pending = !out.empty();
-            continue;
-        }
-        if (zero_pending) out += "零";
-        zero_pending = false;
-        if (i == 2 && places[i] == 1 && out.empty() && head) {
-            out += "十";
-            continue;
-        }
-        out += (two && places[i] == 2 && i < 2) ? "兩" : digit_characters[places[i]];
-        out += units[i];
-    }
-    return out;
-}
 
 constexpr const char* large_units[] = {"兆", "億", "萬", ""};
 constexpr Value large_values[] = {1'000'000'000'000, 100'000'000, 10'000, 1};
@@ -71,7 +48,7 @@ std::string numerals(Value value, bool two = false) {
         }
         if (!head && (zero_pending || group < 1000)) out += "零";
         zero_pending = false;
-        std::string written = group_numerals(group, head, two);
+        std::string written = counted(group, head, two);
         // 兩萬, 兩億: a lone 2 before a large unit.
         if (two && group == 2 && large_units[i][0] != '\0') written = "兩";
         out += written + large_units[i];
@@ -440,7 +417,7 @@ TEST_P(Amounts, RoughAmountsSayTheirRangeOrMoreThan) {
     // 多 before a large unit: more than the count of that unit.
     for (int count : {2'000, 30, 10, 100, 4'500}) {
         for (int unit : {1, 2}) {
-            amounts.push_back({group_numerals(count, true, count == 2'000) + "多" + large_units[unit],
+            amounts.push_back({counted(count, true, count == 2'000) + "多" + large_units[unit],
                                count * large_values[unit],
                                "",
                                0,
@@ -493,7 +470,7 @@ TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
             // time is more than once, below.
             const bool one = count == 1;
             if (one && (std::string(unit) == "天多" || std::string(unit) == "遍多")) continue;
-            amounts.push_back({group_numerals(count, true, count == 2) + unit,
+            amounts.push_back({counted(count, true, count == 2) + unit,
                                static_cast<Value>(count),
                                "",
                                0,
@@ -540,7 +517,7 @@ TEST_P(Amounts, AboutAfterTheMeasureWordIsAboutTheCount) {
                                  "小時左右",
                                  "塊錢左右"}) {
             if (count > 24 && std::string(unit).starts_with("點")) continue;
-            Amount amount{group_numerals(count, true, count == 2) + unit, static_cast<Value>(count)};
+            Amount amount{counted(count, true, count == 2) + unit, static_cast<Value>(count)};
             amount.about = true;
             amounts.push_back(amount);
             amount.chinese = std::to_string(count) + unit;
@@ -555,7 +532,7 @@ TEST_P(Amounts, AboutAfterTheMeasureWordIsAboutTheCount) {
     for (const char* era : {"公元", "公元前", "民國", "康熙"})
         for (int year : {30, 300, 1'200}) {
             if (year > 60 && std::string(era) == "康熙") continue;
-            Amount amount{era + group_numerals(year, true, false) + "年左右", static_cast<Value>(year)};
+            Amount amount{era + counted(year, true, false) + "年左右", static_cast<Value>(year)};
             amount.about = true;
             years.push_back(amount);
         }

@@ -74,8 +74,10 @@ inline std::string typed_english(const std::string& typed, char mode) {
 inline constexpr const char* digit_characters[] = {
     "零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 
-// A number from 1 to 9999 in numerals with units, as it is counted: 三千零五, 十二, 一百二十.
-inline std::string counted(int value) {
+// A number from 1 to 9999 in numerals with units, as it is counted: 三千零五, 十二, 一百二十. After a 零
+// or a larger group (`head` false) a ten is written in full, 一十二; `two` writes 兩 for a 2 before
+// 千 or 百.
+inline std::string counted(int value, bool head = true, bool two = false) {
     static const char* const units[] = {"千", "百", "十", ""};
     const int places[] = {value / 1000, value / 100 % 10, value / 10 % 10, value % 10};
     std::string out;
@@ -88,7 +90,8 @@ inline std::string counted(int value) {
         if (zero_pending) out += "零";
         zero_pending = false;
         // 十二, not 一十二, at the head.
-        if (!(i == 2 && places[i] == 1 && out.empty())) out += digit_characters[places[i]];
+        if (!(i == 2 && places[i] == 1 && out.empty() && head))
+            out += (two && places[i] == 2 && i < 2) ? "兩" : digit_characters[places[i]];
         out += units[i];
     }
     return out;
