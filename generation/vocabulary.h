@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <iterator>
 #include <span>
 
 #include "generation/global_relations.h"
@@ -63,6 +64,16 @@ inline Term<Strllist> pair_table(std::span<const WordPair> rows) {
 inline Term<Synt> dummy_subject(Term<Text> word) {
     return np2s({phrase(noun_phrase(adjs(nil, modify(word)), noun(word)), function("subject"))},
                 function("subject"));
+}
+
+// The English auxiliaries that a question puts before its subject as they stand, each with its own
+// not: the modals and the past of be ("should he not go", "was he not there"), after the words of
+// `more` ("had", "did"; "is", "are", "am").
+inline Term<Strlist> modals_and_past_be(std::initializer_list<const char*> more = {}) {
+    Term<Strlist> words{
+        "shall", "should", "will", "would", "may", "might", "can", "could", "must", "was", "were"};
+    for (auto word = std::rbegin(more); word != std::rend(more); ++word) words = cons<Strlist>(*word, words);
+    return words;
 }
 
 // The words of a number of more than one or of a rough count that an English may begin with.

@@ -92,20 +92,7 @@ void add_question_auxiliary() {
     // did as well: "did he not go", where did not go would otherwise become "does he did not go".
     rules.rule("a modal or a past auxiliary") = {
         first_token(VerbEnglish, Token, After),
-        member(Token,
-               {"shall",
-                "should",
-                "will",
-                "would",
-                "may",
-                "might",
-                "can",
-                "could",
-                "must",
-                "was",
-                "were",
-                "had",
-                "did"}),
+        member(Token, modals_and_past_be({"had", "did"})),
         commit,
         get_not(Token, After, Auxiliary, Rest),
     };

@@ -3,6 +3,7 @@
 #include "generation/driver/driver.h"
 #include "generation/driver/lists.h"
 #include "generation/phrase_lists/phrase_list_groups.h"
+#include "generation/vocabulary.h"
 #include "generation/word_forms/word_forms.h"
 
 namespace talmo::generation::bCET0 {
@@ -127,21 +128,7 @@ void add_literal_rules(Rules<tran_phrase_list_0> rules) {
             Predicate == phrase(_, _),
             tran_phrase_0(Predicate, "", "", "", "", T),
             first_token(T, Token, After),
-            member(Token,
-                   {"is",
-                    "are",
-                    "am",
-                    "was",
-                    "were",
-                    "shall",
-                    "should",
-                    "will",
-                    "would",
-                    "may",
-                    "might",
-                    "can",
-                    "could",
-                    "must"}),
+            member(Token, modals_and_past_be({"is", "are", "am"})),
             commit,
             tran_phrases_0(Subject, "", "", "", "", S),
             get_noun_0("subject", Subject, N),
