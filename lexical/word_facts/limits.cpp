@@ -272,6 +272,14 @@ void add_pairs(Rules<limit_word> rules) {
         records_an_era_and_its_date(Previous, Word, Day, Era),
         Out == Word,
     };
+    // A year before Christ, Compound with its English Noun and InYear, is one word in place of 前 and
+    // the year.
+    const Step settled_before_christ = all({
+        assert_word(Compound, {class_(3, {mean(Noun, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
+        add_last(is_word(Compound, 0)),
+        limit_retract(nil, Previous),
+        Out == Word,
+    });
     // 前221年 "221 BC": 前 before a year written as years are is the era before Christ, where
     // before a counted number it is the first years (前三年).
     rules.rule("a year before Christ") = {
@@ -287,10 +295,7 @@ void add_pairs(Rules<limit_word> rules) {
         format_text(Noun, "%s BC", {Year}),
         format_text(InYear, "in %s BC", {Year}),
         commit,
-        assert_word(Compound, {class_(3, {mean(Noun, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
-        add_last(is_word(Compound, 0)),
-        limit_retract(nil, Previous),
-        Out == Word,
+        settled_before_christ,
     };
     // 康熙五十年 "Kangxi 50", 公元833年 "AD 833", 公元前221年 "221 BC": an era and its year are one
     // word, a year as 1995年 is, so that 在 before them and 以後 after them, a subject before them
@@ -330,10 +335,7 @@ void add_pairs(Rules<limit_word> rules) {
         format_text(Noun, "about %s BC", {Year}),
         format_text(InYear, "in about %s BC", {Year}),
         commit,
-        assert_word(Compound, {class_(3, {mean(Noun, "ag")}), class_(5, {mean(InYear, "bK")})}, nil),
-        add_last(is_word(Compound, 0)),
-        limit_retract(nil, Previous),
-        Out == Word,
+        settled_before_christ,
     };
     rules.rule("about a year before Christ after its era") = {
         a_year_about,
