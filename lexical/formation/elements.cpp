@@ -315,6 +315,37 @@ void add_form_from_word() {
         N == N1 + 1,
         Sen == cons(single(Word), Tail),
     };
+    // A word of an adjective and the particle 嗎 or 吧 that gives way (好嗎, 好吧 "all right") is
+    // the tag of what was said before it, but its parts after a word that wants a predicate: an
+    // adverb of degree (很, 太), one that stays with the verb (都, 不) or an auxiliary, which no
+    // tag follows. There the adjective is the predicate and the particle asks or suggests: 這不是很
+    // 好嗎 "isn't this very good", 這很好吧 "this is very good", 一切都好嗎 "is everything all
+    // good". Elsewhere it is the word alone: 你過來，好嗎 "you come over, all right".
+    rules.rule("a word that wants a predicate before an adjective and a particle that give way") = {
+        // Nearly every word is asked this, and few have a 嗎 or 吧 two words on: that is looked at first.
+        Rest == list({P1, P2}, After),
+        in_list(P2, {"嗎", "吧"}),
+        format_text(Joined, "%s%s", {P1, P2}),
+        once({is_word(Joined, Kind2)}),
+        Kind2 == 1,
+        once({is_adjective(P1, _)}),
+        wants_a_predicate(Word),
+        form_sentence_c(Kind, Word, Parts, Item),
+        commit,
+        form_sentence(N1, After, Tail),
+        N == N1 + 3,
+        Sen == cons(Item, list({single(P1), single(P2)}, Tail)),
+    };
+    rules.rule("an adjective and a particle that give way, alone") = {
+        Kind == 1,
+        Parts == Term<Strlist>{P1, P2},
+        in_list(P2, {"嗎", "吧"}),
+        once({is_adjective(P1, _)}),
+        commit,
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 1,
+        Sen == cons(single(Word), Tail),
+    };
     rules.rule("next recorded word") = {
         form_sentence_c(Kind, Word, Parts, Item),
         commit,
@@ -445,6 +476,17 @@ void add_names_its_pronoun() {
         rules.rule("a pronoun last") = {is_noun(Word, English), ends_with(English, pronoun), commit};
 }
 
+void add_wants_a_predicate() {
+    Rules<wants_a_predicate> rules;
+    auto [Word] = rules.arguments();
+    // 還 "still" is also 還 "return", which an object and a tag may follow.
+    rules.rule("a verb") = {once({is_verb(Word, _)}), commit, fail};
+    rules.rule("an adverb of degree") = {generation::replaced_by_dic_0("adverb", Word, 'c', nil), commit};
+    rules.rule("an adverb that stays with the verb") = {
+        generation::replaced_by_dic_0("adverb", Word, 'd', nil), commit};
+    rules.rule("an auxiliary") = {once({is_auxiliary(Word, _)})};
+}
+
 // The words after an object: none, a comma or a closing particle, or a preposition.
 void add_object_ends() {
     Rules<object_ends> rules;
@@ -465,6 +507,7 @@ void define_elements() {
     add_subject_reads_on();
     add_names_its_pronoun();
     add_object_ends();
+    add_wants_a_predicate();
     add_items_of_words();
     add_form_from_word();
     add_form_word();

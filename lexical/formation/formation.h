@@ -32,6 +32,9 @@ inline constexpr Relation<In<Text>, In<Strlist>> parts_read_on{"parts_read_on", 
 /// piece reads on with the words after the word as a verb whose subject the pronoun is: 殺 with
 /// an object before what is said of the clause, or with 的 and a person.
 inline constexpr Relation<In<Text>, In<Strlist>> subject_reads_on{"subject_reads_on", bvek};
+/// (Word): the word wants a predicate after it, so that no tag follows it: an adverb of degree
+/// (很, 太), an adverb that stays with the verb (都, 不) or an auxiliary, and no verb.
+inline constexpr Relation<In<Text>> wants_a_predicate{"wants_a_predicate", bvek};
 /// (Word): the word's English names the pronoun that the word opens on: 我司 "our company".
 inline constexpr Relation<In<Text>> names_its_pronoun{"names_its_pronoun", bvek};
 /// (Words): the words after an object end its clause or go on with a preposition.

@@ -3,6 +3,7 @@
 // objects, double objects, 讓 + a complex object, 是 怎麼 回事 "what's the matter", the clause
 // objects of 告訴 and of verbs that take a clause, and participle objects.
 #include "parser/complements/complements.h"
+#include "parser/phrase_noun_phrases/phrase_noun_phrases.h"
 
 namespace talmo::parser::bCEP0 {
 namespace {
@@ -211,6 +212,25 @@ void complements_clause_objects(Rules<get_VP_rest1_0> rules) {
               "predicator",
               R2,
               Rest),
+    };
+    // 叫 他 老師: "call him teacher", the pronoun called and the word it is called by, as in the
+    // full analysis. Read as one noun phrase the pronoun would own the word, "am called his teacher".
+    rules.rule("叫 a pronoun and what it is called") = {
+        Verb == "叫",
+        Role == "predicator",
+        Words == cons(single(X), R1),
+        in_list(X, personal_pronouns()),
+        once({
+            subject_constraint_0(Subject, Verb),
+            phrase_nps_0(Obj, _, "direct object", R1, Rest),
+            phrase_end_0(Rest),
+        }),
+        VP == phrase(vp2(Advs,
+                         Verbs,
+                         phrase(noun_phrase(adjs(nil, modify(X)), noun(X)), function("indirect object")),
+                         Obj,
+                         adverbial(nil)),
+                     function("predicator")),
     };
     // 讓 他 去: "let him go".
     rules.rule("讓 object verb phrase") = {

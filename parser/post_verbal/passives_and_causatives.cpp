@@ -267,11 +267,13 @@ void add_double_objects(Rules<adv_vp1> rules) {
     SyntVar Indirect, Direct, NP, Adverbial, Agent, Item, Place;
     SyntListVar Ds, More;
 
-    // 叫 他 老師: "call him teacher".
+    // 叫 他 老師: "call him teacher". Before 的 the pronoun owns what follows: 叫 他 的 老師 "call
+    // his teacher", never "call him teacher".
     rules.rule("叫 two objects") = {
         Verb == "叫",
         subject_constraint_0(Subject, "叫"),
         np_0(Indirect, "indirect object", IndirectHead, Words, R1),
+        !begins(R1, {"的"}, _),
         indirect_constraint_0("叫", IndirectHead),
         nps_0(Direct, _, "direct object", R1, Rest),
         VP == phrase(vp2(Advs, Verbs, Indirect, Direct, adverbial(nil)), function(Role)),

@@ -23,6 +23,16 @@ Step tells_of_a_deed(const Term<Synt>& verb_group) {
     });
 }
 
+// The object is no name that 叫 could give its subject: a person that is no name (醫生 "doctor",
+// 媽媽 "mother"), or no name at all where the subject is a person (他 叫 計程車 "he calls taxi").
+// 王明 "Wang Ming" names him, and 玫瑰 "rose" names a flower.
+Step names_no_one(const Term<Text>& object_head, const Term<Text>& subject) {
+    return all({
+        !has_noun_letter(object_head, 'n'),
+        either(has_noun_letter(object_head, 'u'), has_noun_letter(subject, 'u')),
+    });
+}
+
 // The verb has a transitive meaning that links no predicative to its subject: 叫 "call" beside
 // its 叫 "be called".
 Step acts_on_its_object(const Term<Text>& verb) {
@@ -47,16 +57,20 @@ void add_vp_rest1_c() {
         commit,
         VP == phrase(vp_oc(Advs, Verbs, Object, C), function("predicator")),
     };
-    // 他 叫 王明: the object names the subject, "he is called Wang Ming". Naming is no deed, and a
-    // personal pronoun is no name: a verb that also acts on its object (叫 "call") acts on it in a
-    // group that tells of a deed and on a pronoun, 他 叫 了 我們 "he has called us", 他 叫 我們
-    // "he calls us", not "he has been called us", "he is called us".
+    // 他 叫 王明: the object names the subject, "he is called Wang Ming". Naming is no deed, a
+    // personal pronoun is no name, and a person is named by a name alone: a verb that also acts on
+    // its object (叫 "call") acts on it in a group that tells of a deed, on a pronoun, on a person
+    // that is no name and on whatever is no name of a person, 他 叫 了 我們 "he has called us", 他
+    // 叫 我們 "he calls us", 他 叫 醫生 "he calls doctor", 他 叫 計程車 "he calls taxi", not "he
+    // has been called us", "he is called us", "he is called doctor". A thing is named still: 這
+    // 種 花 叫 玫瑰 "this kind of flower is called rose".
     rules.rule("the object as a predicative") = {
         Rest == Words,
         phrase_end_0(Words),
         replaced_by_dic_0("verb", Verb, 'd', nil),
         !all({
-            either(tells_of_a_deed(Verbs), in_list(ObjectHead, personal_pronouns())),
+            either(tells_of_a_deed(Verbs),
+                   either(in_list(ObjectHead, personal_pronouns()), names_no_one(ObjectHead, Subject))),
             acts_on_its_object(Verb),
         }),
         commit,

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "tests/english-words/starter_engine.h"
+#include "tests/hostile/grammar_words.h"
 
 namespace talmo {
 namespace {
@@ -400,7 +402,8 @@ TEST(YesNoQuestions, NothingThereAfterAPlace) {
 
 // A question on be inverts be itself, agreed with its subject, and so does one on a modal: 這不是書嗎？
 // "Isn't this book?", 你不是學生嗎？ "Aren't you student?", 我不是學生嗎？ "Aren't I ...", 他不是很忙吧？
-// "Isn't he very busy?", 他不能來嗎？ "Can't he come?", never "Doesn't he is" or "Don't you is". A
+// "Isn't he very busy?", 這不是很好嗎？ "Isn't this very good?" (好嗎 and 好吧 are also the tag
+// "all right"), 他不能來嗎？ "Can't he come?", never "Doesn't he is" or "Don't you is". A
 // negated question on another verb takes do: 你不喜歡書嗎？ "Don't you like book?". The same with 嗎,
 // 呢 and 吧, subjects of one or more, a noun and a title, in both modes.
 TEST(YesNoQuestions, ANegatedQuestionOnBeOrAModalInvertsItWithoutDo) {
@@ -426,11 +429,13 @@ TEST(YesNoQuestions, ANegatedQuestionOnBeOrAModalInvertsItWithoutDo) {
     const Predicate predicates[] = {{"不是書", "", false, false},
                                     {"不是《我等你》", "", false, false},
                                     {"不是很忙", "", false, false},
+                                    {"不是很好", "", false, false},
                                     {"不是來了", "", false, false},
                                     {"不能來", "can't", true, false},
                                     {"不會游泳", "won't", true, false},
                                     {"不能是老師", "can't", false, false},
                                     {"不會很忙", "won't", false, false},
+                                    {"不會很好", "won't", false, false},
                                     {"不喜歡書", "", true, true},
                                     {"不來", "", true, true}};
     const char* const after_subject[] = {"do", "does", "don't", "doesn't", "is", "are", "am", "not"};
@@ -474,6 +479,84 @@ TEST(YesNoQuestions, ANegatedQuestionOnBeOrAModalInvertsItWithoutDo) {
             if (english != wanted)
                 failures.push_back(std::string(line) + ", mode " + mode + ": " + english + " (wanted " +
                                    wanted + ")");
+        }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines are wrong, among them:\n"
+                                  << shown;
+}
+
+// A word of the dictionary that gives way and is an adjective and 嗎 or 吧 (好嗎, 好吧 "all right")
+// is the tag where it closes what was said: 你過來，好嗎？ "You come over, all right?". After a word
+// that wants a predicate, an adverb of degree, one that stays with the verb or a modal, it is the
+// adjective said of the subject and the particle: 這很好嗎？ "Is this very good?", 他的身體都好吧。
+// "His body is all good.", 這不會好嗎？ "Won't this be good?", with no "all right" left. Subjects
+// of one word, with 的 and of two, and none, in both modes.
+TEST(YesNoQuestions, AnAdjectiveAndAParticleAreTheirPartsAfterAWordThatWantsAPredicate) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    const std::vector<SourceLine> lines = dictionary_source_lines(TALMO_DICTIONARY_SOURCES);
+    struct Word {
+        std::string word, adjective, tag;
+    };
+    std::vector<Word> words;
+    for (const SourceLine& line : lines) {
+        if (line.fields.size() < 4 || line.fields[1] != "adv" ||
+            line.fields[3].find('^') == std::string::npos)
+            continue;
+        for (const std::string particle : {"嗎", "吧"}) {
+            const std::string& word = line.fields[0];
+            if (word.size() <= particle.size() ||
+                word.compare(word.size() - particle.size(), particle.size(), particle) != 0)
+                continue;
+            const std::string first = word.substr(0, word.size() - particle.size());
+            for (const SourceLine& reading : lines)
+                if (reading.fields.size() >= 3 && reading.fields[0] == first && reading.fields[1] == "adj") {
+                    words.push_back({word, reading.fields[2], line.fields[2]});
+                    break;
+                }
+        }
+    }
+    ASSERT_GE(words.size(), 2u);
+    const sweeps::Frame apart[] = {{"這很", "？"},
+                                   {"這不是很", "？"},
+                                   {"他的身體都", "。"},
+                                   {"這會", "？"},
+                                   {"你和他非常", "？"},
+                                   {"我們買的書不太", "。"},
+                                   {"很", "？"},
+                                   {"這不是很", ""},
+                                   {"他也不會", "？"}};
+    const sweeps::Frame whole[] = {
+        {"你過來，", "？"}, {"我們走吧，", "？"}, {"請你幫我，", "？"}, {"", "。"}};
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+            return static_cast<char>(std::tolower(c));
+        });
+        return text;
+    };
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const Word& word : words) {
+            const std::string refused = " " + word.tag;
+            for (const sweeps::Frame& frame : apart) {
+                ++count;
+                const std::string line = frame.before + word.word + frame.after;
+                const std::string english = lower(" " + sweeps::typed_english(line, mode) + " ");
+                const bool asked =
+                    std::string(frame.after) != "？" || english.find("? ") != std::string::npos;
+                if (english.find(" " + word.adjective) == std::string::npos ||
+                    english.find(refused) != std::string::npos || !asked)
+                    failures.push_back(line + ", mode " + mode + ":" + english);
+            }
+            for (const sweeps::Frame& frame : whole) {
+                ++count;
+                const std::string line = frame.before + word.word + frame.after;
+                const std::string english = lower(" " + sweeps::typed_english(line, mode));
+                if (english.find(refused) == std::string::npos)
+                    failures.push_back(line + ", mode " + mode + ":" + english + " (wanted " + word.tag +
+                                       ")");
+            }
         }
     std::string shown;
     for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";

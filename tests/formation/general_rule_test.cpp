@@ -1,5 +1,6 @@
 // The general rule: the next recorded word of up to three words, longest first, and its item;
-// and the joining of words whose English is the word itself.
+// an adjective and a particle that give way; and the joining of words whose English is the word
+// itself.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -146,6 +147,52 @@ TEST_F(GeneralRule, AlternativeSegmentations) {
     }
     std::vector<Value> args{2, text("美國人"), strlist({"美國人"}), 0};
     EXPECT_FALSE(run("form_sentence_c", args)) << "a kind other than 0 and 1";
+}
+
+// 好嗎 and 好吧 "all right", recorded as giving way, close what was said before them as a tag,
+// and are the adjective and the particle after a word that wants a predicate: an adverb of
+// degree, one that stays with the verb, an auxiliary. 還 "still" is also 還 "return", which a tag
+// may follow, and a noun, a comma or nothing before the word leave it whole too.
+TEST_F(GeneralRule, AnAdjectiveAndAParticleThatGiveWay) {
+    const char* const lines =
+        "很\tadv\tvery\tc\n"
+        "都\tadv\tall\tdK\n"
+        "還\tadv\tstill\tdK\n"
+        "還\tvt\treturn\n"
+        "會\taux\twill\n"
+        "好\tadj\tgood\n"
+        "嗎\tvoid\t\n"
+        "吧\tvoid\t\n"
+        "好嗎\tadv\tall right\tbK\n"
+        "好吧\tadv\tall right\tabK\n"
+        "這\tnoun\tthis\n"
+        "你\tnoun\tyou\n"
+        "過來\tvi\tcome over\n";
+    struct Layout {
+        const char* name;
+        std::vector<std::string> words;
+        std::vector<std::string> items;
+    };
+    const Layout layouts[] = {
+        {"after an adverb of degree", {"這", "很", "好", "嗎"}, {"這", "很", "好", "嗎"}},
+        {"吧 after an adverb of degree", {"這", "很", "好", "吧"}, {"這", "很", "好", "吧"}},
+        {"after an adverb that stays with the verb", {"這", "都", "好", "嗎"}, {"這", "都", "好", "嗎"}},
+        {"after an auxiliary", {"這", "會", "好", "吧"}, {"這", "會", "好", "吧"}},
+        {"after an adverb that is also a verb", {"這", "還", "好", "嗎"}, {"這", "還", "好嗎"}},
+        {"after a noun", {"這", "好", "嗎"}, {"這", "好嗎"}},
+        {"after a comma", {"你", "過來", ",", "好", "嗎"}, {"你", "過來", ",", "好嗎"}},
+        {"alone", {"好", "嗎"}, {"好嗎"}},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        reset();
+        dictionary(lines);
+        for (const char* word : {"好嗎", "好吧"}) fact(f_is_word, {word, "1"});
+        Formed formed = form(layout.words);
+        ASSERT_TRUE(formed.ok);
+        EXPECT_EQ(formed.items, singles(layout.items));
+        EXPECT_EQ(formed.count, static_cast<int>(layout.items.size()));
+    }
 }
 
 // IBM PC 電腦: the words in letters join into one noun; every join on the way is recorded.

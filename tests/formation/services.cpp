@@ -73,6 +73,8 @@ void define_word_tests() {
         Class == "noun", noun_property0(Word, Letters), find_byte(Letters, Code, _), commit};
     rules.rule("void") = {
         Class == "void", void_property0(Word, Letters), find_byte(Letters, Code, _), commit};
+    rules.rule("adverb") = {
+        Class == "adverb", adv_property0(Word, Letters), find_byte(Letters, Code, _), commit};
 }
 
 void define_english() {

@@ -1,7 +1,7 @@
 // Support rules of the verb phrase over a small dictionary: the split of 寄給 with the readings
 // it records, the copula test on adjectives, where a series of verb phrases may split, the
 // adverbs that stay with an adjective at the end of a phrase, and when the object of 叫 is the
-// subject's name.
+// subject's name and when it calls a person.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -124,9 +124,13 @@ const char* const kNamingDictionary =
     "醫生\tnoun\tdoctor\tlu\n"
     "老師\tnoun\tteacher\tluo\n"
     "王明\tnoun\tWang Ming\tnu\n"
+    "計程車\tnoun\ttaxi\tg\n"
+    "玫瑰\tnoun\trose\tg\n"
+    "它\tnoun\tit\tcg\n"
     "沒\taux\thave not\n"
     "了\tvoid\t\n"
-    "過\tvoid\t\n";
+    "過\tvoid\t\n"
+    "的\tvoid\t\n";
 
 class NamingVerb : public EngineFixture {
 protected:
@@ -154,6 +158,29 @@ TEST_F(NamingVerb, CallsWhereItsGroupTellsOfADeedOrItsObjectIsAPronoun) {
     for (char mode : {'0', 'b'})
         for (const Case& c : cases)
             EXPECT_EQ(translate(c.sentence, mode), c.english) << "mode " << mode << ": " << c.sentence;
+}
+
+// A person is named by a name alone: 叫 calls a person that is no name and whatever a person
+// would be named by that is no name, and before a pronoun and a word it calls the one by the
+// other (but before 的 the pronoun owns the word), in both analyses; a thing is still named by a word phrase
+// by phrase, where the full analysis has no naming of things.
+TEST_F(NamingVerb, CallsAPersonThatIsNoNameAndAPronounByAWord) {
+    struct Case {
+        const char* sentence;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"他叫醫生", "He calls the doctor "},
+        {"他叫計程車", "He calls taxi "},
+        {"他叫我們老師", "He calls us teacher "},
+        {"他叫他王明", "He calls him Wang Ming "},
+        {"他叫他的老師", "He calls his teacher "},
+        {"他叫王明", "His name is Wang Ming "},
+    };
+    for (char mode : {'0', 'b'})
+        for (const Case& c : cases)
+            EXPECT_EQ(translate(c.sentence, mode), c.english) << "mode " << mode << ": " << c.sentence;
+    EXPECT_EQ(translate("它叫玫瑰", '0'), "It is called rose ");
 }
 
 }  // namespace
