@@ -312,9 +312,10 @@ TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
         sentences.push_back(
             {std::string(subject) + "十年以前" + verb, {"10 years ago"}, "\\bin\\b|\\bpast\\b"});
     }
-    // 前 and 後 after a year of the modern calendar are before and after it, as 以前 and 以後 are:
-    // 1995年前 "before 1995", 他九五年後去了北京 "after 1995", never "1995 years ago".
-    for (const Year& year : {years[0], years[1], years[2]})
+    // 前 and 後 after a year written as one, four ASCII digits up to 2100 or numerals digit by digit,
+    // are before and after it, as 以前 and 以後 are: 1995年前 "before 1995", 他九五年後去了北京
+    // "after 1995", 1800年後 "after 1800", never "1995 years ago" or "1800 years later".
+    for (const Year& year : {years[0], years[1], years[2], years[3]})
         for (const Place& place : {Place{"他", "年前去了北京", "before ", true},
                                    Place{"他", "年後去了北京", "after ", true},
                                    Place{"", "年前, 他去了北京", "before ", true},
@@ -482,8 +483,6 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
     std::vector<Expected> sentences, listed;
     for (const auto& [number, english] : years) {
         for (const auto& [closing, preposition] : closings) {
-            // Four ASCII digits out of the modern calendar before 後 are still a span.
-            if (std::string(number) == "1879" && std::string(closing) == "後") continue;
             const std::string time = std::string(number) + "年" + closing;
             const std::string said = std::string(preposition) + english;
             sentences.push_back(
