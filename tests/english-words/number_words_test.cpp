@@ -495,9 +495,8 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
             // The library's English stands a comma apart or not, as the reading made it.
             listed.push_back({time + "、現在和將來", {said, "now and the future"}, ", *,"});
             listed.push_back({"書、" + time + "和筆", {"book", said + " and pen"}, ", *and\\b"});
-            if (GetParam().mode == 'b')
-                sentences.push_back(
-                    {"我認識" + time + "出生的人.", {"i know the person that is born " + said}, refused});
+            sentences.push_back(
+                {"我認識" + time + "出生的人.", {"i know the person that is born " + said}, refused});
         }
         // 在, the year and a clause that the closing word frames: 在1867年簽訂協約後, 他走了. "after
         // signing entente in 1867, he has gone", never "after being signing".
