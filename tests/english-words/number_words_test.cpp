@@ -468,7 +468,8 @@ TEST_P(NumberWords, AfterAYear後StandsAlone) {
 // beside "in 1995", and these or those before the year count the noun after its clause, never the
 // year ("those 1995s"): 那些1995年以後加入北約的國家 "those countries that join NATO after 1995",
 // 1995年以前出生的人 "the person that is born before 1995", 他在1995年之後去了北京 "after 1995"
-// (never "after being in 1995"), 在1995年以後 alone "after 1995" (never "is in 1995 after"), and in
+// (never "after being in 1995"), 他是1995年後出生的 "he is born after 1995" (never "after being
+// 1995"), 在1995年以後 alone "after 1995" (never "is in 1995 after"), and in
 // a list 書、1995年以後和筆 "book, after 1995 and pen" (never "after 1995, and pen"). Four
 // ASCII digits after a verb with 了 and before a verb say when that verb happened
 // (導致了1879年推翻他的革命 "in 1879"), while 他活了1879年 counts 1879 years.
@@ -497,6 +498,8 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
             listed.push_back({"書、" + time + "和筆", {"book", said + " and pen"}, ", *and\\b"});
             sentences.push_back(
                 {"我認識" + time + "出生的人.", {"i know the person that is born " + said}, refused});
+            // 是 and a time before its closing word make no clause: never "born after being 1995".
+            sentences.push_back({"他是" + time + "出生的", {"he is born " + said}, refused});
         }
         // 在, the year and a clause that the closing word frames: 在1867年簽訂協約後, 他走了. "after
         // signing entente in 1867, he has gone", never "after being signing".
