@@ -11,12 +11,6 @@ Term<Synt> verb_phrase_object(const Term<Synt>& vp) {
 Term<Synt> plain_noun_object(const Term<Text>& noun_word) {
     return preposition_object(bare_noun_phrase(noun_word, "Preposition Object"));
 }
-// A word in 年 that reads as a year's number (1990年 "1990", 九五年 "1995"), which a closing word
-// after it closes itself: 認識 1990年 後 is "after 1990", never "after knowing 1990".
-Step a_year_word(const Term<Text>& word) {
-    TextVar English;
-    return all({cut_suffix_chars(word, "年", _), once({is_noun(word, English), text_int(English, _)})});
-}
 // A time word after the frame, tried in this order.
 Step time_word(const Term<Text>& word) {
     return key_with_reading(word, {"時", "後", "以後", "之後", "前", "以前", "之前"}, is_preposition);
@@ -119,7 +113,7 @@ void add_zai_frames(Rules<phrase_advs_0> rules) {
 
 void add_time_clauses(Rules<phrase_advs_0> rules) {
     auto [Advs, Words, Rest] = rules.arguments();
-    TextVar P, N, V, W, A, Q, H, Post, C, Last;
+    TextVar P, N, V, W, A, Q, H, Post, C;
     SenlistVar T, R1, R2, R3, R4, R5, Before, After;
     SyntVar VP, NPs, NP;
     SyntListVar Attributes, More, Items;
@@ -186,7 +180,7 @@ void add_time_clauses(Rules<phrase_advs_0> rules) {
         once({
             key_with_reading(P, {"時", "後", "以後", "之後", "前", "以前", "之前", "以來"}, is_preposition),
             searchkeystr1_0(Words, P, Before, After),
-            !all({P != "時", P != "以來", last_word_0(Before, Last), a_year_word(Last)}),
+            !all({P != "時", P != "以來", ends_with_a_year(Before)}),
             get_adverb_0(A, After, R1),
             simple_vp_0(VP, _, "", "adv_predicator", Before, R2),
             R2 == nil,

@@ -500,6 +500,9 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
                 {"我認識" + time + "出生的人.", {"i know the person that is born " + said}, refused});
             // 是 and a time before its closing word make no clause: never "born after being 1995".
             sentences.push_back({"他是" + time + "出生的", {"he is born " + said}, refused});
+            sentences.push_back({"你是" + time + "出生的嗎?", {"are you born " + said + "?"}, refused});
+            if (GetParam().mode == 'b')
+                sentences.push_back({"他不是" + time + "出生的嗎?", {"isn't he born " + said + "?"}, refused});
         }
         // 在, the year and a clause that the closing word frames: 在1867年簽訂協約後, 他走了. "after
         // signing entente in 1867, he has gone", never "after being signing".
