@@ -139,6 +139,27 @@ void add_frames_and_verb_phrases(Rules<ph_parsing2> rules) {
                                      modify("Verb"))}),
                       Following),
     };
+    // 至少 在 2017年 以前 alone: "at least before 2017"; the adverb and the framed time are one
+    // adverbial, where 在 read as a verb would say "is in 2017 at least before".
+    rules.rule("an adverb, 在, a time and its closing word") = {
+        Words == list({single(Adverb), single("在"), single(Head), single(Closing)}, Rest),
+        member_0(Closing, {"以後", "以前", "之後", "之前", "後", "前"}),
+        is_preposition(Closing, _),
+        once({is_adverb(Adverb, _)}),
+        !negating_adverb(Adverb),
+        is_noun(Head, _),
+        either(has_noun_letter(Head, 'a'), has_letter("adverb", Head, 'b')),
+        either(Rest == nil,
+               all({Rest == cons(single(Mark), _), member_0(Mark, {"？", "?", "！", "!", ",", "，"})})),
+        commit,
+        ph_parsing2(Rest, Following),
+        Items == cons(adverbial({adv(adverb(Adverb), modify("Verb")),
+                                 adv(adv_p(preposition("在"),
+                                           preposition_object(bare_noun_phrase(Head, "Preposition Object")),
+                                           preposition(Closing)),
+                                     modify("Verb"))}),
+                      Following),
+    };
     // 下午 三點五十 alone: "in the afternoon at 3:50", the two time adverbs they are before a verb;
     // the time noun read as a noun would say "afternoon at 3:50".
     rules.rule("a time noun and a time adverb alone") = {

@@ -491,6 +491,7 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
             sentences.push_back({time + "出生的人", {"the person that is born " + said}, refused});
             sentences.push_back({"他在" + time + "去了北京.", {"he has gone to beijing " + said}, refused});
             sentences.push_back({"在" + time, {said}, refused + std::string("|\\bis\\b")});
+            sentences.push_back({"至少在" + time, {"at least " + said}, refused + std::string("|\\bis\\b")});
             sentences.push_back(
                 {"在" + time + ", 他去了北京.", {said + ", he has gone to beijing"}, refused});
             // The library's English stands a comma apart or not, as the reading made it.
