@@ -299,9 +299,10 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
         either(R == nil, all({R == cons(single(W3), _), member_0(W3, {"？", "?", "！", "!", ",", "，"})})),
         commit,
         ph_parsing0_0(R, More),
-        Result == cons(adverbial({adv(adverb(W2), modify("Verb")),
-                                  adv(framed("在", nps_of(W1, nil, "Preposition Object"), P), modify("Verb"))}),
-                       More),
+        Result ==
+            cons(adverbial({adv(adverb(W2), modify("Verb")),
+                            adv(framed("在", nps_of(W1, nil, "Preposition Object"), P), modify("Verb"))}),
+                 More),
     };
     // 在 1995年, ...: "in 1995, ...", 在 去年 "last year"; a year or a day after 在 is when, its
     // adverb, where 在 read as a verb would say "is in 1995". Where a closing word ends the phrase,

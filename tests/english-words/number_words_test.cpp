@@ -503,17 +503,18 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
             sentences.push_back({"他是" + time + "出生的", {"he is born " + said}, refused});
             sentences.push_back({"你是" + time + "出生的嗎?", {"are you born " + said + "?"}, refused});
             if (GetParam().mode == 'b')
-                sentences.push_back({"他不是" + time + "出生的嗎?", {"isn't he born " + said + "?"}, refused});
+                sentences.push_back(
+                    {"他不是" + time + "出生的嗎?", {"isn't he born " + said + "?"}, refused});
         }
         // 在, the year and a clause that the closing word frames: 在1867年簽訂協約後, 他走了. "after
         // signing entente in 1867, he has gone", never "after being signing".
         sentences.push_back({std::string("在") + number + "年簽訂協約後, 他走了.",
                              {std::string("after signing entente in ") + english, "he has gone"},
                              "\\bbeing\\b"});
-        if (GetParam().mode == '0')
-            sentences.push_back({std::string("在") + number + "年簽訂協約後",
-                                 {std::string("after signing entente in ") + english},
-                                 "\\bafter$"});
+        for (const auto& [closing, preposition] : {std::pair{"後", "after "}, std::pair{"前", "before "}})
+            sentences.push_back({std::string("在") + number + "年簽訂協約" + closing,
+                                 {std::string(preposition) + "signing entente in " + english},
+                                 "\\b(after|before)$"});
         sentences.push_back({std::string("那些") + number + "年加入北約的國家",
                              {std::string("those countries that join nato in ") + english},
                              "\\b[0-9]{4}s\\b|\\byears?\\b"});
@@ -538,6 +539,10 @@ TEST_P(NumberWords, 在AYearAndAClauseUpToAClosingWordFrameTheClause) {
     for (const auto& [year, english] : years) {
         for (const char* clause : {"簽訂協約後", "加入北約以後", "簽訂奧匈妥協協約後"})
             sentences.push_back({std::string("在") + year + clause, {english}, "^(in [0-9]+|last year),"});
+        // The clause is the closing word's participle object: "after signing", never "after sign".
+        for (const char* clause : {"簽訂協約後", "簽訂奧匈妥協協約後", "簽訂奧匈妥協協約前"})
+            sentences.push_back(
+                {std::string("在") + year + clause, {" signing "}, "\\b(after|before) sign\\b"});
         sentences.push_back(
             {std::string("在") + year + ", 他去了北京.", {english + std::string(", he has gone")}, ""});
     }
