@@ -477,7 +477,8 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
     const std::pair<const char*, const char*> years[] = {
         {"1995", "1995"}, {"一九九五", "1995"}, {"九五", "1995"}, {"2000", "2000"}, {"1879", "1879"}};
     const std::pair<const char*, const char*> closings[] = {
-        {"以後", "after "}, {"以前", "before "}, {"之後", "after "}, {"後", "after "}};
+        {"以後", "after "}, {"以前", "before "}, {"之後", "after "}, {"之前", "before "}, {"後", "after "},
+        {"前", "before "}};
     const char* const refused =
         "\\b[0-9]{4}s\\b|\\bin [0-9]{4}\\b|\\blater\\b|\\bthe past\\b|\\bafterwards\\b|\\bago\\b|\\bbeing "
         "in\\b|\\byears?\\b|\\bof birth\\b";
