@@ -127,8 +127,7 @@ void add_frames_and_verb_phrases(Rules<ph_parsing2> rules) {
         !(Rest == cons(single("的"), _)),
         !all({
             mentions_0(Rest, "的"),
-            either(Closing == "後",
-                   once({is_noun(Head, English), text_int(English, _)})),
+            either(Closing == "後", once({is_noun(Head, English), text_int(English, _)})),
             nps0_0(_, _, "object", Words, nil),
         }),
         commit,

@@ -476,9 +476,12 @@ TEST_P(NumberWords, AfterAYear後StandsAlone) {
 TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
     const std::pair<const char*, const char*> years[] = {
         {"1995", "1995"}, {"一九九五", "1995"}, {"九五", "1995"}, {"2000", "2000"}, {"1879", "1879"}};
-    const std::pair<const char*, const char*> closings[] = {
-        {"以後", "after "}, {"以前", "before "}, {"之後", "after "}, {"之前", "before "}, {"後", "after "},
-        {"前", "before "}};
+    const std::pair<const char*, const char*> closings[] = {{"以後", "after "},
+                                                            {"以前", "before "},
+                                                            {"之後", "after "},
+                                                            {"之前", "before "},
+                                                            {"後", "after "},
+                                                            {"前", "before "}};
     const char* const refused =
         "\\b[0-9]{4}s\\b|\\bin [0-9]{4}\\b|\\blater\\b|\\bthe past\\b|\\bafterwards\\b|\\bago\\b|\\bbeing "
         "in\\b|\\byears?\\b|\\bof birth\\b";
@@ -490,6 +493,7 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
             sentences.push_back(
                 {"那些" + time + "加入北約的國家", {"those countries that join nato " + said}, refused});
             sentences.push_back({time + "出生的人", {"the person that is born " + said}, refused});
+            sentences.push_back({"這些" + time + "出生的人", {"these people that are born " + said}, refused});
             sentences.push_back({"他在" + time + "去了北京.", {"he has gone to beijing " + said}, refused});
             sentences.push_back({"在" + time, {said}, refused + std::string("|\\bis\\b")});
             sentences.push_back({"至少在" + time, {"at least " + said}, refused + std::string("|\\bis\\b")});
