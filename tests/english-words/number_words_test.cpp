@@ -312,10 +312,11 @@ TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
         sentences.push_back(
             {std::string(subject) + "十年以前" + verb, {"10 years ago"}, "\\bin\\b|\\bpast\\b"});
     }
-    // 前 and 後 after a year written as one, four ASCII digits up to 2100 or numerals digit by digit,
-    // are before and after it, as 以前 and 以後 are: 1995年前 "before 1995", 他九五年後去了北京
-    // "after 1995", 1800年後 "after 1800", never "1995 years ago" or "1800 years later".
-    for (const Year& year : {years[0], years[1], years[2], years[3]})
+    // 前 and 後 after a year, written as one (four ASCII digits up to 2100, numerals digit by digit) or
+    // after an era, are before and after it, as 以前 and 以後 are: 1995年前 "before 1995",
+    // 他九五年後去了北京 "after 1995", 1800年後 "after 1800", 公元833年後 "after AD 833", never "1995
+    // years ago", "1800 years later" or "833 years later in AD".
+    for (const Year& year : years)
         for (const Place& place : {Place{"他", "年前去了北京", "before ", true},
                                    Place{"他", "年後去了北京", "after ", true},
                                    Place{"", "年前, 他去了北京", "before ", true},
@@ -493,7 +494,8 @@ TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
             sentences.push_back(
                 {"那些" + time + "加入北約的國家", {"those countries that join nato " + said}, refused});
             sentences.push_back({time + "出生的人", {"the person that is born " + said}, refused});
-            sentences.push_back({"這些" + time + "出生的人", {"these people that are born " + said}, refused});
+            sentences.push_back(
+                {"這些" + time + "出生的人", {"these people that are born " + said}, refused});
             sentences.push_back({"他在" + time + "去了北京.", {"he has gone to beijing " + said}, refused});
             sentences.push_back({"在" + time, {said}, refused + std::string("|\\bis\\b")});
             sentences.push_back({"至少在" + time, {"at least " + said}, refused + std::string("|\\bis\\b")});
