@@ -378,6 +378,8 @@ void add_special_keys(Rules<lexical> rules) {
     // BC": after an era, or after 前 before digits or numerals read digit by digit, the number and
     // 年 are its year, which 前 or 後 closes, never the idiom of a span ("5 years later in AD").
     rules.rule("a year of an era before 前 or 後") = {
+        in_list("年", Keys),
+        !all({Previous != "前", !has_noun_letter(Previous, 'y')}),
         handle_special(Keys, Word, Classes, Idioms, After),
         After == cons<Strlist>("年", cons(K1, Rest)),
         in_list(K1, {"前", "後"}),
