@@ -71,7 +71,7 @@ void add_preposition_rule(Rules<tran_phrase_list_0> rules) {
     SyntListVar Rest;
 
     // 簽訂 協約 後: "after signing entente"; a closing word of time after a verb phrase or a
-    // verb-phrase group, next to it or with one noun left between them, has the verb phrase for its
+    // verb-phrase group, next to it or with one noun phrase between them, has the verb phrase for its
     // participle object, never "after sign" nor "sign entente after". A negated verb phrase is
     // left to the rotation below, as its participle would say "after not sign".
     for (bool group : {true, false}) {

@@ -134,9 +134,8 @@ void add_copula_clauses(Rules<adv_vp1> rules) {
         adv_vp1(advs(Items3), Verbs2, Head2, VP, Subject, "predicator", R2, R3),
         R3 == cons(single("的"), Rest),
     };
-    // 你 是 1990年 後 出生 的 嗎: "are you born after 1990?", 他 是 在 北京 出生 的 嗎 "is he born
-    // in Beijing?": a question particle after the one 的 is left to the sentence, and the words up
-    // to 的 are read as above.
+    // 你 是 1990年 後 出生 的 嗎: "are you born after 1990?"; a question particle after the one 的
+    // is left to the sentence, and the words up to 的 are read as above.
     rules.rule("是 ... 的 before a question particle") = {
         Verb == "是",
         Role == "predicator",
