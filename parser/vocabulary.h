@@ -98,6 +98,18 @@ inline Step has_noun_letter(const Term<Text>& word, const Term<Char>& letter) {
     return replaced_by_dic_0("noun", word, letter, nil);
 }
 
+// The last word of Words is a word in 年 that reads as a year's number (1990年 "1990", 九五年
+// "1995"), which a closing word after it closes itself: 認識 1990年 後 is "after 1990", never
+// "after knowing 1990".
+inline Step ends_with_a_year(const Term<Senlist>& words) {
+    TextVar Last, English;
+    return all({
+        last_word_0(words, Last),
+        cut_suffix_chars(Last, "年", _),
+        once({is_noun(Last, English), text_int(English, _)}),
+    });
+}
+
 // A living thing moving into a place by a verb it can do alone moves itself, and undergoes nothing:
 // 老鼠 跑 進 洞 裡 "the mouse runs into the hole", 魚 游 入 網 中.
 inline Step moves_itself_into(const Term<Text>& subject, const Term<Text>& verb, const Term<Senlist>& words) {

@@ -66,10 +66,42 @@ void add_subject_rules(Rules<tran_phrase_list_0> rules) {
 
 void add_preposition_rule(Rules<tran_phrase_list_0> rules) {
     auto [Items, Acc, English] = rules.arguments();
-    TextVar P, P1, P2;
+    TextVar P, P1, P2, T, T1, E, N;
     SyntVar First, Second;
     SyntListVar Rest;
 
+    // 簽訂 協約 後: "after signing entente"; a closing word of time after a verb phrase or a
+    // verb-phrase group, next to it or with one noun phrase between them, has the verb phrase for its
+    // participle object, never "after sign" nor "sign entente after". A negated verb phrase is
+    // left to the rotation below, as its participle would say "after not sign".
+    for (bool group : {true, false}) {
+        const auto participle = [&] {
+            return all({
+                group ? First == vp2s(_, _) : First == phrase(_, function("predicator")),
+                member_0(P, {"以後", "以前", "之後", "之前", "後", "前"}),
+                has_preposition_letter(P, 'd'),
+                group ? tran_phrases_0(First, "", "", "present_participle", "", E)
+                      : tran_phrase_0(First, "", "", "present_participle", "", E),
+                !find_text(E, "not ", _),
+                commit,
+                tran_phrase_list_0({preposition(P)}, Acc, T),
+                format_text(T1, "%s%s", {T, E}),
+            });
+        };
+        rules.rule(group ? "a closing word of time after a verb-phrase group"
+                         : "a closing word of time after a verb phrase") = {
+            Items == list({First, preposition(P)}, Rest),
+            participle(),
+            tran_phrase_list_0(Rest, T1, English),
+        };
+        rules.rule(group ? "a closing word of time after a verb-phrase group and a noun"
+                         : "a closing word of time after a verb phrase and a noun") = {
+            Items == list({First, Second, preposition(P)}, Rest),
+            !all({!(Second == np2s(_, _)), !all({Second == noun(N), !in_list(N, {"^", "、", ",", "，"})})}),
+            participle(),
+            tran_phrase_list_0(cons(Second, Rest), T1, English),
+        };
+    }
     // 三天 以來 後: a preposition of letter d that follows what it governs is translated first.
     // When the first two items are such prepositions too the rotation would come back to the
     // list it began with, so then the rule stands aside.

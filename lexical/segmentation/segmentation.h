@@ -30,13 +30,14 @@ inline constexpr Relation<In<Text>, In<Text>, In<ClassL>, In<ClassL>> record_cou
 /// (Previous, Word, Out): adjusts the facts of the pair Previous, Word; Out is Word.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> limit_word{"limit_word", bvek};
 
-// A number written as a year is before 年: four ASCII digits of the modern calendar (1995), or
-// numerals read digit by digit (九五, 一九九五), counted with no unit, 兩 or 點, and no rough count.
+// A number written as a year is before 年: four ASCII digits from 1000 to 2100 (1879, 1995), which
+// name a year as they do alone, or numerals read digit by digit (九五, 一九九五), counted with no
+// unit, 兩 or 點, and no rough count.
 inline Step written_as_a_year(const Term<Text>& number) {
     IntVar Value, Length;
     CharVar Lead;
     return !all({
-        !all({text_length(number, 4), text_int(number, Value), Value >= 1900, Value <= 2100}),
+        !all({text_length(number, 4), text_int(number, Value), Value >= 1000, Value <= 2100}),
         !all({
             first_byte(number, Lead, _),
             Lead >= '\x80',

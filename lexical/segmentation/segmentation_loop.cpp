@@ -7,6 +7,7 @@
 #include "lexical/names/names.h"
 #include "lexical/numbers/numbers.h"
 #include "lexical/segmentation/segmentation.h"
+#include "lexical/vocabulary.h"
 #include "lexical/word_facts/word_facts.h"
 
 namespace talmo::lexical {
@@ -368,10 +369,34 @@ void add_clock_times(Rules<lexical> rules) {
 void add_special_keys(Rules<lexical> rules) {
     auto [Keys, Previous, Words] = rules.arguments();
     TextVar K1, Word, Extension, Joined, Settled;
+    CharVar Lead;
     StrlistVar After, Rest, More;
     ClassLVar Classes;
     IdiomLVar Idioms;
 
+    // 公元 五年 後 "after AD 5", 民國 三十六年 前 "before Republican era 36", 前 221年 後 "after 221
+    // BC": after an era, or after 前 before digits or numerals read digit by digit, the number and
+    // 年 are its year, which 前 or 後 closes, never the idiom of a span ("5 years later in AD").
+    rules.rule("a year of an era before 前 or 後") = {
+        in_list("年", Keys),
+        !all({Previous != "前", !has_noun_letter(Previous, 'y')}),
+        handle_special(Keys, Word, Classes, Idioms, After),
+        After == cons<Strlist>("年", cons(K1, Rest)),
+        in_list(K1, {"前", "後"}),
+        !all({
+            !has_noun_letter(Previous, 'y'),
+            !all({Previous == "前",
+                  !all({!all({first_byte(Word, Lead, _), Lead >= '0', Lead <= '9'}),
+                        !written_as_a_year(Word)})}),
+        }),
+        handle_word("", Word, {"年"}, Classes, Idioms, Extension, nil),
+        Extension == "年",
+        format_text(Joined, "%s年", {Word}),
+        limit_word(Previous, Joined, Settled),
+        commit,
+        lexical(cons(K1, Rest), Settled, More),
+        Words == cons(Settled, More),
+    };
     // A number word, or a key that begins with an ASCII letter.
     rules.rule("special token") = {
         handle_special(Keys, Word, Classes, Idioms, After),

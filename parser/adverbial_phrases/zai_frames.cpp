@@ -172,12 +172,15 @@ void add_time_clauses(Rules<phrase_advs_0> rules) {
         }),
         Advs == Term<SyntList>({framed("在", verb_phrase_object(VP), "以來")}),
     };
-    // 到 北京 後 就 …: "after arriving in Beijing".
+    // 到 北京 後 就 …: "after arriving in Beijing". A year just before the closing word is the
+    // closing word's own: 我 認識 1990年 後 出生 的 人 is read with "after 1990" inside the clause
+    // of 人, never as "after knowing 1990".
     rules.rule("verb phrase and a time word, then adverbs") = {
         bCEP0::vp_begin(Words),
         once({
             key_with_reading(P, {"時", "後", "以後", "之後", "前", "以前", "之前", "以來"}, is_preposition),
             searchkeystr1_0(Words, P, Before, After),
+            !all({P != "時", P != "以來", ends_with_a_year(Before)}),
             get_adverb_0(A, After, R1),
             simple_vp_0(VP, _, "", "adv_predicator", Before, R2),
             R2 == nil,

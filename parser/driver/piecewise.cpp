@@ -115,9 +115,9 @@ void add_frames_and_verb_phrases(Rules<ph_parsing2> rules) {
     // 1995年 以後 alone: "after 1995", 十年 以前 "10 years ago"; the time and the postposition are
     // one adverbial, as they are before a clause, where the time read as a noun would say "1995
     // later". Before 的 the two are an attribute, read by the noun phrase rules, and so are a time
-    // and 後, or a year and 以後, 以前, 之後 or 之前, which a clause reads as one adverbial, in a
+    // and 後, or a year and 以後, 以前, 之後, 之前 or 前, which a clause reads as one adverbial, in a
     // clause that is one with its noun: 1990年 後 出生 的 人 "the person that is born after 1990",
-    // 1995年 以前 出生 的 人 "the person that is born before 1995".
+    // 1995年 以前 出生 的 人 "the person that is born before 1995", 1995年 前 出生 的 人.
     rules.rule("a time before 以後 or 以前") = {
         Words == list({single(Head), single(Closing)}, Rest),
         member_0(Closing, {"以後", "以前", "之後", "之前", "後", "前"}),
@@ -127,13 +127,33 @@ void add_frames_and_verb_phrases(Rules<ph_parsing2> rules) {
         !(Rest == cons(single("的"), _)),
         !all({
             mentions_0(Rest, "的"),
-            either(Closing == "後",
-                   all({Closing != "前", once({is_noun(Head, English), text_int(English, _)})})),
+            either(Closing == "後", once({is_noun(Head, English), text_int(English, _)})),
             nps0_0(_, _, "object", Words, nil),
         }),
         commit,
         ph_parsing2(Rest, Following),
         Items == cons(adverbial({adv(adv_p(preposition("在"),
+                                           preposition_object(bare_noun_phrase(Head, "Preposition Object")),
+                                           preposition(Closing)),
+                                     modify("Verb"))}),
+                      Following),
+    };
+    // 至少 在 2017年 以前 alone: "at least before 2017"; the adverb and the framed time are one
+    // adverbial, where 在 read as a verb would say "is in 2017 at least before".
+    rules.rule("an adverb, 在, a time and its closing word") = {
+        Words == list({single(Adverb), single("在"), single(Head), single(Closing)}, Rest),
+        member_0(Closing, {"以後", "以前", "之後", "之前", "後", "前"}),
+        is_preposition(Closing, _),
+        once({is_adverb(Adverb, _)}),
+        !negating_adverb(Adverb),
+        is_noun(Head, _),
+        either(has_noun_letter(Head, 'a'), has_letter("adverb", Head, 'b')),
+        either(Rest == nil,
+               all({Rest == cons(single(Mark), _), member_0(Mark, {"？", "?", "！", "!", ",", "，"})})),
+        commit,
+        ph_parsing2(Rest, Following),
+        Items == cons(adverbial({adv(adverb(Adverb), modify("Verb")),
+                                 adv(adv_p(preposition("在"),
                                            preposition_object(bare_noun_phrase(Head, "Preposition Object")),
                                            preposition(Closing)),
                                      modify("Verb"))}),

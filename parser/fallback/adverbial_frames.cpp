@@ -286,6 +286,24 @@ void add_existence_and_source_frames(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == cons(advl(framed("在", nps_of(W1, nil, "Preposition Object"), P), "Verb"), More),
     };
+    // 至少 在 2017年 以前 alone: "at least before 2017"; an adverb before them modifies the same
+    // time, where 在 read as a verb would say "is in 2017 at least before".
+    rules.rule("an adverb, 在, a time and 以後 or 以前") = {
+        Words == list({single(W2), single("在"), single(W1), single(P)}, R),
+        member_0(P, {"以後", "以前", "之後", "之前", "後", "前"}),
+        is_preposition(P, _),
+        once({is_adverb(W2, _)}),
+        !negating_adverb(W2),
+        is_noun(W1, _),
+        either(has_noun_letter(W1, 'a'), has_letter("adverb", W1, 'b')),
+        either(R == nil, all({R == cons(single(W3), _), member_0(W3, {"？", "?", "！", "!", ",", "，"})})),
+        commit,
+        ph_parsing0_0(R, More),
+        Result ==
+            cons(adverbial({adv(adverb(W2), modify("Verb")),
+                            adv(framed("在", nps_of(W1, nil, "Preposition Object"), P), modify("Verb"))}),
+                 More),
+    };
     // 在 1995年, ...: "in 1995, ...", 在 去年 "last year"; a year or a day after 在 is when, its
     // adverb, where 在 read as a verb would say "is in 1995". Where a closing word ends the phrase,
     // 在 frames the clause up to it (在 1867年 簽訂 協約 後 "after signing the entente in 1867").

@@ -121,6 +121,8 @@ void framed_time_and_circumstance(Rules<get_adv_phs1> rules) {
         adv_VP_0(VP, "", _, "predicator", Before, nil),
         Advs == advs({prep_phrase("when", pobj_vp(VP), "")}),
     };
+    // 吃 飯 後: "after having a meal". 是 and a time alone before the time word make no clause,
+    // as 在 does not: 他 是 1990年 後 出生 的 "he was born after 1990", never "after being 1990".
     rules.rule("adverbs verb ... time word") = {
         rid_of_zai_0(Words, W),
         member1_2(K, {"時", "後", "前", "以來", "之前", "之後", "以後", "之際"}),
@@ -128,6 +130,7 @@ void framed_time_and_circumstance(Rules<get_adv_phs1> rules) {
         searchkeystr1_0(W, K, Before, Rest),
         handle_adverbs_0(As, Before, R1),
         verb_0(V, R1, R2),
+        !all({V == "是", R2 == cons(single(H), nil), has_noun_letter(H, 'a')}),
         !has_letter("verb", V, 'T'),
         !text_join("所", _, V),
         !member_0(V, {"為", "難以"}),

@@ -153,6 +153,20 @@ void add_refusals_and_first_adjectives(Rules<ph_adjs> rules) {
         ph_adjs(More, Role, After, Rest),
         Attributes == cons(plain_adjective("很多"), More),
     };
+    // 這些 1995年 以前 出生 的 人 "these people that are born before 1995": these before a year
+    // count the noun after the year's clause, as those do, and are no pronoun of their own ("these
+    // are before birth in 1995").
+    rules.rule("這些 before a year") = {
+        Words == cons(single("這些"), After),
+        once({adjective_0(A, Words, R1)}),
+        A == "這些",
+        After == cons(single(Y), _),
+        cut_suffix_chars(Y, "年", _),
+        once({is_noun(Y, E), text_int(E, _)}),
+        commit,
+        ph_adjs(More, Role, R1, Rest),
+        Attributes == cons(plain_adjective(A), More),
+    };
     rules.rule("a determiner or a quantity word") = {
         adjective_0(A, Words, R1),
         in_list(A, {"每一位", "每位",     "另一個", "那種",   "一篇", "一位", "這次", "一次",

@@ -87,8 +87,8 @@ void add_transitive_objects(Rules<adv_vp1> rules) {
 
 void add_copula_clauses(Rules<adv_vp1> rules) {
     auto [Advs, Verbs, Verb, VP, Subject, Role, Words, Rest] = rules.arguments();
-    TextVar V, Head2, K, W1, Head;
-    SenlistVar R0, R1, R2, R3, W, Inside, Before, After;
+    TextVar V, Head2, K, W1, Head, Particle;
+    SenlistVar R0, R1, R2, R3, W, Inside, Before, After, Inner;
     SyntVar NP, NP1, NP2, NPs, Verbs2, VP2;
     SyntListVar Items, Items2, Items3, All;
 
@@ -133,6 +133,25 @@ void add_copula_clauses(Rules<adv_vp1> rules) {
         join_lists<Synt>(Items, Items2, Items3),
         adv_vp1(advs(Items3), Verbs2, Head2, VP, Subject, "predicator", R2, R3),
         R3 == cons(single("的"), Rest),
+    };
+    // 你 是 1990年 後 出生 的 嗎: "are you born after 1990?"; a question particle after the one 的
+    // is left to the sentence, and the words up to 的 are read as above.
+    rules.rule("是 ... 的 before a question particle") = {
+        Verb == "是",
+        Role == "predicator",
+        !negated_group(Verbs),
+        last(Words, single(Particle)),
+        in_list(Particle, {"嗎", "吧", "呢"}),
+        searchkeystr1_0(Words, "的", Before, Rest),
+        Rest == cons(single(Particle), nil),
+        !searchkeystr_0(Before, ",", _, _),
+        join_lists<Sen>(Before, {single("的")}, Inner),
+        get_adv_phs0_0(advs(Items2), Inner, R1),
+        get_verbs0_0(Verbs2, Head2, R1, R2),
+        Advs == advs(Items),
+        join_lists<Synt>(Items, Items2, Items3),
+        adv_vp1(advs(Items3), Verbs2, Head2, VP, Subject, "predicator", R2, R3),
+        R3 == cons<Senlist>(single("的"), nil),
     };
     rules.rule("是 ... 的 before a comma") = {
         Verb == "是",

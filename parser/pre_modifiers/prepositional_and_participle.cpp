@@ -22,11 +22,13 @@ void add_prepositional_and_participle(Rules<null_or_adj_0> rules) {
         adjs_c_0(Mods, R2, Rest),
         Attributes == cons(adj_phrase(preposition("有關"), NP, preposition("")), Mods),
     };
-    // 三 年 前 的 今天 "today of three years ago".
+    // 三 年 前 的 今天 "today of three years ago". A year is no span to count back from: 1990年 前
+    // 出生 的 人 is born before 1990, never "of the birth of 1990 ago".
     rules.rule("a time ago 的") = {
         Words == cons(single(W1), cons(single("前"), cons(single(W3), cons(single("的"), After)))),
         is_noun(W1, E1),
         text_join(_, "年", W1),
+        !text_int(E1, _),
         text_join("of ", E1, Of),
         text_join(Of, " ago", Ago),
         adjs_c_0(Mods, After, Rest),

@@ -231,11 +231,13 @@ void add_adjective_attributes(Rules<null_or_adj_0> rules) {
         Attributes ==
             cons(gap_relative("whose", np2s({NP}, function("subject")), vp2s({VP}, "predicator")), A1),
     };
-    // 會議 結束 後 的 安排: "the arrangements after the meeting ends".
+    // 會議 結束 後 的 安排: "the arrangements after the meeting ends". A year just before 後 is
+    // its own: 你 是 1990年 後 出生 的 is never "the birth after you are 1990".
     rules.rule("a clause before 後") = {
         Role == "object",
         is_preposition("後", _),
         searchkeystr1_0(Words, "後", Before, After),
+        !ends_with_a_year(Before),
         np_0(NP, "subject", Head, Before, Words1),
         Head != "一個",
         verb_0(V, Words1, Words2),

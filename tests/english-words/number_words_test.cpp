@@ -312,9 +312,11 @@ TEST_P(NumberWords, TheEnglishAroundAYearIsASentence) {
         sentences.push_back(
             {std::string(subject) + "十年以前" + verb, {"10 years ago"}, "\\bin\\b|\\bpast\\b"});
     }
-    // 前 and 後 after a year of the modern calendar are before and after it, as 以前 and 以後 are:
-    // 1995年前 "before 1995", 他九五年後去了北京 "after 1995", never "1995 years ago".
-    for (const Year& year : {years[0], years[1], years[2]})
+    // 前 and 後 after a year, written as one (four ASCII digits up to 2100, numerals digit by digit) or
+    // after an era, are before and after it, as 以前 and 以後 are: 1995年前 "before 1995",
+    // 他九五年後去了北京 "after 1995", 1800年後 "after 1800", 公元833年後 "after AD 833", never "1995
+    // years ago", "1800 years later" or "833 years later in AD".
+    for (const Year& year : years)
         for (const Place& place : {Place{"他", "年前去了北京", "before ", true},
                                    Place{"他", "年後去了北京", "after ", true},
                                    Place{"", "年前, 他去了北京", "before ", true},
@@ -467,48 +469,59 @@ TEST_P(NumberWords, AfterAYear後StandsAlone) {
 // beside "in 1995", and these or those before the year count the noun after its clause, never the
 // year ("those 1995s"): 那些1995年以後加入北約的國家 "those countries that join NATO after 1995",
 // 1995年以前出生的人 "the person that is born before 1995", 他在1995年之後去了北京 "after 1995"
-// (never "after being in 1995"), 在1995年以後 alone "after 1995" (never "is in 1995 after"), and in
+// (never "after being in 1995"), 他是1995年後出生的 "he is born after 1995" (never "after being
+// 1995"), 在1995年以後 alone "after 1995" (never "is in 1995 after"), and in
 // a list 書、1995年以後和筆 "book, after 1995 and pen" (never "after 1995, and pen"). Four
 // ASCII digits after a verb with 了 and before a verb say when that verb happened
 // (導致了1879年推翻他的革命 "in 1879"), while 他活了1879年 counts 1879 years.
 TEST_P(NumberWords, AYearAndItsClosingWordAreOneTime) {
     const std::pair<const char*, const char*> years[] = {
         {"1995", "1995"}, {"一九九五", "1995"}, {"九五", "1995"}, {"2000", "2000"}, {"1879", "1879"}};
-    const std::pair<const char*, const char*> closings[] = {
-        {"以後", "after "}, {"以前", "before "}, {"之後", "after "}, {"後", "after "}};
+    const std::pair<const char*, const char*> closings[] = {{"以後", "after "},
+                                                            {"以前", "before "},
+                                                            {"之後", "after "},
+                                                            {"之前", "before "},
+                                                            {"後", "after "},
+                                                            {"前", "before "}};
     const char* const refused =
         "\\b[0-9]{4}s\\b|\\bin [0-9]{4}\\b|\\blater\\b|\\bthe past\\b|\\bafterwards\\b|\\bago\\b|\\bbeing "
         "in\\b|\\byears?\\b|\\bof birth\\b";
     std::vector<Expected> sentences, listed;
     for (const auto& [number, english] : years) {
         for (const auto& [closing, preposition] : closings) {
-            // Four ASCII digits out of the modern calendar before 後 are still a span.
-            if (std::string(number) == "1879" && std::string(closing) == "後") continue;
             const std::string time = std::string(number) + "年" + closing;
             const std::string said = std::string(preposition) + english;
             sentences.push_back(
                 {"那些" + time + "加入北約的國家", {"those countries that join nato " + said}, refused});
             sentences.push_back({time + "出生的人", {"the person that is born " + said}, refused});
+            sentences.push_back(
+                {"這些" + time + "出生的人", {"these people that are born " + said}, refused});
             sentences.push_back({"他在" + time + "去了北京.", {"he has gone to beijing " + said}, refused});
             sentences.push_back({"在" + time, {said}, refused + std::string("|\\bis\\b")});
+            sentences.push_back({"至少在" + time, {"at least " + said}, refused + std::string("|\\bis\\b")});
             sentences.push_back(
                 {"在" + time + ", 他去了北京.", {said + ", he has gone to beijing"}, refused});
             // The library's English stands a comma apart or not, as the reading made it.
             listed.push_back({time + "、現在和將來", {said, "now and the future"}, ", *,"});
             listed.push_back({"書、" + time + "和筆", {"book", said + " and pen"}, ", *and\\b"});
+            sentences.push_back(
+                {"我認識" + time + "出生的人.", {"i know the person that is born " + said}, refused});
+            // 是 and a time before its closing word make no clause: never "born after being 1995".
+            sentences.push_back({"他是" + time + "出生的", {"he is born " + said}, refused});
+            sentences.push_back({"你是" + time + "出生的嗎?", {"are you born " + said + "?"}, refused});
             if (GetParam().mode == 'b')
                 sentences.push_back(
-                    {"我認識" + time + "出生的人.", {"i know the person that is born " + said}, refused});
+                    {"他不是" + time + "出生的嗎?", {"isn't he born " + said + "?"}, refused});
         }
         // 在, the year and a clause that the closing word frames: 在1867年簽訂協約後, 他走了. "after
         // signing entente in 1867, he has gone", never "after being signing".
         sentences.push_back({std::string("在") + number + "年簽訂協約後, 他走了.",
                              {std::string("after signing entente in ") + english, "he has gone"},
                              "\\bbeing\\b"});
-        if (GetParam().mode == '0')
-            sentences.push_back({std::string("在") + number + "年簽訂協約後",
-                                 {std::string("after signing entente in ") + english},
-                                 "\\bafter$"});
+        for (const auto& [closing, preposition] : {std::pair{"後", "after "}, std::pair{"前", "before "}})
+            sentences.push_back({std::string("在") + number + "年簽訂協約" + closing,
+                                 {std::string(preposition) + "signing entente in " + english},
+                                 "\\b(after|before)$"});
         sentences.push_back({std::string("那些") + number + "年加入北約的國家",
                              {std::string("those countries that join nato in ") + english},
                              "\\b[0-9]{4}s\\b|\\byears?\\b"});
@@ -533,6 +546,10 @@ TEST_P(NumberWords, 在AYearAndAClauseUpToAClosingWordFrameTheClause) {
     for (const auto& [year, english] : years) {
         for (const char* clause : {"簽訂協約後", "加入北約以後", "簽訂奧匈妥協協約後"})
             sentences.push_back({std::string("在") + year + clause, {english}, "^(in [0-9]+|last year),"});
+        // The clause is the closing word's participle object: "after signing", never "after sign".
+        for (const char* clause : {"簽訂協約後", "簽訂奧匈妥協協約後", "簽訂奧匈妥協協約前"})
+            sentences.push_back(
+                {std::string("在") + year + clause, {" signing "}, "\\b(after|before) sign\\b"});
         sentences.push_back(
             {std::string("在") + year + ", 他去了北京.", {english + std::string(", he has gone")}, ""});
     }
