@@ -191,10 +191,11 @@ Term<Strlist> count_keys(const std::string& written, const Term<Strlist>& tail) 
 
 void add_rough_counts(Rules<lexical> rules) {
     auto [Keys, Previous, Words] = rules.arguments();
-    TextVar English, SecondForm, Form, Matched, Joined, Full, Settled, OwnForm, UnitEnglish, UnitContext;
-    StrlistVar After, AfterFirst, Rest, More;
-    ClassLVar CountClasses, MeasureClasses;
-    IdiomLVar Idioms, NumberIdioms;
+    TextVar English, SecondForm, Form, Matched, Joined, Full, Settled, OwnForm, UnitEnglish, UnitContext,
+        CountContext, Next, NextForm;
+    StrlistVar After, AfterFirst, Rest, More, AfterNext;
+    ClassLVar CountClasses, MeasureClasses, NextClasses;
+    IdiomLVar Idioms, NumberIdioms, NextIdioms;
     PerlVar Slots;
 
     for (const RoughCount& count : rough_counts) {
@@ -264,23 +265,53 @@ void add_rough_counts(Rules<lexical> rules) {
             once({member1_class(class_(4, cons<MeanL>(mean("%0", _), nil)), MeasureClasses)}),
             eqq_word(1, After, Form, Rest, Matched, _),
         });
-        // A count other than 幾, which asks, that is no noun of its own is one with a measure word
-        // that ends its phrase and says nothing more, and reads as the count alone: 我喜歡二十幾個
-        // "I like 20-odd" (個 apart would say "20-odd a"), 他買了三十幾個。 "He has bought 30-odd.",
-        // 書、筆和二十幾個 "Book, pen and 20-odd".
+        // Nothing that the count could count follows the measure word: the phrase ends, or the next
+        // key is a word of its own that is neither a noun nor an adjective (嗎, 了, 很, 都, 是, 和),
+        // where 和尚 or 都市 would be a noun.
+        const Step nothing_counted = !all({
+            !phrase_end(Rest),
+            !all({
+                Rest == cons(Next, AfterNext),
+                lookupdic(Next, NextClasses, NextIdioms),
+                !once({member1_class(class_(3, _), NextClasses)}),
+                !once({member1_class(class_(4, _), NextClasses)}),
+                !once(
+                    {member1_idiom(id(NextForm, _), NextIdioms), eqq_word(1, AfterNext, NextForm, _, _, _)}),
+            }),
+        });
+        // An idiom of the count's own that reaches past the measure word keeps its word; one that ends
+        // with it (十幾個) says no more than the count and the measure word do.
+        const Step no_word_past_the_measure = all({
+            format_text(Joined, "%s%s", {count.form, Matched}),
+            !once({
+                member1_idiom(id(OwnForm, _), Idioms),
+                OwnForm != Joined,
+                text_join(Joined, _, OwnForm),
+                eqq_word(1, AfterFirst, OwnForm, _, _, _),
+            }),
+        });
+        // A count other than 幾, which asks, that is no noun of its own is one word with a measure word
+        // that says nothing more and counts nothing after it, and the word reads both ways, as 幾百個
+        // does: as the count of a noun after all (二十幾個的書 "20-odd books") and alone as the
+        // count, several of a thing, wherever the phrase goes on: 我喜歡二十幾個 "I like 20-odd" (個
+        // apart would say "20-odd a"), 你有二十幾個嗎？ "Do you have 20-odd?", 二十幾個很好。 "20-odd
+        // are very good."
         if (!(form.empty() && entry == "幾")) {
-            rules.rule("rough count before a measure word that ends the phrase") = {
+            rules.rule("rough count before a measure word that counts nothing after it") = {
                 Keys == head,
                 Keys == cons(_, AfterFirst),
                 reading,
                 bare_measure_word,
-                phrase_end(Rest),
-                !how_often,
+                nothing_counted,
+                MeasureClasses == cons<ClassL>(class_(4, cons<MeanL>(mean("%0", _), nil)), nil),
                 !once({member1_class(class_(3, _), CountClasses)}),
-                no_longer_word,
-                word_of(assert_word(Full,
-                                    cons<ClassL>(class_(3, cons<MeanL>(mean(English, "bj"), nil)), nil),
-                                    {per(0, Full)})),
+                once({member1_class(class_(4, cons(mean(English, CountContext), _)), CountClasses)}),
+                no_word_past_the_measure,
+                word_of(assert_word(
+                    Full,
+                    cons<ClassL>(class_(4, cons<MeanL>(mean(English, CountContext), nil)),
+                                 cons<ClassL>(class_(3, cons<MeanL>(mean(English, "bj"), nil)), nil)),
+                    {per(0, Full)})),
             };
         }
         rules.rule("rough count before a measure word") = {

@@ -449,6 +449,42 @@ TEST_P(Amounts, ARoughCountOfTensWithABareMeasureWordIsTheCountAlone) {
     expect_values_in(amounts, {{"我喜歡", ""}, {"他有", "。"}, {"他買了", "。"}, {"書、筆和", ""}, {"", ""}});
 }
 
+// The count alone stands where a noun does, wherever the phrase goes on after it: asked after 有,
+// as the subject of several, before 了 or 呢, before 和 in a list. It is never said as what
+// something is ("You have is 20-odd?"), nor does a lone thing follow it ("20-odd is", "20-odd a");
+// and where a noun follows, it counts the noun.
+TEST_P(Amounts, ARoughCountOfTensWithABareMeasureWordStandsWhereANounDoes) {
+    struct Case {
+        sweeps::Frame frame;
+        const char* held;  // % is the count: 20-odd
+    };
+    const Case cases[] = {{{"你有", "嗎？"}, "do you have %?"},
+                          {{"他買了", "嗎？"}, "has he bought %?"},
+                          {{"你要", "呢？"}, "do you want %?"},
+                          {{"", "很好。"}, "% are very good."},
+                          {{"", "都很好。"}, "% are all"},
+                          {{"他有", "了。"}, "he has %."},
+                          {{"", "和書"}, "% and book"},
+                          // A noun after it is what it counts, the next key or a word that begins there.
+                          {{"書、", "人和筆"}, "% people and pen"},
+                          {{"", "和尚"}, "% monks"}};
+    std::vector<sweeps::Expected> sentences;
+    for (int tens = 1; tens <= 9; ++tens)
+        for (const char* measure : {"個", "本", "張", "隻", "件", "位", "條"}) {
+            const std::string chinese =
+                (tens == 1 ? "" : digit_characters[tens]) + std::string("十幾") + measure;
+            const std::string count = std::to_string(10 * tens) + "-odd";
+            for (const Case& c : cases) {
+                std::string held = c.held;
+                held.replace(held.find('%'), 1, count);
+                sentences.push_back({c.frame.before + chinese + c.frame.after,
+                                     {held},
+                                     "\\b(is|be|being) " + count + "|" + count + " (is|an?)\\b"});
+            }
+        }
+    sweeps::expect_english(*starter_, sentences, GetParam().mode, true);
+}
+
 // 多 after the measure word or unit of a count is more than the count, which the unit then counts:
 // 兩個多小時 "more than two hours", 三年多 "more than 3 years", 五公斤多, 兩塊多錢 "more than two
 // yuan", 一個多月 "more than one month", 一次多 "more than once"; after a verb with 了, after 有, in a
