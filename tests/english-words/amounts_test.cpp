@@ -501,11 +501,15 @@ TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
                                  "歲多",
                                  "公里多",
                                  "個多月",
-                                 "遍多"}) {
+                                 "遍多",
+                                 "回多",
+                                 "趟多"}) {
             // More than one takes the singular of one: more than one hour, not hours; more than one
             // time is more than once, below.
             const bool one = count == 1;
-            if (one && (std::string(unit) == "天多" || std::string(unit) == "遍多")) continue;
+            const std::string written = unit;
+            const bool times = written == "遍多" || written == "回多" || written == "趟多";
+            if (one && (written == "天多" || times)) continue;
             amounts.push_back({counted(count, true, count == 2) + unit,
                                static_cast<Value>(count),
                                "",
@@ -522,7 +526,7 @@ TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
     // One time is once, and more than one time more than once: 他去了一次多。 "He has gone more than once."
     std::vector<Amount> once;
     for (const char* one : {"一", "1"})
-        for (const char* unit : {"次多", "遍多"}) {
+        for (const char* unit : {"次多", "遍多", "回多", "趟多"}) {
             Amount amount{one + std::string(unit), 1};
             amount.once = "once";
             once.push_back(amount);
