@@ -189,13 +189,33 @@ Term<Strlist> count_keys(const std::string& written, const Term<Strlist>& tail) 
     return keys;
 }
 
+// Nothing that a count could count follows its measure word: the phrase ends, or the next key is a
+// word of its own that is neither a noun nor an adjective (嗎, 了, 很, 都, 是, 和), where 和尚 or 都市
+// would be a noun.
+Step nothing_counted_in(const Term<Strlist>& rest) {
+    TextVar Next, NextForm;
+    StrlistVar AfterNext;
+    ClassLVar NextClasses;
+    IdiomLVar NextIdioms;
+    return !all({
+        !phrase_end(rest),
+        !all({
+            rest == cons(Next, AfterNext),
+            lookupdic(Next, NextClasses, NextIdioms),
+            !once({member1_class(class_(3, _), NextClasses)}),
+            !once({member1_class(class_(4, _), NextClasses)}),
+            !once({member1_idiom(id(NextForm, _), NextIdioms), eqq_word(1, AfterNext, NextForm, _, _, _)}),
+        }),
+    });
+}
+
 void add_rough_counts(Rules<lexical> rules) {
     auto [Keys, Previous, Words] = rules.arguments();
     TextVar English, SecondForm, Form, Matched, Joined, Full, Settled, OwnForm, UnitEnglish, UnitContext,
-        CountContext, Next, NextForm;
-    StrlistVar After, AfterFirst, Rest, More, AfterNext;
-    ClassLVar CountClasses, MeasureClasses, NextClasses;
-    IdiomLVar Idioms, NumberIdioms, NextIdioms;
+        CountContext;
+    StrlistVar After, AfterFirst, Rest, More;
+    ClassLVar CountClasses, MeasureClasses;
+    IdiomLVar Idioms, NumberIdioms;
     PerlVar Slots;
 
     for (const RoughCount& count : rough_counts) {
@@ -265,20 +285,7 @@ void add_rough_counts(Rules<lexical> rules) {
             once({member1_class(class_(4, cons<MeanL>(mean("%0", _), nil)), MeasureClasses)}),
             eqq_word(1, After, Form, Rest, Matched, _),
         });
-        // Nothing that the count could count follows the measure word: the phrase ends, or the next
-        // key is a word of its own that is neither a noun nor an adjective (嗎, 了, 很, 都, 是, 和),
-        // where 和尚 or 都市 would be a noun.
-        const Step nothing_counted = !all({
-            !phrase_end(Rest),
-            !all({
-                Rest == cons(Next, AfterNext),
-                lookupdic(Next, NextClasses, NextIdioms),
-                !once({member1_class(class_(3, _), NextClasses)}),
-                !once({member1_class(class_(4, _), NextClasses)}),
-                !once(
-                    {member1_idiom(id(NextForm, _), NextIdioms), eqq_word(1, AfterNext, NextForm, _, _, _)}),
-            }),
-        });
+        const Step nothing_counted = nothing_counted_in(Rest);
         // An idiom of the count's own that reaches past the measure word keeps its word; one that ends
         // with it (十幾個) says no more than the count and the measure word do.
         const Step no_word_past_the_measure = all({
@@ -344,6 +351,35 @@ void add_count_words() {
     rules.rule("the measure word's classes") = {assert_word(Word, MeasureClasses, {per(0, English)})};
 }
 
+// A number and a measure word that says nothing more and counts nothing after it read as the number
+// of a noun after all (三個的書 "3 books") and as the count alone, several of a thing, as 幾百個 and
+// 二十幾個 do: 你有三個嗎？ "Do you have 3?", 三個很好。 "3 are very good.", 他買了三本。 "He has bought
+// 3."; 1 has words of its own, and a key of letters no such count.
+void add_counts_alone() {
+    Rules<record_count_alone> rules;
+    auto [Number, Extension, Rest] = rules.arguments();
+    TextVar Joined, English;
+    CharVar Lead;
+    ClassLVar MeasureClasses;
+    IdiomLVar NumberIdioms;
+    rules.rule("a number before a measure word that counts nothing after it") = {
+        Number != "1",
+        first_byte(Number, Lead, _),
+        !is_eng_char(Lead),
+        Extension != "",
+        reserved_entry("num_idiom", _, NumberIdioms),
+        once({member1_idiom(id(Extension, MeasureClasses), NumberIdioms)}),
+        MeasureClasses == cons<ClassL>(class_(4, cons<MeanL>(mean("%0", _), nil)), nil),
+        nothing_counted_in(Rest),
+        format_text(Joined, "%s%s", {Number, Extension}),
+        once({is_adjective(Joined, English)}),
+        commit,
+        assert_word(
+            Joined, cons<ClassL>(class_(3, cons<MeanL>(mean(English, "bj"), nil)), nil), {per(0, Joined)}),
+    };
+    rules.rule("any other word") = {};
+}
+
 // 十二點五十 "at 12:50", 三點二十五: minutes of ten or more after an hour are a time of day without
 // 分 too, and read as 點11分 does. An hour has one to three keys (三, 十二, 二十四), so that a long
 // run of numerals is not walked at each of its keys.
@@ -407,6 +443,7 @@ void add_special_keys(Rules<lexical> rules) {
     rules.rule("special token") = {
         handle_special(Keys, Word, Classes, Idioms, After),
         handle_word("", Word, After, Classes, Idioms, Extension, Rest),
+        record_count_alone(Word, Extension, Rest),
         format_text(Joined, "%s%s", {Word, Extension}),
         limit_word(Previous, Joined, Settled),
         commit,
@@ -567,6 +604,7 @@ void define_segmentation() {
     add_clock_times(rules);
     add_rough_counts(rules);
     add_count_words();
+    add_counts_alone();
     add_special_keys(rules);
     add_fixed_boundaries(rules);
     add_general_rules(rules);

@@ -449,11 +449,12 @@ TEST_P(Amounts, ARoughCountOfTensWithABareMeasureWordIsTheCountAlone) {
     expect_values_in(amounts, {{"我喜歡", ""}, {"他有", "。"}, {"他買了", "。"}, {"書、筆和", ""}, {"", ""}});
 }
 
-// The count alone stands where a noun does, wherever the phrase goes on after it: asked after 有,
-// as the subject of several, before 了 or 呢, before 和 in a list. It is never said as what
-// something is ("You have is 20-odd?"), nor does a lone thing follow it ("20-odd is", "20-odd a");
-// and where a noun follows, it counts the noun.
-TEST_P(Amounts, ARoughCountOfTensWithABareMeasureWordStandsWhereANounDoes) {
+// A count with a measure word and no noun stands where a noun does, wherever the phrase goes on after
+// it: asked after 有, as the subject of several, before 了 or 呢, before 和 in a list. It is never said
+// as what something is ("You have is 20-odd?", "He has is 3."), nor does a lone thing follow it
+// ("20-odd is", "20-odd a"); and where a noun follows, it counts the noun. So for the rough counts of
+// tens, 二十幾個 "20-odd", and for numbers, 三個 "3" and 35個 "35"; one has words of its own.
+TEST_P(Amounts, ACountWithABareMeasureWordStandsWhereANounDoes) {
     struct Case {
         sweeps::Frame frame;
         const char* held;  // % is the count: 20-odd
@@ -464,24 +465,38 @@ TEST_P(Amounts, ARoughCountOfTensWithABareMeasureWordStandsWhereANounDoes) {
                           {{"", "很好。"}, "% are very good."},
                           {{"", "都很好。"}, "% are all"},
                           {{"他有", "了。"}, "he has %."},
-                          {{"", "和書"}, "% and book"},
                           // A noun after it is what it counts, the next key or a word that begins there.
                           {{"書、", "人和筆"}, "% people and pen"},
                           {{"", "和尚"}, "% monks"}};
-    std::vector<sweeps::Expected> sentences;
+    struct Count {
+        std::string chinese, english;
+    };
+    std::vector<Count> counts;
     for (int tens = 1; tens <= 9; ++tens)
-        for (const char* measure : {"個", "本", "張", "隻", "件", "位", "條"}) {
-            const std::string chinese =
-                (tens == 1 ? "" : digit_characters[tens]) + std::string("十幾") + measure;
-            const std::string count = std::to_string(10 * tens) + "-odd";
+        counts.push_back({(tens == 1 ? "" : digit_characters[tens]) + std::string("十幾"),
+                          std::to_string(10 * tens) + "-odd"});
+    for (int value : {3, 5, 9, 15, 35, 99, 100})
+        counts.push_back({counted(value, true, false), std::to_string(value)});
+    counts.push_back({"35", "35"});
+    std::vector<sweeps::Expected> sentences;
+    for (const Count& count : counts)
+        for (const char* measure : {"個", "本", "張", "隻", "件", "位", "條"})
             for (const Case& c : cases) {
                 std::string held = c.held;
-                held.replace(held.find('%'), 1, count);
-                sentences.push_back({c.frame.before + chinese + c.frame.after,
-                                     {held},
-                                     "\\b(is|be|being) " + count + "|" + count + " (is|an?)\\b"});
+                held.replace(held.find('%'), 1, count.english);
+                sentences.push_back(
+                    {c.frame.before + count.chinese + measure + c.frame.after,
+                     {held},
+                     "\\b(is|be|being) " + count.english + "\\b|\\b" + count.english + " (is|an?)\\b"});
             }
-        }
+    // Before 和 in a list; a number is an adjective first there, that the full analysis may still
+    // read as what something is ("It is 3 and book").
+    for (int tens = 1; tens <= 9; ++tens) {
+        const std::string count = std::to_string(10 * tens) + "-odd";
+        sentences.push_back({(tens == 1 ? "" : digit_characters[tens]) + std::string("十幾個和書"),
+                             {count + " and book"},
+                             "\\b(is|be|being) " + count});
+    }
     sweeps::expect_english(*starter_, sentences, GetParam().mode, true);
 }
 
