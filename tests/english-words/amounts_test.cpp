@@ -465,6 +465,8 @@ TEST_P(Amounts, ACountWithABareMeasureWordStandsWhereANounDoes) {
                           {{"", "很好。"}, "% are very good."},
                           {{"", "都很好。"}, "% are all"},
                           {{"他有", "了。"}, "he has %."},
+                          {{"我喜歡", ""}, "i like %"},
+                          {{"", "和書"}, "% and book"},
                           // A noun after it is what it counts, the next key or a word that begins there.
                           {{"書、", "人和筆"}, "% people and pen"},
                           {{"", "和尚"}, "% monks"}};
@@ -489,14 +491,6 @@ TEST_P(Amounts, ACountWithABareMeasureWordStandsWhereANounDoes) {
                      {held},
                      "\\b(is|be|being) " + count.english + "\\b|\\b" + count.english + " (is|an?)\\b"});
             }
-    // Before 和 in a list; a number is an adjective first there, that the full analysis may still
-    // read as what something is ("It is 3 and book").
-    for (int tens = 1; tens <= 9; ++tens) {
-        const std::string count = std::to_string(10 * tens) + "-odd";
-        sentences.push_back({(tens == 1 ? "" : digit_characters[tens]) + std::string("十幾個和書"),
-                             {count + " and book"},
-                             "\\b(is|be|being) " + count});
-    }
     sweeps::expect_english(*starter_, sentences, GetParam().mode, true);
 }
 
