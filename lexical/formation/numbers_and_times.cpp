@@ -135,7 +135,7 @@ void add_durations(Rules<form_sentence> rules) {
 
 void add_clock_times(Rules<form_sentence> rules) {
     auto [N, Words, Sen] = rules.arguments();
-    TextVar W, At, Number, Time, Figure, Unit, Points;
+    TextVar W, At, Number, Time, Figure, Unit, Points, Lead;
     IntVar N1;
     StrlistVar Rest;
     SenlistVar Tail;
@@ -180,6 +180,25 @@ void add_clock_times(Rules<form_sentence> rules) {
         Sen == cons(single(W), Tail),
         commit,
     };
+    // A time of day with its minutes that is no noun yet, "at" and the time: in 點 (三點十分 "at
+    // 3:10", 八點半 "at half past 8"), or in 時 after a number (三時十分, 3時十分), where 同時 "at the
+    // same time" is none.
+    const Step time_of_day = all({
+        is_adverb(W, At),
+        !is_noun(W, _),
+        !all({
+            !find_text_chars(W, "點", _),
+            !all({
+                find_text_chars(W, "時", _),
+                !all({
+                    !all({first_token(W, Figure, _), text_int(Figure, _)}),
+                    !all({first_bytes(2, W, Lead, _),
+                          in_list(Lead, {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "兩"})}),
+                }),
+            }),
+        }),
+        text_join("at ", Time, At),
+    });
     // 八點半 以後 "after half past 8", 三點五十 之前 "before 3:50": a time of day with its minutes
     // before a word of after or before is the time it counts from, a noun as 三點 is, its English
     // without "at".
@@ -187,10 +206,22 @@ void add_clock_times(Rules<form_sentence> rules) {
         Words == cons(W, Rest),
         Rest == cons(Unit, _),
         in_list(Unit, {"以後", "以前", "之後", "之前"}),
-        is_adverb(W, At),
-        !is_noun(W, _),
-        find_text_chars(W, "點", _),
-        text_join("at ", Time, At),
+        time_of_day,
+        add_last_new(is_noun(W, Time)),
+        add_last_new(noun_property0(W, "agkcd")),
+        add_last_new(noun_property(W, Time, "agkce", "", "", "", "", nil)),
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 1,
+        Sen == cons(single(W), Tail),
+        commit,
+    };
+    // 三點十分 的 火車 "the train of 3:10", as 三點 的 火車 is "the train of 3 o'clock": a time of day
+    // with its minutes before 的 is a noun too, that an attribute is made of; so is one written with
+    // 60 minutes or more (三點六十分 的 火車 "the train of 3 o'clock 60 minutes").
+    rules.rule("a time of day before 的") = {
+        Words == cons(W, Rest),
+        Rest == cons<Strlist>("的", _),
+        time_of_day,
         add_last_new(is_noun(W, Time)),
         add_last_new(noun_property0(W, "agkcd")),
         add_last_new(noun_property(W, Time, "agkce", "", "", "", "", nil)),

@@ -149,7 +149,8 @@ Step more_after_a_unit(const Term<Text>& unit, const Term<Strlist>& after) {
 
 // The units of one key and of two that a count may take before 多.
 Term<Strlist> units_before_more() {
-    return {"個", "年", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次", "遍", "週"};
+    return {
+        "個", "年", "天", "歲", "元", "塊", "毛", "角", "斤", "里", "米", "倍", "次", "遍", "趟", "回", "週"};
 }
 Term<Strlist> two_key_units_before_more() {
     return {"公斤", "公里", "公尺", "小時", "星期", "分鐘", "鐘頭", "禮拜", "塊錢"};

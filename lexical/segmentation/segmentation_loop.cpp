@@ -190,9 +190,30 @@ Term<Strlist> count_keys(const std::string& written, const Term<Strlist>& tail) 
     return keys;
 }
 
+// Nothing that a count could count follows its measure word: the phrase ends, or the next key is a
+// word of its own that is neither a noun nor an adjective (嗎, 了, 很, 都, 是, 和), where 和尚 or 都市
+// would be a noun.
+Step nothing_counted_in(const Term<Strlist>& rest) {
+    TextVar Next, NextForm;
+    StrlistVar AfterNext;
+    ClassLVar NextClasses;
+    IdiomLVar NextIdioms;
+    return !all({
+        !phrase_end(rest),
+        !all({
+            rest == cons(Next, AfterNext),
+            lookupdic(Next, NextClasses, NextIdioms),
+            !once({member1_class(class_(3, _), NextClasses)}),
+            !once({member1_class(class_(4, _), NextClasses)}),
+            !once({member1_idiom(id(NextForm, _), NextIdioms), eqq_word(1, AfterNext, NextForm, _, _, _)}),
+        }),
+    });
+}
+
 void add_rough_counts(Rules<lexical> rules) {
     auto [Keys, Previous, Words] = rules.arguments();
-    TextVar English, SecondForm, Form, Matched, Joined, Full, Settled, OwnForm, UnitEnglish, UnitContext;
+    TextVar English, SecondForm, Form, Matched, Joined, Full, Settled, OwnForm, UnitEnglish, UnitContext,
+        CountContext;
     StrlistVar After, AfterFirst, Rest, More;
     ClassLVar CountClasses, MeasureClasses;
     IdiomLVar Idioms, NumberIdioms;
@@ -265,23 +286,40 @@ void add_rough_counts(Rules<lexical> rules) {
             once({member1_class(class_(4, cons<MeanL>(mean("%0", _), nil)), MeasureClasses)}),
             eqq_word(1, After, Form, Rest, Matched, _),
         });
-        // A count other than 幾, which asks, that is no noun of its own is one with a measure word
-        // that ends its phrase and says nothing more, and reads as the count alone: 我喜歡二十幾個
-        // "I like 20-odd" (個 apart would say "20-odd a"), 他買了三十幾個。 "He has bought 30-odd.",
-        // 書、筆和二十幾個 "Book, pen and 20-odd".
+        const Step nothing_counted = nothing_counted_in(Rest);
+        // An idiom of the count's own that reaches past the measure word keeps its word; one that ends
+        // with it (十幾個) says no more than the count and the measure word do.
+        const Step no_word_past_the_measure = all({
+            format_text(Joined, "%s%s", {count.form, Matched}),
+            !once({
+                member1_idiom(id(OwnForm, _), Idioms),
+                OwnForm != Joined,
+                text_join(Joined, _, OwnForm),
+                eqq_word(1, AfterFirst, OwnForm, _, _, _),
+            }),
+        });
+        // A count other than 幾, which asks, that is no noun of its own is one word with a measure word
+        // that says nothing more and counts nothing after it, and the word reads both ways, as 幾百個
+        // does: as the count of a noun after all (二十幾個的書 "20-odd books") and alone as the
+        // count, several of a thing, wherever the phrase goes on: 我喜歡二十幾個 "I like 20-odd" (個
+        // apart would say "20-odd a"), 你有二十幾個嗎？ "Do you have 20-odd?", 二十幾個很好。 "20-odd
+        // are very good."
         if (!(form.empty() && entry == "幾")) {
-            rules.rule("rough count before a measure word that ends the phrase") = {
+            rules.rule("rough count before a measure word that counts nothing after it") = {
                 Keys == head,
                 Keys == cons(_, AfterFirst),
                 reading,
                 bare_measure_word,
-                phrase_end(Rest),
-                !how_often,
+                nothing_counted,
+                MeasureClasses == cons<ClassL>(class_(4, cons<MeanL>(mean("%0", _), nil)), nil),
                 !once({member1_class(class_(3, _), CountClasses)}),
-                no_longer_word,
-                word_of(assert_word(Full,
-                                    cons<ClassL>(class_(3, cons<MeanL>(mean(English, "bj"), nil)), nil),
-                                    {per(0, Full)})),
+                once({member1_class(class_(4, cons(mean(English, CountContext), _)), CountClasses)}),
+                no_word_past_the_measure,
+                word_of(assert_word(
+                    Full,
+                    cons<ClassL>(class_(4, cons<MeanL>(mean(English, CountContext), nil)),
+                                 cons<ClassL>(class_(3, cons<MeanL>(mean(English, "bj"), nil)), nil)),
+                    {per(0, Full)})),
             };
         }
         rules.rule("rough count before a measure word") = {
@@ -312,6 +350,35 @@ void add_count_words() {
         assert_word(Word, CountClasses, {per(0, Word)}),
     };
     rules.rule("the measure word's classes") = {assert_word(Word, MeasureClasses, {per(0, English)})};
+}
+
+// A number and a measure word that says nothing more and counts nothing after it read as the number
+// of a noun after all (三個的書 "3 books") and as the count alone, several of a thing, as 幾百個 and
+// 二十幾個 do: 你有三個嗎？ "Do you have 3?", 三個很好。 "3 are very good.", 他買了三本。 "He has bought
+// 3."; 1 has words of its own, and a key of letters no such count.
+void add_counts_alone() {
+    Rules<record_count_alone> rules;
+    auto [Number, Extension, Rest] = rules.arguments();
+    TextVar Joined, English;
+    CharVar Lead;
+    ClassLVar MeasureClasses;
+    IdiomLVar NumberIdioms;
+    rules.rule("a number before a measure word that counts nothing after it") = {
+        Number != "1",
+        first_byte(Number, Lead, _),
+        !is_eng_char(Lead),
+        Extension != "",
+        reserved_entry("num_idiom", _, NumberIdioms),
+        once({member1_idiom(id(Extension, MeasureClasses), NumberIdioms)}),
+        MeasureClasses == cons<ClassL>(class_(4, cons<MeanL>(mean("%0", _), nil)), nil),
+        nothing_counted_in(Rest),
+        format_text(Joined, "%s%s", {Number, Extension}),
+        once({is_adjective(Joined, English)}),
+        commit,
+        assert_word(
+            Joined, cons<ClassL>(class_(3, cons<MeanL>(mean(English, "bj"), nil)), nil), {per(0, Joined)}),
+    };
+    rules.rule("any other word") = {};
 }
 
 // 十二點五十 "at 12:50", 三點二十五: minutes of ten or more after an hour are a time of day without
@@ -401,6 +468,7 @@ void add_special_keys(Rules<lexical> rules) {
     rules.rule("special token") = {
         handle_special(Keys, Word, Classes, Idioms, After),
         handle_word("", Word, After, Classes, Idioms, Extension, Rest),
+        record_count_alone(Word, Extension, Rest),
         format_text(Joined, "%s%s", {Word, Extension}),
         limit_word(Previous, Joined, Settled),
         commit,
@@ -561,6 +629,7 @@ void define_segmentation() {
     add_clock_times(rules);
     add_rough_counts(rules);
     add_count_words();
+    add_counts_alone();
     add_special_keys(rules);
     add_fixed_boundaries(rules);
     add_general_rules(rules);

@@ -160,10 +160,11 @@ TEST_F(StarterDictionary, ClosedWordsHaveTheReadingsAndLettersTheRulesTest) {
 }
 
 TEST_F(StarterDictionary, NumbersTakeTheirMeasuresDatesAndTimesFromTheReservedEntry) {
-    // A number and a measure word make a plural attribute; 點 is a clock time that begins "at ",
-    // and 年 a span of years, of which a year is made where its number or the word before marks it.
-    EXPECT_EQ(meanings("num_idiom|個", 4).at(0), (Meaning{"%0", "c"}));
-    EXPECT_EQ(meanings("num_idiom|本", 4).at(0), (Meaning{"%0", "c"}));
+    // A number and a measure word make a plural attribute, never a predicative; 點 is a clock time
+    // that begins "at ", and 年 a span of years, of which a year is made where its number or the
+    // word before marks it.
+    EXPECT_EQ(meanings("num_idiom|個", 4).at(0), (Meaning{"%0", "bc"}));
+    EXPECT_EQ(meanings("num_idiom|本", 4).at(0), (Meaning{"%0", "bc"}));
     EXPECT_EQ(meanings("num_idiom|點", 5).at(0).english.rfind("at ", 0), 0u);
     EXPECT_EQ(meanings("num_idiom|年", 3).at(0), (Meaning{"%0 years", "a"}));
     EXPECT_EQ(meanings("1年", 3).at(0).english, "1 year");

@@ -449,6 +449,51 @@ TEST_P(Amounts, ARoughCountOfTensWithABareMeasureWordIsTheCountAlone) {
     expect_values_in(amounts, {{"我喜歡", ""}, {"他有", "。"}, {"他買了", "。"}, {"書、筆和", ""}, {"", ""}});
 }
 
+// A count with a measure word and no noun stands where a noun does, wherever the phrase goes on after
+// it: asked after 有, as the subject of several, before 了 or 呢, before 和 in a list. It is never said
+// as what something is ("You have is 20-odd?", "He has is 3."), nor does a lone thing follow it
+// ("20-odd is", "20-odd a"); and where a noun follows, it counts the noun. So for the rough counts of
+// tens, 二十幾個 "20-odd", and for numbers, 三個 "3" and 35個 "35"; one has words of its own.
+TEST_P(Amounts, ACountWithABareMeasureWordStandsWhereANounDoes) {
+    struct Case {
+        sweeps::Frame frame;
+        const char* held;  // % is the count: 20-odd
+    };
+    const Case cases[] = {{{"你有", "嗎？"}, "do you have %?"},
+                          {{"他買了", "嗎？"}, "has he bought %?"},
+                          {{"你要", "呢？"}, "do you want %?"},
+                          {{"", "很好。"}, "% are very good."},
+                          {{"", "都很好。"}, "% are all"},
+                          {{"他有", "了。"}, "he has %."},
+                          {{"我喜歡", ""}, "i like %"},
+                          {{"", "和書"}, "% and book"},
+                          // A noun after it is what it counts, the next key or a word that begins there.
+                          {{"書、", "人和筆"}, "% people and pen"},
+                          {{"", "和尚"}, "% monks"}};
+    struct Count {
+        std::string chinese, english;
+    };
+    std::vector<Count> counts;
+    for (int tens = 1; tens <= 9; ++tens)
+        counts.push_back({(tens == 1 ? "" : digit_characters[tens]) + std::string("十幾"),
+                          std::to_string(10 * tens) + "-odd"});
+    for (int value : {3, 5, 9, 15, 35, 99, 100})
+        counts.push_back({counted(value, true, false), std::to_string(value)});
+    counts.push_back({"35", "35"});
+    std::vector<sweeps::Expected> sentences;
+    for (const Count& count : counts)
+        for (const char* measure : {"個", "本", "張", "隻", "件", "位", "條"})
+            for (const Case& c : cases) {
+                std::string held = c.held;
+                held.replace(held.find('%'), 1, count.english);
+                sentences.push_back(
+                    {c.frame.before + count.chinese + measure + c.frame.after,
+                     {held},
+                     "\\b(is|be|being) " + count.english + "\\b|\\b" + count.english + " (is|an?)\\b"});
+            }
+    sweeps::expect_english(*starter_, sentences, GetParam().mode, true);
+}
+
 // 多 after the measure word or unit of a count is more than the count, which the unit then counts:
 // 兩個多小時 "more than two hours", 三年多 "more than 3 years", 五公斤多, 兩塊多錢 "more than two
 // yuan", 一個多月 "more than one month", 一次多 "more than once"; after a verb with 了, after 有, in a
@@ -465,11 +510,15 @@ TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
                                  "歲多",
                                  "公里多",
                                  "個多月",
-                                 "遍多"}) {
+                                 "遍多",
+                                 "回多",
+                                 "趟多"}) {
             // More than one takes the singular of one: more than one hour, not hours; more than one
             // time is more than once, below.
             const bool one = count == 1;
-            if (one && (std::string(unit) == "天多" || std::string(unit) == "遍多")) continue;
+            const std::string written = unit;
+            const bool times = written == "遍多" || written == "回多" || written == "趟多";
+            if (one && (written == "天多" || times)) continue;
             amounts.push_back({counted(count, true, count == 2) + unit,
                                static_cast<Value>(count),
                                "",
@@ -486,7 +535,7 @@ TEST_P(Amounts, MoreAfterTheMeasureWordIsMoreThanTheCount) {
     // One time is once, and more than one time more than once: 他去了一次多。 "He has gone more than once."
     std::vector<Amount> once;
     for (const char* one : {"一", "1"})
-        for (const char* unit : {"次多", "遍多"}) {
+        for (const char* unit : {"次多", "遍多", "回多", "趟多"}) {
             Amount amount{one + std::string(unit), 1};
             amount.once = "once";
             once.push_back(amount);

@@ -186,6 +186,37 @@ TEST_P(ClockTimesAndCounts, ATimeOfDayBeforeAfterOrBeforeIsWhatItCountsFrom) {
     sweep(sentences);
 }
 
+// A time of day before 的 is what the noun after it is of, as the hour alone is (三點的火車 "the
+// train of 3 o'clock"), with its minutes, a half or 整 too, in 點 and in 時, and so is a time written
+// with 60 minutes or more: 三點十分的火車 "the train of 3:10", 三點六十分的火車 "the train of 3
+// o'clock 60 minutes", never "at 3:10 train".
+TEST_P(ClockTimesAndCounts, ATimeOfDayBefore的IsWhatTheNounIsOf) {
+    struct Time {
+        const char* written;
+        const char* english;
+    };
+    const Time times[] = {{"三點", "3 o'clock"},
+                          {"三點十分", "3:10"},
+                          {"三時十分", "3:10"},
+                          {"3點10分", "3:10"},
+                          {"十二點五十", "12:50"},
+                          {"八點半", "half past 8"},
+                          {"十點整", "10 o'clock sharp"},
+                          {"三點六十分", "3 o'clock 60 minutes"},
+                          {"三時六十分", "3 o'clock 60 minutes"},
+                          {"十二點七十五分", "12 o'clock 75 minutes"}};
+    std::vector<Expected> sentences;
+    for (const Time& time : times) {
+        const std::string english = time.english;
+        sentences.push_back({std::string(time.written) + "的火車", {"the train of " + english}, "\\bat\\b"});
+        sentences.push_back(
+            {"我坐" + std::string(time.written) + "的火車.", {"take the train of " + english}, "\\bat\\b"});
+        sentences.push_back(
+            {"這是" + std::string(time.written) + "的事.", {"the matter of " + english}, "\\bat\\b"});
+    }
+    sweep(sentences);
+}
+
 // 兆 is a trillion before money and a comparison; mega only before a unit of measure, 歐姆 and 比特
 // among them.
 TEST_P(ClockTimesAndCounts, TrillionsBeforeMoneyAndMegaBeforeAUnit) {
