@@ -27,10 +27,12 @@ inline constexpr Relation<In<Text>, In<Text>, In<Strlist>, In<ClassL>, In<IdiomL
 /// measure word, English being the count's adjective reading.
 inline constexpr Relation<In<Text>, In<Text>, In<ClassL>, In<ClassL>> record_count_word{"record_count_word",
                                                                                         bvek};
-/// (Number, Extension, Rest): where Extension is a measure word after any number that says nothing
-/// more and Rest holds nothing that it counts, records the word of Number and Extension as a noun
-/// too, the count alone; succeeds in any case.
-inline constexpr Relation<In<Text>, In<Text>, In<Strlist>> record_count_alone{"record_count_alone", bvek};
+/// (Previous, Number, Extension, Rest): where Extension is a measure word after any number that says
+/// nothing more, Rest holds nothing that it counts and Previous is no pronoun whose persons it
+/// counts, records the word of Number and Extension as a noun too, the count alone; succeeds in any
+/// case.
+inline constexpr Relation<In<Text>, In<Text>, In<Text>, In<Strlist>> record_count_alone{"record_count_alone",
+                                                                                        bvek};
 /// (Previous, Word, Out): adjusts the facts of the pair Previous, Word; Out is Word.
 inline constexpr Relation<In<Text>, In<Text>, Out<Text>> limit_word{"limit_word", bvek};
 

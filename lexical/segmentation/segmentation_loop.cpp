@@ -210,6 +210,12 @@ Step nothing_counted_in(const Term<Strlist>& rest) {
     });
 }
 
+// 我們兩個 "we two", 他們三個都去 "they 3 all go": after a personal pronoun of several a count says
+// how many they are; read as a noun of its own it would take the pronoun for its owner ("our two").
+Step counts_the_persons_of(const Term<Text>& previous) {
+    return in_list(previous, {"我們", "你們", "他們", "她們", "它們", "咱們"});
+}
+
 void add_rough_counts(Rules<lexical> rules) {
     auto [Keys, Previous, Words] = rules.arguments();
     TextVar English, SecondForm, Form, Matched, Joined, Full, Settled, OwnForm, UnitEnglish, UnitContext,
@@ -286,7 +292,7 @@ void add_rough_counts(Rules<lexical> rules) {
             once({member1_class(class_(4, cons<MeanL>(mean("%0", _), nil)), MeasureClasses)}),
             eqq_word(1, After, Form, Rest, Matched, _),
         });
-        const Step nothing_counted = nothing_counted_in(Rest);
+        const Step nothing_counted = all({nothing_counted_in(Rest), !counts_the_persons_of(Previous)});
         // An idiom of the count's own that reaches past the measure word keeps its word; one that ends
         // with it (十幾個) says no more than the count and the measure word do.
         const Step no_word_past_the_measure = all({
@@ -358,7 +364,7 @@ void add_count_words() {
 // 3."; 1 has words of its own, and a key of letters no such count.
 void add_counts_alone() {
     Rules<record_count_alone> rules;
-    auto [Number, Extension, Rest] = rules.arguments();
+    auto [Previous, Number, Extension, Rest] = rules.arguments();
     TextVar Joined, English;
     CharVar Lead;
     ClassLVar MeasureClasses;
@@ -372,6 +378,7 @@ void add_counts_alone() {
         once({member1_idiom(id(Extension, MeasureClasses), NumberIdioms)}),
         MeasureClasses == cons<ClassL>(class_(4, cons<MeanL>(mean("%0", _), nil)), nil),
         nothing_counted_in(Rest),
+        !counts_the_persons_of(Previous),
         format_text(Joined, "%s%s", {Number, Extension}),
         once({is_adjective(Joined, English)}),
         commit,
@@ -468,7 +475,7 @@ void add_special_keys(Rules<lexical> rules) {
     rules.rule("special token") = {
         handle_special(Keys, Word, Classes, Idioms, After),
         handle_word("", Word, After, Classes, Idioms, Extension, Rest),
-        record_count_alone(Word, Extension, Rest),
+        record_count_alone(Previous, Word, Extension, Rest),
         format_text(Joined, "%s%s", {Word, Extension}),
         limit_word(Previous, Joined, Settled),
         commit,

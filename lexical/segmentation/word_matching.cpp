@@ -85,6 +85,9 @@ void add_idiom_decision() {
     rules.rule("a year before 前 or 後") = {
         in_list(Extension1, {"年前", "年後"}),
         written_as_a_year(Word),
+        // 1500年前 is most often a span, "1500 years ago": before 前 only a year of the modern
+        // calendar in ASCII digits is one (1995年前), while 1879年後 is "after 1879".
+        !all({Extension1 == "年前", text_length(Word, 4), text_int(Word, Value), Value < 1900}),
         Idioms == cons(_, More),
         commit,
         handle_word(Quote, Word, Keys, Classes, More, Extension, Rest),

@@ -491,6 +491,13 @@ TEST_P(Amounts, ACountWithABareMeasureWordStandsWhereANounDoes) {
                      {held},
                      "\\b(is|be|being) " + count.english + "\\b|\\b" + count.english + " (is|an?)\\b"});
             }
+    // After a pronoun of several the count says how many they are, never a noun that the pronoun
+    // owns: 我們三個都去 "we 3 all go", not "our 3".
+    for (const auto& [pronoun, english] : {std::pair{"我們", "we"}, {"他們", "they"}})
+        for (const Count& count : {counts[1], counts[9]})
+            sentences.push_back({pronoun + count.chinese + "個都去",
+                                 {std::string(english) + " " + count.english},
+                                 "\\b(our|their)\\b"});
     sweeps::expect_english(*starter_, sentences, GetParam().mode, true);
 }
 
