@@ -178,10 +178,11 @@ TEST(DisposalsWith把, ReadWhomAndHowLongAfterAVerbThatGivesNothing) {
     EXPECT_TRUE(failures.empty()) << shown.str();
 }
 
-// Phrase by phrase, a verb joined to 成 in a disposal is the verb and "into": the object comes
-// between them, 把這句話翻譯成英文 "Translate this words into English" (was "Translate into this
-// words English"), 我把水變成冰 "I turn water into ice".
-TEST(DisposalsWith把, PutTheObjectBeforeIntoPhraseByPhrase) {
+// A verb joined to 成 in a disposal is the verb and "into", in both modes: the object comes between
+// them, 把這句話翻譯成英文 "Translate this words into English" (was "Translate into this words
+// English" phrase by phrase and "This words, translate into English" in the full analysis),
+// 我把水變成冰 "I turn water into ice" (was "I become ice water" in the full analysis).
+TEST(DisposalsWith把, PutTheObjectBeforeInto) {
     sweeps::StarterEngine starter;
     ASSERT_TRUE(starter.opened);
     const struct {
@@ -195,19 +196,23 @@ TEST(DisposalsWith把, PutTheObjectBeforeIntoPhraseByPhrase) {
     std::vector<std::string> failures;
     for (const auto& disposal : disposals) {
         const std::string core = "把" + disposal.object + disposal.tail;
-        for (const std::string& sentence :
-             {core + "。", "我" + core + "。", "請" + core + "。", "不要" + core + "。"}) {
-            std::string english = sweeps::typed_english(starter, sentence, '0');
-            std::transform(english.begin(), english.end(), english.begin(), [](unsigned char c) {
-                return static_cast<char>(std::tolower(c));
-            });
-            const std::vector<std::string> words = words_of(english);
-            const std::size_t object = position(words, disposal.object_english);
-            const std::size_t into = position(words, "into", object);
-            if (object == words.size() || into == words.size() ||
-                position(words, disposal.into, into) == words.size())
-                failures.push_back(sentence + ": \"" + english + "\"");
-        }
+        for (const std::string& sentence : {core + "。",
+                                            "我" + core + "。",
+                                            "請" + core + "。",
+                                            "不要" + core + "。",
+                                            "他會" + core + "。"})
+            for (const char mode : {'b', '0'}) {
+                std::string english = sweeps::typed_english(starter, sentence, mode);
+                std::transform(english.begin(), english.end(), english.begin(), [](unsigned char c) {
+                    return static_cast<char>(std::tolower(c));
+                });
+                const std::vector<std::string> words = words_of(english);
+                const std::size_t object = position(words, disposal.object_english);
+                const std::size_t into = position(words, "into", object);
+                if (object == words.size() || into == words.size() ||
+                    position(words, disposal.into, into) == words.size())
+                    failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+            }
     }
     std::ostringstream shown;
     for (const std::string& failure : failures) shown << failure << "\n";
