@@ -135,23 +135,25 @@ TEST(DisposalsWith把, ReadAsTheVerbItsObjectAndWhatFollows) {
 }
 
 // After a verb that gives nothing, 給 and a person is whom it is done for or to, and 到 and a time
-// how long it lasts, never "to give" or "arrive at": 你可以把這個保留給自己 "You can keep this for
-// oneself", 把時間延長到明天 "Extend time to tomorrow", 她把我介紹給她父親 "She introduces me to
-// her father"; and 在 and a place is where it is done, 把郵票貼在信封上 "Stick stamp on envelope",
-// never "sticking stamp is in envelope"; with and without a subject, after a modal, after 請 and
-// in 嗎 questions.
+// how long it lasts, never "to give" or "arrive at", nor without its "to" ("Extend time tomorrow"):
+// 你可以把這個保留給自己 "You can keep this for oneself", 把時間延長到明天 "Extend time to
+// tomorrow", 她把我介紹給她父親 "She introduces me to her father"; and 在 and a place is where it
+// is done, 把郵票貼在信封上 "Stick stamp on envelope", never "sticking stamp is in envelope"; with
+// and without a subject, after a modal, after 請 and in 嗎 questions.
 TEST(DisposalsWith把, ReadWhomAndHowLongAfterAVerbThatGivesNothing) {
     sweeps::StarterEngine starter;
     ASSERT_TRUE(starter.opened);
+    // The time after 到 keeps its "to" right before it.
     const struct {
         std::string object, tail, verb, kept;
+        bool to_a_time = false;
     } disposals[] = {
         {"這個", "保留給自己", "keep", "oneself"},
         {"書", "保留給老師", "keep", "teacher"},
         {"我", "介紹給她父親", "introduc", "father"},
-        {"時間", "延長到明天", "extend", "tomorrow"},
-        {"會議", "延長到下午", "extend", "afternoon"},
-        {"會議", "改到星期五", "chang", "friday"},
+        {"時間", "延長到明天", "extend", "tomorrow", true},
+        {"會議", "延長到下午", "extend", "afternoon", true},
+        {"會議", "改到星期五", "chang", "friday", true},
         {"郵票", "貼在信封上", "stick", "envelope"},
     };
     const std::regex refused("\\b(give|gives|arrive|arrives|is in)\\b", std::regex::icase);
@@ -169,7 +171,8 @@ TEST(DisposalsWith把, ReadWhomAndHowLongAfterAVerbThatGivesNothing) {
                     return static_cast<char>(std::tolower(c));
                 });
                 if (std::regex_search(english, refused) || english.find(disposal.verb) == std::string::npos ||
-                    english.find(disposal.kept) == std::string::npos)
+                    english.find(disposal.kept) == std::string::npos ||
+                    (disposal.to_a_time && english.find("to " + disposal.kept) == std::string::npos))
                     failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
             }
     }
