@@ -4,10 +4,10 @@
 // of the verb ("Please book, give me"), and keeps the one who receives and the place. Swept over
 // subjects, objects and the verbs of giving, returning, handing over and putting, with and
 // without 了, in 嗎 questions, in commands and 嗎 questions with no subject, after 請, after 已經,
-// in commands with 不要, and after an adverb in the phrase by phrase reading. A place after 在, 到
-// or 進 follows the object: 把書拿到學校 is "take book to school", whether or not the dictionary
-// joins the verb and 到 into one word, and 在 and a place follow a verb that moves nothing too
-// (把郵票貼在信封上 "stick stamp on envelope").
+// in commands with 不要 and 別, and after an adverb in the phrase by phrase reading. A place after
+// 在, 到 or 進 follows the object: 把書拿到學校 is "take book to school", whether or not the
+// dictionary joins the verb and 到 into one word, and 在 and a place follow a verb that moves
+// nothing too (把郵票貼在信封上 "stick stamp on envelope").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,8 +86,8 @@ TEST(DisposalsWith把, ReadAsTheVerbItsObjectAndWhatFollows) {
                 lines.push_back(
                     {sentence, tail.verb, object.english, tail.kept, tail.place, phrase_by_phrase_only});
             };
-            // The frames with 已經, without a subject and with 不要 end on . or ? as the host hands them
-            // over.
+            // The frames with 已經, without a subject, with 不要 and with 別 end on . or ? as the host
+            // hands them over.
             const std::string stop = tail.host_marks ? "." : "。", ask = tail.host_marks ? "?" : "？";
             for (const Word& subject : subjects) {
                 add(subject.chinese + disposal + stop);
@@ -101,6 +101,7 @@ TEST(DisposalsWith把, ReadAsTheVerbItsObjectAndWhatFollows) {
             add(disposal + "嗎?");
             add("請" + disposal + stop);
             add("不要" + disposal + ".");
+            add("別" + disposal + ".");
             add("他也" + disposal + "了" + stop, true);
         }
 
