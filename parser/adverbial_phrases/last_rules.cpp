@@ -240,13 +240,14 @@ void add_frames_and_conditions(Rules<phrase_advs_0> rules) {
         add_first_new(is_preposition("以", "with")),
         Advs == Term<SyntList>({prep_item("以", noun_object(Mods, N))}),
     };
-    // 也 把 書 放 在 桌子 上: 把 after an adverb opens a disposal, which the verb phrase reads;
-    // after a negation it stays the adverbial of the verb group.
+    // 也 把 書 放 在 桌子 上: 把 after an adverb opens a disposal, which the verb phrase reads, and
+    // so it does after 別 or 勿, "do not put book on table"; after 不, 沒 or 未 it stays the
+    // adverbial of the verb group.
     rules.rule("an optional adverb and an adverbial phrase") = {
         once({
             get_adverb_0(A, Words, R1),
             A != "更是",
-            either(!begins(R1, {"把"}, _), member_0(A, {"不", "沒", "沒有", "未", "別", "勿"})),
+            either(!begins(R1, {"把"}, _), member_0(A, {"不", "沒", "沒有", "未"})),
             ph_adv_phrase_0(Item, R1, R2),
         }),
         get_comma_0(R2, R3),

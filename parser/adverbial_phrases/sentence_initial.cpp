@@ -142,10 +142,12 @@ void add_phrases_and_frames(Rules<one_adverbialh_0> rules) {
         has_letter("adverb", A, 'a'),
         Adverbial == one_item(adverb(A), Attachment),
     };
+    // 把 書 放 在 哪裡?: 把 and its object belong to the verb, "put book where", and are no
+    // adverbial at the head ("Book, do you put where?").
     rules.rule("prepositional phrase") = {
         !ph_parsing_flag(),
         preposition0_0("adv", P, Words, R1),
-        !member_0(P, {"的", "之", "中", "至於", "前", "後", "帶有", "內"}),
+        !member_0(P, {"的", "之", "中", "至於", "前", "後", "帶有", "內", "把"}),
         nps0_0(NPs, H, "Preposition Object", R1, R2),
         handle_prep_0("adv", P, C, R2, Rest),
         prep_obj_constraint_0(P, C, H),

@@ -100,9 +100,11 @@ void add_fixed_openings(Rules<null_advh_cond>& rules) {
         Rest == Words,
     };
     rules.rule("即, dropped") = {adverb_0("即", Words, R), commit, Rest == R};
+    // 把 書 放 在 桌子 上: 把 and its object belong to the verb after them, "put book on table",
+    // and are no adverbial at the head ("Book, put table").
     rules.rule("a word that opens a statement") = {
         Words == cons(single(W), _),
-        member_0(W, {"發揮", "培養", "其", "給", "希", "這", "盼望", "被", "由", "將近"}),
+        member_0(W, {"發揮", "培養", "其", "給", "希", "這", "盼望", "被", "由", "將近", "把"}),
         commit,
         Rest == Words,
     };

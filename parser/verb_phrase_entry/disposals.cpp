@@ -36,7 +36,8 @@ void add_disposals(Rules<adv_VP_0> rules) {
     SyntListVar L1, L2, L3, L12, Advs, Advs1, Advs2, Mods, Items, Items2;
     SyntVar ObjRole;
 
-    // 把 他 派往 北京: "send him to Beijing"; the compound is split into 派 and 往.
+    // 把 他 派往 北京: "send him to Beijing"; the compound is split into 派 and 往, and 把 水 變成
+    // 冰 into 變 and 成, "turn water into ice".
     rules.rule("把 X V-Prep Y") = {
         Role == "predicator",
         once({
@@ -52,7 +53,9 @@ void add_disposals(Rules<adv_VP_0> rules) {
                        "放入",
                        "拿到",
                        "搬到",
-                       "搬進"}),
+                       "搬進",
+                       "變成",
+                       "翻譯成"}),
             is_verb(K, _),
             subject_constraint_0(Subject, K),
             !search_aux(Words, _, _),
@@ -85,8 +88,20 @@ void add_disposals(Rules<adv_VP_0> rules) {
     rules.rule("auxiliary, 把 X V-Prep Y") = {
         Role == "predicator",
         once({
-            member1_2(
-                K, {"派往", "轉向", "投入", "打入", "轉為", "放到", "放進", "放入", "拿到", "搬到", "搬進"}),
+            member1_2(K,
+                      {"派往",
+                       "轉向",
+                       "投入",
+                       "打入",
+                       "轉為",
+                       "放到",
+                       "放進",
+                       "放入",
+                       "拿到",
+                       "搬到",
+                       "搬進",
+                       "變成",
+                       "翻譯成"}),
             is_verb(K, _),
             subject_constraint_0(Subject, K),
             search_aux(Words, Aux, W0),

@@ -82,7 +82,7 @@ void add_adj_pd_adverbial() {
 void add_get_ba_adverb() {
     Rules<get_ba_adverb> rules;
     auto [Adverb, Verb, Words, Rest] = rules.arguments();
-    TextVar W, E;
+    TextVar W, E, H;
     SenlistVar R1, T;
 
     // 把 書 拿 進去: "take the book in"; 進去 becomes the adverb "in" for the rest of the sentence.
@@ -114,6 +114,17 @@ void add_get_ba_adverb() {
     rules.rule("到 after 延 or a verb of letter I") = {
         begins(Words, {"到"}, _),
         replaced_by_dic_0("verb", Verb, 'I', {"延"}),
+        Rest == Words,
+        Adverb == adverb(""),
+    };
+    // 把 時間 延長 到 明天: "extend time to tomorrow"; 到 and the time stay for the adverbials,
+    // where dropping 到 would leave "extend time tomorrow".
+    rules.rule("到 before a time") = {
+        begins(Words, {"到"}, T),
+        once({
+            np_0(_, "Preposition Object", H, T, _),
+            has_noun_letter(H, 'a'),
+        }),
         Rest == Words,
         Adverb == adverb(""),
     };

@@ -3,10 +3,11 @@
 // modes. The English never reads 把 as be ("I am book give you"), never leaves the object in front
 // of the verb ("Please book, give me"), and keeps the one who receives and the place. Swept over
 // subjects, objects and the verbs of giving, returning, handing over and putting, with and
-// without 了, in 嗎 questions, after 請, after 已經, in commands with 不要, and after an adverb in
-// the phrase by phrase reading. A place after 在, 到 or 進 follows the object: 把書拿到學校 is
-// "take book to school", whether or not the dictionary joins the verb and 到 into one word, and
-// 在 and a place follow a verb that moves nothing too (把郵票貼在信封上 "stick stamp on envelope").
+// without 了, in 嗎 questions, in commands and 嗎 questions with no subject, after 請, after 已經,
+// in commands with 不要 and 別, and after an adverb in the phrase by phrase reading. A place after
+// 在, 到 or 進 follows the object: 把書拿到學校 is "take book to school", whether or not the
+// dictionary joins the verb and 到 into one word, and 在 and a place follow a verb that moves
+// nothing too (把郵票貼在信封上 "stick stamp on envelope").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,7 +86,8 @@ TEST(DisposalsWith把, ReadAsTheVerbItsObjectAndWhatFollows) {
                 lines.push_back(
                     {sentence, tail.verb, object.english, tail.kept, tail.place, phrase_by_phrase_only});
             };
-            // The frames with 已經 and 不要 end on . as the host hands them over.
+            // The frames with 已經, without a subject, with 不要 and with 別 end on . or ? as the host
+            // hands them over.
             const std::string stop = tail.host_marks ? "." : "。", ask = tail.host_marks ? "?" : "？";
             for (const Word& subject : subjects) {
                 add(subject.chinese + disposal + stop);
@@ -95,8 +97,11 @@ TEST(DisposalsWith把, ReadAsTheVerbItsObjectAndWhatFollows) {
                 add(subject.chinese + "已經" + disposal + "了.");
             }
             if (tail.completed) continue;
+            add(disposal + ".");
+            add(disposal + "嗎?");
             add("請" + disposal + stop);
             add("不要" + disposal + ".");
+            add("別" + disposal + ".");
             add("他也" + disposal + "了" + stop, true);
         }
 
@@ -134,23 +139,25 @@ TEST(DisposalsWith把, ReadAsTheVerbItsObjectAndWhatFollows) {
 }
 
 // After a verb that gives nothing, 給 and a person is whom it is done for or to, and 到 and a time
-// how long it lasts, never "to give" or "arrive at": 你可以把這個保留給自己 "You can keep this for
-// oneself", 把時間延長到明天 "Extend time to tomorrow", 她把我介紹給她父親 "She introduces me to
-// her father"; and 在 and a place is where it is done, 把郵票貼在信封上 "Stick stamp on envelope",
-// never "sticking stamp is in envelope"; with and without a subject, after a modal, after 請 and
-// in 嗎 questions.
+// how long it lasts, never "to give" or "arrive at", nor without its "to" ("Extend time tomorrow"):
+// 你可以把這個保留給自己 "You can keep this for oneself", 把時間延長到明天 "Extend time to
+// tomorrow", 她把我介紹給她父親 "She introduces me to her father"; and 在 and a place is where it
+// is done, 把郵票貼在信封上 "Stick stamp on envelope", never "sticking stamp is in envelope"; with
+// and without a subject, after a modal, after 請 and in 嗎 questions.
 TEST(DisposalsWith把, ReadWhomAndHowLongAfterAVerbThatGivesNothing) {
     sweeps::StarterEngine starter;
     ASSERT_TRUE(starter.opened);
+    // The time after 到 keeps its "to" right before it.
     const struct {
         std::string object, tail, verb, kept;
+        bool to_a_time = false;
     } disposals[] = {
         {"這個", "保留給自己", "keep", "oneself"},
         {"書", "保留給老師", "keep", "teacher"},
         {"我", "介紹給她父親", "introduc", "father"},
-        {"時間", "延長到明天", "extend", "tomorrow"},
-        {"會議", "延長到下午", "extend", "afternoon"},
-        {"會議", "改到星期五", "chang", "friday"},
+        {"時間", "延長到明天", "extend", "tomorrow", true},
+        {"會議", "延長到下午", "extend", "afternoon", true},
+        {"會議", "改到星期五", "chang", "friday", true},
         {"郵票", "貼在信封上", "stick", "envelope"},
     };
     const std::regex refused("\\b(give|gives|arrive|arrives|is in)\\b", std::regex::icase);
@@ -168,7 +175,8 @@ TEST(DisposalsWith把, ReadWhomAndHowLongAfterAVerbThatGivesNothing) {
                     return static_cast<char>(std::tolower(c));
                 });
                 if (std::regex_search(english, refused) || english.find(disposal.verb) == std::string::npos ||
-                    english.find(disposal.kept) == std::string::npos)
+                    english.find(disposal.kept) == std::string::npos ||
+                    (disposal.to_a_time && english.find("to " + disposal.kept) == std::string::npos))
                     failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
             }
     }
@@ -177,10 +185,11 @@ TEST(DisposalsWith把, ReadWhomAndHowLongAfterAVerbThatGivesNothing) {
     EXPECT_TRUE(failures.empty()) << shown.str();
 }
 
-// Phrase by phrase, a verb joined to 成 in a disposal is the verb and "into": the object comes
-// between them, 把這句話翻譯成英文 "Translate this words into English" (was "Translate into this
-// words English"), 我把水變成冰 "I turn water into ice".
-TEST(DisposalsWith把, PutTheObjectBeforeIntoPhraseByPhrase) {
+// A verb joined to 成 in a disposal is the verb and "into", in both modes: the object comes between
+// them, 把這句話翻譯成英文 "Translate this words into English" (was "Translate into this words
+// English" phrase by phrase and "This words, translate into English" in the full analysis),
+// 我把水變成冰 "I turn water into ice" (was "I become ice water" in the full analysis).
+TEST(DisposalsWith把, PutTheObjectBeforeInto) {
     sweeps::StarterEngine starter;
     ASSERT_TRUE(starter.opened);
     const struct {
@@ -194,19 +203,23 @@ TEST(DisposalsWith把, PutTheObjectBeforeIntoPhraseByPhrase) {
     std::vector<std::string> failures;
     for (const auto& disposal : disposals) {
         const std::string core = "把" + disposal.object + disposal.tail;
-        for (const std::string& sentence :
-             {core + "。", "我" + core + "。", "請" + core + "。", "不要" + core + "。"}) {
-            std::string english = sweeps::typed_english(starter, sentence, '0');
-            std::transform(english.begin(), english.end(), english.begin(), [](unsigned char c) {
-                return static_cast<char>(std::tolower(c));
-            });
-            const std::vector<std::string> words = words_of(english);
-            const std::size_t object = position(words, disposal.object_english);
-            const std::size_t into = position(words, "into", object);
-            if (object == words.size() || into == words.size() ||
-                position(words, disposal.into, into) == words.size())
-                failures.push_back(sentence + ": \"" + english + "\"");
-        }
+        for (const std::string& sentence : {core + "。",
+                                            "我" + core + "。",
+                                            "請" + core + "。",
+                                            "不要" + core + "。",
+                                            "他會" + core + "。"})
+            for (const char mode : {'b', '0'}) {
+                std::string english = sweeps::typed_english(starter, sentence, mode);
+                std::transform(english.begin(), english.end(), english.begin(), [](unsigned char c) {
+                    return static_cast<char>(std::tolower(c));
+                });
+                const std::vector<std::string> words = words_of(english);
+                const std::size_t object = position(words, disposal.object_english);
+                const std::size_t into = position(words, "into", object);
+                if (object == words.size() || into == words.size() ||
+                    position(words, disposal.into, into) == words.size())
+                    failures.push_back(sentence + ", mode " + mode + ": \"" + english + "\"");
+            }
     }
     std::ostringstream shown;
     for (const std::string& failure : failures) shown << failure << "\n";
