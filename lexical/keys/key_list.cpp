@@ -271,10 +271,11 @@ void add_key_list() {
         form_key_list(Rest3, More),
         Keys == cons(Joined, More),
     };
-    // --help is one key, as a run kept as written.
+    // --help is one key, as a run kept as written, and so is --help me.
     rules.rule("a minus sign") = {
         first_token(Text, "-", Rest1),
         !together_run(Text, _, _),
+        !together_run_before_word(Text, _, _),
         commit,
         form_key_list(Rest1, More),
         Keys == cons<Strlist>("-", More),
@@ -339,7 +340,7 @@ void add_front_key() {
     Rules<frontkey> rules;
     rules.stand_in(StandIn::answers_first, "engine/machine/front_keys.cpp");
     auto [Text, Key, Rest] = rules.arguments();
-    TextVar Token, After, Inner;
+    TextVar Token, After, Inner, Run, Next;
     IntVar Position;
     StrlistVar InnerKeys;
 
@@ -376,6 +377,14 @@ void add_front_key() {
     // run kept as written with what is written against it (wang@example.comTCP/IP).
     rules.rule("tokens written together") = {together_run(Text, Key, Rest), commit};
     rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
+    // --help me, 10% off: such tokens and the word after them are one key, with the blank that
+    // the user put between them, as the word's own keys are.
+    rules.rule("tokens written together before a word") = {
+        together_run_before_word(Text, Run, After),
+        commit,
+        frontkey(After, Next, Rest),
+        format_text(Key, "%s %s", {Run, Next}),
+    };
     rules.rule("ASCII run") = {
         first_token(Text, Token, After),
         frontrest0(Token, After, Key, Rest),
@@ -453,9 +462,15 @@ template <auto& R, auto& Run>
 void add_keys_read_by() {
     Rules<R> rules;
     auto [Text, Key, Rest] = rules.arguments();
-    TextVar Token, After;
+    TextVar Token, After, Written, Next;
     rules.rule("tokens written together") = {together_run(Text, Key, Rest), commit};
     rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
+    rules.rule("tokens written together before a word") = {
+        together_run_before_word(Text, Written, After),
+        commit,
+        R(After, Next, Rest),
+        format_text(Key, "%s %s", {Written, Next}),
+    };
     rules.rule("an ASCII run") = {
         begins_with_plain_ascii(Text),
         !first_token(Text, "\\", _),

@@ -318,6 +318,21 @@ bool together_run(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+// Text, Run, After: the tokens written together that open the text, past its blanks, where blanks
+// and a word follow them.
+bool together_run_before_word(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    std::size_t start = 0;
+    while (text::is_blank(static_cast<unsigned char>(text[start])) ||
+           text::is_line(static_cast<unsigned char>(text[start])))
+        ++start;
+    const text::WrittenRun found = text::together_run_before_word(text + start);
+    if (found.length == 0) return false;
+    args[1] = m.memory().new_text(std::string_view(text + start, found.length));
+    args[2] = args[0] + static_cast<Value>(start + found.length);
+    return true;
+}
+
 // Text: the ASCII after the text's last character, blank or line byte, read character by
 // character, is a run kept as written that reaches the text's end.
 bool ends_in_written_run(Machine& m, Value* args, std::uint32_t) {

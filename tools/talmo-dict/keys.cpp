@@ -149,6 +149,13 @@ std::optional<KeySplit> first_key(std::string_view text) {
     if (const text::WrittenRunAt written = text::written_run(terminated.c_str()); written.run.length != 0)
         return KeySplit{terminated.substr(written.start, written.run.length),
                         written.start + written.run.length};
+    // --help me, 10% off: the word after such tokens is one key with them, after one blank.
+    if (const text::WrittenRun before = text::together_run_before_word(terminated.c_str() + start);
+        before.length != 0) {
+        const std::size_t after = start + before.length;
+        if (std::optional<KeySplit> next = first_key(text.substr(after)))
+            return KeySplit{terminated.substr(start, before.length) + " " + next->key, after + next->end};
+    }
     std::optional<text::Token> token = text::first_token(text);
     if (!token) return std::nullopt;
     std::string_view first = token->in(text);
