@@ -421,6 +421,14 @@ void add_joins(JoinsWithBlank with_blank, JoinsHeld held = JoinsHeld::any) {
     };
     // 1,000: the thousands groups are read by frontrest.
     rules.rule("a digit before thousands groups") = {before_thousands_groups(Last, Rest), commit, fail};
+    // use --help now, iPhone 15Pro: tokens written together after a blank join whole, after it.
+    rules.rule("tokens written together after a blank") = {
+        Last < '\x80',
+        !is_separator(Last),
+        together_run_after_blanks(Rest, Next, NextByte, After),
+        commit,
+        joined("%s %s"),
+    };
     rules.rule("join without a blank") = {
         joins_next(Last, Rest, NextByte, Next, After),
         !same_code(Last, NextByte),
@@ -524,6 +532,13 @@ void add_ascii_runs() {
         TextVar Next, After;
         CharVar NextByte;
         rules.rule("a digit before thousands groups") = {before_thousands_groups(Last, Rest), commit, fail};
+        rules.rule("tokens written together after a blank") = {
+            Last < '\x80',
+            !is_separator(Last),
+            together_run_after_blanks(Rest, _, NextByte, After),
+            commit,
+            run_reaches_stop(NextByte, After),
+        };
         rules.rule("a join towards a stop") = {
             joins_next(Last, Rest, NextByte, Next, After),
             run_reaches_stop(NextByte, After),

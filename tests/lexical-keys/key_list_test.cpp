@@ -244,6 +244,12 @@ TEST_F(KeyList, TokensWrittenTogetherAreOneKeyWhereTheyStandApart) {
         {"書 10% off，書", {"書", "10% off", "，", "書"}},
         {"--help -x me", {"--help", "-x me"}},
         {"書 3.5 kg", {"書", "3.5", "kg"}},
+        // After a word and a blank such tokens join whole, as written, with the word after them
+        // too, where the run reaches an end, as any ASCII run does.
+        {"use --help now", {"use --help now"}},
+        {"a 10% off now", {"a 10% off now"}},
+        {"now x--x now", {"now x--x now"}},
+        {"書 use --help 書", {"書", "use", "--help", "書"}},
         // A run kept as written is one key with what is written against it; a mark that ends a
         // clause opens no run.
         {"wang@example.comTCP/IP 書", {"wang@example.comTCP/IP", "書"}},

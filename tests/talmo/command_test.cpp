@@ -782,6 +782,9 @@ TEST(Command, TokensWrittenTogetherComeBackAsWrittenWhereverTheyStand) {
         {"他寫了 ~ off 和他", "~ off"},
         {"你寫了 ~ me 嗎？", "~ me?"},
         {"他寫了 ~ off，我看了", "~ off,"},
+        // So does a word before it.
+        {"他寫了 use ~ now", "use ~ now"},
+        {"他寫了 use ~ 和他", "use ~ "},
         {"他寫了~和他", "~"},
         {"他寫了 ~", "~"},
         {"他寫了 ~ 。", "~."},

@@ -63,6 +63,8 @@ TEST(FirstKey, CutsAsTheSentenceIsCut) {
         {"--help me", "--help me"},
         {"10% off", "10% off"},
         {"3D 電影", "3D"},
+        {"use --help now", "use --help now"},
+        {"a 10% off", "a 10% off"},
     };
     for (auto [word, key] : cases) {
         std::optional<KeySplit> split = first_key(big5(word));
