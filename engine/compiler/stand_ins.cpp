@@ -71,6 +71,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
           "BIG5 character",
           "tokens written together",
           "a run kept as written",
+          "a mark before tokens written together",
           "tokens written together before a word",
           "ASCII run"},
          StandIn::answers_first},

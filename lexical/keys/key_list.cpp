@@ -99,6 +99,16 @@ Step keeps_blank_after_number(const Term<Char>& last, const Term<Text>& so_far, 
                 !all({!ends_in_named_number(so_far), !text_real(so_far, _)})});
 }
 
+// :--help, :10% off: a mark that ends a clause, right before tokens written together that open no
+// run kept as written, is a key of its own, as it is before a run kept as written.
+Step mark_before_together_run(const Term<Text>& text, const Term<Text>& key, const Term<Text>& rest) {
+    return all({first_token(text, key, rest),
+                in_list(key, {".", ":", ";", "!", "?"}),
+                !first_byte(rest, ' ', _),
+                !written_run(rest, _, _),
+                !all({!together_run(rest, _, _), !together_run_before_word(rest, _, _)})});
+}
+
 // The text's first key is a BIG5 character, its lead byte the first after the blanks: Key is its
 // two bytes, Rest the text after them.
 Step big5_character(const Term<Text>& text, const Term<Text>& key, const Term<Text>& rest) {
@@ -377,6 +387,7 @@ void add_front_key() {
     // run kept as written with what is written against it (wang@example.comTCP/IP).
     rules.rule("tokens written together") = {together_run(Text, Key, Rest), commit};
     rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
+    rules.rule("a mark before tokens written together") = {mark_before_together_run(Text, Key, Rest), commit};
     // --help me, 10% off: such tokens and the word after them are one key, with the blank that
     // the user put between them, as the word's own keys are.
     rules.rule("tokens written together before a word") = {
@@ -473,6 +484,7 @@ void add_keys_read_by() {
     TextVar Token, After, Written, Next;
     rules.rule("tokens written together") = {together_run(Text, Key, Rest), commit};
     rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
+    rules.rule("a mark before tokens written together") = {mark_before_together_run(Text, Key, Rest), commit};
     rules.rule("tokens written together before a word") = {
         together_run_before_word(Text, Written, After),
         commit,

@@ -250,6 +250,11 @@ TEST_F(KeyList, TokensWrittenTogetherAreOneKeyWhereTheyStandApart) {
         {"a 10% off now", {"a 10% off now"}},
         {"now x--x now", {"now x--x now"}},
         {"書 use --help 書", {"書", "use", "--help", "書"}},
+        // After a mark that ends a clause they are keys of their own too, but for a run kept as
+        // written, which joins it as before.
+        {"書:--help", {"書", ":", "--help"}},
+        {"書:10% off", {"書", ":", "10% off"}},
+        {"書:%C", {"書", ":%C"}},
         // A run kept as written is one key with what is written against it; a mark that ends a
         // clause opens no run.
         {"wang@example.comTCP/IP 書", {"wang@example.comTCP/IP", "書"}},

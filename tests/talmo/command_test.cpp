@@ -785,6 +785,7 @@ TEST(Command, TokensWrittenTogetherComeBackAsWrittenWhereverTheyStand) {
         // So does a word before it.
         {"他寫了 use ~ now", "use ~ now"},
         {"他寫了 use ~ 和他", "use ~ "},
+        {"他說：~ me", ": ~ me"},
         {"他寫了~和他", "~"},
         {"他寫了 ~", "~"},
         {"他寫了 ~ 。", "~."},

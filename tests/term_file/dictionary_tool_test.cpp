@@ -65,6 +65,7 @@ TEST(FirstKey, CutsAsTheSentenceIsCut) {
         {"3D 電影", "3D"},
         {"use --help now", "use --help now"},
         {"a 10% off", "a 10% off"},
+        {":--help", ":"},
     };
     for (auto [word, key] : cases) {
         std::optional<KeySplit> split = first_key(big5(word));

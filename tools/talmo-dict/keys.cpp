@@ -194,6 +194,17 @@ std::optional<KeySplit> first_key(std::string_view text) {
     if (const text::WrittenRunAt written = text::written_run(terminated.c_str()); written.run.length != 0)
         return KeySplit{terminated.substr(written.start, written.run.length),
                         written.start + written.run.length};
+    // :--help: a mark that ends a clause before such tokens is a key of its own.
+    if (const std::optional<text::Token> mark = text::first_token(text);
+        mark && mark->length == 1 &&
+        std::string_view(".:;!?").find(mark->in(text)) != std::string_view::npos &&
+        mark->end() < text.size() && byte_at(text, mark->end()) != ' ') {
+        const std::string after(text.substr(mark->end()));
+        if (text::written_run(after.c_str()).run.length == 0 &&
+            (text::together_run(after.c_str()).length != 0 ||
+             text::together_run_before_word(after.c_str()).length != 0))
+            return KeySplit{std::string(mark->in(text)), mark->end()};
+    }
     // --help me, 10% off: the word after such tokens is one key with them, after one blank.
     if (const text::WrittenRun before = text::together_run_before_word(terminated.c_str() + start);
         before.length != 0) {
