@@ -381,11 +381,27 @@ std::size_t together_run(const char* text, std::size_t at) {
 
 }  // namespace
 
+namespace {
+
+// A word after the blanks that follow a run, at At: a letter, a digit or an underscore first, which
+// opens no run of tokens written together and is no unit (10% off, --help me; 3.5 kg is read as
+// before).
+bool word_after_run(const char* text, std::size_t at) {
+    if (!is_word_byte(byte_at(text, at)) || together_run(text, at) != 0) return false;
+    const std::string_view word(text + at, together_end(text, at) - at);
+    const std::optional<Token> token = first_token(word);
+    return token && !is_unit_token(token->in(word));
+}
+
+}  // namespace
+
 // A run of tokens written together that stands apart: what follows it, past its blanks, is a
-// Chinese byte, a line byte, a separator, the end of the text or another such run.
+// Chinese byte, a line byte, a separator, the end of the text or another such run, the last of
+// which may have a word after it.
 WrittenRun together_run(const char* text) {
     const std::size_t length = together_run(text, 0);
     if (length == 0) return {0, std::min(together_end(text, 0) + 1, together_reach)};
+    bool chained = false;
     for (std::size_t at = length;;) {
         while (at < together_reach && byte_at(text, at) == ' ') ++at;
         if (at >= together_reach) return {0, together_reach};
@@ -395,9 +411,23 @@ WrittenRun together_run(const char* text) {
         if (next == 0 || next >= 0x80 || is_line(next) || is_one_of_bytes(next, ",()[]{}<>\"'^"))
             return {length, at + 1};
         const std::size_t more = together_run(text, at);
+        // --help -v me: the run before the one that a word follows stands apart.
+        if (more == 0 && chained && word_after_run(text, at))
+            return {length, std::min(together_end(text, at) + 1, together_reach)};
         if (more == 0) return {0, std::min(together_end(text, at) + 1, together_reach)};
         at += more;
+        chained = true;
     }
+}
+
+WrittenRun together_run_before_word(const char* text) {
+    const std::size_t length = together_run(text, 0);
+    if (length == 0) return {0, std::min(together_end(text, 0) + 1, together_reach)};
+    std::size_t at = length;
+    while (at < together_reach && byte_at(text, at) == ' ') ++at;
+    if (at == length || at >= together_reach) return {0, std::min(at + 1, together_reach)};
+    const bool word = word_after_run(text, at);
+    return {word ? length : 0, std::min(together_end(text, at) + 1, together_reach)};
 }
 
 WrittenRun joined_name(const char* text) {

@@ -54,11 +54,16 @@ WrittenRun joined_name(const char* text);
 // digit or a percent sign after a digit, that stand apart from what follows: past the blanks after
 // them comes a Chinese byte, a line byte, a separator, the end of the text or another such run (3D,
 // 1st, 10am, 1.5x, a*b, a|b, abc#def, --help, 50%, and digits between marks, 1/2, 2024-01-02,
-// +86, as the number rules read them before a Chinese character). A number and its unit (3kg,
-// 3.5kg) are two tokens still, a mark that ends a clause opens no run (:www.example.com), and a
-// minus sign before a number (-5) is a key of its own. The text is taken to open where a run may
-// begin, after a blank, a Chinese byte or a separator: within a run, its tail could be such a run.
+// +86, as the number rules read them before a Chinese character), the last of which may have a
+// word after its blanks (--help -v me). A number and its unit (3kg, 3.5kg) are two tokens still, a
+// mark that ends a clause opens no run (:www.example.com), and a minus sign before a number (-5)
+// is a key of its own. The text is taken to open where a run may begin, after a blank, a Chinese
+// byte or a separator: within a run, its tail could be such a run.
 WrittenRun together_run(const char* text);
+// Such a run that blanks and a word follow, where together_run finds none: a letter, a digit or an
+// underscore first, which opens no such run and is no unit (--help me, 10% off, 3D movie; not
+// 3.5 kg). The run is written as it stands, and the word after it is read as any ASCII.
+WrittenRun together_run_before_word(const char* text);
 // The first of the four that the text opens, past its blanks and line bytes; its length counts
 // from the first byte after them.
 struct WrittenRunAt {

@@ -99,6 +99,16 @@ Step keeps_blank_after_number(const Term<Char>& last, const Term<Text>& so_far, 
                 !all({!ends_in_named_number(so_far), !text_real(so_far, _)})});
 }
 
+// :--help, :10% off: a mark that ends a clause, right before tokens written together that open no
+// run kept as written, is a key of its own, as it is before a run kept as written.
+Step mark_before_together_run(const Term<Text>& text, const Term<Text>& key, const Term<Text>& rest) {
+    return all({first_token(text, key, rest),
+                in_list(key, {".", ":", ";", "!", "?"}),
+                !first_byte(rest, ' ', _),
+                !written_run(rest, _, _),
+                !all({!together_run(rest, _, _), !together_run_before_word(rest, _, _)})});
+}
+
 // The text's first key is a BIG5 character, its lead byte the first after the blanks: Key is its
 // two bytes, Rest the text after them.
 Step big5_character(const Term<Text>& text, const Term<Text>& key, const Term<Text>& rest) {
@@ -271,10 +281,11 @@ void add_key_list() {
         form_key_list(Rest3, More),
         Keys == cons(Joined, More),
     };
-    // --help is one key, as a run kept as written.
+    // --help is one key, as a run kept as written, and so is --help me.
     rules.rule("a minus sign") = {
         first_token(Text, "-", Rest1),
         !together_run(Text, _, _),
+        !together_run_before_word(Text, _, _),
         commit,
         form_key_list(Rest1, More),
         Keys == cons<Strlist>("-", More),
@@ -339,7 +350,7 @@ void add_front_key() {
     Rules<frontkey> rules;
     rules.stand_in(StandIn::answers_first, "engine/machine/front_keys.cpp");
     auto [Text, Key, Rest] = rules.arguments();
-    TextVar Token, After, Inner;
+    TextVar Token, After, Inner, Run, Next;
     IntVar Position;
     StrlistVar InnerKeys;
 
@@ -376,6 +387,15 @@ void add_front_key() {
     // run kept as written with what is written against it (wang@example.comTCP/IP).
     rules.rule("tokens written together") = {together_run(Text, Key, Rest), commit};
     rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
+    rules.rule("a mark before tokens written together") = {mark_before_together_run(Text, Key, Rest), commit};
+    // --help me, 10% off: such tokens and the word after them are one key, with the blank that
+    // the user put between them, as the word's own keys are.
+    rules.rule("tokens written together before a word") = {
+        together_run_before_word(Text, Run, After),
+        commit,
+        frontkey(After, Next, Rest),
+        format_text(Key, "%s %s", {Run, Next}),
+    };
     rules.rule("ASCII run") = {
         first_token(Text, Token, After),
         frontrest0(Token, After, Key, Rest),
@@ -412,6 +432,14 @@ void add_joins(JoinsWithBlank with_blank, JoinsHeld held = JoinsHeld::any) {
     };
     // 1,000: the thousands groups are read by frontrest.
     rules.rule("a digit before thousands groups") = {before_thousands_groups(Last, Rest), commit, fail};
+    // use --help now, iPhone 15Pro: tokens written together after a blank join whole, after it.
+    rules.rule("tokens written together after a blank") = {
+        Last < '\x80',
+        !is_separator(Last),
+        together_run_after_blanks(Rest, Next, NextByte, After),
+        commit,
+        joined("%s %s"),
+    };
     rules.rule("join without a blank") = {
         joins_next(Last, Rest, NextByte, Next, After),
         !same_code(Last, NextByte),
@@ -453,9 +481,16 @@ template <auto& R, auto& Run>
 void add_keys_read_by() {
     Rules<R> rules;
     auto [Text, Key, Rest] = rules.arguments();
-    TextVar Token, After;
+    TextVar Token, After, Written, Next;
     rules.rule("tokens written together") = {together_run(Text, Key, Rest), commit};
     rules.rule("a run kept as written") = {written_run(Text, Key, Rest), commit};
+    rules.rule("a mark before tokens written together") = {mark_before_together_run(Text, Key, Rest), commit};
+    rules.rule("tokens written together before a word") = {
+        together_run_before_word(Text, Written, After),
+        commit,
+        R(After, Next, Rest),
+        format_text(Key, "%s %s", {Written, Next}),
+    };
     rules.rule("an ASCII run") = {
         begins_with_plain_ascii(Text),
         !first_token(Text, "\\", _),
@@ -509,6 +544,13 @@ void add_ascii_runs() {
         TextVar Next, After;
         CharVar NextByte;
         rules.rule("a digit before thousands groups") = {before_thousands_groups(Last, Rest), commit, fail};
+        rules.rule("tokens written together after a blank") = {
+            Last < '\x80',
+            !is_separator(Last),
+            together_run_after_blanks(Rest, _, NextByte, After),
+            commit,
+            run_reaches_stop(NextByte, After),
+        };
         rules.rule("a join towards a stop") = {
             joins_next(Last, Rest, NextByte, Next, After),
             run_reaches_stop(NextByte, After),

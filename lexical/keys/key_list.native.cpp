@@ -187,6 +187,76 @@ const char* step_reach(const char* rest) {
     return reach;
 }
 
+}  // namespace
+
+namespace {
+
+// Tokens written together after the blanks that open Rest, where those open no run kept as
+// written, and where blanks and a word follow them, that word's first token: the text they make,
+// one blank before the word, where they end and the first byte of their last token. `reach` grows
+// to what was looked at.
+struct RunAfterBlanks {
+    std::string text;
+    const char* end = nullptr;
+    unsigned char last = 0;
+};
+
+std::optional<RunAfterBlanks> together_after_blanks(const char* rest, const char*& reach) {
+    if (rest[0] != ' ') return std::nullopt;
+    const char* opening = past_spaces(rest);
+    reach = std::max(reach, opening + 1);
+    const auto first = static_cast<unsigned char>(*opening);
+    if (first == 0 || text::is_blank(first) || text::is_line(first)) return std::nullopt;
+    const text::WrittenRunAt written = text::written_run(opening);
+    reach = std::max(reach, opening + written.start + written.run.read);
+    if (written.run.length != 0) return std::nullopt;
+    text::WrittenRun run = text::together_run(opening);
+    reach = std::max(reach, opening + run.read);
+    bool before_word = false;
+    if (run.length == 0) {
+        run = text::together_run_before_word(opening);
+        reach = std::max(reach, opening + run.read);
+        before_word = true;
+    }
+    if (run.length == 0) return std::nullopt;
+    RunAfterBlanks found{std::string(opening, run.length), opening + run.length, 0};
+    for (std::string_view tokens(opening, run.length); !tokens.empty();) {
+        const std::optional<text::Token> token = text::first_token(tokens);
+        if (!token) break;
+        found.last = static_cast<unsigned char>(tokens[token->start]);
+        tokens = token->rest_of(tokens);
+    }
+    // 10% off: the word after them keeps its blank.
+    if (before_word) {
+        const char* word = past_spaces(found.end);
+        const std::optional<text::Token> token = text::first_token(word);
+        if (!token) return std::nullopt;
+        reach = std::max(reach, token_reach(word));
+        found.text += ' ';
+        found.text.append(word + token->start, token->length);
+        found.end = word + token->end();
+        found.last = static_cast<unsigned char>(word[token->start]);
+    }
+    return found;
+}
+
+}  // namespace
+
+// Rest, Run, Last, After: tokens written together after the blanks that open Rest, which open no
+// run kept as written.
+bool together_run_after_blanks(Machine& m, Value* args, std::uint32_t) {
+    const char* rest = m.heap().text(args[0]);
+    const char* reach = rest;
+    const std::optional<RunAfterBlanks> found = together_after_blanks(rest, reach);
+    if (!found) return false;
+    args[1] = m.memory().new_text(found->text);
+    args[2] = found->last;
+    args[3] = args[0] + static_cast<Value>(found->end - rest);
+    return true;
+}
+
+namespace {
+
 // The last walk: the rest after each token it passed, rising, with the first byte of that token,
 // and where it ended up. A walk from any of those places meets the same tokens and ends the same
 // way, as long as the bytes it read are still there.
@@ -233,6 +303,12 @@ bool run_reaches_stop(Machine& m, Value* args, std::uint32_t) {
         reach = std::max(reach, step_reach(rest));
         if (before_thousands_groups(last, rest)) return ends(false);
         if (run_stops(last, rest)) return ends(true);
+        // use --help now: tokens written together after the blanks are taken whole.
+        if (const std::optional<RunAfterBlanks> together = together_after_blanks(rest, reach)) {
+            last = together->last;
+            rest = together->end;
+            continue;
+        }
         const char* unblanked = past_spaces(rest);
         const auto next_byte = static_cast<unsigned char>(unblanked[0]);
         if (next_byte == 0 || next_byte >= 0x80 || is_separator(next_byte)) return ends(false);
@@ -312,6 +388,21 @@ bool together_run(Machine& m, Value* args, std::uint32_t) {
            text::is_line(static_cast<unsigned char>(text[start])))
         ++start;
     const text::WrittenRun found = text::together_run(text + start);
+    if (found.length == 0) return false;
+    args[1] = m.memory().new_text(std::string_view(text + start, found.length));
+    args[2] = args[0] + static_cast<Value>(start + found.length);
+    return true;
+}
+
+// Text, Run, After: the tokens written together that open the text, past its blanks, where blanks
+// and a word follow them.
+bool together_run_before_word(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    std::size_t start = 0;
+    while (text::is_blank(static_cast<unsigned char>(text[start])) ||
+           text::is_line(static_cast<unsigned char>(text[start])))
+        ++start;
+    const text::WrittenRun found = text::together_run_before_word(text + start);
     if (found.length == 0) return false;
     args[1] = m.memory().new_text(std::string_view(text + start, found.length));
     args[2] = args[0] + static_cast<Value>(start + found.length);

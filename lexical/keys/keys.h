@@ -28,6 +28,15 @@ inline constexpr Native<In<Text>, Out<Text>, Out<Text>> written_run{"written_run
 // (Text, Key, Rest): the tokens written together that open Text, past its blanks, as one key
 // where they stand apart from what follows: 3D, a*b, --help. Fails where Text opens none.
 inline constexpr Native<In<Text>, Out<Text>, Out<Text>> together_run{"together_run", bvek};
+// (Text, Run, After): the tokens written together that open Text, past its blanks, where blanks
+// and a word follow them: --help me, 10% off. After is the text after the run, blanks and all.
+inline constexpr Native<In<Text>, Out<Text>, Out<Text>> together_run_before_word{"together_run_before_word",
+                                                                                 bvek};
+// (Rest, Run, Last, After): past the blanks that open Rest, tokens written together that open no
+// run kept as written, as together_run or together_run_before_word finds them: use --help now,
+// iPhone 15Pro. Last is the first byte of their last token, After the text after them.
+inline constexpr Native<In<Text>, Out<Text>, Out<Char>, Out<Text>> together_run_after_blanks{
+    "together_run_after_blanks", bvek};
 // (Text): the last run of ASCII in Text, after its last Chinese character or blank, is a run kept
 // as written to its very end: 他寫了C#.
 inline constexpr Native<In<Text>> ends_in_written_run{"ends_in_written_run", bvek};

@@ -233,8 +233,28 @@ TEST_F(KeyList, TokensWrittenTogetherAreOneKeyWhereTheyStandApart) {
         {"書 1,000 書", {"書", "1,000", "書"}},
         {"Hi. 書", {"Hi", ".", "書"}},
         {"...... 書", {".", ".", ".", ".", ".", ".", "書"}},
-        // Not apart: a word after the run.
+        // A word after the blanks: one key with the run, with the blank between them, whose run is
+        // written as it stands where a hyphen opens it and whose blank stays after a percent sign;
+        // the word is read as any ASCII, and a run before the one that a word follows stands apart.
         {"書 3D x", {"書", "3D x"}},
+        {"--help me", {"--help me"}},
+        {"--help me now", {"--help me now"}},
+        {"書 --help me 書", {"書", "--help me", "書"}},
+        {"10% off", {"10% off"}},
+        {"書 10% off，書", {"書", "10% off", "，", "書"}},
+        {"--help -x me", {"--help", "-x me"}},
+        {"書 3.5 kg", {"書", "3.5", "kg"}},
+        // After a word and a blank such tokens join whole, as written, with the word after them
+        // too, where the run reaches an end, as any ASCII run does.
+        {"use --help now", {"use --help now"}},
+        {"a 10% off now", {"a 10% off now"}},
+        {"now x--x now", {"now x--x now"}},
+        {"書 use --help 書", {"書", "use", "--help", "書"}},
+        // After a mark that ends a clause they are keys of their own too, but for a run kept as
+        // written, which joins it as before.
+        {"書:--help", {"書", ":", "--help"}},
+        {"書:10% off", {"書", ":", "10% off"}},
+        {"書:%C", {"書", ":%C"}},
         // A run kept as written is one key with what is written against it; a mark that ends a
         // clause opens no run.
         {"wang@example.comTCP/IP 書", {"wang@example.comTCP/IP", "書"}},

@@ -771,11 +771,21 @@ TEST(Command, TokensWrittenTogetherComeBackAsWrittenWhereverTheyStand) {
                                 "x86_64",
                                 "1/2",
                                 "2024-01-02",
-                                "1+1=2"};
+                                "1+1=2",
+                                "50%"};
     const struct {
         std::string frame, english;
     } frames[] = {
         {"他寫了 ~ 和他", "~"},
+        // A word after the run keeps the blank between them.
+        {"他寫了 ~ me", "~ me"},
+        {"他寫了 ~ off 和他", "~ off"},
+        {"你寫了 ~ me 嗎？", "~ me?"},
+        {"他寫了 ~ off，我看了", "~ off,"},
+        // So does a word before it.
+        {"他寫了 use ~ now", "use ~ now"},
+        {"他寫了 use ~ 和他", "use ~ "},
+        {"他說：~ me", ": ~ me"},
         {"他寫了~和他", "~"},
         {"他寫了 ~", "~"},
         {"他寫了 ~ 。", "~."},

@@ -59,6 +59,13 @@ TEST(FirstKey, CutsAsTheSentenceIsCut) {
         {"McDonald's漢堡", "McDonald's"},
         {"C++語言", "C++"},
         {"www.example.com網站", "www.example.com"},
+        // Tokens written together and a word after them are one key, their blank kept.
+        {"--help me", "--help me"},
+        {"10% off", "10% off"},
+        {"3D 電影", "3D"},
+        {"use --help now", "use --help now"},
+        {"a 10% off", "a 10% off"},
+        {":--help", ":"},
     };
     for (auto [word, key] : cases) {
         std::optional<KeySplit> split = first_key(big5(word));

@@ -1,5 +1,8 @@
 #include "tools/talmo-dict/keys.h"
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/text/as_written.h"
@@ -91,6 +94,12 @@ private:
             if (number && is_num(number->in(after_comma)))
                 return std::nullopt;  // "1,000" is read whole below
         }
+        if (last < 0x80 && !is_separator(last) && !rest.empty() && rest[0] == ' ') {
+            if (std::optional<std::pair<std::string, std::size_t>> run = together_after_blanks(at)) {
+                const std::size_t end = run->second;
+                return join(last_token_byte(run->first), so_far + " " + run->first, end);
+            }
+        }
         if (last < 0x80 && !is_separator(last) && next < text_.size()) {
             unsigned char following = byte_at(text_, next);
             std::optional<text::Token> token = text::first_token(rest);
@@ -109,6 +118,42 @@ private:
             return KeySplit{so_far, at};
         }
         return std::nullopt;
+    }
+
+    // use --help now, iPhone 15Pro: past the blanks at At, tokens written together that open no
+    // run kept as written, and the first token of a word after them, after one blank (10% off);
+    // with where they end.
+    std::optional<std::pair<std::string, std::size_t>> together_after_blanks(std::size_t at) const {
+        std::size_t opening = at;
+        while (opening < text_.size() && text_[opening] == ' ') ++opening;
+        const std::string tail(text_.substr(opening));
+        if (tail.empty() || text::is_blank(byte_at(tail, 0)) || text::is_line(byte_at(tail, 0)) ||
+            text::written_run(tail.c_str()).run.length != 0)
+            return std::nullopt;
+        text::WrittenRun run = text::together_run(tail.c_str());
+        const bool before_word = run.length == 0;
+        if (before_word) run = text::together_run_before_word(tail.c_str());
+        if (run.length == 0) return std::nullopt;
+        std::string joined = tail.substr(0, run.length);
+        std::size_t end = opening + run.length;
+        if (before_word) {
+            const std::string_view after = text_.substr(end);
+            const std::optional<text::Token> word = text::first_token(after);
+            if (!word) return std::nullopt;
+            joined += " " + std::string(word->in(after));
+            end += word->end();
+        }
+        return std::pair{joined, end};
+    }
+
+    // The first byte of the last token of a text of tokens.
+    static unsigned char last_token_byte(std::string_view tokens) {
+        unsigned char last = 0;
+        while (std::optional<text::Token> token = text::first_token(tokens)) {
+            last = byte_at(token->in(tokens), 0);
+            tokens = token->rest_of(tokens);
+        }
+        return last;
     }
 
     std::string_view text_;
@@ -149,6 +194,24 @@ std::optional<KeySplit> first_key(std::string_view text) {
     if (const text::WrittenRunAt written = text::written_run(terminated.c_str()); written.run.length != 0)
         return KeySplit{terminated.substr(written.start, written.run.length),
                         written.start + written.run.length};
+    // :--help: a mark that ends a clause before such tokens is a key of its own.
+    if (const std::optional<text::Token> mark = text::first_token(text);
+        mark && mark->length == 1 &&
+        std::string_view(".:;!?").find(mark->in(text)) != std::string_view::npos &&
+        mark->end() < text.size() && byte_at(text, mark->end()) != ' ') {
+        const std::string after(text.substr(mark->end()));
+        if (text::written_run(after.c_str()).run.length == 0 &&
+            (text::together_run(after.c_str()).length != 0 ||
+             text::together_run_before_word(after.c_str()).length != 0))
+            return KeySplit{std::string(mark->in(text)), mark->end()};
+    }
+    // --help me, 10% off: the word after such tokens is one key with them, after one blank.
+    if (const text::WrittenRun before = text::together_run_before_word(terminated.c_str() + start);
+        before.length != 0) {
+        const std::size_t after = start + before.length;
+        if (std::optional<KeySplit> next = first_key(text.substr(after)))
+            return KeySplit{terminated.substr(start, before.length) + " " + next->key, after + next->end};
+    }
     std::optional<text::Token> token = text::first_token(text);
     if (!token) return std::nullopt;
     std::string_view first = token->in(text);
