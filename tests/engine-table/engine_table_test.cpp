@@ -125,6 +125,11 @@ TEST_F(EngineTable, AttributesAndRelativeClauses) {
     expect_all({
         // A relative clause first among the attributes brings " the".
         {"我買的書很好.", "The book that I buy is very good. "},
+        // A verb whose meaning the head noun picks agrees with the clause's own subject.
+        {"他買的書很好.", "The book that he buys is very good. "},
+        {"我喜歡她喝的茶.", "I like the tea that she drinks. "},
+        {"他們吃的飯很好吃.", "The meal that they eat is very delicious. "},
+        {"你喜歡老師買的書嗎?", "Do you like the book that teacher buys? "},
         {"他買了一本新書.", "He has bought a new book. "},
         {"他的車(紅的)很新.", "His car ( is red ) is very new. "},
         // The article of 一個 or 個 takes the sound of the English that really follows it, here
