@@ -130,6 +130,9 @@ TEST_F(EngineTable, AttributesAndRelativeClauses) {
         {"我喜歡她喝的茶.", "I like the tea that she drinks. "},
         {"他們吃的飯很好吃.", "The meal that they eat is very delicious. "},
         {"你喜歡老師買的書嗎?", "Do you like the book that teacher buys? "},
+        // This and that follow the number of the head's English, and so does the verb.
+        {"這句話很好.", "These words are very good. "},
+        {"這些錢是他的.", "This money is his. "},
         {"他買了一本新書.", "He has bought a new book. "},
         {"他的車(紅的)很新.", "His car ( is red ) is very new. "},
         // The article of 一個 or 個 takes the sound of the English that really follows it, here
