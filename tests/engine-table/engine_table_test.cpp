@@ -132,6 +132,8 @@ TEST_F(EngineTable, AttributesAndRelativeClauses) {
         {"你喜歡老師買的書嗎?", "Do you like the book that teacher buys? "},
         // This and that follow the number of the head's English, and so does the verb.
         {"這句話很好.", "These words are very good. "},
+        {"我喜歡那件衣服.", "I like those clothes. "},
+        {"我的衣服很漂亮.", "My clothes are very beautiful. "},
         {"這些錢是他的.", "This money is his. "},
         {"他買了一本新書.", "He has bought a new book. "},
         {"他的車(紅的)很新.", "His car ( is red ) is very new. "},
