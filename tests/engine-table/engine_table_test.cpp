@@ -135,6 +135,9 @@ TEST_F(EngineTable, AttributesAndRelativeClauses) {
         {"我喜歡那件衣服.", "I like those clothes. "},
         {"我的衣服很漂亮.", "My clothes are very beautiful. "},
         {"這些錢是他的.", "This money is his. "},
+        // 的話 before a predicate of 話 is 的 and the noun: no condition without a main clause.
+        {"他的話很對.", "His words are very right. "},
+        {"如果你去的話,我也去.", "If you go , I also go. "},
         {"他買了一本新書.", "He has bought a new book. "},
         {"他的車(紅的)很新.", "His car ( is red ) is very new. "},
         // The article of 一個 or 個 takes the sound of the English that really follows it, here
