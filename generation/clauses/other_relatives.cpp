@@ -12,7 +12,7 @@ void add_other_relatives(Rules<tran_sub_clause_0>& rules) {
     auto [Clause, Kind, Subject, Prefix, English] = rules.arguments();
     SyntVar P, A, V, D, V2, S, Agent;
     SyntListVar L;
-    TextVar W, T, T1, T2, T3, T4, AuxText, Head, C, M, CE, Verb, N, E, F3, Features;
+    TextVar W, T, T1, T2, T3, T4, AuxText, Head, C, M, CE, Verb, N, E, F3, Features, Inflected;
 
     // 被 他 打 的 人: "the man that was beaten by him".
     rules.rule("an agent with 被 or 由") = {
@@ -60,7 +60,8 @@ void add_other_relatives(Rules<tran_sub_clause_0>& rules) {
         tran_phrase_0(P, N, "", "adj_clause", T2, English),
         commit,
     };
-    // The head noun picks the verb's meaning: 他 寫 的 信 "the letter he writes".
+    // The head noun picks the verb's meaning, which agrees with the clause's own subject: 他 買 的
+    // 書 "the book that he buys", 他們 買 的 書 "the book that they buy".
     rules.rule("a bare verb whose meaning the head selects") = {
         Kind == "adjective",
         Clause == sub_clause(conjunction(C),
@@ -77,7 +78,9 @@ void add_other_relatives(Rules<tran_sub_clause_0>& rules) {
         get_eng_meaning_0(conjunction(C), "attribute", Subject, "", CE),
         text_join(Prefix, CE, T1),
         tran_phrases_0(S, "", Verb, "", T1, T2),
-        format_text(English, "%s %s", {T2, E}),
+        get_noun_0("subject", S, N),
+        change_form0_0(verb(Verb), "", N, E, Inflected),
+        format_text(English, "%s %s", {T2, Inflected}),
     };
     // 他 認識 的 人: "the man whom he knows".
     rules.rule("whom after a person") = {

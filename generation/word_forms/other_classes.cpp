@@ -61,15 +61,45 @@ void add_adverbs() {
 void add_adjectives() {
     Rules<get_eng_adj> rules;
     auto [Word, Context, Related, Form, English] = rules.arguments();
-    TextVar E, W1, W2, Unit, After, F1, F2, Letters, Rest, Participle;
+    TextVar E, W1, W2, Unit, After, F1, F2, Letters, Rest, Participle, Determiner, HeadEnglish;
     StrlistVar Words;
     constexpr WordPair units[] = {{"volume", "roll"}, {"volumes", "rolls"}};
+    constexpr WordPair plural_demonstratives[] = {{"this", "these"}, {"that", "those"}};
+    constexpr WordPair singular_demonstratives[] = {{"these", "this"}, {"those", "that"}};
 
     rules.rule("a meaning that names the noun") = {
         adj_property(Word, E, _, _, _, Words),
         member(Related, Words),
         commit,
         English == E,
+    };
+    // A demonstrative or an article takes the number of the head noun's English: 這句 話 "these
+    // words", not "this words"; 一句 話 "some words", not "a words"; 這些 錢 "this money", not
+    // "these money". An English that has a determiner of its own (全家 "the whole family") is left
+    // as it is.
+    rules.rule("this or that before a plural noun") = {
+        has_noun_letter(Related, 'j'),
+        !all({is_noun(Related, HeadEnglish), first_token(HeadEnglish, "the", _)}),
+        is_adjective(Word, E),
+        member_pair(E, Determiner, pair_table(plural_demonstratives)),
+        commit,
+        English == Determiner,
+    };
+    rules.rule("a before a plural noun") = {
+        has_noun_letter(Related, 'j'),
+        !all({is_noun(Related, HeadEnglish), first_token(HeadEnglish, "the", _)}),
+        is_adjective(Word, E),
+        member(E, {"a", "an"}),
+        commit,
+        English == "some",
+    };
+    rules.rule("these or those before an uncountable noun") = {
+        has_noun_letter(Related, 'i'),
+        !has_noun_letter(Related, 'j'),
+        is_adjective(Word, E),
+        member_pair(E, Determiner, pair_table(singular_demonstratives)),
+        commit,
+        English == Determiner,
     };
     rules.rule("場") = {Word == "場", commit, English == ""};
     rules.rule("五一") = {Word == "五一", English == "May Day"};

@@ -6,10 +6,38 @@ namespace talmo::lexical {
 
 void add_resplit_phrases(Rules<form_sentence> rules) {
     auto [N, Words, Sen] = rules.arguments();
-    TextVar X;
+    TextVar X, Y, Before, Next;
     IntVar N1;
     StrlistVar Rest;
     SenlistVar Tail;
+
+    // 的話 closes a condition only where a main clause follows, and where no conjunction of
+    // condition opens the sentence: at the end, after a verb without its object (我聽不懂他說的話
+    // "I do not understand the words that he says") or a person, and after a person before a
+    // predicate of 話 (他的話很對 "his words are very right"), 的 closes the attribute of the noun
+    // 話. A verb before a predicate may still close a condition: 你喜歡的話都可以.
+    auto de_hua_apart = [&](const char* name, Step before, Step what_follows) {
+        rules.rule(name) = {
+            Words == list({Before, "的話"}, Rest),
+            before,
+            what_follows,
+            !all({member1(X, {"如果", "假如", "假若", "倘若", "要是", "若", "萬一", "只要"}), is_word(X, _)}),
+            lexical({"的"}, "", _),
+            lexical({"話"}, "", _),
+            commit,
+            form_sentence(N1, Rest, Tail),
+            N == N1 + 1,
+            Sen == list({single(Before), single("的"), single("話")}, Tail),
+        };
+    };
+    de_hua_apart("的 話 at the end", !all({!vt(Before), !has_noun_letter(Before, 'u')}), Rest == nil);
+    de_hua_apart("的 話 after a person, before a predicate",
+                 has_noun_letter(Before, 'u'),
+                 all({
+                     Rest == cons(Next, _),
+                     member1(Y, {"很", "是", "都", "太", "非常", "真", "十分", "特別", "比較", "不", "沒"}),
+                     begins_with(Next, Y),
+                 }));
 
     // 只要求: "only ask", not 只要 "as long as" and 求.
     rules.rule("只要 求") = {

@@ -125,6 +125,19 @@ TEST_F(EngineTable, AttributesAndRelativeClauses) {
     expect_all({
         // A relative clause first among the attributes brings " the".
         {"我買的書很好.", "The book that I buy is very good. "},
+        // A verb whose meaning the head noun picks agrees with the clause's own subject.
+        {"他買的書很好.", "The book that he buys is very good. "},
+        {"我喜歡她喝的茶.", "I like the tea that she drinks. "},
+        {"他們吃的飯很好吃.", "The meal that they eat is very delicious. "},
+        {"你喜歡老師買的書嗎?", "Do you like the book that teacher buys? "},
+        // This and that follow the number of the head's English, and so does the verb.
+        {"這句話很好.", "These words are very good. "},
+        {"我喜歡那件衣服.", "I like those clothes. "},
+        {"我的衣服很漂亮.", "My clothes are very beautiful. "},
+        {"這些錢是他的.", "This money is his. "},
+        // 的話 before a predicate of 話 is 的 and the noun: no condition without a main clause.
+        {"他的話很對.", "His words are very right. "},
+        {"如果你去的話,我也去.", "If you go , I also go. "},
         {"他買了一本新書.", "He has bought a new book. "},
         {"他的車(紅的)很新.", "His car ( is red ) is very new. "},
         // The article of 一個 or 個 takes the sound of the English that really follows it, here

@@ -144,6 +144,14 @@ void define_word_services() {
         rules.rule("with a comma") = {format_text(Result, "%s%s,", {Prefix, AdverbialEnglish})};
     }
     {
+        // The present after 她, the one singular subject here, gains an s; any other form stays.
+        Rules<change_form0_0> rules;
+        auto [Word, Form, Subject, English, Result] = rules.arguments();
+        rules.rule("the present after 她") = {
+            Word == verb(_), Form == "", Subject == "她", commit, format_text(Result, "%ss", {English})};
+        rules.rule("any other form") = {Word == Word, Form == Form, Subject == Subject, Result == English};
+    }
+    {
         Rules<bCET3::meetattr> rules;
         auto [Letters, Features] = rules.arguments();
         rules.rule("the same letters") = {Letters == Features};

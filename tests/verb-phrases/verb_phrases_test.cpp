@@ -498,6 +498,33 @@ TEST_F(VerbPhrases, NounClausesOfQuestionWordsAndConjunctions) {
               std::nullopt);
 }
 
+// A bare verb whose meaning the head noun's letters pick is inflected for the clause's own subject,
+// not for the head: she buys, I buy.
+TEST_F(VerbPhrases, AVerbThatTheHeadPicksAgreesWithTheClauseSubject) {
+    fact(f_vt_property, {text("買"), text("buy"), text(""), text(""), text("g"), text(""), words({})});
+    fact(f_noun_property0, {"書", "g"});
+    fact(f_is_noun, {"我", "I"});
+    // The frame reads the English of the empty conjunction from a fact.
+    fact(f_is_conj, {"", "that"});
+    auto clause_of = [&](std::string_view subject) {
+        Value buy = predicate(node(synt::vp0,
+                                   {advs({adverb(""), adverb("")}),
+                                    verbs({leaf(synt::verb, "買"), adverb("")}, "買"),
+                                    adverbial({})}));
+        return node(synt::sub_clause,
+                    {leaf(synt::conjunction, ""),
+                     leaf(synt::modify, "Noun"),
+                     node(synt::np2s, {list({np(subject)}), leaf(synt::function, "subject")}),
+                     buy,
+                     leaf(synt::preposition, "的")});
+    };
+    for (auto [subject, english] : {std::pair{"她", "x that she buys"}, {"我", "x that I buy"}})
+        EXPECT_EQ(
+            text_of("tran_sub_clause_0", {clause_of(subject), text("adjective"), text("書"), text("x")}),
+            english)
+            << subject;
+}
+
 // The adverb placement's quick versions settle a group with no adverbs to move as the rules do,
 // with their reads (none), and leave the rules every group whose shape they would work on.
 TEST_F(VerbPhrases, AVerbGroupWithNoAdverbsToMoveIsTheRulesGroup) {

@@ -909,6 +909,48 @@ TEST_F(WordForms, MeaningsChosenByTheWordsAround) {
     EXPECT_EQ(meaning(leaf(synt::verb, "看"), "vp0", "他", "present_participle"), " reading");
 }
 
+// A demonstrative or an article takes the number of the head noun's English: 這句 話 "these
+// words", 這些 錢 "this money", 一句 話 "some words"; a countable head keeps the recorded meaning,
+// and so does one whose English has its own article; an adjective that is neither stays as it is
+// before a plural head.
+TEST_F(WordForms, DeterminersTakeTheNumberOfTheHead) {
+    fact(f_noun_property0, {"話", "gj"});
+    fact(f_noun_property0, {"錢", "giR"});
+    fact(f_noun_property0, {"書", "g"});
+    fact(f_noun_property0, {"全家", "luj"});
+    fact(f_is_noun, {"全家", "the whole family"});
+    for (auto [word, english] : {std::pair{"這句", "this"},
+                                 {"那句", "that"},
+                                 {"這些", "these"},
+                                 {"那些", "those"},
+                                 {"一句", "a"},
+                                 {"好", "good"}}) {
+        fact(f_is_adjective, {word, english});
+        fact(f_adj_property, {text(word), text(english), text(""), text(""), text(""), words({})});
+    }
+    const struct {
+        const char* adjective;
+        const char* head;
+        const char* english;
+    } cases[] = {
+        {"這句", "話", " these"},
+        {"那句", "話", " those"},
+        {"這些", "錢", " this"},
+        {"那些", "錢", " that"},
+        {"這句", "書", " this"},
+        {"這些", "書", " these"},
+        {"這些", "話", " these"},
+        {"一句", "話", " some"},
+        {"一句", "書", " a"},
+        {"一句", "全家", " a"},
+        {"這句", "全家", " this"},
+        {"好", "話", " good"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(meaning(leaf(synt::adjective, c.adjective), "attribute", c.head), c.english)
+            << c.adjective << " " << c.head;
+}
+
 TEST_F(WordForms, EscapeAbandonsTheWholeCall) {
     keyboard.escape = 1;
     fact(f_saveb, std::vector<Value>{0});
