@@ -529,6 +529,16 @@ void add_pairs(Rules<limit_word> rules) {
         limit_retract(nil, Previous),
         Out == Word,
     };
+    // 只有他知道 "only he knows": 只有 that opens a sentence or a clause says who or what alone,
+    // never "have only", which it is after a subject (他只有三個朋友 "he has only 3 friends").
+    rules.rule("只有 that opens a clause") = {
+        Word == "只有",
+        in_list(Previous, {"", ",", ";", ":"}),
+        commit,
+        limit_retract({"verb"}, Word),
+        limit_retract(nil, Previous),
+        Out == Word,
+    };
     rules.rule("any other pair") = {limit_retract(nil, Previous), Out == Word};
 }
 

@@ -38,8 +38,8 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
     const Heap& heap = m.heap();
     const Value previous = args[0], word = args[1];
     const std::string_view text = heap.text_view(word);
-    // 了 過 性 們 之 進, the degree words, 以後 and its kin, a year (with its era) and 所 open rules of
-    // their own before anything is read.
+    // 了 過 性 們 之 進, the degree words, 以後 and its kin, 只有, a year (with its era) and 所 open
+    // rules of their own before anything is read.
     if (is_one_of(text,
                   {"\xA4\x46",
                    "\xB6\x69",
@@ -56,7 +56,8 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
                    "\xA5\x48\xAB\xE1",
                    "\xA5\x48\xAB\x65",
                    "\xA4\xA7\xAB\xE1",
-                   "\xA4\xA7\xAB\x65"}) ||
+                   "\xA4\xA7\xAB\x65",
+                   "\xA5\x75\xA6\xB3"}) ||
         text::ends_with_chars(text, "\xA6\x7E") || text.starts_with("\xA9\xD2"))
         return false;
     // A count of times before a noun may lose the reading that says how often.

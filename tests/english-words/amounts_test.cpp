@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/english-words/starter_engine.h"
@@ -498,6 +499,29 @@ TEST_P(Amounts, ACountWithABareMeasureWordStandsWhereANounDoes) {
             sentences.push_back({pronoun + count.chinese + "個都去",
                                  {std::string(english) + " " + count.english},
                                  "\\b(our|their)\\b"});
+    sweeps::expect_english(*starter_, sentences, GetParam().mode, true);
+}
+
+// 只有 after a subject is what the subject has, no more: 他只有三個朋友 "he has only 3 friends",
+// never "he only 3 friends", said and asked, before a count, a noun and an amount; where it opens
+// a sentence or a clause it says who alone, 只有他知道 "only he knows".
+TEST_P(Amounts, OnlyAfterASubjectIsWhatItHasOnly) {
+    std::vector<sweeps::Expected> sentences;
+    for (const auto& [subject, has, does] :
+         {std::tuple{"他", "he has", "does he have"}, {"他們", "they have", "do they have"}})
+        for (const auto& [object, english] : {std::pair{"三個朋友", "3 friends"},
+                                              {"一點錢", "a little money"},
+                                              {"兩個", "two"},
+                                              {"書", "book"}}) {
+            sentences.push_back({std::string(subject) + "只有" + object + "。",
+                                 {std::string(has) + " only " + english + "."},
+                                 ""});
+            sentences.push_back({std::string(subject) + "只有" + object + "嗎？",
+                                 {std::string(does) + " only " + english + "?"},
+                                 ""});
+        }
+    for (const char* opening : {"只有他知道", "我知道，只有他知道"})
+        sentences.push_back({opening, {"only", "he knows"}, "\\bhav(e|ing)\\b"});
     sweeps::expect_english(*starter_, sentences, GetParam().mode, true);
 }
 
