@@ -1288,7 +1288,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
           "a comparative with a degree word",
           "進 after a word that is no verb",
           "以後 or 以前 after a year",
-          "只有 that opens a clause",
+          "只有 after a word that is no noun",
           "any other pair"},
          StandIn::answers_first},
         {"handle_surname",

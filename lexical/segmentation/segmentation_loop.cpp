@@ -324,7 +324,7 @@ void add_rough_counts(Rules<lexical> rules) {
                 word_of(assert_word(
                     Full,
                     cons<ClassL>(class_(4, cons<MeanL>(mean(English, CountContext), nil)),
-                                 cons<ClassL>(class_(3, cons<MeanL>(mean(English, "bj"), nil)), nil)),
+                                 cons<ClassL>(class_(3, cons<MeanL>(mean(English, "j"), nil)), nil)),
                     {per(0, Full)})),
             };
         }
@@ -383,7 +383,7 @@ void add_counts_alone() {
         once({is_adjective(Joined, English)}),
         commit,
         assert_word(
-            Joined, cons<ClassL>(class_(3, cons<MeanL>(mean(English, "bj"), nil)), nil), {per(0, Joined)}),
+            Joined, cons<ClassL>(class_(3, cons<MeanL>(mean(English, "j"), nil)), nil), {per(0, Joined)}),
     };
     rules.rule("any other word") = {};
 }

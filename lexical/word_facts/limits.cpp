@@ -529,11 +529,12 @@ void add_pairs(Rules<limit_word> rules) {
         limit_retract(nil, Previous),
         Out == Word,
     };
-    // 只有他知道 "only he knows": 只有 that opens a sentence or a clause says who or what alone,
-    // never "have only", which it is after a subject (他只有三個朋友 "he has only 3 friends").
-    rules.rule("只有 that opens a clause") = {
+    // 只有 after a noun is what it has, no more (他只有三個朋友 "he has only 3 friends"); after any
+    // other word, or where it opens a sentence or a clause, it says who or what alone, never "have
+    // only": 只有他知道 "only he knows", 這不是只有他的問題 "not only his problem".
+    rules.rule("只有 after a word that is no noun") = {
         Word == "只有",
-        in_list(Previous, {"", ",", ";", ":"}),
+        !is_noun(Previous, _),
         commit,
         limit_retract({"verb"}, Word),
         limit_retract(nil, Previous),
