@@ -45,7 +45,7 @@ public:
     static constexpr std::uint32_t frame_capacity = 4u << 20;  // words
     static constexpr std::uint32_t choice_point_capacity = 1u << 19;
     // Relations with fewer rules are cheaper to run again than to look up,
-    static constexpr std::uint32_t remembered_min_rules = 8;
+    static constexpr std::uint32_t remembered_min_rules = 14;
     // but for a test (a relation that produces nothing) whose rules make this many calls of
     // relations remembered for their rules: each call found again saves their lookups, and its
     // answer is stored with nothing to copy.

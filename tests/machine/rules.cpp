@@ -4,12 +4,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/machine/machine.h"
 #include "engine/notation/builtins.h"
 #include "engine/notation/notation.h"
 
 using namespace talmo::notation;
 
 namespace {
+
+// The rules never taken that a relation of `own` rules needs beside them for the memory of calls
+// to keep its calls.
+constexpr int never_rules(int own) { return static_cast<int>(talmo::Machine::remembered_min_rules) - own; }
 
 // "w" and a number: as many distinct words as wanted. (Appended, not prefixed: g++ 12 warns of
 // an overlap that cannot happen in "w" + std::to_string(i).)
@@ -892,7 +897,7 @@ void add_fresh_words() {
     auto [Count, Words] = rules.arguments();
     IntVar Less;
     StrlistVar More;
-    for (int never = -1; never >= -6; --never)
+    for (int never = -1; never >= -never_rules(2); --never)
         rules.rule("a count below zero") = {Count == never, Words == nil};
     rules.rule("none") = {Count == 0, Words == nil};
     rules.rule("one more") = {
@@ -928,7 +933,7 @@ void limits() {
     {
         Rules<equal_words> rules;
         auto [Index, Count, Words] = rules.arguments();
-        for (int never = -1; never >= -7; --never)
+        for (int never = -1; never >= -never_rules(1); --never)
             rules.rule("an index below zero") = {Index == never, Words == nil};
         rules.rule("any other") = {Index > 0, built_words(Count, Words)};
     }
@@ -953,7 +958,7 @@ void limits() {
         auto [Steps, Way] = rules.arguments();
         IntVar One, Two;
         TextVar W1, W2;
-        for (int never = -1; never >= -6; --never)
+        for (int never = -1; never >= -never_rules(3); --never)
             rules.rule("a count below zero") = {Steps == never, Way == ""};
         rules.rule("no step") = {Steps == 0, Way == "w"};
         rules.rule("one step") = {Steps == 1, Way == "w"};
@@ -978,7 +983,8 @@ void limits() {
         Rules<climbable> rules;
         auto [Steps] = rules.arguments();
         IntVar One, Two, Way1, Way2;
-        for (int never = -1; never >= -6; --never) rules.rule("a count below zero") = {Steps == never, fail};
+        for (int never = -1; never >= -never_rules(3); --never)
+            rules.rule("a count below zero") = {Steps == never, fail};
         rules.rule("no step") = {Steps == 0};
         rules.rule("one step") = {Steps == 1};
         rules.rule("one step or two first") = {
@@ -1353,10 +1359,16 @@ void every_answer_twice() {
                                           collect(E, {Each(Word, E)}, Second)};
 }
 
-// Six rules that never apply to a list of words with one produced list, which give the relation
-// enough rules for its calls to be remembered.
+// Rules that never apply to a tag or word, which give a relation of `own` rules whose first
+// argument is a text enough rules for its calls to be remembered.
+void never_on_text(auto& rules, const auto& text, int own) {
+    for (int never = 0; never < never_rules(own); ++never) rules.rule("never") = {text == "never", fail};
+}
+
+// Rules that never apply to a list of words with one produced list, which give a relation of two
+// rules or more enough rules for its calls to be remembered.
 void rules_enough_to_be_remembered(auto& rules, const auto& words, const auto& produced) {
-    for (int never = 0; never < 6; ++never)
+    for (int never = 0; never < never_rules(2); ++never)
         rules.rule("never") = {words == cons(Term<Text>("never"), nil), produced == nil};
 }
 
@@ -1860,6 +1872,7 @@ void failing_calls() {
         // Its answers are parts of the list it is given, or constants.
         Rules<word_and_rest> rules;
         auto [Tag, Words, Word, Rest] = rules.arguments();
+        never_on_text(rules, Tag, 10);
         for (const char* first : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
             rules.rule("a first word") = {Tag == Tag, Words == cons(Word, Rest), Word == first};
         }
@@ -1871,6 +1884,7 @@ void failing_calls() {
         // back to the next rule gives the memory back.
         Rules<built_pair> rules;
         auto [Word, Pair] = rules.arguments();
+        never_on_text(rules, Word, 8);
         for (int i = 1; i <= 8; ++i) {
             const std::string second = numbered_word(i);
             rules.rule("a built pair") = {Pair == cons(Word, cons(Term<Text>(second.c_str()), nil))};
@@ -1881,6 +1895,7 @@ void failing_calls() {
         Rules<built_on_pair> rules;
         auto [Word, Words] = rules.arguments();
         StrlistVar Pair;
+        never_on_text(rules, Word, 8);
         for (int i = 1; i <= 8; ++i) {
             const std::string first = numbered_word(10 * i);
             rules.rule("a word before a pair") = {built_pair(Word, Pair),
@@ -1931,6 +1946,7 @@ void failing_calls() {
         // list, a list built by the call, a number.
         Rules<one_reading> rules;
         auto [Tag, Words, Word, Rest, Built, Count] = rules.arguments();
+        never_on_text(rules, Tag, 8);
         for (const char* tag : {"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8"}) {
             rules.rule("the reading of a tag") = {Tag == tag,
                                                   Words == cons(Word, Rest),
@@ -1951,6 +1967,7 @@ void failing_calls() {
         // the list given.
         Rules<noun_word_of_tag> rules;
         auto [Tag, Trees, Word] = rules.arguments();
+        never_on_text(rules, Tag, 8);
         for (const char* tag : {"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8"})
             rules.rule("the noun of a tag") = {Tag == tag, Trees == cons(noun(Word), _)};
     }
@@ -2030,7 +2047,8 @@ void equal_answers() {
         auto [Steps, Way] = rules.arguments();
         IntVar Rest;
         // Enough rules for its calls to be remembered.
-        for (int never = -1; never >= -6; --never) rules.rule("a count below zero") = {Steps == never, fail};
+        for (int never = -1; never >= -never_rules(4); --never)
+            rules.rule("a count below zero") = {Steps == never, fail};
         rules.rule("the last step") = {Steps == 1, Way == "one"};
         rules.rule("the last two steps at once") = {Steps == 2, Way == "two"};
         rules.rule("one step first") = {Steps > 1, Rest == Steps - 1, every_climb(Rest, Way)};
@@ -2076,7 +2094,8 @@ void one_answer_many_ways() {
         Rules<one_way_many_times> rules;
         auto [Count, Way] = rules.arguments();
         // Enough rules for its calls to be remembered.
-        for (int never = -1; never >= -7; --never) rules.rule("a count below zero") = {Count == never, fail};
+        for (int never = -1; never >= -never_rules(1); --never)
+            rules.rule("a count below zero") = {Count == never, fail};
         rules.rule("once for each index") = {counts_down(Count, _), Way == "w"};
     }
     {

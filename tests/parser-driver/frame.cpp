@@ -3,6 +3,7 @@
 // adverb and conjunction recognisers read only the dictionary facts, after the time guard that
 // every recogniser carries; a sentence is a noun and a verb; the phrase-by-phrase rules give every
 // word as a noun.
+#include "engine/machine/machine.h"
 #include "parser/clauses/support.h"
 #include "parser/driver/driver.h"
 #include "parser/sentences/sentences.h"
@@ -27,8 +28,8 @@ inline constexpr Relation<> spent_when_kept{"spent_when_kept", bCEP0};
 inline constexpr Relation<In<Int>, In<Int>, In<Int>> spent_until_restarted{"spent_until_restarted", bCEP0};
 /// (Limit): the same with the limit changed to the one given.
 inline constexpr Relation<In<Int>> spent_until_extended{"spent_until_extended", bCEP0};
-/// (Reading, Words): a recogniser of eight rules, enough for the memory of calls to keep its
-/// calls: the time guard, then none of six words, then "?" for any other.
+/// (Reading, Words): a recogniser of enough rules for the memory of calls to keep its calls: the
+/// time guard, then none of six words, then "?" for any other.
 inline constexpr Relation<Out<Text>, In<Senlist>> guarded_reading{"guarded_reading", bCEP0};
 /// (Number, Top): each of Top, Top - 1, ... 1 in turn.
 inline constexpr Relation<Out<Int>, In<Int>> counted_down{"counted_down", bCEP0};
@@ -210,6 +211,9 @@ void define_grammar() {
         for (const char* word : {"甲", "乙", "丙", "丁", "戊", "己"}) {
             rules.rule(word) = {Words == Term<Senlist>{single(word)}, Reading == word};
         }
+        // Beside the guard, the six words and any other, as many as the memory of calls asks for.
+        for (int never = 8; never < static_cast<int>(talmo::Machine::remembered_min_rules); ++never)
+            rules.rule("a word that never comes") = {Words == Term<Senlist>{single("never")}, fail};
         rules.rule("any other") = {Reading == "?"};
     }
     {
