@@ -83,6 +83,9 @@ Step auxiliary_noun_before_a_verb_phrase(const Term<Senlist>& words, const VerbP
     });
 }
 
+// The adverbs that put a verb phrase after what went before it: 然後 回家, 就 睡覺 "then sleeps".
+inline Term<Strlist> then_adverbs() { return {"然後", "就", "才", "又", "再", "便"}; }
+
 // The words do not allow the reading at all: no later rule is tried and the call fails.
 inline Step refuse() { return all({commit, fail}); }
 

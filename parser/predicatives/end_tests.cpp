@@ -272,11 +272,10 @@ void add_then_phrase() {
     Rules<then_phrase_0> rules;
     auto [Phrase] = rules.arguments();
     TextVar W;
-    const Term<Strlist> then = {"然後", "就", "才", "又", "再", "便"};
     rules.rule("a phrase without an object") = {Phrase == vp0(advs(cons<SyntList>(adverb(W), _)), _, _),
-                                                in_list(W, then)};
+                                                in_list(W, then_adverbs())};
     rules.rule("a phrase with an object") = {Phrase == vp1(advs(cons<SyntList>(adverb(W), _)), _, _, _),
-                                             in_list(W, then)};
+                                             in_list(W, then_adverbs())};
 }
 
 void add_object_attribute() {

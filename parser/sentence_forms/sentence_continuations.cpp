@@ -176,13 +176,18 @@ void add_comma_continuations(Rules<sentence_c2> rules) {
         phrase_end_0(Rest),
         Tree == plain,
     };
-    // 他 說 的 話 , 沒 被 證實: "it has not been confirmed that …".
+    // 他 說 的 話 , 沒 被 證實: "it has not been confirmed that …". A verb after 就, 然後 or 才 is
+    // the subject's next action, no judgement of the sentence: 他 吃完 飯 就 睡覺 is read by the
+    // rule of a second verb phrase below, "he finishes eating meal, then sleeps". Nor has a verb that
+    // is only intransitive a passive ("it is slept that").
     rules.rule("it is V-ed that") = {
         !begins(Words, {"並"}, _),
         !has_letter("verb", Verb, 'j'),
         get_adverbs_0(As, "Verb", Words, R1),
+        !all({member1_1(adv(adverb(W), _), As), in_list(W, then_adverbs())}),
         get_not(Neg, R1, R2),
-        get_verbs0_0(Verbs, _, R2, Rest),
+        get_verbs0_0(Verbs, H, R2, Rest),
+        !all({vi(H), !vt(H)}),
         phrase_end_0(Rest),
         Tree == phrase_list(
                     {it_sentence(vp2s(
@@ -199,6 +204,8 @@ void add_comma_continuations(Rules<sentence_c2> rules) {
         Tree == phrase_list(cons(plain, I)),
         Rest == nil,
     };
+    // 他 吃完 飯 就 睡覺: the second verb phrase joins the series of the subject, whose verbs
+    // agree with it: "he finishes eating meal, then sleeps", no "then sleep".
     rules.rule("a second verb phrase of the same subject") = {
         !begins(Words, {",", "請"}, _),
         get_subject(Subject, H),
@@ -206,7 +213,9 @@ void add_comma_continuations(Rules<sentence_c2> rules) {
         phrase_end_0(Left),
         ph_parsing1(Left, I),
         commit,
-        Tree == phrase_list(list({plain, comma(","), VP}, I)),
+        VPs == vp2s(M, R),
+        append(M, {comma(","), VP}, M2),
+        Tree == phrase_list(cons(sentence(Adverbial, Subject, vp2s(M2, R)), I)),
         Rest == nil,
     };
     // 他 買 了 五 本 書 , 三 本 是 小說: "…, 3 of which are novels".

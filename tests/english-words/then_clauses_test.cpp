@@ -1,0 +1,94 @@
+// Sweeps of a clause followed by 就 and a second verb phrase, "A, then B", through the whole
+// engine and the starter dictionary. The second verb phrase is the subject's next action: the
+// English keeps the subject in front ("He finishes eating meal, then sleeps"), never the passive
+// of a sentence ("It is slept then that he finishes eating meal"), and in the full analysis the
+// verb after "then" agrees with a subject of one person (he sleeps, he does not go).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/english-words/starter_engine.h"
+
+namespace talmo {
+namespace {
+
+struct Subject {
+    const char* chinese;
+    bool third_singular;
+};
+
+const Subject subjects[] = {{"他", true}, {"老師", true}, {"我", false}, {"她們", false}};
+// A verb and its object, a verb and its complement, a verb and its object after 一.
+const char* const first_clauses[] = {"吃完飯", "看完書", "買書", "吃完", "做完", "一到學校", "一買書"};
+const char* const second_verbs[] = {"睡覺", "走", "哭", "看書"};
+
+void report(const std::vector<std::string>& failures, std::size_t count, const char* what) {
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines " << what
+                                  << ", among them:\n"
+                                  << shown;
+}
+
+void expect_the_subject_in_front(char mode) {
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (const Subject& subject : subjects)
+        for (const char* first : first_clauses)
+            for (const char* second : second_verbs)
+                for (const char* tail : {"。", "了。", "嗎？"})
+                    for (const char* negation : {"", "不"}) {
+                        if (*negation && std::string(tail) != "。") continue;
+                        const std::string line =
+                            subject.chinese + std::string(first) + "就" + negation + second + tail;
+                        ++count;
+                        const std::string english = sweeps::typed_english(line, mode);
+                        const std::vector<std::string> words = sweeps::words_of(english);
+                        if (words.empty() || words[0] == "It") failures.push_back(line + ": " + english);
+                    }
+    report(failures, count, "lose the subject to it");
+}
+
+void expect_agreement_after_then() {
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (const Subject& subject : subjects)
+        for (const char* first : first_clauses)
+            for (const char* second : second_verbs)
+                for (const char* negation : {"", "不"}) {
+                    const std::string line =
+                        subject.chinese + std::string(first) + "就" + negation + second + "。";
+                    ++count;
+                    const std::string english = sweeps::typed_english(line, 'b');
+                    const std::vector<std::string> words = sweeps::words_of(english);
+                    const auto then = std::find(words.begin(), words.end(), "then");
+                    if (then == words.end() || then + 1 == words.end()) {
+                        failures.push_back(line + ": " + english + " (no then and a verb)");
+                        continue;
+                    }
+                    const std::string& verb = *(then + 1);
+                    const bool agrees = subject.third_singular ? verb.back() == 's' : verb.back() != 's';
+                    if (!agrees) failures.push_back(line + ": " + english);
+                }
+    report(failures, count, "do not agree after then");
+}
+
+TEST(ThenClauses, KeepTheSubjectInFrontInTheFullAnalysis) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    expect_the_subject_in_front('b');
+}
+
+TEST(ThenClauses, KeepTheSubjectInFrontPhraseByPhrase) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    expect_the_subject_in_front('0');
+}
+
+TEST(ThenClauses, AgreeWithTheSubjectAfterThenInTheFullAnalysis) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    expect_agreement_after_then();
+}
+
+}  // namespace
+}  // namespace talmo
