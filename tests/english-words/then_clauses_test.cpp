@@ -20,8 +20,10 @@ struct Subject {
 };
 
 const Subject subjects[] = {{"他", true}, {"老師", true}, {"我", false}, {"她們", false}};
-// A verb and its object, a verb and its complement, a verb and its object after 一.
-const char* const first_clauses[] = {"吃完飯", "看完書", "買書", "吃完", "做完", "一到學校", "一買書"};
+// A verb and its object, a verb and its complement, a verb and its object after 一, and verbs
+// that are also adverbs said after the predicate (回家 "home", 回頭 "later").
+const char* const first_clauses[] = {
+    "吃完飯", "看完書", "買書", "吃完", "做完", "一到學校", "一買書", "回家", "回頭"};
 const char* const second_verbs[] = {"睡覺", "走", "哭", "看書"};
 
 void report(const std::vector<std::string>& failures, std::size_t count, const char* what) {
@@ -75,6 +77,34 @@ void expect_agreement_after_then() {
     report(failures, count, "do not agree after then");
 }
 
+// 回家 and 回頭 before 就 are the verbs of the first action, no adverbs of the second: "he goes
+// home, then sleeps", never "he then sleeps home".
+void expect_the_first_verb_kept(char mode) {
+    struct FirstVerb {
+        const char* chinese;
+        const char* verb;
+        const char* after;
+    };
+    const FirstVerb first_verbs[] = {{"回家", "go", "home"}, {"回頭", "turn", "round"}};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (const Subject& subject : subjects)
+        for (const FirstVerb& first : first_verbs)
+            for (const char* second : second_verbs)
+                for (const char* tail : {"。", "了。", "嗎？"}) {
+                    const std::string line =
+                        subject.chinese + std::string(first.chinese) + "就" + second + tail;
+                    ++count;
+                    const std::string english = sweeps::typed_english(line, mode);
+                    const std::vector<std::string> words = sweeps::words_of(english);
+                    bool kept = false;
+                    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+                        kept = kept || (words[i].rfind(first.verb, 0) == 0 && words[i + 1] == first.after);
+                    if (!kept) failures.push_back(line + ": " + english);
+                }
+    report(failures, count, "lose the verb of the first action");
+}
+
 TEST(ThenClauses, KeepTheSubjectInFrontInTheFullAnalysis) {
     ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_the_subject_in_front('b');
@@ -88,6 +118,16 @@ TEST(ThenClauses, KeepTheSubjectInFrontPhraseByPhrase) {
 TEST(ThenClauses, AgreeWithTheSubjectAfterThenInTheFullAnalysis) {
     ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_agreement_after_then();
+}
+
+TEST(ThenClauses, KeepTheVerbOfTheFirstActionInTheFullAnalysis) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    expect_the_first_verb_kept('b');
+}
+
+TEST(ThenClauses, KeepTheVerbOfTheFirstActionPhraseByPhrase) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    expect_the_first_verb_kept('0');
 }
 
 }  // namespace
