@@ -278,6 +278,23 @@ void add_then_phrase() {
                                              in_list(W, then_adverbs())};
 }
 
+// 一 看 就 懂, 一 到 學校 就 看書: the verb phrase before 就 without its 一, for the clause that
+// 一 opens ("as soon as he looks").
+void add_without_leading_yi() {
+    Rules<without_leading_yi_0> rules;
+    auto [Phrase, Plain] = rules.arguments();
+    SyntVar Verbs, Object, Adverbial, Role;
+    SyntListVar Advs;
+    rules.rule("a verb phrase without an object") = {
+        Phrase == phrase(vp0(advs(cons(adverb("一"), Advs)), Verbs, Adverbial), Role),
+        Plain == phrase(vp0(advs(Advs), Verbs, Adverbial), Role),
+    };
+    rules.rule("a verb phrase with an object") = {
+        Phrase == phrase(vp1(advs(cons(adverb("一"), Advs)), Verbs, Object, Adverbial), Role),
+        Plain == phrase(vp1(advs(Advs), Verbs, Object, Adverbial), Role),
+    };
+}
+
 void add_object_attribute() {
     Rules<object_attribute_0> rules;
     auto [Predicate, Adjective] = rules.arguments();
@@ -399,6 +416,7 @@ void define_end_tests() {
     add_object_attribute();
     add_noun_object();
     add_then_phrase();
+    add_without_leading_yi();
     add_one_of_a_kind();
     add_comparative_english();
 }

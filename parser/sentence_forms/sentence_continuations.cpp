@@ -204,6 +204,26 @@ void add_comma_continuations(Rules<sentence_c2> rules) {
         Tree == phrase_list(cons(plain, I)),
         Rest == nil,
     };
+    // 他 一 看 就 懂: "as soon as he looks at, he then understands". The 一 of the first verb
+    // phrase opens a clause of its own, which goes in front, and the subject stays with the
+    // second.
+    rules.rule("一 … 就: as soon as") = {
+        VPs == vp2s({F}, R),
+        without_leading_yi_0(F, Op),
+        Words == cons(single(W), _),
+        in_list(W, then_adverbs()),
+        get_subject(Subject, H),
+        adv_VP_0(VP, H, V, "predicator", Words, Left),
+        phrase_end_0(Left),
+        ph_parsing1(Left, I),
+        commit,
+        Adverbial == adverbial(AdList),
+        Ad == adv(adv_clause(
+                      conjunction("as soon as"), adverbial(nil), Subject, vp2s({Op}, R), preposition("")),
+                  modify(V)),
+        Tree == phrase_list(cons(sentence(adverbial(cons(Ad, AdList)), Subject, predicator(VP)), I)),
+        Rest == nil,
+    };
     // 他 吃完 飯 就 睡覺: the second verb phrase joins the series of the subject, whose verbs
     // agree with it: "he finishes eating meal, then sleeps", no "then sleep".
     rules.rule("a second verb phrase of the same subject") = {

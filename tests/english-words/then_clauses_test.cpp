@@ -2,7 +2,8 @@
 // engine and the starter dictionary. The second verb phrase is the subject's next action: the
 // English keeps the subject in front ("He finishes eating meal, then sleeps"), never the passive
 // of a sentence ("It is slept then that he finishes eating meal"), and in the full analysis the
-// verb after "then" agrees with a subject of one person (he sleeps, he does not go).
+// verb after "then" agrees with a subject of one person (he sleeps, he does not go). After 一 the
+// first verb phrase is a clause of its own, opened by "as soon as".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,7 +49,7 @@ void expect_the_subject_in_front(char mode) {
                         ++count;
                         const std::string english = sweeps::typed_english(line, mode);
                         const std::vector<std::string> words = sweeps::words_of(english);
-                        if (words.empty() || words[0] == "It") failures.push_back(line + ": " + english);
+                        if (words.empty() || words[0] == "it") failures.push_back(line + ": " + english);
                     }
     report(failures, count, "lose the subject to it");
 }
@@ -105,6 +106,29 @@ void expect_the_first_verb_kept(char mode) {
     report(failures, count, "lose the verb of the first action");
 }
 
+// 一 … 就 opens a clause of its own in front, and the subject stays with the second verb phrase:
+// 他一到學校就看書 "As soon as he arrives at school, he then reads", never "He arrives at school as
+// soon as, then reads".
+void expect_as_soon_as_in_front(char mode) {
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (const Subject& subject : subjects)
+        for (const char* first : {"一看", "一來", "一到學校", "一買書"})
+            for (const char* second : second_verbs)
+                for (const char* tail : {"。", "了。"}) {
+                    const std::string line = subject.chinese + std::string(first) + "就" + second + tail;
+                    ++count;
+                    const std::string english = sweeps::typed_english(line, mode);
+                    const std::vector<std::string> words = sweeps::words_of(english);
+                    const auto then = std::find(words.begin(), words.end(), "then");
+                    const bool in_front = words.size() > 3 && words[0] == "as" && words[1] == "soon" &&
+                                          words[2] == "as" && then != words.end() && then != words.begin() &&
+                                          std::find(words.begin() + 3, then, "as") == then;
+                    if (!in_front) failures.push_back(line + ": " + english);
+                }
+    report(failures, count, "leave as soon as behind its clause");
+}
+
 TEST(ThenClauses, KeepTheSubjectInFrontInTheFullAnalysis) {
     ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_the_subject_in_front('b');
@@ -118,6 +142,16 @@ TEST(ThenClauses, KeepTheSubjectInFrontPhraseByPhrase) {
 TEST(ThenClauses, AgreeWithTheSubjectAfterThenInTheFullAnalysis) {
     ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_agreement_after_then();
+}
+
+TEST(ThenClauses, PutAsSoonAsInFrontInTheFullAnalysis) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    expect_as_soon_as_in_front('b');
+}
+
+TEST(ThenClauses, PutAsSoonAsInFrontPhraseByPhrase) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    expect_as_soon_as_in_front('0');
 }
 
 TEST(ThenClauses, KeepTheVerbOfTheFirstActionInTheFullAnalysis) {
