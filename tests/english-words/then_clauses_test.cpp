@@ -54,17 +54,20 @@ void expect_the_subject_in_front(char mode) {
     report(failures, count, "lose the subject to it");
 }
 
-void expect_agreement_after_then() {
+// Phrase by phrase a verb without its object before 就 still takes the next one as its infinitive
+// ("he finishes eating to then sleep"), so there only the negated lines are asked.
+void expect_agreement_after_then(char mode) {
     std::vector<std::string> failures;
     std::size_t count = 0;
     for (const Subject& subject : subjects)
         for (const char* first : first_clauses)
             for (const char* second : second_verbs)
                 for (const char* negation : {"", "不"}) {
+                    if (mode == '0' && !*negation) continue;
                     const std::string line =
                         subject.chinese + std::string(first) + "就" + negation + second + "。";
                     ++count;
-                    const std::string english = sweeps::typed_english(line, 'b');
+                    const std::string english = sweeps::typed_english(line, mode);
                     const std::vector<std::string> words = sweeps::words_of(english);
                     const auto then = std::find(words.begin(), words.end(), "then");
                     if (then == words.end() || then + 1 == words.end()) {
@@ -141,7 +144,12 @@ TEST(ThenClauses, KeepTheSubjectInFrontPhraseByPhrase) {
 
 TEST(ThenClauses, AgreeWithTheSubjectAfterThenInTheFullAnalysis) {
     ASSERT_TRUE(sweeps::shared_starter().opened);
-    expect_agreement_after_then();
+    expect_agreement_after_then('b');
+}
+
+TEST(ThenClauses, AgreeWithTheSubjectAfterThenPhraseByPhrase) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    expect_agreement_after_then('0');
 }
 
 TEST(ThenClauses, PutAsSoonAsInFrontInTheFullAnalysis) {
