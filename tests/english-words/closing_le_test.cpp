@@ -159,8 +159,7 @@ void expect_no_perfect_without_a_subject(char mode) {
 }
 
 // 他吃完飯就睡覺了, 他買書然後回家了, 他一到學校就看書了: the 了 closes the verb phrase after 就 or
-// 然後, so no have or has comes before "then", in statements and in questions with 嗎, but for the
-// one just before it, which is that phrase's own ("has then slept").
+// 然後, so no have or has comes before "then", in statements and in questions with 嗎.
 void expect_no_perfect_on_the_first_of_two(char mode) {
     std::vector<std::string> failures;
     std::size_t count = 0;
@@ -175,10 +174,7 @@ void expect_no_perfect_on_the_first_of_two(char mode) {
                         ++count;
                         const std::string english = sweeps::typed_english(line, mode);
                         const std::vector<std::string> words = sweeps::words_of(english);
-                        auto then = std::find(words.begin(), words.end(), "then");
-                        if (then != words.begin() && then != words.end() &&
-                            (*(then - 1) == "have" || *(then - 1) == "has"))
-                            --then;
+                        const auto then = std::find(words.begin(), words.end(), "then");
                         const bool early = std::find(words.begin(), then, "have") != then ||
                                            std::find(words.begin(), then, "has") != then;
                         if (english.empty() || early) failures.push_back(line + ": " + english);

@@ -3,7 +3,8 @@
 // English keeps the subject in front ("He finishes eating meal, then sleeps"), never the passive
 // of a sentence ("It is slept then that he finishes eating meal"), and in the full analysis the
 // verb after "then" agrees with a subject of one person (he sleeps, he does not go). After 一 the
-// first verb phrase is a clause of its own, opened by "as soon as".
+// first verb phrase is a clause of its own, opened by "as soon as"; a question with 嗎 asks the
+// whole series, and a closing 了 says no more than the 就 does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,6 +133,25 @@ void expect_as_soon_as_in_front(char mode) {
     report(failures, count, "leave as soon as behind its clause");
 }
 
+// 他吃完飯就睡覺嗎, 他回家就睡覺了嗎: the question asks the subject's whole series, "Does he finish
+// eating meal, then sleep?".
+void expect_the_series_asked(char mode) {
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (const Subject& subject : subjects)
+        for (const char* first : {"吃完飯", "看完書", "買書", "回家"})
+            for (const char* second : second_verbs)
+                for (const char* tail : {"嗎？", "了嗎？"}) {
+                    const std::string line = subject.chinese + std::string(first) + "就" + second + tail;
+                    ++count;
+                    const std::string english = sweeps::typed_english(line, mode);
+                    const std::vector<std::string> words = sweeps::words_of(english);
+                    if (words.empty() || (words[0] != "do" && words[0] != "does"))
+                        failures.push_back(line + ": " + english);
+                }
+    report(failures, count, "do not ask the series");
+}
+
 TEST(ThenClauses, KeepTheSubjectInFrontInTheFullAnalysis) {
     ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_the_subject_in_front('b');
@@ -150,6 +170,16 @@ TEST(ThenClauses, AgreeWithTheSubjectAfterThenInTheFullAnalysis) {
 TEST(ThenClauses, AgreeWithTheSubjectAfterThenPhraseByPhrase) {
     ASSERT_TRUE(sweeps::shared_starter().opened);
     expect_agreement_after_then('0');
+}
+
+TEST(ThenClauses, AskTheWholeSeriesInTheFullAnalysis) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    expect_the_series_asked('b');
+}
+
+TEST(ThenClauses, AskTheWholeSeriesPhraseByPhrase) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    expect_the_series_asked('0');
 }
 
 TEST(ThenClauses, PutAsSoonAsInFrontInTheFullAnalysis) {
