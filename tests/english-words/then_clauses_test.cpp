@@ -112,15 +112,18 @@ void expect_the_first_verb_kept(char mode) {
 
 // 一 … 就 opens a clause of its own in front, and the subject stays with the second verb phrase:
 // 他一到學校就看書 "As soon as he arrives at school, he then reads", never "He arrives at school as
-// soon as, then reads".
+// soon as, then reads". In the full analysis a question asks the second ("As soon as he comes,
+// does he then cry?"), 來 and 去 before 就 being verbs there too.
 void expect_as_soon_as_in_front(char mode) {
     std::vector<std::string> failures;
     std::size_t count = 0;
     for (const Subject& subject : subjects)
-        for (const char* first : {"一看", "一來", "一到學校", "一買書"})
+        for (const char* first : {"一看", "一來", "一去", "一到學校", "一買書"})
             for (const char* second : second_verbs)
-                for (const char* tail : {"。", "了。"}) {
+                for (const char* tail : {"。", "了。", "嗎？"}) {
                     const std::string line = subject.chinese + std::string(first) + "就" + second + tail;
+                    if (std::string(tail) == "嗎？" && (mode == '0' || std::string(first) == "一到學校"))
+                        continue;
                     ++count;
                     const std::string english = sweeps::typed_english(line, mode);
                     const std::vector<std::string> words = sweeps::words_of(english);
