@@ -145,6 +145,9 @@ inline constexpr Relation<In<Synt>> noun_object_0{"noun_object_0"};
 /// (Phrase): the verb phrase Phrase opens on an adverb that puts it after what went before (然後
 /// 回家, 就 睡覺).
 inline constexpr Relation<In<Synt>> then_phrase_0{"then_phrase_0"};
+/// (Phrase, Plain): the verb phrase Phrase opens on the adverb 一 (一 看, 一 到 學校, "as soon as");
+/// Plain is it without the 一.
+inline constexpr Relation<In<Synt>, Out<Synt>> without_leading_yi_0{"without_leading_yi_0"};
 /// (Predicate, Adjective): the object of the verb phrase Predicate begins with the attribute
 /// Adjective (寫 一封 信: 一封).
 inline constexpr Relation<In<Synt>, In<Text>> object_attribute_0{"object_attribute_0"};

@@ -83,6 +83,22 @@ Step auxiliary_noun_before_a_verb_phrase(const Term<Senlist>& words, const VerbP
     });
 }
 
+// The adverbs that put a verb phrase after what went before it: 然後 回家, 就 睡覺 "then sleeps".
+inline Term<Strlist> then_adverbs() { return {"然後", "就", "才", "又", "再", "便"}; }
+
+// 他 回家 就 睡覺 "he goes home, then sleeps", 回頭 就 走: before 就 or 然後 a word that is an
+// intransitive verb and an adverb said after the predicate ("home", "later") is the verb of the
+// first action, no adverb of the second.
+inline Step verb_before_then(const Term<Text>& word, const Term<Senlist>& after) {
+    TextVar Then;
+    return all({
+        after == cons(single(Then), _),
+        in_list(Then, then_adverbs()),
+        vi(word),
+        replaced_by_dic_0("adverb", word, 'a', nil),
+    });
+}
+
 // The words do not allow the reading at all: no later rule is tried and the call fails.
 inline Step refuse() { return all({commit, fail}); }
 

@@ -15,7 +15,7 @@ Step stop(const Term<Synt>& advs_out, const Term<Synt>& advs0, const Term<Senlis
 
 void add_stops_and_skips(Rules<get_adv_phs01> rules) {
     auto [Advs, Advs0, Words, Rest] = rules.arguments();
-    TextVar N, W, W1, W2, H;
+    TextVar N, W, W1, W2, H, Then;
     SenlistVar T, T2, R1, R2;
     SyntListVar L0, L;
 
@@ -75,9 +75,12 @@ void add_stops_and_skips(Rules<get_adv_phs01> rules) {
         add_last_new(is_adverb("再也", "any longer")),
         add_last_new(adv_property0("再也", "K")),
     };
+    // 一起 來 討論: the 來 only says that they set about it. Before 就 or 然後 it is the first
+    // action: 他 一 來 就 哭 "as soon as he comes, he then cries".
     rules.rule("來 or 去 skipped") = {
         Words == cons(single(W), T),
         member_0(W, {"來", "去"}),
+        !all({T == cons(single(Then), _), in_list(Then, then_adverbs())}),
         Advs0 == advs(L0),
         L0 != nil,
         once({verb_or_adv_0(T)}),

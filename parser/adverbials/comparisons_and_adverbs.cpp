@@ -260,6 +260,7 @@ void add_adverb_pairs(Rules<get_adv_phs0_0> rules) {
     rules.rule("adverb") = {
         !(Words == plain_words({"大", "比分"}, _)),
         adverb_0(A, Words, R1),
+        !verb_before_then(A, R1),
         !preposition0_0("suf", _, R1, _),
         !member_0(A, {"住", "來", "本", "出"}),
         !(R1 == cons(single(A), _)),

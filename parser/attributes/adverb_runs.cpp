@@ -2,6 +2,7 @@
 // it, so that the verb group reads 不 as its negation; before a verb the run also stops at a verb
 // with 不成 or 不了 after it. Shorter runs come as later alternatives, the empty run last.
 #include "parser/attributes/adverb_runs.h"
+#include "parser/vocabulary.h"
 
 namespace talmo::parser::bCEP3 {
 namespace {
@@ -57,6 +58,7 @@ void define_before_verbs() {
         rules.rule("a lone 已") = {Words == Term<Senlist>{single("已")}, Advs == nil, Rest == Words};
         rules.rule("an adverb and more") = {
             adverb_0(A, Words, After),
+            !verb_before_then(A, After),
             get_adverbs1(More, After, Rest),
             Advs == cons(adverb(A), More),
         };

@@ -118,6 +118,9 @@ void add_clause_continuations(Rules<ph_sentence_c2> rules) {
 
 void add_needs_and_adjectives(Rules<ph_sentence_c2> rules) {
     auto [Adverbial, Subject, VPs, Item, Words, Rest] = rules.arguments();
+    SyntVar Next, Then, Plain, Later, Object, F;
+    SyntListVar AdList, As;
+    TextVar Role;
     TextVar W, S, Head, V, Adj, O, X;
     SenlistVar Tail, Before, After, R, R1, R2, R3, R4, R5, R6;
     SyntVar Verbs, VP, Series, NP2, Obj, A, Verbs1, MRole, First;
@@ -220,6 +223,60 @@ void add_needs_and_adjectives(Rules<ph_sentence_c2> rules) {
                                                              function("predicative")))},
                                            adverbial({clause_item("that", Subject, VPs, V)})),
                                      function("predicator")))),
+    };
+    // 她 一 來 這裡 , 就 聽到: "as soon as she comes here, she then hears". The 一 of the first verb
+    // phrase opens a clause of its own, which goes in front, and the subject stays with the
+    // phrase after 就, whether that is read as the next of the series or as its infinitive.
+    rules.rule("一 … 就 as the next verb phrase: as soon as") = {
+        VPs == vp2s(Term<SyntList>({First, comma(","), Next}), Role),
+        Next == phrase(Then, _),
+        then_phrase_0(Then),
+        without_leading_yi_0(First, Plain),
+        Adverbial == adverbial(AdList),
+        get_verb_0(Next, V),
+        Item == sentence(adverbial(cons(clause_item("as soon as", Subject, vp2s({Plain}, Role), V), AdList)),
+                         Subject,
+                         vp2s({Next}, Role)),
+        Rest == Words,
+    };
+    rules.rule("一 … 就 as the infinitive: as soon as") = {
+        VPs == vp2s({First}, Role),
+        First ==
+            phrase(vp0(advs(cons(adverb("一"), As)), Verbs, adverbial({adv(infinitive(_, Later), _)})), F),
+        Later == vp2s(cons(phrase(Then, _), _), _),
+        then_phrase_0(Then),
+        Adverbial == adverbial(AdList),
+        get_verb_0(Later, V),
+        Item ==
+            sentence(adverbial(cons(clause_item("as soon as",
+                                                Subject,
+                                                vp2s({phrase(vp0(advs(As), Verbs, adverbial(nil)), F)}, Role),
+                                                V),
+                                    AdList)),
+                     Subject,
+                     Later),
+        Rest == Words,
+    };
+    rules.rule("一 … 就 as the infinitive after an object: as soon as") = {
+        VPs == vp2s({First}, Role),
+        First ==
+            phrase(
+                vp1(advs(cons(adverb("一"), As)), Verbs, Object, adverbial({adv(infinitive(_, Later), _)})),
+                F),
+        Later == vp2s(cons(phrase(Then, _), _), _),
+        then_phrase_0(Then),
+        Adverbial == adverbial(AdList),
+        get_verb_0(Later, V),
+        Item ==
+            sentence(adverbial(cons(
+                         clause_item("as soon as",
+                                     Subject,
+                                     vp2s({phrase(vp1(advs(As), Verbs, Object, adverbial(nil)), F)}, Role),
+                                     V),
+                         AdList)),
+                     Subject,
+                     Later),
+        Rest == Words,
     };
     rules.rule("一樣 at a phrase end") = {
         Words == cons(single(W), Rest),

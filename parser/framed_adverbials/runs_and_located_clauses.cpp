@@ -15,6 +15,7 @@ void framed_runs_and_located_clauses(Rules<get_adv_phs1> rules) {
 
     rules.rule("run of adverbs") = {
         adverb_0(A, Words, R1),
+        !verb_before_then(A, R1),
         A != "住",
         !member_0(A, {"來", "以上", "開"}),
         handle_adverbs_0(More, R1, Rest),

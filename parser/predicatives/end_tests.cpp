@@ -272,11 +272,27 @@ void add_then_phrase() {
     Rules<then_phrase_0> rules;
     auto [Phrase] = rules.arguments();
     TextVar W;
-    const Term<Strlist> then = {"然後", "就", "才", "又", "再", "便"};
     rules.rule("a phrase without an object") = {Phrase == vp0(advs(cons<SyntList>(adverb(W), _)), _, _),
-                                                in_list(W, then)};
+                                                in_list(W, then_adverbs())};
     rules.rule("a phrase with an object") = {Phrase == vp1(advs(cons<SyntList>(adverb(W), _)), _, _, _),
-                                             in_list(W, then)};
+                                             in_list(W, then_adverbs())};
+}
+
+// 一 看 就 懂, 一 到 學校 就 看書: the verb phrase before 就 without its 一, for the clause that
+// 一 opens ("as soon as he looks").
+void add_without_leading_yi() {
+    Rules<without_leading_yi_0> rules;
+    auto [Phrase, Plain] = rules.arguments();
+    SyntVar Verbs, Object, Adverbial, Role;
+    SyntListVar Advs;
+    rules.rule("a verb phrase without an object") = {
+        Phrase == phrase(vp0(advs(cons(adverb("一"), Advs)), Verbs, Adverbial), Role),
+        Plain == phrase(vp0(advs(Advs), Verbs, Adverbial), Role),
+    };
+    rules.rule("a verb phrase with an object") = {
+        Phrase == phrase(vp1(advs(cons(adverb("一"), Advs)), Verbs, Object, Adverbial), Role),
+        Plain == phrase(vp1(advs(Advs), Verbs, Object, Adverbial), Role),
+    };
 }
 
 void add_object_attribute() {
@@ -400,6 +416,7 @@ void define_end_tests() {
     add_object_attribute();
     add_noun_object();
     add_then_phrase();
+    add_without_leading_yi();
     add_one_of_a_kind();
     add_comparative_english();
 }

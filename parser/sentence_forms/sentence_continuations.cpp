@@ -23,7 +23,7 @@ void add_comma_continuations(Rules<sentence_c2> rules) {
     TextVar A, V, W, B, N, H, C, Q, E, T, P, Y, K, S, Neg, W1, W2, R;
     SyntVar VP, V1, V2, NP, Obj, O, Op, Verbs, F, Ad, MR;
     SyntListVar I, M, M2, As, AdList;
-    SenlistVar After, R1, R2, R3, R4, Left, Before, From, A2, A3;
+    SenlistVar After, R1, R2, R3, R4, Left, Before, From, A2, A3, Read;
 
     // 他 來 了 , 可 不 到 一 天 就 走 了: "…, but …".
     rules.rule("a comma and 可不到") = {
@@ -176,13 +176,18 @@ void add_comma_continuations(Rules<sentence_c2> rules) {
         phrase_end_0(Rest),
         Tree == plain,
     };
-    // 他 說 的 話 , 沒 被 證實: "it has not been confirmed that …".
+    // 他 說 的 話 , 沒 被 證實: "it has not been confirmed that …". A verb after 就, 然後 or 才 is
+    // the subject's next action, no judgement of the sentence: 他 吃完 飯 就 睡覺 is read by the
+    // rule of a second verb phrase below, "he finishes eating meal, then sleeps". Nor has a verb that
+    // is only intransitive a passive ("it is slept that").
     rules.rule("it is V-ed that") = {
         !begins(Words, {"並"}, _),
         !has_letter("verb", Verb, 'j'),
         get_adverbs_0(As, "Verb", Words, R1),
+        !all({member1_1(adv(adverb(W), _), As), in_list(W, then_adverbs())}),
         get_not(Neg, R1, R2),
-        get_verbs0_0(Verbs, _, R2, Rest),
+        get_verbs0_0(Verbs, H, R2, Rest),
+        !all({vi(H), !vt(H)}),
         phrase_end_0(Rest),
         Tree == phrase_list(
                     {it_sentence(vp2s(
@@ -199,14 +204,42 @@ void add_comma_continuations(Rules<sentence_c2> rules) {
         Tree == phrase_list(cons(plain, I)),
         Rest == nil,
     };
-    rules.rule("a second verb phrase of the same subject") = {
-        !begins(Words, {",", "請"}, _),
+    // 他 一 看 就 懂: "as soon as he looks at, he then understands". The 一 of the first verb
+    // phrase opens a clause of its own, which goes in front, and the subject stays with the
+    // second.
+    rules.rule("一 … 就: as soon as") = {
+        VPs == vp2s({F}, R),
+        without_leading_yi_0(F, Op),
+        Words == cons(single(W), _),
+        in_list(W, then_adverbs()),
         get_subject(Subject, H),
-        adv_VP_0(VP, H, _, "predicator", Words, Left),
+        without_closing_le(Words, Read),
+        adv_VP_0(VP, H, V, "predicator", Read, Left),
         phrase_end_0(Left),
         ph_parsing1(Left, I),
         commit,
-        Tree == phrase_list(list({plain, comma(","), VP}, I)),
+        Adverbial == adverbial(AdList),
+        Ad == adv(adv_clause(
+                      conjunction("as soon as"), adverbial(nil), Subject, vp2s({Op}, R), preposition("")),
+                  modify(V)),
+        statement_or_question(adverbial(cons(Ad, AdList)), Subject, predicator(VP), I, Tree),
+        Rest == nil,
+    };
+    // 他 吃完 飯 就 睡覺: the second verb phrase joins the series of the subject, whose verbs
+    // agree with it, "he finishes eating meal, then sleeps" (no "then sleep"), and which a question
+    // asks as one: 他 吃完 飯 就 睡覺 嗎 "does he finish eating meal, then sleep?". A closing 了
+    // after it says no more than the 就 does, so 他 吃完 飯 就 睡覺 了 is said the same way.
+    rules.rule("a second verb phrase of the same subject") = {
+        !begins(Words, {",", "請"}, _),
+        get_subject(Subject, H),
+        without_closing_le(Words, Read),
+        adv_VP_0(VP, H, _, "predicator", Read, Left),
+        phrase_end_0(Left),
+        ph_parsing1(Left, I),
+        commit,
+        VPs == vp2s(M, R),
+        append(M, {comma(","), VP}, M2),
+        statement_or_question(Adverbial, Subject, vp2s(M2, R), I, Tree),
         Rest == nil,
     };
     // 他 買 了 五 本 書 , 三 本 是 小說: "…, 3 of which are novels".
@@ -280,10 +313,47 @@ void add_comma_continuations(Rules<sentence_c2> rules) {
     };
 }
 
+namespace {
+
+void define_without_closing_le() {
+    Rules<without_closing_le> rules;
+    auto [Words, Read] = rules.arguments();
+    TextVar Then;
+    SenlistVar Bare, Closing;
+    rules.rule("a phrase after then, closed by 了") = {
+        Words == cons(single(Then), _),
+        in_list(Then, then_adverbs()),
+        closing_le_0(Words, Bare, Closing),
+        commit,
+        join_lists<Sen>(Bare, Closing, Read),
+    };
+    rules.rule("any other words") = {Read == Words};
+}
+
+void define_statement_or_question() {
+    Rules<statement_or_question> rules;
+    auto [Adverbial, Subject, Predicate, Items, Tree] = rules.arguments();
+    SyntListVar Phrases;
+    SyntVar Then;
+    rules.rule("asked") = {
+        is_question(),
+        Items == nil,
+        Predicate == vp2s(Phrases, _),
+        once({member1_1(phrase(Then, _), Phrases), then_phrase_0(Then)}),
+        commit,
+        Tree == sentence4(conjunction(""), Adverbial, Subject, Predicate),
+    };
+    rules.rule("said") = {Tree == phrase_list(cons(sentence(Adverbial, Subject, Predicate), Items))};
+}
+
+}  // namespace
+
 void define_sentence_continuations() {
     Rules<sentence_c2> rules;
     add_closing_words_and_clauses(rules);
     add_comma_continuations(rules);
+    define_statement_or_question();
+    define_without_closing_le();
 }
 
 }  // namespace talmo::parser::bCEP0

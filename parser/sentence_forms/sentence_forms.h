@@ -32,6 +32,14 @@ inline constexpr Relation<In<Synt>, In<Synt>, Out<Synt>, In<Senlist>, Out<Senlis
 /// (Adjective, Attributes): adjective(A) for each adjective among the attributes, those inside
 /// adj_ph items first.
 inline constexpr Relation<Out<Synt>, In<SyntList>> search_adj{"search_adj", bCEP0};
+/// (Words, Read): the words of a verb phrase after 就, 然後 or 才 without the 了 that closes them
+/// (就 睡覺 了, 就 睡覺 了 嗎); any other words unchanged.
+inline constexpr Relation<In<Senlist>, Out<Senlist>> without_closing_le{"without_closing_le", bCEP0};
+/// (Adverbial, Subject, Predicate, Items, Tree): the sentence of the three, asked as the general
+/// question where it ends on a question mark, nothing follows it and a phrase of Predicate opens
+/// on 就, 然後 or 才 (吃完 飯 , 就 睡覺), else said, with the items after it.
+inline constexpr Relation<In<Synt>, In<Synt>, In<Synt>, In<SyntList>, Out<Synt>> statement_or_question{
+    "statement_or_question", bCEP0};
 /// (Conj, Words, Rest): a question conjunction taken off the head of a sentence, else "".
 inline constexpr Relation<Out<Text>, In<Senlist>, Out<Senlist>> get_conj{"get_conj", bCEP0};
 

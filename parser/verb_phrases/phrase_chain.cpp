@@ -11,9 +11,9 @@ namespace talmo::parser::bCEP0 {
 void define_phrase_chain() {
     Rules<ph_vp_list_0> rules;
     auto [Items, Verb, Subject, Role, Words, Rest] = rules.arguments();
-    TextVar C, A, P, Key, E, Head, Verb2, Adv, Adv2, V;
+    TextVar C, A, P, Key, E, Head, Verb2, Adv, Adv2, V, Neg;
     SenlistVar R, R1, R2, R3, R4, T, Between, After, Before;
-    SyntVar VP, NPs;
+    SyntVar VP, NPs, Verbs;
     SyntListVar Tail, Advs;
     Step stops = all({Items == nil, Rest == Words});
 
@@ -172,6 +172,22 @@ void define_phrase_chain() {
                              "predicator",
                              R4,
                              Rest)}),
+        phrase_end_0(Rest),
+        Items == Term<SyntList>({comma(","), VP}),
+    };
+    // 他 吃完 飯 就 不 睡覺: the negation after the adverb opens the verb group, "he finishes eating
+    // meal, then does not sleep".
+    rules.rule("an adverb and a negated verb phrase") = {
+        Role == "predicator",
+        once({
+            Subject != "",
+            adverb_0(Adv, Words, R1),
+            !is_auxiliary(Adv, _),
+            R1 == cons(single(Neg), _),
+            in_list(Neg, {"不", "沒", "沒有"}),
+            get_verbs0_0(Verbs, V, R1, R2),
+        }),
+        once({get_VP_rest1_0(VP, advs({adverb(Adv)}), Verbs, V, Subject, "predicator", R2, Rest)}),
         phrase_end_0(Rest),
         Items == Term<SyntList>({comma(","), VP}),
     };
