@@ -199,6 +199,16 @@ void add_clock_times(Rules<form_sentence> rules) {
         }),
         text_join("at ", Time, At),
     });
+    // The time of day is then a noun, its English the time alone, and the word the first of the
+    // sentence formed after it.
+    const Step the_time_as_a_noun = all({
+        add_last_new(is_noun(W, Time)),
+        add_last_new(noun_property0(W, "agkcd")),
+        add_last_new(noun_property(W, Time, "agkce", "", "", "", "", nil)),
+        form_sentence(N1, Rest, Tail),
+        N == N1 + 1,
+        Sen == cons(single(W), Tail),
+    });
     // 八點半 以後 "after half past 8", 三點五十 之前 "before 3:50": a time of day with its minutes
     // before a word of after or before is the time it counts from, a noun as 三點 is, its English
     // without "at".
@@ -207,12 +217,7 @@ void add_clock_times(Rules<form_sentence> rules) {
         Rest == cons(Unit, _),
         in_list(Unit, {"以後", "以前", "之後", "之前"}),
         time_of_day,
-        add_last_new(is_noun(W, Time)),
-        add_last_new(noun_property0(W, "agkcd")),
-        add_last_new(noun_property(W, Time, "agkce", "", "", "", "", nil)),
-        form_sentence(N1, Rest, Tail),
-        N == N1 + 1,
-        Sen == cons(single(W), Tail),
+        the_time_as_a_noun,
         commit,
     };
     // 三點十分 的 火車 "the train of 3:10", as 三點 的 火車 is "the train of 3 o'clock": a time of day
@@ -222,12 +227,7 @@ void add_clock_times(Rules<form_sentence> rules) {
         Words == cons(W, Rest),
         Rest == cons<Strlist>("的", _),
         time_of_day,
-        add_last_new(is_noun(W, Time)),
-        add_last_new(noun_property0(W, "agkcd")),
-        add_last_new(noun_property(W, Time, "agkce", "", "", "", "", nil)),
-        form_sentence(N1, Rest, Tail),
-        N == N1 + 1,
-        Sen == cons(single(W), Tail),
+        the_time_as_a_noun,
         commit,
     };
 }
