@@ -113,14 +113,6 @@ std::string first_word(const std::string& english) {
     return words.empty() ? std::string() : words[0];
 }
 
-void report(const std::vector<std::string>& failures, std::size_t count, const char* what) {
-    std::string shown;
-    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
-    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines " << what
-                                  << ", among them:\n"
-                                  << shown;
-}
-
 // Without a subject nobody is said to have done it: the English neither opens on have nor loses
 // its words, whether the line opens on the verb, an adverb, a place, a time, a verb of thanks or
 // asking with you (麻煩你了), or 好像 and 似乎 before a clause. A question without a subject asks
@@ -155,7 +147,7 @@ void expect_no_perfect_without_a_subject(char mode) {
             if (!has_perfect(english) || english != wanted)
                 failures.push_back(action + "了嗎？: " + english + " (wanted " + wanted + ")");
         }
-    report(failures, count, "take the perfect without a subject");
+    sweeps::report(failures, count, "take the perfect without a subject");
 }
 
 // 他吃完飯就睡覺了, 他買書然後回家了, 他一到學校就看書了: the 了 closes the verb phrase after 就 or
@@ -179,7 +171,7 @@ void expect_no_perfect_on_the_first_of_two(char mode) {
                                            std::find(words.begin(), then, "has") != then;
                         if (english.empty() || early) failures.push_back(line + ": " + english);
                     }
-    report(failures, count, "put the perfect on the first verb phrase");
+    sweeps::report(failures, count, "put the perfect on the first verb phrase");
 }
 
 TEST(ClosingLe, WithoutASubjectGivesNoPerfectInTheFullAnalysis) {

@@ -171,6 +171,16 @@ inline std::vector<Expected> framed(const std::vector<Expected>& texts, const st
     return out;
 }
 
+// Fails where a sweep of `count` lines found any failures, showing the first twenty: "3 of 120
+// lines fail, among them: ...".
+inline void report(const std::vector<std::string>& failures, std::size_t count, const char* what) {
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines " << what
+                                  << ", among them:\n"
+                                  << shown;
+}
+
 // Translates every sentence in the mode and fails with the first twenty whose English misses what
 // it must hold or matches what it refuses; no sentence may raise an error box. A typed sentence
 // reaches the engine with its marks as the host hands them over (、 〇 ？ as the host reads them).
@@ -190,11 +200,7 @@ inline void expect_english(StarterEngine& starter, const std::vector<Expected>& 
         if (!why.empty()) failures.push_back(expected.sentence + ": " + english + " (" + why + " )");
     }
     EXPECT_TRUE(starter.host->boxes.empty());
-    std::string shown;
-    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
-    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << sentences.size()
-                                  << " sentences fail, among them:\n"
-                                  << shown;
+    report(failures, sentences.size(), "fail");
 }
 
 // A mode of a sweep: 'b' with the clock stopped, the full analysis; '0', the quick one alone.

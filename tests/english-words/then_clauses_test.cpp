@@ -28,14 +28,6 @@ const char* const first_clauses[] = {
     "吃完飯", "看完書", "買書", "吃完", "做完", "一到學校", "一買書", "回家", "回頭"};
 const char* const second_verbs[] = {"睡覺", "走", "哭", "看書"};
 
-void report(const std::vector<std::string>& failures, std::size_t count, const char* what) {
-    std::string shown;
-    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) shown += failures[i] + "\n";
-    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << count << " lines " << what
-                                  << ", among them:\n"
-                                  << shown;
-}
-
 void expect_the_subject_in_front(char mode) {
     std::vector<std::string> failures;
     std::size_t count = 0;
@@ -52,7 +44,7 @@ void expect_the_subject_in_front(char mode) {
                         const std::vector<std::string> words = sweeps::words_of(english);
                         if (words.empty() || words[0] == "it") failures.push_back(line + ": " + english);
                     }
-    report(failures, count, "lose the subject to it");
+    sweeps::report(failures, count, "lose the subject to it");
 }
 
 // Phrase by phrase a verb without its object before 就 still takes the next one as its infinitive
@@ -79,7 +71,7 @@ void expect_agreement_after_then(char mode) {
                     const bool agrees = subject.third_singular ? verb.back() == 's' : verb.back() != 's';
                     if (!agrees) failures.push_back(line + ": " + english);
                 }
-    report(failures, count, "do not agree after then");
+    sweeps::report(failures, count, "do not agree after then");
 }
 
 // 回家 and 回頭 before 就 are the verbs of the first action, no adverbs of the second: "he goes
@@ -107,7 +99,7 @@ void expect_the_first_verb_kept(char mode) {
                         kept = kept || (words[i].rfind(first.verb, 0) == 0 && words[i + 1] == first.after);
                     if (!kept) failures.push_back(line + ": " + english);
                 }
-    report(failures, count, "lose the verb of the first action");
+    sweeps::report(failures, count, "lose the verb of the first action");
 }
 
 // 一 … 就 opens a clause of its own in front, and the subject stays with the second verb phrase:
@@ -133,7 +125,7 @@ void expect_as_soon_as_in_front(char mode) {
                                           std::find(words.begin() + 3, then, "as") == then;
                     if (!in_front) failures.push_back(line + ": " + english);
                 }
-    report(failures, count, "leave as soon as behind its clause");
+    sweeps::report(failures, count, "leave as soon as behind its clause");
 }
 
 // 他吃完飯就睡覺嗎, 他回家就睡覺了嗎: the question asks the subject's whole series, "Does he finish
@@ -152,7 +144,7 @@ void expect_the_series_asked(char mode) {
                     if (words.empty() || (words[0] != "do" && words[0] != "does"))
                         failures.push_back(line + ": " + english);
                 }
-    report(failures, count, "do not ask the series");
+    sweeps::report(failures, count, "do not ask the series");
 }
 
 TEST(ThenClauses, KeepTheSubjectInFrontInTheFullAnalysis) {
