@@ -109,7 +109,8 @@ void add_exchange_rules(Rules<tran_adj_phs> rules) {
         tran_adj_phs_rest(Which, Place, Rest, Kind, HeadWord, HeadEnglish, Tail, Phrase, English, N1, N2),
         commit,
     };
-    // 新 這 本 書: "this new book".
+    // 新 這 本 書: "this new book"; but a quantity in "of" stays before it, 這些 人 很多 "a lot of
+    // these people".
     rules.rule("adjective before a demonstrative") = {
         Attrs == list({X1, X2}, Rest),
         X1 == plain_adjective(W1),
@@ -117,6 +118,7 @@ void add_exchange_rules(Rules<tran_adj_phs> rules) {
         !replaced_by_dic_0("adjective", W1, 'f', {"全部"}),
         is_adjective(W2, E),
         member(E, demonstratives()),
+        !all({get_eng_meaning_0(adjective(W1), "", "", "", T1), text_join(_, " of", T1)}),
         tran_adj_ph(X2, Kind, HeadWord, Phrase, Which, Place),
         commit,
         tran_adj_phs_rest(

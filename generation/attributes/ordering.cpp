@@ -94,7 +94,7 @@ void define_first_tests() {
 void define_exchanges() {
     Rules<change_adj_phs> rules;
     auto [Attrs, Result] = rules.arguments();
-    TextVar W1, E;
+    TextVar W1, W2, E;
     SyntVar X1, X2, Y;
     SyntListVar More;
     // "most of" keeps the list in its order; so does any English that ends in the bytes "of".
@@ -124,6 +124,18 @@ void define_exchanges() {
     rules.rule("possessive second") = {
         Attrs == list({X1, X2}, More),
         is_poss_form(X2),
+        commit,
+        Result == list({X2, X1}, More),
+    };
+    // 這些 人 很多: "a lot of these people", a quantity in "of" before the demonstrative, as it
+    // stands before a possessive ("a lot of his friends").
+    rules.rule("a quantity in of after a demonstrative") = {
+        Attrs == list({X1, X2}, More),
+        X1 == adj_ph(_, adjective(W1)),
+        in_list(W1, {"這些", "那些"}),
+        X2 == adj_ph(_, adjective(W2)),
+        get_eng_meaning_0(adjective(W2), "", "", "", E),
+        text_join(_, " of", E),
         commit,
         Result == list({X2, X1}, More),
     };

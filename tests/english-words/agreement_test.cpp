@@ -131,6 +131,32 @@ TEST(Agreement, ACountUnderAnAttributeOfSeveralKeepsItsOwnPlural) {
     expect_none(failures, count);
 }
 
+// A quantity in "of" goes before a demonstrative as before a possessive: 這些人很多 "there are a
+// lot of these people", never "these a lot of people"; 新這本書 keeps "this new book".
+TEST(Agreement, AQuantityInOfStandsBeforeADemonstrative) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    const Count things[] = {{"這些人", "a lot of these people"},
+                            {"那些書", "a lot of those books"},
+                            {"這些學生", "a lot of these students"}};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'}) {
+        for (const Count& thing : things)
+            for (const char* after : {"很多。", "很多，我很高興。"}) {
+                ++count;
+                const std::string sentence = thing.chinese + std::string(after);
+                const std::string english = folded(sentence, mode);
+                if (!holds(english, std::string(" ") + thing.english + " "))
+                    failures.push_back(sentence + ", mode " + mode + ":" + english);
+            }
+        ++count;
+        const std::string english = folded("新這本書", mode);
+        if (!holds(english, " this new book "))
+            failures.push_back(std::string("新這本書, mode ") + mode + ":" + english);
+    }
+    expect_none(failures, count);
+}
+
 TEST(Agreement, ARoughAmountOfAUnitSaysMoreThanItsCount) {
     ASSERT_TRUE(sweeps::shared_starter().opened);
     const Count numbers[] = {{"三百", "300"}, {"三十", "30"}, {"十", "10"}, {"兩百", "200"}, {"100", "100"}};
