@@ -25,7 +25,7 @@ const Title titles[] = {
     {"我等你", "I wait for you"},
     {"他愛她", "he loves her"},
     {"我們走吧", "let's go"},
-    {"你好嗎", "hello"},
+    {"你好嗎", "how are you"},
 };
 
 // A frame with %s for the title's words, and the English of the sentence with %s for the
