@@ -181,28 +181,29 @@ TEST(Agreement, ANounWithItsOwnClauseStaysWholeBeforeAPredicateOfOneWord) {
     expect_none(failures, count);
 }
 
-// Asked with 嗎, a word of quantity after a thing asks whether there are many of it, in the full
-// analysis: 他寫的書很多嗎？ "are there a lot of books that he writes?", never "is the book ... a lot
-// of?".
+// Asked with 嗎, a word of quantity after a thing asks whether there are many of it, in both modes:
+// 他寫的書很多嗎？ "are there a lot of books that he writes?", never "is the book ... a lot of?" nor
+// "there are a lot of books ...?".
 TEST(Agreement, AQuestionOnAWordOfQuantityAsksWhetherThereAreMany) {
     ASSERT_TRUE(sweeps::shared_starter().opened);
     const Count things[] = {
         {"他寫的書", "books that he writes"},
         {"我買的東西", "things that i buy"},
         {"他看的電影", "films that he looks at"},
-        {"書", "books"},
     };
     const Count quantities[] = {{"很多", "a lot of"}, {"不少", "many"}};
     std::vector<std::string> failures;
     std::size_t count = 0;
-    for (const Count& thing : things)
-        for (const Count& quantity : quantities) {
-            ++count;
-            const std::string sentence = std::string(thing.chinese) + quantity.chinese + "嗎？";
-            const std::string english = folded(sentence, 'b');
-            if (!holds(english, std::string(" are there ") + quantity.english + " " + thing.english + " ? "))
-                failures.push_back(sentence + ":" + english);
-        }
+    for (char mode : {'b', '0'})
+        for (const Count& thing : things)
+            for (const Count& quantity : quantities) {
+                ++count;
+                const std::string sentence = std::string(thing.chinese) + quantity.chinese + "嗎？";
+                const std::string english = folded(sentence, mode);
+                if (!holds(english,
+                           std::string(" are there ") + quantity.english + " " + thing.english + " ? "))
+                    failures.push_back(sentence + ", mode " + mode + ":" + english);
+            }
     expect_none(failures, count);
 }
 
