@@ -313,7 +313,7 @@ void add_right_and_quantity(Rules<ph_parsing0_c> rules) {
     auto [Subject, Head, Result, Words] = rules.arguments();
     TextVar V, P, Adv, Adj, Q;
     SenlistVar R1, R2, R3, R4;
-    SyntVar M, N, F, G;
+    SyntVar M, N, F, G, NP;
     SyntListVar Mods, Others, More;
 
     // 他 做 得 對: "what he did is right".
@@ -370,6 +370,32 @@ void add_right_and_quantity(Rules<ph_parsing0_c> rules) {
         subject_constraint_0(Head, "說"),
         ph_parsing0_0(R1, More),
         Result == cons(statement(what_was_done(Subject, "說"), is_adjective_vp(advs1(nil), Adj)), More),
+    };
+    // 人 很多 嗎?: "are there a lot of people?", the question of the statement below.
+    rules.rule("a word of quantity in a question: are there many") = {
+        is_question(),
+        once({
+            get_adverb_0(Adv, Words, R1),
+            R1 == cons(single(Q), R2),
+            phrase_end_0(R2),
+            member_0(Q, {"多", "很多", "不多", "不少", "不很多", "萬點", "特別多", "多得很"}),
+        }),
+        Subject == np2s(cons(phrase(noun_phrase(adjs(Mods, _), _), _), Others), _),
+        NP == np2s(cons(phrase(noun_phrase(adjs(cons(adj_ph(advs1(nil), adjective(Q)), Mods), modify(Head)),
+                                           noun(Head)),
+                               function("object")),
+                        Others),
+                   function("object")),
+        whether_add_there_j(NP),
+        ph_parsing0_0(R2, More),
+        Result ==
+            cons(sentence4(
+                     conjunction(""),
+                     adverbial(nil),
+                     word_np("there", "subject"),
+                     role_vp(vp_pd(advs({adverb(Adv)}), copula_verbs(), {predicative(NP)}, adverbial(nil)),
+                             "predicator")),
+                 More),
     };
     // 人 很 多: "there are many people".
     rules.rule("a word of quantity: there are many") = {

@@ -48,6 +48,12 @@ void add_pronoun_and_end_tests() {
         TextVar M, C;
         SenlistVar T, T2;
         rules.rule("a verb phrase") = {vp_begin(Words), commit};
+        // 他 寫 的 書 很多: an adjective alone can be the whole predicate of such a subject.
+        rules.rule("an adjective that ends the phrase") = {
+            adjective_0(_, Words, T),
+            phrase_end_0(T),
+            commit,
+        };
         rules.rule("a comma and a noun") = {
             Words == cons(single(M), T),
             member_0(M, {"^", ","}),

@@ -141,6 +141,7 @@ void add_tags_and_adjectives(Rules<pattern_matching_0>& rules) {
     TextVar N1, N2, C, X, Y, H, D, V, Adj, Be;
     SenlistVar T, R, Before, After, R1, R2, R3, R4;
     SyntVar NP, VP, Adv;
+    SyntListVar Mods;
 
     // 男 的 還是 女 的 ?: "male or female?"
     rules.rule("choice: N 的 還是 N 的") = {
@@ -231,6 +232,24 @@ void add_tags_and_adjectives(Rules<pattern_matching_0>& rules) {
         ques_adj_cons(Adj),
         commit,
         Tree == phrase_list({eng("is"), eng("it"), adjective(Adj), eng("that"), NP, VP}),
+    };
+    // 他 寫 的 書 很多 嗎?: a word of quantity asks whether there are many of the thing, "are there a
+    // lot of books that he writes?", as the statement says "there are a lot of books ...".
+    rules.rule("thing and a word of quantity: are there") = {
+        withmark("?"),
+        np0_0(NP, "object", H, Words, R1),
+        !has_noun_letter(H, 'u'),
+        get_ques_adj_0(Adj, R1, Rest),
+        member_0(Adj, {"很多", "不少", "萬點", "特別多", "多得很"}),
+        NP == phrase(noun_phrase(adjs(Mods, _), _), _),
+        commit,
+        Tree == phrase_list(
+                    {eng("are"),
+                     eng("there"),
+                     np2s({phrase(noun_phrase(adjs(cons(adj_ph(advs1(nil), adjective(Adj)), Mods), modify(H)),
+                                              noun(H)),
+                                  function("object"))},
+                          function("object"))}),
     };
     rules.rule("thing and an A-not-A adjective") = {
         withmark("?"),

@@ -157,6 +157,82 @@ TEST(Agreement, AQuantityInOfStandsBeforeADemonstrative) {
     expect_none(failures, count);
 }
 
+// A noun with a clause of its own before 的 is the whole subject of a predicate of one word, and
+// the clause stays with the noun: 他寫的書很多 "there are a lot of books that he writes", 我買的東西貴
+// "the thing that I buy is expensive", said and after a time word.
+TEST(Agreement, ANounWithItsOwnClauseStaysWholeBeforeAPredicateOfOneWord) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    struct Thing {
+        const char* chinese;  // a subject, a verb, 的 and the noun
+        const char* clause;   // the English clause after "that"
+        const char* plural;
+        const char* singular;
+    };
+    const Thing things[] = {
+        {"他寫的書", "that he writes", "books", "book"},
+        {"我買的東西", "that i buy", "things", "thing"},
+        {"她認識的朋友", "that she knows", "friends", "friend"},
+        {"他殺的人", "that he kills", "people", "person"},
+    };
+    struct Predicate {
+        const char* chinese;
+        bool several;         // the English is "there are ... N that ..."
+        const char* english;  // before the plural noun, or after "is"
+    };
+    const Predicate predicates[] = {
+        {"很多", true, "there are a lot of"},
+        {"不少", true, "there are many"},
+        {"貴", false, "expensive"},
+        {"不好", false, "bad"},
+    };
+    const char* const frames[] = {"%s。", "%s", "今天%s。"};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const Thing& thing : things)
+            for (const Predicate& predicate : predicates)
+                for (const char* frame : frames) {
+                    ++count;
+                    std::string sentence = frame;
+                    sentence.replace(sentence.find("%s"), 2, std::string(thing.chinese) + predicate.chinese);
+                    const std::string wanted = predicate.several
+                                                   ? std::string(" ") + predicate.english + " " +
+                                                         thing.plural + " " + thing.clause + " "
+                                                   : std::string(" the ") + thing.singular + " " +
+                                                         thing.clause + " is " + predicate.english + " ";
+                    const std::string english = folded(sentence, mode);
+                    if (!holds(english, wanted))
+                        failures.push_back(sentence + ", mode " + mode + ":" + english);
+                }
+    expect_none(failures, count);
+}
+
+// Asked with 嗎, a word of quantity after a thing asks whether there are many of it, in both modes:
+// 他寫的書很多嗎？ "are there a lot of books that he writes?", never "is the book ... a lot of?" nor
+// "there are a lot of books ...?".
+TEST(Agreement, AQuestionOnAWordOfQuantityAsksWhetherThereAreMany) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    const Count things[] = {
+        {"他寫的書", "books that he writes"},
+        {"我買的東西", "things that i buy"},
+        {"他看的電影", "films that he looks at"},
+    };
+    const Count quantities[] = {{"很多", "a lot of"}, {"不少", "many"}};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const Count& thing : things)
+            for (const Count& quantity : quantities) {
+                ++count;
+                const std::string sentence = std::string(thing.chinese) + quantity.chinese + "嗎？";
+                const std::string english = folded(sentence, mode);
+                if (!holds(english,
+                           std::string(" are there ") + quantity.english + " " + thing.english + " ? "))
+                    failures.push_back(sentence + ", mode " + mode + ":" + english);
+            }
+    expect_none(failures, count);
+}
+
 TEST(Agreement, ARoughAmountOfAUnitSaysMoreThanItsCount) {
     ASSERT_TRUE(sweeps::shared_starter().opened);
     const Count numbers[] = {{"三百", "300"}, {"三十", "30"}, {"十", "10"}, {"兩百", "200"}, {"100", "100"}};
