@@ -120,6 +120,7 @@ TEST_F(UserWords, TheNamedWordsGiveNoneOfTheirEnglishAndTheOthersGiveIt) {
                                {"我", "了。"},
                                {"他很", "。"},
                                {"你喜歡", "嗎？"},
+                               {"我會", "。"},
                                {"我有三個", "。"}};
     for (const Case& c : cases) {
         std::istringstream fields(c.line);
