@@ -371,15 +371,17 @@ void add_right_and_quantity(Rules<ph_parsing0_c> rules) {
         ph_parsing0_0(R1, More),
         Result == cons(statement(what_was_done(Subject, "說"), is_adjective_vp(advs1(nil), Adj)), More),
     };
+    // An adverb, then a word of quantity that ends the phrase: 很 多, 很多, 不少.
+    const Step a_word_of_quantity_last = once({
+        get_adverb_0(Adv, Words, R1),
+        R1 == cons(single(Q), R2),
+        phrase_end_0(R2),
+        member_0(Q, {"多", "很多", "不多", "不少", "不很多", "萬點", "特別多", "多得很"}),
+    });
     // 人 很多 嗎?: "are there a lot of people?", the question of the statement below.
     rules.rule("a word of quantity in a question: are there many") = {
         is_question(),
-        once({
-            get_adverb_0(Adv, Words, R1),
-            R1 == cons(single(Q), R2),
-            phrase_end_0(R2),
-            member_0(Q, {"多", "很多", "不多", "不少", "不很多", "萬點", "特別多", "多得很"}),
-        }),
+        a_word_of_quantity_last,
         Subject == np2s(cons(phrase(noun_phrase(adjs(Mods, _), _), _), Others), _),
         NP == np2s(cons(phrase(noun_phrase(adjs(cons(adj_ph(advs1(nil), adjective(Q)), Mods), modify(Head)),
                                            noun(Head)),
@@ -399,12 +401,7 @@ void add_right_and_quantity(Rules<ph_parsing0_c> rules) {
     };
     // 人 很 多: "there are many people".
     rules.rule("a word of quantity: there are many") = {
-        once({
-            get_adverb_0(Adv, Words, R1),
-            R1 == cons(single(Q), R2),
-            phrase_end_0(R2),
-            member_0(Q, {"多", "很多", "不多", "不少", "不很多", "萬點", "特別多", "多得很"}),
-        }),
+        a_word_of_quantity_last,
         Subject == np2s(cons(phrase(noun_phrase(adjs(Mods, _), _), _), Others), _),
         ph_parsing0_0(R2, More),
         Result ==
