@@ -16,6 +16,9 @@ Step has_head_verb(Term<Synt> item, Var<Text> verb_word) {
     return all({get_verb_0(item, verb_word), first_token(verb_word, _, _)});
 }
 
+// A pronoun of several persons, which a count after it can number.
+Step is_plural_pronoun(Term<Text> word) { return in_list(word, {"我們", "你們", "他們", "她們", "咱們"}); }
+
 void add_subject_rules(Rules<tran_phrase_list_0> rules) {
     auto [Items, Acc, English] = rules.arguments();
     TextVar W, A, T;
@@ -125,6 +128,48 @@ void add_predicate_rules(Rules<tran_phrase_list_0> rules) {
     SyntVar First, Second, Third, Fourth, Predicate, NP, GroupRole, Role;
     SyntListVar Rest, Phrases, Attributes;
 
+    // 我們 三個 是 朋友, 他們 倆 很 好: a count after a pronoun of several numbers the pronoun, so
+    // the predicate after both agrees with the pronoun: "we 3 are friends", "they two are very
+    // good"; English has no "we 3 is". An ordinal is no count: 我們 第三節 "we 3rd". The pronoun
+    // comes alone or as a subject group; the predicate as a verb-phrase group, as one predicate
+    // phrase, or as a sentence of its own whose subject is only the "it" supplied for it (不好).
+    {
+        TextVar CountEnglish, Number, After;
+        RealVar Value;
+        SyntVar Count, Body;
+        enum class Shape { group, phrase, it_sentence };
+        for (const bool bare_pronoun : {true, false}) {
+            for (const Shape shape : {Shape::group, Shape::phrase, Shape::it_sentence}) {
+                const Step predicate_shape =
+                    shape == Shape::group ? Predicate == vp2s(_, _)
+                    : shape == Shape::phrase
+                        ? Predicate == phrase(_, function("predicator"))
+                        : all({Predicate == sentence(adverbial(nil), dummy_subject("it"), Body),
+                               Body == vp2s(_, _)});
+                const Step predicate_english =
+                    shape == Shape::group    ? tran_phrases_0(Predicate, N, "", "", T1, T)
+                    : shape == Shape::phrase ? tran_phrase_0(Predicate, N, "", "", T1, T)
+                                             : tran_phrases_0(Body, N, "", "", T1, T);
+                rules.rule("a pronoun of several and its count before the predicate") = {
+                    Items == list({First, Count, Predicate}, Rest),
+                    Count == adjective(_),
+                    bare_pronoun ? First == noun(N)
+                                 : all({First == some_noun_phrases(), get_noun_0("subject", First, N)}),
+                    is_plural_pronoun(N),
+                    predicate_shape,
+                    get_eng_meaning_0(Count, "", "", "", CountEnglish),
+                    text_join(" ", E, CountEnglish),
+                    more_than_one(E, Number, Value),
+                    first_token(E, Number, After),
+                    in_list(After, {"", "-odd"}),
+                    tran_phrase_list_0(items({First, Count}), Acc, T1),
+                    predicate_english,
+                    commit,
+                    tran_phrase_list_0(Rest, T, English),
+                };
+            }
+        }
+    }
     rules.rule("noun-phrase group before a verb-phrase group") = {
         Items == list({First, Second}, Rest),
         First == some_noun_phrases(),

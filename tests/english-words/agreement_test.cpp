@@ -7,7 +7,8 @@
 // - a rough amount of a unit reads as English says it, "more than 300 yuan", after 有, as the
 //   object of 花了 and 給, as a subject and before 的, and no unit takes an English plural it
 //   lacks ("yuans");
-// - a title is one work, whatever its words, and its verb agrees with it: "< our era > calls".
+// - a title is one work, whatever its words, and its verb agrees with it: "< our era > calls";
+// - a pronoun of several numbered by a count is still several: "we 3 are very good".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -322,6 +323,32 @@ TEST(Agreement, ATitleAsSubjectIsOneWork) {
         const std::string english = folded("《我們的時代》叫我們努力嗎？", mode);
         if (!holds(english, " does < our era > call us ")) failures.push_back("asked:" + english);
     }
+    expect_none(failures, count);
+}
+
+// 我們三個很好: the count numbers the pronoun before it, and the predicate agrees with the
+// pronoun, said, asked and denied.
+TEST(Agreement, APronounOfSeveralWithItsCountTakesAPluralVerb) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    const Count pronouns[] = {{"我們", "we"}, {"你們", "you"}, {"他們", "they"}};
+    const Count counts[] = {{"兩個", "two"}, {"三個", "3"}, {"倆", "two"}, {"十幾個", "10-odd"}};
+    const char* const predicates[] = {"很好", "很高興", "不高興", "不好"};
+    const char* const ends[] = {"。", "嗎？"};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'})
+        for (const Count& pronoun : pronouns)
+            for (const Count& number : counts)
+                for (const char* predicate : predicates)
+                    for (const char* end : ends) {
+                        ++count;
+                        const std::string sentence =
+                            std::string(pronoun.chinese) + number.chinese + predicate + end;
+                        const std::string english = folded(sentence, mode);
+                        const std::string subject = std::string(" ") + pronoun.english + " " + number.english;
+                        if (!holds(english, subject + " are ") || holds(english, " is "))
+                            failures.push_back(sentence + ", mode " + mode + ":" + english);
+                    }
     expect_none(failures, count);
 }
 
