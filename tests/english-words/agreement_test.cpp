@@ -182,6 +182,9 @@ TEST(Agreement, ANounWithItsOwnClauseStaysWholeBeforeAPredicateOfOneWord) {
     const Predicate predicates[] = {
         {"很多", true, "there are a lot of"},
         {"不少", true, "there are many"},
+        {"不多", true, "there are not many"},
+        {"很少", true, "there are very few"},
+        {"太多", true, "there are too many"},
         {"貴", false, "expensive"},
         {"不好", false, "bad"},
     };
