@@ -184,9 +184,11 @@ void add_tags_and_adjectives(Rules<pattern_matching_0>& rules) {
         Tree == phrase_list({sentence(adverbial(nil), NP, predicator(VP)), comma(","), eng("OK")}),
     };
     // 你 不 去 嗎 ?: "don't you go?" — the negation goes to the do-auxiliary in front.
+    // 書 不 多 嗎 ?: 不 before a bare 多 or 少 asks after a quantity, as below.
     rules.rule("negative question with 不") = {
         is_auxiliary("不", _),
         searchkeystr1_0(Words, "不", Before, After),
+        !all({After == cons(single(Adj), R1), in_list(Adj, {"多", "少"}), phrase_end_0(R1)}),
         nps_0(NP, H, "subject", Before, nil),
         adv_VP_0(VP, H, _, "predicator", After, Rest),
         phrase_end_0(Rest),
