@@ -6,9 +6,9 @@ namespace {
 
 // Words that take no article of their own when the phrase's English begins with them.
 Term<Strlist> determiners() {
-    return {"this", "that",  "these",    "those", "a",   "an",  "my",    "our",
-            "your", "all",   "somebody", "his",   "her", "its", "their", "some",
-            "any",  "every", "each",     "many",  "the", "how", "no"};
+    return {"this", "that",     "these", "those", "a",   "an",    "my",   "our", "your",
+            "all",  "somebody", "his",   "her",   "its", "their", "some", "any", "every",
+            "each", "many",     "few",   "much",  "the", "how",   "no"};
 }
 
 // Words that take no article when the head's English begins with them.
@@ -73,6 +73,15 @@ void add_determiner_rules(Rules<add_determiner_0> rules) {
     rules.rule("phrase opens with a determiner") = {
         first_token(Text, T, _),
         in_list(T, determiners()),
+        Determiner == "",
+        commit,
+    };
+    // 他 寫 的 書 很少: " very few books that he writes", a quantity after "very" as bare as one
+    // without it.
+    rules.rule("very and a quantity") = {
+        text_join(" very", After, Text),
+        first_token(After, T, _),
+        in_list(T, {"few", "many", "little", "much"}),
         Determiner == "",
         commit,
     };

@@ -376,7 +376,7 @@ void add_right_and_quantity(Rules<ph_parsing0_c> rules) {
         get_adverb_0(Adv, Words, R1),
         R1 == cons(single(Q), R2),
         phrase_end_0(R2),
-        member_0(Q, {"多", "很多", "不多", "不少", "不很多", "萬點", "特別多", "多得很"}),
+        member_0(Q, {"多", "很多", "不多", "不少", "不很多", "萬點", "特別多", "多得很", "很少", "少"}),
     });
     // 人 很多 嗎?: "are there a lot of people?", the question of the statement below.
     rules.rule("a word of quantity in a question: are there many") = {

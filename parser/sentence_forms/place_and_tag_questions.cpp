@@ -24,6 +24,17 @@ Term<Synt> be_group(const Term<Text>& aux, const Term<Synt>& adverbial_term) {
             function("predicator"))},
         "predicator");
 }
+// 書 太 多 嗎?: a bare 多 or 少 asks after 不 or one adverb of degree that compares nothing.
+Step plain_degree_or_none(const Term<Text>& quantity, const Term<Text>& adverb_word) {
+    return !all({
+        in_list(quantity, {"多", "少"}),
+        !all({
+            adverb_word != "",
+            !all({adverb_word != "不", !replaced_by_dic_0("adverb", adverb_word, 'c', nil)}),
+            !in_list(adverb_word, {"比較", "較", "更", "更加", "越來越", "愈來愈"}),
+        }),
+    });
+}
 Step family_pronoun(const Term<Text>& word) {
     return in_list(word, {"他", "她", "我", "你", "他們", "她們", "我們", "你們"});
 }
@@ -173,9 +184,11 @@ void add_tags_and_adjectives(Rules<pattern_matching_0>& rules) {
         Tree == phrase_list({sentence(adverbial(nil), NP, predicator(VP)), comma(","), eng("OK")}),
     };
     // 你 不 去 嗎 ?: "don't you go?" — the negation goes to the do-auxiliary in front.
+    // 書 不 多 嗎 ?: 不 before a bare 多 or 少 asks after a quantity, as below.
     rules.rule("negative question with 不") = {
         is_auxiliary("不", _),
         searchkeystr1_0(Words, "不", Before, After),
+        !all({After == cons(single(Adj), R1), in_list(Adj, {"多", "少"}), phrase_end_0(R1)}),
         nps_0(NP, H, "subject", Before, nil),
         adv_VP_0(VP, H, _, "predicator", After, Rest),
         phrase_end_0(Rest),
@@ -234,18 +247,22 @@ void add_tags_and_adjectives(Rules<pattern_matching_0>& rules) {
         Tree == phrase_list({eng("is"), eng("it"), adjective(Adj), eng("that"), NP, VP}),
     };
     // 他 寫 的 書 很多 嗎?: a word of quantity asks whether there are many of the thing, "are there a
-    // lot of books that he writes?", as the statement says "there are a lot of books ...".
+    // lot of books that he writes?", as the statement says "there are a lot of books ...". An adverb
+    // before it stays with it: 書 太 多 嗎? "are there too many books?".
     rules.rule("thing and a word of quantity: are there") = {
         withmark("?"),
         np0_0(NP, "object", H, Words, R1),
         !has_noun_letter(H, 'u'),
-        get_ques_adj_0(Adj, R1, Rest),
-        member_0(Adj, {"很多", "不少", "萬點", "特別多", "多得很"}),
+        get_adverb_0(D, R1, R2),
+        get_ques_adj_0(Adj, R2, Rest),
+        member_0(Adj, {"很多", "不少", "萬點", "特別多", "多得很", "很少", "多", "少"}),
+        plain_degree_or_none(Adj, D),
         NP == phrase(noun_phrase(adjs(Mods, _), _), _),
         commit,
         Tree == phrase_list(
                     {eng("are"),
                      eng("there"),
+                     advs({adverb(D)}),
                      np2s({phrase(noun_phrase(adjs(cons(adj_ph(advs1(nil), adjective(Adj)), Mods), modify(H)),
                                               noun(H)),
                                   function("object"))},

@@ -46,6 +46,22 @@ Term<Synt> quantified_objects(const Term<Text>& quantity, const Term<SyntList>& 
         function("object"));
 }
 
+// 書 不 多, 人 太 少: a bare 多 or 少 ends the frame only after 不 or one adverb of degree that
+// compares nothing; 五點多 is "past five", 比較 多 and 越來越 多 compare.
+Step plain_degree(const Term<Text>& adverb_word) {
+    return all({
+        !all({adverb_word != "不", !replaced_by_dic_0("adverb", adverb_word, 'c', nil)}),
+        !in_list(adverb_word, {"比較", "較", "更", "更加", "越來越", "愈來愈"}),
+    });
+}
+Step degree_before_bare_quantity(const Term<Text>& quantity, const Term<Senlist>& between) {
+    TextVar A;
+    return !all({
+        in_list(quantity, {"多", "少"}),
+        !all({between == Term<Senlist>({single(A)}), plain_degree(A)}),
+    });
+}
+
 }  // namespace
 
 void add_clefts_and_fixed_frames(Rules<ph_sentence_c> rules) {
@@ -109,12 +125,13 @@ void add_clefts_and_fixed_frames(Rules<ph_sentence_c> rules) {
     };
     rules.rule("there are many: a quantity word") = {
         Adverbial == adverbial(nil),
-        member1_2(Q, {"很多", "不多", "不少", "不很多", "萬點", "特別多", "多得很"}),
+        member1_2(Q, {"很多", "不多", "不少", "不很多", "萬點", "特別多", "多得很", "很少", "多", "少"}),
         is_adjective(Q, _),
         searchkeystr1_0(Words, Q, Before, After),
         rid_of_ben(After, Rest),
         phrase_end_0(Rest),
         nps0_0(NP, H, "object", Before, R1),
+        degree_before_bare_quantity(Q, R1),
         one_advs_0(Advs, R1, R2),
         rid_of_have(R2, nil),
         NP == np2s(cons(phrase(noun_phrase(adjs(Mods, _), _), _), More), _),
@@ -122,12 +139,13 @@ void add_clefts_and_fixed_frames(Rules<ph_sentence_c> rules) {
     };
     rules.rule("there are many after a head adverbial") = {
         Adverbial != adverbial(nil),
-        member1_2(Q, {"很多", "不多", "不少", "不很多", "萬點", "特別多", "多得很"}),
+        member1_2(Q, {"很多", "不多", "不少", "不很多", "萬點", "特別多", "多得很", "很少", "多", "少"}),
         is_adjective(Q, _),
         searchkeystr1_0(Words, Q, Before, After),
         rid_of_ben(After, Rest),
         phrase_end_0(Rest),
         nps0_0(NP, H, "object", Before, R1),
+        degree_before_bare_quantity(Q, R1),
         one_advs_0(Advs, R1, R2),
         rid_of_have(R2, nil),
         NP == np2s(cons(phrase(noun_phrase(adjs(Mods, _), _), _), More), _),

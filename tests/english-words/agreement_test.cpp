@@ -183,6 +183,9 @@ TEST(Agreement, ANounWithItsOwnClauseStaysWholeBeforeAPredicateOfOneWord) {
     const Predicate predicates[] = {
         {"很多", true, "there are a lot of"},
         {"不少", true, "there are many"},
+        {"不多", true, "there are not many"},
+        {"很少", true, "there are very few"},
+        {"太多", true, "there are too many"},
         {"貴", false, "expensive"},
         {"不好", false, "bad"},
     };
@@ -219,6 +222,8 @@ TEST(Agreement, AQuestionOnAWordOfQuantityAsksWhetherThereAreMany) {
         {"他看的電影", "films that he looks at"},
     };
     const Count quantities[] = {{"很多", "a lot of"}, {"不少", "many"}};
+    // An adverb before the word of quantity stays with it; the full analysis asks so.
+    const Count with_adverbs[] = {{"不多", "not many"}, {"很少", "very few"}, {"太多", "too many"}};
     std::vector<std::string> failures;
     std::size_t count = 0;
     for (char mode : {'b', '0'})
@@ -231,6 +236,50 @@ TEST(Agreement, AQuestionOnAWordOfQuantityAsksWhetherThereAreMany) {
                            std::string(" are there ") + quantity.english + " " + thing.english + " ? "))
                     failures.push_back(sentence + ", mode " + mode + ":" + english);
             }
+    for (const Count& thing : things)
+        for (const Count& quantity : with_adverbs) {
+            ++count;
+            const std::string sentence = std::string(thing.chinese) + quantity.chinese + "嗎？";
+            const std::string english = folded(sentence, 'b');
+            if (!holds(english, std::string(" are there ") + quantity.english + " " + thing.english + " ? "))
+                failures.push_back(sentence + ", mode b:" + english);
+        }
+    expect_none(failures, count);
+}
+
+// 不, or an adverb of degree that compares nothing, before a bare 多 or 少 tells how many there are
+// of a bare noun, in both modes: 書不多 "there are not many books", 人太少 "there are too few
+// people". The 多 of a clock time (五點多) does not, nor, in the full analysis, an adverb that
+// compares (越來越多).
+TEST(Agreement, AnAdverbBeforeABareWordOfQuantityTellsHowManyThereAre) {
+    ASSERT_TRUE(sweeps::shared_starter().opened);
+    const Count nouns[] = {{"書", "books"}, {"人", "people"}};
+    const Count quantities[] = {{"不多", "not many"}, {"太多", "too many"}, {"太少", "too few"}};
+    std::vector<std::string> failures;
+    std::size_t count = 0;
+    for (char mode : {'b', '0'}) {
+        for (const Count& noun : nouns)
+            for (const Count& quantity : quantities)
+                for (const char* end : {"", "。"}) {
+                    ++count;
+                    const std::string sentence = std::string(noun.chinese) + quantity.chinese + end;
+                    const std::string english = folded(sentence, mode);
+                    if (!holds(english,
+                               std::string(" there are ") + quantity.english + " " + noun.english + " "))
+                        failures.push_back(sentence + ", mode " + mode + ":" + english);
+                }
+        struct Other {
+            const char* chinese;
+            bool both_modes;  // else the full analysis alone keeps it out
+        };
+        for (const Other& other : {Other{"書越來越多", false}, Other{"五點多嗎？", true}}) {
+            if (mode == '0' && !other.both_modes) continue;
+            ++count;
+            const std::string english = folded(other.chinese, mode);
+            if (holds(english, " there are ") || holds(english, " are there "))
+                failures.push_back(std::string(other.chinese) + ", mode " + mode + ":" + english);
+        }
+    }
     expect_none(failures, count);
 }
 
