@@ -383,6 +383,7 @@ void add_right_and_quantity(Rules<ph_parsing0_c> rules) {
         is_question(),
         a_word_of_quantity_last,
         Subject == np2s(cons(phrase(noun_phrase(adjs(Mods, _), _), _), Others), _),
+        !all({in_list(Q, {"很少", "少"}), has_a_determiner_among(Mods)}),
         NP == np2s(cons(phrase(noun_phrase(adjs(cons(adj_ph(advs1(nil), adjective(Q)), Mods), modify(Head)),
                                            noun(Head)),
                                function("object")),
@@ -403,6 +404,7 @@ void add_right_and_quantity(Rules<ph_parsing0_c> rules) {
     rules.rule("a word of quantity: there are many") = {
         a_word_of_quantity_last,
         Subject == np2s(cons(phrase(noun_phrase(adjs(Mods, _), _), _), Others), _),
+        !all({in_list(Q, {"很少", "少"}), has_a_determiner_among(Mods)}),
         ph_parsing0_0(R2, More),
         Result ==
             cons(phrase_list({eng("there"),

@@ -258,6 +258,7 @@ void add_tags_and_adjectives(Rules<pattern_matching_0>& rules) {
         member_0(Adj, {"很多", "不少", "萬點", "特別多", "多得很", "很少", "多", "少"}),
         plain_degree_or_none(Adj, D),
         NP == phrase(noun_phrase(adjs(Mods, _), _), _),
+        !all({in_list(Adj, {"很少", "多", "少"}), has_a_determiner_among(Mods)}),
         commit,
         Tree == phrase_list(
                     {eng("are"),

@@ -135,6 +135,7 @@ void add_clefts_and_fixed_frames(Rules<ph_sentence_c> rules) {
         one_advs_0(Advs, R1, R2),
         rid_of_have(R2, nil),
         NP == np2s(cons(phrase(noun_phrase(adjs(Mods, _), _), _), More), _),
+        !all({in_list(Q, {"很少", "多", "少"}), has_a_determiner_among(Mods)}),
         Tree == phrase_list({eng("there"), eng("are"), advs(Advs), quantified_objects(Q, Mods, H, More)}),
     };
     rules.rule("there are many after a head adverbial") = {
@@ -149,6 +150,7 @@ void add_clefts_and_fixed_frames(Rules<ph_sentence_c> rules) {
         one_advs_0(Advs, R1, R2),
         rid_of_have(R2, nil),
         NP == np2s(cons(phrase(noun_phrase(adjs(Mods, _), _), _), More), _),
+        !all({in_list(Q, {"很少", "多", "少"}), has_a_determiner_among(Mods)}),
         Tree == phrase_list({Adverbial,
                              comma(","),
                              eng("there"),
