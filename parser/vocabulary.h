@@ -48,6 +48,14 @@ inline Step exactly(const Term<Senlist>& words, std::initializer_list<Term<Text>
     return words == plain_words(all_words, nil);
 }
 
+// One of two tests holds; binds nothing: either(N == "階段", has_noun_letter(N, 'a')).
+inline Step either(Step first, Step second) { return !all({!first, !second}); }
+
+// The personal pronouns, singular and plural: 我 ... 它們.
+inline Term<Strlist> personal_pronouns() {
+    return {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"};
+}
+
 // The attributes of a noun phrase hold a demonstrative or a personal pronoun as its owner (這些
 // 書, 我 的 朋友): a quantity said on its own before them ("very few", "not many") would stand
 // between them and the noun, "there are my very few friends", which English lacks.
@@ -57,26 +65,10 @@ inline Step has_a_determiner_among(const Term<SyntList>& attributes) {
     return once({
         member1_1(Attribute, attributes),
         Attribute == adj_ph(_, adjective(Word)),
-        in_list(Word,
-                {"這",
-                 "那",
-                 "這些",
-                 "那些",
-                 "我",
-                 "你",
-                 "他",
-                 "她",
-                 "它",
-                 "我們",
-                 "你們",
-                 "他們",
-                 "她們",
-                 "它們"}),
+        either(in_list(Word, {"這", "那", "這些", "那些"}), in_list(Word, personal_pronouns())),
     });
 }
 
-// One of two tests holds; binds nothing: either(N == "階段", has_noun_letter(N, 'a')).
-inline Step either(Step first, Step second) { return !all({!first, !second}); }
 // A verb that English says with be (在 "be in", 出生 "be born"): it has no passive ("is been in").
 inline Step said_with_be(const Term<Text>& verb) {
     TextVar English;

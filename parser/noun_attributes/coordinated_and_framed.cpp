@@ -5,13 +5,6 @@
 #include "parser/verb_phrase_support/verb_phrase_support.h"
 
 namespace talmo::parser::bCEP0 {
-namespace {
-
-Term<Strlist> personal_pronouns() {
-    return {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"};
-}
-
-}  // namespace
 
 void add_coordinated_and_framed(Rules<ph_adjs> rules) {
     auto [Attributes, Role, Words, Rest] = rules.arguments();

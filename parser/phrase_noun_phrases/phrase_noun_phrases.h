@@ -13,11 +13,6 @@ namespace talmo::parser::bCEP0 {
 
 using namespace notation;
 
-// The personal pronouns, singular and plural: 我 ... 它們.
-inline Term<Strlist> personal_pronouns() {
-    return {"我", "你", "他", "她", "它", "我們", "你們", "他們", "她們", "它們"};
-}
-
 // Noun-phrase lists.
 
 /// (Head, Role, More, Words, Rest): the rest of a list after a coordinated noun phrase; [] last.
