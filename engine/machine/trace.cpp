@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "engine/machine/machine.h"
 #include "engine/machine/terms.h"
@@ -33,6 +34,12 @@ Trace::Trace(const Program& program) : program_(program), reached_(program.rule_
         samples_in_.assign(program.relation_count, 0);
         sampled_at_.assign(program.relation_count, 0);
     }
+    if (const char* path = std::getenv("TALMO_RULE_PROFILE"); path != nullptr && *path != '\0') {
+        rule_profile_path_ = path;
+        calls_by_rule_.assign(program.rule_count, 0);
+        calls_inside_rule_.assign(program.rule_count, 0);
+        rule_stamp_.assign(program.rule_count, 0);
+    }
     if (const char* path = std::getenv("TALMO_REPEATED_FACTS"); path != nullptr && *path != '\0') {
         repeats_path_ = path;
         added_by_.assign(program.rule_count, 0);
@@ -51,6 +58,7 @@ Trace::Trace(const Program& program) : program_(program), reached_(program.rule_
 
 Trace::~Trace() {
     if (profile_path_ != nullptr) write_profile();
+    if (rule_profile_path_ != nullptr) write_rule_profile();
     if (repeats_path_ != nullptr) write_repeats();
     if (const char* path = std::getenv("TALMO_REACHED")) {
         if (std::FILE* file = std::fopen(path, "w")) {
@@ -71,7 +79,7 @@ Trace::~Trace() {
 }
 
 void Trace::call(const Machine& machine, const Heap& heap, const Value* frame, std::uint32_t depth) {
-    if (profile_path_ != nullptr) profile(machine, frame);
+    if (profile_path_ != nullptr || rule_profile_path_ != nullptr) profile(machine, frame);
     if (out_ == nullptr) return;
     const RelationInfo& relation = program_.relations[frame[3]];
     std::string line(depth % 64, ' ');
@@ -120,6 +128,10 @@ void Trace::exit(const Heap& heap, const Value* frame, std::uint32_t depth) {
 
 void Trace::profile(const Machine& machine, const Value* frame) {
     ++calls_;
+    if (rule_profile_path_ != nullptr) {
+        profile_rules(machine, frame);
+        if (profile_path_ == nullptr) return;
+    }
     ++calls_of_[frame[3]];
     if (calls_ % 256 == 0) {
         ++samples_;
@@ -164,6 +176,73 @@ void Trace::write_profile() const {
                      program_.relations[r].name,
                      static_cast<unsigned long long>(calls_of_[r]),
                      share);
+    }
+    std::fclose(file);
+    std::rename(written.c_str(), path.c_str());
+}
+
+// The rule of each frame above the call is credited once with the call, and the caller's rule
+// with a call of its own, of this relation.
+void Trace::profile_rules(const Machine& machine, const Value* frame) {
+    const Value* frames = machine.frames();
+    bool caller = true;
+    for (const Value* f = frame; f[1] != 0; f = frames + f[0]) {
+        const std::uint32_t rule = frames[f[0] + 4];
+        const bool own = caller;
+        caller = false;
+        if (rule >= calls_by_rule_.size()) continue;
+        if (own) {
+            ++calls_by_rule_[rule];
+            ++calls_by_pair_[std::uint64_t{rule} << 32 | frame[3]];
+        }
+        if (rule_stamp_[rule] != calls_) {
+            rule_stamp_[rule] = calls_;
+            ++calls_inside_rule_[rule];
+        }
+    }
+    if (calls_ % (std::uint64_t{1} << 20) == 0) write_rule_profile();
+}
+
+// One line a rule that made calls: the calls made while it was open, those its own steps made,
+// the relation, the rule's name and its file:line, the most calls first; then a line "call" for
+// each rule and relation it called: the calls, the rule as before and the relation called.
+void Trace::write_rule_profile() const {
+    const std::string path = rule_profile_path_;
+    const std::string written = path + ".part";
+    std::FILE* file = std::fopen(written.c_str(), "w");
+    if (file == nullptr) return;
+    std::vector<std::uint32_t> order;
+    for (std::uint32_t r = 0; r < calls_inside_rule_.size(); ++r)
+        if (calls_inside_rule_[r] != 0) order.push_back(r);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return calls_inside_rule_[a] > calls_inside_rule_[b];
+    });
+    for (std::uint32_t r : order) {
+        const RuleInfo& rule = program_.rules[r];
+        std::fprintf(file,
+                     "%llu\t%llu\t%s\t%s\t%s:%u\n",
+                     static_cast<unsigned long long>(calls_inside_rule_[r]),
+                     static_cast<unsigned long long>(calls_by_rule_[r]),
+                     program_.relations[rule.relation].name,
+                     program_.rule_name(r),
+                     program_.rule_file(r),
+                     rule.line);
+    }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> pairs(calls_by_pair_.begin(), calls_by_pair_.end());
+    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    for (const auto& [pair, calls] : pairs) {
+        const auto r = static_cast<std::uint32_t>(pair >> 32);
+        const RuleInfo& rule = program_.rules[r];
+        std::fprintf(file,
+                     "call\t%llu\t%s\t%s\t%s:%u\t%s\n",
+                     static_cast<unsigned long long>(calls),
+                     program_.relations[rule.relation].name,
+                     program_.rule_name(r),
+                     program_.rule_file(r),
+                     rule.line,
+                     program_.relations[pair & 0xFFFFFFFFu].name);
     }
     std::fclose(file);
     std::rename(written.c_str(), path.c_str());

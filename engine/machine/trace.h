@@ -7,6 +7,9 @@
 // of calls made inside it, sampled at every 256th call by a walk over the frames above the call,
 // which credits each relation on the way once. A run stopped from outside leaves its profile
 // too: the file is written again every 2^20 calls, and when the engine closes.
+// TALMO_RULE_PROFILE=FILE writes the same by rule, counted at every call: the calls made while the
+// rule was open, those its own steps made, and how often it called each relation. Rewritten as
+// the profile is.
 // TALMO_REPEATED_FACTS=FILE writes, for each rule that added a fact equal to one already there,
 // how often it did, how many facts it added and the kinds it repeated: the rules that pile up copies of a
 // fact, which keep the calls around them from being remembered. Rewritten as the profile is.
@@ -14,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/machine/heap.h"
@@ -54,6 +58,8 @@ private:
     void profile(const Machine& machine, const Value* frame);
     void write_profile() const;
     void write_repeats() const;
+    void profile_rules(const Machine& machine, const Value* frame);
+    void write_rule_profile() const;
 
     const Program& program_;
     std::FILE* out_ = nullptr;
@@ -67,6 +73,12 @@ private:
     std::vector<std::uint64_t> calls_of_;  // by relation
     std::vector<std::uint64_t> samples_in_;
     std::vector<std::uint64_t> sampled_at_;  // the last sample that credited the relation, plus one
+
+    const char* rule_profile_path_ = nullptr;
+    std::vector<std::uint64_t> calls_by_rule_;                        // calls made by the rule's own body
+    std::vector<std::uint64_t> calls_inside_rule_;                    // calls made while the rule was open
+    std::vector<std::uint64_t> rule_stamp_;                           // the last call that credited the rule
+    std::unordered_map<std::uint64_t, std::uint64_t> calls_by_pair_;  // rule << 32 | relation called
 
     const char* repeats_path_ = nullptr;
     std::uint64_t additions_ = 0;
