@@ -302,14 +302,19 @@ private:
     // The lists moved to new memory: the retry points take the same places in the new ones.
     void lists_moved(const std::uint32_t* old_lists);
 
-    bool execute();
-    bool backtrack();  // false when it reached the stop of the running query
+    // The interpreter and the functions it calls on most calls (the memory of calls, the reads of
+    // facts, backtracking) are marked hot, which g++ lays out side by side at the front of the
+    // code: placed where the linker happens to put them, some fall on the instruction cache's
+    // sets of the loop or of one another, and a change elsewhere in the program can double a
+    // function's misses without changing one of its instructions.
+    [[gnu::hot]] bool execute();
+    [[gnu::hot]] bool backtrack();  // false when it reached the stop of the running query
     // The arguments a sorted call to C++ has room for; a call of more runs as op_native_wide.
     // Nearly every relation in C++ takes far fewer, and a call copies them all. A relation of
     // more has no C++ version of its usual call asked either (none has).
     static constexpr std::uint32_t native_call_arguments = 8;
     bool run_wide_native(std::uint32_t pc);
-    bool select_rule(const std::uint32_t* candidate);
+    [[gnu::hot]] bool select_rule(const std::uint32_t* candidate);
     class HeadWords;
     bool copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads);
     // A place in the code as the interpreter loops hold it: full width, so that an operand at a
@@ -329,7 +334,7 @@ private:
     std::uint32_t depth_of(std::uint32_t frame) const;
     void push(ChoicePoint cp);
     ChoicePoint* push_retry(const std::uint32_t* next);
-    void cut_to(std::uint32_t height);
+    [[gnu::hot]] void cut_to(std::uint32_t height);
     void release(const ChoicePoint& cp);
     std::uint32_t frame_end(std::uint32_t frame) const;
     void trim_frames();
@@ -341,9 +346,9 @@ private:
     // and bodies have places of their own in one table of handlers.
     static constexpr std::uint32_t head_op = op_count;
     void exit_relation();
-    std::uint32_t fact_scan(std::uint32_t pc);
-    std::uint32_t read_of_word_at(std::uint32_t pc, FactKind kind, std::uint32_t form, Value word,
-                                  const char* text);
+    [[gnu::hot]] std::uint32_t fact_scan(std::uint32_t pc);
+    [[gnu::hot]] std::uint32_t read_of_word_at(std::uint32_t pc, FactKind kind, std::uint32_t form,
+                                               Value word, const char* text);
     // The machine's copy of a fact read's given mask, once the read has run: the mask in its low
     // bits, then the produced arguments that the rule keeps, and which short way the read takes.
     static constexpr std::uint32_t read_given = 0xFFu, read_kept_shift = 8, read_of_word = 1u << 16,
@@ -353,13 +358,14 @@ private:
     std::uint32_t read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept);
     std::uint32_t read_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
                             const char* text);
-    [[gnu::noinline]] std::uint32_t look_up_word(std::uint32_t pc, FactKind kind, std::uint32_t kept,
-                                                 Value word, const FactStore::WordFact* known);
+    [[gnu::noinline, gnu::hot]] std::uint32_t look_up_word(std::uint32_t pc, FactKind kind,
+                                                           std::uint32_t kept, Value word,
+                                                           const FactStore::WordFact* known);
     std::uint32_t read_rest_of_word(std::uint32_t pc, FactKind kind, std::uint32_t kept, Value word,
                                     FactStore::WordFact found);
     bool read_fails_at_once(CodePlace pc);
     bool word_read_fails_at_once(FactKind kind, const char* text);
-    bool fact_next(ChoicePoint& cp);
+    [[gnu::hot]] bool fact_next(ChoicePoint& cp);
     [[gnu::noinline]] bool next_fact_of_any_read(ChoicePoint& cp);
     [[gnu::noinline]] std::uint32_t read_facts(std::uint32_t pc);
     void resume_read_later(std::uint32_t pc, std::uint32_t memory_top, FactStore::CursorId cursor);
@@ -369,30 +375,31 @@ private:
     bool word_tail_unchanged(const ChoicePoint& cp) const;
     void open_word_tail(ChoicePoint& cp);
     void open_word_tails();
-    [[gnu::noinline]] std::uint32_t read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept);
+    [[gnu::noinline, gnu::hot]] std::uint32_t read_kind(std::uint32_t pc, FactKind kind, std::uint32_t kept);
     static constexpr std::int32_t looked_up_by_key = -1, none_remembered = -2, known_failure = -3,
                                   known_answer = -4, not_remembered = -5;
     struct CallInfo;
     // `caller`: the slots of the calling frame, which is current.
     std::int32_t known_call(std::uint32_t relation, const CallInfo& info, std::uint32_t pc, Value* caller);
     struct KnownCall;
-    [[gnu::noinline]] std::int32_t known_by_handles(std::uint32_t relation, std::uint32_t given_mask,
-                                                    std::uint32_t pc, Value* caller);
+    [[gnu::noinline, gnu::hot]] std::int32_t known_by_handles(std::uint32_t relation,
+                                                              std::uint32_t given_mask, std::uint32_t pc,
+                                                              Value* caller);
     std::int32_t settle_found(KnownCall& known, std::uint32_t relation, std::uint32_t pc, Value* caller);
-    [[gnu::noinline]] std::int32_t settle_known_call(KnownCall& known, std::uint32_t relation,
-                                                     std::uint32_t pc, Value* caller);
-    [[gnu::noinline]] std::int32_t note_reads_of_failure(FactStore::KindSet reads);
+    [[gnu::noinline, gnu::hot]] std::int32_t settle_known_call(KnownCall& known, std::uint32_t relation,
+                                                               std::uint32_t pc, Value* caller);
+    [[gnu::noinline, gnu::hot]] std::int32_t note_reads_of_failure(FactStore::KindSet reads);
     [[gnu::noinline]] std::int32_t note_reads_of_answer(FactStore::KindSet reads);
     [[gnu::noinline]] std::int32_t give_rest_of_answer(FactStore::KindSet reads, std::uint32_t relation,
                                                        std::uint32_t pc, Value* caller,
                                                        std::uint32_t produced, std::uint32_t position);
     [[gnu::noinline]] std::int32_t give_known_elsewhere(const KnownCall& known, std::uint32_t relation,
                                                         std::uint32_t pc, Value* caller);
-    [[gnu::noinline]] std::int32_t give_known_call(const KnownCall& known, std::uint32_t relation,
-                                                   std::uint32_t pc, Value* caller);
-    [[gnu::noinline]] std::int32_t give_known_answer(const KnownCall& known, std::uint32_t relation,
-                                                     std::uint32_t pc, Value* caller);
-    std::int32_t remembered_call(std::uint32_t relation);
+    [[gnu::noinline, gnu::hot]] std::int32_t give_known_call(const KnownCall& known, std::uint32_t relation,
+                                                             std::uint32_t pc, Value* caller);
+    [[gnu::noinline, gnu::hot]] std::int32_t give_known_answer(const KnownCall& known, std::uint32_t relation,
+                                                               std::uint32_t pc, Value* caller);
+    [[gnu::hot]] std::int32_t remembered_call(std::uint32_t relation);
     class KeyWords;
     // The words a key is written to: those of the calls still running, or, for a call being
     // remembered whose key was not written at its start, those of the remembered calls.
@@ -412,7 +419,7 @@ private:
     [[gnu::noinline]] std::uint64_t append_new_key_part(TypeId type, Value value, std::uint32_t& end);
     void forget_key_parts();
     bool may_remember(const ChoicePoint& cp) const;
-    void remember_call(const ChoicePoint& cp);
+    [[gnu::hot]] void remember_call(const ChoicePoint& cp);
     std::uint32_t answer_path(std::uint32_t given_mask, const TypeId* types, const Value* args, TypeId type,
                               Value value) const;
     // By type, the types of the arguments of its alternatives, a bit each: none for a list or a
@@ -427,11 +434,11 @@ private:
     Value follow_path_from(Value node, std::uint32_t path) const;
     void hold_exit(std::uint32_t point, std::uint32_t callee);
     void record_answer(std::uint32_t point, std::uint32_t callee, std::uint32_t height);
-    void store_answers_above(std::uint32_t at);
+    [[gnu::hot]] void store_answers_above(std::uint32_t at);
     void record_exits_above(std::uint32_t at);
     void store_held_above(std::uint32_t at);
     void cut_answers(std::uint32_t height);
-    void give_answer(std::uint32_t at);
+    [[gnu::hot]] void give_answer(std::uint32_t at);
     // The answers of the produced arguments left in `produced`, from answer_words_ at `position`
     // on, written to the caller's slots; one stored by content is handed to `stored(i, to,
     // position)`, which builds it and gives true, or gives false to stop there. Gives the
