@@ -398,15 +398,15 @@ std::size_t Machine::next_native_state_slot() {
     return slots++;
 }
 
-platform::TimeOfDay Machine::clock_time() {
-    if (clock_again_) {
-        clock_again_ = false;
+platform::TimeOfDay Machine::first_clock_time() {
+    if (clock_ == Clock::again) {
+        clock_ = Clock::read;
         return first_clock_;
     }
     const platform::TimeOfDay now = host != nullptr ? host->clock_time() : platform::TimeOfDay{};
-    if (!clock_read_) {
+    if (clock_ == Clock::unread) {
         first_clock_ = now;
-        clock_read_ = true;
+        clock_ = Clock::read;
     }
     return now;
 }

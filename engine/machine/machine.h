@@ -229,10 +229,18 @@ public:
     // The host's clock as the rules read it (a still clock at midnight without a host). A
     // translation begun again with every answer reads first the time that it read first before,
     // when its budget began, so that the budget runs from that start and is not given afresh.
-    platform::TimeOfDay clock_time();
+    // The usual read, once the translation has read the clock, is the host's clock alone: inline,
+    // as the budget test asks it at nearly every word.
+    platform::TimeOfDay clock_time() {
+        if (clock_ == Clock::read && host != nullptr) [[likely]]
+            return host->clock_time();
+        return first_clock_time();
+    }
     // At the start of a translation, and when it is begun again.
-    void begin_clock() { clock_read_ = clock_again_ = false; }
-    void begin_clock_again() { clock_again_ = clock_read_; }
+    void begin_clock() { clock_ = Clock::unread; }
+    void begin_clock_again() {
+        if (clock_ != Clock::unread) clock_ = Clock::again;
+    }
 
     // Statistics, for tests and benchmarks.
     std::uint64_t calls() const { return calls_; }
@@ -983,9 +991,12 @@ private:
     }
     bool replay_next(ChoicePoint& cp);
     bool pass_over_equal_ = false;
+    // The first read of a translation, or the first after it was begun again.
+    [[gnu::noinline]] platform::TimeOfDay first_clock_time();
+    // Whether the translation has read the clock, and whether its next read gives first_clock_.
+    enum class Clock : std::uint8_t { unread, read, again };
     platform::TimeOfDay first_clock_{};
-    bool clock_read_ = false;
-    bool clock_again_ = false;
+    Clock clock_ = Clock::unread;
     // The stamp taken by the last step whose effect lasts beyond failure and is no fact (a bound
     // on work begun or ended).
     std::uint32_t last_effect_ = 0;
