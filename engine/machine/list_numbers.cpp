@@ -71,8 +71,9 @@ std::uint32_t ListNumbers::known_cell_number(const Heap& heap, TypeId element_ty
 std::uint64_t ListNumbers::append_element(const Heap& heap, TypeId element_type, Value element,
                                           std::uint32_t& end) {
     const std::size_t from = form_.size();
-    const Kind kind = type_info(element_type).kind;
-    if ((kind != Kind::compound && kind != Kind::text) || !is_constant_handle(element)) {
+    // A text is written a word at a time, which grows form_ otherwise than a copy: only compounds
+    // and lists are kept.
+    if (type_info(element_type).kind != Kind::compound || !is_constant_handle(element)) {
         end = std::max(end, StoredTerm::append(heap, element_type, element, form_));
         return hash_words(form_.data() + from, form_.size() - from);
     }
