@@ -25,6 +25,17 @@ std::uint64_t cell_hash(std::uint32_t tail, std::uint64_t element) {
 
 }  // namespace
 
+// A text is written a word at a time, which grows form_ otherwise than a copy: only the forms of
+// constant compounds and lists are kept.
+[[gnu::always_inline]] inline std::uint64_t ListNumbers::append_element(const Heap& heap, TypeId element_type,
+                                                                        Value element, std::uint32_t& end) {
+    if (is_constant_handle(element) && type_info(element_type).kind == Kind::compound)
+        return append_constant(heap, element_type, element, end);
+    const std::size_t from = form_.size();
+    end = std::max(end, StoredTerm::append(heap, element_type, element, form_));
+    return hash_words(form_.data() + from, form_.size() - from);
+}
+
 std::uint32_t ListNumbers::number(const Heap& heap, TypeId type, Value list, std::uint32_t& end,
                                   std::uint64_t& words) {
     const TypeId element = type_info(type).element;
@@ -68,15 +79,9 @@ std::uint32_t ListNumbers::known_cell_number(const Heap& heap, TypeId element_ty
     return find(cell_hash(tail, hash));
 }
 
-std::uint64_t ListNumbers::append_element(const Heap& heap, TypeId element_type, Value element,
-                                          std::uint32_t& end) {
+std::uint64_t ListNumbers::append_constant(const Heap& heap, TypeId element_type, Value element,
+                                           std::uint32_t& end) {
     const std::size_t from = form_.size();
-    // A text is written a word at a time, which grows form_ otherwise than a copy: only compounds
-    // and lists are kept.
-    if (type_info(element_type).kind != Kind::compound || !is_constant_handle(element)) {
-        end = std::max(end, StoredTerm::append(heap, element_type, element, form_));
-        return hash_words(form_.data() + from, form_.size() - from);
-    }
     if (constant_forms_.empty()) constant_forms_.resize(std::size_t{1} << constant_form_bits);
     ConstantForm& kept =
         constant_forms_[((element >> 2) * 0x9E3779B1u ^ element_type) & ((1u << constant_form_bits) - 1)];

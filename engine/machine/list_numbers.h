@@ -63,6 +63,9 @@ private:
     // Writes the stored form of the element after the tail's number in form_, and gives the
     // element's hash; raises end as StoredTerm::append does.
     std::uint64_t append_element(const Heap& heap, TypeId element_type, Value element, std::uint32_t& end);
+    // As append_element, for a constant compound or list: from its form kept, or keeping it.
+    [[gnu::noinline]] std::uint64_t append_constant(const Heap& heap, TypeId element_type, Value element,
+                                                    std::uint32_t& end);
     RoomCheck room_check_;
 
     std::vector<std::uint32_t> words_;
