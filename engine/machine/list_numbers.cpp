@@ -10,13 +10,31 @@ namespace talmo {
 
 namespace {
 
-std::uint64_t hash_words(const std::vector<std::uint32_t>& words) {
+std::uint64_t hash_words(const std::uint32_t* words, std::size_t count) {
     std::uint64_t hash = 0xcbf29ce484222325u;
-    for (std::uint32_t word : words) hash = (hash ^ word) * 0x100000001b3u;
-    return hash ^ (hash >> 29);
+    for (std::size_t i = 0; i < count; ++i) hash = (hash ^ words[i]) * 0x100000001b3u;
+    return hash;
+}
+
+// A cell's hash, from its tail's number and its element's hash, so that an element's hash can be
+// kept.
+std::uint64_t cell_hash(std::uint32_t tail, std::uint64_t element) {
+    const std::uint64_t hash = (element ^ tail) * 0x9E3779B97F4A7C15u;
+    return hash ^ (hash >> 32);
 }
 
 }  // namespace
+
+// A text is written a word at a time, which grows form_ otherwise than a copy: only the forms of
+// constant compounds and lists are kept.
+[[gnu::always_inline]] inline std::uint64_t ListNumbers::append_element(const Heap& heap, TypeId element_type,
+                                                                        Value element, std::uint32_t& end) {
+    if (is_constant_handle(element) && type_info(element_type).kind == Kind::compound)
+        return append_constant(heap, element_type, element, end);
+    const std::size_t from = form_.size();
+    end = std::max(end, StoredTerm::append(heap, element_type, element, form_));
+    return hash_words(form_.data() + from, form_.size() - from);
+}
 
 std::uint32_t ListNumbers::number(const Heap& heap, TypeId type, Value list, std::uint32_t& end,
                                   std::uint64_t& words) {
@@ -37,9 +55,9 @@ std::uint32_t ListNumbers::number(const Heap& heap, TypeId type, Value list, std
     std::uint32_t tail = 0;
     for (auto it = walk_.rbegin(); it != walk_.rend(); ++it) {
         form_.assign(1, tail);
-        end = std::max(end, StoredTerm::append(heap, element, heap.argument(*it, 0), form_));
+        const std::uint64_t hash = append_element(heap, element, heap.argument(*it, 0), end);
         words += form_.size() - 1 - alone;
-        tail = find_or_add(hash_words(form_));
+        tail = find_or_add(cell_hash(tail, hash));
     }
     return tail;
 }
@@ -48,16 +66,46 @@ std::uint32_t ListNumbers::cell_number(const Heap& heap, TypeId element_type, Va
                                        std::uint32_t tail, std::uint32_t& end, std::uint64_t& words) {
     const std::uint32_t alone = type_info(element_type).kind == Kind::compound ? 1 : 0;
     form_.assign(1, tail);
-    end = std::max(end, StoredTerm::append(heap, element_type, element, form_));
+    const std::uint64_t hash = append_element(heap, element_type, element, end);
     words += form_.size() - 1 - alone;
-    return find_or_add(hash_words(form_));
+    return find_or_add(cell_hash(tail, hash));
 }
 
 std::uint32_t ListNumbers::known_cell_number(const Heap& heap, TypeId element_type, Value element,
                                              std::uint32_t tail) {
     form_.assign(1, tail);
-    StoredTerm::append(heap, element_type, element, form_);
-    return find(hash_words(form_));
+    std::uint32_t end = 0;
+    const std::uint64_t hash = append_element(heap, element_type, element, end);
+    return find(cell_hash(tail, hash));
+}
+
+std::uint64_t ListNumbers::append_constant(const Heap& heap, TypeId element_type, Value element,
+                                           std::uint32_t& end) {
+    const std::size_t from = form_.size();
+    if (constant_forms_.empty()) constant_forms_.resize(std::size_t{1} << constant_form_bits);
+    ConstantForm& kept =
+        constant_forms_[((element >> 2) * 0x9E3779B1u ^ element_type) & ((1u << constant_form_bits) - 1)];
+    if (kept.handle != element || kept.type != element_type) {
+        const std::uint32_t element_end = StoredTerm::append(heap, element_type, element, form_);
+        end = std::max(end, element_end);
+        const std::size_t count = form_.size() - from;
+        const std::uint64_t hash = hash_words(form_.data() + from, count);
+        if (count > max_constant_form_words || constant_words_.size() + count > max_constant_words)
+            return hash;
+        kept = {element,
+                element_type,
+                element_end,
+                static_cast<std::uint32_t>(constant_words_.size()),
+                static_cast<std::uint32_t>(count),
+                hash};
+        constant_words_.insert(
+            constant_words_.end(), form_.begin() + static_cast<std::ptrdiff_t>(from), form_.end());
+        return hash;
+    }
+    end = std::max(end, kept.end);
+    form_.insert(
+        form_.end(), constant_words_.begin() + kept.begin, constant_words_.begin() + kept.begin + kept.count);
+    return kept.hash;
 }
 
 template <class Out>

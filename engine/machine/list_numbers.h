@@ -60,6 +60,12 @@ private:
     void grow_slots();
     template <class Vector>
     void room_for(const Vector& v, std::size_t more) const;
+    // Writes the stored form of the element after the tail's number in form_, and gives the
+    // element's hash; raises end as StoredTerm::append does.
+    std::uint64_t append_element(const Heap& heap, TypeId element_type, Value element, std::uint32_t& end);
+    // As append_element, for a constant compound or list: from its form kept, or keeping it.
+    [[gnu::noinline]] std::uint64_t append_constant(const Heap& heap, TypeId element_type, Value element,
+                                                    std::uint32_t& end);
     RoomCheck room_check_;
 
     std::vector<std::uint32_t> words_;
@@ -67,6 +73,26 @@ private:
     std::vector<std::uint32_t> slots_;  // 1 + a cell, or 0; a power of two in size
     std::vector<Value> walk_;
     std::vector<std::uint32_t> form_;
+
+    // The stored forms of constant terms met as elements, which never change while the machine
+    // lives: the elements of the lists that the program's own rows hold (the corpus patterns
+    // tried on every sentence) are written once, not at every query that numbers them anew. Not
+    // part of the numbers' room: what a query numbers, and the room that takes, stay as they were.
+    struct ConstantForm {
+        Value handle = 0;  // 0 for an empty slot
+        TypeId type = t_integer;
+        std::uint32_t end = 0;
+        std::uint32_t begin = 0;  // in constant_words_
+        std::uint32_t count = 0;
+        std::uint64_t hash = 0;
+    };
+    static constexpr std::uint32_t constant_form_bits = 12;
+    static constexpr std::size_t max_constant_words = std::size_t{1} << 20;
+    // A form kept is copied in as StoredTerm::append copies one it wrote in its own buffer, so
+    // that the form's vector grows as it did: a longer one is written again each time.
+    static constexpr std::size_t max_constant_form_words = 96;
+    std::vector<ConstantForm> constant_forms_;
+    std::vector<std::uint32_t> constant_words_;
 };
 
 }  // namespace talmo
