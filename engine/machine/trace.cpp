@@ -25,6 +25,28 @@ std::string readable(const std::string& bytes) {
 #endif
 }
 
+// Writes a file beside `path` and then moves it over it, so that the file always holds a whole
+// profile, even of a run stopped from outside.
+template <class Write>
+void write_beside(const char* path, Write write) {
+    const std::string written = std::string(path) + ".part";
+    std::FILE* file = std::fopen(written.c_str(), "w");
+    if (file == nullptr) return;
+    write(file);
+    std::fclose(file);
+    std::rename(written.c_str(), path);
+}
+
+// The rules of a count other than 0, the largest first.
+std::vector<std::uint32_t> rules_by_count(const std::vector<std::uint64_t>& counts) {
+    std::vector<std::uint32_t> order;
+    for (std::uint32_t r = 0; r < counts.size(); ++r)
+        if (counts[r] != 0) order.push_back(r);
+    std::stable_sort(
+        order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return counts[a] > counts[b]; });
+    return order;
+}
+
 }  // namespace
 
 Trace::Trace(const Program& program) : program_(program), reached_(program.rule_count, false) {
@@ -152,33 +174,29 @@ void Trace::profile(const Machine& machine, const Value* frame) {
 // calls and its share of the samples, the largest share first. Written beside the file and then
 // moved over it, so that the file always holds a whole profile.
 void Trace::write_profile() const {
-    const std::string path = profile_path_;
-    const std::string written = path + ".part";
-    std::FILE* file = std::fopen(written.c_str(), "w");
-    if (file == nullptr) return;
-    std::fprintf(file,
-                 "calls %llu samples %llu deepest %u\n",
-                 static_cast<unsigned long long>(calls_),
-                 static_cast<unsigned long long>(samples_),
-                 deepest_);
-    std::vector<std::uint32_t> order(calls_of_.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return samples_in_[a] != samples_in_[b] ? samples_in_[a] > samples_in_[b]
-                                                : calls_of_[a] > calls_of_[b];
-    });
-    for (std::uint32_t r : order) {
-        if (calls_of_[r] == 0) continue;
-        const double share =
-            samples_ == 0 ? 0.0 : static_cast<double>(samples_in_[r]) / static_cast<double>(samples_);
+    write_beside(profile_path_, [&](std::FILE* file) {
         std::fprintf(file,
-                     "%s\t%llu\t%.3f\n",
-                     program_.relations[r].name,
-                     static_cast<unsigned long long>(calls_of_[r]),
-                     share);
-    }
-    std::fclose(file);
-    std::rename(written.c_str(), path.c_str());
+                     "calls %llu samples %llu deepest %u\n",
+                     static_cast<unsigned long long>(calls_),
+                     static_cast<unsigned long long>(samples_),
+                     deepest_);
+        std::vector<std::uint32_t> order(calls_of_.size());
+        std::iota(order.begin(), order.end(), 0u);
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return samples_in_[a] != samples_in_[b] ? samples_in_[a] > samples_in_[b]
+                                                    : calls_of_[a] > calls_of_[b];
+        });
+        for (std::uint32_t r : order) {
+            if (calls_of_[r] == 0) continue;
+            const double share =
+                samples_ == 0 ? 0.0 : static_cast<double>(samples_in_[r]) / static_cast<double>(samples_);
+            std::fprintf(file,
+                         "%s\t%llu\t%.3f\n",
+                         program_.relations[r].name,
+                         static_cast<unsigned long long>(calls_of_[r]),
+                         share);
+        }
+    });
 }
 
 // The rule of each frame above the call is credited once with the call, and the caller's rule
@@ -207,45 +225,36 @@ void Trace::profile_rules(const Machine& machine, const Value* frame) {
 // the relation, the rule's name and its file:line, the most calls first; then a line "call" for
 // each rule and relation it called: the calls, the rule as before and the relation called.
 void Trace::write_rule_profile() const {
-    const std::string path = rule_profile_path_;
-    const std::string written = path + ".part";
-    std::FILE* file = std::fopen(written.c_str(), "w");
-    if (file == nullptr) return;
-    std::vector<std::uint32_t> order;
-    for (std::uint32_t r = 0; r < calls_inside_rule_.size(); ++r)
-        if (calls_inside_rule_[r] != 0) order.push_back(r);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return calls_inside_rule_[a] > calls_inside_rule_[b];
+    write_beside(rule_profile_path_, [&](std::FILE* file) {
+        for (std::uint32_t r : rules_by_count(calls_inside_rule_)) {
+            const RuleInfo& rule = program_.rules[r];
+            std::fprintf(file,
+                         "%llu\t%llu\t%s\t%s\t%s:%u\n",
+                         static_cast<unsigned long long>(calls_inside_rule_[r]),
+                         static_cast<unsigned long long>(calls_by_rule_[r]),
+                         program_.relations[rule.relation].name,
+                         program_.rule_name(r),
+                         program_.rule_file(r),
+                         rule.line);
+        }
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> pairs(calls_by_pair_.begin(),
+                                                                   calls_by_pair_.end());
+        std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
+            return a.second != b.second ? a.second > b.second : a.first < b.first;
+        });
+        for (const auto& [pair, calls] : pairs) {
+            const auto r = static_cast<std::uint32_t>(pair >> 32);
+            const RuleInfo& rule = program_.rules[r];
+            std::fprintf(file,
+                         "call\t%llu\t%s\t%s\t%s:%u\t%s\n",
+                         static_cast<unsigned long long>(calls),
+                         program_.relations[rule.relation].name,
+                         program_.rule_name(r),
+                         program_.rule_file(r),
+                         rule.line,
+                         program_.relations[pair & 0xFFFFFFFFu].name);
+        }
     });
-    for (std::uint32_t r : order) {
-        const RuleInfo& rule = program_.rules[r];
-        std::fprintf(file,
-                     "%llu\t%llu\t%s\t%s\t%s:%u\n",
-                     static_cast<unsigned long long>(calls_inside_rule_[r]),
-                     static_cast<unsigned long long>(calls_by_rule_[r]),
-                     program_.relations[rule.relation].name,
-                     program_.rule_name(r),
-                     program_.rule_file(r),
-                     rule.line);
-    }
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> pairs(calls_by_pair_.begin(), calls_by_pair_.end());
-    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second > b.second : a.first < b.first;
-    });
-    for (const auto& [pair, calls] : pairs) {
-        const auto r = static_cast<std::uint32_t>(pair >> 32);
-        const RuleInfo& rule = program_.rules[r];
-        std::fprintf(file,
-                     "call\t%llu\t%s\t%s\t%s:%u\t%s\n",
-                     static_cast<unsigned long long>(calls),
-                     program_.relations[rule.relation].name,
-                     program_.rule_name(r),
-                     program_.rule_file(r),
-                     rule.line,
-                     program_.relations[pair & 0xFFFFFFFFu].name);
-    }
-    std::fclose(file);
-    std::rename(written.c_str(), path.c_str());
 }
 
 void Trace::fact_added(std::uint32_t rule, std::uint16_t kind, bool repeated) {
@@ -262,35 +271,25 @@ void Trace::fact_added(std::uint32_t rule, std::uint16_t kind, bool repeated) {
 // the relation, the rule's name, its file:line and the kinds of the facts it repeated; the most repeats
 // first. Written beside the file and moved over it, as the profile is.
 void Trace::write_repeats() const {
-    const std::string path = repeats_path_;
-    const std::string written = path + ".part";
-    std::FILE* file = std::fopen(written.c_str(), "w");
-    if (file == nullptr) return;
-    std::vector<std::uint32_t> order;
-    for (std::uint32_t r = 0; r < repeated_by_.size(); ++r)
-        if (repeated_by_[r] != 0) order.push_back(r);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return repeated_by_[a] > repeated_by_[b];
-    });
-    for (std::uint32_t r : order) {
-        std::string kinds;
-        for (std::uint16_t k = 0; k < fact_kind_count && k < 64; ++k) {
-            if ((kinds_repeated_by_[r] >> k & 1u) == 0) continue;
-            if (!kinds.empty()) kinds += ',';
-            kinds += fact_kind_info(static_cast<FactKind>(k)).name;
+    write_beside(repeats_path_, [&](std::FILE* file) {
+        for (std::uint32_t r : rules_by_count(repeated_by_)) {
+            std::string kinds;
+            for (std::uint16_t k = 0; k < fact_kind_count && k < 64; ++k) {
+                if ((kinds_repeated_by_[r] >> k & 1u) == 0) continue;
+                if (!kinds.empty()) kinds += ',';
+                kinds += fact_kind_info(static_cast<FactKind>(k)).name;
+            }
+            std::fprintf(file,
+                         "%llu\t%llu\t%s\t%s\t%s:%u\t%s\n",
+                         static_cast<unsigned long long>(repeated_by_[r]),
+                         static_cast<unsigned long long>(added_by_[r]),
+                         program_.relations[program_.rules[r].relation].name,
+                         program_.rule_name(r),
+                         program_.rule_file(r),
+                         program_.rules[r].line,
+                         kinds.c_str());
         }
-        std::fprintf(file,
-                     "%llu\t%llu\t%s\t%s\t%s:%u\t%s\n",
-                     static_cast<unsigned long long>(repeated_by_[r]),
-                     static_cast<unsigned long long>(added_by_[r]),
-                     program_.relations[program_.rules[r].relation].name,
-                     program_.rule_name(r),
-                     program_.rule_file(r),
-                     program_.rules[r].line,
-                     kinds.c_str());
-    }
-    std::fclose(file);
-    std::rename(written.c_str(), path.c_str());
+    });
 }
 
 }  // namespace talmo
