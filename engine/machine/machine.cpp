@@ -47,10 +47,41 @@ std::uint32_t instruction_words(const Program& program, std::uint32_t pc) {
         program.code, pc, [&](std::uint32_t relation) { return program.relations[relation].arity; });
 }
 
+// The end of the code of rule r: a rule's code runs from its head to the next rule's.
+std::uint32_t rule_end(const Program& program, std::uint32_t r) {
+    const std::uint32_t head = program.rules[r].head;
+    const std::uint32_t next = r + 1 < program.rule_count ? program.rules[r + 1].head : 0;
+    return next > head ? next : program.code_words;
+}
+
+// Who calls each relation: how many rules call it, and the relation of the last of them.
+struct Callers {
+    std::vector<std::uint32_t> rules;
+    std::vector<std::uint32_t> last;
+};
+
+Callers callers_of(const Program& program) {
+    Callers callers{std::vector<std::uint32_t>(program.relation_count, 0),
+                    std::vector<std::uint32_t>(program.relation_count, ~0u)};
+    std::vector<std::uint32_t> last_rule(program.relation_count, ~0u);
+    for (std::uint32_t r = 0; r < program.rule_count; ++r) {
+        for (std::uint32_t pc = program.rules[r].head, end = rule_end(program, r); pc < end;
+             pc += instruction_words(program, pc)) {
+            if (program.code[pc] != op_call) continue;
+            const std::uint32_t called = program.code[pc + 1];
+            if (last_rule[called] == r) continue;
+            last_rule[called] = r;
+            ++callers.rules[called];
+            callers.last[called] = program.rules[r].relation;
+        }
+    }
+    return callers;
+}
+
 }  // namespace
 
-// Whether the calls of a relation are worth remembering: one of many rules, or a test whose rules
-// call relations of many rules often enough. A rule's code runs from its head to the next rule's.
+// Whether the calls of a relation are worth remembering on its own account: one of many rules, or
+// a test whose rules call relations of many rules often enough.
 bool Machine::worth_remembering(const Program& program, const RelationInfo& relation) {
     auto can_be_remembered = [](const RelationInfo& r) {
         return r.native < 0 && r.given_mask != 0 && r.arity <= remembered_max_arity;
@@ -60,10 +91,8 @@ bool Machine::worth_remembering(const Program& program, const RelationInfo& rela
     if (relation.arity >= 32 || relation.given_mask != (1u << relation.arity) - 1u) return false;
     std::uint32_t calls = 0;
     for (std::uint32_t r = relation.first_rule; r < relation.first_rule + relation.rule_count; ++r) {
-        const std::uint32_t head = program.rules[r].head;
-        const std::uint32_t next = r + 1 < program.rule_count ? program.rules[r + 1].head : 0;
-        const std::uint32_t end = next > head ? next : program.code_words;
-        for (std::uint32_t pc = head; pc < end; pc += instruction_words(program, pc)) {
+        for (std::uint32_t pc = program.rules[r].head, end = rule_end(program, r); pc < end;
+             pc += instruction_words(program, pc)) {
             if (program.code[pc] != op_call) continue;
             const RelationInfo& called = program.relations[program.code[pc + 1]];
             if (can_be_remembered(called) && called.rule_count >= remembered_min_rules &&
@@ -72,6 +101,45 @@ bool Machine::worth_remembering(const Program& program, const RelationInfo& rela
         }
     }
     return false;
+}
+
+// Which relations are remembered: those worth it, but for one that a single rule calls, of another
+// relation that is remembered. Its calls are asked again only when that rule runs again, mostly
+// as its relation is asked again with the same arguments, which that relation's memory answers.
+// Each caller is decided before the relation it calls, following the chain of single callers up;
+// where the chain closes on itself, the caller it comes back to counts as not remembered, so that
+// no relation is left out on the word of a caller that is left out in turn.
+std::vector<bool> Machine::remembered_relations(const Program& program) {
+    const std::uint32_t n = program.relation_count;
+    const Callers callers = callers_of(program);
+    enum class State : std::uint8_t { open, on_path, left_out, remembered };
+    std::vector<State> state(n, State::open);
+    std::vector<bool> worth(n);
+    for (std::uint32_t r = 0; r < n; ++r) worth[r] = worth_remembering(program, program.relations[r]);
+    auto one_caller = [&](std::uint32_t r) {
+        return worth[r] && callers.rules[r] == 1 && callers.last[r] != r;
+    };
+    std::vector<std::uint32_t> path;
+    for (std::uint32_t r = 0; r < n; ++r) {
+        path.clear();
+        for (std::uint32_t q = r; state[q] == State::open; q = callers.last[q]) {
+            state[q] = State::on_path;
+            path.push_back(q);
+            if (!one_caller(q)) break;
+        }
+        for (auto q = path.rbegin(); q != path.rend(); ++q) {
+            if (!worth[*q])
+                state[*q] = State::left_out;
+            else if (!one_caller(*q))
+                state[*q] = State::remembered;
+            else
+                state[*q] =
+                    state[callers.last[*q]] == State::remembered ? State::left_out : State::remembered;
+        }
+    }
+    std::vector<bool> remembered(n);
+    for (std::uint32_t r = 0; r < n; ++r) remembered[r] = state[r] == State::remembered;
+    return remembered;
 }
 
 Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits limits)
@@ -87,6 +155,8 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
     // Kept here while the heads are laid out, which the index then files, and then written into
     // the room that the index keeps for them.
     std::vector<CallInfo> infos(program.relation_count);
+    const std::vector<bool> remembered =
+        reference_build ? std::vector<bool>(program.relation_count, false) : remembered_relations(program);
     remembered_relations_.resize(program.relation_count);
     relation_answer_words_.resize(program.relation_count);
     repeats_found_.resize(program.relation_count);
@@ -102,7 +172,7 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
                     relation.frame_slots,
                     static_cast<std::uint16_t>(relation.arity),
                     relation.quick >= 0 && relation.arity <= native_call_arguments,
-                    !reference_build && worth_remembering(program, relation),
+                    remembered[r],
                     relation.native >= 0  ? program.natives[relation.native]
                     : relation.quick >= 0 ? program.natives[relation.quick]
                                           : nullptr};

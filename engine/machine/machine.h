@@ -47,8 +47,9 @@ public:
     // Relations with fewer rules are cheaper to run again than to look up,
     static constexpr std::uint32_t remembered_min_rules = 14;
     // but for a test (a relation that produces nothing) whose rules make this many calls of
-    // relations remembered for their rules: each call found again saves their lookups, and its
-    // answer is stored with nothing to copy.
+    // relations of that many rules: each call found again saves their lookups, and its answer is
+    // stored with nothing to copy. Neither is remembered where a single rule calls it, of a
+    // relation that is remembered (Machine::remembered_relations).
     static constexpr std::uint32_t remembered_test_min_calls = 4;
     // Once changes of a kind have put this many remembered calls out of date in a query, its word
     // reads are followed (FactStore::follow_word_reads), so that a call that read it only for some
@@ -1264,6 +1265,7 @@ private:
     // calls, and give other English, after other lines.
     static constexpr std::uint32_t remembered_max_arity = 16;
     static bool worth_remembering(const Program& program, const RelationInfo& relation);
+    static std::vector<bool> remembered_relations(const Program& program);
     struct alignas(64) RememberedRelation {
         std::uint32_t filed = 0;
         std::array<TypeId, remembered_max_arity> types{};

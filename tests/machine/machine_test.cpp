@@ -1144,6 +1144,18 @@ TEST_F(MachineTest, AFactAddedWhereNewGoesInOnceAtItsEndAndLeavesTheFactsAsTheyW
     EXPECT_EQ(facts.count(f_words_length), 1u);
 }
 
+// A relation that a single rule calls is not remembered where that rule's relation is, whose
+// memory answers its calls; under a relation that is not, it keeps its own memory.
+TEST_F(MachineTest, ARelationThatASingleRuleCallsIsRememberedWhereThatRuleIsNot) {
+    if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
+    std::vector<Value> args = {big5("書")};
+    std::uint64_t skipped = machine.skipped_calls();
+    ASSERT_TRUE(run("lone_picky_four", args));
+    EXPECT_EQ(machine.skipped_calls(), skipped);
+    ASSERT_TRUE(run("lone_picky_three", args));
+    EXPECT_EQ(machine.skipped_calls(), skipped + 2);
+}
+
 TEST_F(MachineTest, EachOfManyFailedCallsIsFoundAgain) {
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // More than fit the first buckets.

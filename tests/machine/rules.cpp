@@ -239,6 +239,12 @@ inline constexpr Relation<In<Text>> picky_too{"picky_too"};
 /// (Case): picky_too and picky of a literal word, then picky of the same word joined from two
 /// literals, which the memory of calls finds by its content.
 inline constexpr Relation<In<Int>> literal_then_joined_word{"literal_then_joined_word"};
+/// As picky, apart from it, each called by a single rule: four times by lone_picky_four, a test
+/// remembered for its calls; three times by lone_picky_three, one that is not.
+inline constexpr Relation<In<Text>> lone_picky{"lone_picky"};
+inline constexpr Relation<In<Text>> lone_picky_four{"lone_picky_four"};
+inline constexpr Relation<In<Text>> lone_picky_too{"lone_picky_too"};
+inline constexpr Relation<In<Text>> lone_picky_three{"lone_picky_three"};
 inline constexpr Relation<In<Strlist>> picky_list{"picky_list"};
 inline constexpr Relation<In<Strlist>> picky_list_twice{"picky_list_twice"};
 inline constexpr Relation<In<Text>, In<Strlist>, In<Int>> picky_first{"picky_first"};
@@ -1389,6 +1395,26 @@ void failing_calls() {
     {
         Rules<picky_too> rules;
         one_meaning_nouns(rules);
+    }
+    {
+        Rules<lone_picky> rules;
+        one_meaning_nouns(rules);
+    }
+    {
+        Rules<lone_picky_too> rules;
+        one_meaning_nouns(rules);
+    }
+    {
+        Rules<lone_picky_four> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails four times") = {
+            !lone_picky(Word), !lone_picky(Word), !lone_picky(Word), !lone_picky(Word)};
+    }
+    {
+        Rules<lone_picky_three> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails three times") = {
+            !lone_picky_too(Word), !lone_picky_too(Word), !lone_picky_too(Word)};
     }
     {
         // Words of 0 to 45 bytes: a literal's key is written from the word itself at its first
