@@ -106,6 +106,9 @@ bool Machine::worth_remembering(const Program& program, const RelationInfo& rela
 // Which relations are remembered: those worth it, but for one that a single rule calls, of another
 // relation that is remembered. Its calls are asked again only when that rule runs again, mostly
 // as its relation is asked again with the same arguments, which that relation's memory answers.
+// One that several rules call keeps its memory, whatever relations they belong to: one run of
+// its caller may ask it again on the same words, which nothing else answers, and where its calls
+// lead back to it, that repeat comes back at every level of a nested line.
 // Each caller is decided before the relation it calls, following the chain of single callers up;
 // where the chain closes on itself, the caller it comes back to counts as not remembered, so that
 // no relation is left out on the word of a caller that is left out in turn.
