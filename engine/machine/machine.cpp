@@ -340,6 +340,12 @@ Machine::Machine(const Program& program, Heap& heap, FactStore& facts, Limits li
                 continue;
             }
         }
+        // A body that begins with a call is entered at the call's own step once the call has its
+        // form (op_head_end_calling).
+        if (code[pc] == op_call && out[head_end - 1] == head_op + op_head_end) {
+            out[head_end - 1] = head_op + op_head_end_calling;
+            continue;
+        }
         Value words = 0;
         std::uint32_t word_slot = discard;
         if (code[pc] == op_each && (code[pc + 2] & literal_bit) != 0) {
@@ -490,10 +496,12 @@ platform::TimeOfDay Machine::first_clock_time() {
 // with a read of words that lacks_words() may answer at once, with the words that answer it after
 // those), its matches in the shapes that nearly every head is made of: a list cell or a term of
 // one part, taken from a slot, and a cell whose first part is matched again at once
-// (cons(single(W), T)), and two of either where the second takes the rest of the list that the
-// first leaves (cons(A, cons(B, T))). Each does just what the op_match instructions that it stands
-// for would do, with the arity, the kind of the source and the next dispatch already known. Parts
-// that those shapes throw away are written to the slot `spare` instead; gives whether any was.
+// (cons(single(W), T)), and two or three of either, each after the first taking the rest of the
+// list that the one before leaves (cons(A, cons(B, T))). Each does just what the op_match
+// instructions that it stands for would do, with the arity, the kind of the source and the next
+// dispatch already known. Parts that those shapes throw away are written to the slot `spare`
+// instead; gives whether any was. The moves that end a head whose body is its exit alone go on
+// to the head's end without a dispatch.
 bool Machine::copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads) {
     const std::uint32_t* code = program_.code;
     bool spared = false;
@@ -519,8 +527,15 @@ bool Machine::copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads
         cell.end = cell.one ? next + 5 : next;
         return cell;
     };
-    // The instruction for one cell or two, gathered here and then appended whole.
-    std::array<std::uint32_t, 1 + 2 * 6> cells;
+    // Whether the match `next` stands for, of the same shape as `cell` at `at`, takes the second
+    // part of that cell, which is in its slot still when it reads it.
+    auto takes_rest = [&](std::uint32_t at, const Cell& cell, const Cell& next) {
+        const std::uint32_t second = code[at + 5];
+        return next.end != 0 && next.one == cell.one && code[cell.end + 3] == second && second != discard &&
+               code[at + 4] != second && (!cell.one || code[at + 10] != second);
+    };
+    // The instruction for one cell to three, gathered here and then appended whole.
+    std::array<std::uint32_t, 1 + 3 * 6> cells;
     std::size_t cell_words = 0;
     // A cell's operands, as op_match_cell or op_match_cell_one has them, or without the source.
     auto add_cell = [&](std::uint32_t at, bool one, bool source) {
@@ -533,7 +548,9 @@ bool Machine::copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads
             cells[cell_words++] = kept(code[at + 10]);
         }
     };
+    std::size_t last = heads.size();
     for (; code[pc] != op_head_end; pc += 1 + pure_operand_count(code, pc)) {
+        last = heads.size();
         if (code[pc] == op_eq_text_literal && (code[pc + 1] & literal_bit) == 0 &&
             (code[pc + 2] & literal_bit) != 0 && code[pc + 3] <= 2) {
             // The literal's words are copied in, its last one with the mask that ends at its NUL.
@@ -570,18 +587,19 @@ bool Machine::copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads
             continue;
         }
         // A list of two elements or more: the next match of the same shape takes the second part,
-        // which is still in its slot when that match reads it.
+        // which is still in its slot when that match reads it; and of three, the one after that.
         const Cell cell = cell_at(pc), next = cell_at(cell.end);
-        const std::uint32_t second = code[pc + 5];
-        const bool joined = next.end != 0 && next.one == cell.one && code[cell.end + 3] == second &&
-                            second != discard && code[pc + 4] != second &&
-                            (!cell.one || code[pc + 10] != second);
         cell_words = 1;
         add_cell(pc, cell.one, true);
-        if (joined) {
+        if (takes_rest(pc, cell, next)) {
             cells[0] = head_op + (cell.one ? op_match_cell_ones : op_match_cells);
             add_cell(cell.end, next.one, false);
             pc = next.last;
+            if (const Cell third = cell_at(next.end); takes_rest(cell.end, next, third)) {
+                cells[0] = head_op + (cell.one ? op_match_cell_ones3 : op_match_cells3);
+                add_cell(next.end, third.one, false);
+                pc = third.last;
+            }
         } else {
             cells[0] = head_op + (cell.one ? op_match_cell_one : op_match_cell);
             pc = cell.last;
@@ -593,6 +611,11 @@ bool Machine::copy_head(std::uint32_t& pc, std::uint32_t spare, HeadWords& heads
             }
         }
         heads.append(cells.data(), cells.data() + cell_words);
+    }
+    // Moves that end a head whose body is its exit alone go on to its end (op_head_end_exit) at once.
+    if (!reference_build && code[pc + 1] == op_exit && last != heads.size()) {
+        if (heads[last] == head_op + op_moves) heads[last] = head_op + op_moves_exit;
+        if (heads[last] == head_op + op_move) heads[last] = head_op + op_move_exit;
     }
     heads.push_back(head_op + op_head_end);
     return spared;
@@ -1030,6 +1053,24 @@ template <std::uint32_t op>
             pc += 12;
         }
         return true;
+    } else if constexpr (op == op_match_cells3 || op == op_match_cell_ones3) {
+        // The first two as one, then the third, whose source is the second's second part, in
+        // its slot.
+        constexpr bool one = op == op_match_cell_ones3;
+        constexpr std::uint32_t two = one ? op_match_cell_ones : op_match_cells;
+        if (!pure_step<two>(code, pc, f)) return false;
+        const std::uint32_t* c = code + pc;
+        const Value* w = heap_.words(f[one ? c[-3] : c[-1]]);
+        if (w[0] != c[0]) return false;
+        f[c[1]] = w[1];
+        f[c[2]] = w[2];
+        if constexpr (one) {
+            const Value* v = heap_.words(w[1]);
+            if (v[0] != c[3]) return false;
+            f[c[4]] = v[1];
+        }
+        pc += one ? 5 : 3;
+        return true;
     } else if constexpr (op == op_eq_text_word || op == op_eq_text_words) {
         // As equals_literal(), the literal's words at hand.
         const Value text = f[code[pc + 1]];
@@ -1184,9 +1225,11 @@ template <std::uint32_t op>
     TALMO_PURE_OP(at, table, code, pc, op_eq_text_word, fail);    \
     TALMO_PURE_OP(at, table, code, pc, op_eq_text_words, fail)
 // The matches made one, which heads alone hold.
-#define TALMO_JOINED_OPS(at, table, code, pc, fail)           \
-    TALMO_PURE_OP(at, table, code, pc, op_match_cells, fail); \
-    TALMO_PURE_OP(at, table, code, pc, op_match_cell_ones, fail)
+#define TALMO_JOINED_OPS(at, table, code, pc, fail)               \
+    TALMO_PURE_OP(at, table, code, pc, op_match_cells, fail);     \
+    TALMO_PURE_OP(at, table, code, pc, op_match_cell_ones, fail); \
+    TALMO_PURE_OP(at, table, code, pc, op_match_cells3, fail);    \
+    TALMO_PURE_OP(at, table, code, pc, op_match_cell_ones3, fail)
 // Their labels, in the order of Op.
 #define TALMO_PURE_LABELS(at) &&at##op_match, TALMO_PURE_LABELS_AFTER_MATCH(at)
 #define TALMO_PURE_LABELS_AFTER_MATCH(at)                                                                 \
@@ -1206,7 +1249,7 @@ template <std::uint32_t op>
     TALMO_NOT_IN_HEADS(label), label, label, label, label, label, label, label, label, label, label, label, \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
         label, label, label, label, label, label, label, label, label, label, label, label, label, label,   \
-        label, label, label
+        label, label, label, label, label, label, label, label, label, label
 
 std::uint32_t Machine::depth_of(std::uint32_t frame) const {
     std::uint32_t depth = 0;
@@ -1411,7 +1454,14 @@ bool Machine::select_rule(const std::uint32_t* candidate) {
                                         &&at_op_moves,
                                         &&at_op_match_cell_cell,
                                         &&at_op_candidates_end,
-                                        &&at_op_head_end_mark_past};
+                                        &&at_op_head_end_mark_past,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_moves,
+                                        &&at_op_move,
+                                        &&at_op_match_cells3,
+                                        &&at_op_match_cell_ones3};
     static_assert(std::size(table) == head_op + op_count);
     const std::uint32_t* code = code_.data();
     Value* f = frames_.get() + fp_ + frame_header;
@@ -2041,6 +2091,13 @@ bool Machine::execute() {
                                         &&at_op_head_end,
                                         &&at_op_match_pair_single_text,
                                         &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
+                                        &&at_op_head_end,
                                         // Then the heads, as in select_rule(), which the calls and
                                         // retries made here do not go through: one table, so that
                                         // heads and bodies dispatch from one base.
@@ -2067,7 +2124,14 @@ bool Machine::execute() {
                                         &&head_op_moves,
                                         &&head_op_match_cell_cell,
                                         &&head_op_head_end,
-                                        &&head_op_head_end_mark_past};
+                                        &&head_op_head_end_mark_past,
+                                        &&head_op_head_end_calling,
+                                        &&head_op_head_end_call_sorted,
+                                        &&head_op_head_end_call_quick_one,
+                                        &&head_op_moves_exit,
+                                        &&head_op_move_exit,
+                                        &&head_op_match_cells3,
+                                        &&head_op_match_cell_ones3};
     static_assert(head_op == op_count && std::size(table) == head_op + op_count);
     // The jumps go through a copy of the table's address that g++ cannot work out again, so that
     // it stays in a register: left as a constant, it is taken afresh, an instruction more, at the
@@ -2364,14 +2428,45 @@ head_op_head_end:
 enter_body:
     enter_candidate();
     goto* dispatch[code[pc]];
+    // The moves that end a head whose body is its exit alone (copy_head), which never fail, and
+    // that head's end, which follows them.
+head_op_moves_exit:
+    pure_step<op_moves>(code, pc, f);
+    goto head_op_head_end_exit;
+head_op_move_exit:
+    pure_step<op_move>(code, pc, f);
+    goto head_op_head_end_exit;
+    // A body that begins with a call: until the call has run once, and has its form, the body is
+    // entered as any other; then the head's end takes that form, and goes straight to its step,
+    // where the step that a body begins with would else be one more dispatch, from one place
+    // shared by every rule. The call's entry is made at its first run and never changes, nor
+    // does its form (a call of a C++ version that takes more than one argument goes on as any
+    // other head's end).
+head_op_head_end_calling : {
+    const std::uint32_t form = code[code[pc + 1]];
+    if (form == op_call_sorted || form == op_call_quick_one || form == op_call_quick)
+        const_cast<std::uint32_t*>(code)[pc] =
+            head_op + (form == op_call_sorted      ? op_head_end_call_sorted
+                       : form == op_call_quick_one ? op_head_end_call_quick_one
+                                                   : op_head_end);
+    goto head_op_head_end;
+}
+head_op_head_end_call_sorted:
+    if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+    pc = code[pc + 1];
+    enter_candidate();
+    goto at_op_call_sorted;
+head_op_head_end_call_quick_one:
+    if constexpr (Trace::enabled) f[-1] = code[pc + 2];
+    pc = code[pc + 1];
+    enter_candidate();
+    goto at_op_call_quick_one;
 head_op_head_end_exit:
     // A rule that holds once its head has matched exits straight away.
     if constexpr (Trace::enabled) f[-1] = code[pc + 2];
     pc = code[pc + 1];
     enter_candidate();
-    // Through the table, as every other step: a plain jump to the exit costs the loop its
-    // registers. This jump has the one place to go, and is always foreseen.
-    goto* dispatch[op_exit];
+    goto at_op_exit;
 head_op_head_end_mark_past:
     // As below, for a body whose test after its mark holds: the body goes on past the test.
     if constexpr (Trace::enabled) f[-1] = code[pc + 2];

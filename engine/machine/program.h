@@ -139,6 +139,19 @@ enum Op : std::uint32_t {
     // test that holds for every call that reaches it so. It makes the mark, whose slot is its
     // word after the HEAD_END's own, and the body it names begins after the test.
     op_head_end_mark_past,
+    // In the machine's copy of the heads: a HEAD_END whose body begins with a call, and the same
+    // once that call has taken its form at its first run, which it then goes to straight away.
+    op_head_end_calling,
+    op_head_end_call_sorted,
+    op_head_end_call_quick_one,
+    // In the machine's copy of the heads, in place of the moves that end a head whose body is its
+    // exit alone: the moves, then that head's end, without a dispatch between them.
+    op_moves_exit,  // as op_moves
+    op_move_exit,   // as op_move
+    // And in place of three matches of the shape of op_match_cells or op_match_cell_ones, each
+    // after the first taking the second part of the one before (a list of three elements or more).
+    op_match_cells3,      // as op_match_cells, then alt, first(S), second(S)
+    op_match_cell_ones3,  // as op_match_cell_ones, then alt, first(S), second(S), alt, only(S)
     op_count
 };
 
@@ -171,6 +184,8 @@ inline constexpr auto pure_operand_counts = [] {
     counts[op_match_cell_one] = 6;
     counts[op_match_cells] = 7;
     counts[op_match_cell_ones] = 11;
+    counts[op_match_cells3] = 10;
+    counts[op_match_cell_ones3] = 16;
     return counts;
 }();
 
