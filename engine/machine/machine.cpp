@@ -81,26 +81,37 @@ Callers callers_of(const Program& program) {
 }  // namespace
 
 // Whether the calls of a relation are worth remembering on its own account: one of many rules, or
-// a test whose rules call relations of many rules often enough.
+// a test whose rules call relations of many rules often enough; for a test of several rules, the
+// calls that a test of fewer rules makes for them count as theirs (vp_begin asks aux_or_verb_0,
+// which asks the auxiliary and verb recognisers, and noun_or_adj_0).
 bool Machine::worth_remembering(const Program& program, const RelationInfo& relation) {
     auto can_be_remembered = [](const RelationInfo& r) {
         return r.native < 0 && r.given_mask != 0 && r.arity <= remembered_max_arity;
     };
+    auto is_test = [](const RelationInfo& r) { return r.arity < 32 && r.given_mask == (1u << r.arity) - 1u; };
     if (!can_be_remembered(relation)) return false;
     if (relation.rule_count >= remembered_min_rules) return true;
-    if (relation.arity >= 32 || relation.given_mask != (1u << relation.arity) - 1u) return false;
-    std::uint32_t calls = 0;
-    for (std::uint32_t r = relation.first_rule; r < relation.first_rule + relation.rule_count; ++r) {
-        for (std::uint32_t pc = program.rules[r].head, end = rule_end(program, r); pc < end;
-             pc += instruction_words(program, pc)) {
-            if (program.code[pc] != op_call) continue;
-            const RelationInfo& called = program.relations[program.code[pc + 1]];
-            if (can_be_remembered(called) && called.rule_count >= remembered_min_rules &&
-                ++calls >= remembered_test_min_calls)
-                return true;
+    if (!is_test(relation)) return false;
+    // The calls of relations of many rules that the rules of `caller` make; with `through`, also
+    // those of each test of fewer rules that they call.
+    auto calls_of_many_rules = [&](const RelationInfo& caller, bool through, auto& self) -> std::uint32_t {
+        std::uint32_t calls = 0;
+        for (std::uint32_t r = caller.first_rule; r < caller.first_rule + caller.rule_count; ++r) {
+            for (std::uint32_t pc = program.rules[r].head, end = rule_end(program, r); pc < end;
+                 pc += instruction_words(program, pc)) {
+                if (program.code[pc] != op_call) continue;
+                const RelationInfo& called = program.relations[program.code[pc + 1]];
+                if (!can_be_remembered(called)) continue;
+                if (called.rule_count >= remembered_min_rules)
+                    ++calls;
+                else if (through && &called != &caller && is_test(called))
+                    calls += self(called, false, self);
+            }
         }
-    }
-    return false;
+        return calls;
+    };
+    const bool through = relation.rule_count >= remembered_through_min_rules;
+    return calls_of_many_rules(relation, through, calls_of_many_rules) >= remembered_test_min_calls;
 }
 
 // Which relations are remembered: those worth it, but for one that a single rule calls, of another

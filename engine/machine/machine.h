@@ -51,6 +51,9 @@ public:
     // stored with nothing to copy. Neither is remembered where a single rule calls it, of a
     // relation that is remembered (Machine::remembered_relations).
     static constexpr std::uint32_t remembered_test_min_calls = 4;
+    // A test of this many rules or more counts as its own the calls that each test of fewer rules
+    // that it calls makes (vp_begin, through aux_or_verb_0 and noun_or_adj_0).
+    static constexpr std::uint32_t remembered_through_min_rules = 8;
     // Once changes of a kind have put this many remembered calls out of date in a query, its word
     // reads are followed (FactStore::follow_word_reads), so that a call that read it only for some
     // words stays known past changes for others. In most queries no kind comes near, and no read

@@ -1,6 +1,7 @@
 // The second noun-phrase reader: noun phrases built around clauses and verb phrases, pairs with a
 // bracketed or joined second member, a few fixed patterns, and the general rule over the
 // determiners and pre-modifiers; in the phrase-by-phrase analysis the phrase-level reader.
+#include "parser/driver/driver.h"
 #include "parser/noun_phrases/modifier_items.h"
 
 namespace talmo::parser::bCEP4 {
@@ -419,8 +420,9 @@ void add_title_inside() {
 }
 
 // 你 讀過 《 他 愛 她 》 嗎?: "have you read < he loves her >?". The title says what it says, and
-// the question is the sentence's: its mark is set aside while the title's words are read, and put
-// back whether they make a reading or not.
+// the question is the sentence's: its mark is held back while the title's words are read, and given
+// back whether they make a reading or not; where the bound of a pass or a spent budget cuts the
+// reading short, the pass after it gives the mark back.
 void add_title_phrases() {
     Rules<title_phrases_0> rules;
     auto [Words, Items] = rules.arguments();
@@ -428,9 +430,9 @@ void add_title_phrases() {
     rules.rule("inside a question") = {
         is_question(),
         commit,
-        remove(withmark("?")),
+        bCEP0::hold_question_mark(),
         collect(phrase_list(Read), {once({ph_parsing0_0(Words, Read)})}, Found),
-        add_last(withmark("?")),
+        bCEP0::give_back_question_mark(),
         Found == cons(phrase_list(Items), nil),
     };
     rules.rule("as the sentence reads them") = {ph_parsing0_0(Words, Items)};
