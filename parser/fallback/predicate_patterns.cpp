@@ -258,6 +258,7 @@ void add_predicate_patterns(Rules<ph_parsing0_0> rules) {
 
 void define_age_at_phrase_end() {
     Rules<age_at_phrase_end> rules;
+    rules.stand_in(StandIn::answers_first, "parser/fallback/predicate_patterns.native.cpp");
     add_ages_at_phrase_end(rules);
 }
 

@@ -23,6 +23,7 @@ void add_end() {
 // is the verb itself (他 也 沒有 ? "doesn't he have any either?"), and so it is after a comma.
 void add_closing_meiyou() {
     Rules<closing_meiyou_0> rules;
+    rules.stand_in(StandIn::answers_first, "parser/predicatives/end_tests.native.cpp");
     auto [Words, Before] = rules.arguments();
     SenVar Item;
     SenlistVar Rest, Front;
