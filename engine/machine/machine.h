@@ -52,7 +52,10 @@ public:
     // relation that is remembered (Machine::remembered_relations).
     static constexpr std::uint32_t remembered_test_min_calls = 4;
     // A test of this many rules or more counts as its own the calls that each test of fewer rules
-    // that it calls makes (vp_begin, through aux_or_verb_0 and noun_or_adj_0).
+    // that it calls makes (vp_begin, through aux_or_verb_0 and noun_or_adj_0). The tests of 2 to 7
+    // rules that fewer would add save nothing; and a test of one rule that passes on the calls of
+    // a remembered test would take that test's memory away where it is its one caller, though its
+    // rule may ask it twice.
     static constexpr std::uint32_t remembered_through_min_rules = 8;
     // Once changes of a kind have put this many remembered calls out of date in a query, its word
     // reads are followed (FactStore::follow_word_reads), so that a call that read it only for some

@@ -1339,10 +1339,16 @@ TEST_F(MachineTest, ATestOfFewRulesIsRememberedWhenItsRulesCallRememberedRelatio
     if (reference_build) GTEST_SKIP() << "the reference build remembers no call";
     // Each query calls the relation twice on a word without nouns. The first call runs picky once
     // and knows it from then on, once for each later rule; a second call of a remembered test is
-    // one known failure, of any other as many as its rules.
-    for (auto [relation, word, skips] : {std::tuple{"picky_four_ways_twice", "硯", 3 + 1},
-                                         std::tuple{"picky_three_ways_twice", "墨", 2 + 3},
-                                         std::tuple{"picky_four_ways_giving_twice", "紙", 3 + 4}}) {
+    // one known failure, of any other as many as its rules. picky_three_ways, of three calls, is
+    // not remembered, but the test of eight rules that asks it is, its 24 calls counted as its
+    // own: its first call runs picky_three_ways eight times, 2 + 7 * 3. The tests of one rule are
+    // not remembered for the calls they pass on, and picky_four_ways keeps its memory, though
+    // their one rule is its one caller.
+    for (auto [relation, word, skips] :
+         {std::tuple{"picky_four_ways_twice", "硯", 3 + 1},
+          std::tuple{"picky_three_ways_twice", "墨", 2 + 3},
+          std::tuple{"picky_four_ways_giving_twice", "紙", 3 + 4},
+          std::tuple{"picky_three_ways_eight_ways_twice", "筆", 2 + 7 * 3 + 1}}) {
         std::vector<Value> args = {big5(word)};
         const std::uint64_t skipped = machine.skipped_calls();
         ASSERT_TRUE(run(relation, args)) << relation;

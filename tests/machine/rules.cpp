@@ -269,6 +269,9 @@ inline constexpr Relation<In<Text>, Out<Text>> picky_four_ways_giving{"picky_fou
 inline constexpr Relation<In<Text>> picky_four_ways_twice{"picky_four_ways_twice"};
 inline constexpr Relation<In<Text>> picky_three_ways_twice{"picky_three_ways_twice"};
 inline constexpr Relation<In<Text>> picky_four_ways_giving_twice{"picky_four_ways_giving_twice"};
+/// A test of eight rules, each asking picky_three_ways, and one rule asking it twice.
+inline constexpr Relation<In<Text>> picky_three_ways_eight_ways{"picky_three_ways_eight_ways"};
+inline constexpr Relation<In<Text>> picky_three_ways_eight_ways_twice{"picky_three_ways_eight_ways_twice"};
 inline constexpr Relation<In<Text>> wants_a_book{"wants_a_book"};
 inline constexpr Relation<In<Text>> a_book_after_a_new_fact{"a_book_after_a_new_fact"};
 inline constexpr Relation<In<Text>, Out<Text>> a_book_or_else{"a_book_or_else"};
@@ -1556,6 +1559,16 @@ void failing_calls() {
         Rules<picky_four_ways_giving> giving;
         auto [Word, English] = giving.arguments();
         for (int i = 0; i < 4; ++i) giving.rule("picky again") = {picky(Word), English == "e1"};
+    }
+    {
+        Rules<picky_three_ways_eight_ways> rules;
+        auto [Word] = rules.arguments();
+        for (int i = 0; i < 8; ++i) rules.rule("picky three ways again") = {picky_three_ways(Word)};
+    }
+    {
+        Rules<picky_three_ways_eight_ways_twice> rules;
+        auto [Word] = rules.arguments();
+        rules.rule("fails twice") = {!picky_three_ways_eight_ways(Word), !picky_three_ways_eight_ways(Word)};
     }
     {
         Rules<picky_four_ways_twice> rules;
