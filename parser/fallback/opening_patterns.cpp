@@ -15,7 +15,6 @@ void add_splits_and_greetings(Rules<ph_parsing0_0> rules) {
     SyntListVar Front, Back, More;
     IntVar Length;
     SyntListVar Pattern, Template, Slots, Filled;
-    TextVar Key;
 
     // X ,而 V 其中 ...: the part after the split is read first, and alone.
     rules.rule("split before 而 and 其中") = {
@@ -85,14 +84,12 @@ void add_splits_and_greetings(Rules<ph_parsing0_0> rules) {
         ph_parsing0_0(R, More),
         Result == cons(adverb("在此"), More),
     };
-    // A short sentence that the corpus holds whole; only the first row that matches counts. A
-    // row is tried only where the words hold each of its keys.
+    // A short sentence that the corpus holds whole; only the first row that matches counts.
     rules.rule("corpus sentence") = {
         once({
             words_length(Length),
             Length <= 20,
             corpus_0(Pattern, Template),
-            !all({member1_1(key(Key, _), Pattern), !mentions_0(Words, Key)}),
             get_interpreter_0(Words, R, Pattern, Slots),
         }),
         phrase_end_0(R),
