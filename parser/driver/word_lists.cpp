@@ -92,6 +92,7 @@ void add_phrase_end0() {
 
 void add_end_de() {
     Rules<search_end_de_0> rules;
+    rules.stand_in(StandIn::answers_first, "parser/driver/word_lists.native.cpp");
     auto [Words, Before, After] = rules.arguments();
     SenVar Item;
     SenlistVar Rest, Passed;

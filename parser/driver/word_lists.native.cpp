@@ -1,7 +1,8 @@
 // Where a phrase may end, asked at nearly every word by the recognisers and the phrase rules. Its
 // rules settle it from the first words alone and each commits, so the test has one outcome, which
 // this walk reaches with the same one read of the verbs where the rules make it (我 and a word).
-// The reference build runs the rules themselves.
+// The 的 that ends a phrase is looked for only in words that hold one. The reference build runs
+// the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <array>
@@ -154,6 +155,20 @@ bool phrase_end_0(Machine& m, Value* args, std::uint32_t) {
         facts.note_read(f_is_verb);
         return facts.has_word(f_is_verb, heap.text(heap.argument(next, 0)));
     }
+}
+
+// Words, Before, After: a 的 that ends a phrase, looked for by the rules a call a word. Words
+// without a plain 的 fail here in one walk, having read nothing; any other call is left to the
+// rules.
+bool search_end_de_0_quick(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    for (Value words = args[0]; heap.alternative(words) == alt_cons; words = heap.argument(words, 1)) {
+        const Value item = heap.argument(words, 0);
+        if (heap.alternative(item) == sen::single && heap.text_view(heap.argument(item, 0)) == "\xAA\xBA")
+            return false;  // 的: the rules tell
+    }
+    m.quick_call_fails();
+    return false;
 }
 
 }  // namespace talmo::natives::global

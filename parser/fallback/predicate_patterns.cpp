@@ -264,6 +264,7 @@ void define_age_at_phrase_end() {
 
 void define_ends_in_open_bracket() {
     Rules<ends_in_open_bracket> rules;
+    rules.stand_in(StandIn::replaces, "parser/fallback/predicate_patterns.native.cpp");
     add_bracket_ends(rules);
 }
 

@@ -2,7 +2,8 @@
 // analysis reads: its rules walk the words up to the first comma, trying each plain word as an
 // age, and only a word that ends in 歲 leads them to read a fact. Words with no such word before
 // a comma (or the end) fail here in one walk, having read nothing; any other call is left to the
-// rules. The reference build runs the rules themselves.
+// rules. Whether the words end with an open bracket and one word is told in one walk too. The
+// reference build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <cstdint>
@@ -28,6 +29,21 @@ bool age_at_phrase_end_quick(Machine& m, Value* args, std::uint32_t) {
     }
     m.quick_call_fails();
     return false;
+}
+
+// Words: the words end with an open bracket and one plain word after it, where the rules take a
+// call a word to reach their last two.
+bool ends_in_open_bracket(Machine& m, Value* args, std::uint32_t) {
+    const Heap& heap = m.heap();
+    Value last = nil_value, before_last = nil_value;
+    for (Value words = args[0]; heap.alternative(words) == alt_cons; words = heap.argument(words, 1)) {
+        before_last = last;
+        last = words;
+    }
+    if (before_last == nil_value) return false;
+    const Value bracket = heap.argument(before_last, 0);
+    return heap.alternative(bracket) == sen::single && heap.text_view(heap.argument(bracket, 0)) == "(" &&
+           heap.alternative(heap.argument(last, 0)) == sen::single;
 }
 
 }  // namespace talmo::natives::bCEP2

@@ -109,6 +109,7 @@ void add_small_tests() {
 void add_de_searches() {
     {
         Rules<search_cls_de> rules;
+        rules.stand_in(StandIn::answers_first, "parser/phrase_noun_phrases/attribute_nodes.native.cpp");
         auto [Words, Before, After] = rules.arguments();
         TextVar W1, W2, V, K, P;
         SenlistVar T, T1, T2, T4, B, B2;

@@ -398,6 +398,7 @@ void add_small_tests() {
     }
     {
         Rules<last> rules;
+        rules.stand_in(StandIn::replaces, "parser/verb_phrase_support/adverbial_support.native.cpp");
         auto [List, Last] = rules.arguments();
         SenlistVar T;
         rules.rule("one item") = {List == cons(Last, nil)};

@@ -117,13 +117,14 @@ TEST(Limits, APassPastTheMemoryLimitEndsAndASimplerPassGivesTheEnglish) {
 TEST(Limits, NoQueryHoldsMoreThanTheMemoryLimit) {
     const std::string chain = repeated("所說的被給的為讓人給他所被", 8) + ".";
     const std::string longer_chain = repeated("被看的所買的給我讓他為", 10) + ".";
+    const std::string longest_chain = repeated("被看的所買的給我讓他為", 12) + ".";
     const struct {
         const std::string& line;
         std::size_t more;  // the limit, above what a short sentence holds
     } cases[] = {{chain, std::size_t{1} << 20},
                  {longer_chain, std::size_t{1} << 20},
                  {longer_chain, std::size_t{3} << 20},
-                 {longer_chain, std::size_t{12} << 20}};
+                 {longest_chain, std::size_t{12} << 20}};
     Opened fresh = open_engine();
     english(*fresh.engine, everyday[0]);
     const std::size_t held = fresh.engine->machine().memory_in_use();
@@ -153,21 +154,26 @@ TEST(Limits, APassThatFillsWorkingMemoryEndsAndASimplerPassGivesTheEnglish) {
 }
 
 // A query that grew past the usual room gives it back when it ends: the library then holds no
-// more than after a short sentence in a fresh engine, and the next sentence gets its English.
+// more than after a short sentence in a fresh engine, beside the facts of the query, which the
+// next one drops; that sentence gets its English and holds what it holds in the fresh engine.
 TEST(Limits, ALargeQueryGivesBackItsRoomWhenItEnds) {
     const std::string long_line = repeated("我們今天去公園,他們明天來學校,", 20) + "好.";
     Opened fresh = open_engine();
+    Machine& usual_machine = fresh.engine->machine();
     const std::string first = english(*fresh.engine, everyday[0]);
-    const std::size_t usual = fresh.engine->machine().memory_in_use();
+    const std::size_t usual = usual_machine.memory_in_use();
+    const std::size_t usual_facts = usual_machine.facts().bytes_in_use();
     Limits limits;
     limits.usual_room = usual + (std::size_t{1} << 20);
     Opened large = open_engine(limits);
+    Machine& machine = large.engine->machine();
     EXPECT_EQ(english(*large.engine, everyday[0]), first);
-    EXPECT_EQ(large.engine->machine().memory_in_use(), usual);
+    EXPECT_EQ(machine.memory_in_use(), usual);
     EXPECT_FALSE(english(*large.engine, long_line).empty());
-    EXPECT_GT(large.engine->machine().peak_memory(), limits.usual_room);
-    EXPECT_LE(large.engine->machine().memory_in_use(), usual);
+    EXPECT_GT(machine.peak_memory(), limits.usual_room);
+    EXPECT_LE(machine.memory_in_use() - machine.facts().bytes_in_use(), usual - usual_facts);
     EXPECT_EQ(english(*large.engine, everyday[1]), english(*fresh.engine, everyday[1]));
+    EXPECT_EQ(machine.memory_in_use(), usual_machine.memory_in_use());
 }
 
 // A sentence holds what it holds in a fresh engine, whatever the engine translated before it: a

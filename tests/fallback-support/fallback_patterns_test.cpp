@@ -1,5 +1,6 @@
 // The phrase-by-phrase patterns through the whole engine over a small dictionary: the existential
-// question after a leading 這 or 那, and the "first time" frame only where the ordinal stands.
+// question after a leading 這 or 那, the "first time" frame only where the ordinal stands, and the
+// corpus rows whose keys follow a phrase.
 #include <string>
 #include <vector>
 
@@ -30,7 +31,11 @@ const char* const kDictionary =
     "什麼\tadj\twhat\n"
     "事\tnoun\tmatter\tg\n"
     "都\tadv\tall\n"
-    "與\tprep\twith\n";
+    "與\tprep\twith\n"
+    "書\tnoun\tbook\t\n"
+    "在\tprep\tat\n"
+    "什麼地方\tconj\twhere\n"
+    "多少\tadj\thow many\n";
 
 class FallbackPatterns : public EngineFixture {
 protected:
@@ -64,6 +69,18 @@ TEST_F(FallbackPatterns, ExistentialQuestionAfterADemonstrative) {
     for (const char* sentence : {"那有人嗎?", "這有人嗎?"}) {
         EXPECT_EQ(items(words(sentence)).substr(0, there.size()), there) << sentence;
     }
+}
+
+// 書 在 什麼地方: "where is the book"; 書 是 多少: "how much is the book". A corpus row is tried only
+// where the words hold each of its keys, and still fills its template where a key follows the
+// noun phrase read first.
+TEST_F(FallbackPatterns, CorpusRowsWithAKeyAfterAPhrase) {
+    EXPECT_EQ(items(words("書在什麼地方"))
+                  .rfind(R"([phrase_list([conjunction("什麼地方"),eng("is"),eng("the"),)", 0),
+              0u);
+    EXPECT_EQ(items(words("書是多少")).rfind(R"([phrase_list([eng("how much"),eng("is"),)", 0), 0u);
+    for (const char* sentence : {"書在這", "書是這"})
+        EXPECT_EQ(items(words(sentence)).rfind("[phrase_list(", 0), std::string::npos) << sentence;
 }
 
 // 這 是 首次 ...: "it is the first time that"; an ordinal read elsewhere in the sentence does not

@@ -1,7 +1,8 @@
 // The C++ versions that walk a phrase before their rules do, in the engine's own program: where
-// an age ends the phrase, and the 沒有 that closes a question. A call that a version settles must
-// be one that the rules fail having read no fact; a call it leaves to the rules is one whose words
-// could give an answer, and the rules' answer there shows why it had to be left.
+// an age ends the phrase, the 沒有 that closes a question, the 的 that ends a relative clause or a
+// phrase, and an open bracket before the last word. A call
+// that a version settles must be one that the rules fail having read no fact; a call it leaves to the rules
+// is one whose words could give an answer, and the rules' answer there shows why it had to be left.
 #include <string>
 #include <vector>
 
@@ -14,7 +15,11 @@ bool age_at_phrase_end_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace bCEP2
 namespace global {
 bool closing_meiyou_0_quick(Machine& m, Value* args, std::uint32_t given);
+bool search_end_de_0_quick(Machine& m, Value* args, std::uint32_t given);
 }  // namespace global
+namespace bCEP0 {
+bool search_cls_de_quick(Machine& m, Value* args, std::uint32_t given);
+}  // namespace bCEP0
 }  // namespace talmo::natives
 
 namespace talmo::testing {
@@ -101,6 +106,64 @@ TEST_F(PhraseWalks, AClosing沒有IsLookedForOnlyInTheLastTwoPlainWords) {
         {"你 去 {沒 有|沒有}", false, nullptr},
     };
     for (const Case& c : cases) check("closing_meiyou_0", natives::global::closing_meiyou_0_quick, 1, c);
+}
+
+// Only a plain 的, as a word or after it, can end the clause before a comma stops the walk; after
+// the comma only 甚至, a second comma or a verb and 的 lead on. The rules read the word before a 的
+// as an adjective or a noun, and a comma before one stops them all the same.
+TEST_F(PhraseWalks, AClause的IsLookedForOnlyWhereA的OrWhatLeadsPastACommaComesFirst) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    const Case cases[] = {
+        {"他 的 書", true, R"([single("他")] [single("書")])"},
+        {"很 好 的", true, R"([single("很"),single("好")] [])"},
+        {"的", true, "[] []"},
+        {"{他 很|他很} 好 的",
+         true,
+         R"([multi([[single("他"),single("很")],[single("他很")]]),single("好")] [])"},
+        {"他 , 的 書", true, nullptr},
+        {"在 , 去 的", true, nullptr},
+        {"", false, nullptr},
+        {"他 很 好", false, nullptr},
+        {"{他 很|他很} 好", false, nullptr},
+        {"他 , 書 很 的", false, nullptr},
+        {", 好 , 的", false, nullptr},
+    };
+    for (const Case& c : cases) check("search_cls_de", natives::bCEP0::search_cls_de_quick, 2, c);
+}
+
+// Only a plain 的 can end the phrase: one inside an ambiguous stretch is passed over with it.
+TEST_F(PhraseWalks, A的ThatEndsAPhraseIsLookedForOnlyWhereAPlain的Stands) {
+    if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
+    const Case cases[] = {
+        {"他 的", true, R"([single("他")] [])"},
+        {"的 書", true, nullptr},
+        {"", false, nullptr},
+        {"他 很 好", false, nullptr},
+        {"{他 的|他的} 書", false, nullptr},
+    };
+    for (const Case& c : cases) check("search_end_de_0", natives::global::search_end_de_0_quick, 2, c);
+}
+
+// Words end with an open bracket and one plain word, as the phrase is split at a comma before an
+// opening bracket; the C++ version walks to the last two items where the rules take a call each.
+TEST_F(PhraseWalks, WordsEndingInAnOpenBracketAndOneWord) {
+    const struct {
+        const char* words;
+        bool ends;
+    } cases[] = {
+        {"( 他", true},
+        {"他 很 好 ( 他", true},
+        {"( 他 很", false},
+        {"他 (", false},
+        {"( {他 很|他很}", false},
+        {"(", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        std::vector<Value> args{words(c.words)};
+        EXPECT_EQ(run("ends_in_open_bracket", args), c.ends);
+    }
 }
 
 }  // namespace

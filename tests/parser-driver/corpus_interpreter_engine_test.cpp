@@ -1,6 +1,7 @@
 // The corpus interpreter's C++ version against its rules, in the engine's own program. A call it
-// settles must be one that the rules fail before they read a fact; one whose first item may
-// match is left to them, and the rules' answer shows why it had to be.
+// settles must be one that the rules fail: at its first item before they read a fact, or at a
+// later key that no word holds, after the phrases before it; one whose first item may match and
+// whose keys the words hold is left to them, and the rules' answer shows why it had to be.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,11 +58,12 @@ struct Case {
     const char* slots;  // the rules' answer; null where they fail
 };
 
-TEST_F(CorpusInterpreter, ASettledCallFailsUnderTheRulesUnreadAndAMatchingItemIsLeftToThem) {
+TEST_F(CorpusInterpreter, ASettledCallFailsUnderTheRulesAndAMatchingItemIsLeftToThem) {
     if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
     const Case declined[] = {
         {"好 嗎", {{synt::key, {"好", "good"}}, {synt::key, {"嗎", ""}}}, "[eng(\"good\"),eng(\"\")]"},
-        {"好 他", {{synt::key, {"好", "good"}}, {synt::key, {"嗎", ""}}}, nullptr},
+        {"好 他 嗎", {{synt::key, {"好", "good"}}, {synt::key, {"嗎", ""}}}, nullptr},
+        {"{好 嗎|好嗎}", {{synt::mark, {"vp"}}, {synt::key, {"嗎", ""}}}, nullptr},
         {", 他", {{synt::comma, {","}}, {synt::key, {"他", "he"}}}, "[comma(\",\"),eng(\"he\")]"},
         {"知道 了", {{synt::verb, {"知道"}}}, "[verb(\"知道\")]"},
         {"{知道 了|知道了}", {{synt::verb, {"知道"}}}, "[verb(\"知道\")]"},
@@ -85,9 +87,15 @@ TEST_F(CorpusInterpreter, ASettledCallFailsUnderTheRulesUnreadAndAMatchingItemIs
         {"坐", {{synt::conjunction, {"請"}}}, nullptr},
         {"坐", {{synt::preposition, {"請"}}}, nullptr},
         {"坐", {{synt::auxiliary, {"請"}}}, nullptr},
+        {"好 他", {{synt::key, {"好", "good"}}, {synt::key, {"嗎", ""}}}, nullptr},
+    };
+    // A later key that no word holds: the rules read the phrases before it first.
+    const Case settled_after_reading[] = {
+        {"知道 他", {{synt::mark, {"vp"}}, {synt::key, {"嗎", ""}}}, nullptr},
+        {"請 坐", {{synt::mark, {"np"}}, {synt::key, {"是", "is"}}, {synt::mark, {"vp"}}}, nullptr},
     };
     FactStore& facts = machine().facts();
-    auto check = [&](const Case& c, bool settles) {
+    auto check = [&](const Case& c, bool settles, bool unread = true) {
         SCOPED_TRACE(c.words);
         std::vector<Value> quick{words(c.words), 0, pattern(c.pattern), 0};
         machine().forget_quick_call();
@@ -98,7 +106,7 @@ TEST_F(CorpusInterpreter, ASettledCallFailsUnderTheRulesUnreadAndAMatchingItemIs
         std::vector<Value> rules{quick[0], 0, quick[2], 0};
         const bool found = run("get_interpreter_0", rules);
         EXPECT_EQ(found, c.slots != nullptr);
-        if (settles) {
+        if (settles && unread) {
             EXPECT_FALSE(read_any());
         }
         if (found && c.slots != nullptr) {
@@ -107,6 +115,7 @@ TEST_F(CorpusInterpreter, ASettledCallFailsUnderTheRulesUnreadAndAMatchingItemIs
     };
     for (const Case& c : declined) check(c, false);
     for (const Case& c : settled) check(c, true);
+    for (const Case& c : settled_after_reading) check(c, true, false);
 }
 
 }  // namespace
