@@ -54,7 +54,8 @@ std::uint32_t ListNumbers::number(const Heap& heap, TypeId type, Value list, std
     words += 2;
     std::uint32_t tail = 0;
     for (auto it = walk_.rbegin(); it != walk_.rend(); ++it) {
-        form_.assign(1, tail);
+        form_.clear();
+        form_.push_back(tail);
         const std::uint64_t hash = append_element(heap, element, heap.argument(*it, 0), end);
         words += form_.size() - 1 - alone;
         tail = find_or_add(cell_hash(tail, hash));
@@ -65,7 +66,8 @@ std::uint32_t ListNumbers::number(const Heap& heap, TypeId type, Value list, std
 std::uint32_t ListNumbers::cell_number(const Heap& heap, TypeId element_type, Value element,
                                        std::uint32_t tail, std::uint32_t& end, std::uint64_t& words) {
     const std::uint32_t alone = type_info(element_type).kind == Kind::compound ? 1 : 0;
-    form_.assign(1, tail);
+    form_.clear();
+    form_.push_back(tail);
     const std::uint64_t hash = append_element(heap, element_type, element, end);
     words += form_.size() - 1 - alone;
     return find_or_add(cell_hash(tail, hash));
@@ -73,7 +75,8 @@ std::uint32_t ListNumbers::cell_number(const Heap& heap, TypeId element_type, Va
 
 std::uint32_t ListNumbers::known_cell_number(const Heap& heap, TypeId element_type, Value element,
                                              std::uint32_t tail) {
-    form_.assign(1, tail);
+    form_.clear();
+    form_.push_back(tail);
     std::uint32_t end = 0;
     const std::uint64_t hash = append_element(heap, element_type, element, end);
     return find(cell_hash(tail, hash));
@@ -119,7 +122,7 @@ std::uint32_t ListNumbers::append_form(TypeId type, std::uint32_t number, Out& o
     std::uint32_t count = 0;
     for (; number != 0; ++count) {
         const Cell& cell = cells_[number - 1];
-        const auto first = words_.begin() + cell.begin;
+        const std::uint32_t* first = words_.data() + cell.begin;
         out.insert(out.end(), first + 1 + alone, first + cell.count);
         number = *first;
     }
@@ -131,12 +134,37 @@ std::uint32_t ListNumbers::append_form(TypeId type, std::uint32_t number, Out& o
 template std::uint32_t ListNumbers::append_form(TypeId, std::uint32_t, std::vector<std::uint32_t>&) const;
 template std::uint32_t ListNumbers::append_form(TypeId, std::uint32_t, CheckedVector<std::uint32_t>&) const;
 
+template <class T>
+void ListNumbers::Run<T>::reserve(std::size_t n) {
+    auto items = std::make_unique_for_overwrite<T[]>(n);
+    if (size_ != 0) std::memcpy(items.get(), items_.get(), size_ * sizeof(T));
+    items_ = std::move(items);
+    room_ = n;
+}
+
+template <class T>
+void ListNumbers::Run<T>::renew_room(std::size_t n) {
+    size_ = 0;
+    if (room_ == n) return;
+    items_ = std::make_unique_for_overwrite<T[]>(n);
+    room_ = n;
+}
+
 // A vector that must grow doubles its room, as the library's does.
-template <class Vector>
-void ListNumbers::room_for(const Vector& v, std::size_t more) const {
-    if (v.size() + more <= v.capacity() || room_check_.check == nullptr) return;
-    const std::size_t room = std::max(v.size() + more, 2 * v.capacity());
-    room_check_.check(room_check_.context, room * sizeof(typename Vector::value_type));
+template <class T>
+bool ListNumbers::needs_room(const Run<T>& run, std::size_t counted, std::size_t more) const {
+    if (run.size() + more <= counted) return false;
+    if (room_check_.check != nullptr) {
+        const std::size_t room = std::max(run.size() + more, 2 * counted);
+        room_check_.check(room_check_.context, room * sizeof(T));
+    }
+    return true;
+}
+
+template <class T>
+void ListNumbers::take_room(Run<T>& run, std::size_t& counted, std::size_t more) {
+    counted = run.size() + std::max(run.size(), more);
+    if (counted > run.capacity()) run.reserve(counted);
 }
 
 std::uint32_t ListNumbers::find_or_add(std::uint64_t hash) {
@@ -150,17 +178,21 @@ std::uint32_t ListNumbers::find_or_add(std::uint64_t hash) {
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint32_t at = slots_[slot];
         if (at == 0) {
-            room_for(words_, form_.size());
-            room_for(cells_, 1);
+            // Both are asked for before either takes its room, so that a refusal leaves the
+            // count as it was.
+            const bool more_words = needs_room(words_, counted_words_, form_.size());
+            const bool more_cells = needs_room(cells_, counted_cells_, 1);
+            if (more_words) take_room(words_, counted_words_, form_.size());
+            if (more_cells) take_room(cells_, counted_cells_, 1);
             const auto begin = static_cast<std::uint32_t>(words_.size());
-            words_.insert(words_.end(), form_.begin(), form_.end());
-            cells_.push_back({hash, begin, static_cast<std::uint32_t>(form_.size())});
+            std::copy(form_.begin(), form_.end(), words_.add(form_.size()));
+            *cells_.add(1) = {hash, begin, static_cast<std::uint32_t>(form_.size())};
             slots_[slot] = static_cast<std::uint32_t>(cells_.size());
             return static_cast<std::uint32_t>(cells_.size());
         }
         const Cell& cell = cells_[at - 1];
         if (cell.hash == hash && cell.count == form_.size() &&
-            std::equal(form_.begin(), form_.end(), words_.begin() + cell.begin))
+            std::equal(form_.begin(), form_.end(), words_.data() + cell.begin))
             return at;
     }
 }
@@ -173,7 +205,7 @@ std::uint32_t ListNumbers::find(std::uint64_t hash) const {
         if (at == 0) return unknown;
         const Cell& cell = cells_[at - 1];
         if (cell.hash == hash && cell.count == form_.size() &&
-            std::equal(form_.begin(), form_.end(), words_.begin() + cell.begin))
+            std::equal(form_.begin(), form_.end(), words_.data() + cell.begin))
             return at;
     }
 }
@@ -196,16 +228,19 @@ void ListNumbers::clear() {
 
 namespace {
 
-// The words and cells start with no room, as they always did: they grow by the forms put in, to
-// where a long line's vector lands, and started from another room they would land elsewhere, and
-// a line near the memory limit would fit or not by that alone.
-constexpr std::size_t kept_words = 0, kept_cells = 0, kept_slots = 1024, kept_walk = 64, kept_form = 64;
+// By the count, the words and cells start with no room, as they always did: they grow by the
+// forms put in, to where a long line's vector lands, and started from another room they would
+// land elsewhere, and a line near the memory limit would fit or not by that alone. The room they
+// keep for ordinary queries is not counted; past it they hold what is counted.
+constexpr std::size_t kept_words = 4096, kept_cells = 1024, kept_slots = 1024, kept_walk = 64, kept_form = 64;
 
 }  // namespace
 
 void ListNumbers::renew_room() {
-    start_with_room(words_, kept_words);
-    start_with_room(cells_, kept_cells);
+    words_.renew_room(kept_words);
+    cells_.renew_room(kept_cells);
+    counted_words_ = 0;
+    counted_cells_ = 0;
     start_with_room(walk_, kept_walk);
     start_with_room(form_, kept_form);
     if (slots_.size() != kept_slots || slots_.capacity() != kept_slots) {
@@ -216,7 +251,7 @@ void ListNumbers::renew_room() {
 }
 
 std::size_t ListNumbers::bytes() const {
-    return words_.capacity() * sizeof(std::uint32_t) + cells_.capacity() * sizeof(Cell) +
+    return counted_words_ * sizeof(std::uint32_t) + counted_cells_ * sizeof(Cell) +
            slots_.capacity() * sizeof(std::uint32_t) + walk_.capacity() * sizeof(Value) +
            form_.capacity() * sizeof(std::uint32_t);
 }

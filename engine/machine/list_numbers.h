@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/machine/heap.h"
@@ -48,6 +49,8 @@ public:
     void check_room_with(RoomCheck check) { room_check_ = check; }
 
 private:
+    template <class T>
+    class Run;
     struct Cell {
         std::uint64_t hash;
         std::uint32_t begin;  // in words_: the tail's number, then the element's stored form
@@ -58,8 +61,14 @@ private:
     std::uint32_t find_or_add(std::uint64_t hash);
     std::uint32_t find(std::uint64_t hash) const;
     void grow_slots();
-    template <class Vector>
-    void room_for(const Vector& v, std::size_t more) const;
+    // Whether the run, of `counted` elements of room by the count, must take more room for
+    // `more` elements; if so, asks the check first.
+    template <class T>
+    bool needs_room(const Run<T>& run, std::size_t counted, std::size_t more) const;
+    // Gives the run, that needs more room for `more` elements, the room that a vector of the
+    // library would take: its size, and as much again or `more` if that is larger.
+    template <class T>
+    static void take_room(Run<T>& run, std::size_t& counted, std::size_t more);
     // Writes the stored form of the element after the tail's number in form_, and gives the
     // element's hash; raises end as StoredTerm::append does.
     std::uint64_t append_element(const Heap& heap, TypeId element_type, Value element, std::uint32_t& end);
@@ -68,8 +77,41 @@ private:
                                                     std::uint32_t& end);
     RoomCheck room_check_;
 
-    std::vector<std::uint32_t> words_;
-    std::vector<Cell> cells_;
+    // Words or cells in a room of their own, which each addition stays within: take_room gives
+    // them the room first.
+    template <class T>
+    class Run {
+    public:
+        std::size_t size() const { return size_; }
+        std::size_t capacity() const { return room_; }
+        T* data() { return items_.get(); }
+        const T* data() const { return items_.get(); }
+        const T& operator[](std::size_t i) const { return items_[i]; }
+        // Adds n, to be written through the pointer given.
+        T* add(std::size_t n) {
+            T* added = items_.get() + size_;
+            size_ += n;
+            return added;
+        }
+        void clear() { size_ = 0; }
+        // Moves them to a room of n, no less than their size.
+        void reserve(std::size_t n);
+        // Empties them, in a room of n, made anew only where it differs.
+        void renew_room(std::size_t n);
+
+    private:
+        std::unique_ptr<T[]> items_;
+        std::size_t size_ = 0;
+        std::size_t room_ = 0;
+    };
+    Run<std::uint32_t> words_;
+    Run<Cell> cells_;
+    // The room of words_ and cells_ by the count: what vectors grown from none at the start of
+    // the query would hold. The vectors keep a room that ordinary queries do not grow past, so
+    // that they are not allocated again and again as each query grows them; past it they take
+    // the room counted.
+    std::size_t counted_words_ = 0;
+    std::size_t counted_cells_ = 0;
     std::vector<std::uint32_t> slots_;  // 1 + a cell, or 0; a power of two in size
     std::vector<Value> walk_;
     std::vector<std::uint32_t> form_;

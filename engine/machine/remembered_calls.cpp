@@ -623,7 +623,11 @@ void Machine::remember_call(const ChoicePoint& cp) {
     }
     std::reverse(remembered_answers_.begin() + failed.answers, remembered_answers_.end());
     answer_marks_.resize(remembered_answers_.size(), 0);
-    if (pass_over_equal_) mark_repeated_answers(failed, point_counts_[&cp - cps_.get()] != passes_);
+    // Most calls give fewer than two answers, none of them left out: none to mark.
+    if (pass_over_equal_) {
+        const bool shortened = point_counts_[&cp - cps_.get()] != passes_;
+        if (shortened || failed.answer_count > 1) mark_repeated_answers(failed, shortened);
+    }
     failed.hash = hash_at[0] | std::uint64_t{hash_at[1]} << 32;
     file_remembered(call);
     remembered_relations_[key[0]].filed = forgettings_;

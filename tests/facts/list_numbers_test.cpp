@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/machine/list_numbers.h"
 #include "tests/facts/fixture.h"
@@ -81,6 +84,46 @@ TEST(ListNumbers, ConstantListsNumberAsEqualOnesInEveryQuery) {
         EXPECT_EQ(fresh.bytes(), numbers.bytes()) << "query " << query;
         EXPECT_EQ(fresh_words, words / 2) << "query " << query;
         numbers.renew_room();
+    }
+}
+
+// The room counted for the numbers is what vectors of the library hold that were empty at the
+// query's start and took each cell's form and record as it came, whatever room the numbers keep
+// from the queries before: lists of nouns of many lengths and words, numbered in one query after
+// another, a long one first, so that each query starts from room that an earlier one left.
+TEST(ListNumbers, RoomCountedAsVectorsGrownFromNone) {
+    TermFixture t;
+    ListNumbers numbers;
+    numbers.renew_room();
+    const std::size_t base = numbers.bytes();
+    const std::vector<std::vector<int>> queries = {
+        {40, 3, 7}, {1, 1, 2}, {9}, {5, 17, 2, 33}, {}, {12, 1, 25}};
+    for (std::size_t query = 0; query < queries.size(); ++query) {
+        std::vector<std::uint32_t> words;
+        std::vector<std::array<std::uint32_t, 4>> cells;
+        int made = 0;
+        for (const int length : queries[query]) {
+            // Nouns of words from 1 to 12 bytes, none equal to another of the query, so that
+            // each cell is new: its form is its tail's number and the noun's words.
+            std::vector<Value> elements;
+            for (int i = 0; i < length; ++i, ++made)
+                elements.push_back(t.noun(std::string(1 + made % 12, 'a') + std::to_string(made)));
+            std::uint32_t number = 0, end = 0;
+            std::uint64_t numbered_words = 0;
+            for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+                const std::size_t before = numbers.words();
+                number = numbers.cell_number(t.heap(), t_synt, *it, number, end, numbered_words);
+                // A new cell: its record, and its form, which the library's vectors take so.
+                ASSERT_GT(numbers.words(), before + 4) << "query " << query;
+                words.insert(words.end(), numbers.words() - before - 4, 0);
+                cells.push_back({});
+            }
+            EXPECT_EQ(numbers.bytes(),
+                      base + words.capacity() * sizeof(std::uint32_t) + cells.capacity() * sizeof(cells[0]))
+                << "query " << query << ", a list of " << length;
+        }
+        numbers.renew_room();
+        EXPECT_EQ(numbers.bytes(), base) << "query " << query;
     }
 }
 
