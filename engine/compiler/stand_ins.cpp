@@ -48,7 +48,7 @@ const std::vector<KnownStandIn>& engine_stand_ins() {
          "bvek",
          {t_text, t_strlist},
          "lexical/keys/key_list.cpp",
-         {"a character no rewrite takes", "a rewrite or another key"},
+         {"a character no rewrite takes", "ASCII no rewrite takes", "a rewrite or another key"},
          StandIn::answers_first},
         {"frontkey",
          "bvek",

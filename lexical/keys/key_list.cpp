@@ -178,6 +178,14 @@ void add_key_list() {
             form_key_list(Rest, More),
             Keys == cons(Key, More),
         };
+        // An ASCII run that no rewrite begins with has its keys from frontkey at once.
+        rules.rule("ASCII no rewrite takes") = {
+            plain_ascii_start(Text),
+            frontkey(Text, Key, Rest),
+            commit,
+            form_key_list(Rest, More),
+            Keys == cons(Key, More),
+        };
         rules.rule("a rewrite or another key") = {form_key_list1(Text, Keys)};
     }
     Rules<form_key_list1> rules;

@@ -115,6 +115,25 @@ bool plain_character_key(Machine& m, Value* args, std::uint32_t) {
     return true;
 }
 
+// Text: the first token is ASCII and no rewrite begins with it. Of the rewrites that begin with
+// ASCII, four begin with a token of their own, a percent sign after a quote has a quote for its
+// second token, and a company name with Ltd begins with a letter or a quote, with Ltd in the text.
+bool plain_ascii_start(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    const std::optional<text::Token> token = text::first_token(text);
+    if (!token) return false;
+    const std::string_view first(text + token->start, token->length);
+    if (static_cast<unsigned char>(first[0]) >= 0x80) return false;
+    for (std::string_view own : {"paste", "+", "&", "-", "'"}) {
+        if (first == own) return false;
+    }
+    const char* rest = text + token->end();
+    if (const std::optional<text::Token> next = text::first_token(rest);
+        next && next->length == 1 && rest[next->start] == '\'')
+        return false;
+    return !text::is_letter(static_cast<unsigned char>(first[0])) || std::strstr(text, "Ltd") == nullptr;
+}
+
 namespace {
 
 // An ASCII run never reaches across one of these.
