@@ -164,8 +164,31 @@ void add_text_preparation() {
 // a.b.c.d can be cut into keys in 2^n ways, so these tests come before trying them, and before
 // each later key that must be a character.
 void add_key_list() {
-    Rules<form_key_list> rules;
-    rules.stand_in(StandIn::answers_first, "lexical/keys/key_list.native.cpp");
+    {
+        Rules<form_key_list> rules;
+        rules.stand_in(StandIn::answers_first, "lexical/keys/key_list.native.cpp");
+        auto [Text, Keys] = rules.arguments();
+        TextVar Key, Rest;
+        StrlistVar More;
+        // Most keys are characters that no rewrite begins with: those are cut without trying
+        // each rewrite on them, which a long run of characters before an ASCII run took.
+        rules.rule("a character no rewrite takes") = {
+            plain_character_key(Text, Key, Rest),
+            commit,
+            form_key_list(Rest, More),
+            Keys == cons(Key, More),
+        };
+        // An ASCII run that no rewrite begins with has its keys from frontkey at once.
+        rules.rule("ASCII no rewrite takes") = {
+            plain_ascii_start(Text),
+            frontkey(Text, Key, Rest),
+            commit,
+            form_key_list(Rest, More),
+            Keys == cons(Key, More),
+        };
+        rules.rule("a rewrite or another key") = {form_key_list1(Text, Keys)};
+    }
+    Rules<form_key_list1> rules;
     auto [Text, Keys] = rules.arguments();
     TextVar K1, K2, K3, Number, Joined, Digit, Lead, Rest1, Rest2, Rest3, AfterMark;
     IntVar Value;

@@ -1,10 +1,10 @@
 // The key list of a text of BIG5 characters, the usual one: a key for each character, in one pass.
-// The rules take a call for each key and try each rewrite on it first, at some twenty calls a key.
-// Of those rewrites, only ± and two pairs of characters can hold where no ASCII byte is: every other
-// one needs a first token of ASCII, or a number after its character, which the next character is
-// not. A text's trailing repetitions of a tail go in one loop too, and a token joined with a
-// percent sign or thousands groups in one pass. Neither reads nor adds a fact;
-// the reference build runs the rules themselves.
+// The rules take some three calls for each key, and try each rewrite on a key that one may begin
+// with. Of those rewrites, only ± and two pairs of characters can hold where no ASCII byte is:
+// every other one needs a first token of ASCII, or a number after its character, which the next
+// character is not. A text's trailing repetitions of a tail go in one loop too, and a token joined
+// with a percent sign or thousands groups in one pass. Neither reads nor adds a fact; the reference
+// build runs the rules themselves.
 //
 // The Chinese words below are BIG5 bytes, as the program stores them.
 #include <algorithm>
@@ -31,6 +31,9 @@ constexpr std::string_view shang = "\xA4\x57";       // 上
 constexpr std::string_view zhao = "\xB7\xD3";        // 照
 constexpr std::string_view da = "\xA5\xB4";          // 打
 constexpr std::string_view fang = "\xA9\xF1";        // 放
+constexpr std::string_view yu = "\xA9\xF3";          // 於
+constexpr std::string_view zai = "\xA6\x62";         // 在
+constexpr std::string_view dian = "\xC2\x49";        // 點
 
 // Past the blanks and line bytes, as the first token is found.
 std::size_t skip_blanks(const char* text, std::size_t at) {
@@ -94,6 +97,41 @@ bool form_key_list_quick(Machine& m, Value* args, std::uint32_t) {
     }
     *tail = nil_value;
     return true;
+}
+
+// Text, Key, Rest: the first key, past the blanks, is a character that no rewrite begins with. The
+// rewrites that begin with a character begin with one of these; every other one with an ASCII
+// token, which a lead byte is not.
+bool plain_character_key(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    const std::size_t at = skip_blanks(text, 0);
+    if (!character_at(text, at)) return false;
+    const std::string_view key(text + at, 2);
+    for (std::string_view first : {plus_minus, yu, zai, dian, zhao, da, fang, shang}) {
+        if (key == first) return false;
+    }
+    args[1] = m.memory().new_text(key);
+    args[2] = args[0] + static_cast<Value>(at + 2);
+    return true;
+}
+
+// Text: the first token is ASCII and no rewrite begins with it. Of the rewrites that begin with
+// ASCII, four begin with a token of their own, a percent sign after a quote has a quote for its
+// second token, and a company name with Ltd begins with a letter or a quote, with Ltd in the text.
+bool plain_ascii_start(Machine& m, Value* args, std::uint32_t) {
+    const char* text = m.heap().text(args[0]);
+    const std::optional<text::Token> token = text::first_token(text);
+    if (!token) return false;
+    const std::string_view first(text + token->start, token->length);
+    if (static_cast<unsigned char>(first[0]) >= 0x80) return false;
+    for (std::string_view own : {"paste", "+", "&", "-", "'"}) {
+        if (first == own) return false;
+    }
+    const char* rest = text + token->end();
+    if (const std::optional<text::Token> next = text::first_token(rest);
+        next && next->length == 1 && rest[next->start] == '\'')
+        return false;
+    return !text::is_letter(static_cast<unsigned char>(first[0])) || std::strstr(text, "Ltd") == nullptr;
 }
 
 namespace {

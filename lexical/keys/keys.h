@@ -57,6 +57,15 @@ inline constexpr Relation<In<Text>, Out<Text>> rid_of_end_mark{"rid_of_end_mark"
 
 /// (Text, Keys): the key list of Text, with the few rewrites that key-by-key lookup needs.
 inline constexpr Relation<In<Text>, Out<Strlist>> form_key_list{"form_key_list", bvek};
+/// (Text, Keys): form_key_list of a text whose first key is no character, or one that a rewrite
+/// may begin with.
+inline constexpr Relation<In<Text>, Out<Strlist>> form_key_list1{"form_key_list1", bvek};
+// (Text, Key, Rest): the first key of Text, past its blanks, is a BIG5 character (a lead byte and a
+// byte from 0x40 up) that no rewrite of the key list begins with: none of ± 於 在 照 打 放 上 點.
+inline constexpr Native<In<Text>, Out<Text>, Out<Text>> plain_character_key{"plain_character_key", bvek};
+// (Text): the first token of Text is ASCII, and no rewrite of the key list begins with it: it is
+// none of paste + & - ', no ' follows it, and it begins with no letter where Ltd is in Text.
+inline constexpr Native<In<Text>> plain_ascii_start{"plain_ascii_start", bvek};
 /// (Text, Keys): each character and each ASCII token of Text a key, with no rewrite, join or
 /// quoted stretch: the keys of a sentence whose reading by form_key_list reached its bound.
 inline constexpr Relation<In<Text>, Out<Strlist>> simplest_keys{"simplest_keys", bvek};

@@ -409,8 +409,9 @@ Limits fixed_stage_bounds(std::uint64_t lexical, std::uint64_t generation) {
 // and both at once, the line gets English, all of it English, and no reading is done twice the
 // usual way: the lexical stage, read again for each word by itself, reads each dictionary word
 // by itself.
-// The bound is three fifths of the usual reading's calls, so the line is long: a numeral read by
-// itself walks the idioms that numbers share, and the reading word by word must cost less than that.
+// The bound is four fifths of the usual reading's calls, so the line is long: a numeral read by
+// itself walks the idioms that numbers share, and the reading word by word must cost less than that
+// (some two thirds of the usual reading here).
 TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
     const struct {
         std::string_view line, keys_alone, word;
@@ -421,7 +422,7 @@ TEST(Limits, AStageAtItsBoundLeavesTheLineTheEnglishOfItsWords) {
                  {"我說'我們今天去公園'.", "'", "park"}};
     const struct { bool lexical, generation; } cases[] = {{true, false}, {false, true}, {true, true}};
     for (const auto& [line, keys_alone, word] : lines) {
-        const std::uint64_t lexical = calls_of_pass(std::string(line), lexical_pass) * 3 / 5;
+        const std::uint64_t lexical = calls_of_pass(std::string(line), lexical_pass) * 4 / 5;
         const std::uint64_t generation = calls_of_pass(std::string(line), generation_pass) / 2;
         for (const auto& bounded : cases) {
             Opened opened = open_engine(
@@ -716,10 +717,14 @@ TEST(Limits, ThousandsOfUserWordsOnOneCharacterLeaveTheLinesWithoutThemAsTheyWer
         // reading too reads the character's entries, in calls that grow with them, and gives the
         // English it gives without the user's words. Each engine's bound is reached near the end
         // of its usual reading, as a fresh engine makes it, merging the keys' idioms: the user's
-        // words of a number cost the reading word by word nearly what they cost the usual one.
+        // words of a number cost the reading word by word nearly what they cost the usual one, and
+        // its numerals read by themselves more than they cost the usual reading. So the line ends
+        // with ASCII in brackets, which the usual reading takes many more calls over than the
+        // reading word by word, and the bound near the end of the usual reading lies above the
+        // other.
         std::string line;
         for (const std::string& each : c.lines) line += each.substr(0, each.size() - 1) + ",";
-        line.back() = '.';
+        line += "H ( H ( H ( H ( D ) u.";
         SCOPED_TRACE(line);
         Opened fresh = glossary.open();
         english(*fresh.engine, line, '0');

@@ -292,8 +292,34 @@ TEST_F(KeyList, RewritesForWhatTheDictionaryCannotHold) {
         // A name after a character, its blank before it.
         {"書 Alpha Co Ltd", {"書", "AlphaCoLtd"}},
         {"& Co", {"&Co"}},
+        // Each rewrite that begins with a character holds after other characters too, and
+        // before ASCII, which leaves the text to the rules.
+        {"書書於85年", {"書", "書", "於", "1985", "年"}},
+        {"書書三點05分", {"書", "書", "三", "點", "5", "分"}},
+        {"書書±5'", {"書", "書", "±", "5"}},
+        {"書照了相 A", {"書", "照", "相", "了", "A"}},
+        {"書 上不去A", {"書", "不", "上", "去", "A"}},
+        {"書於書 A", {"書", "於", "書", "A"}},
     };
     for (const KeysCase& c : cases) EXPECT_EQ(keys(c.text), c.keys) << c.text;
+}
+
+// The characters before ASCII are cut a key at a time by the rules, without each rewrite tried on
+// each: a call of the key list and one of the character's test for each, where the rewrites took
+// some twenty.
+TEST_F(KeyList, CharactersBeforeAsciiAreCutInAFewCallsEach) {
+    dictionary("書\tnoun\tbook\n");
+    std::string text;
+    Strings expected;
+    for (int i = 0; i < 500; ++i) {
+        text += "書";
+        expected.push_back("書");
+    }
+    text += "A";
+    expected.push_back("A");
+    const std::uint64_t calls = machine().calls();
+    EXPECT_EQ(keys(text), expected);
+    if (!reference_build) EXPECT_LT(machine().calls() - calls, 500u * 4);
 }
 
 // A run of tokens of two classes can be joined with a blank or without at each change, so it has
