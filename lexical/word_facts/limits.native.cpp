@@ -60,7 +60,6 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
                    "\xA5\x75\xA6\xB3"}) ||
         text::ends_with_chars(text, "\xA6\x7E") || text.starts_with("\xA9\xD2"))
         return false;
-    // A count of times before a noun may lose the reading that says how often.
     const std::string_view before = heap.text_view(previous);
     // A full date in 日 after 前 or an era takes the era on its year.
     if (text::ends_with_chars(text, "\xA4\xE9") &&
@@ -68,11 +67,13 @@ bool limit_word_quick(Machine& m, Value* args, std::uint32_t) {
         return false;
     // Minutes in 分 after the hour of a clock in 點 count minutes.
     if (text::ends_with_chars(text, "\xA4\xC0") && text::ends_with_chars(before, "\xC2\x49")) return false;
-    if (text::ends_with_chars(before, "\xA6\xB8") || text::ends_with_chars(before, "\xB9\x4D")) return false;
-    // A span in 年 that a verb with 了 kept may be a year before a verb.
-    if (text::ends_with_chars(before, "\xA6\x7E") && !before.empty() && before.front() >= '0' &&
-        before.front() <= '9')
-        return false;
+    // A count of times before a noun may lose the reading that says how often: a number before 次,
+    // 遍, 趟, 回 or 下 (兩次, 一遍, 一趟, 三回, 一下).
+    for (const std::string_view times : {"\xA6\xB8", "\xB9\x4D", "\xBD\xEB", "\xA6\x5E", "\xA4\x55"})
+        if (before.size() > times.size() && text::ends_with_chars(before, times)) return false;
+    // A span in 年 that a verb with 了 kept may be a year before a verb: its number has four bytes,
+    // whatever they are, as the rule reads them as a number only after that.
+    if (before.size() == 4 + 2 && text::ends_with_chars(before, "\xA6\x7E")) return false;
     // A count of times after 了 or 過 loses its noun reading.
     if ((text::ends_with_chars(text, "\xA6\xB8") || text::ends_with_chars(text, "\xB9\x4D") ||
          text::ends_with_chars(text, "\xBD\xEB") || text::ends_with_chars(text, "\xA6\x5E") ||

@@ -488,6 +488,30 @@ TEST_P(ClockTimesAndCounts, ACountOfTimesSaysHowOftenInEveryFrame) {
         sweep_typed({{"這是他第三次來北京", {"the 3rd time that he comes to beijing"}, ""}});
 }
 
+// A count of times between a verb and a thing it takes counts the thing, as it does before a thing
+// anywhere, and no longer says how often, 一下 as 次 does: 洗一下瓶子 "wash a bottle", never "wash a bit
+// bottle" or "wash once bottle", in a statement, a request, a question, with 了, without a subject and
+// before 的.
+TEST_P(ClockTimesAndCounts, ACountOfTimesBetweenAVerbAndItsObjectCountsTheObject) {
+    const Count verbs[] = {{"洗", "wash"}, {"擦", "wipe"}, {"修理", "repair"}};
+    const Count things[] = {{"瓶子", "bottle"}, {"桌子", "table"}, {"電腦", "computer"}};
+    const char* const refused = "\\b(a bit|once)\\b";
+    std::vector<Expected> sentences;
+    for (const Count& verb : verbs)
+        for (const Count& thing : things) {
+            const std::string v = verb.written, n = thing.written;
+            const std::string taken = std::string(verb.english) + " a " + thing.english;
+            const std::string object = std::string(" a ") + thing.english;
+            sentences.push_back({"我" + v + "一下" + n + "。", {"i " + taken}, refused});
+            sentences.push_back({"請你" + v + "一下" + n + "。", {"please " + taken}, refused});
+            sentences.push_back({"你可以" + v + "一下" + n + "嗎？", {"can you " + taken}, refused});
+            sentences.push_back({v + "一下" + n + "。", {taken}, refused});
+            sentences.push_back({"他" + v + "了一下" + n + "。", {object}, refused});
+            sentences.push_back({"這是我" + v + "一下" + n + "的地方。", {"i " + taken}, refused});
+        }
+    sweep_typed(sentences);
+}
+
 // 幾十, 幾百, 幾千, 幾萬, 幾十萬 and 幾百萬 without a measure word or a noun after them are a count
 // of their own, never one that ends on "of": 我喜歡幾百 "I like hundreds".
 TEST_P(ClockTimesAndCounts, ARoughCountWithoutAMeasureWordEndsOnNoOf) {

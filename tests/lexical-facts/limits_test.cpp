@@ -337,6 +337,18 @@ TEST_F(LimitsTest, APlainPairIsSettledInCppAsByTheRules) {
         {"好", "一點", false},
         {"", "一九九五年", false},  // a year
         {"大", "所說", false},      // a verb with 所
+        // A count of times before a thing, in any measure word of times.
+        {"兩次", "書", false},
+        {"一遍", "書", false},
+        {"一趟", "書", false},
+        {"三回", "書", false},
+        {"一下", "書", false},
+        {"下", "書", true},  // no number before the measure word
+        // Four bytes before 年, which the rule for a year before a verb reads as a number, minus
+        // sign and all; a number of other lengths is no such year.
+        {"1879年", "看", false},
+        {"-123年", "看", false},
+        {"10年", "看", true},
     };
     FactStore& store = machine().facts();
     auto reads = [&] { return kinds_read(store); };
