@@ -25,8 +25,6 @@ bool search_cls_de_quick(Machine& m, Value* args, std::uint32_t given);
 namespace talmo::testing {
 namespace {
 
-using Version = bool (*)(Machine&, Value*, std::uint32_t);
-
 struct Case {
     const char* words;
     bool left;           // left to the rules
@@ -47,7 +45,7 @@ protected:
         return false;
     }
 
-    void check(const char* relation, Version version, int outputs, const Case& c) {
+    void check(const char* relation, NativeFn version, int outputs, const Case& c) {
         SCOPED_TRACE(std::string(relation) + " " + c.words);
         std::vector<Value> quick(1 + outputs, 0);
         quick[0] = words(c.words);

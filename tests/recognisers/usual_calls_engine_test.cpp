@@ -187,8 +187,6 @@ bool last_or_n_phrase(Machine& m, Value* args, std::uint32_t given);
 namespace talmo::testing {
 namespace {
 
-using Quick = bool (*)(Machine&, Value*, std::uint32_t);
-
 constexpr std::array<FactKind, 7> kinds_read{
     f_ph_parsing_flag, f_init_time, f_time_limit, f_is_verb, f_is_preposition, f_is_conj, f_is_auxiliary};
 
@@ -218,11 +216,11 @@ protected:
     // the same answer, outputs and kinds read. A whole version's false is the failure itself; a
     // quick one fails by saying so and otherwise leaves the call to the rules. The relation is the
     // module's one of that name, or, without a module, the one the machine finds by the name.
-    void expect_rules_outcome(const char* module, const char* relation, Quick version,
+    void expect_rules_outcome(const char* module, const char* relation, NativeFn version,
                               const std::vector<const char*>& args, Outcome expected, bool whole);
 };
 
-void UsualCalls::expect_rules_outcome(const char* module, const char* relation, Quick version,
+void UsualCalls::expect_rules_outcome(const char* module, const char* relation, NativeFn version,
                                       const std::vector<const char*>& args, Outcome expected, bool whole) {
     const Program& program = machine().program();
     std::int32_t found = module == nullptr ? machine().find(relation) : -1;
@@ -271,7 +269,7 @@ struct Case {
     bool settled;
 };
 
-Quick version_of(std::string_view relation) {
+NativeFn version_of(std::string_view relation) {
     if (relation == "preposition_0") return natives::global::preposition_0_quick;
     if (relation == "conjunction_0") return natives::global::conjunction_0_quick;
     return natives::global::auxiliary_0_quick;
@@ -621,7 +619,7 @@ TEST_F(UsualCalls, TestsAfterARecogniserAreTheirRulesTests) {
     using enum Outcome;
     const struct Call {
         const char* relation;
-        Quick version;
+        NativeFn version;
         std::vector<const char*> args;  // "w:" a word list, "" an output, any other a text
         Outcome outcome;
     } cases[] = {
@@ -749,7 +747,7 @@ TEST_F(UsualCalls, ADroppedWordIsTheRulesDroppedWord) {
     struct Dropper {
         const char* module;
         const char* name;
-        Quick version;
+        NativeFn version;
         const char* words;
         const char* rest;  // nullptr: left to the rules
     };
@@ -914,7 +912,7 @@ protected:
     struct Case {
         const char* module;
         const char* name;
-        Quick version;
+        NativeFn version;
         std::vector<Argument> arguments;
         Outcome outcome;
     };
@@ -1381,7 +1379,7 @@ TEST_F(LeadingWords, ALeadingWordTestIsTheRulesTest) {
 TEST_F(LeadingWords, WordsWithoutAParticleAreTheRulesWords) {
     if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
     using O = Outcome;
-    const Quick version = natives::global::get_adj_de_0_quick;
+    const NativeFn version = natives::global::get_adj_de_0_quick;
     const Case cases[] = {
         {"global", "get_adj_de_0", version, {{'t', "好"}, {'w', "書 的"}, {'o', ""}}, O::answered},
         {"global", "get_adj_de_0", version, {{'t', "好"}, {'w', ""}, {'o', ""}}, O::answered},
@@ -1636,11 +1634,10 @@ TEST_F(UsualCalls, SmallWordTestsAreTheirRulesTests) {
     add(f_vt_property0, {text("出現"), text("G")});
     for (const char* adverb : {"很", "都"}) add(f_is_adverb, {text(adverb), text("very")});
     add(f_adv_property0, {text("都"), text("K")});
-    using Version = bool (*)(Machine&, Value*, std::uint32_t);
     const struct Case {
         const char* module;
         const char* relation;
-        Version version;
+        NativeFn version;
         std::vector<const char*> args;
         bool holds;
     } cases[] = {
@@ -1959,7 +1956,7 @@ TEST_F(UsualCalls, WordListAnswersAreTheirRulesAnswers) {
     const struct Case {
         const char* module;
         const char* relation;
-        Quick version;
+        NativeFn version;
         std::vector<const char*> args;  // "w:" a word list, "" an output, any other a text
         Outcome outcome;
     } cases[] = {

@@ -529,12 +529,11 @@ TEST_F(VerbPhrases, AVerbThatTheHeadPicksAgreesWithTheClauseSubject) {
 // with their reads (none), and leave the rules every group whose shape they would work on.
 TEST_F(VerbPhrases, AVerbGroupWithNoAdverbsToMoveIsTheRulesGroup) {
     if (reference_build) GTEST_SKIP() << "the reference build keeps the rules only";
-    using Version = bool (*)(Machine&, Value*, std::uint32_t);
     const Value go = leaf(synt::verb, "走");
     const Value will = leaf(synt::auxiliary, "會");
     const struct Case {
         const char* relation;
-        Version version;
+        NativeFn version;
         Value given;
         bool settled;
     } cases[] = {
